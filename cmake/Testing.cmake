@@ -1,0 +1,35 @@
+# tesari_test(NAME SOURCES... [LIBS libs...])
+# One GoogleTest executable; its cases are discovered into CTest. SDL tests use the offscreen
+# video driver and the dummy audio driver, so the suite needs no display and no sound card.
+include(GoogleTest)
+find_package(GTest REQUIRED)
+
+set(TESARI_TEST_ENV
+  "SDL_VIDEODRIVER=offscreen"
+  "SDL_AUDIODRIVER=dummy"
+  "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0"
+  "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
+  "TESARI_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+  "TESARI_BUILD_DIR=${CMAKE_BINARY_DIR}")
+
+function(tesari_test name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES} ${T_UNPARSED_ARGUMENTS})
+  target_link_libraries(${name} PRIVATE GTest::gtest GTest::gtest_main ${T_LIBS})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
+  gtest_discover_tests(${name}
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "${TESARI_TEST_ENV}")
+endfunction()
+
+# tesari_bench(NAME SOURCES... [LIBS libs...])
+# One Google Benchmark executable; CTest runs it once briefly so that it keeps building and running.
+function(tesari_bench name)
+  cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
+  find_package(benchmark REQUIRED)
+  add_executable(${name} ${B_SOURCES} ${B_UNPARSED_ARGUMENTS})
+  target_link_libraries(${name} PRIVATE benchmark::benchmark benchmark::benchmark_main ${B_LIBS})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/bench)
+  add_test(NAME ${name} COMMAND ${name} --benchmark_min_time=0.01)
+  set_tests_properties(${name} PROPERTIES LABELS bench ENVIRONMENT "${TESARI_TEST_ENV}")
+endfunction()

@@ -1,0 +1,60 @@
+// Files and folders. The game names files with back-slash paths ("usr\\system.dat"); they are
+// mapped to '/' here. Nothing in the system layer writes outside the user-data folder except the
+// single-instance lock, which writes no file at all.
+#pragma once
+#include <cstdint>
+#include <ctime>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace sys::fs {
+
+std::string NativePath(const std::string& gamePath);  // '\\' -> '/'
+std::string CurrentFolder();
+std::string ProgramFolder();  // the folder of the running executable
+
+bool Exists(const std::string& path);
+bool IsDirectory(const std::string& path);
+bool Remove(const std::string& path);
+bool Rename(const std::string& from, const std::string& to);  // replaces the target
+bool Copy(const std::string& from, const std::string& to);    // written whole or not at all
+// The last-write time in local time; nullopt when the file does not exist.
+std::optional<std::tm> LastWriteTime(const std::string& path);
+
+// A file opened for reading, or created for writing. A file created with atomic = true is
+// written to a temporary file beside the target and renamed over it by Commit(); closing without
+// a successful Commit() removes the temporary and leaves the old file as it was.
+class File {
+ public:
+  File() = default;
+  ~File();
+  File(const File&) = delete;
+  File& operator=(const File&) = delete;
+  File(File&& other) noexcept;
+  File& operator=(File&& other) noexcept;
+
+  bool OpenRead(const std::string& path);
+  bool Create(const std::string& path, bool atomic);
+  bool IsOpen() const { return fd_ >= 0; }
+  // Reads or writes exactly count bytes; a short read or write fails with its own error text.
+  bool Read(void* buffer, uint32_t count);
+  bool Write(const void* buffer, uint32_t count);
+  uint64_t Size() const;
+  bool Commit();  // atomic writes: flush, then rename over the target; true when the file is whole
+  void Close();
+  const std::string& ErrorText() const { return error_; }
+
+ private:
+  int fd_ = -1;
+  bool atomic_ = false;
+  bool failed_ = false;
+  std::string path_, temp_, error_;
+};
+
+// Reads a whole file; nullopt when it cannot be read.
+std::optional<std::vector<uint8_t>> ReadAll(const std::string& path);
+// Writes a whole file through a temporary file and a rename.
+bool WriteAllAtomic(const std::string& path, const void* data, size_t size, std::string* error = nullptr);
+
+}  // namespace sys::fs

@@ -1,0 +1,46 @@
+// The system layer's entry point: one Host per run, made by a back end (SDL for the game,
+// headless for tests, benchmarks and the runner). The platform layer reaches every service
+// through sys::GetHost().
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/sys/clock.h"
+#include "platform/sys/input.h"
+#include "platform/sys/video.h"
+#include "platform/sys/window.h"
+
+namespace sys {
+
+class AudioMixer;
+
+class Host {
+ public:
+  virtual ~Host() = default;
+  virtual Clock& GetClock() = 0;
+  virtual Window& GetWindow() = 0;
+  virtual Video& GetVideo() = 0;
+  virtual Keyboard& GetKeyboard() = 0;
+  virtual Controller& GetController() = 0;
+  // The software mixer that sound and music play through; always present (silent when the
+  // back end has no audio device).
+  virtual AudioMixer& GetMixer() = 0;
+  // Shows a message box (CP932 texts). Without a display: one UTF-8 line "caption: text" on stderr.
+  virtual void MessageBox(const std::string& textSjis, const std::string& captionSjis, MsgBoxIcon icon) = 0;
+  // Takes the single-instance lock of that name for the rest of the run; false when another
+  // process holds it.
+  virtual bool AcquireInstanceLock(const std::string& name) = 0;
+  // A launcher window of that size (null when none can be made).
+  virtual std::unique_ptr<LauncherWindow> OpenLauncher(const std::string& captionSjis, int32_t width,
+                                                       int32_t height) = 0;
+  // Called by the message pump once per pass: lets the back end gather window and device events.
+  virtual void PumpEvents() = 0;
+};
+
+// The current host; set once at start-up by the back end's factory.
+Host& GetHost();
+bool HasHost();
+void SetHost(Host* host);
+
+}  // namespace sys

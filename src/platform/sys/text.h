@@ -1,0 +1,31 @@
+// Text rasterising with FreeType: monochrome glyphs (no anti-aliasing, the targets are palette
+// indices) drawn into 8-bit pictures. Texts are CP932 bytes.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace sys {
+
+class Font {
+ public:
+  // faceNameSjis: the face the game asks for ("ＭＳ ゴシック" and the others, in CP932);
+  // mapped to Debian's fonts. height is the cell height (ascent + descent) in pixels;
+  // width the half-width advance (0: the face's own). Null when no font file can be opened.
+  static std::unique_ptr<Font> Create(std::string_view faceNameSjis, int32_t width, int32_t height);
+  virtual ~Font() = default;
+
+  // Draws the text with its cell's top-left at (x, y), setting covered pixels to colourIndex,
+  // clipped to the picture. Returns the advance in pixels.
+  virtual int32_t Draw(uint8_t* pixels, int32_t pitch, int32_t width, int32_t height, int32_t x,
+                       int32_t y, std::string_view textSjis, uint8_t colourIndex) = 0;
+  virtual int32_t Measure(std::string_view textSjis) = 0;
+  virtual int32_t CellHeight() const = 0;
+};
+
+// CP932 <-> UTF-8 through iconv ("CP932", not "SHIFT_JIS"). Invalid bytes become '?'.
+std::string SjisToUtf8(std::string_view sjis);
+std::string Utf8ToSjis(std::string_view utf8);
+
+}  // namespace sys
