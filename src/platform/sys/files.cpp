@@ -1,0 +1,241 @@
+#include "platform/sys/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstring>
+
+namespace sys::fs {
+namespace {
+
+std::string ErrnoText(const char* what, const std::string& path) {
+  return std::string(what) + " " + path + ": " + std::strerror(errno);
+}
+
+}  // namespace
+
+std::string NativePath(const std::string& gamePath) {
+  std::string path = gamePath;
+  for (char& c : path)
+    if (c == '\\') c = '/';
+  return path;
+}
+
+std::string CurrentFolder() {
+  char buffer[PATH_MAX];
+  if (!getcwd(buffer, sizeof buffer)) return {};
+  std::string folder = buffer;
+  if (folder.empty() || folder.back() != '/') folder += '/';
+  return folder;
+}
+
+std::string ProgramFolder() {
+  char buffer[PATH_MAX];
+  ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+  if (n <= 0) return {};
+  std::string path(buffer, static_cast<size_t>(n));
+  size_t slash = path.rfind('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+bool Exists(const std::string& path) {
+  struct stat st;
+  return stat(NativePath(path).c_str(), &st) == 0;
+}
+
+bool IsDirectory(const std::string& path) {
+  struct stat st;
+  return stat(NativePath(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool Remove(const std::string& path) { return unlink(NativePath(path).c_str()) == 0; }
+
+bool Rename(const std::string& from, const std::string& to) {
+  return rename(NativePath(from).c_str(), NativePath(to).c_str()) == 0;
+}
+
+bool Copy(const std::string& from, const std::string& to) {
+  auto bytes = ReadAll(from);
+  return bytes && WriteAllAtomic(to, bytes->data(), bytes->size());
+}
+
+std::optional<std::tm> LastWriteTime(const std::string& path) {
+  struct stat st;
+  if (stat(NativePath(path).c_str(), &st) != 0) return std::nullopt;
+  std::tm local{};
+  if (!localtime_r(&st.st_mtime, &local)) return std::nullopt;
+  return local;
+}
+
+File::~File() { Close(); }
+
+File::File(File&& other) noexcept { *this = std::move(other); }
+
+File& File::operator=(File&& other) noexcept {
+  if (this != &other) {
+    Close();
+    fd_ = other.fd_;
+    atomic_ = other.atomic_;
+    failed_ = other.failed_;
+    path_ = std::move(other.path_);
+    temp_ = std::move(other.temp_);
+    error_ = std::move(other.error_);
+    other.fd_ = -1;
+  }
+  return *this;
+}
+
+bool File::OpenRead(const std::string& path) {
+  Close();
+  path_ = NativePath(path);
+  atomic_ = false;
+  failed_ = false;
+  error_.clear();
+  fd_ = open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd_ < 0) error_ = ErrnoText("cannot open", path_);
+  return fd_ >= 0;
+}
+
+bool File::Create(const std::string& path, bool atomic) {
+  Close();
+  path_ = NativePath(path);
+  atomic_ = atomic;
+  failed_ = false;
+  error_.clear();
+  if (atomic) {
+    // The temporary sits beside the target so that the rename stays on one file system.
+    temp_ = path_ + ".tmp-XXXXXX";
+    fd_ = mkstemp(temp_.data());
+    if (fd_ >= 0) {
+      fcntl(fd_, F_SETFD, FD_CLOEXEC);
+      fchmod(fd_, 0644);
+    }
+  } else {
+    temp_.clear();
+    fd_ = open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  }
+  if (fd_ < 0) {
+    error_ = ErrnoText("cannot create", path_);
+    temp_.clear();
+  }
+  return fd_ >= 0;
+}
+
+bool File::Read(void* buffer, uint32_t count) {
+  if (fd_ < 0) {
+    error_ = "read from a file that is not open";
+    return false;
+  }
+  auto* p = static_cast<uint8_t*>(buffer);
+  uint32_t done = 0;
+  while (done < count) {
+    ssize_t n = read(fd_, p + done, count - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      error_ = ErrnoText("cannot read", path_);
+      return false;
+    }
+    if (n == 0) {
+      error_ = "short read from " + path_ + ": " + std::to_string(done) + " of " +
+               std::to_string(count) + " bytes";
+      return false;
+    }
+    done += static_cast<uint32_t>(n);
+  }
+  return true;
+}
+
+bool File::Write(const void* buffer, uint32_t count) {
+  if (fd_ < 0) {
+    error_ = "write to a file that is not open";
+    return false;
+  }
+  const auto* p = static_cast<const uint8_t*>(buffer);
+  uint32_t done = 0;
+  while (done < count) {
+    ssize_t n = write(fd_, p + done, count - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      failed_ = true;
+      error_ = n < 0 ? ErrnoText("cannot write", path_)
+                     : "short write to " + path_ + ": " + std::to_string(done) + " of " +
+                           std::to_string(count) + " bytes";
+      return false;
+    }
+    done += static_cast<uint32_t>(n);
+  }
+  return true;
+}
+
+uint64_t File::Size() const {
+  struct stat st;
+  if (fd_ < 0 || fstat(fd_, &st) != 0) return 0;
+  return static_cast<uint64_t>(st.st_size);
+}
+
+bool File::Commit() {
+  if (fd_ < 0) {
+    if (error_.empty()) error_ = "commit of a file that is not open";
+    return false;
+  }
+  if (failed_) {
+    Close();
+    return false;
+  }
+  if (!atomic_) return true;
+  if (fsync(fd_) != 0) {
+    error_ = ErrnoText("cannot flush", path_);
+    Close();
+    return false;
+  }
+  int fd = fd_;
+  fd_ = -1;
+  if (close(fd) != 0) {
+    error_ = ErrnoText("cannot close", path_);
+    unlink(temp_.c_str());
+    temp_.clear();
+    return false;
+  }
+  if (rename(temp_.c_str(), path_.c_str()) != 0) {
+    error_ = ErrnoText("cannot replace", path_);
+    unlink(temp_.c_str());
+    temp_.clear();
+    return false;
+  }
+  temp_.clear();
+  return true;
+}
+
+void File::Close() {
+  if (fd_ >= 0) {
+    close(fd_);
+    fd_ = -1;
+  }
+  if (!temp_.empty()) {
+    unlink(temp_.c_str());
+    temp_.clear();
+  }
+}
+
+std::optional<std::vector<uint8_t>> ReadAll(const std::string& path) {
+  File file;
+  if (!file.OpenRead(path)) return std::nullopt;
+  uint64_t size = file.Size();
+  if (size > UINT32_MAX) return std::nullopt;
+  std::vector<uint8_t> bytes(static_cast<size_t>(size));
+  if (size > 0 && !file.Read(bytes.data(), static_cast<uint32_t>(size))) return std::nullopt;
+  return bytes;
+}
+
+bool WriteAllAtomic(const std::string& path, const void* data, size_t size, std::string* error) {
+  File file;
+  bool ok = size <= UINT32_MAX && file.Create(path, true) &&
+            (size == 0 || file.Write(data, static_cast<uint32_t>(size))) && file.Commit();
+  if (!ok && error) *error = size > UINT32_MAX ? "file too large: " + path : file.ErrorText();
+  return ok;
+}
+
+}  // namespace sys::fs

@@ -1,0 +1,48 @@
+#include "platform/sys/headless/instance_lock.h"
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+namespace sys {
+
+InstanceLock::~InstanceLock() { Release(); }
+
+void InstanceLock::Release() {
+  if (fd_ >= 0) close(fd_);
+  fd_ = -1;
+}
+
+bool InstanceLock::Acquire(const std::string& name) {
+  Release();
+  sockaddr_un addr{};
+  addr.sun_family = AF_UNIX;
+  // Byte 0 stays zero: the abstract namespace. A name too long for the address keeps its start
+  // and ends in a hash of the whole, so that long folder names still tell runs apart.
+  constexpr size_t kRoom = sizeof(addr.sun_path) - 1;
+  std::string key = "tesari:" + name;
+  if (key.size() > kRoom) {
+    uint64_t hash = 1469598103934665603ull;
+    for (unsigned char c : key) hash = (hash ^ c) * 1099511628211ull;
+    char tail[18];
+    std::snprintf(tail, sizeof tail, "#%016llx", static_cast<unsigned long long>(hash));
+    key = key.substr(0, kRoom - 17) + tail;
+  }
+  std::memcpy(addr.sun_path + 1, key.data(), key.size());
+  int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return false;
+  auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + key.size());
+  if (bind(fd, reinterpret_cast<const sockaddr*>(&addr), length) != 0) {
+    close(fd);
+    return false;
+  }
+  fd_ = fd;
+  return true;
+}
+
+}  // namespace sys
