@@ -34,7 +34,7 @@ std::vector<uint8_t> MakeDib(const DibSpec& s) {
   w.U32(0);
   w.U32(s.coloursUsed);
   w.U32(0);
-  w.Zeros(s.headerSize - 40);
+  if (s.headerSize > 40) w.Zeros(s.headerSize - 40);
   for (uint32_t i = 0; i < s.tableEntries; ++i) {
     w.U8(static_cast<uint8_t>(i));
     w.U8(static_cast<uint8_t>(255 - i));
