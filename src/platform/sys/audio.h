@@ -53,6 +53,10 @@ class AudioMixer {
 
   void SetMusicSource(MixSource* source);
 
+  // Set by the audio device while it pulls Render; false headless or without a device.
+  void SetDeviceOpen(bool open);
+  bool HasDevice() const;
+
   // Renders frames of interleaved stereo 16-bit output. Called by the device thread (or a test).
   void Render(int16_t* out, uint32_t frames);
 
