@@ -11,9 +11,21 @@ namespace sys {
 
 struct MidiPlayer::State {
   AudioMixer* mixer = nullptr;
-  FluidMidiSynth* synth = nullptr;  // shared; null without a soundfont or a mixer
+  std::string soundFontPath;
+  FluidMidiSynth* synth = nullptr;  // shared; null until a device is there, or without a soundfont
+  bool synthTried = false;
   std::unique_ptr<MidiSequence> sequence;
   MidiSequencer sequencer;
+
+  // The soundfont is loaded only once a device can be heard: headless runs never pay for it.
+  FluidMidiSynth* Synth() {
+    if (!synthTried && mixer && mixer->HasDevice()) {
+      synthTried = true;
+      synth = FluidMidiSynth::Shared(soundFontPath);
+      if (synth) mixer->SetMusicSource(synth);
+    }
+    return synth;
+  }
 
   bool Owns() const { return synth && synth->owner == &sequencer; }
   void ReleaseSynth() {
@@ -37,10 +49,7 @@ struct MidiPlayer::State {
 MidiPlayer::MidiPlayer(AudioMixer* mixer, const std::string& soundFontPath)
     : state_(std::make_unique<State>()) {
   state_->mixer = mixer;
-  if (mixer) {
-    state_->synth = FluidMidiSynth::Shared(soundFontPath);
-    if (state_->synth) mixer->SetMusicSource(state_->synth);
-  }
+  state_->soundFontPath = soundFontPath;
 }
 
 MidiPlayer::~MidiPlayer() { state_->ReleaseSynth(); }
@@ -90,7 +99,7 @@ int32_t MidiPlayer::Length() const { return state_->sequencer.Length(); }
 void MidiPlayer::Poll(uint32_t nowMs) { state_->sequencer.Poll(nowMs); }
 
 bool MidiPlayer::HasSound() const {
-  return state_->synth && state_->mixer && state_->mixer->HasDevice();
+  return state_->mixer && state_->mixer->HasDevice() && state_->Synth();
 }
 
 }  // namespace sys

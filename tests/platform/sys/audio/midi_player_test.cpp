@@ -19,9 +19,12 @@ void Load(MidiPlayer& p, const std::vector<uint8_t>& file) {
 // Without a device, a mixer or a soundfont the tune keeps its timing, silently.
 TEST(MidiPlayer, SilentPlayersKeepTheirTiming) {
   AudioMixer mixer;  // nobody opened a device for it
+  AudioMixer heard;
+  sys::SdlAudioOutput device;  // the dummy driver in tests
+  device.Open(heard);
   MidiPlayer noMixer(nullptr);
   MidiPlayer noDevice(&mixer);
-  MidiPlayer noSoundFont(&mixer, "/nonexistent/none.sf2");
+  MidiPlayer noSoundFont(&heard, "/nonexistent/none.sf2");
   for (MidiPlayer* p : {&noMixer, &noDevice, &noSoundFont}) {
     EXPECT_FALSE(p->HasSound());
     Load(*p, smf::KnownTune());
