@@ -1,0 +1,335 @@
+#include "map_text.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <sstream>
+
+#include "shell/catalogue_table.h"
+
+namespace mapc {
+
+namespace {
+
+constexpr int kCellPixels = 32;
+
+struct LegendEntry {
+  uint32_t kind;
+  uint16_t param;
+};
+
+// The characters every map may use without declaring them.
+std::map<char, LegendEntry> DefaultLegend() {
+  return {
+      {'.', {0, fmt::kNoParam}},   {'#', {100, fmt::kNoParam}}, {'g', {200, fmt::kNoParam}},
+      {'~', {101, fmt::kNoParam}}, {'%', {103, fmt::kNoParam}}, {'-', {102, fmt::kNoParam}},
+      {'=', {145, fmt::kNoParam}}, {'X', {120, fmt::kNoParam}}, {'b', {110, 40}},
+      {'B', {111, 41}},
+  };
+}
+
+std::vector<std::string> Split(const std::string& line) {
+  std::vector<std::string> out;
+  std::istringstream in(line);
+  std::string word;
+  while (in >> word) out.push_back(word);
+  return out;
+}
+
+bool ToInt(const std::string& s, long long lo, long long hi, long long& v) {
+  if (s.empty()) return false;
+  errno = 0;
+  char* end = nullptr;
+  const long long x = std::strtoll(s.c_str(), &end, 10);
+  if (errno != 0 || *end != '\0' || x < lo || x > hi) return false;
+  v = x;
+  return true;
+}
+
+// A name in the source: ASCII, with \xNN for the bytes of Shift-JIS text.
+bool DecodeName(const std::string& s, std::string& out) {
+  out.clear();
+  for (size_t i = 0; i < s.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    if (c >= 0x80) return false;
+    if (c == '\\' && i + 3 < s.size() && s[i + 1] == 'x') {
+      const std::string hex = s.substr(i + 2, 2);
+      char* end = nullptr;
+      const long v = std::strtol(hex.c_str(), &end, 16);
+      if (hex.size() != 2 || *end != '\0') return false;
+      out.push_back(static_cast<char>(v));
+      i += 3;
+    } else if (c == '_') {
+      out.push_back(' ');  // names are one word in the source; '_' stands for a space
+    } else {
+      out.push_back(static_cast<char>(c));
+    }
+  }
+  return true;
+}
+
+class Parser {
+ public:
+  Parser(const std::string& file, MapSource& out, std::string& error)
+      : file_(file), out_(out), error_(error), legend_(DefaultLegend()) {}
+
+  bool Run(const std::string& text) {
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+      ++line_;
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      if (layer_ >= 0) {
+        if (!GridLine(line)) return false;
+        continue;
+      }
+      const size_t hash = line.find('#');
+      const std::string body = hash == std::string::npos ? line : line.substr(0, hash);
+      const std::vector<std::string> w = Split(body);
+      if (w.empty()) continue;
+      if (!Directive(w)) return false;
+    }
+    if (layer_ >= 0) return Fail("layer " + std::to_string(layer_) + " has only " +
+                                 std::to_string(gridRow_) + " of " + std::to_string(rows_) + " rows");
+    return Finish();
+  }
+
+ private:
+  bool Fail(const std::string& why) {
+    error_ = file_ + ":" + std::to_string(line_) + ": " + why;
+    return false;
+  }
+
+  bool Directive(const std::vector<std::string>& w) {
+    const std::string& d = w[0];
+    long long v = 0, v2 = 0;
+    if (d == "map") {
+      if (w.size() != 2 || !ToInt(w[1], 1, 65535, v)) return Fail("expected: map <resource id>");
+      out_.mapId = static_cast<int>(v);
+    } else if (d == "area") {
+      if (w.size() != 2 || !ToInt(w[1], 1, INT32_MAX, v)) return Fail("expected: area <area id>");
+      out_.areaId = static_cast<int>(v);
+    } else if (d == "size") {
+      if (sized_) return Fail("size given twice");
+      if (w.size() != 3 || !ToInt(w[1], LLONG_MIN, LLONG_MAX, v) ||
+          !ToInt(w[2], LLONG_MIN, LLONG_MAX, v2))
+        return Fail("expected: size <columns> <rows>");
+      if (v < 1 || v > fmt::kMapMaxSide || v2 < 1 || v2 > fmt::kMapMaxSide)
+        return Fail("size " + w[1] + " x " + w[2] + " outside 1..320 cells a side");
+      cols_ = static_cast<uint32_t>(v);
+      rows_ = static_cast<uint32_t>(v2);
+      out_.map = fmt::MapResource::Empty(cols_, rows_);
+      sized_ = true;
+    } else if (d == "legend") {
+      if (w.size() < 3 || w.size() > 4 || w[1].size() != 1 || w[1][0] == '#')
+        return Fail("expected: legend <character> <cell kind> [param]");
+      LegendEntry e{0, fmt::kNoParam};
+      if (!ToInt(w[2], 0, UINT32_MAX, v)) return Fail("bad cell kind " + w[2]);
+      e.kind = static_cast<uint32_t>(v);
+      if (w.size() == 4) {
+        if (!ToInt(w[3], 0, 65535, v)) return Fail("cell param " + w[3] + " outside 0..65535");
+        e.param = static_cast<uint16_t>(v);
+      }
+      legend_[w[1][0]] = e;
+    } else if (d == "layer") {
+      if (!sized_) return Fail("layer before size");
+      if (w.size() != 2 || !ToInt(w[1], 0, 1, v)) return Fail("expected: layer 0 or layer 1");
+      if (layerSeen_[v]) return Fail("layer " + w[1] + " given twice");
+      layerSeen_[v] = true;
+      layer_ = static_cast<int>(v);
+      gridRow_ = 0;
+    } else if (d == "start" || d == "item" || d == "exit" || d == "character" || d == "gimmick") {
+      return Placement(w);
+    } else {
+      return Fail("unknown line '" + d + "'");
+    }
+    return true;
+  }
+
+  bool GridLine(const std::string& line) {
+    if (line.size() != cols_)
+      return Fail("row " + std::to_string(gridRow_) + " of layer " + std::to_string(layer_) +
+                  " is " + std::to_string(line.size()) + " cells wide, the map " +
+                  std::to_string(cols_));
+    for (uint32_t c = 0; c < cols_; ++c) {
+      auto it = legend_.find(line[c]);
+      if (it == legend_.end())
+        return Fail(std::string("cell character '") + line[c] + "' is not in the legend");
+      fmt::MapCell& cell = out_.map.Cell(c, gridRow_, static_cast<uint32_t>(layer_));
+      cell.kind = it->second.kind;
+      cell.param = it->second.param;
+      int w = 1, h = 1;
+      CellKindSize(cell.kind, w, h);
+      if (c + static_cast<uint32_t>(w) > cols_ || gridRow_ + static_cast<uint32_t>(h) > rows_)
+        return Fail("cell kind " + std::to_string(cell.kind) + " at column " + std::to_string(c) +
+                    " covers " + std::to_string(w) + " x " + std::to_string(h) +
+                    " cells and does not fit inside the map");
+    }
+    if (++gridRow_ == rows_) layer_ = -1;
+    return true;
+  }
+
+  // kind, position, then key/value pairs.
+  bool Placement(const std::vector<std::string>& w) {
+    if (!sized_) return Fail("placement before size");
+    const std::string& d = w[0];
+    fmt::MapPlacement p;
+    size_t i = 1;
+    long long v = 0;
+    if (d == "start") {
+      p.kind = fmt::kStartKind;
+    } else {
+      if (w.size() < 2 || !ToInt(w[1], 0, UINT32_MAX, v)) return Fail("expected: " + d + " <kind> ...");
+      p.kind = static_cast<uint32_t>(v);
+      i = 2;
+      const fmt::PlacementFamily f = fmt::FamilyOf(p.kind);
+      const bool fits = (d == "item" && f == fmt::PlacementFamily::Item) ||
+                        (d == "exit" && (p.kind == 3011 || p.kind == 3012 || p.kind == 3013)) ||
+                        (d == "character" && f == fmt::PlacementFamily::Character) ||
+                        (d == "gimmick" && f == fmt::PlacementFamily::Gimmick);
+      if (!fits) return Fail("kind " + w[1] + " is not a " + d + " kind");
+    }
+    // Position: column and row of a cell, or "px X Y" in whole pixels.
+    long long x = 0, y = 0;
+    if (i < w.size() && w[i] == "px") {
+      if (i + 2 >= w.size() || !ToInt(w[i + 1], INT32_MIN, INT32_MAX, x) ||
+          !ToInt(w[i + 2], INT32_MIN, INT32_MAX, y))
+        return Fail("expected: px <x> <y>");
+      i += 3;
+    } else {
+      long long c = 0, r = 0;
+      if (i + 1 >= w.size() || !ToInt(w[i], 0, cols_ - 1, c) || !ToInt(w[i + 1], 0, rows_ - 1, r))
+        return Fail("expected a cell inside the map (columns 0.." + std::to_string(cols_ - 1) +
+                    ", rows 0.." + std::to_string(rows_ - 1) + ")");
+      i += 2;
+      // Items are placed by their centre; the heroine and characters stand on the cell's
+      // floor; gimmicks take the cell's top-left corner.
+      x = c * kCellPixels;
+      y = r * kCellPixels;
+      if (d == "item" || d == "exit") {
+        x += kCellPixels / 2;
+        y += kCellPixels / 2;
+      } else if (d == "start" || d == "character") {
+        x += kCellPixels / 2;
+        y += kCellPixels;
+      }
+    }
+    if (x < 0 || y < 0 || x > static_cast<long long>(cols_) * kCellPixels ||
+        y > static_cast<long long>(rows_) * kCellPixels)
+      return Fail("position " + std::to_string(x) + ", " + std::to_string(y) + " lies outside the map");
+    p.x = static_cast<int32_t>(x);
+    p.y = static_cast<int32_t>(y);
+    if (d == "start" && i < w.size() && (w[i] == "left" || w[i] == "right")) {
+      p.flag = w[i] == "right" ? 1 : 0;
+      ++i;
+    }
+    bool hasKind = false, hasArea = false;
+    while (i < w.size()) {
+      const std::string& key = w[i];
+      if (key == "box") {
+        long long b[4];
+        for (int k = 0; k < 4; ++k)
+          if (i + 1 + k >= w.size() || !ToInt(w[i + 1 + k], INT32_MIN / 10, INT32_MAX / 10, b[k]))
+            return Fail("expected: box <left> <top> <right> <bottom> in pixels");
+        p.boxLeft = static_cast<int32_t>(b[0]);
+        p.boxTop = static_cast<int32_t>(b[1]);
+        p.boxRight = static_cast<int32_t>(b[2]);
+        p.boxBottom = static_cast<int32_t>(b[3]);
+        i += 5;
+        continue;
+      }
+      if (i + 1 >= w.size()) return Fail("'" + key + "' needs a value");
+      const std::string& val = w[i + 1];
+      i += 2;
+      if (key == "name") {
+        std::string name;
+        if (!DecodeName(val, name)) return Fail("name must be ASCII with \\xNN for other bytes");
+        if (name.size() > fmt::kPlacementNameMax) return Fail("name longer than 33 bytes");
+        std::memcpy(p.name, name.data(), name.size());
+        continue;
+      }
+      long long lo = INT32_MIN, hi = INT32_MAX;
+      if (key == "param") lo = 0, hi = 65535;
+      if (key == "difficulty") lo = 0, hi = 3;
+      if (key == "kind") lo = 0, hi = 9;
+      if (!ToInt(val, lo, hi, v))
+        return Fail("value " + val + " of '" + key + "' outside " + std::to_string(lo) + ".." +
+                    std::to_string(hi));
+      const int32_t iv = static_cast<int32_t>(v);
+      if (key == "id") p.id = iv;
+      else if (key == "param") p.param = static_cast<uint16_t>(iv);
+      else if (key == "flag") p.flag = static_cast<uint32_t>(iv);
+      else if (key == "state") p.state = iv;
+      else if (key == "difficulty") p.difficulty = iv;
+      else if (key == "p1") p.p1 = iv;
+      else if (key == "p2") p.p2 = iv;
+      else if (key == "p3") p.p3 = iv;
+      else if (key == "p4") p.p4 = iv;
+      else if (key == "number" && d == "exit") p.exitEntrance = iv;
+      else if (key == "area" && d == "exit") p.exitArea = iv, hasArea = true;
+      else if (key == "arrival" && d == "exit") p.exitExtra = iv;
+      else if (key == "kind" && d == "exit") p.exitKind = iv, hasKind = true;
+      else return Fail("'" + key + "' is not a value of a " + d + " line");
+    }
+    if (d == "exit") {
+      if (!hasKind) return Fail("exit without a transition kind");
+      if (p.exitKind >= 1 && p.exitKind <= 5 && !catalogue::FindArea(p.exitArea))
+        return Fail("exit to area " + std::to_string(p.exitArea) + ", which is not in the catalogue");
+      if (hasArea && p.exitArea != 0 && !catalogue::FindArea(p.exitArea))
+        return Fail("exit to area " + std::to_string(p.exitArea) + ", which is not in the catalogue");
+    }
+    out_.map.placements.push_back(p);
+    std::string why;
+    if (!fmt::ValidateMap(out_.map, &why)) return Fail(why);
+    return true;
+  }
+
+  bool Finish() {
+    if (!sized_) return Fail("no size line");
+    if (!layerSeen_[0]) return Fail("no layer 0");
+    if (out_.areaId == 0 || out_.mapId == 0) return Fail("the map needs its map and area lines");
+    const catalogue::AreaRow* a = catalogue::FindArea(out_.areaId);
+    if (!a) return Fail("area " + std::to_string(out_.areaId) + " is not in the catalogue");
+    if (a->mapId != out_.mapId)
+      return Fail("area " + std::to_string(out_.areaId) + " reads map " + std::to_string(a->mapId) +
+                  ", not " + std::to_string(out_.mapId));
+    std::string why;
+    if (!fmt::ValidateMap(out_.map, &why)) return Fail(why);
+    return true;
+  }
+
+  std::string file_;
+  MapSource& out_;
+  std::string& error_;
+  std::map<char, LegendEntry> legend_;
+  int line_ = 0;
+  bool sized_ = false;
+  uint32_t cols_ = 0, rows_ = 0;
+  int layer_ = -1;  // the layer whose rows are being read, -1 none
+  uint32_t gridRow_ = 0;
+  bool layerSeen_[2] = {false, false};
+};
+
+}  // namespace
+
+void CellKindSize(uint32_t kind, int& cols, int& rows) {
+  cols = rows = 1;
+  switch (kind) {
+    case 160: case 180: case 182: cols = 2, rows = 3; break;
+    case 162: case 165: case 235: case 236: case 260: case 261: case 262: cols = 2, rows = 2; break;
+    default: break;
+  }
+}
+
+bool ParseMapText(const std::string& text, const std::string& file, MapSource& out,
+                  std::string& error) {
+  MapSource result;
+  Parser parser(file, result, error);
+  if (!parser.Run(text)) return false;
+  out = std::move(result);
+  return true;
+}
+
+}  // namespace mapc

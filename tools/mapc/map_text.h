@@ -1,0 +1,28 @@
+// The editable text form of an area map (see docs/assets-maps.md) and its translation into
+// the map resource.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/formats/map_format.h"
+
+namespace mapc {
+
+struct MapSource {
+  int mapId = 0;
+  int areaId = 0;
+  fmt::MapResource map;
+};
+
+// Parses a map source. On failure error holds "file:line: reason" and false is returned.
+// Refused: a malformed line, rows of the wrong width, an unknown cell character, a map over
+// the size or placement limits, a multi-cell object not fitting inside the map, a placement
+// outside the map or with values the record cannot hold, an exit to an area not in the
+// catalogue, a map id that is not the catalogue's for the area.
+bool ParseMapText(const std::string& text, const std::string& file, MapSource& out,
+                  std::string& error);
+
+// Columns x rows covered by a cell kind's object (1 x 1 for single cells).
+void CellKindSize(uint32_t kind, int& cols, int& rows);
+
+}  // namespace mapc
