@@ -1,0 +1,4 @@
+#include "sheets.h"
+namespace actors_art {
+Sheet DrawCompanions() { return Sheet(212, 48, 48); }
+}

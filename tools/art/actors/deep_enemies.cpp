@@ -1,0 +1,4 @@
+#include "sheets.h"
+namespace actors_art {
+std::vector<Sheet> DrawDeepEnemies() { return {}; }
+}
