@@ -20,7 +20,8 @@ using VoiceId = int32_t;   // -1: none
 class MixSource {
  public:
   virtual ~MixSource() = default;
-  // Adds frames of 44.1 kHz interleaved stereo float samples into out. Runs under the mixer lock.
+  // Adds frames of 44.1 kHz interleaved stereo float samples (full scale 1.0) into out. Runs
+  // under the mixer lock, on the device thread.
   virtual void MixInto(float* out, uint32_t frames) = 0;
 };
 
