@@ -1,0 +1,187 @@
+// tesari-headless: the game on the headless back end, as fast as the machine goes, on a virtual
+// clock with a fixed seed, so that a run with the same options gives the same pictures.
+#include <ftw.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "platform/sys/files.h"
+#include "platform/sys/headless/headless_host.h"
+#include "platform/sys/resources.h"
+#include "runner/key_script.h"
+#include "runner/png_writer.h"
+#include "runner/run_context.h"
+#include "runner/state_json.h"
+#include "shell/random.h"
+
+namespace runner {
+namespace {
+
+// The routine run on the host. The start-up code replaces this with the game's run routine.
+constexpr RunRoutine kRunRoutine = RunPlainLoop;
+
+RunContext g_context;
+std::string g_tempDir;  // made by the runner, removed at the end
+bool g_finished = false;
+int g_status = 0;
+
+void Error(const std::string& message) {
+  std::fprintf(stderr, "tesari-headless: %s\n", message.c_str());
+  g_status = 1;
+}
+
+void WriteFrame(FrameRequest& frame) {
+  const sys::HeadlessVideo& video = g_context.host->HVideo();
+  std::string error;
+  bool ok;
+  if (video.HasPicture()) {
+    ok = WritePalettedPng(frame.file, video.Pixels(), video.Width(), video.Height(), video.Palette(),
+                          error);
+  } else {
+    // Nothing shown yet: the screen is black.
+    static const std::vector<uint8_t> black(640 * 480, 0);
+    static const sys::PaletteEntry palette[256] = {};
+    ok = WritePalettedPng(frame.file, black.data(), 640, 480, palette, error);
+  }
+  if (!ok) Error(error);
+  frame.written = true;
+}
+
+// Writes what is still owed: the frames not yet captured (they get the last picture) and the
+// state. Runs once, at the end of the run time or at exit, whichever comes first.
+void Finish() {
+  if (g_finished || !g_context.host) return;
+  g_finished = true;
+  for (auto& frame : g_context.options->frames)
+    if (!frame.written) WriteFrame(frame);
+  if (!g_context.options->stateFile.empty()) {
+    std::string error;
+    if (!WriteState(g_context.options->stateFile, error)) Error(error);
+  }
+}
+
+int RemoveEntry(const char* path, const struct stat*, int, struct FTW*) { return ::remove(path); }
+
+void AtExit() {
+  Finish();
+  if (!g_tempDir.empty()) nftw(g_tempDir.c_str(), RemoveEntry, 16, FTW_DEPTH | FTW_PHYS);
+  g_tempDir.clear();
+  std::fflush(stdout);
+  std::fflush(stderr);
+  // The game's own quit path ends the process with status 0; a failed capture still reports 1.
+  if (g_status != 0) std::_Exit(g_status);
+}
+
+// The top of every pass, after the clock moved.
+void OnPass(uint32_t now) {
+  for (auto& frame : g_context.options->frames)
+    if (!frame.written && static_cast<int32_t>(now - (g_context.startMs + frame.ms)) > 0)
+      WriteFrame(frame);
+  if (!g_finished && static_cast<int32_t>(now - g_context.endMs) >= 0) {
+    Finish();
+    g_context.host->GetWindow().PostQuit();
+  }
+}
+
+int ListResources() {
+  for (const auto& r : sys::AllResources())
+    if (r.type[0] != '\0') std::printf("%s %u %u\n", r.type, r.id, r.Size());
+  return 0;
+}
+
+int DumpResource(const Options& o) {
+  sys::ResourceView view;
+  if (!sys::FindResource(o.dumpType, o.dumpId, view)) {
+    Error("no resource " + o.dumpType + " " + std::to_string(o.dumpId));
+    return 1;
+  }
+  std::string error;
+  if (!sys::fs::WriteAllAtomic(o.dumpFile, view.data, view.size, &error)) {
+    Error(error);
+    return 1;
+  }
+  return 0;
+}
+
+std::string Absolute(const std::string& path) {
+  char resolved[PATH_MAX];
+  std::string abs = realpath(path.c_str(), resolved) ? std::string(resolved)
+                    : path[0] == '/'                 ? path
+                                                     : sys::fs::CurrentFolder() + path;
+  if (abs.back() != '/') abs += '/';
+  return abs;
+}
+
+int Main(int argc, char** argv) {
+  static Options options;
+  if (!ParseOptions(argc, argv, options)) return 1;
+  if (options.help) {
+    PrintUsage();
+    return 0;
+  }
+  if (options.listResources) return ListResources();
+  if (options.dumpResource) return DumpResource(options);
+
+  std::vector<sys::ScriptedInput> inputs;
+  if (!options.keysFile.empty()) {
+    auto text = sys::fs::ReadAll(options.keysFile);
+    if (!text) {
+      Error("cannot read the key script " + options.keysFile);
+      return 1;
+    }
+    std::string error;
+    if (!ParseKeyScript({reinterpret_cast<const char*>(text->data()), text->size()},
+                        options.keysFile, sys::VirtualClock::kStartMs, inputs, error)) {
+      Error(error);
+      return 1;
+    }
+  }
+
+  static auto host = sys::CreateHeadlessHost();
+  g_context.host = host.get();
+  g_context.options = &options;
+  g_context.startMs = host->GetClock().TickMs();
+  g_context.endMs = g_context.startMs + RunTimeOf(options);
+
+  if (options.showBitmap) {
+    std::string error;
+    if (!LoadShownBitmap(*options.showBitmap, g_context, error)) {
+      Error(error);
+      return 1;
+    }
+  }
+
+  if (options.userDir.empty()) {
+    char tmpl[] = "/tmp/tesari-headless-XXXXXX";
+    if (!mkdtemp(tmpl)) {
+      Error("cannot make a temporary user-data folder");
+      return 1;
+    }
+    g_tempDir = tmpl;
+    g_context.userDir = g_tempDir + "/";
+  } else {
+    g_context.userDir = Absolute(options.userDir);
+  }
+  host->SetUserDataFolder(g_context.userDir);
+  std::atexit(AtExit);
+
+  SeedRandom(options.seed);
+  RegisterStateWriter([](JsonWriter& json) {
+    json.Int("ms", static_cast<int64_t>(g_context.host->GetClock().TickMs() - g_context.startMs));
+    json.Int("steps", static_cast<int64_t>(g_context.steps));
+  });
+  host->ScheduleInput(inputs);
+  host->SetPassHook(OnPass);
+
+  int status = kRunRoutine(g_context);
+  Finish();
+  return status != 0 ? status : g_status;
+}
+
+}  // namespace
+}  // namespace runner
+
+int main(int argc, char** argv) { return runner::Main(argc, argv); }

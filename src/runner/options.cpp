@@ -1,0 +1,106 @@
+#include "runner/options.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <string_view>
+
+namespace runner {
+namespace {
+
+bool ParseU32(std::string_view text, uint32_t& out) {
+  if (text.empty()) return false;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return ec == std::errc() && end == text.data() + text.size();
+}
+
+bool Fail(const std::string& message) {
+  std::fprintf(stderr, "tesari-headless: %s (see --help)\n", message.c_str());
+  return false;
+}
+
+}  // namespace
+
+void PrintUsage() {
+  std::puts(
+      "usage: tesari-headless [options]\n"
+      "Runs the game on the headless back end as fast as it goes, on a virtual clock.\n"
+      "Times are virtual milliseconds since the start of the run.\n"
+      "  --user-dir DIR          the user-data folder (default: a fresh temporary folder)\n"
+      "  --seed N                random seed (default 1)\n"
+      "  --ms N                  run time (default: 10 ms past the last --frame, else 5000)\n"
+      "  --keys FILE             input script: lines 'MS down|up KEY', 'MS button N down|up',\n"
+      "                          'MS axis X|Y VALUE' (-1000..1000); '#' starts a comment\n"
+      "  --frame MS=FILE.png     the last picture presented at or before MS (repeatable)\n"
+      "  --state FILE.json       the game's state when the run time is over\n"
+      "  --list-resources        one line per embedded resource: type, id, size\n"
+      "  --dump-resource TYPE ID FILE   the bytes of one resource\n"
+      "  --show-bitmap ID        show that BITMAP resource instead of a black picture");
+}
+
+bool ParseOptions(int argc, char** argv, Options& out) {
+  auto need = [&](int& i, int count) {
+    if (i + count >= argc) return Fail(std::string(argv[i]) + " needs " + std::to_string(count) +
+                                       (count == 1 ? " value" : " values"));
+    return true;
+  };
+  for (int i = 1; i < argc; ++i) {
+    std::string_view arg = argv[i];
+    uint32_t value = 0;
+    if (arg == "--help" || arg == "-h") {
+      out.help = true;
+    } else if (arg == "--user-dir") {
+      if (!need(i, 1)) return false;
+      out.userDir = argv[++i];
+      if (out.userDir.empty()) return Fail("--user-dir needs a folder");
+    } else if (arg == "--seed") {
+      if (!need(i, 1)) return false;
+      if (!ParseU32(argv[++i], out.seed)) return Fail(std::string("bad --seed ") + argv[i]);
+    } else if (arg == "--ms") {
+      if (!need(i, 1)) return false;
+      if (!ParseU32(argv[++i], value)) return Fail(std::string("bad --ms ") + argv[i]);
+      out.ms = value;
+    } else if (arg == "--keys") {
+      if (!need(i, 1)) return false;
+      out.keysFile = argv[++i];
+    } else if (arg == "--frame") {
+      if (!need(i, 1)) return false;
+      std::string_view spec = argv[++i];
+      size_t eq = spec.find('=');
+      FrameRequest frame;
+      if (eq == std::string_view::npos || !ParseU32(spec.substr(0, eq), frame.ms) ||
+          eq + 1 == spec.size())
+        return Fail("bad --frame " + std::string(spec) + " (expected MS=FILE.png)");
+      frame.file = spec.substr(eq + 1);
+      out.frames.push_back(frame);
+    } else if (arg == "--state") {
+      if (!need(i, 1)) return false;
+      out.stateFile = argv[++i];
+    } else if (arg == "--list-resources") {
+      out.listResources = true;
+    } else if (arg == "--dump-resource") {
+      if (!need(i, 3)) return false;
+      out.dumpResource = true;
+      out.dumpType = argv[++i];
+      if (!ParseU32(argv[++i], out.dumpId)) return Fail(std::string("bad resource id ") + argv[i]);
+      out.dumpFile = argv[++i];
+    } else if (arg == "--show-bitmap") {
+      if (!need(i, 1)) return false;
+      if (!ParseU32(argv[++i], value)) return Fail(std::string("bad bitmap id ") + argv[i]);
+      out.showBitmap = value;
+    } else {
+      return Fail("unknown option " + std::string(arg));
+    }
+  }
+  return true;
+}
+
+uint32_t RunTimeOf(const Options& options) {
+  if (options.ms) return *options.ms;
+  if (options.frames.empty()) return 5000;
+  uint32_t last = 0;
+  for (const auto& f : options.frames) last = std::max(last, f.ms);
+  return last + 10;
+}
+
+}  // namespace runner
