@@ -316,6 +316,13 @@ int main(int argc, char** argv) {
     std::cerr << f.message << "\n";
     return 1;
   }
+  // An unchanged header is left alone, so nothing that includes it is compiled again.
+  {
+    std::ifstream old(output, std::ios::binary);
+    std::ostringstream was;
+    was << old.rdbuf();
+    if (old && was.str() == header) return 0;
+  }
   // Written whole or not at all: a failed build never leaves half a header behind.
   std::error_code ec;
   std::filesystem::create_directories(std::filesystem::path(output).parent_path(), ec);

@@ -34,7 +34,9 @@ TEST(GameResources, UnknownIdsAndTypesAreRefused) {
   for (const sys::ResourceEntry& e : sys::AllResources()) highest[e.type] = e.id;
   sys::ResourceView view;
   for (auto [type, id] : highest) {
-    if (id < UINT32_MAX) EXPECT_FALSE(sys::FindResource(type, id + 1, view)) << type;
+    if (id < UINT32_MAX) {
+      EXPECT_FALSE(sys::FindResource(type, id + 1, view)) << type;
+    }
   }
   EXPECT_FALSE(sys::FindResource("NONE", 1, view));
   EXPECT_FALSE(sys::FindResource("", 0, view));
