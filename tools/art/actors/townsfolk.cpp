@@ -1,4 +1,236 @@
+// Townsfolk: adults (BITMAP 203, 64 x 96), children and the dog (204, 64 x 64), gnomes (209)
+// and cats (211, 32 x 32). A townsperson's base frame is its placement's variant; from there
+// 0-3 idle facing left and, with the right-facing offset 4, 4-7 idle facing right. The two
+// wandering children have offset 8: 0-3 idle, 4-7 walking, both facing left, then the same
+// facing right.
+#include <cmath>
+
+#include "humanoid.h"
 #include "sheets.h"
+
 namespace actors_art {
-std::vector<Sheet> DrawTownsfolk() { return {}; }
+
+namespace pal = art::pal;
+
+namespace {
+
+Pose Idle(int k) {
+  Pose p;
+  p.frontArm = 5 + 3 * (k % 2);
+  p.frontFore = 15;
+  p.backArm = -5;
+  p.backFore = 0;
+  p.headTilt = k == 2 ? 4 : k == 3 ? -3 : 0;
+  p.eyes = k == 3 ? Eyes::Closed : Eyes::Open;
+  p.squat = k == 1 ? 0.04f : 0;
+  return p;
 }
+
+// Left idle, right idle and, when `walkCells`, walking cells for a person at `base`.
+void Person(Sheet& sheet, int base, int rightOffset, const Body& body, bool walkCells) {
+  const int w = sheet.CellWidth(), h = sheet.CellHeight();
+  for (int k = 0; k < 4; ++k) {
+    art::Canvas c(w, h);
+    DrawHumanoid(c, body, Idle(k), 1.5f);
+    sheet.Facings(base + k, base + rightOffset + k, c);
+    if (walkCells) {
+      art::Canvas wc(w, h);
+      Pose p = WalkPose(k / 4.0f, 22, false);
+      p.heldAngle = 15;
+      DrawHumanoid(wc, body, p, 1.5f);
+      sheet.Facings(base + 4 + k, base + rightOffset + 4 + k, wc);
+    }
+  }
+}
+
+Body Adult(art::Ramp top, bool skirt, Hair hair, art::Ramp hairRamp) {
+  Body b;
+  b.scale = 1.45f;
+  b.thigh = 8.5f, b.shin = 8.5f, b.torso = 10, b.headR = 7.5f;
+  b.armUpper = 6.5f, b.armFore = 6.5f;
+  b.top = top;
+  b.skirt = skirt;
+  b.skirtLen = 14;
+  b.legs = skirt ? pal::kSkin : pal::kWood;
+  b.hairStyle = hair;
+  b.hair = hairRamp;
+  return b;
+}
+
+// The quadrupeds: a body, a head, ears, four legs and a tail; `dog` gives floppy ears.
+void Beast(art::Canvas& c, float size, art::Ramp fur, bool dog, int k, bool walk) {
+  Painter p(c);
+  p.place.at = {c.Width() / 2.0f, c.Height() - 1.5f};
+  const float s = size;
+  const float step = walk ? std::sin(k * 1.5708f) * 25 : 0;
+  const float breathe = walk ? 0 : (k % 2) * 0.3f;
+  const Vec hip{-4 * s, -5 * s}, shoulder{4 * s, -5 * s};
+  p.Capsule(hip, {-8 * s, -9 * s - (k % 2) * s}, 1.0f * s, 0.7f * s, Paint{fur});  // tail
+  for (int leg = 0; leg < 2; ++leg) {
+    const float a = leg ? step : -step;
+    p.Capsule(hip + Vec{-leg * 1.0f, 0}, Limb(hip + Vec{-leg * 1.0f, 0}, a, 5 * s), 1.0f * s, Paint{fur});
+    p.Capsule(shoulder + Vec{leg * 1.0f, 0}, Limb(shoulder + Vec{leg * 1.0f, 0}, -a, 5 * s), 1.0f * s, Paint{fur});
+  }
+  p.Ellipse({0, -6.5f * s - breathe}, 6.5f * s, 3.2f * s, Paint{fur});
+  const Vec head{7 * s, (-10.5f - (k == 2 ? 0.5f : 0)) * s};
+  if (dog) {
+    p.Ellipse(head + Vec{2.5f * s, 1 * s}, 2.2f * s, 1.6f * s, Paint{fur});
+    p.Circle(head, 3.2f * s, Paint{fur});
+    p.Ellipse(head + Vec{-2.2f * s, 1.0f * s}, 1.0f * s, 2.4f * s, Paint{art::Ramp{fur[2], 2}}, 15);
+  } else {
+    p.Poly({head + Vec{-2.8f * s, -1 * s}, head + Vec{-1.8f * s, -4.5f * s}, head + Vec{0, -2 * s}}, Paint{fur});
+    p.Poly({head + Vec{0.5f * s, -2 * s}, head + Vec{2.2f * s, -4.5f * s}, head + Vec{2.8f * s, -0.8f * s}}, Paint{fur});
+    p.Circle(head, 3.0f * s, Paint{fur});
+  }
+  p.outlined = false;
+  const Vec eye = head + Vec{1.5f * s, -0.5f * s};
+  if (k == 3 && !walk) p.Stroke(eye, eye + Vec{1, 0}, pal::kEyeDark);
+  else p.Dot(eye, dog ? pal::kEyeDark : pal::kGold[0]);
+  p.Dot(head + Vec{(dog ? 4.4f : 2.9f) * s, (dog ? 0.6f : 0.5f) * s}, pal::kMouth);
+}
+
+Sheet Adults() {
+  Sheet sheet(203, 64, 96);
+  struct Row {
+    int variant;
+    Body body;
+  };
+  Body wizard = Adult(pal::kBlue, true, Hair::Long, art::Ramp{pal::kGrey[4], 4});
+  wizard.hat = Hat::Witch;
+  wizard.hatRamp = art::Ramp{89, 3};
+  wizard.beard = art::Ramp{pal::kGrey[2], 4};
+  wizard.held = Held::Staff;
+  wizard.staffWood = pal::kDarkWood;
+  wizard.staffGem = pal::kSpark;
+  Body traveller = wizard;
+  traveller.top = pal::kDarkWood;
+  traveller.hatRamp = pal::kWood;
+  traveller.cape = pal::kRed;
+  traveller.beard = pal::kHair;
+  Body uncle = Adult(pal::kGreen, false, Hair::Short, pal::kDarkWood);
+  uncle.beard = pal::kDarkWood;
+  Body uncle2 = Adult(pal::kTeal, false, Hair::Short, pal::kHair);
+  uncle2.hat = Hat::Cap;
+  uncle2.hatRamp = pal::kBrick;
+  Body youth = Adult(pal::kRed, false, Hair::Spiky, pal::kHair);
+  youth.legs = pal::kBlue;
+  Body youth2 = Adult(pal::kOrange, false, Hair::Short, art::Ramp{pal::kGrey[20], 4});
+  youth2.legs = pal::kSlate;
+  Body woman = Adult(pal::kPink, true, Hair::Long, pal::kHair);
+  Body woman2 = Adult(pal::kGold, true, Hair::Ponytail, pal::kDarkWood);
+  Body woman3 = Adult(pal::kTeal, true, Hair::Bun, art::Ramp{pal::kGrey[22], 4});
+  Body grandpa = Adult(pal::kSlate, false, Hair::Bald, pal::kGrey);
+  grandpa.beard = art::Ramp{pal::kGrey[6], 4};
+  grandpa.legs = pal::kDarkWood;
+  grandpa.held = Held::Wand;
+  Body grandma = Adult(pal::kBrick, true, Hair::Bun, art::Ramp{pal::kGrey[6], 4});
+  grandma.hat = Hat::Headscarf;
+  grandma.hatRamp = pal::kWhiteCloth;
+  Body aunt = Adult(pal::kOrange, true, Hair::Bun, pal::kHair);
+  aunt.hat = Hat::Headscarf;
+  aunt.hatRamp = pal::kRed;
+  Body aunt2 = Adult(pal::kGreen, true, Hair::Bob, pal::kDarkWood);
+  const Row rows[] = {{0, wizard},  {8, uncle},    {16, youth}, {24, woman}, {32, grandpa},
+                      {40, grandma}, {48, uncle2},  {56, youth2}, {64, woman2}, {72, woman3},
+                      {80, aunt},   {88, aunt2},   {96, traveller}};
+  for (const Row& r : rows) Person(sheet, r.variant, 4, r.body, false);
+  // The travelling wizard is the last block; give him walking cells facing right too.
+  for (int k = 0; k < 4; ++k) {
+    art::Canvas c(64, 96);
+    DrawHumanoid(c, traveller, WalkPose(k / 4.0f, 22, false), 1.5f);
+    sheet.Cell(96 + 8 + k) = c;
+  }
+  return sheet;
+}
+
+Body Child(art::Ramp top, bool skirt, Hair hair, art::Ramp hairRamp) {
+  Body b;
+  b.scale = 1.05f;
+  b.thigh = 6, b.shin = 6, b.torso = 8, b.headR = 8.5f;
+  b.top = top;
+  b.skirt = skirt;
+  b.skirtLen = 8;
+  b.skirtFlare = 8;
+  b.legs = skirt ? pal::kSkin : pal::kBlue;
+  b.hairStyle = hair;
+  b.hair = hairRamp;
+  return b;
+}
+
+Sheet Children() {
+  Sheet sheet(204, 64, 64);
+  Person(sheet, 0, 8, Child(pal::kPink, true, Hair::Ponytail, pal::kHair), true);
+  Person(sheet, 16, 8, Child(pal::kBlue, false, Hair::Spiky, pal::kDarkWood), true);
+  Person(sheet, 32, 4, Child(pal::kGold, true, Hair::Bob, pal::kDarkWood), false);
+  Body boy = Child(pal::kGreen, false, Hair::Short, pal::kHair);
+  boy.hat = Hat::Cap;
+  boy.hatRamp = pal::kRed;
+  Person(sheet, 40, 4, boy, false);
+  Person(sheet, 48, 4, Child(pal::kRed, true, Hair::Long, art::Ramp{pal::kGrey[22], 4}), false);
+  Person(sheet, 56, 4, Child(pal::kTeal, true, Hair::Bun, pal::kHair), false);
+  for (int k = 0; k < 4; ++k) {  // the dog: idle both ways, then trotting to the right
+    art::Canvas idle(64, 64), trot(64, 64);
+    Beast(idle, 2.0f, pal::kWood, true, k, false);
+    Beast(trot, 2.0f, pal::kWood, true, k, true);
+    sheet.Facings(64 + k, 68 + k, idle);
+    sheet.Cell(72 + k) = trot;
+  }
+  return sheet;
+}
+
+Sheet Gnomes() {
+  Sheet sheet(209, 64, 64);
+  auto gnome = [](art::Ramp tunic, art::Ramp cap, art::Ramp beard) {
+    Body b = Child(tunic, false, Hair::Short, pal::kWhiteCloth);
+    b.scale = 0.95f;
+    b.headR = 8;
+    b.hat = Hat::Witch;
+    b.hatRamp = cap;
+    b.hatHeight = 14;
+    b.beard = beard;
+    b.bigNose = true;
+    b.legs = pal::kDarkWood;
+    return b;
+  };
+  Person(sheet, 0, 4, gnome(pal::kBlue, pal::kRed, pal::kWhiteCloth), false);
+  Person(sheet, 8, 4, gnome(pal::kGold, pal::kGreen, art::Ramp{pal::kGrey[8], 4}), false);
+  Body elder = gnome(pal::kSlate, art::Ramp{static_cast<uint8_t>(pal::kMagic.first + 3), 4}, pal::kWhiteCloth);
+  elder.held = Held::Wand;
+  Person(sheet, 16, 4, elder, false);
+  for (int k = 0; k < 4; ++k) {
+    art::Canvas c(64, 64);
+    DrawHumanoid(c, elder, WalkPose(k / 4.0f, 20, false), 1.5f);
+    sheet.Cell(24 + k) = c;
+  }
+  return sheet;
+}
+
+Sheet Cats() {
+  Sheet sheet(211, 32, 32);
+  const art::Ramp fur[2] = {art::Ramp{pal::kGrey[22], 6}, pal::kOrange};
+  for (int v = 0; v < 2; ++v)
+    for (int k = 0; k < 4; ++k) {
+      art::Canvas c(32, 32);
+      Beast(c, 1.2f, fur[v], false, k, false);
+      sheet.Facings(v * 8 + k, v * 8 + 4 + k, c);
+      if (v == 1) {
+        art::Canvas w(32, 32);
+        Beast(w, 1.2f, fur[v], false, k, true);
+        sheet.Cell(16 + k) = w;
+      }
+    }
+  return sheet;
+}
+
+}  // namespace
+
+std::vector<Sheet> DrawTownsfolk() {
+  std::vector<Sheet> out;
+  out.push_back(Adults());
+  out.push_back(Children());
+  out.push_back(Gnomes());
+  out.push_back(Cats());
+  return out;
+}
+
+}  // namespace actors_art
