@@ -12,7 +12,8 @@
 //
 // KEY is a C++ identifier and unique in the file. The text runs from after the '=' to the end of
 // the line, blanks (ASCII space and tab) around it dropped; full-width spaces are text. When the
-// whole text is in double quotes the quotes go and everything between them stays. Escapes:
+// text starts with a double quote it is quoted: the quotes go and everything between them
+// stays, and nothing may follow the closing quote. Escapes:
 // \n newline, \\ backslash, \" quote, \0 a zero byte, \xNN the raw byte NN (not converted).
 // The game's own "#n" line-break markers are ordinary text. Blank lines are ignored; a line
 // joined to the one before is always text, even when it starts with '#'.
@@ -169,18 +170,19 @@ class TableReader {
       if (!IsIdentChar(c)) Fail("the key '" + e.key + "' is not an identifier");
     }
     std::string text = Trim(line.substr(eq + 1));
-    if (text.size() >= 2 && text.front() == '"' && text.back() == '"' && !EndsInEscapedQuote(text)) {
-      text = text.substr(1, text.size() - 2);
-    }
+    if (!text.empty() && text.front() == '"') text = Unquote(text);
     Convert(text, e);
     return e;
   }
 
-  // "abc\"" ends in an escaped quote; then the closing quote is missing.
-  static bool EndsInEscapedQuote(const std::string& s) {
-    size_t n = 0;
-    while (n + 1 < s.size() && s[s.size() - 2 - n] == '\\') ++n;
-    return n % 2 == 1;
+  // A text that starts with a quote is quoted: it ends with the first unescaped quote, which
+  // must be the last character.
+  std::string Unquote(const std::string& text) {
+    size_t i = 1;
+    while (i < text.size() && text[i] != '"') i += text[i] == '\\' ? 2 : 1;
+    if (i >= text.size()) Fail("the quoted text has no closing quote");
+    if (i + 1 != text.size()) Fail("text after the closing quote (write \\\" for a quote)");
+    return text.substr(1, i - 1);
   }
 
   void Convert(const std::string& text, Entry& e) {

@@ -27,6 +27,7 @@ TEST(TextTables, TextsAreTheirCp932Bytes) {
       {"HEX_TRAIL", Bytes(t::HEX_TRAIL), "\x83\x41\x83\x62"},
       {"ESCAPES", Bytes(t::ESCAPES), std::string("a\nb\\c\"dA\x82\0e", 11)},
       {"QUOTED", Bytes(t::QUOTED), "\x81\x40\x82\x51\x82\xC2  "},
+      {"QUOTED_QUOTE", Bytes(t::QUOTED_QUOTE), "say \"hi\" "},
       {"TRIMMED", Bytes(t::TRIMMED), "text with blanks around"},
       {"LINE_MARKER", Bytes(t::LINE_MARKER),
        "\x88\xEA\x8D\x73\x96\xDA#n\x93\xF1\x8D\x73\x96\xDA"},

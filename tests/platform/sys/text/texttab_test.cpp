@@ -64,6 +64,8 @@ TEST_F(TexttabTest, BadTablesNameFileLineAndCause) {
       {"short hex escape", "A = \\x4\n", "1: \\x needs two hex digits"},
       {"bad UTF-8", "A = \xE3\x81\n", "1: the text is not valid UTF-8"},
       {"continuation at the end", "A = one \\", "1: the last line ends in a continuation"},
+      {"unclosed quote", "A = \"  one\n", "1: the quoted text has no closing quote"},
+      {"text after a quote", "A = \"one\" two\n", "1: text after the closing quote"},
       {"error after a continuation", "A = one \\\n two\nB = \\q\n", "3: unknown escape"},
   };
   for (const auto& c : cases) {
