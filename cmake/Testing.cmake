@@ -17,9 +17,12 @@ function(tesari_test name)
   add_executable(${name} ${T_SOURCES} ${T_UNPARSED_ARGUMENTS})
   target_link_libraries(${name} PRIVATE GTest::gtest GTest::gtest_main ${T_LIBS})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
-  gtest_discover_tests(${name}
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "${TESARI_TEST_ENV}")
+  # gtest_discover_tests splits a list-valued ENVIRONMENT property and keeps only its first
+  # entry, so the environment is set by running each test (and its discovery) through
+  # "cmake -E env" instead.
+  set_target_properties(${name} PROPERTIES
+    CROSSCOMPILING_EMULATOR "${CMAKE_COMMAND};-E;env;${TESARI_TEST_ENV}")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endfunction()
 
 # tesari_bench(NAME SOURCES... [LIBS libs...])
