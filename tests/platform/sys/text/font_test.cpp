@@ -108,11 +108,14 @@ TEST(Font, JapaneseFacesAdvanceByTheWidthPerByte) {
   EXPECT_EQ(natural->Measure("A"), 8);
 }
 
-TEST(Font, LatinFacesAreProportional) {
-  auto font = sys::Font::Create("Times New Roman", 9, 18);
-  ASSERT_NE(font, nullptr);
-  EXPECT_LT(font->Measure("iiii"), font->Measure("WWWW"));
-  EXPECT_GT(font->Measure("Staff"), 0);
+TEST(Font, ProportionalFacesAdvanceByEachGlyph) {
+  const std::string faces[] = {"Times New Roman", "Arial", texts::sys::FACE_PGOTHIC};
+  for (const std::string& face : faces) {
+    auto font = sys::Font::Create(face, 9, 18);
+    ASSERT_NE(font, nullptr);
+    EXPECT_LT(font->Measure("iiii"), font->Measure("WWWW")) << face;
+    EXPECT_GT(font->Measure("i"), 0) << face;
+  }
 }
 
 TEST(Font, DrawsOnlyTheColourIndex) {
