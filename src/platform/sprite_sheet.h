@@ -1,0 +1,26 @@
+// A set of equal cells cut from one picture, each its own surface (a child of the sheet). Each
+// cell's transparency is decided once while cutting, so the per-frame blits need no test: a cell
+// without key pixels is blitted unkeyed, a cell of key pixels only has no surface at all.
+#pragma once
+#include <cstdint>
+
+#include "platform/dx_node.h"
+
+class Display;
+class Surface;
+struct ImageData;
+
+class SpriteSheet : public DxNode {
+ public:
+  // 0 on success, else the failing surface's result (the cells cut before it stay children).
+  int32_t InitFromImage(Display* display, ImageData* image, int32_t cellWidth, int32_t cellHeight, uint32_t caps,
+                        uint32_t key, int32_t scanCells, int32_t systemMemory);
+  int32_t InitBlank(Display* display, int32_t count, int32_t width, int32_t height, uint32_t caps, uint32_t key,
+                    int32_t systemMemory);
+
+  // Cell k: column k mod columns, row k div columns from the top-left. Null out of range.
+  Surface* Cell(int32_t k) const;
+  int32_t CellCount() const { return childCount; }
+
+  DxNode** cells = nullptr;  // the same array as children
+};

@@ -1,0 +1,150 @@
+#include "platform/wave_sound.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/formats/wave_format.h"
+#include "platform/sound_system.h"
+#include "platform/sys/files.h"
+#include "platform/sys/resources.h"
+
+namespace {
+
+uint32_t U32At(const uint8_t* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24); }
+uint16_t U16At(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
+
+bool Playable(uint16_t tag, uint16_t channels, uint16_t bits, uint32_t rate, uint32_t fmtSize) {
+  return tag == 1 && (channels == 1 || channels == 2) && (bits == 8 || bits == 16) && rate > 0 && fmtSize >= 16;
+}
+
+constexpr int32_t kMinFrequency = 100, kMaxFrequency = 200000;
+
+}  // namespace
+
+SharedSample::~SharedSample() {
+  if (mixer && id >= 0) mixer->ReleaseSample(id);
+}
+
+bool ParseWaveResource(std::span<const uint8_t> bytes, WaveLayout& out) {
+  fmt::WaveInfo info;
+  if (!fmt::ParseWave(bytes, info)) return false;
+  if (!Playable(info.formatTag, info.channels, info.bitsPerSample, info.sampleRate, info.fmtSize)) return false;
+  if (info.dataOffset > bytes.size() || info.dataSize > bytes.size() - info.dataOffset) return false;
+  out.format = {info.channels, info.bitsPerSample, info.sampleRate};
+  out.samples = bytes.data() + info.dataOffset;
+  out.size = info.dataSize;
+  return true;
+}
+
+bool ParseWaveFile(std::span<const uint8_t> bytes, WaveLayout& out) {
+  if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0)
+    return false;
+  const uint64_t end = std::min<uint64_t>(bytes.size(), 8ull + U32At(bytes.data() + 4));
+  bool haveFormat = false;
+  uint64_t pos = 12;
+  while (pos + 8 <= end) {
+    const uint8_t* chunk = bytes.data() + pos;
+    const uint64_t size = U32At(chunk + 4);
+    if (pos + 8 + size > end) return false;
+    const uint8_t* body = chunk + 8;
+    if (std::memcmp(chunk, "fmt ", 4) == 0) {
+      if (size != 16 && size != 18) return false;
+      if (!Playable(U16At(body), U16At(body + 2), U16At(body + 14), U32At(body + 4), static_cast<uint32_t>(size)))
+        return false;
+      out.format = {U16At(body + 2), U16At(body + 14), U32At(body + 4)};
+      haveFormat = true;
+    } else if (std::memcmp(chunk, "data", 4) == 0) {
+      if (!haveFormat || size == 0) return false;
+      out.samples = body;
+      out.size = static_cast<uint32_t>(size);
+      return true;
+    } else if (std::memcmp(chunk, "fact", 4) != 0) {
+      return false;
+    }
+    pos += 8 + size + (size & 1);
+  }
+  return false;
+}
+
+WaveSound::~WaveSound() { Release(); }
+
+int32_t WaveSound::Load(SoundSystem* soundOwner, sys::AudioMixer* mixer, const char* fileName, uint16_t resourceId,
+                        int32_t fromResource) {
+  if (fromResource) {
+    sys::ResourceView view;
+    if (!sys::FindResource("WAVE", resourceId, view)) return 0;
+    return LoadFromMemory(soundOwner, mixer, {view.data, view.size}, false);
+  }
+  if (!fileName) return 0;
+  auto bytes = sys::fs::ReadAll(sys::fs::NativePath(fileName));
+  if (!bytes) return 0;
+  return LoadFromMemory(soundOwner, mixer, *bytes, true);
+}
+
+int32_t WaveSound::LoadFromMemory(SoundSystem* soundOwner, sys::AudioMixer* mixer, std::span<const uint8_t> bytes,
+                                  bool asFile) {
+  WaveLayout layout;
+  if (!mixer || !(asFile ? ParseWaveFile(bytes, layout) : ParseWaveResource(bytes, layout))) return 0;
+  const sys::SampleId id = mixer->AddSample(layout.format, layout.samples, layout.size);
+  if (id < 0) return 0;
+  Release();
+  owner = soundOwner;
+  mixer_ = mixer;
+  sample_ = std::make_shared<SharedSample>(mixer, id);
+  buffer = mixer->CreateVoice(id);
+  baseFrequency = frequency_ = layout.format.sampleRate;
+  SetVolume(0);
+  return 1;
+}
+
+int32_t WaveSound::Clone(WaveSound** out) {
+  auto* clone = new WaveSound();
+  clone->owner = owner;
+  clone->mixer_ = mixer_;
+  clone->sample_ = sample_;
+  clone->baseFrequency = clone->frequency_ = baseFrequency;
+  if (mixer_ && sample_) clone->buffer = mixer_->CreateVoice(sample_->id);
+  if (owner)
+    owner->AddChild(clone);
+  else if (parent)
+    parent->AddChild(clone);
+  *out = clone;
+  return 1;
+}
+
+void WaveSound::SetVolume(int32_t volume) {
+  if (mixer_ && buffer >= 0) mixer_->SetVolume(buffer, std::clamp(volume, -10000, 0));
+}
+
+void WaveSound::SetPan(int32_t pan) {
+  if (mixer_ && buffer >= 0) mixer_->SetPan(buffer, std::clamp(pan, -10000, 10000));
+}
+
+void WaveSound::SetPitch(int32_t pitch) {
+  // 64 bits: a large pitch on a 44.1 kHz clip overflowed 32 bits and wrapped to a low note.
+  const int64_t hz = static_cast<int64_t>(baseFrequency) * (10000 + static_cast<int64_t>(pitch)) / 10000;
+  frequency_ = static_cast<uint32_t>(std::clamp<int64_t>(hz, kMinFrequency, kMaxFrequency));
+  if (mixer_ && buffer >= 0) mixer_->SetFrequency(buffer, frequency_);
+}
+
+int32_t WaveSound::Play() {
+  if (mixer_ && buffer >= 0) mixer_->Play(buffer, false);
+  return 0;
+}
+
+int32_t WaveSound::PlayLoop() {
+  if (mixer_ && buffer >= 0) mixer_->Play(buffer, true);
+  return 0;
+}
+
+void WaveSound::Stop() {
+  if (mixer_ && buffer >= 0) mixer_->Stop(buffer);
+}
+
+void WaveSound::Release() {
+  if (mixer_ && buffer >= 0) mixer_->DestroyVoice(buffer);
+  buffer = -1;
+  sample_.reset();
+  mixer_ = nullptr;
+  owner = nullptr;
+}
