@@ -4,14 +4,10 @@
 #include "platform/sys/resources.h"
 #include "runner/run_context.h"
 
-#if __has_include("platform/formats/dib.h")
 #include "platform/formats/dib.h"
-#define TESARI_HAVE_DIB 1
-#endif
 
 namespace runner {
 
-#ifdef TESARI_HAVE_DIB
 namespace {
 
 bool Decode(uint32_t id, fmt::DibImage& image, std::string& error) {
@@ -76,14 +72,5 @@ bool LoadShownBitmap(uint32_t id, RunContext& context, std::string& error) {
   context.hasPicture = true;
   return true;
 }
-
-#else
-
-bool LoadShownBitmap(uint32_t id, RunContext&, std::string& error) {
-  error = "cannot show BITMAP " + std::to_string(id) + ": this build has no DIB reader";
-  return false;
-}
-
-#endif
 
 }  // namespace runner

@@ -23,17 +23,13 @@ SdlHost::SdlHost()
 
 SdlHost::~SdlHost() {
   if (HasHost() && &GetHost() == this) SetHost(nullptr);
-#ifdef TESARI_SDL_AUDIO
   audio_.Close();
-#endif
   CloseController();
   if (controllersOk_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 void SdlHost::OnWindowOpened() {
-#ifdef TESARI_SDL_AUDIO
   if (!audio_.IsOpen()) audio_.Open(mixer_);
-#endif
 }
 
 void SdlHost::MessageBox(const std::string& textSjis, const std::string& captionSjis,

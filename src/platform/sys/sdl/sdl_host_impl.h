@@ -9,12 +9,8 @@
 #include "platform/sys/headless/input_models.h"
 #include "platform/sys/headless/instance_lock.h"
 #include "platform/sys/host.h"
-#include "platform/sys/sdl/sdl_window.h"
-
-#if __has_include("platform/sys/sdl/sdl_audio.h")
 #include "platform/sys/sdl/sdl_audio.h"
-#define TESARI_SDL_AUDIO 1
-#endif
+#include "platform/sys/sdl/sdl_window.h"
 
 namespace sys {
 
@@ -60,9 +56,7 @@ class SdlHost : public Host {
   KeyboardModel keyboard_;
   ControllerModel controller_;
   AudioMixer mixer_;
-#ifdef TESARI_SDL_AUDIO
   SdlAudioOutput audio_;
-#endif
   InstanceLock lock_;
   SdlWindow window_;
   SdlVideo video_;

@@ -1,0 +1,107 @@
+// The SDL back end on SDL's offscreen video driver and dummy audio driver.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/sys/keycodes.h"
+#include "platform/sys/sdl/sdl_host.h"
+#include "platform/sys/sdl/sdl_window.h"
+
+namespace {
+
+using sys::Msg;
+using sys::MsgType;
+
+std::vector<Msg> Take(sys::Window& w) {
+  std::vector<Msg> out;
+  Msg m;
+  while (w.PeekMessage(m)) out.push_back(m);
+  return out;
+}
+
+bool Has(const std::vector<Msg>& msgs, MsgType type) {
+  for (const auto& m : msgs)
+    if (m.type == type) return true;
+  return false;
+}
+
+TEST(SdlHost, WindowMessagesKeysAndTimer) {
+  auto host = sys::CreateSdlHost();
+  sys::Window& w = host->GetWindow();
+  ASSERT_TRUE(w.Open("caption", false));
+  w.Show(true);
+  auto first = Take(w);
+  ASSERT_FALSE(first.empty());
+  EXPECT_EQ(first[0].type, MsgType::Activate);  // active as soon as shown
+
+  // Keys arrive by position, without the system's repeats; Escape is also a message.
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.windowID = SDL_GetWindowID(static_cast<sys::SdlWindow&>(w).Handle());
+  e.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+  SDL_PushEvent(&e);
+  SDL_Event repeat = e;
+  repeat.key.repeat = 1;
+  SDL_PushEvent(&repeat);
+  SDL_Event down = e;
+  down.key.keysym.scancode = SDL_SCANCODE_C;
+  SDL_PushEvent(&down);
+  host->PumpEvents();
+  auto msgs = Take(w);
+  ASSERT_TRUE(Has(msgs, MsgType::KeyDown));
+  sys::InputEvent events[8];
+  auto read = host->GetKeyboard().ReadEvents(events, 8);
+  ASSERT_EQ(read.count, 2u);
+  EXPECT_EQ(events[0].code, sys::key::kEscape);
+  EXPECT_EQ(events[1].code, sys::key::kC);
+
+  // The window timer: a wait returns with a tick.
+  w.SetTimer(10);
+  Take(w);
+  w.WaitMessage(1000);
+  EXPECT_TRUE(Has(Take(w), MsgType::Timer));
+
+  // A picture goes through; then closing asks, and destroying quits.
+  std::vector<uint8_t> picture(640 * 480, 3);
+  sys::PaletteEntry palette[256] = {};
+  host->GetVideo().Present(picture.data(), 640, 640, 480, palette, {-40, -40, 600, 440});
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  host->PumpEvents();
+  EXPECT_TRUE(Has(Take(w), MsgType::Close));
+  w.Destroy();
+  EXPECT_FALSE(w.IsOpen());
+  EXPECT_TRUE(Has(Take(w), MsgType::Quit));
+}
+
+TEST(SdlVideo, FullScreenLetterbox) {
+  struct Case { int dw, dh; SDL_Rect expected; };
+  const Case cases[] = {
+      {640, 480, {0, 0, 640, 480}},
+      {1920, 1080, {320, 60, 1280, 960}},    // scale 2, centred
+      {1280, 1024, {0, 32, 1280, 960}},
+      {2560, 1440, {320, 0, 1920, 1440}},    // scale 3
+      {800, 600, {80, 60, 640, 480}},        // scale 1 with borders
+      {320, 240, {0, 0, 320, 240}},          // smaller than the picture: scaled down, same shape
+      {400, 200, {67, 0, 266, 200}},
+      {0, 0, {0, 0, 0, 0}},
+  };
+  for (const auto& c : cases) {
+    SDL_Rect r = sys::SdlVideo::Letterbox(640, 480, c.dw, c.dh);
+    EXPECT_EQ(r.x, c.expected.x) << c.dw << "x" << c.dh;
+    EXPECT_EQ(r.y, c.expected.y) << c.dw << "x" << c.dh;
+    EXPECT_EQ(r.w, c.expected.w) << c.dw << "x" << c.dh;
+    EXPECT_EQ(r.h, c.expected.h) << c.dw << "x" << c.dh;
+  }
+}
+
+TEST(SdlHost, MessageBoxWithoutADisplayIsOneLineOnStderr) {
+  auto host = sys::CreateSdlHost();
+  testing::internal::CaptureStderr();
+  host->MessageBox("text\nmore", "caption", sys::MsgBoxIcon::Info);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "caption: text more\n");
+}
+
+}  // namespace
