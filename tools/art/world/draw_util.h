@@ -1,0 +1,32 @@
+// Small drawing helpers shared by the world pictures: textures, stable noise, shapes.
+#pragma once
+#include <cstdint>
+
+#include "canvas.h"
+
+namespace art {
+
+// Stable pseudo-random value 0..255 for a pixel and a seed: textures look the same each build.
+inline uint32_t Noise(int x, int y, int seed) {
+  uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u +
+               static_cast<uint32_t>(seed) * 2246822519u;
+  h = (h ^ (h >> 13)) * 1274126177u;
+  return (h ^ (h >> 16)) & 0xFF;
+}
+
+// Fills a box with a speckled texture of the ramp's shades from..to, biased to `centre`.
+void Speckle(Canvas& c, int x, int y, int w, int h, Ramp r, int from, int to, int seed);
+// Bricks or stone blocks of the given size, mortar in `mortar`.
+void Bricks(Canvas& c, int x, int y, int w, int h, int bw, int bh, Ramp r, uint8_t mortar, int seed);
+// Wooden planks running horizontally.
+void Planks(Canvas& c, int x, int y, int w, int h, int ph, Ramp r, uint8_t gap, int seed);
+// A round-topped tree: trunk of `trunk`, crown of `leaves`.
+void Tree(Canvas& c, int x, int y, int w, int h, Ramp trunk, Ramp leaves, int seed);
+// A shaded lump (rock, bush): an ellipse lit from the upper left.
+void Lump(Canvas& c, int x, int y, int w, int h, Ramp r, uint8_t outline);
+// A five-pointed star centred at (cx, cy).
+void Star(Canvas& c, int cx, int cy, int r, uint8_t fill);
+// A heart with its top-left at (x, y), about w pixels wide.
+void Heart(Canvas& c, int x, int y, int w, uint8_t fill, uint8_t shine);
+
+}  // namespace art

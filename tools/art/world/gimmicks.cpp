@@ -1,0 +1,165 @@
+// Gimmick sheets 301-305: platforms and the rail cart (301, 64 x 64), small mechanisms (302,
+// 32 x 32), doors and tall pieces (303, 64 x 96), large scenery (304, 160 x 160) and
+// furniture (305, 64 x 64).
+#include "draw_util.h"
+#include "world.h"
+
+namespace art {
+namespace {
+
+using namespace pal;
+
+void Slab(Canvas& c, int x, int y, int w, int h, Ramp r) {
+  c.Rect(x, y, w, h, kOutline);
+  c.RectShaded(x + 1, y + 1, w - 2, h - 2, r, 0, r.count - 1);
+  c.Rect(x + 1, y + 1, w - 2, 1, r[0]);
+}
+
+void Cart(Canvas& c, int frame) {
+  Slab(c, 4, 26, 56, 22, kBrick);
+  c.Rect(4, 24, 56, 3, kGrey[20]);
+  for (int k = 0; k < 2; ++k) {
+    const int cx = 16 + k * 32;
+    c.Circle(cx, 52, 7, kOutline);
+    c.Circle(cx, 52, 5, kGrey[16]);
+    if (frame) c.Line(cx - 4, 52, cx + 4, 52, kOutline); else c.Line(cx, 48, cx, 56, kOutline);
+  }
+}
+
+void Furniture(Canvas& c, int k) {
+  switch (k % 8) {
+    case 0:  // table
+      Slab(c, 2, 30, 60, 8, kWood);
+      c.Rect(8, 38, 5, 26, kDarkWood[1]);
+      c.Rect(51, 38, 5, 26, kDarkWood[1]);
+      break;
+    case 1:  // chest of drawers
+      Slab(c, 6, 16, 52, 48, kWood);
+      for (int y = 24; y < 60; y += 12) { c.Rect(8, y, 48, 1, kDarkWood[3]); c.Rect(29, y + 4, 6, 2, kGold[1]); }
+      break;
+    case 2:  // bed
+      Slab(c, 0, 36, 64, 18, kWhiteCloth);
+      Slab(c, 0, 26, 8, 38, kWood);
+      Slab(c, 12, 38, 16, 8, kWhiteCloth);
+      c.Rect(28, 40, 36, 14, kBlue[1]);
+      break;
+    case 3:  // barrel
+      c.Ellipse(12, 14, 40, 50, kOutline);
+      c.Ellipse(13, 15, 38, 48, kWood[1]);
+      c.Rect(12, 24, 40, 3, kGrey[22]);
+      c.Rect(12, 50, 40, 3, kGrey[22]);
+      break;
+    case 4:  // bookshelf
+      Slab(c, 4, 0, 56, 64, kDarkWood);
+      for (int y = 4; y < 60; y += 15)
+        for (int x = 8; x < 56; x += 5) c.Rect(x, y, 4, 12, (x / 5) % 3 == 0 ? kRed[2] : (x / 5) % 3 == 1 ? kBlue[2] : kGreen[2]);
+      break;
+    case 5:  // crate
+      Slab(c, 8, 16, 48, 48, kWood);
+      c.Line(9, 17, 55, 63, kDarkWood[2]);
+      c.Line(55, 17, 9, 63, kDarkWood[2]);
+      break;
+    case 6:  // pot plant
+      c.Rect(22, 44, 20, 20, kBrick[1]);
+      Lump(c, 12, 14, 40, 34, kFoliage, kOutline);
+      break;
+    default:  // stove
+      Slab(c, 8, 20, 48, 44, kSlate);
+      c.Rect(20, 40, 24, 16, kOutline);
+      c.Rect(24, 46, 16, 10, kFire[3]);
+      c.Rect(26, 0, 10, 20, kSlate[2]);
+      break;
+  }
+}
+
+}  // namespace
+
+void DrawGimmicks(BitmapSet& out) {
+  {
+    SheetBuilder b(64, 64, 8);
+    Slab(b.Cell(0), 0, 0, 64, 16, kSlate);                // moving platform
+    Slab(b.Cell(1), 0, 24, 64, 12, kWood);                // chained platform (hangs 24 lower)
+    b.Cell(1).Circle(32, 24, 4, kGrey[20]);
+    Canvas& ball = b.Cell(2);                             // spiked ball
+    for (int k = 0; k < 8; ++k) {
+      const int dx[8] = {0, 17, 24, 17, 0, -17, -24, -17}, dy[8] = {-24, -17, 0, 17, 24, 17, 0, -17};
+      ball.Line(24, 24, 24 + dx[k], 24 + dy[k], kGrey[10]);
+    }
+    Lump(ball, 8, 8, 32, 32, kGrey, kOutline);
+    Cart(b.Cell(4), 0);
+    Cart(b.Cell(5), 1);
+    Slab(b.Cell(6), 0, 20, 64, 8, kGold);                 // thin platform (drawn 20 lower)
+    for (int k = 8; k < 16; ++k) Slab(b.Cell(k), 0, 0, 64, 16, k % 2 ? kRock : kWood);
+    AddCanvas(out, 301, b.Build(16));
+  }
+  {
+    SheetBuilder b(32, 32, 8);
+    Canvas& torch = b.Cell(1);
+    torch.Rect(13, 10, 6, 22, kWood[2]);
+    torch.Rect(10, 6, 12, 6, kGrey[20]);
+    Slab(b.Cell(2), 0, 0, 32, 32, kRock);                 // moving block, left and right
+    Slab(b.Cell(3), 0, 0, 32, 32, kRock);
+    b.Cell(3).Rect(4, 4, 4, 4, kRock[0]);
+    b.Cell(6).Circle(16, 16, 5, kGrey[16]);               // chain link
+    b.Cell(6).CircleOutline(16, 16, 5, kOutline);
+    b.Cell(6).Circle(16, 16, 2, kKey);
+    Canvas& hazard = b.Cell(7);
+    Star(hazard, 10, 10, 10, kGrey[12]);
+    hazard.Outline(kOutline);
+    for (int k = 0; k < 9; ++k) {                         // conveyor: 3 pieces x 3 frames
+      Canvas& c = b.Cell(11 + k);
+      Slab(c, 0, 0, 32, 32, kSlate);
+      const int phase = k / 3 == 0 ? (k % 3) : k / 3 == 1 ? (k % 3) : (k % 3);
+      for (int x = -8; x < 40; x += 8) c.Line(x + phase * 3, 4, x + phase * 3 + 6, 28, kGrey[24]);
+      if (k % 3 == 0) c.Rect(0, 0, 3, 32, kOutline);
+      if (k % 3 == 2) c.Rect(29, 0, 3, 32, kOutline);
+    }
+    for (int k = 0; k < 3; ++k) {                         // spring: idle, squeezed, stretched
+      Canvas& c = b.Cell(20 + k);
+      const int h = k == 1 ? 10 : k == 2 ? 22 : 16;
+      for (int y = 31 - h; y < 31; y += 3) c.Line(8, y, 24, y + 2, kGrey[8]);
+      Slab(c, 4, 31 - h - 4, 24, 5, kRed);
+      Slab(c, 4, 28, 24, 4, kGrey);
+    }
+    for (int k = 0; k < 4; ++k) {                         // flame jet nozzle and flames
+      Canvas& c = b.Cell(24 + k);
+      Slab(c, 6, 24, 20, 8, kSlate);
+      for (int f = 0; f < k * 2; ++f) c.Circle(16, 20 - f * 3, 5 - f / 2, kFire[2 + f % 3]);
+    }
+    AddCanvas(out, 302, b.Build(32));
+  }
+  {
+    SheetBuilder b(64, 96, 4);
+    for (int k = 0; k < 2; ++k) {                         // door, closed; its right-facing copy
+      Canvas& d = b.Cell(k);
+      Slab(d, 0, 0, 32, 96, kDarkWood);
+      for (int x = 6; x < 32; x += 8) d.Rect(x, 2, 1, 92, kDarkWood[3]);
+      d.Rect(k ? 4 : 24, 48, 4, 4, kGold[1]);
+    }
+    Canvas& brazier = b.Cell(3);
+    Slab(brazier, 8, 40, 48, 16, kGrey);
+    brazier.Rect(28, 56, 8, 40, kGrey[18]);
+    for (int k = 4; k < 12; ++k) {                        // tall scenery: trees, pillars, statues
+      Canvas& c = b.Cell(k);
+      if (k % 2) Tree(c, 0, 0, 64, 96, kDarkWood, kGrass, k);
+      else Slab(c, 16, 0, 32, 96, kGrey);
+    }
+    AddCanvas(out, 303, b.Build(12));
+  }
+  {
+    SheetBuilder b(160, 160, 2);
+    for (int k = 0; k < 2; ++k) {                         // a big tree; the other facing
+      Canvas c(160, 160);
+      Tree(c, 0, 0, 160, 160, kDarkWood, kFoliage, 3);
+      b.Cell(k) = k ? c.Flipped() : c;
+    }
+    AddCanvas(out, 304, b.Build(2));
+  }
+  {
+    SheetBuilder b(64, 64, 8);
+    for (int k = 0; k < 24; ++k) Furniture(b.Cell(k), k);
+    AddCanvas(out, 305, b.Build(24));
+  }
+}
+
+}  // namespace art

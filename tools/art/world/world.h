@@ -1,0 +1,28 @@
+// The world bitmap generator: each Draw* function adds finished DIBs to the set by id.
+#pragma once
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "canvas.h"
+
+namespace art {
+
+using BitmapSet = std::map<int, std::vector<uint8_t>>;
+
+struct Sources {
+  std::string assetDir;  // assets/art: text files the pictures read
+};
+
+void AddCanvas(BitmapSet& out, int id, const Canvas& c);
+
+void DrawFont(BitmapSet& out);
+void DrawTerrain(BitmapSet& out);
+void DrawBackgrounds(BitmapSet& out);
+void DrawEffects(BitmapSet& out);
+void DrawInterface(BitmapSet& out);
+void DrawGimmicks(BitmapSet& out);
+void DrawTitles(BitmapSet& out, const Sources& src);
+
+}  // namespace art
