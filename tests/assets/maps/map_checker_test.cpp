@@ -1,0 +1,263 @@
+// The default maps as the game will read them: every map of the catalogue is embedded and well
+// formed, every exit leads somewhere that exists, and the timed areas can be run through.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "platform/formats/map_format.h"
+#include "platform/sys/resources.h"
+#include "shell/catalogue_table.h"
+
+namespace {
+
+using catalogue::AreaRow;
+using fmt::MapPlacement;
+using fmt::MapResource;
+
+constexpr int kCell = 32;
+const std::set<int32_t> kBossRooms = {10301, 20401, 30501, 40601, 50601};
+
+bool IsExit(const MapPlacement& p) { return p.kind >= 3011 && p.kind <= 3013; }
+bool TakenOnTouch(const MapPlacement& p) { return p.kind == 3011 || p.kind == 3012; }
+
+// Blocking type of a cell kind, as the area loader gives it (1 solid, 2 platform, 3 liquid).
+int Block(uint32_t kind) {
+  switch (kind) {
+    case 100: case 200: case 230: case 110: case 111: case 120: case 191: case 192: return 1;
+    case 145: case 151: case 165: return 2;
+    case 101: case 201: case 103: case 182: case 262: return 3;
+    default: return 0;
+  }
+}
+
+// Both layers count: the loader copies layer 1's blocking cells into layer 0.
+int BlockAt(const MapResource& m, int c, int r) {
+  if (c < 0 || r < 0 || c >= static_cast<int>(m.cols) || r >= static_cast<int>(m.rows)) return 0;
+  const int a = Block(m.Cell(c, r, 0).kind);
+  return a != 0 ? a : Block(m.Cell(c, r, 1).kind);
+}
+bool Standable(const MapResource& m, int c, int r) {
+  const int b = BlockAt(m, c, r);
+  return b == 1 || b == 2;
+}
+bool Free(const MapResource& m, int c, int r) { return r < 0 || BlockAt(m, c, r) != 1; }
+
+// The row of ground the heroine lands on when dropped in column c at row r: the first
+// standable cell at or below r with two free cells above it (she is under two cells tall).
+int LandingRow(const MapResource& m, int c, int r) {
+  for (int y = std::max(r, 0); y < static_cast<int>(m.rows); ++y)
+    if (Standable(m, c, y) && Free(m, c, y - 1) && Free(m, c, y - 2)) return y;
+  return -1;
+}
+
+// Running right from the start and jumping: each column's ground may be at most two cells
+// higher than the last, and a gap without ground at most three columns wide.
+bool RunsRightTo(const MapResource& m, int startCol, int ground, int targetCol, int* obstacles) {
+  int gap = 0;
+  for (int c = startCol + 1; c <= targetCol; ++c) {
+    const int landing = LandingRow(m, c, ground - 2);
+    // She passes the column at jump height: nothing solid from three cells above her ground
+    // (or where she lands) down to her feet.
+    const int top = (landing < 0 ? ground : std::min(landing, ground)) - 3;
+    const int bottom = landing < 0 ? ground - 1 : landing - 1;
+    for (int r = top; r <= bottom; ++r)
+      if (!Free(m, c, r)) return false;
+    if (landing < 0) {
+      if (++gap > 3) return false;
+      ++*obstacles;
+      continue;
+    }
+    if (landing < ground - 2) return false;
+    if (landing != ground) ++*obstacles;
+    if (gap > 0 && landing < ground - 1) return false;  // a gap may end at most one cell higher
+    ground = landing;
+    gap = 0;
+  }
+  return gap == 0;
+}
+
+class DefaultMaps : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    for (const AreaRow& a : catalogue::kAreas) {
+      sys::ResourceView v;
+      if (!sys::FindResource("DATA", static_cast<uint32_t>(a.mapId), v)) continue;
+      MapResource m;
+      if (fmt::ReadMap({v.data, v.size}, m)) maps_[a.areaId] = std::move(m);
+    }
+  }
+  static const MapResource* Map(int32_t areaId) {
+    auto it = maps_.find(areaId);
+    return it == maps_.end() ? nullptr : &it->second;
+  }
+  static bool HasItemId(int32_t areaId, int32_t id) {
+    const MapResource* m = Map(areaId);
+    if (!m) return false;
+    for (const MapPlacement& p : m->placements)
+      if (fmt::FamilyOf(p.kind) == fmt::PlacementFamily::Item && p.id == id) return true;
+    return false;
+  }
+  static std::map<int32_t, MapResource> maps_;
+};
+std::map<int32_t, MapResource> DefaultMaps::maps_;
+
+TEST_F(DefaultMaps, EveryCatalogueMapIsEmbeddedAndWellFormed) {
+  std::set<int32_t> mapIds;
+  for (const AreaRow& a : catalogue::kAreas) {
+    EXPECT_TRUE(mapIds.insert(a.mapId).second) << "map " << a.mapId << " used twice";
+    sys::ResourceView v;
+    ASSERT_TRUE(sys::FindResource("DATA", static_cast<uint32_t>(a.mapId), v)) << a.mapId;
+    MapResource m;
+    fmt::MapReadInfo info;
+    std::string error;
+    ASSERT_TRUE(fmt::ReadMap({v.data, v.size}, m, &error, &info)) << a.mapId << ": " << error;
+    EXPECT_EQ(v.size, fmt::MapResourceSize(m.cols, m.rows, 2, m.placements.size()));
+    EXPECT_EQ(info.ignoredPlacements, 0) << a.mapId;
+    // Rooms are at least one screen of 20 x 15 cells, so the camera has room.
+    EXPECT_GE(m.cols, 20u) << a.mapId;
+    EXPECT_GE(m.rows, 15u) << a.mapId;
+  }
+  EXPECT_EQ(mapIds.size(), 147u);
+  ASSERT_NE(catalogue::FindArea(909900), nullptr);
+  EXPECT_EQ(catalogue::FindArea(909900)->mapId, 10100);
+}
+
+TEST_F(DefaultMaps, EveryAreaHasAStartOnSolidGround) {
+  for (const AreaRow& a : catalogue::kAreas) {
+    const MapResource* m = Map(a.areaId);
+    ASSERT_NE(m, nullptr) << a.areaId;
+    int starts = 0;
+    for (const MapPlacement& p : m->placements) {
+      if (p.kind != fmt::kStartKind) continue;
+      ++starts;
+      const int c = p.x / kCell, r = (p.y - 1) / kCell;
+      EXPECT_GE(LandingRow(*m, c, r), r + 1) << a.areaId << ": nothing to stand on below the start";
+    }
+    EXPECT_EQ(starts, 1) << a.areaId;
+  }
+}
+
+TEST_F(DefaultMaps, ExitsLeadToAreasAndArrivalsThatExist) {
+  for (const AreaRow& a : catalogue::kAreas) {
+    const MapResource* m = Map(a.areaId);
+    ASSERT_NE(m, nullptr);
+    int exits = 0;
+    for (const MapPlacement& p : m->placements) {
+      if (!IsExit(p)) continue;
+      ++exits;
+      EXPECT_EQ(p.x % kCell, kCell / 2) << a.areaId << ": exit not at a cell's centre";
+      EXPECT_EQ(p.y % kCell, kCell / 2) << a.areaId << ": exit not at a cell's centre";
+      if (p.exitKind >= 1 && p.exitKind <= 5) {
+        EXPECT_NE(catalogue::FindArea(p.exitArea), nullptr) << a.areaId << " -> " << p.exitArea;
+        if (p.exitExtra != 0)
+          EXPECT_TRUE(HasItemId(p.exitArea, p.exitExtra))
+              << a.areaId << " -> " << p.exitArea << " arrival " << p.exitExtra;
+      }
+      const bool leavesGroup = catalogue::FindArea(p.exitArea) &&
+                               catalogue::FindArea(p.exitArea)->group != a.group;
+      if (leavesGroup) {
+        EXPECT_EQ(p.exitEntrance, 99) << a.areaId;
+        EXPECT_EQ(p.exitKind, 2) << a.areaId;
+        const AreaRow* first = catalogue::FirstAreaOfGroup(catalogue::FindArea(p.exitArea)->group);
+        EXPECT_EQ(first->areaId, p.exitArea) << a.areaId << ": leaves to a group's middle";
+      } else {
+        EXPECT_GE(p.exitEntrance, 1) << a.areaId;
+        EXPECT_LT(p.exitEntrance, 99) << a.areaId;
+        EXPECT_EQ(p.exitKind, 1) << a.areaId;
+        if (!kBossRooms.count(p.exitArea)) EXPECT_NE(p.exitExtra, 0) << a.areaId;
+      }
+    }
+    if (kBossRooms.count(a.areaId))
+      EXPECT_EQ(exits, 0) << a.areaId << ": a boss room has no exit of its own";
+    else
+      EXPECT_GT(exits, 0) << a.areaId;
+  }
+}
+
+TEST_F(DefaultMaps, TimedAreasRunRightToTheirExit) {
+  for (const AreaRow& a : catalogue::kAreas) {
+    if (!catalogue::GroupOf(a).timed || kBossRooms.count(a.areaId)) continue;
+    const MapResource* m = Map(a.areaId);
+    ASSERT_NE(m, nullptr);
+    const AreaRow* next = catalogue::AreaIndex(a) + 1 < 147 ? &catalogue::kAreas[catalogue::AreaIndex(a) + 1] : nullptr;
+    const bool lastOfGroup = !next || next->group != a.group;
+    const MapPlacement* start = nullptr;
+    const MapPlacement* onward = nullptr;
+    int coins = 0, enemies = 0;
+    for (const MapPlacement& p : m->placements) {
+      if (p.kind == fmt::kStartKind) start = &p;
+      if (p.kind >= 2010 && p.kind <= 2030) ++coins;
+      if (p.kind >= 6200 && p.kind < 6900) ++enemies;
+      if (TakenOnTouch(p) && p.exitArea == (lastOfGroup ? p.exitArea : next->areaId) &&
+          p.x / kCell == static_cast<int>(m->cols) - 1)
+        onward = &p;
+    }
+    ASSERT_NE(start, nullptr);
+    ASSERT_NE(onward, nullptr) << a.areaId << ": no exit taken on touch at the right end";
+    if (lastOfGroup) {
+      EXPECT_EQ(onward->exitEntrance, 99) << a.areaId;
+      EXPECT_EQ(onward->exitKind, 2) << a.areaId;
+    }
+    EXPECT_GE(coins, 3) << a.areaId;
+    EXPECT_GE(enemies, 2) << a.areaId;
+    const int startCol = start->x / kCell;
+    const int ground = LandingRow(*m, startCol, (start->y - 1) / kCell);
+    int obstacles = 0;
+    EXPECT_TRUE(RunsRightTo(*m, startCol, ground, onward->x / kCell, &obstacles))
+        << a.areaId << ": the exit cannot be reached by running right and jumping";
+    EXPECT_GT(obstacles, 0) << a.areaId << ": nothing to jump over";
+  }
+}
+
+TEST_F(DefaultMaps, HomeTownStreetDoors) {
+  const MapResource* m = Map(900100);
+  ASSERT_NE(m, nullptr);
+  const std::map<int32_t, int32_t> doors = {{1, 900101}, {2, 900102}, {3, 900103}, {4, 900104},
+                                            {5, 900105}, {6, 900106}, {7, 900107}, {9, 900109}};
+  std::map<int32_t, int32_t> found;
+  int outer = 0;
+  for (const MapPlacement& p : m->placements) {
+    if (!IsExit(p)) continue;
+    if (p.exitEntrance == 99) {
+      ++outer;
+      EXPECT_EQ(p.exitKind, 2);
+      EXPECT_EQ(p.exitArea, 10100);
+    } else {
+      EXPECT_EQ(p.exitKind, 1);
+      found[p.exitEntrance] = p.exitArea;
+    }
+  }
+  EXPECT_EQ(found, doors);
+  EXPECT_EQ(outer, 2);
+}
+
+// Every area of an untimed group (the town, the villages) can be reached from the group's first
+// area through doors, and every one has a way back.
+TEST_F(DefaultMaps, UntimedGroupsConnectByDoors) {
+  for (int32_t g = 0; g < static_cast<int32_t>(catalogue::kGroups.size()); ++g) {
+    if (catalogue::kGroups[g].timed) continue;
+    std::map<int32_t, std::set<int32_t>> edges;
+    std::set<int32_t> members;
+    for (const AreaRow& a : catalogue::kAreas) {
+      if (a.group != g) continue;
+      members.insert(a.areaId);
+      for (const MapPlacement& p : Map(a.areaId)->placements)
+        if (IsExit(p) && p.exitKind == 1) edges[a.areaId].insert(p.exitArea);
+    }
+    std::set<int32_t> seen = {catalogue::FirstAreaOfGroup(g)->areaId};
+    std::vector<int32_t> todo(seen.begin(), seen.end());
+    while (!todo.empty()) {
+      const int32_t at = todo.back();
+      todo.pop_back();
+      for (int32_t to : edges[at])
+        if (members.count(to) && seen.insert(to).second) todo.push_back(to);
+    }
+    EXPECT_EQ(seen, members) << "group " << g;
+    for (int32_t id : members)
+      for (int32_t to : edges[id])
+        EXPECT_TRUE(edges[to].count(id)) << id << " -> " << to << " has no door back";
+  }
+}
+
+}  // namespace

@@ -1,0 +1,139 @@
+// The map and demonstration compilers refuse sources that would make a bad resource, and say
+// where and why.
+#include <gtest/gtest.h>
+
+#include "demo_text.h"
+#include "map_text.h"
+#include "shell/progress_record.h"
+
+namespace {
+
+// A valid 20 x 15 room of area 900102 (map 10020) with a door back to the street.
+std::string Room(const std::string& extra = "", const std::string& firstRow = "") {
+  std::string s = "map 10020\narea 900102\nsize 20 15\nlayer 0\n";
+  for (int r = 0; r < 15; ++r) {
+    if (r == 0 && !firstRow.empty()) s += firstRow + "\n";
+    else s += std::string(20, r >= 13 ? '#' : '.') + "\n";
+  }
+  s += "start 5 12 right\nexit 3013 2 12 id 1 number 1 area 900100 arrival 2 kind 1\n";
+  return s + extra;
+}
+
+std::string WithLegend(std::string text, const std::string& legend) {
+  text.insert(text.find("layer 0"), legend + "\n");
+  return text;
+}
+
+TEST(MapSource, AGoodRoomCompiles) {
+  mapc::MapSource src;
+  std::string error;
+  ASSERT_TRUE(mapc::ParseMapText(Room("item 2030 px 100 200\n"), "room.map", src, error)) << error;
+  EXPECT_EQ(src.mapId, 10020);
+  EXPECT_EQ(src.map.Cell(0, 13, 0).kind, 100u);
+  ASSERT_EQ(src.map.placements.size(), 3u);
+  // The start stands on its cell's floor, the exit sits on its cell's centre.
+  EXPECT_EQ(src.map.placements[0].x, 5 * 32 + 16);
+  EXPECT_EQ(src.map.placements[0].y, 13 * 32);
+  EXPECT_EQ(src.map.placements[0].flag, 1u);
+  EXPECT_EQ(src.map.placements[1].x, 2 * 32 + 16);
+  EXPECT_EQ(src.map.placements[1].y, 12 * 32 + 16);
+  EXPECT_EQ(src.map.placements[1].exitArea, 900100);
+  EXPECT_EQ(src.map.placements[2].x, 100);
+}
+
+TEST(MapSource, BadSourcesAreRefusedWithLineAndReason) {
+  std::string many;
+  for (int i = 0; i < 65; ++i) many += "character 6210 10 12\n";
+  std::string items;
+  for (int i = 0; i < 129; ++i) items += "item 2030 10 10\n";
+  struct Case {
+    std::string text;
+    const char* reason;  // a part of the message
+    int line;
+  };
+  const Case cases[] = {
+      {Room("exit 3011 19 12 number 1 area 123456 arrival 0 kind 1\n"), "not in the catalogue", 22},
+      {Room("exit 3011 19 12 number 1 area 10100 arrival 0\n"), "without a transition kind", 22},
+      {Room("exit 3011 20 12 number 1 area 10100 kind 1\n"), "inside the map", 22},
+      {Room("item 2030 px 5000 10\n"), "outside the map", 22},
+      {Room("item 6210 3 3\n"), "not a item kind", 22},
+      {Room(many), "more than 64 character", 22 + 64},
+      // The room's door is an item too, so the 128th coin is one too many.
+      {Room(items), "more than 128 item", 22 + 127},
+      {Room("character 6030 3 12 name " + std::string(34, 'a') + "\n"), "longer than 33", 22},
+      {WithLegend(Room("", "...................H"), "legend H 160"), "does not fit", 6},
+      {WithLegend(Room("", ".................H.."), "legend H 160"), "", 0},
+      {Room("", "...................."), "", 0},  // the control: the same with no object
+      {Room("", "..................."), "19 cells wide", 5},
+      {Room("", "..........?........."), "not in the legend", 5},
+      {"map 10020\narea 900102\nsize 321 15\n", "outside 1..320", 3},
+      {"map 10020\narea 900102\nsize 0 15\n", "outside 1..320", 3},
+      {"map 10030\narea 900102\nsize 20 15\nlayer 0\n" + std::string(15 * 21, '.'), "", -1},
+      {"map 10020\narea 900102\nsize 20 15\nlayer 0\n....................\n", "only 1 of 15 rows", 5},
+      {"map 10020\narea 900102\nsize 20 15\nbogus 1\n", "unknown line", 4},
+  };
+  for (const Case& c : cases) {
+    mapc::MapSource src;
+    std::string error;
+    const bool ok = mapc::ParseMapText(c.text, "t.map", src, error);
+    if (c.line == 0) {
+      EXPECT_TRUE(ok) << error;
+      continue;
+    }
+    ASSERT_FALSE(ok) << c.reason;
+    EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    if (c.line > 0) {
+      EXPECT_EQ(error.rfind("t.map:" + std::to_string(c.line) + ":", 0), 0u) << error;
+    }
+  }
+}
+
+TEST(MapSource, MapIdMustBeTheCataloguesForTheArea) {
+  std::string text = Room();
+  text.replace(0, 9, "map 10030");
+  mapc::MapSource src;
+  std::string error;
+  EXPECT_FALSE(mapc::ParseMapText(text, "t.map", src, error));
+  EXPECT_NE(error.find("reads map 10020"), std::string::npos) << error;
+}
+
+TEST(DemoSource, BuildsTheProgressRecordAndSteps) {
+  const std::string text =
+      "demo 9101\narea 10200\ndifficulty 3\nhp 3 3\nspirit 1 7030\nselected 1\n"
+      "steps 10\nsteps 5 dash-right jump\n";
+  democ::DemoSource d;
+  std::string error;
+  ASSERT_TRUE(democ::ParseDemoText(text, "d.demo", d, error)) << error;
+  EXPECT_EQ(d.resourceId, 9101);
+  ASSERT_EQ(d.demo.records.size(), 15u);
+  EXPECT_EQ(d.demo.records[9].horizontal, 0);
+  EXPECT_EQ(d.demo.records[10].horizontal, 4);
+  EXPECT_EQ(d.demo.records[14].jump, 9);
+  shell::ProgressRecord p;
+  ASSERT_TRUE(shell::ProgressFromBytes(d.demo.progress, p));
+  EXPECT_EQ(p.areaId, 10200);
+  EXPECT_EQ(p.spirits[1].kind, 7030);
+  EXPECT_EQ(p.selectedSpirit, 1);
+  EXPECT_EQ(p.runSpeedMax, 400);  // the rest as a new game
+}
+
+TEST(DemoSource, BadSourcesAreRefused) {
+  const std::string head = "demo 9101\narea 10200\ndifficulty 3\n";
+  const std::pair<std::string, const char*> cases[] = {
+      {head + "spirit 0 7030\nsteps 1\n", "belongs in slot 1"},
+      {head + "selected 2\nsteps 1\n", "holds no spirit"},
+      {head + "hp 4 3\nsteps 1\n", "not above the maximum"},
+      {head + "steps 1 fly\n", "unknown command"},
+      {head, "no steps"},
+      {"demo 9101\narea 12345\n", "area id of the catalogue"},
+      {head + "steps 0\n", "count 1..200000"},
+  };
+  for (const auto& [text, reason] : cases) {
+    democ::DemoSource d;
+    std::string error;
+    EXPECT_FALSE(democ::ParseDemoText(text, "d.demo", d, error)) << reason;
+    EXPECT_NE(error.find(reason), std::string::npos) << error;
+  }
+}
+
+}  // namespace
