@@ -5,6 +5,7 @@
 // facing right.
 #include <cmath>
 
+#include "creatures.h"
 #include "humanoid.h"
 #include "sheets.h"
 
@@ -55,38 +56,6 @@ Body Adult(art::Ramp top, bool skirt, Hair hair, art::Ramp hairRamp) {
   b.hairStyle = hair;
   b.hair = hairRamp;
   return b;
-}
-
-// The quadrupeds: a body, a head, ears, four legs and a tail; `dog` gives floppy ears.
-void Beast(art::Canvas& c, float size, art::Ramp fur, bool dog, int k, bool walk) {
-  Painter p(c);
-  p.place.at = {c.Width() / 2.0f, c.Height() - 1.5f};
-  const float s = size;
-  const float step = walk ? std::sin(k * 1.5708f) * 25 : 0;
-  const float breathe = walk ? 0 : (k % 2) * 0.3f;
-  const Vec hip{-4 * s, -5 * s}, shoulder{4 * s, -5 * s};
-  p.Capsule(hip, {-8 * s, -9 * s - (k % 2) * s}, 1.0f * s, 0.7f * s, Paint{fur});  // tail
-  for (int leg = 0; leg < 2; ++leg) {
-    const float a = leg ? step : -step;
-    p.Capsule(hip + Vec{-leg * 1.0f, 0}, Limb(hip + Vec{-leg * 1.0f, 0}, a, 5 * s), 1.0f * s, Paint{fur});
-    p.Capsule(shoulder + Vec{leg * 1.0f, 0}, Limb(shoulder + Vec{leg * 1.0f, 0}, -a, 5 * s), 1.0f * s, Paint{fur});
-  }
-  p.Ellipse({0, -6.5f * s - breathe}, 6.5f * s, 3.2f * s, Paint{fur});
-  const Vec head{7 * s, (-10.5f - (k == 2 ? 0.5f : 0)) * s};
-  if (dog) {
-    p.Ellipse(head + Vec{2.5f * s, 1 * s}, 2.2f * s, 1.6f * s, Paint{fur});
-    p.Circle(head, 3.2f * s, Paint{fur});
-    p.Ellipse(head + Vec{-2.2f * s, 1.0f * s}, 1.0f * s, 2.4f * s, Paint{art::Ramp{fur[2], 2}}, 15);
-  } else {
-    p.Poly({head + Vec{-2.8f * s, -1 * s}, head + Vec{-1.8f * s, -4.5f * s}, head + Vec{0, -2 * s}}, Paint{fur});
-    p.Poly({head + Vec{0.5f * s, -2 * s}, head + Vec{2.2f * s, -4.5f * s}, head + Vec{2.8f * s, -0.8f * s}}, Paint{fur});
-    p.Circle(head, 3.0f * s, Paint{fur});
-  }
-  p.outlined = false;
-  const Vec eye = head + Vec{1.5f * s, -0.5f * s};
-  if (k == 3 && !walk) p.Stroke(eye, eye + Vec{1, 0}, pal::kEyeDark);
-  else p.Dot(eye, dog ? pal::kEyeDark : pal::kGold[0]);
-  p.Dot(head + Vec{(dog ? 4.4f : 2.9f) * s, (dog ? 0.6f : 0.5f) * s}, pal::kMouth);
 }
 
 Sheet Adults() {
