@@ -102,6 +102,7 @@ int main() {
   const sys::Rect dest{0, 0, 640, 480};
   sys::Keyboard& keyboard = host->GetKeyboard();
   keyboard.SetBufferSize(32);
+  bool redraw = true;  // the picture never changes: draw it when the window needs it
   for (;;) {
     host->PumpEvents();
     sys::Msg msg;
@@ -110,13 +111,17 @@ int main() {
       if (msg.type == sys::MsgType::Close ||
           (msg.type == sys::MsgType::KeyDown && msg.param == sys::key::kEscape))
         window.Destroy();
+      if (msg.type == sys::MsgType::Paint || msg.type == sys::MsgType::Activate ||
+          msg.type == sys::MsgType::Size)
+        redraw = true;
     }
     sys::InputEvent events[32];
     const sys::EventRead read = keyboard.ReadEvents(events, 32);
     for (uint32_t i = 0; i < read.count; ++i)
       if (events[i].data == 0x80 && sound >= 0) mixer.Play(sound, false);
     music.Poll(host->GetClock().TickMs());
-    host->GetVideo().Present(picture.pixels.data(), 640, 640, 480, picture.palette, dest);
+    if (redraw) host->GetVideo().Present(picture.pixels.data(), 640, 640, 480, picture.palette, dest);
+    redraw = false;
     window.WaitMessage(20);  // the 10 ms timer paces the passes
   }
 }
