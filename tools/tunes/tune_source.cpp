@@ -94,7 +94,7 @@ class MmlReader {
       const std::string& s = body_[tok_].text;
       for (pos_ = 0; pos_ < s.size();) Step(s);
     }
-    if (inChord_) Fail(Line(), "chord not closed with ]");
+    if (inChord_) Fail(body_.back().line, "chord not closed with ]");
     return pattern_;
   }
 
@@ -296,7 +296,13 @@ class TuneBuilder {
     const std::string key = part->name + "/" + d.tokens[2].text;
     if (patterns_.count(key)) Fail(d.line, "pattern " + key + " defined twice");
     std::vector<Token> body(d.tokens.begin() + 3, d.tokens.end());
-    patterns_[key] = MmlReader(*part, body).Read();
+    Pattern pattern = MmlReader(*part, body).Read();
+    // Every pattern fills whole bars, so a miscounted note shows here and not as a limping loop.
+    const uint32_t bar = kUnitsPerQuarter * 4 * tune_.beats / tune_.beatUnit;
+    if (pattern.length == 0 || pattern.length % bar != 0)
+      Fail(d.line, "pattern " + key + " lasts " + std::to_string(pattern.length) +
+                       " units, not a whole number of bars of " + std::to_string(bar));
+    patterns_[key] = std::move(pattern);
   }
 
   // A section is a list of "part uses..." groups separated by commas.
@@ -326,6 +332,15 @@ class TuneBuilder {
       }
       if (endsGroup) expectPart = true;
     }
+    // Parts of a section keep in step: each must last as long as the others.
+    std::map<std::string, uint32_t> lengths;
+    for (const auto& [part, use] : def.uses)
+      lengths[part->name] += patterns_.at(part->name + "/" + use.name).length * use.times;
+    for (const auto& [partName, length] : lengths)
+      if (length != lengths.begin()->second)
+        Fail(d.line, "section \"" + name + "\": part " + partName + " lasts " +
+                         std::to_string(length) + " units but part " + lengths.begin()->first +
+                         " lasts " + std::to_string(lengths.begin()->second));
     sections_[name] = def;
   }
 
