@@ -1,0 +1,113 @@
+// Every BITMAP the game reads, with the shape it is read in: the depth, the cell size the
+// game cuts it into and the fewest cells (or the smallest size) its frame tables need. The
+// checker holds every embedded picture against this; the tools size their sheets by it.
+// When a frame table starts drawing a higher cell, raise minCells here first.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <optional>
+
+namespace art {
+
+struct CellRange {
+  int first = 0, last = -1;  // cells that must show something (inclusive); empty when last < first
+};
+
+struct BitmapSpec {
+  int id;
+  int bits;         // 8 or 24
+  bool ownPalette;  // only the opening logo brings its own colours
+  int cellW, cellH; // 0: the picture is read whole
+  int minCells;     // cells the frame tables reach (cell k exists for k < minCells)
+  int minW, minH;   // smallest picture size (0: only the cells matter)
+  bool exactSize;   // the picture must be exactly minW x minH
+  std::array<CellRange, 4> inked;  // cells that must not be empty
+};
+
+inline constexpr BitmapSpec kBitmapSpecs[] = {
+    // Opening logo: rows 64-175 hold the logo, 176-207 the strip that opens as a band.
+    {150, 8, true, 0, 0, 1, 272, 208, false, {}},
+    {151, 24, false, 0, 0, 1, 480, 384, true, {}},  // launcher picture
+    // The heroine: 64 x 64 cells; her colour table is the master palette.
+    {200, 8, false, 64, 64, 310, 0, 0, false, {}},
+    // Characters and bosses (cell sizes of their sheet descriptors).
+    {201, 8, false, 64, 96, 1, 0, 0, false, {}},
+    {202, 8, false, 64, 64, 1, 0, 0, false, {}},
+    {203, 8, false, 64, 96, 1, 0, 0, false, {}},
+    {204, 8, false, 64, 64, 1, 0, 0, false, {}},
+    {205, 8, false, 64, 64, 1, 0, 0, false, {}},
+    {206, 8, false, 64, 64, 1, 0, 0, false, {}},
+    {207, 8, false, 64, 64, 1, 0, 0, false, {}},
+    {208, 8, false, 64, 96, 1, 0, 0, false, {}},
+    {209, 8, false, 64, 64, 1, 0, 0, false, {}},
+    // Shots and splashes: frames up to the second splash (43 + 2).
+    {210, 8, false, 48, 48, 46, 0, 0, false, {}},
+    {211, 8, false, 32, 32, 1, 0, 0, false, {}},
+    {212, 8, false, 48, 48, 1, 0, 0, false, {}},  // companions
+    {213, 8, false, 64, 64, 1, 0, 0, false, {}},
+    {214, 8, false, 64, 64, 7, 0, 0, false, {}},  // the characters' effect uses cells 5-6
+    {215, 8, false, 80, 80, 1, 0, 0, false, {}},
+    {216, 8, false, 32, 32, 1, 0, 0, false, {}},
+    {217, 8, false, 64, 64, 1, 0, 0, false, {}},
+    {218, 8, false, 64, 64, 1, 0, 0, false, {}},
+    {281, 8, false, 160, 160, 1, 0, 0, false, {}},
+    {282, 8, false, 96, 96, 1, 0, 0, false, {}},
+    {283, 8, false, 128, 128, 1, 0, 0, false, {}},
+    {284, 8, false, 96, 96, 1, 0, 0, false, {}},
+    {285, 8, false, 96, 96, 18, 0, 0, false, {}},  // shot 9059 uses cells 16-17
+    {286, 8, false, 64, 64, 1, 0, 0, false, {}},
+    {287, 8, false, 96, 96, 1, 0, 0, false, {}},
+    // Gimmicks: platforms and cart (up to the thin platform, 6), mechanisms (conveyor 11-19),
+    // doors and braziers (3), large scenery (0-1), furniture (up to 17).
+    {301, 8, false, 64, 64, 7, 0, 0, false, {{{0, 2}, {4, 6}}}},
+    {302, 8, false, 32, 32, 20, 0, 0, false, {{{1, 3}, {6, 7}, {11, 19}}}},
+    {303, 8, false, 64, 96, 4, 0, 0, false, {{{0, 1}, {3, 3}}}},
+    {304, 8, false, 160, 160, 2, 0, 0, false, {{{0, 1}}}},
+    {305, 8, false, 64, 64, 18, 0, 0, false, {{{7, 8}, {12, 12}, {15, 17}}}},
+    // Backgrounds, read whole and drawn at 640 x 480.
+    {401, 8, false, 0, 0, 1, 640, 480, true, {}},
+    {402, 8, false, 0, 0, 1, 640, 480, true, {}},
+    // Tile sheets S0: ground 0-13, liquid 16-29, animated flow up to 29 + 13 + 9, platform 42.
+    {503, 8, false, 32, 32, 52, 0, 0, false, {{{0, 13}, {16, 29}, {42, 42}}}},
+    {504, 8, false, 32, 32, 52, 0, 0, false, {{{0, 13}, {16, 29}, {42, 42}}}},
+    {506, 8, false, 32, 32, 52, 0, 0, false, {{{0, 13}, {16, 29}, {42, 42}}}},
+    // Object sheets of the background kinds.
+    {501, 8, false, 64, 64, 1, 0, 0, false, {}},
+    {502, 8, false, 64, 128, 1, 0, 0, false, {}},
+    {505, 8, false, 64, 64, 1, 0, 0, false, {{{0, 0}}}},  // cell 0 tiles the cave backdrop
+    {507, 8, false, 64, 96, 1, 0, 0, false, {}},
+    {508, 8, false, 32, 32, 3, 0, 0, false, {{{0, 2}}}},
+    {509, 8, false, 32, 32, 3, 0, 0, false, {{{0, 2}}}},
+    {510, 8, false, 32, 32, 1, 0, 0, false, {}},
+    {512, 8, false, 64, 96, 1, 0, 0, false, {}},
+    {513, 8, false, 64, 64, 1, 0, 0, false, {}},
+    {514, 8, false, 32, 32, 19, 0, 0, false, {{{0, 4}, {6, 18}}}},  // track pieces 240-258
+    {515, 8, false, 64, 96, 1, 0, 0, false, {}},
+    {516, 8, false, 64, 64, 1, 0, 0, false, {}},
+    {517, 8, false, 64, 64, 1, 0, 0, false, {}},
+    {518, 8, false, 64, 64, 1, 0, 0, false, {}},
+    {519, 8, false, 64, 64, 1, 0, 0, false, {}},
+    // Effects: sparkles 0-1, bursts 8-15, liquid surfaces 16-31, bubbles 32-38, stars 40-47.
+    {801, 8, false, 32, 32, 48, 0, 0, false, {{{0, 1}, {8, 34}, {36, 38}, {40, 47}}}},
+    {802, 8, false, 16, 16, 16, 0, 0, false, {{{0, 7}, {12, 15}}}},
+    {803, 8, false, 96, 96, 3, 0, 0, false, {{{0, 2}}}},
+    {804, 8, false, 64, 64, 4, 0, 0, false, {{{0, 3}}}},
+    // Items: coins 16-39 (eight frames each), heart, magic, time, key 40-43.
+    {811, 8, false, 32, 32, 44, 0, 0, false, {{{16, 43}}}},
+    // Interface: coins, hearts, spirits 0-30, window pieces 32-45, markers 48-62, marks 64-85.
+    {812, 8, false, 32, 32, 86, 0, 0, false, {{{0, 19}, {32, 45}, {48, 62}, {64, 68}}}},
+    {813, 8, false, 0, 0, 1, 128, 64, false, {}},  // bar frame (0, 0, 110, 23), fills at 24/36/48
+    // Shots: darts 0-1, mine 8-9, orb 10-14, blade 16-19, needles from 20.
+    {814, 8, false, 32, 32, 22, 0, 0, false, {{{0, 1}, {8, 14}, {16, 21}}}},
+    {821, 8, false, 0, 0, 1, 1, 1, false, {}},  // only its colour table is read
+    {831, 8, false, 16, 32, 192, 384, 256, true, {}},  // the letter picture
+    {841, 8, false, 0, 0, 1, 480, 224, false, {}},     // the title picture
+};
+
+constexpr const BitmapSpec* FindBitmapSpec(int id) {
+  for (const BitmapSpec& s : kBitmapSpecs)
+    if (s.id == id) return &s;
+  return nullptr;
+}
+
+}  // namespace art
