@@ -72,8 +72,18 @@ MapPlacement DecodePlacement(const uint8_t* r) {
   p.boxRight = GetI32(r, kOffBoxRight);
   p.boxBottom = GetI32(r, kOffBoxBottom);
   // The record holds 1020 bytes from the name on; only 33 of them fit the tables.
+  // Cut at a character boundary: a byte of 0x80 or above starts a two-byte character, and a
+  // lead byte without its second byte is dropped rather than left dangling.
   size_t n = 0;
-  while (n < kPlacementNameMax && r[kOffName + n] != 0) ++n;
+  while (n < kPlacementNameMax && r[kOffName + n] != 0) {
+    if (r[kOffName + n] < 0x80) {
+      ++n;
+    } else if (n + 1 < kPlacementNameMax && r[kOffName + n + 1] != 0) {
+      n += 2;
+    } else {
+      break;
+    }
+  }
   std::memcpy(p.name, r + kOffName, n);
   p.name[n] = '\0';
   return p;

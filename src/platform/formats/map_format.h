@@ -89,7 +89,8 @@ struct MapReadInfo {
 };
 
 // Reads a whole map after ReadMapHeader's checks. Placements beyond 64 characters, 64 gimmicks
-// or 128 items are left out (counted in info); a name keeps at most 33 bytes. withCells false
+// or 128 items are left out (counted in info); a name keeps at most 33 bytes, never half a
+// two-byte character. withCells false
 // leaves out.cells empty.
 bool ReadMap(std::span<const uint8_t> bytes, MapResource& out, std::string* error = nullptr,
              MapReadInfo* info = nullptr, bool withCells = true);

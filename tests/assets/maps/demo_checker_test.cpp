@@ -36,7 +36,9 @@ TEST(DefaultDemos, SizeAndStartingProgress) {
       any = true;
       EXPECT_EQ(p.spirits[s].kind, slotKind[s]) << w.id;
     }
-    if (any) EXPECT_NE(p.spirits[p.selectedSpirit].kind, 0) << w.id;
+    if (any) {
+      EXPECT_NE(p.spirits[p.selectedSpirit].kind, 0) << w.id;
+    }
     for (const fmt::ReplayRecord& r : demo.records) {
       ASSERT_LE(r.horizontal, 4);
       ASSERT_TRUE(r.jump == 0 || r.jump == 9);

@@ -150,9 +150,10 @@ TEST_F(DefaultMaps, ExitsLeadToAreasAndArrivalsThatExist) {
       EXPECT_EQ(p.y % kCell, kCell / 2) << a.areaId << ": exit not at a cell's centre";
       if (p.exitKind >= 1 && p.exitKind <= 5) {
         EXPECT_NE(catalogue::FindArea(p.exitArea), nullptr) << a.areaId << " -> " << p.exitArea;
-        if (p.exitExtra != 0)
+        if (p.exitExtra != 0) {
           EXPECT_TRUE(HasItemId(p.exitArea, p.exitExtra))
               << a.areaId << " -> " << p.exitArea << " arrival " << p.exitExtra;
+        }
       }
       const bool leavesGroup = catalogue::FindArea(p.exitArea) &&
                                catalogue::FindArea(p.exitArea)->group != a.group;
@@ -165,13 +166,16 @@ TEST_F(DefaultMaps, ExitsLeadToAreasAndArrivalsThatExist) {
         EXPECT_GE(p.exitEntrance, 1) << a.areaId;
         EXPECT_LT(p.exitEntrance, 99) << a.areaId;
         EXPECT_EQ(p.exitKind, 1) << a.areaId;
-        if (!kBossRooms.count(p.exitArea)) EXPECT_NE(p.exitExtra, 0) << a.areaId;
+        if (!kBossRooms.count(p.exitArea)) {
+          EXPECT_NE(p.exitExtra, 0) << a.areaId;
+        }
       }
     }
-    if (kBossRooms.count(a.areaId))
+    if (kBossRooms.count(a.areaId)) {
       EXPECT_EQ(exits, 0) << a.areaId << ": a boss room has no exit of its own";
-    else
+    } else {
       EXPECT_GT(exits, 0) << a.areaId;
+    }
   }
 }
 

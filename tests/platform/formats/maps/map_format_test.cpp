@@ -115,6 +115,14 @@ TEST(MapFormat, NameKeepsAtMost33BytesAndATerminator) {
   MapResource back;
   ASSERT_TRUE(fmt::ReadMap(bytes, back));
   EXPECT_EQ(std::strlen(back.placements[0].name), 33u);
+
+  // Two-byte characters from byte 1 on: the one that would straddle byte 33 is dropped.
+  std::memset(&bytes[name + 1], 0x82, 40);
+  ASSERT_TRUE(fmt::ReadMap(bytes, back));
+  EXPECT_EQ(std::strlen(back.placements[0].name), 33u);  // 'A' and 16 characters
+  std::memset(&bytes[name], 0x82, 40);
+  ASSERT_TRUE(fmt::ReadMap(bytes, back));
+  EXPECT_EQ(std::strlen(back.placements[0].name), 32u);  // 16 characters, the 17th cut off
 }
 
 // Broken maps: each mutation of a good 3 x 2 map with one placement must be refused.
