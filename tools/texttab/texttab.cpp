@@ -26,7 +26,7 @@
 // naming the file and line; the tool then exits with status 1 and writes nothing.
 #include <iconv.h>
 
-#include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>

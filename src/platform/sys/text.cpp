@@ -3,7 +3,6 @@
 #include <iconv.h>
 
 #include <cerrno>
-#include <cstring>
 
 #include "platform/sys/font_freetype.h"
 #include "texts/sys.h"
