@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string_view>
 
 #include "platform/sys/keycodes.h"
 #include "platform/sys/sdl/sdl_host_impl.h"
@@ -19,6 +20,11 @@ bool SdlWindow::Open(const std::string& captionSjis, bool fullScreen) {
   }
   // Nearest-neighbour stretching: the picture is pixel art in palette colours.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+  // The offscreen driver (tests, benchmarks) has no GPU: going straight to software spares
+  // loading and unloading the GL drivers, whose start-up leaks, for nothing.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const bool offscreen = driver && std::string_view(driver) == "offscreen";
+  if (offscreen) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   const std::string caption = SjisToUtf8(captionSjis);
   Uint32 flags = SDL_WINDOW_HIDDEN | (fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   window_ = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640,
@@ -29,7 +35,7 @@ bool SdlWindow::Open(const std::string& captionSjis, bool fullScreen) {
   }
   // Full screen paces itself on the display; in a window the game's 10 ms timer does.
   Uint32 rflags = SDL_RENDERER_ACCELERATED | (fullScreen ? SDL_RENDERER_PRESENTVSYNC : 0);
-  renderer_ = SDL_CreateRenderer(window_, -1, rflags);
+  if (!offscreen) renderer_ = SDL_CreateRenderer(window_, -1, rflags);
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (renderer_)
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,

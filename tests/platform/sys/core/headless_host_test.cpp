@@ -104,13 +104,13 @@ TEST_F(Headless, ScriptedKeysArriveAtTheirTimeWithClockStamps) {
 }
 
 TEST_F(Headless, LastPictureAndPaletteStayReadable) {
-  std::vector<uint8_t> picture(640 * 480 + 16, 0);
+  std::vector<uint8_t> picture(656 * 480, 0);  // rows of 656 bytes, as a locked surface has
   sys::PaletteEntry palette[256];
   palette[7] = {10, 20, 30, 0};
   picture[0] = 7;
   picture[656 + 639] = 9;  // pitch 656: the last pixel of row 1
   host_->PumpEvents();
-  host_->GetVideo().Present(picture.data(), 656, 640, 480 - 0 - 1, palette, {0, 0, 640, 480});
+  host_->GetVideo().Present(picture.data(), 656, 640, 480, palette, {0, 0, 640, 480});
   auto& v = host_->HVideo();
   ASSERT_TRUE(v.HasPicture());
   EXPECT_EQ(v.Width(), 640);
