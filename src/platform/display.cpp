@@ -154,6 +154,14 @@ void Display::UpdateWindowRect(HWND wnd) {
     srcRect = {0, 0, w, h};
     return;
   }
+  StepWindowRect(cw, ch, width, height, destRect);
+}
+
+void Display::StepWindowRect(int32_t cw, int32_t ch, int32_t width, int32_t height, int32_t out[4]) {
+  if (width <= 0 || height <= 0) {
+    out[0] = out[1] = out[2] = out[3] = 0;
+    return;
+  }
   // Steps of 80 pixels: a size at most 16 pixels short of a step rounds up to it.
   uint32_t sw = 80u * static_cast<uint32_t>(static_cast<int32_t>(cw * 0.0125 + 0.2));
   uint32_t sh = 80u * static_cast<uint32_t>(static_cast<int32_t>(ch * 0.0125 + 0.2));
@@ -164,10 +172,10 @@ void Display::UpdateWindowRect(HWND wnd) {
     sh = uh * sw / uw;
   else
     sw = uw * sh / uh;
-  destRect[0] = cw / 2 - static_cast<int32_t>(sw) / 2;
-  destRect[1] = ch / 2 - static_cast<int32_t>(sh) / 2;
-  destRect[2] = static_cast<int32_t>(sw);
-  destRect[3] = static_cast<int32_t>(sh);
+  out[0] = cw / 2 - static_cast<int32_t>(sw) / 2;
+  out[1] = ch / 2 - static_cast<int32_t>(sh) / 2;
+  out[2] = static_cast<int32_t>(sw);
+  out[3] = static_cast<int32_t>(sh);
 }
 
 bool Display::IsSurfaceSizeValid(int32_t w, int32_t h) {

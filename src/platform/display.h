@@ -40,6 +40,8 @@ class Display : public DxNode {
   int32_t Present();
   void OnPaint();
   void UpdateWindowRect(HWND window);
+  // Present mode 2's rectangle (x, y, width, height) for a client area of cw x ch pixels.
+  static void StepWindowRect(int32_t cw, int32_t ch, int32_t width, int32_t height, int32_t out[4]);
 
   int32_t CreateSurface(Surface** out, int32_t width, int32_t height, uint32_t caps, uint32_t key,
                         int32_t systemMemory);

@@ -14,6 +14,8 @@ int32_t MusicSystem::Init(HWND wnd, SoundSystem* sound, int32_t requested) {
   soundSystem = sound;
   backEnd = (requested >= 0 && requested <= 2) ? requested : 2;
   if (backEnd == 0) return CreatePerformance();
+  // The file back end plays its files through the same sequencer; it records no failure.
+  if (backEnd == 1 && sys::HasHost()) CreatePerformance();
   return 1;
 }
 
@@ -56,9 +58,10 @@ int32_t MusicSystem::SetBackEnd(int32_t requested) {
       track->loaded = 0;
     }
   }
-  if (backEnd == 0 || performance) ClosePerformance();
+  ClosePerformance();
   backEnd = requested;
   int32_t result = 1;
+  if (backEnd == 1 && sys::HasHost()) CreatePerformance();
   if (backEnd == 0 && !CreatePerformance()) {
     // The failure text stays on the root; the tunes go on in silence rather than on nothing.
     std::fputs("music: the sequencer could not be started; music is silent\n", stderr);
