@@ -10,6 +10,21 @@
 
 namespace sys {
 
+SDL_Renderer* CreateRenderer(SDL_Window* window, bool vsync) {
+  // The offscreen driver (tests, benchmarks) has no GPU: going straight to software spares
+  // loading and unloading the GL drivers, whose start-up leaks, for nothing.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const bool offscreen = driver && std::string_view(driver) == "offscreen";
+  SDL_Renderer* renderer = nullptr;
+  if (offscreen) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  } else {
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED |
+                                                  (vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
+  }
+  return renderer ? renderer : SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
 SdlWindow::~SdlWindow() { Destroy(); }
 
 bool SdlWindow::Open(const std::string& captionSjis, bool fullScreen) {
@@ -20,11 +35,6 @@ bool SdlWindow::Open(const std::string& captionSjis, bool fullScreen) {
   }
   // Nearest-neighbour stretching: the picture is pixel art in palette colours.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
-  // The offscreen driver (tests, benchmarks) has no GPU: going straight to software spares
-  // loading and unloading the GL drivers, whose start-up leaks, for nothing.
-  const char* driver = SDL_GetCurrentVideoDriver();
-  const bool offscreen = driver && std::string_view(driver) == "offscreen";
-  if (offscreen) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   const std::string caption = SjisToUtf8(captionSjis);
   Uint32 flags = SDL_WINDOW_HIDDEN | (fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   window_ = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640,
@@ -34,9 +44,7 @@ bool SdlWindow::Open(const std::string& captionSjis, bool fullScreen) {
     return false;
   }
   // Full screen paces itself on the display; in a window the game's 10 ms timer does.
-  Uint32 rflags = SDL_RENDERER_ACCELERATED | (fullScreen ? SDL_RENDERER_PRESENTVSYNC : 0);
-  if (!offscreen) renderer_ = SDL_CreateRenderer(window_, -1, rflags);
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  renderer_ = CreateRenderer(window_, fullScreen);
   if (renderer_)
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                  640, 480);

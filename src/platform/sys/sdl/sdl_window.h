@@ -13,6 +13,10 @@ namespace sys {
 
 class SdlHost;
 
+// A renderer for the window: accelerated where there is a GPU (with vsync when asked), else
+// software.
+SDL_Renderer* CreateRenderer(SDL_Window* window, bool vsync);
+
 class SdlWindow : public Window {
  public:
   explicit SdlWindow(SdlHost& host) : host_(host) {}

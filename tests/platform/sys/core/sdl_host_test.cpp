@@ -76,6 +76,20 @@ TEST(SdlHost, WindowMessagesKeysAndTimer) {
   EXPECT_TRUE(Has(Take(w), MsgType::Quit));
 }
 
+TEST(SdlHost, LauncherWindowShowsAPictureAndReportsClosing) {
+  auto host = sys::CreateSdlHost();
+  EXPECT_EQ(host->OpenLauncher("launcher", 0, 384), nullptr);
+  auto launcher = host->OpenLauncher("launcher", 480, 384);
+  ASSERT_NE(launcher, nullptr);
+  std::vector<uint32_t> picture(480 * 384, 0x00FF8000u);
+  launcher->Present(picture.data(), 480, 384);
+  EXPECT_EQ(launcher->WaitEvent(0).kind, sys::LauncherEvent::None);
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  EXPECT_EQ(launcher->WaitEvent(1000).kind, sys::LauncherEvent::Close);
+}
+
 TEST(SdlVideo, FullScreenLetterbox) {
   struct Case { int dw, dh; SDL_Rect expected; };
   const Case cases[] = {
