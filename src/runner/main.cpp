@@ -42,8 +42,8 @@ void WriteFrame(FrameRequest& frame) {
                           error);
   } else {
     // Nothing shown yet: the screen is black.
-    static const std::vector<uint8_t> black(640 * 480, 0);
-    static const sys::PaletteEntry palette[256] = {};
+    const std::vector<uint8_t> black(640 * 480, 0);
+    const sys::PaletteEntry palette[256] = {};
     ok = WritePalettedPng(frame.file, black.data(), 640, 480, palette, error);
   }
   if (!ok) Error(error);

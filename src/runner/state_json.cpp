@@ -8,9 +8,10 @@
 namespace runner {
 namespace {
 
+// Never destroyed: the state may still be written by an exit handler after static destruction.
 std::vector<StateWriter>& Registry() {
-  static std::vector<StateWriter> writers;
-  return writers;
+  static auto* writers = new std::vector<StateWriter>;
+  return *writers;
 }
 
 }  // namespace
