@@ -131,13 +131,13 @@ TEST_F(GdiTest, SelectedObjectsAreNotDeleted) {
   EXPECT_EQ(SelectObject(dc, old), pen);
   EXPECT_EQ(DeleteObject(pen), 1);
   EXPECT_EQ(DeleteObject(StockPen()), 0);
-  EXPECT_EQ(Gdi::CreatePen(30, kRed)->width, 8);
+  EXPECT_EQ(Keep(Gdi::CreatePen(30, kRed))->width, 8);
 }
 
 TEST_F(GdiTest, TextIsDrawnInsideItsCellInTheTextColour) {
   HFONT font = Keep(Gdi::CreateFont(0, 10, 0));
   ASSERT_NE(font, nullptr);
-  EXPECT_NE(Gdi::CreateFont(0, 10, 7), nullptr);  // no particular face: still a font
+  EXPECT_NE(Keep(Gdi::CreateFont(0, 10, 7)), nullptr);  // no particular face: still a font
   SelectObject(dc, font);
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, kRed);

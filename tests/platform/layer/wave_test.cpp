@@ -51,13 +51,14 @@ const std::vector<uint8_t> kSamples = {1, 2, 3, 4, 5, 6};
 
 TEST(WaveParseTest, ResourceWalkSkipsOtherChunksWithTheirPadding) {
   WaveLayout w;
-  ASSERT_TRUE(ParseWaveResource(Riff({{"fmt ", Fmt(1, 1, 22050, 16)}, {"LIST", {7, 7, 7}}, {"data", kSamples}}), w));
+  const auto withList = Riff({{"fmt ", Fmt(1, 1, 22050, 16)}, {"LIST", {7, 7, 7}}, {"data", kSamples}});
+  ASSERT_TRUE(ParseWaveResource(withList, w));
   EXPECT_EQ(w.size, 6u);
   EXPECT_EQ(w.samples[0], 1);
   EXPECT_EQ(w.format.sampleRate, 22050u);
   EXPECT_EQ(w.format.bitsPerSample, 16);
   // The same layout as a file is refused: a file walk knows only fmt, fact and data.
-  EXPECT_FALSE(ParseWaveFile(Riff({{"fmt ", Fmt(1, 1, 22050, 16)}, {"LIST", {7, 7, 7}}, {"data", kSamples}}), w));
+  EXPECT_FALSE(ParseWaveFile(withList, w));
   EXPECT_TRUE(ParseWaveFile(Riff({{"fmt ", Fmt(1, 2, 8000, 8, 18)}, {"fact", {0, 0, 0, 0}}, {"data", kSamples}}), w));
   EXPECT_EQ(w.format.channels, 2);
 }
