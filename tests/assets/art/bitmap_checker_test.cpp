@@ -1,9 +1,12 @@
 // Every embedded BITMAP against the table of the shapes the game reads them in.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <set>
 #include <string>
 
+#include "actors/frames.h"
 #include "bitmap_table.h"
 #include "palette.h"
 #include "platform/formats/dib.h"
@@ -48,7 +51,15 @@ TEST(BitmapChecker, EveryBitmapHasTheShapeItIsReadIn) {
     }
     if (s.cellW > 0) {
       const int cells = (img.width / s.cellW) * (img.height / s.cellH);
-      EXPECT_GE(cells, s.minCells) << "cells of " << s.cellW << " x " << s.cellH;
+      // The actor sheets' counts come from the frame tables of the heroine, her companions
+      // and the characters; both tables must agree on the cell size.
+      int minCells = s.minCells;
+      if (const actors_art::ActorSheet* actor = actors_art::FindActorSheet(static_cast<uint16_t>(s.id))) {
+        EXPECT_EQ(actor->cellWidth, s.cellW);
+        EXPECT_EQ(actor->cellHeight, s.cellH);
+        minCells = std::max(minCells, actor->minCells);
+      }
+      EXPECT_GE(cells, minCells) << "cells of " << s.cellW << " x " << s.cellH;
       for (const art::CellRange& r : s.inked)
         for (int k = r.first; k <= r.last && k < cells; ++k)
           EXPECT_TRUE(CellHasInk(img, s.cellW, s.cellH, k)) << "cell " << k << " is empty";
