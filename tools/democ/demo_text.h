@@ -1,4 +1,4 @@
-// The text form of a built-in demonstration (see docs/assets-maps.md): the progress record it
+// The text form of a built-in demonstration (see docs/assets.md): the progress record it
 // starts from and runs of command steps.
 #pragma once
 #include <string>

@@ -1,4 +1,4 @@
-// The editable text form of an area map (see docs/assets-maps.md) and its translation into
+// The editable text form of an area map (see docs/assets.md) and its translation into
 // the map resource.
 #pragma once
 #include <string>
