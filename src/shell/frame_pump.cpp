@@ -1,0 +1,133 @@
+#include "shell/frame_pump.h"
+
+#include <cstdlib>
+
+#include "platform/display.h"
+#include "platform/input_device.h"
+#include "platform/midi_track.h"
+#include "platform/music_system.h"
+#include "platform/sys/host.h"
+#include "platform/sys/keycodes.h"
+#include "shell/game.h"
+#include "shell/game_globals.h"
+
+namespace {
+
+constexpr uint32_t kEscapeKey = 0x01;
+
+bool WindowModeWithDisplay() { return gg.g_Display && gg.g_WindowMode; }
+
+void PauseMusicAndDevices() {
+  if (MidiTrack* t = gg.g_CurrentBgm; t && t->IsPlaying() && !t->paused) {
+    t->paused = 1;
+    t->resumeTime = t->GetSeek();
+    t->Stop();
+    gg.g_BgmPaused = 1;
+  }
+  if (gg.g_Keyboard) gg.g_Keyboard->Unacquire();
+  if (gg.g_Joystick) gg.g_Joystick->Unacquire();
+}
+
+void ResumeMusicAndDevices() {
+  if (MidiTrack* t = gg.g_CurrentBgm; t && gg.g_BgmPaused == 1) {
+    if (t->paused) {
+      t->paused = 0;
+      if (t->backEnd == 0) {
+        // Play on from where it stopped, then give the track its own start point back.
+        const int32_t ownStart = t->startPoint;
+        t->SetStartPoint(t->resumeTime);
+        if (t->owner) t->owner->SetCurrentTrack(t);
+        t->ResetPlayState();
+        t->resumeTime = 0;
+        t->PlaySegment();
+        t->SetStartPoint(ownStart);
+      } else {
+        // The file sequencer cannot seek: the tune starts over.
+        t->PlayFromStart();
+      }
+    }
+    gg.g_BgmPaused = 0;
+  }
+  if (gg.g_Keyboard) gg.g_Keyboard->Acquire();
+  if (gg.g_Joystick) gg.g_Joystick->Acquire();
+}
+
+void DispatchQueued(sys::Window& window) {
+  sys::Msg msg;
+  while (window.PeekMessage(msg)) {
+    if (msg.type == sys::MsgType::Quit) std::exit(0);
+    MainWindowProc(msg);
+  }
+}
+
+}  // namespace
+
+void MarkMainWindowShown() { g_AppActive = 1; }
+
+void MainWindowProc(const sys::Msg& msg) {
+  sys::Window& window = sys::GetHost().GetWindow();
+  switch (msg.type) {
+    case sys::MsgType::Move:
+    case sys::MsgType::Size:
+      if (WindowModeWithDisplay()) gg.g_Display->UpdateWindowRect(gg.g_hWnd);
+      break;
+    case sys::MsgType::Paint:
+      if (WindowModeWithDisplay()) gg.g_Display->OnPaint();
+      break;
+    case sys::MsgType::Close:
+      window.Destroy();
+      break;
+    case sys::MsgType::Activate:
+    case sys::MsgType::Deactivate: {
+      const bool active = msg.type == sys::MsgType::Activate;
+      g_AppActive = active ? 1 : 0;
+      if (WindowModeWithDisplay()) {
+        if (active)
+          ResumeMusicAndDevices();
+        else
+          PauseMusicAndDevices();
+      }
+      break;
+    }
+    case sys::MsgType::KeyDown:
+      if (msg.param == kEscapeKey) window.Destroy();
+      break;
+    case sys::MsgType::Timer:
+      g_WaitTimerTick = 0;
+      break;
+    case sys::MsgType::Quit:
+      break;
+  }
+}
+
+void PumpMessagesAndWaitFrame() {
+  sys::Host& host = sys::GetHost();
+  sys::Window& window = host.GetWindow();
+  host.PumpEvents();
+  DispatchQueued(window);
+  while (g_AppActive == 0 || g_WaitTimerTick == 1) {
+    // On the virtual clock this never blocks: it queues the next timer tick or moves time on.
+    window.WaitMessage(kWindowTimerMs);
+    DispatchQueued(window);
+  }
+  const uint32_t now = host.GetClock().TickMs();
+  if (g_Game && g_Game->timerId != 0) {
+    // Passes closer together than the timer's period wait for its next tick, so a fine clock
+    // cannot make the game spin.
+    if (g_LastFrameTick == 0 || now - g_LastFrameTick < kWindowTimerMs) g_WaitTimerTick = 1;
+    g_LastFrameTick = now;
+  }
+  gg.g_FrameTime = now;
+}
+
+uint32_t LogicStepsDue(uint32_t frameTime, uint32_t& lastUpdateTick, uint32_t stepMs) {
+  if (lastUpdateTick == 0) {
+    lastUpdateTick = frameTime;
+    return 1;
+  }
+  const uint32_t n = (frameTime - lastUpdateTick) / stepMs;
+  lastUpdateTick += n * stepMs;
+  return n < kMaxStepsPerPass ? n : kMaxStepsPerPass;
+}
+
+uint32_t LogicStepsDue(uint32_t stepMs) { return LogicStepsDue(gg.g_FrameTime, gg.g_LastUpdateTick, stepMs); }

@@ -1,0 +1,71 @@
+#include "shell/game.h"
+
+#include "shell/catalogue_names.h"
+#include "shell/catalogue_table.h"
+#include "shell/game_globals.h"
+#include "shell/music_slots.h"
+#include "world/area.h"
+#include "world/stage_record.h"
+
+void Game::AddBossTrigger(int32_t itemKind, int32_t x, int32_t y, int32_t hpPercent) {
+  for (BossTrigger& t : bossTriggers)
+    if (t.armed == 0) {
+      t = BossTrigger{1, x, y, itemKind, hpPercent};
+      return;
+    }
+}
+
+void Game::NewGameProgress() {
+  shell::FillNewGameProgress(gg.g_Progress, gg.g_SystemSettings[shell::SystemSettings::kDifficulty]);
+  gg.g_HudInfoToggle = 0;
+}
+
+bool Game::BuildAreaCatalog() {
+  bool ok = true;
+  for (const catalogue::StageRow& s : catalogue::kStages) {
+    StageRecord* stage = nullptr;
+    for (StageRecord*& slot : gg.g_StageRecords)
+      if (!slot) {
+        stage = slot = new StageRecord();
+        break;
+      }
+    if (!stage) return false;
+    stage->Init(s.number, catalogue::StageName(s.number), s.firstAreaId, s.unlockFlag);
+    for (size_t gi = 0; gi < catalogue::kGroups.size(); ++gi) {
+      const catalogue::GroupRow& g = catalogue::kGroups[gi];
+      if (g.stage != s.number) continue;
+      AreaGroup* group = stage->NewAreaGroup();
+      if (!group) return false;
+      const std::string ownName(g.name);
+      group->Init(g.number, ownName.c_str(), g.timed ? 0 : 1, g.keepState ? 1 : 0, g.timeLimit);
+      for (const catalogue::AreaRow& a : catalogue::kAreas) {
+        if (a.group != static_cast<int32_t>(gi)) continue;
+        Area* area = group->NewArea();
+        if (!area) return false;
+        const int slot = shell::MusicSlotOfMidi(a.midiId);
+        MidiTrack* track = slot >= 0 ? gg.g_MusicSlots[slot] : nullptr;
+        area->midiId = a.midiId;
+        ok = area->Init(static_cast<uint16_t>(a.mapId), a.areaId, a.backgroundKind,
+                        a.named ? catalogue::AreaName(a.areaId) : "", track, a.paletteMode) && ok;
+        area->gustMode = a.gustMode;
+      }
+    }
+  }
+  return ok;
+}
+
+void FreeAreaCatalog() {
+  for (Area*& a : gg.g_Areas) {
+    delete a;
+    a = nullptr;
+  }
+  for (AreaGroup*& g : gg.g_AreaGroups) {
+    delete g;
+    g = nullptr;
+  }
+  for (StageRecord*& s : gg.g_StageRecords) {
+    delete s;
+    s = nullptr;
+  }
+  gg.g_CurrentArea = nullptr;
+}

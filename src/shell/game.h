@@ -1,0 +1,49 @@
+// The object that runs the title loop, the game sessions and the area play loop, and holds the
+// play screen's own state. Made once by the program start.
+#pragma once
+#include <cstdint>
+
+#include "platform/win_types.h"
+
+struct HurryUp {
+  int32_t stage = 0;  // 0 nothing yet, 1 jingle, 2 first warning, 3 second warning
+  int32_t x = 0, y = 0;  // tenths
+  int32_t phase = 0;     // 0 sliding in, 1 moving down, 2 blinking
+  int32_t blinkCounter = 0;
+  int32_t visible = 0;
+};
+
+// An item that appears when the boss's hit points fall to a share of their maximum.
+struct BossTrigger {
+  int32_t armed = 0;
+  int32_t x = 0, y = 0;  // tenths
+  int32_t itemKind = 0;
+  int32_t hpPercent = 0;
+};
+
+class Game {
+ public:
+  static constexpr int kBossTriggers = 16;
+
+  // Arms the first free trigger; nothing when all sixteen are armed.
+  void AddBossTrigger(int32_t itemKind, int32_t x, int32_t y, int32_t hpPercent);
+  // The new-game progress at the difficulty setting; also turns the information panel off.
+  void NewGameProgress();
+  // Builds the stage records, groups and areas from the catalogue rows. False when an area's
+  // map is missing or broken (the fatal message is then recorded).
+  bool BuildAreaCatalog();
+
+  HurryUp hurryUp;
+  BossTrigger bossTriggers[kBossTriggers];
+  int32_t restartKind = 0;  // 0 none, 1 the automatic save, 2 a diary
+  int32_t restartSlot = 0;
+  int32_t textPanelShown = 0;
+  int32_t tallyCounting = 0;
+  int32_t tallyBonus = 0;
+  int32_t paletteDirty = 0;
+  PALETTEENTRY pendingPalette[256] = {};
+  uint32_t timerId = 0;  // the 10 ms window timer; 0 in full screen (no frame gate)
+};
+
+// Frees the catalogue's records and empties the three tables.
+void FreeAreaCatalog();

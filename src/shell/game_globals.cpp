@@ -1,0 +1,38 @@
+#include "shell/game_globals.h"
+
+#include "world/area.h"
+
+GameGlobals gg;
+
+Game* g_Game = nullptr;
+int32_t g_AppActive = 0;
+int32_t g_WaitTimerTick = 0;
+uint32_t g_LastFrameTick = 0;
+int32_t g_LauncherResult = 0;
+HBRUSH g_WindowBrush = nullptr;
+const char g_EmptyText[1] = {'\0'};
+
+GameGlobals::GameGlobals() {
+  // Everything else starts at zero; the platform root is a member and already detached.
+  g_FatalMessage.clear();
+  g_BgmPaused = 0;
+  g_DemoIndex = 0;
+}
+
+GameGlobals::~GameGlobals() = default;
+
+void GameGlobals::RequestTransition(int32_t exitNumber, int32_t areaId, int32_t arrivalId, int32_t kind) {
+  g_TransitionRequest = shell::TransitionRequest{exitNumber, areaId, arrivalId, kind};
+}
+
+Area* GameGlobals::FindArea(int32_t areaId) const {
+  for (Area* a : g_Areas)
+    if (a && a->areaId == areaId) return a;
+  return nullptr;
+}
+
+void GameGlobals::SetFatal(const std::string& messageSjis) {
+  if (g_FatalMessage.empty()) g_FatalMessage = messageSjis;
+}
+
+int32_t GetShownHighScore() { return gg.g_HighScore < 10000 ? 10000 : gg.g_HighScore; }

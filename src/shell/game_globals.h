@@ -1,0 +1,222 @@
+// The program-wide state of the game: one static object, `gg`, from static construction to
+// exit. It holds the large fixed tables (settings, progress, palettes, the map grid, the entity
+// pools and lists, key bindings, sound and music slots) and the root of the platform tree.
+// Members keep their g_ names so that a reader sees at once what is program-wide.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "platform/dx_root.h"
+#include "platform/gdi_api.h"
+#include "platform/win_types.h"
+#include "shell/progress_record.h"
+#include "shell/system_settings.h"
+#include "shell/transition_request.h"
+#include "world/map_cell.h"
+
+class Display;
+class Surface;
+class SpriteSheet;
+class InputSystem;
+class KeyboardDevice;
+class JoystickDevice;
+class SoundSystem;
+class MusicSystem;
+class MidiTrack;
+class SoundList;
+class VoiceBank;
+class EventRunner;
+class Camera;
+class EntityList;
+class Entity;
+class Player;
+class Gimmick;
+class Character;
+class BossPart;
+class Shot;
+class Item;
+class Companion;
+class Effect;
+class StageRecord;
+class AreaGroup;
+class Area;
+struct ReplayRecord;
+
+struct StageTimer {
+  int32_t on = 0;
+  int32_t stepsLeft = 0;
+  int32_t limit = 0;
+  int32_t spare = 0;
+};
+
+inline constexpr int kStageRecordSlots = 16;
+inline constexpr int kAreaGroupSlots = 64;
+inline constexpr int kAreaSlots = 256;
+inline constexpr int kKeySlots = 13;
+inline constexpr int kMusicSlots = 20;
+inline constexpr int kSoundSlots = 112;
+
+inline constexpr int kGimmickPoolSize = 64;
+inline constexpr int kCharacterPoolSize = 64;
+inline constexpr int kBossPartPoolSize = 32;
+inline constexpr int kShotPoolSize = 96;
+inline constexpr int kItemPoolSize = 128;
+inline constexpr int kCompanionPoolSize = 8;
+inline constexpr int kEffectPoolSize = 96;
+
+// Every list holds as many entries as the pools that can join it: no member is ever left out.
+inline constexpr int kActorCount = 1 + kCharacterPoolSize + kCompanionPoolSize + kBossPartPoolSize;  // 105
+inline constexpr int kEntitiesByIdCapacity = kActorCount + kGimmickPoolSize + kItemPoolSize;          // 297
+inline constexpr int kSolidEntitiesCapacity = kGimmickPoolSize + kCharacterPoolSize + kBossPartPoolSize;  // 160
+inline constexpr int kCombatantsCapacity = kActorCount;  // companions join through SetSide
+inline constexpr int kRidersCapacity = kActorCount;
+inline constexpr int kTouchItemsCapacity = kItemPoolSize;
+
+class GameGlobals {
+ public:
+  GameGlobals();
+  ~GameGlobals();
+  GameGlobals(const GameGlobals&) = delete;
+  GameGlobals& operator=(const GameGlobals&) = delete;
+
+  // Stores the four values, replacing any pending request; (0, 0, 0, 0) clears it.
+  void RequestTransition(int32_t exitNumber, int32_t areaId, int32_t arrivalId, int32_t kind);
+  // difficulty 1 takes easy, 2 normal, any other hard.
+  int32_t PickByDifficulty(int32_t easy, int32_t normal, int32_t hard) const {
+    return g_Difficulty == 1 ? easy : g_Difficulty == 2 ? normal : hard;
+  }
+  // The first area whose id matches, or null.
+  Area* FindArea(int32_t areaId) const;
+  // Records the message shown at exit (the first one recorded wins).
+  void SetFatal(const std::string& messageSjis);
+
+  // Version texts (the program start fills them).
+  std::string g_VersionCopyright;
+  std::string g_ProgramTitle;
+  std::string g_FileVersion;
+  std::string g_VersionText;
+
+  // Window and display.
+  int32_t g_WindowMode = 0;  // 0 full screen, 1 window
+  HWND g_hWnd = nullptr;
+  Display* g_Display = nullptr;
+  PALETTEENTRY g_MasterPalette[256] = {};
+  PALETTEENTRY g_WorkPalette[256] = {};
+  int32_t g_PaletteMode = 0;
+
+  // Timing: the tick of the current pass and the logic clock (0: not started).
+  uint32_t g_FrameTime = 0;
+  uint32_t g_LastUpdateTick = 0;
+
+  // Settings and input.
+  shell::SystemSettings g_SystemSettings;
+  uint32_t g_DashTapMs = 500;
+  int32_t g_KeySlots[kKeySlots] = {};
+  InputSystem* g_Input = nullptr;
+  KeyboardDevice* g_Keyboard = nullptr;
+  JoystickDevice* g_Joystick = nullptr;
+  DIJOYSTATE g_JoyState = {};
+  int32_t g_HudInfoToggle = 0;
+  int32_t g_InputCooldown = 0;
+  int32_t g_VictoryPoseIndex = 0;
+
+  // Progress and session.
+  shell::ProgressRecord g_Progress;
+  int32_t& g_Difficulty = g_Progress.difficulty;  // the progress record's own field
+  int32_t g_HighScore = 0;
+  int32_t g_HighScoreDifficulty = 0;
+  int32_t g_GameMode = 0;  // 0 play, 10 demonstration, 11 demonstration without music
+  int32_t g_DemoIndex = 0;
+  ReplayRecord* g_ReplayRecords = nullptr;
+  int32_t g_ReplayNext = 0;
+  int32_t g_ReplayCount = 0;
+  shell::TransitionRequest g_TransitionRequest;
+  StageTimer g_StageTimer;
+
+  // Catalogue and current area.
+  StageRecord* g_StageRecords[kStageRecordSlots] = {};
+  AreaGroup* g_AreaGroups[kAreaGroupSlots] = {};
+  Area* g_Areas[kAreaSlots] = {};
+  Area* g_CurrentArea = nullptr;
+  MapCell g_MapGrid[kMapGridCols][kMapGridRows][kMapGridLayers];  // [column][row][layer]
+  Surface* g_AreaBackground = nullptr;
+  SpriteSheet* g_AreaObjectSheets[8] = {};
+
+  // Entities: the pools and the five lists, made once by the run routine.
+  Player* g_Player = nullptr;
+  Gimmick* g_GimmickPool[kGimmickPoolSize] = {};
+  Character* g_CharacterPool[kCharacterPoolSize] = {};
+  BossPart* g_BossPartPool[kBossPartPoolSize] = {};
+  Shot* g_ShotPool[kShotPoolSize] = {};
+  Item* g_ItemPool[kItemPoolSize] = {};
+  Companion* g_CompanionPool[kCompanionPoolSize] = {};
+  Effect* g_EffectPool[kEffectPoolSize] = {};
+  Character* g_Boss = nullptr;
+  EntityList* g_EntitiesById = nullptr;
+  EntityList* g_SolidEntities = nullptr;
+  EntityList* g_Combatants = nullptr;
+  EntityList* g_Riders = nullptr;
+  EntityList* g_TouchItems = nullptr;
+
+  // Scene director and camera.
+  EventRunner* g_EventRunner = nullptr;
+  Camera* g_Camera = nullptr;
+
+  // Platform objects.
+  DxRoot g_DxRoot;
+  SoundSystem* g_SoundSystem = nullptr;
+  MusicSystem* g_MusicSystem = nullptr;
+  Surface* g_ScratchSquare = nullptr;
+  Surface* g_ScratchColumn = nullptr;
+  Surface* g_ScratchSprite = nullptr;
+  Surface* g_ScratchBand = nullptr;
+
+  // Sound and music.
+  SoundList* g_SoundSlots[kSoundSlots] = {};
+  VoiceBank* g_PlayerVoices = nullptr;
+  VoiceBank* g_SystemVoices = nullptr;
+  MidiTrack* g_MusicSlots[kMusicSlots] = {};
+  MidiTrack* g_CurrentBgm = nullptr;
+  MidiTrack* g_RequestedBgm = nullptr;
+  int32_t g_BgmLoop = 0;
+  int32_t g_BgmPaused = 0;
+
+  // Rendering tables.
+  const uint8_t* g_BlendTables[5] = {};
+  const uint8_t* g_FireTable = nullptr;
+  const uint8_t* g_SmokeTable = nullptr;
+  SpriteSheet* g_ParticleSheets[3] = {};
+
+  // GDI objects made by the run routine.
+  HPEN g_YellowRingPens[4] = {};
+  HPEN g_CyanRingPens[4] = {};
+  HPEN g_PaleGradientPens[8] = {};
+  HBRUSH g_PaleGradientBrushes[8] = {};
+  HPEN g_VioletGradientPens[8] = {};
+  HPEN g_BlackPen = nullptr;
+  HBRUSH g_BlackBrush = nullptr;
+  HFONT g_GothicFont = nullptr;
+  HFONT g_MinchoFont = nullptr;
+  HFONT g_SmallFont = nullptr;
+  HFONT g_RomanFont = nullptr;
+  HFONT g_MessageFont = nullptr;  // one of the two above, by the message-font setting
+
+  // Paths and failure. Every file of the game is g_UserDataPath followed by its name.
+  std::string g_UserDataPath;
+  std::string g_FatalMessage;  // empty: none
+};
+
+extern GameGlobals gg;
+
+// The small globals outside the program-wide object.
+class Game;
+extern Game* g_Game;
+extern int32_t g_AppActive;      // 0 until the window is first activated (shown)
+extern int32_t g_WaitTimerTick;  // window mode: 1 while the pump waits for the next timer tick
+extern uint32_t g_LastFrameTick; // window mode: tick of the previous gated pass, 0 before the first
+extern int32_t g_LauncherResult; // 0 quit, 1 full screen, 2 window
+extern HBRUSH g_WindowBrush;
+extern const char g_EmptyText[1];
+
+// The high score as shown: at least 10000.
+int32_t GetShownHighScore();

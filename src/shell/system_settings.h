@@ -1,0 +1,49 @@
+// The settings block kept in "system.dat": sixteen words, of which the first eight are used;
+// the other eight are kept as read and written back as they are.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace shell {
+
+struct SystemSettings {
+  static constexpr int kFields = 16;
+  enum Field : int {
+    kDifficulty = 0,    // 1 easy, 2 normal, 3 hard
+    kMessageSpeed = 1,  // 1 slow, 2 normal, 3 fast
+    kPrologue = 2,      // 1 shown, 2 skipped
+    kRuby = 3,          // 1 readings shown, 2 not
+    kMusic = 4,         // 1 music, 2 through the file sequencer (file only), 3 none
+    kVoice = 5,         // 1 none, 2 normal, 3 clear
+    kDash = 6,          // 1 short, 2 normal, 3 long; anything else counts as normal
+    kMessageFont = 7,   // 1 Mincho, 2 Gothic
+  };
+  int32_t values[kFields] = {};
+
+  int32_t& operator[](int i) { return values[i]; }
+  int32_t operator[](int i) const { return values[i]; }
+};
+static_assert(sizeof(SystemSettings) == 64);
+
+inline constexpr const char* kSystemSettingsFile = "system.dat";
+inline constexpr uint32_t kSystemSettingsFormat = 100;
+
+// The default of a used field (0-7).
+int32_t DefaultSetting(int field);
+// Gives every used field whose value is 0 or outside its range its default. The dash time is
+// kept as read: every value outside 1-3 already means the normal time.
+void ApplySettingDefaults(SystemSettings& s);
+// Reads the bytes of "system.dat": a format word (not checked), a byte count, then that many
+// bytes of the block, at most 64; what is missing stays zero. Defaults are then applied.
+SystemSettings ParseSystemSettings(std::span<const uint8_t> bytes);
+// Reads the file at path; a missing file gives the defaults.
+SystemSettings LoadSystemSettings(const std::string& path);
+// The file's bytes as the settings menu writes them (format 100, 64 bytes).
+void SystemSettingsBytes(const SystemSettings& s, uint8_t out[72]);
+
+// The double-tap time of a dash setting, in milliseconds.
+uint32_t DashTapMsFor(int32_t dashSetting);
+
+}  // namespace shell

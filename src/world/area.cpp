@@ -1,0 +1,128 @@
+#include "world/area.h"
+
+#include <cstring>
+
+#include "platform/sys/resources.h"
+#include "shell/game_globals.h"
+#include "texts/shell.h"
+
+void CopyBounded(char* to, size_t size, const char* from) {
+  if (size == 0) return;
+  size_t n = 0;
+  if (from)
+    while (n + 1 < size && from[n] != '\0') ++n;
+  if (n) std::memcpy(to, from, n);
+  to[n] = '\0';
+}
+
+bool Area::Init(uint16_t mapId, int32_t id, int32_t bgKind, const char* areaName, MidiTrack* track,
+                int32_t palette) {
+  mapResourceId = mapId;
+  areaId = id;
+  backgroundKind = bgKind;
+  CopyBounded(name, sizeof name, areaName);
+  music = track;
+  paletteMode = palette;
+  const bool ok = ReadPlacements();
+  gustMode = 0;
+  return ok;
+}
+
+bool Area::ReadMapResource(fmt::MapResource& out, bool withCells, std::string* error) const {
+  sys::ResourceView view;
+  if (mapResourceId == 0 || !sys::FindResource("DATA", mapResourceId, view)) {
+    if (error) *error = "no DATA resource " + std::to_string(mapResourceId);
+    return false;
+  }
+  std::string why;
+  if (!fmt::ReadMap({view.data, view.size}, out, &why, nullptr, withCells)) {
+    if (error) *error = "DATA " + std::to_string(mapResourceId) + ": " + why;
+    return false;
+  }
+  return true;
+}
+
+bool Area::ReadPlacements() {
+  fmt::MapResource map;
+  if (!ReadMapResource(map, false)) {
+    // A broken map is as good as a missing one: the game cannot go on with it.
+    gg.SetFatal(texts::shell::MISSING_FILE);
+    return false;
+  }
+  TakePlacements(map);
+  return true;
+}
+
+void Area::TakePlacements(const fmt::MapResource& map) {
+  cols = static_cast<int32_t>(map.cols);
+  rows = static_cast<int32_t>(map.rows);
+  width = cols * 320;
+  height = rows * 320;
+  startX = startY = 0;
+  startFacing = 1;
+  characterCount = gimmickCount = itemCount = 0;
+  quakeActive = 0;
+  gustPhase = 0;
+  for (const fmt::MapPlacement& p : map.placements) {
+    const int32_t x10 = p.x * 10, y10 = p.y * 10;
+    switch (fmt::FamilyOf(p.kind)) {
+      case fmt::PlacementFamily::Start:
+        startX = x10;
+        startY = y10;
+        startFacing = p.flag == 1 ? 1 : 0;
+        break;
+      case fmt::PlacementFamily::Character: {
+        if (characterCount >= kMaxCharacters) break;  // beyond the table: left out
+        CharacterPlacement& c = characters[characterCount++];
+        c = CharacterPlacement{};
+        c.kind = static_cast<int32_t>(p.kind);
+        c.id = p.id;
+        c.x = x10;
+        c.y = y10;
+        c.state = 0;
+        c.difficulty = p.difficulty;
+        c.flag = p.flag == 1 ? 1 : 0;
+        c.param = p.param;
+        CopyBounded(c.name, sizeof c.name, p.name);
+        c.boxLeft = p.boxLeft * 10;
+        c.boxTop = p.boxTop * 10;
+        c.boxRight = p.boxRight * 10;
+        c.boxBottom = p.boxBottom * 10;
+        c.p1 = p.p1;
+        c.p2 = p.p2;
+        c.p3 = p.p3;
+        c.p4 = p.p4;
+        break;
+      }
+      case fmt::PlacementFamily::Item: {
+        if (itemCount >= kMaxItems) break;
+        ItemPlacement& i = items[itemCount++];
+        i = ItemPlacement{static_cast<int32_t>(p.kind), p.id, x10, y10, p.state, p.difficulty,
+                          p.exitEntrance, p.exitArea, p.exitExtra, p.exitKind};
+        break;
+      }
+      case fmt::PlacementFamily::Gimmick: {
+        if (gimmickCount >= kMaxGimmicks) break;
+        GimmickPlacement& g = gimmicks[gimmickCount++];
+        g = GimmickPlacement{};
+        g.kind = static_cast<int32_t>(p.kind);
+        g.id = p.id;
+        g.x = x10;
+        g.y = y10;
+        g.state = p.state;
+        g.difficulty = p.difficulty;
+        g.param = p.param;
+        g.boxLeft = p.boxLeft * 10;
+        g.boxTop = p.boxTop * 10;
+        g.boxRight = p.boxRight * 10;
+        g.boxBottom = p.boxBottom * 10;
+        g.p1 = p.p1;
+        g.p2 = p.p2;
+        g.p3 = p.p3;
+        break;
+      }
+      case fmt::PlacementFamily::Ignored:
+        break;
+    }
+  }
+}

@@ -1,0 +1,62 @@
+// One scrolling map of the world: its size, start, placement tables and the state the area
+// update keeps. The map grid of the area being played is gg.g_MapGrid.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "platform/formats/map_format.h"
+#include "world/placements.h"
+
+class AreaGroup;
+class MidiTrack;
+
+class Area {
+ public:
+  static constexpr int kMaxCharacters = 64;
+  static constexpr int kMaxGimmicks = 64;
+  static constexpr int kMaxItems = 128;
+  static constexpr int kQuakeCells = 64;
+
+  // Fills the area and reads its placements; false (fatal message recorded) when its map is
+  // missing or broken.
+  bool Init(uint16_t mapId, int32_t id, int32_t bgKind, const char* areaName, MidiTrack* track, int32_t palette);
+  // The area's map resource, checked; false with the reason when it is missing or broken.
+  bool ReadMapResource(fmt::MapResource& out, bool withCells, std::string* error = nullptr) const;
+  // Size, start and placement tables from the map; every state word goes back to the map's.
+  // False, with the fatal message recorded, when the map is missing or broken.
+  bool ReadPlacements();
+  // The same from a map already read.
+  void TakePlacements(const fmt::MapResource& map);
+
+  uint16_t mapResourceId = 0;
+  MidiTrack* music = nullptr;
+  int32_t midiId = 0;  // the tune's resource id, 0 none
+  int32_t gustMode = 0;
+  int16_t characterCount = 0;
+  CharacterPlacement characters[kMaxCharacters];
+  int16_t gimmickCount = 0;
+  GimmickPlacement gimmicks[kMaxGimmicks];
+  int16_t itemCount = 0;
+  ItemPlacement items[kMaxItems];
+  int16_t frameCounter = 0;
+  int16_t wave = 0;
+  int32_t backgroundStyle = 0;
+  int32_t paletteMode = 0;
+  int32_t gustPhase = 0, gustTimer = 0, gustStrength = 0;
+  struct QuakeCell {
+    int32_t column = 0, row = 0;
+  } quakeCells[kQuakeCells];
+  int32_t quakeCellCount = 0;
+  int32_t quakeTimer = 0;
+  int32_t quakeActive = 0;
+  AreaGroup* group = nullptr;
+  int32_t areaId = 0;
+  int32_t backgroundKind = 0;
+  char name[32] = {};
+  int32_t startX = 0, startY = 0, startFacing = 1;
+  int32_t cols = 0, rows = 0;
+  int32_t width = 0, height = 0;  // tenths
+};
+
+// Copies text with at most size - 1 bytes and a terminator.
+void CopyBounded(char* to, size_t size, const char* from);

@@ -1,0 +1,136 @@
+// The record every moving or touchable thing of an area shares, and the actor record on top of
+// it. The families (items, gimmicks, shots, effects, the heroine, characters, companions, boss
+// parts) extend these without virtual functions: each pool holds records of one class, and each
+// family has its own set-up and update.
+#pragma once
+#include <cstdint>
+
+class SpriteSheet;
+class WaveSound;
+struct AnimSeq;
+class MagicCircle;
+class VoiceBank;
+
+class Entity {
+ public:
+  // The constructor of the records without a command set: free, facing left, no collisions but
+  // the map's.
+  void Reset();
+  // The common set-up of a pooled entity. align: 0 standing on the box's bottom, 1 centred,
+  // 2 no hot-spot offset. Leaves kind, animDone, the liquid fields and the exit target alone.
+  void InitBase(int32_t id, int32_t side, int32_t width, int32_t height, int32_t align, SpriteSheet* sheet,
+                int32_t drawMode, const uint8_t* blendTable, int16_t baseFrame, int16_t rightFrameOffset);
+  void ClearMotion();
+  // The nine command words of an actor; nothing for the other records.
+  void ClearCommands();
+  void SetAction(int32_t newState);
+  // Names are copied with at most 31 bytes; a longer one is cut.
+  void SetTalkInfo(const char* speakerName, int32_t colour, int32_t voiceValue, int32_t mx, int32_t my);
+  void SetName(const char* speakerName);
+  void SetTalkName(const char* speakerName, int32_t colour, int32_t voiceValue);
+  // byHotspot: the point is where the sprite cell's top-left corner goes.
+  void SetPlacement(int32_t px, int32_t py, int32_t newFacing, int32_t byHotspot);
+  void SetDrawMode(int32_t newMode, const uint8_t* table, int32_t alsoDefault);
+  void SetSpriteSheet(SpriteSheet* newSheet) { sheet = newSheet; }
+  // Going from side 0 to another side joins the combatants while awake; back to 0 leaves them.
+  void SetSide(int32_t newSide);
+  // Takes the entity out of the world: riders are unhooked and take over the platform's motion,
+  // the child goes with it, it leaves the five lists and its loop sound stops.
+  void Deactivate();
+
+  int32_t alwaysAwake = 0;
+  Entity* child = nullptr;
+  uint32_t ownState = 0;
+  int32_t offsetX = 0, offsetY = 0;
+  int32_t standardHeight = 0, standardWidth = 0;
+  int32_t hotspotX = 0;  // pixels
+  int32_t cellHeight = 0, cellWidth = 0;  // tenths
+  int32_t liquidKind = 0;
+  int16_t bubbleTimer = 0;
+  WaveSound* loopSound = nullptr;
+  int32_t loopSoundPlaying = 0;
+  int32_t ticks = 0;
+  SpriteSheet* sheet = nullptr;
+  const AnimSeq* anim = nullptr;
+  int32_t animFrame = 0;
+  int32_t animTicks = 0;
+  int32_t animDone = 0;
+  int16_t baseFrame = 0;
+  int16_t rightFrameOffset = 0;
+  int32_t mapClass = 0;
+  const uint8_t* blendTable = nullptr;
+  int32_t drawMode = 0;  // 0 not drawn, 1 plain, 2 through blendTable
+  const uint8_t* defaultBlendTable = nullptr;
+  int32_t defaultDrawMode = 0;
+  const uint8_t* initialBlendTable = nullptr;
+  int32_t initialDrawMode = 0;
+  int32_t layer = 0;
+  int32_t hotspotY = 0;  // pixels
+  int32_t kind = 0;
+  // The transition asked for when the entity is taken: exit number, target area, arrival id, kind.
+  int32_t exitEntrance = 0, exitArea = 0, exitExtra = 0, exitKind = 0;
+  int32_t id = 0;
+  static constexpr int kNameSize = 32;
+  char name[kNameSize] = {};  // CP932, zero-terminated
+  int32_t nameColour = 0;
+  int32_t voice = 0;
+  int32_t markerX = 0, markerY = 0;
+  Entity* attached = nullptr;
+  int32_t side = 0;  // 0 none, 1 the heroine's, 2 the enemies'
+  int32_t defaultSide = 0;
+  int32_t active = 0;
+  uint32_t* stateRef = nullptr;
+  int32_t carriesRiders = 0;
+  int32_t solid = 0;
+  int32_t canRide = 0;
+  int32_t hitsSolids = 0;
+  int32_t hitsMap = 0;
+  int32_t motionA = 0, motionB = 0, motionC = 0;
+  int32_t facing = 0;  // 0 left, 1 right
+  int32_t mode = 0;
+  int32_t group = 0;
+  int32_t carryPercent = 0;
+  int32_t x = 0, y = 0;
+  int32_t width = 0, height = 0;
+  int32_t vy = 0;
+  int32_t vx = 0;
+  Entity* ridingOn = nullptr;
+  Entity* target = nullptr;
+  int32_t state = 0;
+  int16_t subState = 0;
+  int16_t stateTimer = 0;
+  int32_t value = 0;
+  int32_t airborne = 0;
+  int32_t immersion = 0;  // 0 dry, 1 feet, 2 head
+  int32_t asleep = 0;
+
+  // Set by the actor classes: lets Entity code reach the command words without virtuals.
+  bool isActor = false;
+};
+
+class Actor : public Entity {
+ public:
+  static constexpr int kCommandWords = 9;
+  // The constructor of the actor classes: as Reset, with no child, circle or voices.
+  Actor();
+  Actor(const Actor&) = delete;
+  Actor& operator=(const Actor&) = delete;
+  ~Actor();
+  // The actor's set-up after InitBase: kind, blink, riding and solids on, commands and motion
+  // cleared, and registered by id and as a rider.
+  void SetKind(int32_t newKind);
+  void ClearCommandWords();
+  void FreeAuxRecord();
+
+  int32_t blinkMode = 0;
+  uint32_t blinkTime = 0;
+  int32_t blinkPhase = 0;
+  int32_t hurtTimer[2] = {};
+  int32_t commands[kCommandWords] = {};
+  MagicCircle* magicCircle = nullptr;  // owned
+  VoiceBank* voiceBank = nullptr;      // owned; released by the voice code
+  int32_t* hp = nullptr;
+  int32_t* hpMax = nullptr;
+  int32_t noDamage = 0;
+  int32_t lowered = 0;
+};

@@ -1,0 +1,39 @@
+// One stage of the stage-select list (the home town included), and one numbered part of a stage.
+#pragma once
+#include <cstdint>
+
+class AreaGroup;
+class Area;
+
+class StageRecord {
+ public:
+  void Init(int32_t stageNumber, const char* stageName, int32_t firstArea, int32_t flag);
+  // A new group in the first empty slot of the group table; null when all 64 are used.
+  AreaGroup* NewAreaGroup();
+
+  int32_t unlockFlag = 0;
+  int32_t firstAreaId = 0;
+  int32_t number = 0;  // 99 the home town
+  char name[32] = {};
+};
+
+class AreaGroup {
+ public:
+  // An empty name becomes "%d-%d" of the stage's number and the group's.
+  void Init(int32_t groupNumber, const char* groupName, int32_t isUntimed, int32_t keep, int32_t limit);
+  // A new area in the first empty slot of the area table; null when all 256 are used.
+  Area* NewArea();
+  // Sets the state of every item and gimmick placement with that id in the group's areas;
+  // 1 when any changed.
+  int32_t SetPlacementState(int32_t placementId, int32_t newState);
+  // Adds the coins among the group's item placements that count at the current difficulty.
+  void CountCoins(int32_t* outCount, int32_t* outValue, int32_t onlyTaken) const;
+
+  int32_t number = 0;
+  int32_t untimed = 0;
+  StageRecord* stage = nullptr;
+  int32_t keepState = 0;
+  int32_t timeLimit = 0;  // logic steps
+  char name[32] = {};
+  int32_t counter = 0;  // keys picked up
+};
