@@ -108,6 +108,9 @@ void PumpMessagesAndWaitFrame() {
   while (g_AppActive == 0 || g_WaitTimerTick == 1) {
     // On the virtual clock this never blocks: it queues the next timer tick or moves time on.
     window.WaitMessage(kWindowTimerMs);
+    // While inactive the back end must keep gathering events (the re-activation among them);
+    // on the virtual clock this is also what lets time move on.
+    if (g_AppActive == 0) host.PumpEvents();
     DispatchQueued(window);
   }
   const uint32_t now = host.GetClock().TickMs();

@@ -43,8 +43,17 @@ bool Area::ReadMapResource(fmt::MapResource& out, bool withCells, std::string* e
 }
 
 bool Area::ReadPlacements() {
+  sys::ResourceView view;
+  if (mapResourceId == 0 || !sys::FindResource("DATA", mapResourceId, view)) {
+    gg.SetFatal(texts::shell::MISSING_FILE);
+    return false;
+  }
+  return ReadPlacementsFrom({view.data, view.size});
+}
+
+bool Area::ReadPlacementsFrom(std::span<const uint8_t> bytes, std::string* error) {
   fmt::MapResource map;
-  if (!ReadMapResource(map, false)) {
+  if (!fmt::ReadMap(bytes, map, error, nullptr, false)) {
     // A broken map is as good as a missing one: the game cannot go on with it.
     gg.SetFatal(texts::shell::MISSING_FILE);
     return false;

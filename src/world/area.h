@@ -2,6 +2,7 @@
 // update keeps. The map grid of the area being played is gg.g_MapGrid.
 #pragma once
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "platform/formats/map_format.h"
@@ -25,6 +26,8 @@ class Area {
   // Size, start and placement tables from the map; every state word goes back to the map's.
   // False, with the fatal message recorded, when the map is missing or broken.
   bool ReadPlacements();
+  // The same from the bytes of a map resource.
+  bool ReadPlacementsFrom(std::span<const uint8_t> bytes, std::string* error = nullptr);
   // The same from a map already read.
   void TakePlacements(const fmt::MapResource& map);
 

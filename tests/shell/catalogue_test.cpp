@@ -1,0 +1,116 @@
+// The catalogue built from the shared rows over the embedded maps, with the twenty tunes made
+// on the silent music back end.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "platform/midi_track.h"
+#include "platform/music_system.h"
+#include "platform/sys/headless/headless_host.h"
+#include "shell/catalogue_table.h"
+#include "shell/game.h"
+#include "shell/game_globals.h"
+#include "shell/music_slots.h"
+#include "world/area.h"
+#include "world/stage_record.h"
+
+namespace {
+
+class CatalogueTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    host_ = sys::CreateHeadlessHost().release();
+    ASSERT_EQ(gg.g_DxRoot.CreateMusicSystem(&gg.g_MusicSystem, &host_->GetWindow(), nullptr, 2), 1);
+    for (size_t i = 0; i < shell::kMusicSlotMidi.size(); ++i)
+      ASSERT_EQ(gg.g_MusicSystem->CreateTrack(&gg.g_MusicSlots[i], shell::kMusicSlotMidi[i], 0), 1);
+    gg.g_FatalMessage.clear();
+    Game game;
+    built_ = game.BuildAreaCatalog();
+  }
+  static void TearDownTestSuite() { FreeAreaCatalog(); }
+  static inline sys::HeadlessHost* host_ = nullptr;
+  static inline bool built_ = false;
+};
+
+TEST_F(CatalogueTest, EveryAreaFoundByIdWithItsMap) {
+  ASSERT_TRUE(built_) << "fatal: " << gg.g_FatalMessage;
+  EXPECT_TRUE(gg.g_FatalMessage.empty());
+  std::set<int> maps;
+  int count = 0;
+  for (const catalogue::AreaRow& row : catalogue::kAreas) {
+    SCOPED_TRACE(row.areaId);
+    Area* a = gg.FindArea(row.areaId);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a, gg.g_Areas[catalogue::AreaIndex(row)]) << "creation order";
+    EXPECT_EQ(a->mapResourceId, row.mapId);
+    EXPECT_EQ(a->backgroundKind, row.backgroundKind);
+    EXPECT_EQ(a->paletteMode, row.paletteMode);
+    EXPECT_EQ(a->gustMode, row.gustMode);
+    EXPECT_EQ(a->midiId, row.midiId);
+    if (row.midiId == 0) {
+      EXPECT_EQ(a->music, nullptr);
+    } else {
+      ASSERT_NE(a->music, nullptr);
+      EXPECT_EQ(a->music->resourceId, row.midiId);
+    }
+    EXPECT_GE(a->cols, 1);
+    EXPECT_EQ(a->width, a->cols * 320);
+    EXPECT_EQ(a->height, a->rows * 320);
+    EXPECT_EQ(a->name[0] != '\0', row.named);
+    maps.insert(row.mapId);
+    ++count;
+  }
+  EXPECT_EQ(count, 147);
+  EXPECT_EQ(maps.size(), 147u);
+  EXPECT_EQ(gg.g_Areas[147], nullptr);
+  EXPECT_EQ(gg.FindArea(909900)->mapResourceId, 10100);
+  EXPECT_EQ(gg.FindArea(123), nullptr);
+}
+
+TEST_F(CatalogueTest, StagesAndGroups) {
+  ASSERT_TRUE(built_);
+  const int numbers[6] = {99, 1, 2, 3, 4, 5};
+  for (int i = 0; i < 6; ++i) ASSERT_EQ(gg.g_StageRecords[i]->number, numbers[i]);
+  EXPECT_EQ(gg.g_StageRecords[6], nullptr);
+  EXPECT_EQ(gg.g_StageRecords[2]->firstAreaId, 20100);
+  EXPECT_EQ(gg.g_StageRecords[5]->unlockFlag, 14);
+  EXPECT_NE(gg.g_StageRecords[0]->name[0], '\0');
+  int groups = 0;
+  for (AreaGroup* g : gg.g_AreaGroups) groups += g != nullptr;
+  EXPECT_EQ(groups, 32);
+
+  const AreaGroup* town = gg.FindArea(900100)->group;
+  EXPECT_STREQ(town->name, "99-1");
+  EXPECT_EQ(town->keepState, 1);
+  EXPECT_EQ(town->untimed, 1);
+  const AreaGroup* village = gg.FindArea(30200)->group;
+  EXPECT_EQ(village->untimed, 1);
+  EXPECT_EQ(village->timeLimit, 18000);
+  EXPECT_STREQ(gg.FindArea(50700)->group->name, "5-2B");
+  EXPECT_STREQ(gg.FindArea(10100)->group->name, "1-1");
+  EXPECT_EQ(gg.FindArea(50400)->group->timeLimit, 60000);
+  int keeping = 0;
+  for (AreaGroup* g : gg.g_AreaGroups)
+    if (g) keeping += g->keepState != 0;
+  EXPECT_EQ(keeping, 1);
+}
+
+TEST_F(CatalogueTest, PlacementStateAcrossAGroup) {
+  ASSERT_TRUE(built_);
+  Area* a = gg.FindArea(10100);
+  Area* b = gg.FindArea(10101);
+  ASSERT_EQ(a->group, b->group);
+  ASSERT_GT(a->itemCount, 0);
+  ASSERT_GT(b->itemCount, 0);
+  a->items[0].id = b->items[0].id = 777777;
+  a->items[0].state = b->items[0].state = 0;
+  EXPECT_EQ(a->group->SetPlacementState(777777, 1), 1);
+  EXPECT_EQ(a->items[0].state, 1);
+  EXPECT_EQ(b->items[0].state, 1);
+  EXPECT_EQ(a->group->SetPlacementState(777777, 1), 0);
+  // Reading the placements again sets every state back to the map's.
+  ASSERT_TRUE(a->ReadPlacements());
+  EXPECT_NE(a->items[0].id, 777777);
+}
+
+}  // namespace

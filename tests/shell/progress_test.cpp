@@ -1,0 +1,89 @@
+// The new-game progress record, byte for byte, at each difficulty.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "shell/game.h"
+#include "shell/game_globals.h"
+
+namespace {
+
+int32_t WordAt(const std::array<uint8_t, shell::kProgressRecordSize>& b, size_t at) {
+  int32_t v;
+  std::memcpy(&v, b.data() + at, 4);
+  return v;
+}
+
+TEST(NewGameProgress, BytesForEachDifficulty) {
+  struct Case {
+    int32_t difficulty, hp;
+  };
+  for (const Case c : {Case{1, 5}, Case{2, 4}, Case{3, 3}}) {
+    SCOPED_TRACE(c.difficulty);
+    // Leftovers of an earlier game: the new game must overwrite them, except spirit slots 4-31.
+    std::memset(static_cast<void*>(&gg.g_Progress), 0xAB, sizeof gg.g_Progress);
+    gg.g_HudInfoToggle = 1;
+    gg.g_SystemSettings[shell::SystemSettings::kDifficulty] = c.difficulty;
+    Game game;
+    game.NewGameProgress();
+    const auto b = shell::ProgressToBytes(gg.g_Progress);
+
+    // Offset, value of every word written, in file order.
+    const std::pair<size_t, int32_t> words[] = {
+        {0, 0},     {4, 0},     {8, 900101}, {12, c.hp}, {16, c.hp}, {20, 50},   {24, 50},
+        {28, 0},    {32, 80000}, {1320, 2},  {1324, 400}, {1328, 350}, {1332, 250}, {1336, 1},
+        {1340, c.difficulty}, {1344, 0},
+    };
+    for (auto [at, value] : words) EXPECT_EQ(WordAt(b, at), value) << "offset " << at;
+    for (int slot = 0; slot < 4; ++slot) {
+      const size_t at = 36 + static_cast<size_t>(slot) * 24;
+      const int32_t expected[6] = {0, 1, 0, 0, 0, 0};
+      for (int f = 0; f < 6; ++f) EXPECT_EQ(WordAt(b, at + f * 4), expected[f]) << "slot " << slot;
+    }
+    for (size_t at = 36 + 4 * 24; at < 804; ++at) ASSERT_EQ(b[at], 0xAB) << "unused slot byte " << at;
+    for (size_t at = 804; at < 1320; ++at) ASSERT_EQ(b[at], 0) << "selection or inventory byte " << at;
+    for (size_t at = 1348; at < b.size(); ++at) ASSERT_EQ(b[at], 0) << "tail byte " << at;
+    EXPECT_EQ(gg.g_Difficulty, c.difficulty);
+    EXPECT_EQ(gg.g_HudInfoToggle, 0);
+  }
+}
+
+TEST(GameGlobals, TransitionReplacesAndClears) {
+  gg.RequestTransition(1, 10100, 0, 1);
+  gg.RequestTransition(7, 20100, 55, 2);
+  EXPECT_EQ(gg.g_TransitionRequest.exitNumber, 7);
+  EXPECT_EQ(gg.g_TransitionRequest.areaId, 20100);
+  EXPECT_EQ(gg.g_TransitionRequest.arrivalId, 55);
+  EXPECT_EQ(gg.g_TransitionRequest.kind, 2);
+  gg.RequestTransition(0, 0, 0, 0);
+  EXPECT_EQ(gg.g_TransitionRequest.kind, 0);
+  EXPECT_EQ(gg.g_TransitionRequest.areaId, 0);
+}
+
+TEST(GameGlobals, SmallRules) {
+  gg.g_HighScore = 0;
+  EXPECT_EQ(GetShownHighScore(), 10000);
+  gg.g_HighScore = 12345;
+  EXPECT_EQ(GetShownHighScore(), 12345);
+  for (auto [difficulty, picked] : {std::pair{1, 10}, {2, 20}, {3, 30}, {0, 30}}) {
+    gg.g_Difficulty = difficulty;
+    EXPECT_EQ(gg.PickByDifficulty(10, 20, 30), picked) << difficulty;
+  }
+}
+
+TEST(Game, SeventeenthBossTriggerChangesNothing) {
+  Game game;
+  for (int i = 0; i < 16; ++i) game.AddBossTrigger(2040, i, i * 2, 50);
+  game.AddBossTrigger(2041, 999, 999, 10);
+  for (int i = 0; i < 16; ++i) {
+    EXPECT_EQ(game.bossTriggers[i].armed, 1);
+    EXPECT_EQ(game.bossTriggers[i].itemKind, 2040);
+    EXPECT_EQ(game.bossTriggers[i].x, i);
+  }
+  game.bossTriggers[3].armed = 0;
+  game.AddBossTrigger(2041, 7, 8, 25);
+  EXPECT_EQ(game.bossTriggers[3].itemKind, 2041);
+  EXPECT_EQ(game.bossTriggers[3].hpPercent, 25);
+}
+
+}  // namespace

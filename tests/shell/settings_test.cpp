@@ -1,0 +1,85 @@
+// "system.dat" as the game reads it: whatever the file holds, the block ends up sane.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "platform/sys/files.h"
+#include "shell/system_settings.h"
+
+namespace {
+
+using shell::SystemSettings;
+
+std::vector<uint8_t> File(uint32_t count, std::initializer_list<int32_t> fields, size_t extraBytes = 0) {
+  std::vector<uint8_t> b;
+  auto put = [&](uint32_t v) {
+    for (int k = 0; k < 4; ++k) b.push_back(static_cast<uint8_t>(v >> (8 * k)));
+  };
+  put(100);
+  put(count);
+  for (int32_t f : fields) put(static_cast<uint32_t>(f));
+  b.insert(b.end(), extraBytes, 0x7F);
+  return b;
+}
+
+constexpr int32_t kDefaults[8] = {1, 2, 1, 1, 1, 2, 2, 2};
+
+TEST(SystemSettings, ReaderCases) {
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> bytes;
+    std::array<int32_t, 16> expected;
+  };
+  const std::array<int32_t, 16> defaults{1, 2, 1, 1, 1, 2, 2, 2};
+  const Case cases[] = {
+      {"empty file", {}, defaults},
+      {"header only", File(64, {}), defaults},
+      {"cut inside the header", {100, 0, 0}, defaults},
+      {"short: three fields", File(12, {3, 3, 2}), {3, 3, 2, 1, 1, 2, 2, 2}},
+      {"count says more than the file holds", File(64, {2, 1}), {2, 1, 1, 1, 1, 2, 2, 2}},
+      {"count smaller than the fields present", File(8, {3, 3, 2, 2}), {3, 3, 1, 1, 1, 2, 2, 2}},
+      {"music 0 and voice 3", File(64, {1, 2, 1, 1, 0, 3, 2, 2}), {1, 2, 1, 1, 1, 3, 2, 2}},
+      {"music through the file sequencer stays", File(64, {1, 2, 1, 1, 2, 2, 2, 2}), {1, 2, 1, 1, 2, 2, 2, 2}},
+      {"out of range takes the default; dash kept as read",
+       File(64, {9, -1, 3, 3, 4, 0, 7, 3}), {1, 2, 1, 1, 1, 2, 7, 2}},
+      {"fields 8-15 kept as read",
+       File(64, {1, 1, 1, 1, 1, 1, 1, 1, 8, 9, 10, 11, -12, 13, 14, 15}),
+       {1, 1, 1, 1, 1, 1, 1, 1, 8, 9, 10, 11, -12, 13, 14, 15}},
+      {"oversized: only 64 bytes are stored",
+       File(0xFFFFFFFFu, {2, 3, 2, 2, 3, 1, 3, 1, 0, 0, 0, 0, 0, 0, 0, 5}, 200),
+       {2, 3, 2, 2, 3, 1, 3, 1, 0, 0, 0, 0, 0, 0, 0, 5}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const SystemSettings s = shell::ParseSystemSettings(c.bytes);
+    for (int i = 0; i < 16; ++i) EXPECT_EQ(s[i], c.expected[i]) << "field " << i;
+  }
+}
+
+TEST(SystemSettings, MissingFileGivesDefaultsAndWrittenFileReadsBack) {
+  char folder[] = "/tmp/spine-settings-XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  const std::string path = std::string(folder) + "/system.dat";
+  SystemSettings s = shell::LoadSystemSettings(path);
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(s[i], kDefaults[i]) << i;
+
+  s[shell::SystemSettings::kVoice] = 3;
+  s[12] = 77;
+  uint8_t bytes[72];
+  shell::SystemSettingsBytes(s, bytes);
+  ASSERT_TRUE(sys::fs::WriteAllAtomic(path, bytes, sizeof bytes));
+  const SystemSettings back = shell::LoadSystemSettings(path);
+  for (int i = 0; i < 16; ++i) EXPECT_EQ(back[i], s[i]) << i;
+  sys::fs::Remove(path);
+  rmdir(folder);
+}
+
+TEST(SystemSettings, DashTime) {
+  for (auto [setting, ms] : {std::pair{1, 250u}, {2, 500u}, {3, 650u}, {7, 500u}, {0, 500u}, {-3, 500u}})
+    EXPECT_EQ(shell::DashTapMsFor(setting), ms) << setting;
+}
+
+}  // namespace

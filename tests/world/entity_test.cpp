@@ -1,0 +1,149 @@
+// The common entity operations.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "actors/character.h"
+#include "actors/companion.h"
+#include "shell/game_globals.h"
+#include "world/entity_list.h"
+#include "world/entity_pools.h"
+#include "world/gimmick.h"
+#include "world/item.h"
+
+namespace {
+
+class EntityTest : public ::testing::Test {
+ protected:
+  void SetUp() override { CreateEntityPools(); }
+  void TearDown() override { FreeEntityPools(); }
+};
+
+TEST_F(EntityTest, InitBaseWithoutASheet) {
+  // Cell size 0: the hot spot follows from the box alone, positive.
+  struct Case {
+    int32_t align, hotX, hotY;
+  };
+  for (const Case c : {Case{0, 12, 48}, Case{1, 12, 24}, Case{2, 0, 0}}) {
+    SCOPED_TRACE(c.align);
+    Item e;
+    e.ownState = 1;
+    e.InitBase(5, 0, 240, 480, c.align, nullptr, 1, nullptr, 3, 4);
+    EXPECT_EQ(e.hotspotX, c.hotX);
+    EXPECT_EQ(e.hotspotY, c.hotY);
+    EXPECT_EQ(e.stateRef, &e.ownState);
+    EXPECT_EQ(e.ownState, 0u);
+    EXPECT_EQ(e.active, 1);
+    EXPECT_EQ(e.asleep, 1);
+    EXPECT_EQ(e.mode, 2);
+    EXPECT_EQ(e.layer, 2);
+    EXPECT_EQ(e.hitsMap, 1);
+    EXPECT_EQ(e.standardWidth, 240);
+    EXPECT_EQ(e.standardHeight, 480);
+  }
+}
+
+TEST_F(EntityTest, PlacementByHotspot) {
+  Item e;
+  e.InitBase(0, 0, 240, 480, 2, nullptr, 1, nullptr, 0, 0);
+  e.hotspotX = -20;
+  e.hotspotY = 5;
+  e.SetPlacement(1000, 2000, 1, 1);
+  EXPECT_EQ(e.x, 1200);
+  EXPECT_EQ(e.y, 1950);
+  EXPECT_EQ(e.facing, 1);
+  e.SetPlacement(1000, 2000, 0, 0);
+  EXPECT_EQ(e.x, 1000);
+}
+
+TEST_F(EntityTest, TalkInfoVariantsAndLongNames) {
+  Item e;
+  e.SetTalkInfo("first", 0x00FF00, 3000, 7, 8);
+  e.SetName("second");
+  EXPECT_STREQ(e.name, "second");
+  EXPECT_EQ(e.nameColour, 0x00FF00);
+  EXPECT_EQ(e.voice, 3000);
+  e.SetTalkName("third", 0x0000FF, 4500);
+  EXPECT_EQ(e.markerX, 7);
+  EXPECT_EQ(e.voice, 4500);
+  const std::string tooLong(80, 'x');
+  e.SetName(tooLong.c_str());
+  EXPECT_EQ(std::strlen(e.name), 31u);
+}
+
+TEST_F(EntityTest, DeactivatingAPlatformHandsOnItsMotion) {
+  Gimmick& platform = *gg.g_GimmickPool[0];
+  platform.InitBase(1, 0, 640, 160, 2, nullptr, 1, nullptr, 0, 0);
+  platform.carryPercent = 50;
+  Character& a = *gg.g_CharacterPool[0];
+  Character& b = *gg.g_CharacterPool[1];
+  for (int32_t platformVy : {-200, 200}) {
+    SCOPED_TRACE(platformVy);
+    platform.active = 1;
+    platform.vx = 300;
+    platform.vy = platformVy;
+    for (Character* c : {&a, &b}) {
+      c->InitBase(2, 2, 240, 480, 0, nullptr, 1, nullptr, 0, 0);
+      c->SetKind(6100);
+      c->ridingOn = &platform;
+      c->vx = 10;
+      c->vy = 20;
+    }
+    platform.Deactivate();
+    for (Character* c : {&a, &b}) {
+      EXPECT_EQ(c->ridingOn, nullptr);
+      EXPECT_EQ(c->vx, 160);
+      EXPECT_EQ(c->vy, platformVy < 0 ? -80 : 20);
+      c->Deactivate();
+    }
+  }
+}
+
+TEST_F(EntityTest, ChildrenGoWithTheirParentAndLeaveEveryList) {
+  Character& parent = *gg.g_CharacterPool[0];
+  Character& child = *gg.g_CharacterPool[1];
+  Character& grandchild = *gg.g_CharacterPool[2];
+  for (Character* c : {&parent, &child, &grandchild}) {
+    c->InitBase(9, 2, 240, 480, 0, nullptr, 1, nullptr, 0, 0);
+    c->SetKind(6100);
+    c->asleep = 0;
+    gg.g_SolidEntities->Add(c);
+    gg.g_Combatants->Add(c);
+    gg.g_TouchItems->Add(c);
+  }
+  parent.child = &child;
+  child.child = &grandchild;
+  parent.Deactivate();
+  for (Character* c : {&parent, &child, &grandchild}) {
+    EXPECT_EQ(c->active, 0);
+    for (EntityList* l : {gg.g_SolidEntities, gg.g_EntitiesById, gg.g_Combatants, gg.g_Riders, gg.g_TouchItems})
+      EXPECT_FALSE(l->Contains(c));
+  }
+  EXPECT_EQ(parent.child, nullptr);
+}
+
+TEST_F(EntityTest, SetKindTwiceRegistersTwice) {
+  Character& c = *gg.g_CharacterPool[0];
+  c.InitBase(4, 2, 240, 480, 0, nullptr, 1, nullptr, 0, 0);
+  c.SetKind(6100);
+  c.SetKind(6100);
+  int byId = 0, riders = 0;
+  for (Entity* e : *gg.g_EntitiesById) byId += e == &c;
+  for (Entity* e : *gg.g_Riders) riders += e == &c;
+  EXPECT_EQ(byId, 2);
+  EXPECT_EQ(riders, 2);
+  EXPECT_EQ(c.canRide, 1);
+  EXPECT_EQ(c.hitsSolids, 1);
+}
+
+TEST_F(EntityTest, SideChangesJoinAndLeaveTheCombatants) {
+  Entity* companion = gg.g_CompanionPool[0];
+  companion->asleep = 0;
+  companion->side = 0;
+  companion->SetSide(1);
+  EXPECT_TRUE(gg.g_Combatants->Contains(companion));
+  companion->SetSide(0);
+  EXPECT_FALSE(gg.g_Combatants->Contains(companion));
+}
+
+}  // namespace
