@@ -13,9 +13,12 @@
 #include "platform/sys/resources.h"
 #include "runner/key_script.h"
 #include "runner/png_writer.h"
+#include "runner/placements_dump.h"
 #include "runner/run_context.h"
 #include "runner/state_json.h"
+#include "shell/game_globals.h"
 #include "shell/random.h"
+#include "shell/system_settings.h"
 
 namespace runner {
 namespace {
@@ -124,6 +127,7 @@ int Main(int argc, char** argv) {
   }
   if (options.listResources) return ListResources();
   if (options.dumpResource) return DumpResource(options);
+  if (options.placements) return PrintPlacements(options.placementsArea);
 
   std::vector<sys::ScriptedInput> inputs;
   if (!options.keysFile.empty()) {
@@ -166,12 +170,20 @@ int Main(int argc, char** argv) {
     g_context.userDir = Absolute(options.userDir);
   }
   host->SetUserDataFolder(g_context.userDir);
+  // The settings block as the game reads it at start-up.
+  gg.g_UserDataPath = g_context.userDir;
+  gg.g_SystemSettings = shell::LoadSystemSettings(gg.g_UserDataPath + shell::kSystemSettingsFile);
+  gg.g_DashTapMs = shell::DashTapMsFor(gg.g_SystemSettings[shell::SystemSettings::kDash]);
   std::atexit(AtExit);
 
   SeedRandom(options.seed);
   RegisterStateWriter([](JsonWriter& json) {
     json.Int("ms", static_cast<int64_t>(g_context.host->GetClock().TickMs() - g_context.startMs));
     json.Int("steps", static_cast<int64_t>(g_context.steps));
+    json.Key("settings");
+    json.BeginArray();
+    for (int32_t v : gg.g_SystemSettings.values) json.Int(v);
+    json.EndArray();
   });
   host->ScheduleInput(inputs);
   host->SetPassHook(OnPass);

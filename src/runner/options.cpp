@@ -35,7 +35,8 @@ void PrintUsage() {
       "  --state FILE.json       the game's state when the run time is over\n"
       "  --list-resources        one line per embedded resource: type, id, size\n"
       "  --dump-resource TYPE ID FILE   the bytes of one resource\n"
-      "  --show-bitmap ID        show that BITMAP resource instead of a black picture");
+      "  --show-bitmap ID        show that BITMAP resource instead of a black picture\n"
+      "  --placements AREA|all   an area's size, start and placement tables as read from its map");
 }
 
 bool ParseOptions(int argc, char** argv, Options& out) {
@@ -88,6 +89,14 @@ bool ParseOptions(int argc, char** argv, Options& out) {
       if (!need(i, 1)) return false;
       if (!ParseU32(argv[++i], value)) return Fail(std::string("bad bitmap id ") + argv[i]);
       out.showBitmap = value;
+    } else if (arg == "--placements") {
+      if (!need(i, 1)) return false;
+      out.placements = true;
+      if (std::string_view(argv[++i]) == "all") {
+        out.placementsArea = 0;
+      } else if (!ParseU32(argv[i], out.placementsArea) || out.placementsArea == 0) {
+        return Fail(std::string("bad area id ") + argv[i]);
+      }
     } else {
       return Fail("unknown option " + std::string(arg));
     }

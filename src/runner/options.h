@@ -25,6 +25,8 @@ struct Options {
   std::string dumpType, dumpFile;
   uint32_t dumpId = 0;
   std::optional<uint32_t> showBitmap;
+  bool placements = false;        // --placements AREA|all
+  uint32_t placementsArea = 0;    // 0: every area
   bool help = false;
 };
 
