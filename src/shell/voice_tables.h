@@ -1,0 +1,78 @@
+// The two voice banks built at start-up: the heroine's voices and the voices that belong to no
+// actor (warnings, pickups, score). Clips are added in table order, which decides which range
+// wins a roll.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <span>
+
+class SoundSystem;
+class VoiceBank;
+
+struct VoiceClipDef {
+  int8_t group;
+  uint16_t waveId;
+  uint32_t minInterval;
+  int32_t priority;
+  int32_t fromPercent;
+  int32_t toPercent;
+};
+
+struct VoiceOrderDef {
+  int8_t group;
+  int8_t length;
+  std::array<uint8_t, 16> rolls;
+};
+
+// System bank groups the game plays by name.
+inline constexpr int kSystemVoiceHurryUp = 0;
+inline constexpr int kSystemVoiceTimeUp = 2;
+
+inline constexpr VoiceClipDef kSystemVoiceClips[] = {
+    {0, 2301, 1000, 1, 0, 100},  {1, 2302, 1000, 1, 0, 50},   {1, 2303, 1000, 1, 50, 100},
+    {2, 2304, 1000, 1, 0, 100},  {3, 2311, 3000, 1, 0, 50},   {3, 2312, 3000, 1, 50, 100},
+    {4, 2313, 3000, 1, 0, 50},   {4, 2314, 3000, 1, 50, 100}, {5, 2315, 3000, 1, 0, 50},
+    {5, 2316, 3000, 1, 50, 100}, {6, 2317, 3000, 1, 0, 100},  {7, 2332, 2000, 1, 0, 50},
+    {7, 2333, 2000, 1, 50, 100}, {8, 2330, 2000, 1, 0, 50},   {8, 2331, 2000, 1, 50, 100},
+};
+
+inline constexpr VoiceOrderDef kSystemVoiceOrders[] = {
+    {3, 3, {0, 0, 50}}, {4, 3, {0, 0, 50}}, {5, 3, {0, 0, 50}}, {7, 2, {0, 50}}, {8, 2, {0, 50}},
+};
+
+inline constexpr VoiceClipDef kPlayerVoiceClips[] = {
+    {16, 2341, 1000, 1, 0, 25},  {16, 2342, 1000, 1, 25, 50}, {16, 2343, 1000, 1, 50, 75},
+    {16, 2344, 1000, 1, 75, 100}, {17, 2345, 1000, 1, 0, 100},
+    {0, 2023, 300, 2, 20, 25},   {0, 2024, 300, 2, 25, 30},   {0, 2025, 300, 2, 30, 35},
+    {0, 2026, 300, 2, 35, 45},   {0, 2027, 300, 2, 45, 55},   {0, 2028, 300, 2, 55, 60},
+    {0, 2029, 500, 2, 60, 65},
+    {1, 2031, 500, 2, 0, 20},    {1, 2033, 500, 2, 20, 40},   {1, 2034, 500, 2, 40, 60},
+    {1, 2035, 500, 2, 60, 80},   {1, 2038, 500, 2, 80, 90},   {1, 2039, 500, 2, 90, 100},
+    {2, 2001, 2000, 3, 0, 100},
+    {3, 2041, 2000, 3, 0, 40},   {3, 2043, 2000, 3, 40, 80},  {3, 2044, 2000, 3, 80, 100},
+    {4, 2004, 1000, 3, 0, 25},   {4, 2005, 1000, 3, 25, 50},  {4, 2007, 1000, 3, 75, 100},
+    {5, 2201, 300, 3, 0, 100},   {6, 2202, 300, 3, 0, 100},   {7, 2203, 300, 3, 0, 100},
+    {8, 2204, 300, 3, 0, 100},   {10, 2211, 800, 3, 0, 100},  {9, 2221, 2000, 2, 0, 100},
+    {11, 2101, 2000, 3, 0, 50},  {11, 2102, 2000, 3, 50, 100},
+    {12, 2103, 2000, 3, 0, 50},  {12, 2104, 2000, 3, 50, 100},
+    {13, 2105, 2000, 3, 0, 50},  {13, 2106, 2000, 3, 50, 100},
+    {14, 2107, 2000, 3, 0, 50},  {14, 2108, 2000, 3, 50, 100},
+    {15, 2109, 2000, 3, 0, 100},
+};
+
+// A roll of 100 lies above every range: that pick stays silent.
+inline constexpr VoiceOrderDef kPlayerVoiceOrders[] = {
+    {16, 4, {0, 25, 50, 75}},
+    {0, 16, {25, 45, 100, 20, 30, 100, 100, 25, 100, 35, 100, 45, 55, 100, 60, 100}},
+    {1, 10, {20, 90, 60, 80, 0, 20, 90, 60, 80, 40}},
+    {4, 4, {0, 25, 0, 75}},
+    {11, 2, {0, 50}}, {12, 2, {0, 50}}, {13, 2, {0, 50}}, {14, 2, {0, 50}},
+};
+
+// Adds the clips in order and sets the orders. A clip that cannot be loaded only makes its
+// range silent; the number of clips added is returned.
+int32_t FillVoiceBank(VoiceBank& bank, SoundSystem* owner, std::span<const VoiceClipDef> clips,
+                      std::span<const VoiceOrderDef> orders);
+// New banks with the start-up tables.
+VoiceBank* CreateSystemVoices(SoundSystem* owner);
+VoiceBank* CreatePlayerVoices(SoundSystem* owner);
