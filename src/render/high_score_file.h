@@ -1,0 +1,56 @@
+// The high-score code file "password.txt": the best score of past runs and the difficulty it was
+// made on, kept as a 36-character code so that it is not a plain number to edit.
+//
+// The plain text is 16 characters: a fixed prefix of four, the difficulty as two digits and the
+// score as ten. Each character becomes a two-character group through one of sixteen alphabets,
+// chosen by its place and a check digit; the file is '#', the check digit's group, the sixteen
+// groups and '#', with no line end.
+#pragma once
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace score_code {
+
+inline constexpr char kFileName[] = "password.txt";
+inline constexpr size_t kCodeSize = 36;
+inline constexpr size_t kPlainSize = 16;
+inline constexpr char kPrefix[] = "TQ7K";
+inline constexpr int kAlphabets = 16;
+inline constexpr int kCodes = 128;
+
+// Alphabet a's group for character code c: two characters and a terminator at (a * 128 + c) * 3.
+const char* Group(int alphabet, int code);
+
+// The 16 characters (zero-terminated) for a score and a difficulty. Values that do not fit the
+// digits are held to them: a negative score as 0, the difficulty within 0-99.
+std::array<char, kPlainSize + 1> MakePlainText(int32_t score, int32_t difficulty);
+// The sum of the plain text's character codes modulo 10, as '0'-'9'.
+char CheckDigit(const char* plain);
+// The whole 36-byte code.
+std::array<char, kCodeSize> EncodeScoreCode(int32_t score, int32_t difficulty);
+
+// Decodes the zero-terminated code in whose check group starts at in[start]; groups follow until
+// '#' or the end of the string. On success the plain text, zero-terminated, goes to out and the
+// result is 1; 0 when a group is in no alphabet, the check digit is below '0' or the text would
+// not fit outSize (out is then unchanged). Neither the check digit nor the prefix is verified:
+// the check digit only picks the alphabets.
+int32_t DecodeScoreCode(int32_t start, char* out, size_t outSize, const char* in);
+
+// A plain text that carries a high score: exactly 16 characters with digits in places 4-15 and a
+// score no higher than 2,147,483,647. False leaves score and difficulty unchanged.
+bool ParsePlainText(const char* plain, int32_t& score, int32_t& difficulty);
+
+enum class WriteResult { kWritten, kCannotCreate, kWriteFailed };
+
+// Writes folder + "password.txt" whole or not at all: a failed write leaves the old file as it was.
+// error (optional) receives the stream's error text when the result is not kWritten.
+WriteResult WriteHighScoreFile(const std::string& folder, int32_t score, int32_t difficulty,
+                               std::string* error = nullptr);
+
+// Reads folder + "password.txt" back. A missing, short or undecodable file, or one that does not
+// carry a high score, returns false and leaves both values unchanged.
+bool ReadHighScoreFile(const std::string& folder, int32_t& score, int32_t& difficulty);
+
+}  // namespace score_code
