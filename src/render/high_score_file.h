@@ -54,3 +54,10 @@ WriteResult WriteHighScoreFile(const std::string& folder, int32_t score, int32_t
 bool ReadHighScoreFile(const std::string& folder, int32_t& score, int32_t& difficulty);
 
 }  // namespace score_code
+
+// The game's own calls on gg.g_HighScore, gg.g_HighScoreDifficulty and gg.g_UserDataPath.
+// Writes the file; when it cannot be created the program ends with the write-failure message,
+// a failed write is only noted (the old file stays).
+void WriteScoreCodeFile();
+// At start-up: the high score and its difficulty from the file, or 0 and 0 without a usable one.
+void ReadHighScoreAtStartUp();

@@ -1,0 +1,201 @@
+#include "render/blend_tables.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+#include "platform/sys/files.h"
+#include "render/colour.h"
+#include "render/nearest_colour.h"
+
+uint8_t g_BlendTables[5][BLEND_TABLE_SIZE];
+uint8_t g_FireTable[BLEND_TABLE_SIZE];
+uint8_t g_SmokeTable[BLEND_TABLE_SIZE];
+BlendCacheSettings g_BlendCache;
+
+namespace {
+
+void FillPassThrough(uint8_t* table) {
+  for (int32_t row = 0; row < 256; ++row)
+    for (int32_t p = 0; p < 256; ++p) table[row * 256 + p] = static_cast<uint8_t>(p);
+}
+
+// Fire and smoke pass every pixel through until their 32 rows are built.
+[[maybe_unused]] const bool kPassThroughReady = [] {
+  FillPassThrough(g_FireTable);
+  FillPassThrough(g_SmokeTable);
+  return true;
+}();
+
+constexpr uint32_t kHeaderSize = 24, kPaletteSize = 1024;
+
+template <typename Nearest>
+void Compute(uint8_t* table, const PALETTEENTRY palette[256], const PALETTEENTRY* colours, int16_t count,
+             int32_t mode, uint8_t alpha, int32_t bias, Nearest&& nearest) {
+  const int32_t keep = 255 - alpha;
+  auto channel = [&](int32_t c, int32_t p) {
+    int32_t f = c;
+    if (mode == 1) f = c + p;
+    else if (mode == 2) f = p - c;
+    else if (mode == 3) f = c - p;
+    return std::clamp(p * keep / 255 + f * alpha / 255 + bias, 0, 255);
+  };
+  for (int32_t c = 0; c < count; ++c) {
+    const PALETTEENTRY s = colours[c];
+    uint8_t* row = table + c * 256;
+    for (int32_t p = 0; p < 256; ++p) {
+      const PALETTEENTRY d = palette[p];
+      row[p] = nearest(channel(s.red, d.red), channel(s.green, d.green), channel(s.blue, d.blue));
+    }
+  }
+}
+
+void PutU32(uint8_t* out, uint32_t v) {
+  for (int32_t i = 0; i < 4; ++i) out[i] = static_cast<uint8_t>(v >> (8 * i));
+}
+uint32_t GetU32(const uint8_t* in) {
+  return in[0] | (in[1] << 8) | (in[2] << 16) | (static_cast<uint32_t>(in[3]) << 24);
+}
+
+bool SameRgb(const uint8_t* bytes, const PALETTEENTRY* entries, int32_t n) {
+  for (int32_t i = 0; i < n; ++i)
+    if (bytes[4 * i] != entries[i].red || bytes[4 * i + 1] != entries[i].green || bytes[4 * i + 2] != entries[i].blue)
+      return false;
+  return true;
+}
+
+bool ValidRequest(const uint8_t* table, const PALETTEENTRY* palette, const PALETTEENTRY* colours, int16_t count) {
+  return table && palette && colours && count > 0 && count <= 256;
+}
+
+// The seven tables of a palette mode share one search palette: the search and what it has
+// learnt are kept for the next table. (One thread builds tables.)
+NearestColourSearch& SearchFor(const PALETTEENTRY masked[256]) {
+  static std::unique_ptr<NearestColourSearch> last;
+  if (!last || !last->IsFor(masked)) last = std::make_unique<NearestColourSearch>(masked);
+  return *last;
+}
+
+}  // namespace
+
+const BlendTableKind g_BlendTableKinds[BLEND_TABLE_KINDS] = {
+    {"ad1", 1, 224, 256, g_BlendTables[BLEND_ADD]},   {"sb1", 2, 96, 256, g_BlendTables[BLEND_SHADOW]},
+    {"av1", 0, 96, 256, g_BlendTables[BLEND_LIGHT]},  {"av2", 0, 192, 256, g_BlendTables[BLEND_STRONG]},
+    {"red", 0, 255, 256, g_BlendTables[BLEND_RED]},   {"fir", 1, 255, 32, g_FireTable},
+    {"smk", 1, 255, 32, g_SmokeTable},
+};
+
+void MakeBlendSourceColours(int32_t kind, const PALETTEENTRY palette[256], PALETTEENTRY out[256]) {
+  std::fill(out, out + 256, PALETTEENTRY{});
+  if (kind >= 0 && kind <= 3) {
+    std::copy(palette, palette + 256, out);
+  } else if (kind == 4) {
+    const PALETTEENTRY red = MakeColour(255, 160, 160);
+    for (int32_t i = 0; i < 256; ++i) {
+      out[i] = palette[i];
+      BlendColour(&out[i], &red, &palette[i], 200);
+    }
+  } else if (kind == 5) {
+    FillColourGradient(out, 0, 16, 64, 0, 0, 200, 128, 0);
+    FillColourGradient(out, 16, 32, 200, 128, 0, 255, 224, 160);
+  } else if (kind == 6) {
+    FillColourGradient(out, 0, 32, 16, 16, 10, 128, 128, 128);
+  }
+}
+
+void FillMaskedPalette(PALETTEENTRY out[256], const PALETTEENTRY palette[256], int16_t first, int16_t last) {
+  for (int32_t i = 0; i < 256; ++i) {
+    out[i] = palette[i];
+    if (i < first || i > last) out[i].red = out[i].green = out[i].blue = 0;
+  }
+}
+
+HPALETTE MakeMaskedPalette(const PALETTEENTRY palette[256], int16_t first, int16_t last) {
+  LOGPALETTE log;
+  log.palVersion = 0x300;
+  log.palNumEntries = 256;
+  FillMaskedPalette(log.palPalEntry, palette, first, last);
+  return CreatePalette(&log);
+}
+
+void ComputeBlendTable(uint8_t* table, const PALETTEENTRY palette[256], const PALETTEENTRY masked[256],
+                       const PALETTEENTRY* colours, int16_t count, int32_t mode, uint8_t alpha, int32_t bias) {
+  if (!ValidRequest(table, palette, colours, count) || !masked) return;
+  NearestColourSearch& search = SearchFor(masked);
+  Compute(table, palette, colours, count, mode, alpha, bias,
+          [&](int32_t r, int32_t g, int32_t b) { return search.Find(r, g, b); });
+}
+
+void ComputeBlendTableFullScan(uint8_t* table, const PALETTEENTRY palette[256], const PALETTEENTRY masked[256],
+                               const PALETTEENTRY* colours, int16_t count, int32_t mode, uint8_t alpha,
+                               int32_t bias) {
+  if (!ValidRequest(table, palette, colours, count) || !masked) return;
+  Compute(table, palette, colours, count, mode, alpha, bias, [&](int32_t r, int32_t g, int32_t b) {
+    return NearestIndex(masked, 256, RGB(static_cast<uint8_t>(r), static_cast<uint8_t>(g), static_cast<uint8_t>(b)));
+  });
+}
+
+int32_t ReadBlendCache(const char* file, uint32_t version, uint8_t* table, const PALETTEENTRY palette[256],
+                       int16_t first, int16_t last, const PALETTEENTRY* colours, int16_t count, int32_t mode,
+                       uint8_t alpha) {
+  if (!file || !*file || !ValidRequest(table, palette, colours, count)) return 0;
+  sys::fs::File in;
+  if (!in.OpenRead(file)) return 0;
+  // Anything but the exact size is a file of another request or a cut-off write.
+  const uint64_t expected = kHeaderSize + kPaletteSize + static_cast<uint64_t>(count) * (4 + 256);
+  if (in.Size() != expected) return 0;
+  uint8_t header[kHeaderSize];
+  if (!in.Read(header, kHeaderSize)) return 0;
+  if (GetU32(header) != version || GetU32(header + 4) != alpha || GetU32(header + 8) != static_cast<uint32_t>(mode) ||
+      GetU32(header + 12) != static_cast<uint32_t>(count) || GetU32(header + 16) != static_cast<uint32_t>(first) ||
+      GetU32(header + 20) != static_cast<uint32_t>(last))
+    return 0;
+  uint8_t entries[kPaletteSize];
+  if (!in.Read(entries, kPaletteSize) || !SameRgb(entries, palette, 256)) return 0;
+  if (!in.Read(entries, count * 4u) || !SameRgb(entries, colours, count)) return 0;
+  return in.Read(table, count * 256u) ? 1 : 0;
+}
+
+int32_t WriteBlendCache(const char* file, uint32_t version, const uint8_t* table, const PALETTEENTRY palette[256],
+                        int16_t first, int16_t last, const PALETTEENTRY* colours, int16_t count, int32_t mode,
+                        uint8_t alpha) {
+  if (!file || !*file || !ValidRequest(table, palette, colours, count)) return 0;
+  uint8_t header[kHeaderSize];
+  PutU32(header, version);
+  PutU32(header + 4, alpha);
+  PutU32(header + 8, static_cast<uint32_t>(mode));
+  PutU32(header + 12, static_cast<uint32_t>(count));
+  PutU32(header + 16, static_cast<uint32_t>(first));
+  PutU32(header + 20, static_cast<uint32_t>(last));
+  sys::fs::File out;
+  if (!out.Create(file, true)) return 0;
+  const bool whole = out.Write(header, kHeaderSize) && out.Write(palette, kPaletteSize) &&
+                     out.Write(colours, count * 4u) && out.Write(table, count * 256u);
+  return whole && out.Commit() ? 1 : 0;
+}
+
+void BuildBlendTable(uint8_t* table, const PALETTEENTRY palette[256], int16_t first, int16_t last,
+                     const PALETTEENTRY* colours, int16_t count, int32_t mode, uint8_t alpha, int32_t bias,
+                     const char* cacheFile) {
+  if (!ValidRequest(table, palette, colours, count)) return;
+  if (cacheFile &&
+      ReadBlendCache(cacheFile, BLEND_CACHE_VERSION, table, palette, first, last, colours, count, mode, alpha))
+    return;
+  PALETTEENTRY masked[256];
+  FillMaskedPalette(masked, palette, first, last);
+  ComputeBlendTable(table, palette, masked, colours, count, mode, alpha, bias);
+  if (cacheFile) WriteBlendCache(cacheFile, BLEND_CACHE_VERSION, table, palette, first, last, colours, count, mode, alpha);
+}
+
+const char* BlendCacheModeWord(int32_t paletteMode) {
+  static constexpr const char* kWords[7] = {"cdt_nml_",  "cdt_yuh_",  "cdt_bcav_", "cdt_gcav_",
+                                            "cdt_rcav_", "cdt_ncav_", "cdt_dblue_"};
+  return paletteMode >= 1 && paletteMode <= 6 ? kWords[paletteMode] : kWords[0];
+}
+
+std::string BlendCachePath(int32_t paletteMode, const char* word) {
+  if (g_BlendCache.folder.empty() || !word) return {};
+  std::string path = g_BlendCache.folder;
+  if (g_BlendCache.windowed) path += "w_";
+  return path + BlendCacheModeWord(paletteMode) + word + ".tmp";
+}

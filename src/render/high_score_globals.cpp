@@ -1,0 +1,24 @@
+// The high-score code file on the program-wide state.
+#include <string>
+
+#include "render/high_score_file.h"
+#include "shell/fatal.h"
+#include "shell/game_globals.h"
+#include "texts/score.h"
+
+void WriteScoreCodeFile() {
+  std::string error;
+  const auto result = score_code::WriteHighScoreFile(gg.g_UserDataPath, gg.g_HighScore,
+                                                     gg.g_HighScoreDifficulty, &error);
+  if (result == score_code::WriteResult::kCannotCreate) ExitWithFatal(texts::score::CANNOT_WRITE);
+  // A failed write keeps last run's file; losing one update is not worth stopping the game for.
+}
+
+void ReadHighScoreAtStartUp() {
+  int32_t score = 0;
+  int32_t difficulty = 0;
+  // Both stay 0 when the file is missing or unusable.
+  score_code::ReadHighScoreFile(gg.g_UserDataPath, score, difficulty);
+  gg.g_HighScore = score;
+  gg.g_HighScoreDifficulty = difficulty;
+}

@@ -1,0 +1,186 @@
+#include "render/blend_tables.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "render/nearest_colour.h"
+#include "render/palette_modes.h"
+#include "render_test_fixture.h"
+
+namespace {
+
+using Table = std::vector<uint8_t>;
+
+Table Computed(const PALETTEENTRY palette[256], int32_t kind, bool fullScan) {
+  const BlendTableKind& k = g_BlendTableKinds[kind];
+  PALETTEENTRY masked[256], colours[256];
+  FillMaskedPalette(masked, palette, BLEND_FIRST_ENTRY, BLEND_LAST_ENTRY);
+  MakeBlendSourceColours(kind, palette, colours);
+  Table table(BLEND_TABLE_SIZE, 0);
+  (fullScan ? ComputeBlendTableFullScan : ComputeBlendTable)(table.data(), palette, masked, colours, k.count, k.mode,
+                                                             k.alpha, 0);
+  return table;
+}
+
+TEST(BlendTables, FastSearchGivesTheFullScansBytesForEveryKindOnSeveralPalettes) {
+  PALETTEENTRY palettes[3][256];
+  ASSERT_TRUE(LoadMasterPalette(palettes[0]));
+  FillScatteredPalette(palettes[1], 7);
+  FillCoarsePalette(palettes[2]);
+  for (int32_t p = 0; p < 3; ++p)
+    for (int32_t kind = 0; kind < BLEND_TABLE_KINDS; ++kind)
+      EXPECT_EQ(Computed(palettes[p], kind, false), Computed(palettes[p], kind, true))
+          << "palette " << p << " table " << g_BlendTableKinds[kind].word;
+}
+
+TEST(BlendTables, FastSearchMatchesTheFullScanOverTheWholeCube) {
+  // Every 3rd value on each axis, on a palette full of ties, with black outside the allowed range.
+  PALETTEENTRY palette[256], masked[256];
+  FillCoarsePalette(palette);
+  FillMaskedPalette(masked, palette, 1, 223);
+  NearestColourSearch search(masked);
+  for (int32_t r = 0; r < 256; r += 3)
+    for (int32_t g = 0; g < 256; g += 3)
+      for (int32_t b = 0; b < 256; b += 3)
+        ASSERT_EQ(search.Find(r, g, b), NearestIndex(masked, 256, RGB(r, g, b))) << r << "," << g << "," << b;
+}
+
+TEST(BlendTables, RulesOfTheComputation) {
+  PALETTEENTRY palette[256], masked[256];
+  FillScatteredPalette(palette, 3);
+  palette[10] = {255, 255, 255, 0};
+  FillMaskedPalette(masked, palette, 1, 223);
+  EXPECT_EQ(masked[0].red + masked[0].green + masked[0].blue, 0);
+  EXPECT_EQ(masked[224].red + masked[255].blue, 0);
+  Table table(BLEND_TABLE_SIZE);
+
+  // Replace at full alpha: each row is the source colour's nearest entry, whatever the pixel.
+  ComputeBlendTable(table.data(), palette, masked, palette, 256, 0, 255, 0);
+  for (int32_t c = 0; c < 256; ++c)
+    for (int32_t p = 0; p < 256; ++p) ASSERT_EQ(table[c * 256 + p], table[c * 256]);
+  EXPECT_EQ(table[10 * 256 + 99], 10);
+
+  // Adding white to anything saturates to white.
+  ComputeBlendTable(table.data(), palette, masked, palette, 256, 1, 255, 0);
+  for (int32_t p = 0; p < 256; ++p) ASSERT_EQ(table[10 * 256 + p], 10);
+
+  // Only 224 entries may answer; a result outside them is black, the first black one.
+  for (int32_t mode = 0; mode < 4; ++mode) {
+    ComputeBlendTable(table.data(), palette, masked, palette, 256, mode, 96, 0);
+    for (uint8_t v : table) ASSERT_TRUE((v >= 1 && v <= 223) || v == 0) << int{v};
+  }
+}
+
+TEST(BlendTables, FireAndSmokeLeaveThePixelAloneBeyondTheirRows) {
+  PALETTEENTRY palette[256];
+  FillScatteredPalette(palette, 5);
+  std::memcpy(g_MasterPalette, palette, sizeof palette);
+  g_BlendCache.folder.clear();
+  BuildModeBlendTables(0, 0, 0, 0);
+  for (const uint8_t* table : {g_FireTable, g_SmokeTable})
+    for (int32_t c = 32; c < 256; ++c)
+      for (int32_t p = 0; p < 256; ++p) ASSERT_EQ(table[c * 256 + p], p);
+}
+
+class BlendCache : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    FillScatteredPalette(palette, 11);
+    MakeBlendSourceColours(1, palette, colours);
+    file = folder.File("cdt_nml_sb1.tmp");
+    BuildBlendTable(written, palette, 1, 223, colours, 256, 2, 96, 0, file.c_str());
+  }
+  int32_t Read(uint8_t* table) { return ReadBlendCache(file.c_str(), 1, table, palette, 1, 223, colours, 256, 2, 96); }
+  void Patch(size_t offset, uint8_t value) {
+    std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp(static_cast<std::streamoff>(offset));
+    f.put(static_cast<char>(value));
+  }
+
+  ScratchFolder folder;
+  PALETTEENTRY palette[256], colours[256];
+  std::string file;
+  uint8_t written[BLEND_TABLE_SIZE] = {};
+  uint8_t read[BLEND_TABLE_SIZE] = {};
+};
+
+TEST_F(BlendCache, WrittenWholeAndReadBack) {
+  EXPECT_EQ(std::filesystem::file_size(file), 67608u);
+  ASSERT_EQ(Read(read), 1);
+  EXPECT_EQ(std::memcmp(read, written, sizeof read), 0);
+  // No temporary file is left beside it.
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Prefix()), {}), 1);
+
+  // The 32-row tables keep their row count in the file.
+  PALETTEENTRY fire[256];
+  MakeBlendSourceColours(5, palette, fire);
+  const std::string small = folder.File("cdt_nml_fir.tmp");
+  BuildBlendTable(written, palette, 1, 223, fire, 32, 1, 255, 0, small.c_str());
+  EXPECT_EQ(std::filesystem::file_size(small), 9368u);
+  EXPECT_EQ(ReadBlendCache(small.c_str(), 1, read, palette, 1, 223, fire, 32, 1, 255), 1);
+}
+
+TEST_F(BlendCache, MismatchesAreRejected) {
+  struct Case {
+    const char* what;
+    size_t offset;
+    uint8_t value;
+  } cases[] = {
+      {"version 2", 0, 2}, {"another alpha", 4, 95}, {"another mode", 8, 1}, {"another first", 16, 0},
+      {"a palette blue", 24 + 4 * 77 + 2, static_cast<uint8_t>(palette[77].blue + 1)},
+      {"a source colour", 1048 + 4 * 5, static_cast<uint8_t>(colours[5].red ^ 1)},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    Patch(c.offset, c.value);
+    EXPECT_EQ(Read(read), 0) << c.what;
+  }
+  // A changed flags byte is not a change of colour.
+  SetUp();
+  Patch(24 + 4 * 77 + 3, 0x55);
+  EXPECT_EQ(Read(read), 1);
+}
+
+TEST_F(BlendCache, ShortFileIsRebuiltAndRewritten) {
+  std::filesystem::resize_file(file, 67608 - 100);
+  EXPECT_EQ(Read(read), 0);
+  std::memset(read, 0xEE, sizeof read);
+  BuildBlendTable(read, palette, 1, 223, colours, 256, 2, 96, 0, file.c_str());
+  EXPECT_EQ(std::memcmp(read, written, sizeof read), 0);
+  EXPECT_EQ(std::filesystem::file_size(file), 67608u);
+}
+
+TEST_F(BlendCache, StaleFileIsReplacedForTheNewPalette) {
+  palette[40].blue ^= 0x10;
+  MakeBlendSourceColours(1, palette, colours);
+  uint8_t rebuilt[BLEND_TABLE_SIZE];
+  BuildBlendTable(rebuilt, palette, 1, 223, colours, 256, 2, 96, 0, file.c_str());
+  ASSERT_EQ(Read(read), 1);
+  EXPECT_EQ(std::memcmp(read, rebuilt, sizeof read), 0);
+}
+
+TEST_F(BlendCache, UnwritableFolderStillBuildsTheTable) {
+  const std::string nowhere = folder.File("missing/cdt_nml_sb1.tmp");
+  std::memset(read, 0, sizeof read);
+  BuildBlendTable(read, palette, 1, 223, colours, 256, 2, 96, 0, nowhere.c_str());
+  EXPECT_EQ(std::memcmp(read, written, sizeof read), 0);
+  EXPECT_EQ(WriteBlendCache(nowhere.c_str(), 1, read, palette, 1, 223, colours, 256, 2, 96), 0);
+}
+
+TEST(BlendCacheNames, ModeWordsTableWordsAndWindowPrefix) {
+  g_BlendCache = {"usr/", 0};
+  EXPECT_EQ(BlendCachePath(0, "ad1"), "usr/cdt_nml_ad1.tmp");
+  EXPECT_EQ(BlendCachePath(6, "smk"), "usr/cdt_dblue_smk.tmp");
+  EXPECT_EQ(BlendCachePath(7, "red"), "usr/cdt_nml_red.tmp");
+  EXPECT_EQ(BlendCachePath(8, "red"), "usr/cdt_nml_red.tmp");
+  g_BlendCache.windowed = 1;
+  EXPECT_EQ(BlendCachePath(2, "sb1"), "usr/w_cdt_bcav_sb1.tmp");
+  g_BlendCache = {};
+  EXPECT_EQ(BlendCachePath(2, "sb1"), "");
+}
+
+}  // namespace
