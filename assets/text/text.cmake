@@ -1,3 +1,4 @@
 # The text tables: one line per table, tesari_text_table(NAME FILE); code includes "texts/NAME.h".
 tesari_text_table(sys ${CMAKE_CURRENT_LIST_DIR}/sys.txt)
 tesari_text_table(shell ${CMAKE_CURRENT_LIST_DIR}/shell.txt)
+tesari_text_table(score ${CMAKE_CURRENT_LIST_DIR}/score.txt)

@@ -9,6 +9,10 @@ class Companion;
 
 class Player : public Actor {
  public:
+  // Points and coins with the extra-heart rule and the high score (render/score_rules.h).
+  void AddScore(int32_t points);
+  void AddCoins(int32_t amount, int32_t withBonus);
+
   Companion* companions[4] = {};  // per spirit slot, null while not out
   Companion* posingCompanion = nullptr;
   int16_t airJumps = 0;

@@ -1,15 +1,12 @@
 // The high-score code file on the program-wide state.
-#include <string>
-
 #include "render/high_score_file.h"
 #include "shell/fatal.h"
 #include "shell/game_globals.h"
 #include "texts/score.h"
 
 void WriteScoreCodeFile() {
-  std::string error;
   const auto result = score_code::WriteHighScoreFile(gg.g_UserDataPath, gg.g_HighScore,
-                                                     gg.g_HighScoreDifficulty, &error);
+                                                     gg.g_HighScoreDifficulty);
   if (result == score_code::WriteResult::kCannotCreate) ExitWithFatal(texts::score::CANNOT_WRITE);
   // A failed write keeps last run's file; losing one update is not worth stopping the game for.
 }

@@ -23,6 +23,8 @@ class Entity {
   void ClearMotion();
   // The nine command words of an actor; nothing for the other records.
   void ClearCommands();
+  // On an actor below its maximum: hp += n (not capped; callers pass 1) and 1; otherwise 0.
+  int32_t Heal(int32_t n);
   void SetAction(int32_t newState);
   // Names are copied with at most 31 bytes; a longer one is cut.
   void SetTalkInfo(const char* speakerName, int32_t colour, int32_t voiceValue, int32_t mx, int32_t my);

@@ -1,0 +1,52 @@
+// The heroine's points and coins, and healing, through the shared score rules: the jingle and
+// the system voices are played here, the arithmetic lives in render/score_rules.
+#include "actors/player.h"
+#include "render/score_rules.h"
+#include "shell/game_globals.h"
+#include "shell/sound_list.h"
+#include "shell/sound_slots.h"
+#include "shell/voice_bank.h"
+
+namespace {
+
+class GameScoreSounds : public score::ScoreSounds {
+ public:
+  void PlayJingle() override {
+    PlayFromList(SoundSlot(gg.g_SoundSlots, score::kJingleSoundSlot), 0, 0, 0);
+  }
+  void PlayVoice(int32_t group) override { PlaySystemVoice(group); }
+};
+
+score::ScoreContext ContextOf(Player& player, GameScoreSounds& sounds) {
+  score::ScoreContext ctx;
+  ctx.progress = player.progress;
+  ctx.hp = player.hp;
+  ctx.hpMax = player.hpMax;
+  ctx.highScore = &gg.g_HighScore;
+  ctx.highScoreDifficulty = &gg.g_HighScoreDifficulty;
+  // The high score keeps the difficulty setting in force, not the one the game was begun on.
+  ctx.settingDifficulty = gg.g_SystemSettings[shell::SystemSettings::kDifficulty];
+  ctx.sounds = &sounds;
+  return ctx;
+}
+
+}  // namespace
+
+void Player::AddScore(int32_t points) {
+  if (!progress) return;
+  GameScoreSounds sounds;
+  score::AddPoints(ContextOf(*this, sounds), points);
+}
+
+void Player::AddCoins(int32_t amount, int32_t withBonus) {
+  if (!progress) return;
+  GameScoreSounds sounds;
+  score::AddCoins(ContextOf(*this, sounds), amount, withBonus);
+}
+
+int32_t Entity::Heal(int32_t n) {
+  if (!isActor) return 0;
+  Actor* actor = static_cast<Actor*>(this);
+  if (!actor->hp || !actor->hpMax) return 0;
+  return score::Heal(*actor->hp, *actor->hpMax, n);
+}
