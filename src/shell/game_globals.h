@@ -40,6 +40,7 @@ class Effect;
 class StageRecord;
 class AreaGroup;
 class Area;
+class SpriteSheetResource;
 struct ReplayRecord;
 
 struct StageTimer {
@@ -141,6 +142,12 @@ class GameGlobals {
   MapCell g_MapGrid[kMapGridCols][kMapGridRows][kMapGridLayers];  // [column][row][layer]
   Surface* g_AreaBackground = nullptr;
   SpriteSheet* g_AreaObjectSheets[8] = {};
+  // Raised by every area unload: code that runs across an area change (a scene that moved the
+  // heroine elsewhere) compares it to see that the world it was stepping is gone.
+  uint32_t g_AreaGeneration = 0;
+  // The sheets of characters and gimmicks read on first use (shell/sheet_resources.h).
+  SpriteSheetResource* g_ActorSheetResources[48] = {};
+  SpriteSheetResource* g_GimmickSheetResources[20] = {};
 
   // Entities: the pools and the five lists, made once by the run routine.
   Player* g_Player = nullptr;
@@ -170,6 +177,21 @@ class GameGlobals {
   Surface* g_ScratchColumn = nullptr;
   Surface* g_ScratchSprite = nullptr;
   Surface* g_ScratchBand = nullptr;
+
+  // The fixed pictures made once at start-up; the heroine's sheet is made per costume later.
+  Surface* g_FontSurface = nullptr;
+  SpriteSheet* g_ShotSheet = nullptr;
+  SpriteSheet* g_CompanionSheet = nullptr;
+  SpriteSheet* g_EffectSheet = nullptr;
+  SpriteSheet* g_SmallEffectSheet = nullptr;
+  SpriteSheet* g_LargeSheet = nullptr;
+  SpriteSheet* g_EffectSheet64 = nullptr;
+  SpriteSheet* g_ItemSheet = nullptr;
+  SpriteSheet* g_ShotSheet32 = nullptr;
+  SpriteSheet* g_HudSheet = nullptr;
+  Surface* g_HudPicture = nullptr;
+  SpriteSheet* g_PlayerSheet = nullptr;
+  int32_t g_PlayerSheetCostume = 0;
 
   // Sound and music.
   SoundList* g_SoundSlots[kSoundSlots] = {};
