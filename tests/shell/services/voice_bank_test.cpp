@@ -6,6 +6,7 @@
 
 #include "platform/sys/audio.h"
 #include "platform/wave_sound.h"
+#include "shell/game_globals.h"
 #include "shell/sound_list.h"
 #include "shell/voice_bank.h"
 #include "shell/voice_tables.h"
@@ -160,6 +161,24 @@ TEST_F(VoiceBankTest, VoiceSettingGivesVolumeOrSilence) {
   bank.groups[7].orderPos = 0;
   host->Time().SleepMs(10);
   EXPECT_EQ(PlayVoiceFrom(&bank, 7, 3), 1);
+}
+
+TEST_F(VoiceBankTest, SystemVoicesFollowTheVoiceSetting) {
+  VoiceBank* bank = CreateSystemVoices(sound);
+  gg.g_SystemVoices = bank;
+  const int32_t saved = gg.g_SystemSettings[shell::SystemSettings::kVoice];
+  gg.g_SystemSettings[shell::SystemSettings::kVoice] = 1;
+  PlaySystemVoice(kSystemVoiceHurryUp);
+  EXPECT_EQ(bank->lastClip, nullptr);
+  gg.g_SystemSettings[shell::SystemSettings::kVoice] = 3;
+  PlaySystemVoice(kSystemVoiceHurryUp);
+  ASSERT_EQ(bank->lastClip, &bank->groups[kSystemVoiceHurryUp].clips[0]);
+  EXPECT_TRUE(host->GetMixer().IsPlaying(bank->lastClip->sound->buffers[0]->buffer));
+  PlaySystemVoice(kVoiceGroups);  // outside the bank: nothing
+  gg.g_SystemVoices = nullptr;
+  PlaySystemVoice(kSystemVoiceHurryUp);  // no bank yet: nothing
+  gg.g_SystemSettings[shell::SystemSettings::kVoice] = saved;
+  bank->Destroy(1);
 }
 
 }  // namespace
