@@ -1,7 +1,8 @@
 // The heroine's points and coins, and healing, through the shared score rules: the jingle and
 // the system voices are played here, the arithmetic lives in render/score_rules.
+#include "actors/player_score.h"
+
 #include "actors/player.h"
-#include "render/score_rules.h"
 #include "shell/game_globals.h"
 #include "shell/sound_list.h"
 #include "shell/sound_slots.h"
@@ -17,7 +18,11 @@ class GameScoreSounds : public score::ScoreSounds {
   void PlayVoice(int32_t group) override { PlaySystemVoice(group); }
 };
 
-score::ScoreContext ContextOf(Player& player, GameScoreSounds& sounds) {
+GameScoreSounds g_gameScoreSounds;
+
+}  // namespace
+
+score::ScoreContext PlayerScoreContext(Player& player) {
   score::ScoreContext ctx;
   ctx.progress = player.progress;
   ctx.hp = player.hp;
@@ -26,22 +31,18 @@ score::ScoreContext ContextOf(Player& player, GameScoreSounds& sounds) {
   ctx.highScoreDifficulty = &gg.g_HighScoreDifficulty;
   // The high score keeps the difficulty setting in force, not the one the game was begun on.
   ctx.settingDifficulty = gg.g_SystemSettings[shell::SystemSettings::kDifficulty];
-  ctx.sounds = &sounds;
+  ctx.sounds = &g_gameScoreSounds;
   return ctx;
 }
 
-}  // namespace
-
 void Player::AddScore(int32_t points) {
   if (!progress) return;
-  GameScoreSounds sounds;
-  score::AddPoints(ContextOf(*this, sounds), points);
+  score::AddPoints(PlayerScoreContext(*this), points);
 }
 
 void Player::AddCoins(int32_t amount, int32_t withBonus) {
   if (!progress) return;
-  GameScoreSounds sounds;
-  score::AddCoins(ContextOf(*this, sounds), amount, withBonus);
+  score::AddCoins(PlayerScoreContext(*this), amount, withBonus);
 }
 
 int32_t Entity::Heal(int32_t n) {

@@ -7,6 +7,9 @@
 #include "actors/player.h"
 #include "platform/sys/files.h"
 #include "render/high_score_file.h"
+#include "render/screen_text_slot.h"
+#include "render/stage_tally.h"
+#include "shell/game.h"
 #include "shell/game_globals.h"
 
 namespace {
@@ -92,6 +95,90 @@ TEST_F(ScoreGameTest, StartUpReadRestoresScoreAndDifficulty) {
 TEST_F(ScoreGameTest, CannotCreateTheFileEndsTheProgram) {
   gg.g_UserDataPath = dir + "no such folder/";
   EXPECT_EXIT(WriteScoreCodeFile(), ::testing::ExitedWithCode(1), "");
+}
+
+// The panel as the stage-clear scene leaves it: the score figure fully shown, the rest idle.
+struct TallyFixture {
+  TallyFixture() {
+    slots[score::kScoreFigureSlot].state = 2;
+    ctx.progress = &progress;
+    ctx.hp = &progress.hp;
+    ctx.hpMax = &progress.hpMax;
+    ctx.highScore = &highScore;
+    ctx.highScoreDifficulty = &highScoreDifficulty;
+  }
+  ScreenTextSlot slots[score::kTallySlots];
+  shell::ProgressRecord progress;
+  int32_t highScore = 0, highScoreDifficulty = 0;
+  int32_t counting = 1, bonus = 0;
+  score::ScoreContext ctx;
+};
+
+TEST(StageTally, CountsTenPerFrameAfterTheRevealThenTheRest) {
+  TallyFixture f;
+  f.progress.score = 1000;
+  f.bonus = 125;
+  f.slots[score::kScoreFigureSlot].state = 1;  // still revealing: nothing counted yet
+  EXPECT_EQ(score::TallyStep(f.counting, f.bonus, f.slots, f.ctx), 0);
+  EXPECT_EQ(f.bonus, 125);
+  f.slots[score::kScoreFigureSlot].state = 2;
+  EXPECT_EQ(score::TallyStep(f.counting, f.bonus, f.slots, f.ctx), 0);
+  EXPECT_EQ(f.bonus, 115);
+  EXPECT_EQ(f.progress.score, 1010);
+  EXPECT_STREQ(f.slots[score::kScoreFigureSlot].text, "    1010");
+  EXPECT_STREQ(f.slots[score::kHighScoreFigureSlot].text, "   10000");  // shown as at least 10000
+  for (int frame = 2; frame <= 12; ++frame) score::TallyStep(f.counting, f.bonus, f.slots, f.ctx);
+  EXPECT_EQ(f.bonus, 5);
+  score::TallyStep(f.counting, f.bonus, f.slots, f.ctx);
+  EXPECT_EQ(f.bonus, 0);
+  EXPECT_EQ(f.progress.score, 1125);
+  EXPECT_EQ(f.highScore, 1125);
+
+  f.slots[score::kScoreFigureSlot].state = 4;  // the panel has gone: finished
+  EXPECT_EQ(score::TallyStep(f.counting, f.bonus, f.slots, f.ctx), 1);
+  EXPECT_EQ(f.progress.score, 1125);
+}
+
+TEST(StageTally, PanelEndingEarlyAddsTheRestAndCrossesThresholds) {
+  TallyFixture f;
+  f.progress.difficulty = 1;
+  f.progress.score = 4000;
+  f.progress.hp = 2;
+  f.progress.hpMax = 5;
+  f.highScore = 20000;
+  f.bonus = 2000;
+  f.slots[score::kScoreFigureSlot].state = 4;
+  EXPECT_EQ(score::TallyStep(f.counting, f.bonus, f.slots, f.ctx), 1);
+  EXPECT_EQ(f.bonus, 0);
+  EXPECT_EQ(f.progress.score, 6000);
+  EXPECT_EQ(f.progress.hp, 3);
+  EXPECT_STREQ(f.slots[score::kScoreFigureSlot].text, "    6000");
+  EXPECT_STREQ(f.slots[score::kHighScoreFigureSlot].text, "   20000");
+
+  // Another slot still busy keeps the panel up; without counting nothing is added.
+  TallyFixture g;
+  g.counting = 0;
+  g.bonus = 50;
+  g.slots[3].state = 3;
+  g.slots[score::kScoreFigureSlot].state = 4;
+  EXPECT_EQ(score::TallyStep(g.counting, g.bonus, g.slots, g.ctx), 0);
+  g.slots[3].state = 4;
+  EXPECT_EQ(score::TallyStep(g.counting, g.bonus, g.slots, g.ctx), 1);
+  EXPECT_EQ(g.progress.score, 0);
+  EXPECT_EQ(g.bonus, 50);
+}
+
+TEST_F(ScoreGameTest, TallyStageBonusCountsIntoTheHeroinesScore) {
+  Game game;
+  ScreenTextSlot slots[score::kTallySlots];
+  slots[score::kScoreFigureSlot].state = 2;
+  game.tallyCounting = 1;
+  game.tallyBonus = 30;
+  progress.score = 100;
+  EXPECT_EQ(TallyStageBonus(game, slots, player), 0);
+  EXPECT_EQ(game.tallyBonus, 20);
+  EXPECT_EQ(progress.score, 110);
+  EXPECT_EQ(gg.g_HighScore, 110);
 }
 
 }  // namespace
