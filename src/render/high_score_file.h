@@ -31,7 +31,7 @@ char CheckDigit(const char* plain);
 // The whole 36-byte code.
 std::array<char, kCodeSize> EncodeScoreCode(int32_t score, int32_t difficulty);
 
-// Decodes the zero-terminated code in whose check group starts at in[start]; groups follow until
+// Decodes the zero-terminated code whose check group starts at in[start]; groups follow until
 // '#' or the end of the string. On success the plain text, zero-terminated, goes to out and the
 // result is 1; 0 when a group is in no alphabet, the check digit is below '0' or the text would
 // not fit outSize (out is then unchanged). Neither the check digit nor the prefix is verified:
