@@ -31,6 +31,16 @@ class Area {
   // The same from a map already read.
   void TakePlacements(const fmt::MapResource& map);
 
+  // Point queries of layer 0 of the grid; points outside the map read its nearest cell.
+  int32_t BlockTypeAt(int32_t px, int32_t py) const;
+  int32_t LiquidTypeAt(int32_t px, int32_t py) const;
+  // Clip a move of the box x1..x2 x y1..y2 against the map for a collision class: the allowed
+  // distance goes to *out; 1 when the move was not clipped, 0 when it was.
+  int32_t CollideBoxX(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t dx, int32_t* outDx,
+                      int32_t mapClass) const;
+  int32_t CollideBoxY(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t dy, int32_t* outDy,
+                      int32_t mapClass) const;
+
   uint16_t mapResourceId = 0;
   MidiTrack* music = nullptr;
   int32_t midiId = 0;  // the tune's resource id, 0 none

@@ -10,6 +10,7 @@ class WaveSound;
 struct AnimSeq;
 class MagicCircle;
 class VoiceBank;
+class SoundList;
 
 class Entity {
  public:
@@ -39,6 +40,46 @@ class Entity {
   // Takes the entity out of the world: riders are unhooked and take over the platform's motion,
   // the child goes with it, it leaves the five lists and its loop sound stops.
   void Deactivate();
+
+  // Facing helpers.
+  void FaceToward(const Entity& other) { facing = other.x >= x ? 1 : 0; }
+  void TurnAround() {
+    if (facing == 0 || facing == 1) facing ^= 1;
+  }
+  int32_t SignByFacing(int32_t v) const { return facing != 0 ? v : -v; }
+  int32_t MirrorByFacing(int32_t d) const { return facing == 1 ? d : (d == 1 ? 0 : 1); }
+
+  // The awake rule: the box's top-left corner within the view widened by 4000 on every side,
+  // or alwaysAwake.
+  bool InAwakeRange() const;
+  // asleep by the awake rule; 1 when it changed.
+  int32_t UpdateSleepFlag();
+  // For combatants: falling asleep clears the commands and leaves the combatants, waking joins.
+  int32_t UpdateSleepCombatant();
+  void Relocate(int32_t px, int32_t py, int32_t newFacing, int32_t byHotspot);
+  // One tick of the running sequence; a frame index at or past the count ends or loops it.
+  void StepAnimation();
+
+  // Positional sound from the entity's top-left corner (volumes in hundredths of a decibel).
+  // The list advances even when the sound is too far to be heard; 1 when played.
+  int32_t PlaySoundNear(SoundList* list, int32_t volume, int32_t attenuation, int32_t pitch);
+  int32_t UpdateLoopSound(int32_t volume, int32_t attenuation, int32_t pitch);
+  void StopLoopSound();
+
+  // Clip a move of the given box against this entity's box (only the new leading edge is
+  // tested). Allowed distance to *out; 1 free, 0 clipped.
+  int32_t SweepBoxX(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t dx, int32_t* outDx) const;
+  int32_t SweepBoxY(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t dy, int32_t* outDy) const;
+  // Test a move without making it: the map when hitsMap, then the solids or, falling, the
+  // platforms. Outputs may be null; a given outPlatform also takes the platform's speed share.
+  int32_t ProbeMoveX(int32_t dx, int32_t dyOffset, int32_t* outDx);
+  int32_t ProbeMoveY(int32_t dxOffset, int32_t dy, int32_t* outDy, Entity** outPlatform);
+  // Moves with collision, carrying riders along; 1 free, 0 clipped.
+  int32_t MoveX(int32_t dx);
+  int32_t MoveY(int32_t dy);
+  void MoveRidersY(int32_t dy);
+  // liquidKind and immersion from the liquid at the body's centre column.
+  void ProbeLiquid();
 
   int32_t alwaysAwake = 0;
   Entity* child = nullptr;
@@ -123,6 +164,8 @@ class Actor : public Entity {
   void SetKind(int32_t newKind);
   void ClearCommandWords();
   void FreeAuxRecord();
+  // Takes damage off the hit points; 1 (and hit points 0) when none are left.
+  int32_t LoseHp(int16_t damage);
 
   int32_t blinkMode = 0;
   uint32_t blinkTime = 0;
