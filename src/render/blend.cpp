@@ -1,0 +1,93 @@
+#include "render/blend.h"
+
+#include <algorithm>
+
+#include "platform/display.h"
+#include "platform/surface.h"
+
+WorkSurfaces g_WorkSurfaces;
+
+void BlendRectTo(Surface* source, int32_t sx, int32_t sy, int32_t w, int32_t h, Surface* dest, int32_t x, int32_t y,
+                 const uint8_t* table, int32_t mode) {
+  if (!source || !dest || !table || mode < BLEND_OPAQUE || mode > BLEND_BOTH) return;
+  uint8_t* to = dest->Pixels();
+  if (!to || source->Lock() != DX_OK) return;
+  const uint8_t* from = source->Pixels();
+  const int32_t srcPitch = source->width, dstPitch = dest->width;
+  // Cut to the source, then to the destination.
+  if (sx < 0) { w += sx; x -= sx; sx = 0; }
+  if (sy < 0) { h += sy; y -= sy; sy = 0; }
+  w = std::min(w, source->width - sx);
+  h = std::min(h, source->height - sy);
+  if (x + w > dest->width) w = dest->width - x;
+  if (y + h > dest->height) h = dest->height - y;
+  if (x < 0) { w += x; sx -= x; x = 0; }
+  if (y < 0) { h += y; sy -= y; y = 0; }
+  for (int32_t r = 0; r < h && w > 0; ++r) {
+    const uint8_t* s = from + static_cast<size_t>(sy + r) * srcPitch + sx;
+    uint8_t* d = to + static_cast<size_t>(y + r) * dstPitch + x;
+    if (mode == BLEND_OPAQUE) {
+      for (int32_t c = 0; c < w; ++c) d[c] = table[s[c] * 256 + d[c]];
+    } else if (mode == BLEND_KEYED) {
+      for (int32_t c = 0; c < w; ++c)
+        if (s[c]) d[c] = table[s[c] * 256 + d[c]];
+    } else {
+      for (int32_t c = 0; c < w; ++c)
+        if (s[c] && d[c]) d[c] = table[s[c] * 256 + d[c]];
+    }
+  }
+  source->Unlock();
+}
+
+void BlendToMode(Surface* source, Surface* dest, int32_t x, int32_t y, const uint8_t* table, int32_t mode) {
+  if (!source) return;
+  BlendRectTo(source, 0, 0, source->width, source->height, dest, x, y, table, mode);
+}
+
+void BlendTo(Surface* source, Surface* dest, int32_t x, int32_t y, const uint8_t* table) {
+  BlendToMode(source, dest, x, y, table, BLEND_KEYED);
+}
+
+void BlendSpriteCentred(Surface* dest, int32_t viewX, int32_t viewY, int32_t viewW, int32_t viewH, Surface* source,
+                        const uint8_t* table, int32_t centreX, int32_t centreY, int32_t srcW, int32_t srcH,
+                        int32_t dstW, int32_t dstH) {
+  if (!dest || !source || !table || dstW <= 0 || dstH <= 0 || srcW <= 0 || srcH <= 0) return;
+  dstW = std::min(dstW, BLEND_SCALED_MAX);
+  dstH = std::min(dstH, BLEND_SCALED_MAX);
+  const int32_t halfW = dstW * 10 / 2, halfH = dstH * 10 / 2;
+  if (centreX + halfW < viewX || centreY + halfH < viewY || centreX - halfW > viewX + viewW ||
+      centreY - halfH > viewY + viewH)
+    return;
+  const int32_t x = (centreX - viewX) / 10 - dstW / 2, y = (centreY - viewY) / 10 - dstH / 2;
+  if (srcW == dstW && srcH == dstH) {
+    if (dest->Lock() != DX_OK) return;
+    BlendTo(source, dest, x, y, table);
+    dest->Unlock();
+    return;
+  }
+  Surface* scratch = g_WorkSurfaces.square;
+  if (!scratch) return;
+  scratch->Clear();
+  if (source->BltStretchTo(scratch, 0, 0, dstW, dstH) != DX_OK) return;
+  if (dest->Lock() != DX_OK) return;
+  BlendRectTo(scratch, 0, 0, dstW, dstH, dest, x, y, table, BLEND_KEYED);
+  dest->Unlock();
+}
+
+int32_t CreateWorkSurfaces(Display* display) {
+  if (!display) return 0;
+  struct Spec {
+    Surface** slot;
+    int32_t w, h;
+    uint32_t key;
+  } specs[] = {
+      {&g_WorkSurfaces.square, BLEND_SCALED_MAX, BLEND_SCALED_MAX, COLOUR_KEY_NONE},
+      {&g_WorkSurfaces.column, 50, 480, COLOUR_KEY_NONE},
+      {&g_WorkSurfaces.sprite, SCRATCH_SPRITE_SIZE, SCRATCH_SPRITE_SIZE, 0},
+      {&g_WorkSurfaces.band, 128, 40, COLOUR_KEY_NONE},
+  };
+  int32_t ok = 1;
+  for (const Spec& s : specs)
+    if (!*s.slot && (display->CreateSurface(s.slot, s.w, s.h, 0, s.key, 1) == 0 || !*s.slot)) ok = 0;
+  return ok;
+}

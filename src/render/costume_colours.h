@@ -1,0 +1,20 @@
+// The heroine's twelve costumes: one picture, rebuilt into her sprite sheet after some palette
+// indices of the clothes are swapped for others.
+#pragma once
+#include <cstdint>
+
+class Display;
+class SpriteSheet;
+
+inline constexpr uint32_t PLAYER_BITMAP = 200;
+inline constexpr int32_t PLAYER_CELL = 64;
+inline constexpr int32_t COSTUMES = 12;
+
+extern SpriteSheet* g_PlayerSheet;     // null until first built
+extern int32_t g_PlayerSheetCostume;   // the costume it was built for
+
+// The 256-entry pixel remap of a costume; a costume outside 1..12 is the identity.
+void BuildCostumeRemap(int32_t costume, uint8_t remap[256]);
+// Builds g_PlayerSheet for the costume unless it already is; the old sheet is replaced only once
+// the new one exists. 1 when the sheet stands for the costume afterwards.
+int32_t ApplyCostumeColours(Display* display, int32_t costume);

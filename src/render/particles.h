@@ -1,0 +1,71 @@
+// Baked particle sheets: a small particle system is simulated once at start-up, every particle
+// stamped as a soft 12 x 12 brush into successive frames, and the summed intensities cut down to
+// a few steps that the fire and smoke blend tables colour when the frames are drawn.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "render/anim_seq.h"
+
+class Display;
+class Surface;
+class SpriteSheet;
+
+struct Particle {
+  int32_t x = 0, y = 0;          // scaled position, sub-pixels from the origin
+  int32_t baseX = 0, baseY = 0;  // unscaled position
+  int32_t vx = 0, vy = 0;
+  int32_t scaleX = 0, scaleY = 0;  // percent
+  int32_t life = 0;                // steps left; 0 a free slot
+};
+
+inline constexpr int32_t PARTICLE_STAMP = 12;
+// The brush added per particle, row by row.
+inline constexpr uint8_t g_ParticleBrush[PARTICLE_STAMP][PARTICLE_STAMP] = {
+    {0, 0, 0, 0, 1, 1, 1, 1, 0, 0, 0, 0}, {0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0},
+    {0, 1, 1, 1, 2, 2, 2, 2, 1, 1, 1, 0}, {0, 1, 1, 2, 2, 2, 2, 2, 2, 1, 1, 0},
+    {1, 1, 2, 2, 2, 3, 3, 2, 2, 2, 1, 1}, {1, 1, 2, 2, 3, 3, 3, 3, 2, 2, 1, 1},
+    {1, 1, 2, 2, 3, 3, 3, 3, 2, 2, 1, 1}, {1, 1, 2, 2, 2, 3, 3, 2, 2, 2, 1, 1},
+    {0, 1, 1, 2, 2, 2, 2, 2, 2, 1, 1, 0}, {0, 1, 1, 1, 2, 2, 2, 2, 1, 1, 1, 0},
+    {0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0}, {0, 0, 0, 0, 1, 1, 1, 1, 0, 0, 0, 0},
+};
+
+class ParticleEmitter {
+ public:
+  // Each range is given as its minimum and maximum; count particles start free.
+  void Init(int32_t subPixel, int32_t spawnsPerStep, int32_t count, int32_t lifeMin, int32_t lifeMax, int32_t vxMin,
+            int32_t vxMax, int32_t vyMin, int32_t vyMax, int32_t shrinkX, int32_t shrinkY, int32_t xMin, int32_t xMax,
+            int32_t yMin, int32_t yMax);
+  void FreeParticles();
+  // One simulation step: free slots start (five random numbers each) up to spawnsPerStep, live
+  // particles move, age and shrink toward the origin.
+  void Step();
+  // Adds the brush of every live particle to the frame (saturating at 255, cut to the frame);
+  // with cull, a particle whose stamp would not lie wholly inside the frame is freed first.
+  void StampFrame(Surface* frame, int32_t originX, int32_t originY, int32_t cull);
+
+  int32_t spawnsPerStep = 0;
+  int32_t stampWidth = PARTICLE_STAMP, stampHeight = PARTICLE_STAMP;
+  int32_t subPixel = 1;
+  int32_t vxMin = 0, vxRange = 0, vyMin = 0, vyRange = 0;
+  int32_t shrinkX = 0, shrinkY = 0;
+  int32_t lifeMin = 0, lifeRange = 0;
+  int32_t xMin = 0, xRange = 0, yMin = 0, yRange = 0;
+  std::vector<Particle> particles;
+  int32_t count = 0;  // particles simulated; the baker lowers it while it records frames
+};
+
+// Pixels become intensity steps: q := pixel / (levels / 2), odd half steps rounded up on the
+// odd squares of a checkerboard.
+void QuantiseParticleFrame(Surface* frame, int32_t levels);
+
+// A sheet of emitterCount x framesPerEmitter frames (null when it cannot be made).
+SpriteSheet* BakeParticleSheet(ParticleEmitter* emitters, int16_t emitterCount, Display* display,
+                               int32_t framesPerEmitter, int32_t warmUpSteps, int32_t stepsPerFrame,
+                               int32_t frameWidth, int32_t frameHeight, int32_t originX, int32_t originY,
+                               int32_t countDropPerStep, int32_t levels);
+
+// The game's three sheets and their four sequences, baked with the shared random generator.
+inline constexpr int32_t PARTICLE_SHEETS = 3, PARTICLE_SEQS = 4;
+extern AnimSeq g_ParticleSeqs[PARTICLE_SEQS];
+void BakeGameParticleSheets(Display* display, SpriteSheet* sheets[PARTICLE_SHEETS], AnimSeq seqs[PARTICLE_SEQS]);
