@@ -153,9 +153,6 @@ TEST_F(SdlPlatformTest, KeyArrivesAsStateAndBufferedEvent) {
 }
 
 TEST_F(SdlPlatformTest, VirtualControllerButtonStickAndUnplug) {
-  // The offscreen driver never gives the window the keyboard focus, and without it SDL drops
-  // controller input as "background" input before it reaches the host.
-  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
   SDL_VirtualJoystickDesc desc{};
   desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
   desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;

@@ -16,6 +16,10 @@ SdlHost::SdlHost()
   } else {
     std::fprintf(stderr, "video: no display (%s)\n", SDL_GetError());
   }
+  // Whether input counts is the host's own focus rule (the input models ignore it while the
+  // window is inactive), so SDL must not drop controller input on its own notion of focus:
+  // some video drivers never hand a window the keyboard focus.
+  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
   // Controllers are optional: the game runs with the keyboard alone.
   controllersOk_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
   if (controllersOk_) OpenFirstController();
