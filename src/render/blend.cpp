@@ -4,8 +4,7 @@
 
 #include "platform/display.h"
 #include "platform/surface.h"
-
-WorkSurfaces g_WorkSurfaces;
+#include "shell/game_globals.h"
 
 void BlendRectTo(Surface* source, int32_t sx, int32_t sy, int32_t w, int32_t h, Surface* dest, int32_t x, int32_t y,
                  const uint8_t* table, int32_t mode) {
@@ -65,7 +64,7 @@ void BlendSpriteCentred(Surface* dest, int32_t viewX, int32_t viewY, int32_t vie
     dest->Unlock();
     return;
   }
-  Surface* scratch = g_WorkSurfaces.square;
+  Surface* scratch = gg.g_ScratchSquare;
   if (!scratch) return;
   scratch->Clear();
   if (source->BltStretchTo(scratch, 0, 0, dstW, dstH) != DX_OK) return;
@@ -81,10 +80,10 @@ int32_t CreateWorkSurfaces(Display* display) {
     int32_t w, h;
     uint32_t key;
   } specs[] = {
-      {&g_WorkSurfaces.square, BLEND_SCALED_MAX, BLEND_SCALED_MAX, COLOUR_KEY_NONE},
-      {&g_WorkSurfaces.column, 50, 480, COLOUR_KEY_NONE},
-      {&g_WorkSurfaces.sprite, SCRATCH_SPRITE_SIZE, SCRATCH_SPRITE_SIZE, 0},
-      {&g_WorkSurfaces.band, 128, 40, COLOUR_KEY_NONE},
+      {&gg.g_ScratchSquare, BLEND_SCALED_MAX, BLEND_SCALED_MAX, COLOUR_KEY_NONE},
+      {&gg.g_ScratchColumn, 50, 480, COLOUR_KEY_NONE},
+      {&gg.g_ScratchSprite, SCRATCH_SPRITE_SIZE, SCRATCH_SPRITE_SIZE, 0},
+      {&gg.g_ScratchBand, 128, 40, COLOUR_KEY_NONE},
   };
   int32_t ok = 1;
   for (const Spec& s : specs)

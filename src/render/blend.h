@@ -26,14 +26,9 @@ void BlendSpriteCentred(Surface* dest, int32_t viewX, int32_t viewY, int32_t vie
                         const uint8_t* table, int32_t centreX, int32_t centreY, int32_t srcW, int32_t srcH,
                         int32_t dstW, int32_t dstH);
 
-// The renderer's work surfaces, cleared before each use.
-struct WorkSurfaces {
-  Surface* square = nullptr;  // 144 x 144: scaled glows, magic circles
-  Surface* column = nullptr;  // 50 x 480: a companion's light column
-  Surface* sprite = nullptr;  // a frame tinted where it lies in liquid: as large as the largest cell
-  Surface* band = nullptr;    // 128 x 40: the crescent shot
-};
-extern WorkSurfaces g_WorkSurfaces;
+// The renderer's work surfaces live in the program-wide state (gg.g_ScratchSquare 144 x 144,
+// g_ScratchColumn 50 x 480, g_ScratchSprite keyed at 0 and as large as the largest cell drawn in
+// liquid, g_ScratchBand 128 x 40). This makes any that are missing as system-memory surfaces of
+// the display; 1 when all four exist.
 inline constexpr int32_t SCRATCH_SPRITE_SIZE = 160;
-// Makes the four as system-memory surfaces of the display; 1 when all exist.
 int32_t CreateWorkSurfaces(Display* display);

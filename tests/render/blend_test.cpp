@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/surface.h"
+#include "shell/game_globals.h"
 
 namespace {
 
@@ -98,9 +99,9 @@ class CentredBlend : public ::testing::Test {
  protected:
   void SetUp() override {
     square = MakeFilled(BLEND_SCALED_MAX, BLEND_SCALED_MAX, 0);
-    g_WorkSurfaces.square = square.get();
+    gg.g_ScratchSquare = square.get();
   }
-  void TearDown() override { g_WorkSurfaces.square = nullptr; }
+  void TearDown() override { gg.g_ScratchSquare = nullptr; }
   // Bounding box of the written pixels of dest: x0, y0, x1, y1 (inclusive); -1 when none.
   static std::vector<int32_t> Box(const Surface& dest) {
     std::vector<int32_t> box = {-1, -1, -1, -1};
