@@ -8,6 +8,22 @@ class Player;
 
 class Companion : public Actor {
  public:
+  // Sets this free pool record up as a spirit of that kind; false (record left free) for a kind
+  // that is not a spirit.
+  bool Init(int32_t spiritKind, int32_t px, int32_t py, int32_t newFacing, Player* newOwner);
+  void Update();
+  void Act();
+  void Leave();
+  int32_t MoveToward(int32_t tx, int32_t ty, int32_t snap, int32_t step);
+  void Steer();
+  void ApproachVx(int32_t step, int32_t speed);
+  void ApproachVy(int32_t step, int32_t speed);
+  void BrakeX(int32_t amount);
+  void BrakeY(int32_t amount);
+  void Dash(int32_t yOffset, int32_t approachSpeed, int32_t dashSpeed, int32_t returnSpeed, int32_t dashSteps);
+  // The follow words of state 0 from the distance to the owner.
+  void SteerToLeader();
+
   int32_t flickerHidden = 0;
   uint32_t flickerToggleTime = 0;
   int32_t lightMode = 0;  // 1 switching the heroine's light on, 3 off

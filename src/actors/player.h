@@ -13,6 +13,33 @@ class Player : public Actor {
   void AddScore(int32_t points);
   void AddCoins(int32_t amount, int32_t withBonus);
 
+  // Set-up, update and magic (actors/player_*.cpp).
+  void ResetMotion();
+  void Update();
+  void SelectAnimation();
+  void UpdateMagic();
+  void EmitCastParticle(int32_t remaining, int32_t total, int32_t every, int32_t spread, int32_t riseSpeed);
+  void CommandSpirit(int32_t slot, int32_t cost);
+  // The summoned companion, or null when nothing was summoned (no MP, no free companion slot).
+  Companion* SummonSpirit(int16_t slot);
+  void CastSpell(int16_t slot, int32_t timer);
+  int32_t PayMp(int32_t amount);
+  // Hazards, respawn, camera and item touch.
+  int32_t LoseHp(int16_t damage);
+  int32_t TouchHazard(int32_t damage);
+  void Respawn(int32_t px, int32_t py, int32_t newFacing);
+  void UpdateCamera();
+  void FindTouchedItem();
+  // Spirit slots and companions.
+  int16_t FindSpiritSlot(int32_t spiritKind) const;
+  int32_t SummonCompanion(int32_t spiritKind, Companion** outCompanion, int32_t px, int32_t py, int32_t newFacing);
+  void DismissCompanions();
+  void StandFacing(int32_t newFacing);
+  // The slot's companion while it is really out (an active record), else null.
+  Companion* GetCompanion(int32_t slot) const;
+  void AddSpirit(int32_t spiritKind);
+  void ResetWaterSpiritState();
+
   Companion* companions[4] = {};  // per spirit slot, null while not out
   Companion* posingCompanion = nullptr;
   int16_t airJumps = 0;

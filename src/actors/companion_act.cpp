@@ -1,0 +1,187 @@
+// What a spirit does when the heroine commands it: the wind spirit's lift, the water spirit's
+// light, the fire spirit's dash that relights torches and the earth spirit's dash that breaks
+// blocks.
+#include <algorithm>
+#include <cstdlib>
+
+#include "actors/companion.h"
+#include "actors/player_anims.h"
+#include "actors/player_internal.h"
+#include "actors/spirit_world.h"
+#include "world/area.h"
+#include "world/entity_list.h"
+#include "world/gimmick.h"
+
+namespace {
+
+constexpr int32_t kTorch = 600, kBrazier = 601;
+constexpr int32_t kTorchOut = 2;
+
+int32_t OwnerCentreLess(const Companion& c, int32_t dLeft, int32_t dRight) {
+  const Player& o = *c.owner;
+  return o.x + o.width / 2 - c.width / 2 + (o.facing == 0 ? dLeft : dRight);
+}
+
+void Wind(Companion& c) {
+  hero::SetAnim(c, *c.animSlow);
+  const int32_t tx = OwnerCentreLess(c, -200, 200), ty = c.owner->y - 280;
+  if (c.subState == 0) {
+    if (c.MoveToward(tx, ty, 0, 100)) c.subState = 1;
+    if (c.ticks % 3 == 0) hero::SpawnAfterimage(c, 5, 10);
+  } else {
+    c.MoveToward(tx, ty, 1, 100);
+  }
+}
+
+void Water(Companion& c) {
+  hero::SetAnim(c, *c.animSlow);
+  Player& o = *c.owner;
+  shell::SpiritSlot& light = o.progress->spirits[1];
+  if (c.subState == 0) {
+    if (!c.MoveToward(OwnerCentreLess(c, 80, -80), o.y, 0, 100)) return;
+    c.subState = 1;
+    c.stateTimer = 0;
+    if (light.state == 1 || light.state == 2) {
+      if (o.immersion == 2) {  // her head is under water: the light stays on
+        c.lightMode = light.state;
+        c.state = 0;
+        return;
+      }
+      light.state = 3;
+      light.gauge = 1000;
+      c.lightMode = 3;
+    } else {
+      light.state = 1;
+      light.gauge = 0;
+      c.lightMode = 1;
+    }
+    return;
+  }
+  const int32_t d = 5 * (8 + light.gauge * 80 / 1000);
+  c.MoveToward(o.x + o.width / 2 - c.width / 2 + (o.facing == 0 ? d : -d), o.y + 200, 1, 1);
+  if (c.stateTimer % 10 == 0) {
+    const int32_t pitch = c.lightMode == 1 ? (c.stateTimer * 5 - 800) * 10 : c.stateTimer * -50;
+    c.PlaySoundNear(hero::Snd(hero::kSndBubbles), 0, 2000, std::clamp(pitch, -10000, 10000));
+  }
+  const int32_t from = c.lightMode == 1 ? 1 : 3, to = c.lightMode == 1 ? 2 : 0;
+  // Done when the light got where it was going, and also when something else (a script, a
+  // respawn) moved it anywhere but on its way there.
+  if (light.state == to || light.state != from) c.state = 0;
+  c.stateTimer = static_cast<int16_t>(std::min<int32_t>(c.stateTimer + 1, 30000));
+}
+
+void Fire(Companion& c) {
+  if (c.subState == 0) hero::Sound(c, hero::kSndFireSpirit);
+  if (c.subState == 2) {
+    const uint32_t generation = hero::g_AreaGeneration;
+    for (Gimmick* g : gg.g_GimmickPool) {
+      if (!g || !g->active || (g->kind != kTorch && g->kind != kBrazier) || g->p1 != kTorchOut) continue;
+      if (!(g->x <= c.x + c.width - 1 + 80 && c.x - 80 <= g->x + g->width - 1 && g->y <= c.y + c.height - 1 + 80 &&
+            c.y - 80 <= g->y + g->height - 1))
+        continue;
+      g->p1 = 0;
+      c.subState = 3;
+      hero::PlayScene(12, g);
+      // The switch scene may have taken the world away under this dash.
+      if (!c.active || hero::g_AreaGeneration != generation) return;
+    }
+  }
+  if (c.subState == 2 || c.subState == 3) {
+    const int32_t bonus = c.owner->progress->spirits[2].ringBonus;
+    if (hero::DamageArea(c, bonus + 5, 80, 80) && c.subState == 2) {
+      c.subState = 3;
+      hero::Sound(c, hero::kSndFireSpirit);
+    }
+    if (c.stateTimer % 3 == 0) hero::SpawnAfterimage(c, 10, 20);
+  }
+  c.Dash(200, 800, 600, 800, 50);
+}
+
+void Earth(Companion& c) {
+  if (c.subState == 0) hero::Sound(c, hero::kSndEarthSpirit);
+  if (c.subState == 2) {
+    if (c.stateTimer % 3 == 0) hero::SpawnAfterimage(c, 20, 30);
+    if (gg.g_CurrentArea) hero::BreakBlocks(*gg.g_CurrentArea, c.x, c.y, c.x + c.width, c.y + c.height, 120);
+  }
+  c.Dash(200, 800, 600, 800, 30);
+}
+
+}  // namespace
+
+void Companion::Act() {
+  if (!owner || !owner->progress) return;
+  switch (kind) {
+    case 7010: Wind(*this); break;
+    case 7030: Water(*this); break;
+    case 7020: Fire(*this); break;
+    case 7040: Earth(*this); break;
+    default: break;
+  }
+}
+
+void Companion::Dash(int32_t yOffset, int32_t approachSpeed, int32_t dashSpeed, int32_t returnSpeed,
+                     int32_t dashSteps) {
+  const int32_t dir = commands[8];
+  if (subState <= 1 || dir == 0) hero::SetAnim(*this, *animFast);
+  else hero::SetAnim(*this, hero::kSpiritDash);
+  switch (subState) {
+    case 0:
+      facing = owner->facing;
+      dashTargetX = owner->x;
+      dashTargetY = owner->y + yOffset;
+      subState = 1;
+      break;
+    case 1: {
+      const int32_t step = approachSpeed / 10;
+      if (std::abs(x - dashTargetX) < step && std::abs(y - dashTargetY) < step) {
+        SetPlacement(dashTargetX, dashTargetY, owner->facing, 0);
+        UpdateSleepFlag();
+        subState = 2;
+        stateTimer = static_cast<int16_t>(dashSteps);
+        break;
+      }
+      if (std::abs(x - dashTargetX) >= step) {
+        int32_t allowed = 0;
+        ProbeMoveX(x < dashTargetX ? step : -step, 0, &allowed);
+        x += allowed;
+      }
+      if (std::abs(y - dashTargetY) >= step) y += y < dashTargetY ? step : -step;
+      break;
+    }
+    case 2: {
+      if (dir == 5 || dir == 6) facing = dir == 5 ? 0 : 1;
+      const int32_t step = dashSpeed / 10;
+      int32_t allowed = 0;
+      if (dir == 5 || dir == 6) {
+        ProbeMoveY(0, dir == 5 ? -step : step, &allowed, nullptr);
+        y += allowed;
+      } else if (facing == 0) {
+        ProbeMoveX(-step, 0, &allowed);
+        x += allowed;
+      } else {
+        MoveX(step);
+      }
+      if (--stateTimer <= 0) {
+        TurnAround();
+        subState = 3;
+        stateTimer = 0;
+      }
+      break;
+    }
+    default: {
+      if (dir == 5 || dir == 6) facing = dir == 5 ? 1 : 0;
+      const int32_t tx = owner->x + owner->width / 2 - width / 2 + (owner->facing == 0 ? 320 : -320);
+      const int32_t ty = owner->y, step = returnSpeed / 10;
+      if (std::abs(x - tx) < step && std::abs(y - ty) < step) {
+        Relocate(tx, ty, owner->facing, 0);
+        state = 0;
+        subState = stateTimer = 0;
+        break;
+      }
+      if (std::abs(x - tx) >= step) MoveX(x < tx ? step : -step);
+      if (std::abs(y - ty) >= step) MoveY(y < ty ? step : -step);
+      ++stateTimer;
+      break;
+    }
+  }
+}

@@ -1,0 +1,143 @@
+// The heroine's set-up on entering an area, and putting her back at a point.
+#include "actors/companion.h"
+#include "actors/heroine_links.h"
+#include "actors/magic_circle.h"
+#include "actors/player.h"
+#include "actors/player_anims.h"
+#include "actors/player_setup.h"
+#include "actors/spirits.h"
+#include "shell/game_globals.h"
+#include "texts/heroine.h"
+#include "world/area.h"
+#include "world/entity_list.h"
+
+namespace {
+
+constexpr int32_t kHeroineKind = 6010;
+
+bool Overlaps(const Entity& a, const Entity& b) {
+  return a.x <= b.x + b.width - 1 && b.x <= a.x + a.width - 1 && a.y <= b.y + b.height - 1 &&
+         b.y <= a.y + a.height - 1;
+}
+
+}  // namespace
+
+void CreatePlayerInArea(Area& area, int32_t entrance) {
+  Player* p = gg.g_Player;
+  if (!p) return;
+  // A warp without an unload finds her still active: take her out of the lists first, or she
+  // would be registered twice.
+  if (p->active) p->Deactivate();
+  ++hero::g_AreaGeneration;
+
+  p->FreeAuxRecord();
+  p->magicCircle = new MagicCircle();
+  p->progress = &gg.g_Progress;
+  p->hp = &gg.g_Progress.hp;
+  p->hpMax = &gg.g_Progress.hpMax;
+  p->charge = 0;
+  p->magicLocked = 0;
+  p->bossFraming = 0;
+  p->InitBase(0, 1, 280, 560, 0, hero::HeroineSheet(), 1, nullptr, 0, 160);
+  p->blinkMode = 0;
+  p->blinkTime = 0;
+  p->blinkPhase = 0;
+  p->lowered = 0;
+  p->kind = kHeroineKind;
+  p->canRide = 1;
+  p->hitsSolids = 1;
+  p->noDamage = 0;
+  if (gg.g_EntitiesById) gg.g_EntitiesById->Add(p);
+  if (gg.g_Riders) gg.g_Riders->Add(p);
+  p->ResetMotion();
+  p->SetTalkInfo(texts::heroine::HEROINE, 0xc080ff, 5000, 0, 0);
+  for (Companion*& c : p->companions) c = nullptr;
+  if (gg.g_Combatants) gg.g_Combatants->Add(p);
+
+  bool found = false;
+  if (entrance != 0) {
+    for (int i = 0; i < area.itemCount && i < Area::kMaxItems; ++i) {
+      const ItemPlacement& it = area.items[i];
+      if (it.id != entrance) continue;
+      p->respawnX = it.x;
+      p->respawnY = it.y - 32;
+      p->respawnFacing = 1;
+      found = true;
+      break;
+    }
+  }
+  if (!found) {
+    p->respawnX = area.startX;
+    p->respawnY = area.startY;
+    p->respawnFacing = area.startFacing;
+  }
+  p->posingCompanion = nullptr;
+  p->Respawn(p->respawnX, p->respawnY, p->respawnFacing);
+}
+
+void Player::ResetMotion() {
+  ClearCommandWords();
+  animFrame = animTicks = 0;
+  state = 0;
+  subState = stateTimer = 0;
+  vx = vy = 0;
+  motion = motionTimer = 0;
+  turnTimer = 0;
+  airborne = 0;
+  hurtTimer[0] = hurtTimer[1] = 0;
+}
+
+void Player::Respawn(int32_t px, int32_t py, int32_t newFacing) {
+  ClearCommandWords();
+  ClearMotion();
+  hurtTimer[0] = hurtTimer[1] = 0;
+  x = px - hotspotX * 10;
+  y = py - hotspotY * 10;
+  facing = newFacing;
+
+  if (int32_t l = hero::LiquidAt(x + width / 2, y); l == 1 || l == 2) {
+    liquidKind = l;
+    immersion = 2;
+  } else if (l = hero::LiquidAt(x + width / 2, y + height - 1); l == 1 || l == 2) {
+    liquidKind = l;
+    immersion = 1;
+  } else {
+    liquidKind = 0;
+    immersion = 0;
+  }
+
+  bubbleTimer = 0;
+  asleep = 0;
+  vy = 10;
+  dashKey = 0;
+  dashKeyTime = 0;
+  motion = motionTimer = turnTimer = skidding = idleTimer = slideTimer = runMeter = shownMp = 0;
+  magicState = chargeStage = 0;
+  charge = 0;
+  if (magicCircle) {
+    magicCircle->owner = this;
+    magicCircle->visible = magicCircle->size = magicCircle->counter = magicCircle->sparkle = magicCircle->style = 0;
+  }
+  lookFacing = newFacing;
+  windBoost = airJumps = jumpHold = lookRamp = lookOffset = 0;
+
+  for (Companion*& c : companions) {
+    if (c && c->active && c->owner == this) c->Deactivate();
+    c = nullptr;
+  }
+  // Only a slot that holds its own spirit comes out; a full pool leaves that spirit in and its
+  // flag as it is, so that the next entry brings it out again.
+  for (int slot = 0; slot < shell::kUsedSpiritSlots && progress; ++slot) {
+    if (!progress->spirits[slot].companionOut || !hero::SlotHoldsItsSpirit(slot)) continue;
+    companions[slot] = hero::SetUpCompanion(progress->spirits[slot].kind, x, y - 480, facing, this);
+  }
+  hero::SetAnim(*this, hero::kStand);
+
+  if (gg.g_TouchItems) {
+    for (Entity* e : *gg.g_TouchItems) {
+      if (!e || e == this || !Overlaps(*this, *e)) continue;
+      touchedItem = e;
+      break;
+    }
+  }
+}

@@ -1,0 +1,61 @@
+// Helpers shared by the heroine's update files.
+#pragma once
+#include <cstdint>
+
+#include "actors/heroine_links.h"
+#include "actors/player.h"
+#include "shell/game_globals.h"
+#include "shell/random.h"
+#include "shell/system_settings.h"
+
+class SoundList;
+
+namespace hero {
+
+// Sound-list slots the heroine plays.
+enum : int32_t {
+  kSndJump = 47, kSndLand = 48, kSndSkid = 49, kSndHurt = 54, kSndThud = 55, kSndKnockOut = 56,
+  kSndAirJump = 57, kSndCommand = 58, kSndCharge1 = 59, kSndCharge2 = 60, kSndQuake = 61,
+  kSndSplash = 62, kSndBubbles = 64, kSndArrive = 53, kSndFireSpirit = 37, kSndEarthSpirit = 38,
+  kSndBreak = 32,
+};
+
+inline SoundList* Snd(int32_t slot) { return gg.g_SoundSlots[slot]; }
+// A positional sound at the default level.
+inline void Sound(Entity& e, int32_t slot) { e.PlaySoundNear(Snd(slot), 0, 2000, 0); }
+// Takes the list's next copy and stops it: the sound the list played last goes quiet.
+void StopCurrent(int32_t slot);
+// A voice of the heroine's bank at her place.
+inline void Voice(Player& p, int32_t group) { PlayVoice(p, gg.g_PlayerVoices, group, -300, 0); }
+inline bool VoicesOn() { return gg.g_SystemSettings[shell::SystemSettings::kVoice] != 1; }
+inline int32_t Rand(int32_t below) { return RandomBelow(below); }
+
+// The spirit of the slot is out: its flag is set and the record is still hers.
+bool SpiritOut(const Player& p, int32_t slot);
+// Every out spirit reacts to her knock-out.
+void AlarmCompanions(Player& p);
+// The hurt reaction when she survives a hit, or the knock-out when she does not.
+void HurtReaction(Player& p, bool knockedOut);
+
+// The world the step started in is gone (a scene deactivated her or changed the area).
+inline bool WorldChanged(const Entity& e, uint32_t generation) { return !e.active || g_AreaGeneration != generation; }
+
+}  // namespace hero
+
+namespace hero {
+// What one step of the heroine's update carries between its parts.
+struct StepContext {
+  bool idleEligible = false;
+  bool chargeFloat = false;
+  bool busy = false;
+  bool idlePlaying = false;
+  uint32_t generation = 0;
+};
+// The special states; true when the step ends there.
+bool RunState(Player& p, StepContext& ctx);
+// Vertical motion, gravity, crouch, jumps and the wind boost (steps of ordinary play).
+void VerticalMotion(Player& p, StepContext& ctx);
+void HorizontalMotion(Player& p, StepContext& ctx);
+void Liquid(Player& p);
+void LightStep(Player& p);
+}  // namespace hero

@@ -1,0 +1,40 @@
+// The spirits: their fixed slots, set-up values and the operations the scripts use to bring
+// companions out without the heroine's magic.
+#pragma once
+#include <cstdint>
+
+class Companion;
+class Player;
+
+namespace hero {
+
+struct SpiritDef {
+  int32_t kind;
+  int32_t slot;  // -1: has no slot
+  int32_t nameColour;
+  int32_t voice;
+  int16_t baseFrame;
+  int16_t rightFrameOffset;
+  int32_t side;
+};
+
+inline constexpr SpiritDef kSpirits[] = {
+    {7010, 0, 0xff00ff, 4000, 0, 16, 1},  {7020, 2, 0x00a0ff, 2000, 48, 16, 1}, {7030, 1, 0x00ff00, 6000, 24, 16, 1},
+    {7040, 3, 0x00c0c0, 3000, 72, 16, 1}, {7050, -1, 0xc04000, 3000, 0, 4, 0},
+};
+
+const SpiritDef* FindSpirit(int32_t kind);
+// The fixed slot of a spirit kind, -1 for anything else.
+int32_t SlotOfSpirit(int32_t kind);
+// The slot is usable: 0-3 and holding its own spirit.
+bool SlotHoldsItsSpirit(int32_t slot);
+
+// The first free companion record set up as that spirit, or null (pool full, not a spirit).
+Companion* SetUpCompanion(int32_t kind, int32_t x, int32_t y, int32_t facing, Player* owner);
+
+}  // namespace hero
+
+// An owner-less companion for scenes; *out gets it or null.
+void SpawnCompanion(int32_t kind, int32_t x, int32_t y, int32_t facing, Companion** outCompanion);
+// slot's state; the gauge 0 for states 0 and 1, 1000 for 2 and 3, kept for others.
+void SetSpiritState(int32_t slot, int32_t state);
