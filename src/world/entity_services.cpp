@@ -11,7 +11,6 @@
 namespace {
 
 constexpr int32_t kAwakeMargin = 4000;
-constexpr int32_t kMaxAnimFrames = 32;  // the size of a sequence's frame list
 
 }  // namespace
 
@@ -59,7 +58,7 @@ void Entity::StepAnimation() {
   ++animFrame;
   // At or past the count: a sequence can be started at an index beyond its own length (coins
   // share a start index across sequences of different lengths), and it must still wrap.
-  const int32_t count = std::clamp(anim->frameCount, 0, kMaxAnimFrames);
+  const int32_t count = std::clamp(anim->frameCount, 0, ANIM_SEQ_FRAMES);
   if (animFrame < count) return;
   if (anim->holdLast) {
     animFrame = std::max(count - 1, 0);
