@@ -1,0 +1,207 @@
+// Companions: following, arriving, leaving, the water light, the fire and earth dashes, and
+// companions whose records or owners are missing.
+#include "actors/spirits.h"
+#include "heroine_fixture.h"
+#include "world/gimmick.h"
+
+namespace heroine_test {
+namespace {
+
+class CompanionTest : public HeroineTest {
+ protected:
+  Companion* Out(int32_t kind) {
+    GiveSpirit(kind);
+    gg.g_Progress.spirits[p->FindSpiritSlot(kind)].companionOut = 1;
+    CreatePlayerInArea(*area, 0);
+    return p->GetCompanion(p->FindSpiritSlot(kind));
+  }
+};
+
+TEST_F(CompanionTest, SteerToLeaderTable) {
+  Companion* c = Out(7010);
+  ASSERT_NE(c, nullptr);
+  struct Case {
+    int32_t dx, dy, h, v;
+  };
+  const Case cases[] = {{1281, 0, 3, 0}, {-1281, 0, 4, 0}, {641, 0, 1, 0}, {-641, 0, 2, 0}, {640, 0, 0, 0},
+                        {0, 961, 0, 7}, {0, -961, 0, 8}, {0, 81, 0, 5},   {0, -81, 0, 6},  {0, 80, 0, 0}};
+  for (const Case& k : cases) {
+    c->x = p->x + k.dx;
+    c->y = p->y + k.dy;
+    c->SteerToLeader();
+    EXPECT_EQ(c->commands[0], k.h) << k.dx << "," << k.dy;
+    EXPECT_EQ(c->commands[1], k.v) << k.dx << "," << k.dy;
+  }
+}
+
+TEST_F(CompanionTest, SummonedSpiritHangsThenJoinsHer) {
+  GiveSpirit(7010);
+  Companion* c = p->SummonSpirit(0);
+  ASSERT_NE(c, nullptr);
+  EXPECT_EQ(c->state, 13);
+  const int32_t x0 = c->x, y0 = c->y;
+  Steps(101);
+  EXPECT_EQ(c->x, x0);
+  EXPECT_EQ(c->y, y0);
+  Steps(1);
+  EXPECT_EQ(c->subState, 2);
+  int n = 0;
+  while (c->state == 13 && n++ < 300) Steps(1);
+  EXPECT_NEAR(n, 101, 2);
+  EXPECT_LT(c->y, y0 + 3200);
+  EXPECT_GT(c->y, y0);  // it came down toward her
+}
+
+TEST_F(CompanionTest, ReleaseSendsItAway) {
+  Companion* c = Out(7010);
+  p->commands[6] = 12;
+  Steps(1);
+  EXPECT_EQ(gg.g_Progress.spirits[0].companionOut, 0);
+  EXPECT_EQ(p->companions[0], nullptr);
+  EXPECT_EQ(c->state, 14);
+  Steps(250);
+  EXPECT_EQ(c->active, 0);
+}
+
+TEST_F(CompanionTest, WaterSpiritSwitchesTheLight) {
+  Companion* c = Out(7030);
+  ASSERT_NE(c, nullptr);
+  auto command = [&] {
+    c->SetAction(15);
+    for (int i = 0; i < 400 && c->state == 15; ++i) Steps(1);
+  };
+  command();
+  EXPECT_EQ(gg.g_Progress.spirits[1].state, 2);
+  command();
+  Steps(120);
+  EXPECT_EQ(gg.g_Progress.spirits[1].state, 0);
+  // Head under water with the light on: the command changes nothing.
+  SetSpiritState(1, 2);
+  Liquid(0, 59, 0, 19, 1);
+  CreatePlayerInArea(*area, 0);
+  c = p->GetCompanion(1);
+  ASSERT_EQ(p->immersion, 2);
+  c->SetAction(15);
+  for (int i = 0; i < 400 && c->state == 15; ++i) Steps(1);
+  EXPECT_EQ(gg.g_Progress.spirits[1].state, 2);
+}
+
+TEST_F(CompanionTest, FireDashLightsAnOutTorchOnce) {
+  Companion* c = Out(7020);
+  ASSERT_NE(c, nullptr);
+  Gimmick* torches[2] = {gg.g_GimmickPool[0], gg.g_GimmickPool[1]};
+  const int32_t p1s[2] = {2, 0};
+  for (int i = 0; i < 2; ++i) {
+    Gimmick* g = torches[i];
+    g->InitBase(0, 0, 320, 320, 2, nullptr, 1, nullptr, 0, 0);
+    g->kind = 600;
+    g->p1 = p1s[i];
+    g->x = p->x + (p->facing ? 1 : -1) * (1200 + 600 * i);
+    g->y = p->y + 200;
+  }
+  c->commands[8] = 0;
+  c->SetAction(15);
+  for (int i = 0; i < 300 && c->state == 15; ++i) Steps(1);
+  EXPECT_EQ(torches[0]->p1, 0);
+  EXPECT_EQ(torches[1]->p1, 0);
+  ASSERT_EQ(g_Scenes.size(), 1u);
+  EXPECT_EQ(g_Scenes[0], 12);
+  EXPECT_EQ(c->state, 0);
+}
+
+TEST_F(CompanionTest, ASceneThatEndsTheDashLeavesNothingDangling) {
+  Companion* c = Out(7020);
+  Gimmick* g = gg.g_GimmickPool[0];
+  g->InitBase(0, 0, 320, 320, 2, nullptr, 1, nullptr, 0, 0);
+  g->kind = 601;
+  g->p1 = 2;
+  g->x = p->x + (p->facing ? 1200 : -1200);
+  g->y = p->y + 200;
+  hero::g_Hooks.playScene = [](int32_t, Entity*) {
+    for (Companion* k : gg.g_CompanionPool) k->Deactivate();
+    return 0;
+  };
+  c->SetAction(15);
+  for (int i = 0; i < 300 && c->active; ++i) Steps(1);
+  EXPECT_EQ(c->active, 0);
+  EXPECT_EQ(p->GetCompanion(2), nullptr);
+}
+
+TEST_F(CompanionTest, EarthDashBreaksBlocksByHits) {
+  Companion* c = Out(7040);
+  ASSERT_NE(c, nullptr);
+  const int col = (p->x + (p->facing ? 2000 : -2000)) / 320, row = (p->y + 200 + 200) / 320;
+  MapCell& once = gg.g_MapGrid[col][row][0];
+  once.block = 1;
+  once.breakable = 1;
+  once.hits = 1;
+  MapCell& thrice = gg.g_MapGrid[col - 1][row][0];
+  thrice.block = 1;
+  thrice.breakable = 1;
+  thrice.hits = 30;
+  c->SetAction(15);
+  for (int i = 0; i < 300 && c->state == 15; ++i) Steps(1);
+  EXPECT_EQ(once.breakable, 0);
+  EXPECT_EQ(once.block, 0);
+  EXPECT_GT(CountActive(8052), 0);
+  EXPECT_LT(thrice.hits, 30);
+}
+
+TEST_F(CompanionTest, MissingRecordsAndOwners) {
+  // An out flag with no record (a saved game, a full pool): treated as not out.
+  GiveSpirit(7010);
+  GiveSpirit(7040);
+  gg.g_Progress.spirits[0].companionOut = 1;
+  gg.g_Progress.spirits[3].companionOut = 1;
+  for (int i = 0; i < 7; ++i) gg.g_CompanionPool[i]->active = 1;  // one record left
+  CreatePlayerInArea(*area, 0);
+  EXPECT_NE(p->GetCompanion(0), nullptr);
+  EXPECT_EQ(p->GetCompanion(3), nullptr);
+  EXPECT_EQ(gg.g_Progress.spirits[3].companionOut, 1);  // kept, so it comes out next time
+  gg.g_Progress.selectedSpirit = 3;
+  p->CommandSpirit(3, 3000);
+  EXPECT_EQ(p->magicState, 0);
+  gg.g_Progress.hp = 1;
+  p->TouchHazard(1);
+  EXPECT_EQ(p->state, 1);
+
+  // A companion without an owner ignores the states that need one.
+  Companion* loose = nullptr;
+  for (Companion* k : gg.g_CompanionPool) k->active = 0;
+  SpawnCompanion(7050, 1000, 1000, 0, &loose);
+  ASSERT_NE(loose, nullptr);
+  for (int32_t s : {13, 15, 20, 21, 22, 23}) {
+    loose->SetAction(s);
+    const int32_t x0 = loose->x, y0 = loose->y;
+    loose->Update();
+    EXPECT_EQ(loose->x, x0);
+    EXPECT_EQ(loose->y, y0);
+  }
+  Companion* none = nullptr;
+  SpawnCompanion(6100, 0, 0, 0, &none);
+  EXPECT_EQ(none, nullptr);
+}
+
+TEST_F(CompanionTest, SpiritSlotsAndPacts) {
+  gg.g_Progress.selectedSpirit = 0;
+  p->AddSpirit(7030);
+  EXPECT_EQ(gg.g_Progress.spirits[1].kind, 7030);
+  EXPECT_EQ(gg.g_Progress.selectedSpirit, 1);
+  gg.g_Progress.spirits[1].companionOut = 1;
+  p->AddSpirit(7030);
+  EXPECT_EQ(gg.g_Progress.spirits[1].companionOut, 1);
+  EXPECT_EQ(p->FindSpiritSlot(7040), -1);
+  EXPECT_EQ(p->FindSpiritSlot(0), 0);
+  Companion* out = nullptr;
+  EXPECT_EQ(p->SummonCompanion(7030, &out, 0, 0, 1), 0);
+  EXPECT_EQ(out, p->GetCompanion(1));
+  EXPECT_EQ(p->SummonCompanion(7040, &out, 0, 0, 1), 0);
+  EXPECT_EQ(out, nullptr);
+  SetSpiritState(1, 2);
+  EXPECT_EQ(gg.g_Progress.spirits[1].gauge, 1000);
+  SetSpiritState(1, 0);
+  EXPECT_EQ(gg.g_Progress.spirits[1].gauge, 0);
+}
+
+}  // namespace
+}  // namespace heroine_test

@@ -1,0 +1,203 @@
+// Charging, fizzling, commanding, summoning and the four spells; the air jump and the light.
+#include "actors/magic_circle.h"
+#include "actors/spirit_world.h"
+#include "heroine_fixture.h"
+
+namespace heroine_test {
+namespace {
+
+class MagicTest : public HeroineTest {
+ protected:
+  void Out(int32_t kind) {
+    GiveSpirit(kind);
+    gg.g_Progress.spirits[p->FindSpiritSlot(kind)].companionOut = 1;
+  }
+  // Holds magic until the state leaves wind-up and charging, or the step limit.
+  int HoldUntilFull() {
+    Command(0, false, true);
+    int n = 0;
+    while (p->charge < 10000 && n++ < 1000) Steps(1);
+    return n;
+  }
+  void Release(int steps) {
+    Command(0);
+    Steps(steps);
+  }
+};
+
+TEST_F(MagicTest, FullChargeTimingFizzleAndDrain) {
+  GiveSpirit(7010);
+  Settle();
+  const int steps = HoldUntilFull();
+  EXPECT_NEAR(steps, 24 + 200, 3);
+  EXPECT_EQ(p->magicCircle->visible, 1);
+  EXPECT_EQ(p->magicCircle->size, 100);
+  EXPECT_EQ(p->magicCircle->sparkle, 1);
+
+  CreatePlayerInArea(*area, 0);
+  Settle();
+  Command(0, false, true);
+  while (p->charge < 9000) Steps(1);
+  Release(1);
+  EXPECT_EQ(p->magicState, 3);
+  const int16_t before = p->charge;
+  Steps(30);
+  EXPECT_EQ(p->magicState, 7);
+  EXPECT_LT(p->charge, before);
+  Steps(200);
+  EXPECT_EQ(p->magicState, 0);
+  EXPECT_EQ(p->charge, 0);
+  EXPECT_EQ(p->magicCircle->visible, 0);
+}
+
+TEST_F(MagicTest, SummonNeedsMpAndAFreeCompanionSlot) {
+  GiveSpirit(7030);
+  struct Case {
+    const char* name;
+    int32_t mp;
+    bool poolFull;
+    bool summoned;
+  };
+  for (const Case c : {Case{"enough", 60000, false, true}, Case{"too little to start", 49999, false, false},
+                       Case{"pool full", 60000, true, false}}) {
+    SCOPED_TRACE(c.name);
+    gg.g_Progress.spirits[1].companionOut = 0;
+    CreatePlayerInArea(*area, 0);
+    for (Companion* k : gg.g_CompanionPool) k->active = c.poolFull ? 1 : 0;
+    gg.g_Progress.mp = c.mp;
+    Settle();
+    HoldUntilFull();
+    Release(40);
+    EXPECT_EQ(gg.g_Progress.spirits[1].companionOut, c.summoned ? 1 : 0);
+    if (c.summoned) {
+      EXPECT_EQ(gg.g_Progress.mp, c.mp - 10000);
+      ASSERT_NE(p->GetCompanion(1), nullptr);
+      EXPECT_EQ(p->GetCompanion(1)->state, 13);
+    } else {
+      // Nothing paid but the light's drain (none here) when no record was free.
+      EXPECT_EQ(gg.g_Progress.mp, c.mp);
+      EXPECT_EQ(p->companions[1], nullptr);
+    }
+  }
+}
+
+TEST_F(MagicTest, SpellsCostsAndShots) {
+  struct Case {
+    int32_t kind, cost, voice, shotKind, shots;
+  };
+  const Case cases[] = {
+      {7010, 24000, 11, 9003, 12}, {7030, 24000, 12, 9005, 4}, {7020, 38000, 13, 9008, 1}, {7040, 24000, 14, 0, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    for (auto& s : gg.g_Progress.spirits) s = {};
+    Out(c.kind);
+    gg.g_Progress.selectedSpirit = p->FindSpiritSlot(c.kind);
+    CreatePlayerInArea(*area, 0);
+    for (Shot* s : gg.g_ShotPool) s->active = 0;
+    gg.g_Progress.mp = 80000;
+    p->magicState = 4;
+    p->castMode = 2;
+    p->castSlot = p->FindSpiritSlot(c.kind);
+    p->castTimer = 0;
+    g_Voices.clear();
+    for (int t = 0; t < 170; ++t) p->CastSpell(p->castSlot, t);
+    EXPECT_EQ(gg.g_Progress.mp, 80000 - c.cost);
+    ASSERT_EQ(g_Voices.size(), 1u);
+    EXPECT_EQ(g_Voices[0], c.voice);
+    if (c.shotKind) {
+      EXPECT_EQ(CountActive(c.shotKind), c.shots);
+    }
+    if (c.kind == 7040) {
+      EXPECT_EQ(area->quakeActive, 1);
+    }
+  }
+  // A spell that empties MP plays the out-of-power voice.
+  gg.g_Progress.mp = 1000;
+  g_Voices.clear();
+  p->CastSpell(p->castSlot, 0);
+  EXPECT_EQ(gg.g_Progress.mp, 0);
+  EXPECT_EQ(g_Voices.back(), 15);
+}
+
+TEST_F(MagicTest, TapCommandsEarthOverWater) {
+  Out(7030);
+  Out(7040);
+  gg.g_Progress.selectedSpirit = 1;
+  CreatePlayerInArea(*area, 0);
+  Settle();
+  const int32_t mp0 = gg.g_Progress.mp;
+  Command(0, false, true);
+  Steps(25);  // the wind-up, then the first charging step
+  Release(1);
+  EXPECT_EQ(p->magicState, 4);
+  EXPECT_EQ(p->commandSlot, 3);
+  EXPECT_EQ(p->commandCost, 3000);
+  Steps(30);
+  EXPECT_EQ(p->GetCompanion(3)->state == 15 || p->GetCompanion(3)->state == 0, true);
+  EXPECT_LE(gg.g_Progress.mp, mp0 - 3000);
+}
+
+TEST_F(MagicTest, AirJumpCostsAndLimit) {
+  Out(7010);
+  gg.g_Progress.selectedSpirit = 1;  // a selected idle spirit would leave by itself at MP 0
+  CreatePlayerInArea(*area, 0);
+  for (int c = 0; c < area->cols; ++c) Block(c, kFloorRow, 0);
+  area->rows = 300;
+  area->height = 300 * 320;
+  gg.g_Progress.mp = 0;
+  int jumps = 0;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    Command(0, false);
+    Steps(40);  // falling again
+    ASSERT_GT(p->vy, 0);
+    Command(0, true);
+    for (int i = 0; i < 60 && p->windBoost == 0; ++i) Steps(1);
+    if (p->windBoost) ++jumps;
+    Command(0, false);
+    Steps(1);
+  }
+  // With no MP the two air jumps are still made; the third before landing is refused.
+  EXPECT_EQ(jumps, 2);
+  EXPECT_EQ(p->airJumps, 2);
+  EXPECT_EQ(gg.g_Progress.mp, 0);
+}
+
+TEST_F(MagicTest, LightDrainsMp) {
+  Out(7030);
+  CreatePlayerInArea(*area, 0);
+  gg.g_Progress.spirits[1].state = 1;
+  gg.g_Progress.spirits[1].gauge = 0;
+  gg.g_Progress.mp = 5000;
+  Command(0);
+  Steps(100);
+  EXPECT_EQ(gg.g_Progress.spirits[1].state, 2);
+  EXPECT_EQ(gg.g_Progress.mp, 4000);
+  gg.g_Progress.mp = 5;
+  Steps(2);
+  EXPECT_EQ(gg.g_Progress.mp, 0);
+}
+
+TEST_F(MagicTest, QuakeListsAtMostSixtyFourCells) {
+  // A ceiling of single cells across the whole view, every other column.
+  for (int c = 0; c < area->cols; c += 1) Block(c, 5, 1);
+  hero::StartQuake(*area);
+  EXPECT_EQ(area->quakeCellCount, Area::kQuakeCells);
+  EXPECT_EQ(area->quakeTimer, 300);
+  // A lone ceiling cell is listed four times over.
+  for (int c = 0; c < area->cols; ++c) Block(c, 5, 0), Block(c, kFloorRow, 0);
+  Block(3, 5, 1);
+  hero::StartQuake(*area);
+  EXPECT_EQ(area->quakeCellCount, 4);
+}
+
+TEST_F(MagicTest, ChargeStaysInRangeWithAHugeRate) {
+  GiveSpirit(7010);
+  gg.g_Progress.summonChargeRate = 40000;
+  Settle();
+  Command(0, false, true);
+  Steps(40);
+  EXPECT_EQ(p->charge, 10000);
+}
+
+}  // namespace
+}  // namespace heroine_test

@@ -1,0 +1,270 @@
+// The heroine's creation, walking, jumping, falling, liquids, hazards, pits, stomps and idles,
+// driven through her command words.
+#include "actors/magic_circle.h"
+#include "heroine_fixture.h"
+#include "world/entity_list.h"
+
+namespace heroine_test {
+namespace {
+
+int Registered(EntityList* list, const Entity* e) {
+  int n = 0;
+  for (Entity* x : *list) n += x == e;
+  return n;
+}
+
+TEST_F(HeroineTest, CreationAtAnEntranceAndAtTheStart) {
+  area->itemCount = 2;
+  area->items[0] = {3010, 0, 1000, 2000};
+  area->items[1] = {3010, 7, 4800, 6400};
+  area->startFacing = 0;
+  struct Case {
+    int32_t entrance, x, y, facing;
+  };
+  // Entrance 0 always takes the start, even with a placement of id 0; an unknown one too.
+  for (const Case c : {Case{7, 4800, 6400 - 32, 1}, Case{0, 3200, kFloorY, 0}, Case{9, 3200, kFloorY, 0}}) {
+    SCOPED_TRACE(c.entrance);
+    CreatePlayerInArea(*area, c.entrance);
+    EXPECT_EQ(p->respawnX, c.x);
+    EXPECT_EQ(p->respawnY, c.y);
+    EXPECT_EQ(p->facing, c.facing);
+    // Entered again without an unload: one registration each, one circle of her own.
+    EXPECT_EQ(Registered(gg.g_EntitiesById, p), 1);
+    EXPECT_EQ(Registered(gg.g_Riders, p), 1);
+    EXPECT_EQ(Registered(gg.g_Combatants, p), 1);
+    ASSERT_NE(p->magicCircle, nullptr);
+    EXPECT_EQ(p->magicCircle->owner, p);
+  }
+  EXPECT_EQ(p->nameColour, 0xc080ff);
+  EXPECT_EQ(p->voice, 5000);
+  EXPECT_EQ(p->kind, 6010);
+  EXPECT_EQ(p->hp, &gg.g_Progress.hp);
+}
+
+TEST_F(HeroineTest, JumpWindUpAndHeight) {
+  Settle();
+  ASSERT_EQ(Feet(), kFloorY);
+  ASSERT_EQ(p->airborne, 0);
+  Command(0, true);
+  Steps(10);
+  EXPECT_EQ(p->motion, 1);
+  EXPECT_EQ(p->vy, 10);
+  Steps(1);
+  EXPECT_EQ(p->motion, 2);
+  // The rise starts at -450 and the next step begins to slow it.
+  Steps(1);
+  EXPECT_LT(Feet(), kFloorY);
+  EXPECT_EQ(p->vy, -440);
+  // Letting go cuts the rise by 50 a step.
+  Command(0, false);
+  Steps(1);
+  EXPECT_EQ(p->vy, -390);
+  Steps(200);
+  EXPECT_EQ(Feet(), kFloorY);
+  EXPECT_EQ(p->airborne, 0);
+}
+
+TEST_F(HeroineTest, RunningJumpIsHigher) {
+  p->vx = 400;
+  p->motion = 1;
+  p->motionTimer = 0;
+  p->commands[2] = 9;
+  p->commands[3] = 9;
+  p->commands[0] = 4;
+  Steps(1);
+  EXPECT_EQ(p->vy, -650);
+}
+
+TEST_F(HeroineTest, HardLandingFromFullFallSpeed) {
+  struct Case {
+    int32_t vy, motion;
+  };
+  for (const Case c : {Case{400, 3}, Case{390, 0}}) {
+    SCOPED_TRACE(c.vy);
+    Settle();
+    p->y -= 20;
+    p->vy = c.vy;
+    p->airborne = 1;
+    Command(0);
+    Steps(1);
+    EXPECT_EQ(p->airborne, 0);
+    EXPECT_EQ(p->motion, c.motion);
+  }
+  // A hard landing slows her to half speed for ten steps.
+  p->motion = 3;
+  p->motionTimer = 10;
+  p->vx = 200;
+  const int32_t x0 = p->x;
+  Command(2);
+  Steps(1);
+  EXPECT_EQ(p->x - x0, 10);
+}
+
+TEST_F(HeroineTest, FallSpeedCaps) {
+  for (int c = 0; c < area->cols; ++c) Block(c, kFloorRow, 0);
+  area->rows = 300;
+  area->height = 300 * 320;
+  struct Case {
+    const char* name;
+    bool liquid, charging;
+    int32_t cap;
+  };
+  for (const Case c : {Case{"air", false, false, 400}, Case{"liquid", true, false, 160},
+                       Case{"charge float", false, true, 40}}) {
+    SCOPED_TRACE(c.name);
+    CreatePlayerInArea(*area, 0);
+    if (c.liquid) Liquid(0, 59, 0, 299, 1);
+    else Liquid(0, 59, 0, 299, 0);
+    Command(0);
+    if (c.charging) {
+      p->magicState = 2;
+      p->charge = 3000;
+      p->commands[5] = 11;
+      gg.g_Progress.summonChargeRate = gg.g_Progress.spellChargeRate = 0;
+    }
+    int32_t most = 0;
+    for (int i = 0; i < 100; ++i) {
+      Steps(1);
+      most = std::max(most, p->vy);
+    }
+    EXPECT_EQ(most, c.cap);
+  }
+}
+
+TEST_F(HeroineTest, LiquidDamageAndTheLight) {
+  struct Case {
+    const char* name;
+    int32_t type, topRow;  // liquid from topRow down to the floor
+    int32_t lightState;
+    int32_t lost;
+  };
+  const Case cases[] = {
+      {"feet in water", 1, 19, 0, 0},  {"head in water", 1, 17, 0, 1},  {"feet in lava", 2, 19, 0, 2},
+      {"light on under water", 1, 17, 2, 0}, {"light fading, lava", 2, 19, 3, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Liquid(0, 59, 0, 19, 0);
+    Liquid(0, 59, c.topRow, 19, c.type);
+    gg.g_Progress.hp = 10;
+    gg.g_Progress.spirits[1].state = c.lightState;
+    gg.g_Progress.spirits[1].gauge = 1000;
+    gg.g_Progress.spirits[1].companionOut = 1;
+    CreatePlayerInArea(*area, 0);
+    Command(0);
+    Steps(5);
+    EXPECT_EQ(10 - gg.g_Progress.hp, c.lost);
+    if (c.lost) {
+      EXPECT_GT(p->hurtTimer[0], 300);
+    }
+  }
+}
+
+TEST_F(HeroineTest, HazardCornersCostOnePoint) {
+  gg.g_Progress.hp = 5;
+  // Both lower corners stand in hazard cells.
+  Liquid(0, 59, 19, 19, 3);
+  Command(0);
+  Steps(1);
+  EXPECT_EQ(gg.g_Progress.hp, 4);
+  EXPECT_EQ(p->hurtTimer[0], 320);
+  // A pose ignores hazards.
+  p->hurtTimer[0] = 0;
+  p->SetAction(4);
+  EXPECT_EQ(p->TouchHazard(1), 0);
+  EXPECT_EQ(gg.g_Progress.hp, 4);
+}
+
+TEST_F(HeroineTest, KnockOutAlarmsTheSpirits) {
+  GiveSpirit(7010);
+  gg.g_Progress.spirits[0].companionOut = 1;
+  CreatePlayerInArea(*area, 0);
+  ASSERT_NE(p->GetCompanion(0), nullptr);
+  gg.g_Progress.hp = 5;
+  EXPECT_EQ(p->LoseHp(4), 0);
+  EXPECT_EQ(p->GetCompanion(0)->state, 0);
+  EXPECT_EQ(p->TouchHazard(7), 1);
+  EXPECT_EQ(gg.g_Progress.hp, 0);
+  EXPECT_EQ(p->state, 1);
+  EXPECT_EQ(p->GetCompanion(0)->state, 20);
+}
+
+TEST_F(HeroineTest, PitCostsByDifficultyAndRespawns) {
+  for (int c = 20; c < 30; ++c) Block(c, kFloorRow, 0);
+  struct Case {
+    int32_t difficulty, lost;
+  };
+  for (const Case c : {Case{1, 1}, Case{2, 2}, Case{3, 2}}) {
+    SCOPED_TRACE(c.difficulty);
+    gg.g_Progress.difficulty = c.difficulty;
+    gg.g_Progress.hp = 6;
+    CreatePlayerInArea(*area, 0);
+    p->x = 25 * 320;
+    Command(0);
+    int guard = 0;
+    while (p->state != 2 && guard++ < 500) Steps(1);
+    ASSERT_EQ(p->state, 2);
+    while (p->state == 2 && guard++ < 2000) Steps(1);
+    EXPECT_EQ(6 - gg.g_Progress.hp, c.lost);
+    EXPECT_EQ(p->x, 3200 - p->hotspotX * 10);
+    EXPECT_EQ(p->hurtTimer[0], 320);
+    EXPECT_EQ(gg.g_Camera->viewX, gg.g_Camera->targetX);
+  }
+}
+
+TEST_F(HeroineTest, StompBouncesOffAnEnemy) {
+  Character* enemy = gg.g_CharacterPool[0];
+  enemy->InitBase(6100, 2, 320, 320, 0, nullptr, 1, nullptr, 0, 0);
+  enemy->SetKind(6100);
+  enemy->asleep = 0;
+  enemy->x = p->x;
+  enemy->y = kFloorY - 320;
+  gg.g_Combatants->Add(enemy);
+  p->y = enemy->y - p->height - 30;
+  p->vy = 400;
+  p->vx = 100;
+  p->airborne = 1;
+  Command(0);
+  Steps(1);
+  EXPECT_EQ(p->vy, -500 + 10);  // -450 - |100 / 2|, then gravity while held by jumpHold
+  EXPECT_EQ(p->jumpHold, 15);
+  ASSERT_EQ(g_Damage.size(), 1u);
+  EXPECT_EQ(g_Damage[0], gg.g_Progress.stompDamage);
+  ASSERT_FALSE(g_Voices.empty());
+  EXPECT_EQ(g_Voices[0], 0);
+}
+
+TEST_F(HeroineTest, IdlesAfterStandingStill) {
+  Settle();
+  Command(0);
+  int guard = 0;
+  while (p->state == 0 && guard++ < 500) Steps(1);
+  EXPECT_EQ(p->state, 7);
+  EXPECT_NEAR(guard, 380, 10);
+  // Any input ends it.
+  Command(2);
+  Steps(1);
+  EXPECT_EQ(p->state, 0);
+}
+
+TEST_F(HeroineTest, WalksRunsAndSkidsByCommandWords) {
+  Settle();
+  const int32_t x0 = p->x;
+  Command(2);
+  Steps(150);
+  EXPECT_EQ(p->vx, 200);
+  EXPECT_GT(p->x, x0);
+  Command(4);
+  Steps(200);
+  EXPECT_EQ(p->vx, gg.g_Progress.runSpeedMax);
+  EXPECT_GT(p->runMeter, 0);
+  Command(0);
+  Steps(1);
+  EXPECT_EQ(p->skidding, 1);
+  Steps(200);
+  EXPECT_EQ(p->vx, 0);
+  EXPECT_EQ(p->skidding, 0);
+}
+
+}  // namespace
+}  // namespace heroine_test
