@@ -11,6 +11,7 @@ struct AnimSeq;
 class MagicCircle;
 class VoiceBank;
 class SoundList;
+class Effect;
 
 class Entity {
  public:
@@ -80,6 +81,20 @@ class Entity {
   void MoveRidersY(int32_t dy);
   // liquidKind and immersion from the liquid at the body's centre column.
   void ProbeLiquid();
+
+  // Effects made by this entity; null when the effect pool is full or the kind is unknown.
+  Effect* SpawnOwnedEffect(int32_t kind, int32_t px, int32_t py, int32_t newFacing, int32_t direction,
+                           int32_t follow);
+  // An effect following the entity at its marker offsets, kept in attached.
+  Effect* AttachEffect(int32_t kind);
+  void DetachEffect();
+  // A still copy of the current frame that fades and ends; null when the frame is hidden.
+  Effect* SpawnAfterimage(int32_t fadeAfter, int32_t lifetime);
+  // Hurts the first combatant of another side overlapping the box widened by the margins; with
+  // damage 0 only reports the overlap. 1 when one was hit (or found).
+  int32_t DamageArea(int16_t damage, int32_t marginX, int32_t marginY, int32_t exceptSide);
+  // A clip of the bank's group at the entity's place; 1 when it started.
+  int32_t PlayVoice(VoiceBank* bank, int32_t group, int32_t volume, int32_t pitch);
 
   int32_t alwaysAwake = 0;
   Entity* child = nullptr;

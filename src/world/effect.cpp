@@ -1,0 +1,193 @@
+// Setting effects up and the spawners: owned, free-standing, attached and afterimages.
+#include "world/effect.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "shell/game_globals.h"
+#include "shell/random.h"
+#include "shell/sheet_resources.h"
+#include "shell/sound_slots.h"
+#include "shell/sound_list.h"
+#include "world/anim_seq.h"
+#include "world/camera.h"
+#include "world/effect_kinds.h"
+#include "world/entity_pools.h"
+
+namespace {
+
+constexpr int32_t kGlowSoundSlot = 22;
+constexpr int32_t kAfterimageKind = 8034;
+constexpr int32_t kSeqFrames = 32;  // the length of every sequence's frame list
+
+const Camera& View() {
+  static const Camera fallback;
+  return gg.g_Camera ? *gg.g_Camera : fallback;
+}
+
+}  // namespace
+
+int32_t RoundToInt(double v) { return static_cast<int32_t>(std::lround(v)); }
+
+void PolarOffset(int32_t distance, double angle, int32_t cx, int32_t cy, int32_t* outX, int32_t* outY) {
+  if (outX) *outX = cx + RoundToInt(std::sin(angle) * distance);
+  if (outY) *outY = cy - RoundToInt(std::cos(angle) * distance);
+}
+
+namespace fx {
+
+SpriteSheet* SheetOf(Sheet sheet) {
+  switch (sheet) {
+    case Sheet::None: return nullptr;
+    case Sheet::Shot: return gg.g_ShotSheet;
+    case Sheet::Effect: return gg.g_EffectSheet;
+    case Sheet::SmallEffect: return gg.g_SmallEffectSheet;
+    case Sheet::Effect64: return gg.g_EffectSheet64;
+    case Sheet::Hud: return gg.g_HudSheet;
+    case Sheet::Shot32: return gg.g_ShotSheet32;
+    case Sheet::Large: return gg.g_LargeSheet;
+    case Sheet::Particle0: return gg.g_ParticleSheets[0];
+    case Sheet::Particle1: return gg.g_ParticleSheets[1];
+    case Sheet::Particle2: return gg.g_ParticleSheets[2];
+    case Sheet::Actor14:
+      return gg.g_ActorSheetResources[14] ? gg.g_ActorSheetResources[14]->EnsureLoaded() : nullptr;
+    case Sheet::Actor43:
+      return gg.g_ActorSheetResources[43] ? gg.g_ActorSheetResources[43]->EnsureLoaded() : nullptr;
+  }
+  return nullptr;
+}
+
+const uint8_t* BlendOf(Blend blend) {
+  switch (blend) {
+    case Blend::Add: return gg.g_BlendTables[0];
+    case Blend::Shadow: return gg.g_BlendTables[1];
+    case Blend::Light: return gg.g_BlendTables[2];
+    case Blend::Strong: return gg.g_BlendTables[3];
+    case Blend::Fire: return gg.g_FireTable;
+    case Blend::Smoke: return gg.g_SmokeTable;
+    default: return nullptr;
+  }
+}
+
+}  // namespace fx
+
+void Effect::Init(int32_t newKind, int32_t px, int32_t py, int32_t newFacing, int32_t direction, Entity* newOwner,
+                  int32_t newFollow) {
+  const fx::EffectKind* k = fx::FindEffectKind(newKind);
+  if (!k) return;
+  InitBase(0, 0, k->width, k->height, k->align, fx::SheetOf(k->sheet), fx::DrawModeOf(k->blend),
+           fx::BlendOf(k->blend), k->baseFrame, k->rightFrameOffset);
+  kind = newKind;
+  age = phase = timer = 0;
+  owner = newOwner;
+  follow = newFollow;
+  if (k->anim) {
+    anim = k->anim;
+    animFrame = 0;
+    animTicks = k->anim->ticksPerFrame;
+    animDone = 0;
+  }
+  px += k->markerDx;
+  py += k->markerDy;
+  switch (newKind) {
+    case 8012:
+    case 8013: timer = 160; break;
+    case 8020: PolarOffset(500, direction / 100.0 * std::numbers::pi / 180.0, 0, 0, &vx, &vy); break;
+    case 8050:
+    case 8053: vy = 100; break;
+    case 8052: {
+      const double a = direction / 100.0 * std::numbers::pi / 180.0;
+      vx = RoundToInt(std::sin(a) * 300);
+      vy = -RoundToInt(std::cos(a) * 300);
+      break;
+    }
+    case 8056: vy = -100 - RandomBelow(100); break;
+    case 8057:
+    case 8058:
+      if (SoundList* glow = SoundSlot(gg.g_SoundSlots, kGlowSoundSlot)) glow->EnsureLoaded();
+      px -= width / 2;
+      py -= height / 2;
+      break;
+    default: break;
+  }
+  if (newKind == 8055 || newKind == 8056) layer = 4;
+  if (newKind == 8055) {
+    // The meteor's sparkles keep their place on the screen, not in the world.
+    offsetX = px;
+    offsetY = py;
+    x = View().viewX + offsetX;
+    y = View().viewY + offsetY;
+    timer = 20 + RandomBelow(20);
+    UpdateSleepFlag();
+    return;
+  }
+  motionA = direction;
+  if (!follow || !owner) {
+    follow = 0;
+    SetPlacement(px, py, newFacing, 0);
+  } else {
+    followX = px;
+    followY = py;
+    FollowOwner();
+  }
+  UpdateSleepFlag();
+}
+
+void Effect::FollowOwner() {
+  if (!owner) return;
+  x = owner->x + owner->width / 2 - width / 2 + (owner->facing == 1 ? followX : -followX);
+  y = owner->y + followY;
+  facing = owner->facing;
+}
+
+void SpawnEffect(int32_t kind, int32_t x, int32_t y, int32_t facing, int32_t direction) {
+  if (!fx::FindEffectKind(kind)) return;
+  if (Effect* e = FirstFreeSlot(gg.g_EffectPool)) e->Init(kind, x, y, facing, direction, nullptr, 0);
+}
+
+Effect* Entity::SpawnOwnedEffect(int32_t kind, int32_t px, int32_t py, int32_t newFacing, int32_t direction,
+                                 int32_t follow) {
+  // An unknown kind must not hand out a slot that stays free: the caller would write into it.
+  if (!fx::FindEffectKind(kind)) return nullptr;
+  Effect* e = FirstFreeSlot(gg.g_EffectPool);
+  if (!e) return nullptr;
+  e->Init(kind, px, py, newFacing, direction, this, follow);
+  return e;
+}
+
+Effect* Entity::AttachEffect(int32_t kind) {
+  attached = SpawnOwnedEffect(kind, markerX, markerY, facing, 0, 1);
+  return static_cast<Effect*>(attached);
+}
+
+void Entity::DetachEffect() {
+  if (!attached) return;
+  Entity* e = attached;
+  attached = nullptr;
+  e->Deactivate();
+}
+
+Effect* Entity::SpawnAfterimage(int32_t fadeAfter, int32_t lifetime) {
+  Effect* e = FirstFreeSlot(gg.g_EffectPool);
+  if (!e) return nullptr;
+  int32_t frame = baseFrame;
+  if (anim) {
+    const int32_t i = animFrame;
+    const int16_t f = i >= 0 && i < kSeqFrames ? anim->frames[i] : 0;
+    if (f < 0) return nullptr;
+    frame = baseFrame + f;
+  }
+  if (facing == 1) frame += rightFrameOffset;
+  e->InitBase(0, 0, width, height, 1, sheet, 2, gg.g_BlendTables[3], static_cast<int16_t>(frame), 0);
+  e->kind = kAfterimageKind;
+  e->age = e->phase = e->timer = 0;
+  e->owner = this;
+  e->follow = 0;
+  e->x = x;
+  e->y = y;
+  e->facing = facing;
+  e->UpdateSleepFlag();
+  e->fadeAfter = static_cast<int16_t>(fadeAfter);
+  e->lifetime = static_cast<int16_t>(lifetime);
+  return e;
+}

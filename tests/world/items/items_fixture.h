@@ -1,0 +1,56 @@
+// The pools and lists, a camera at the map's corner and an empty map of 40 x 30 cells.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "actors/player.h"
+#include "shell/game_globals.h"
+#include "world/area.h"
+#include "world/camera.h"
+#include "world/entity_pools.h"
+
+class ItemsFixture : public ::testing::Test {
+ protected:
+  static constexpr int32_t kCell = 320;
+
+  void SetUp() override {
+    CreateEntityPools();
+    camera_ = std::make_unique<Camera>();
+    gg.g_Camera = camera_.get();
+    area_ = std::make_unique<Area>();
+    for (auto& column : gg.g_MapGrid)
+      for (auto& row : column)
+        for (MapCell& c : row) c = MapCell{};
+    area_->cols = 40;
+    area_->rows = 30;
+    area_->width = 40 * kCell;
+    area_->height = 30 * kCell;
+    gg.g_CurrentArea = area_.get();
+    gg.g_Progress = shell::ProgressRecord{};
+    gg.g_SystemSettings[shell::SystemSettings::kVoice] = 2;
+    gg.g_Boss = nullptr;
+    // Distinct stand-ins, so that a test sees which table an entity draws through.
+    for (int t = 0; t < 5; ++t) gg.g_BlendTables[t] = tables_[t];
+  }
+  void TearDown() override {
+    FreeEntityPools();
+    gg.g_Camera = nullptr;
+    gg.g_CurrentArea = nullptr;
+    for (const uint8_t*& t : gg.g_BlendTables) t = nullptr;
+  }
+  static MapCell& At(int32_t column, int32_t row) { return gg.g_MapGrid[column][row][0]; }
+  template <class T, size_t N>
+  static int Active(T* (&pool)[N]) {
+    int n = 0;
+    for (T* e : pool) n += e && e->active;
+    return n;
+  }
+  Camera& camera() { return *camera_; }
+  Area& area() { return *area_; }
+
+ private:
+  std::unique_ptr<Camera> camera_;
+  std::unique_ptr<Area> area_;
+  uint8_t tables_[5][1] = {};
+};
