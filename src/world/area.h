@@ -41,6 +41,30 @@ class Area {
   int32_t CollideBoxY(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t dy, int32_t* outDy,
                       int32_t mapClass) const;
 
+  // Makes this the current area: palette mode, music, background and object sheets, the map
+  // grid and the entities of the placement tables. A missing map records the fatal message.
+  void Load();
+  // Lets go of everything the area brought: entities, first-use assets, sheets, lists, the
+  // background; raises gg.g_AreaGeneration.
+  void Unload();
+  // One step: quake, gusts, the liquid wave, every 16th step the wake-and-sleep pass.
+  void Update();
+  // Gimmicks back to their start (the heroine's respawn).
+  void ResetGimmicks();
+  // 0 off, 1 gusts with their sound, 2 without it.
+  void SetGustMode(int32_t mode);
+  // The shape variant 0-13 of a ground or liquid cell of the current grid.
+  int32_t ComputeAutotileShape(int32_t column, int32_t row, int32_t layer) const;
+  // Empties one cell (layers 0 and 1 only) with debris and sound; layer 1 gives layer 0 back
+  // its own blocking.
+  void BreakCell(int32_t column, int32_t row, int32_t layer);
+  // The grid from a map already read (the area takes the map's size), and the spawning of the
+  // placements that the state words and the difficulty admit: the parts of Load after the sheets.
+  void BuildGrid(const fmt::MapResource& map);
+  void SpawnPlacements();
+  // The tune of the area now: the home town's late tune once the story has moved on.
+  MidiTrack* MusicTrack() const;
+
   uint16_t mapResourceId = 0;
   MidiTrack* music = nullptr;
   int32_t midiId = 0;  // the tune's resource id, 0 none
@@ -69,7 +93,22 @@ class Area {
   int32_t startX = 0, startY = 0, startFacing = 1;
   int32_t cols = 0, rows = 0;
   int32_t width = 0, height = 0;  // tenths
+
+ private:
+  void LoadBackgroundAndSheets();
+  void StepQuake();
+  void StepGust();
+  void WakeAndSleepPass();
 };
 
 // Copies text with at most size - 1 bytes and a terminator.
 void CopyBounded(char* to, size_t size, const char* from);
+
+// Whether a placement's difficulty filter admits the game's difficulty: 1 only at 1, 2 at any
+// but 1, 3 only at 3, any other value always.
+bool IsDifficultyAllowed(int32_t filter);
+// Destroys the object sheets and the background of the area (also left-overs of an area that
+// was never unloaded).
+void ReleaseAreaPictures();
+// The push of the gust at a timer value of its blowing phase, tenths per step.
+int32_t GustPush(int32_t timer, int32_t strength);

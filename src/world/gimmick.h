@@ -10,6 +10,14 @@ class Gimmick : public Entity {
     child = nullptr;
     Reset();
   }
+  // Sets this pool slot up as a gimmick of that kind; positions and the box in tenths;
+  // placementState is the placement's state word (null: the gimmick keeps its own).
+  void Init(int32_t id, uint16_t param, int32_t kind, int32_t x, int32_t y, int32_t boxLeft, int32_t boxTop,
+            int32_t boxRight, int32_t boxBottom, int32_t p1, int32_t p2, int32_t p3, uint32_t* placementState);
+  // Back to where and how it started (restorable kinds), then its liquid test when it has one.
+  void ResetToStart();
+  // The awake rule; a platform or solid leaves the solids while asleep and rejoins on waking.
+  void UpdateSleep();
   // The placement's box, tenths: the travel range, or the pivot (left, top) of chained kinds.
   int32_t boxLeft = 0, boxRight = 0, boxTop = 0, boxBottom = 0;
   int32_t chainLength = 0;  // pivot to hanging point, tenths

@@ -1,0 +1,227 @@
+// Entering an area: palette mode, music, background and object sheets, the map grid and the
+// entities of the placement tables.
+#include <array>
+#include <cstring>
+
+#include "actors/character.h"
+#include "platform/display.h"
+#include "platform/image_data.h"
+#include "platform/midi_track.h"
+#include "platform/sprite_sheet.h"
+#include "platform/surface.h"
+#include "render/palette_modes.h"
+#include "scene/event_runner.h"
+#include "shell/game_globals.h"
+#include "shell/sound_list.h"
+#include "shell/sound_slots.h"
+#include "texts/shell.h"
+#include "world/area.h"
+#include "world/camera.h"
+#include "world/entity_pools.h"
+#include "world/gimmick.h"
+#include "world/item.h"
+#include "world/map_grid.h"
+#include "world/stage_record.h"
+
+namespace {
+
+constexpr uint32_t kMagenta = 0xFF00FF;
+constexpr int32_t kHomeStage = 99;
+constexpr int32_t kHomeMusicFlag = 50;
+constexpr int kHomeLateMusicSlot = 13;
+
+struct SheetDef {
+  uint16_t bitmap = 0;  // 0: no sheet
+  int16_t w = 0, h = 0;
+  bool keyed = false;
+};
+
+struct BackgroundDef {
+  int background;  // 0 none, 401 or 402 a picture, 1 tiled A, 2 tiled B
+  SheetDef sheets[8];
+};
+
+constexpr SheetDef K(uint16_t id, int16_t w, int16_t h) { return {id, w, h, true}; }
+constexpr SheetDef O(uint16_t id, int16_t w, int16_t h) { return {id, w, h, false}; }
+constexpr SheetDef N{};
+
+constexpr BackgroundDef kTown{401, {K(503, 32, 32), O(501, 64, 64), O(507, 64, 96), K(508, 32, 32), K(510, 32, 32), N,
+                                    O(517, 64, 64), N}};
+constexpr BackgroundDef kTown2{402, {K(503, 32, 32), O(501, 64, 64), O(507, 64, 96), K(508, 32, 32), K(510, 32, 32), N,
+                                     O(517, 64, 64), N}};
+constexpr BackgroundDef kKind5{401, {K(503, 32, 32), K(502, 64, 128), N, O(509, 32, 32), K(510, 32, 32), N, N, N}};
+constexpr BackgroundDef kCaveA{1, {K(504, 32, 32), N, O(515, 64, 96), N, N, K(516, 64, 64), O(519, 64, 64),
+                                   K(514, 32, 32)}};
+constexpr BackgroundDef kCaveB{2, {K(506, 32, 32), K(505, 64, 64), O(512, 64, 96), K(513, 64, 64), N, N,
+                                   O(518, 64, 64), K(514, 32, 32)}};
+constexpr BackgroundDef kNothing{0, {}};
+
+constexpr const BackgroundDef& BackgroundOf(int32_t kind) {
+  switch (kind) {
+    case 0: case 1: case 3: return kTown;
+    case 2: case 4: return kTown2;
+    case 5: return kKind5;
+    case 6: case 7: return kCaveA;
+    case 8: case 9: return kCaveB;
+    default: return kNothing;
+  }
+}
+
+// The object-sheet recolouring of a background kind (the 640 x 480 pictures are not recoloured).
+std::array<uint8_t, 256> RemapOf(int32_t kind) {
+  std::array<uint8_t, 256> t{};
+  for (int i = 0; i < 256; ++i) t[i] = static_cast<uint8_t>(i);
+  if (kind == 1) {
+    t[164] = 146, t[165] = 148, t[166] = 149, t[167] = 150;
+  } else if (kind == 7) {
+    for (int i = 144; i <= 151; ++i) t[i] = static_cast<uint8_t>(i + 24);
+  } else if (kind == 9) {
+    t[88] = 92, t[71] = 42;
+    for (int i = 104; i <= 107; ++i) t[i] = static_cast<uint8_t>(i - 44);
+  }
+  return t;
+}
+
+SpriteSheet* LoadObjectSheet(const SheetDef& d, const std::array<uint8_t, 256>& remap) {
+  if (d.bitmap == 0 || !gg.g_Display) return nullptr;
+  ImageData image;
+  if (!image.LoadBitmapResource(d.bitmap)) return nullptr;
+  if (image.header.biBitCount == 8 && image.pixels) {
+    const size_t n = static_cast<size_t>(image.stride) * static_cast<size_t>(image.header.biHeight < 0
+                                                                                 ? -image.header.biHeight
+                                                                                 : image.header.biHeight);
+    for (size_t i = 0; i < n; ++i) image.pixels[i] = remap[image.pixels[i]];
+  }
+  SpriteSheet* sheet = nullptr;
+  gg.g_Display->CreateSpriteSheet(&sheet, &image, d.w, d.h, 0, d.keyed ? kMagenta : COLOUR_KEY_NONE, 0, 0, 1);
+  return sheet;
+}
+
+Surface* LoadPicture(uint16_t bitmap) {
+  if (!gg.g_Display) return nullptr;
+  ImageData image;
+  if (!image.LoadBitmapResource(bitmap)) return nullptr;
+  Surface* s = nullptr;
+  gg.g_Display->CreateSurfaceFromImage(&s, &image, 0, 0, image.header.biWidth,
+                                       image.header.biHeight < 0 ? -image.header.biHeight : image.header.biHeight,
+                                       0, COLOUR_KEY_NONE, 0, 1);
+  return s;
+}
+
+// A surface of w x h covered with one cell of a sheet; the renderer repeats it over the view.
+Surface* TilePicture(SpriteSheet* sheet, int32_t cell, int32_t w, int32_t h, int32_t tile) {
+  if (!gg.g_Display) return nullptr;
+  Surface* s = nullptr;
+  if (!gg.g_Display->CreateSurface(&s, w, h, 0, COLOUR_KEY_NONE, 1) || !s) return nullptr;
+  s->Clear();
+  if (Surface* source = sheet ? sheet->Cell(cell) : nullptr)
+    for (int32_t y = 0; y < h; y += tile)
+      for (int32_t x = 0; x < w; x += tile) source->BltTo(s, x, y);
+  return s;
+}
+
+uint32_t* StateWord(int32_t& state) { return reinterpret_cast<uint32_t*>(&state); }
+
+}  // namespace
+
+bool IsDifficultyAllowed(int32_t filter) {
+  const int32_t d = gg.g_Progress.difficulty;
+  switch (filter) {
+    case 1: return d == 1;
+    case 2: return d != 1;
+    case 3: return d == 3;
+    default: return true;
+  }
+}
+
+MidiTrack* Area::MusicTrack() const {
+  const bool lateHome = gg.g_EventRunner && gg.g_EventRunner->GetFlag(kHomeMusicFlag) >= 2 && group &&
+                        group->stage && group->stage->number == kHomeStage;
+  return lateHome ? gg.g_MusicSlots[kHomeLateMusicSlot] : music;
+}
+
+void Area::Load() {
+  frameCounter = 0;
+  wave = 0;
+
+  if (g_PaletteMode != paletteMode) ApplyPaletteMode(paletteMode, 0, 0, 0);
+  if (gustMode != 0)
+    if (SoundList* gust = SoundSlot(gg.g_SoundSlots, kSoundGust)) gust->EnsureLoaded();
+
+  // The tune is made ready here; starting it is the caller's (after its fade).
+  MidiTrack* track = MusicTrack();
+  if (track != gg.g_RequestedBgm) {
+    if (gg.g_RequestedBgm) gg.g_RequestedBgm->Unload();
+    gg.g_RequestedBgm = track;
+    if (track && !track->loaded) track->EnsureLoaded();
+  }
+
+  gg.g_CurrentArea = this;
+  // Normally Unload has let them go already; an area entered without leaving the last one must
+  // not keep the old pictures alive unseen.
+  ReleaseAreaPictures();
+  backgroundStyle = 0;
+  gg.g_Boss = nullptr;
+  LoadBackgroundAndSheets();
+
+  fmt::MapResource map;
+  std::string why;
+  if (!ReadMapResource(map, true, &why)) {
+    gg.SetFatal(texts::shell::MISSING_FILE);
+    return;
+  }
+  BuildGrid(map);
+  SpawnPlacements();
+  if (gg.g_Camera) gg.g_Camera->SetScrollLimits(width, height);
+}
+
+void Area::LoadBackgroundAndSheets() {
+  const BackgroundDef& def = BackgroundOf(backgroundKind);
+  const auto remap = RemapOf(backgroundKind);
+  for (int i = 0; i < 8; ++i) gg.g_AreaObjectSheets[i] = LoadObjectSheet(def.sheets[i], remap);
+  switch (def.background) {
+    case 0: break;
+    case 1:
+      gg.g_AreaBackground = TilePicture(gg.g_AreaObjectSheets[0], 10, 352, 288, 32);
+      backgroundStyle = 1;
+      break;
+    case 2:
+      gg.g_AreaBackground = TilePicture(gg.g_AreaObjectSheets[1], 0, 384, 320, 64);
+      backgroundStyle = 2;
+      break;
+    default: gg.g_AreaBackground = LoadPicture(static_cast<uint16_t>(def.background)); break;
+  }
+}
+
+int32_t Area::ComputeAutotileShape(int32_t column, int32_t row, int32_t layer) const {
+  if (column < 0 || column >= cols || row < 0 || row >= rows || layer < 0 || layer >= kMapGridLayers) return 0;
+  return ::ComputeAutotileShape(cols, rows, column, row, layer);
+}
+
+void Area::BuildGrid(const fmt::MapResource& map) {
+  // The grid follows the map actually read, so nothing reads cells it did not fill.
+  cols = static_cast<int32_t>(map.cols);
+  rows = static_cast<int32_t>(map.rows);
+  width = cols * 320;
+  height = rows * 320;
+  BuildMapGrid(map, gg.g_AreaObjectSheets);
+}
+
+void Area::SpawnPlacements() {
+  for (int i = 0; i < gimmickCount; ++i) {
+    GimmickPlacement& p = gimmicks[i];
+    if (p.state == 1 || !IsDifficultyAllowed(p.difficulty)) continue;
+    Gimmick* g = FirstFreeSlot(gg.g_GimmickPool);
+    if (!g) break;
+    g->Init(p.id, p.param, p.kind, p.x, p.y, p.boxLeft, p.boxTop, p.boxRight, p.boxBottom, p.p1, p.p2, p.p3,
+            StateWord(p.state));
+  }
+  for (int i = 0; i < itemCount; ++i) {
+    ItemPlacement& p = items[i];
+    if (!IsDifficultyAllowed(p.difficulty)) continue;
+    Item* it = FirstFreeSlot(gg.g_ItemPool);
+    if (!it) break;
+    it->Init(p.id, p.kind, p.exitEntrance, p.exitArea, p.exitExtra, p.exitKind, StateWord(p.state));
+    it->Relocate(p.x, p.y, 0, 1);
+  }
+}
