@@ -113,6 +113,7 @@ void Area::BreakCell(int32_t column, int32_t row, int32_t layer) {
   InitMapCell(cell, 0, 0, nullptr, kNoFrame, 0, 0);
   cell.kind = 0;
   const int32_t cx = column * 320, cy = row * 320;
+  for (int32_t degrees = -15; degrees <= 15; degrees += 5) SpawnEffect(8052, cx, cy, 0, degrees * 100);
   PlayCellSound(SoundSlot(gg.g_SoundSlots, kSoundBreak), cx, cy);
   if (layer > 0) {
     MapCell& below = gg.g_MapGrid[column][row][0];

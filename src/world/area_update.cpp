@@ -20,6 +20,7 @@
 namespace {
 
 constexpr int32_t kRockShot = 9007;
+constexpr int32_t kGustLeaf = 8080;
 
 void StopList(SoundList* list) {
   if (!list || !list->buffers) return;
@@ -89,9 +90,7 @@ void Area::StepGust() {
       const Camera& c = *gg.g_Camera;
       const int32_t lx = c.viewX + c.viewWidth + 320 + RandomBelow(2560);
       const int32_t ly = c.viewY + RandomBelow(c.viewHeight);
-      // Both draws are made here so that the random sequence is the gust's own whatever the
-      // leaf effect does with them.
-      (void)lx, (void)ly;
+      SpawnEffect(kGustLeaf, lx, ly, 0, 0);
     }
     ++gustTimer;
     p = GustPush(gustTimer, gustStrength);

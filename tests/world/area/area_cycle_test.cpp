@@ -227,6 +227,13 @@ TEST_F(AreaUpdateTest, GustPushesRidersButNotLoweredOrSwimmingOnes) {
   for (int i = 0; i < 60; ++i) area.Update();
   EXPECT_EQ(area.gustPhase, 2);
   EXPECT_EQ(area.gustTimer, 200);
+  // Leaves come in from beyond the right edge of the view every fourth blowing step.
+  EXPECT_GT(Active(gg.g_EffectPool), 0);
+  for (Effect* e : gg.g_EffectPool) {
+    if (e->active) {
+      EXPECT_GE(e->x, gg.g_Camera->viewX + gg.g_Camera->viewWidth + 320);
+    }
+  }
 }
 
 TEST_F(AreaUpdateTest, FrameCounterWrapsAndTheWakePassRunsEvery16th) {
@@ -282,6 +289,7 @@ TEST_F(AreaUpdateTest, BreakCellKeepsToTheTwoLayersAndTheMap) {
   EXPECT_EQ(top.set, 1);
   EXPECT_EQ(top.frame, kNoFrame);
   EXPECT_EQ(under.block, 0);
+  EXPECT_EQ(Active(gg.g_EffectPool), 7);  // the debris
 }
 
 }  // namespace
