@@ -124,15 +124,7 @@ uint32_t* StateWord(int32_t& state) { return reinterpret_cast<uint32_t*>(&state)
 
 }  // namespace
 
-bool IsDifficultyAllowed(int32_t filter) {
-  const int32_t d = gg.g_Progress.difficulty;
-  switch (filter) {
-    case 1: return d == 1;
-    case 2: return d != 1;
-    case 3: return d == 3;
-    default: return true;
-  }
-}
+bool IsDifficultyAllowed(int32_t filter) { return DifficultyAdmits(filter, gg.g_Progress.difficulty); }
 
 MidiTrack* Area::MusicTrack() const {
   const bool lateHome = gg.g_EventRunner && gg.g_EventRunner->GetFlag(kHomeMusicFlag) >= 2 && group &&

@@ -36,13 +36,13 @@ struct ItemPlacement {
   int32_t exitEntrance = 0, exitArea = 0, exitExtra = 0, exitKind = 0;
 };
 
-// Whether a placement's difficulty admits the game's difficulty.
+// Whether a placement's difficulty admits the game's difficulty. A value the maps do not use
+// admits every difficulty, as 0 does: the coin count and area loading must agree on it.
 constexpr bool DifficultyAdmits(int32_t placementDifficulty, int32_t difficulty) {
   switch (placementDifficulty) {
-    case 0: return true;
     case 1: return difficulty == 1;
     case 2: return difficulty != 1;
     case 3: return difficulty == 3;
-    default: return false;
+    default: return true;
   }
 }
