@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "platform/win_types.h"
+#include "render/screen_text_slot.h"
 #include "scene/actor_command_slot.h"
 #include "scene/event_flags.h"
 #include "scene/scene_kinds.h"
@@ -15,6 +16,8 @@ class Surface;
 class KeyConfigScreen;
 class MessageWindow;
 class ChoiceMenu;
+class MidiTrack;
+struct ActorCommandSlot;
 
 class EventRunner {
  public:
@@ -29,6 +32,63 @@ class EventRunner {
   void MarkFlagOpen(int32_t id) { eventFlags.MarkOpen(id); }
   void MarkFlagDone(int32_t id) { eventFlags.MarkDone(id); }
   void ApplyKeptFlags() { eventFlags.ApplyKept(); }
+
+  // Plays one scene of that kind to its end inside the caller's logic step and returns its
+  // result. A touch or switch scene asked for while a scene plays waits in a queue and plays
+  // after the outer scene, before its caller resumes (its result is then dropped); a queued
+  // scene is dropped when the area changed before it could play.
+  int32_t PlayScene(int32_t kind, Entity* argument);
+  // True while a queued scene still needs this entity: its pool slot must not be reused.
+  bool IsReservedForScene(const Entity* entity) const;
+  int32_t QueuedSceneCount() const { return queuedCount_; }
+
+  // Runs game passes until the current wait ends; leaves the wait state 0 and the input
+  // cool-down at 60.
+  void RunFrames();
+  // 1 when Enter, Space or the bound examine key or button went down in this step's events;
+  // with includeHeldSkip also while the bound message-skip key or button is held.
+  int32_t IsAdvancePressed(int32_t includeHeldSkip) const;
+
+  // Actor orders: a new order for an actor replaces its old one; a full table drops it.
+  void QueueActorCommand(int32_t command, Entity* actor);
+  void QueueActorMove(int32_t command, Entity* actor, int32_t x, int32_t y, int32_t facing, Entity* reference);
+  void StepActorCommand(ActorCommandSlot* slot);
+
+  // Script primitives; each sets the wait state it names (see the scene conventions).
+  void ShowMessageWindow(MessageWindow* window);
+  void ShowChoiceMenu(ChoiceMenu* menu);
+  void WaitFrames(int32_t steps);
+  void FadeInFromGrey(uint8_t level, int16_t steps, int32_t wide);
+  void FadeOutToGrey(uint8_t level, int16_t steps, int32_t wide);
+  void StartPaletteFade(const PALETTEENTRY* from, const PALETTEENTRY* to, int16_t steps, uint8_t first, uint8_t last);
+  void ScrollCameraTo(int32_t x, int32_t y, int32_t stepX, int32_t stepY, int32_t clamp);
+  void PanCameraToActor(Entity* actor, int32_t xOffset, int32_t snap);
+  void SetCameraMode(int32_t mode);
+  void ShakeCamera(int32_t xMin, int32_t xMax, int32_t yMin, int32_t yMax, int32_t swings, int32_t speedX,
+                   int32_t speedY);
+  void ShowLetterbox(int32_t instant);
+  void HideLetterbox(int32_t instant);
+
+  // Area changes inside a scene. An id that is not in the catalogue keeps the current area.
+  void WarpToArea(int32_t areaId, int32_t createHeroine, int32_t entrance);
+  void UnloadCurrentArea();
+  void FadeInArea(int32_t switchMusic);
+  void StartSceneMusic(MidiTrack* track, int32_t poll);
+
+  // The scripts of the scene kinds (some still stand-ins until their scenes are written).
+  int32_t RunTalkScript();
+  int32_t RunAreaEntryScript();
+  int32_t RunAreaExitScript();
+  int32_t RunTitleMenu();
+  int32_t RunTouchScript(int32_t id);
+  int32_t RunSwitchScript();
+  int32_t RunEndingScript();
+  int32_t RunGameOverScene();
+  int32_t RunTimeUpScene();
+  int32_t RunFadeOutScene();
+  int32_t RunStageClearScene();
+  int32_t RunPrologueScene();
+  int32_t RunNoSaveDataScene();
 
   int32_t selectedDiarySlot = 0;
   int32_t waitState = 0;  // 0: nothing to wait for
@@ -76,4 +136,28 @@ class EventRunner {
   int32_t skippable = 0;
   int32_t skipRequested = 0;
   KeyConfigScreen* keyConfigScreen = nullptr;
+  ScreenTextSlot loadingCaption;  // "NOW LOADING ..." while the tune of a new area is prepared
+
+ private:
+  struct QueuedScene {
+    int32_t kind = 0;
+    Entity* argument = nullptr;
+    int32_t argumentId = 0;
+    uint32_t areaGeneration = 0;
+  };
+  static constexpr int kSceneQueue = 8;
+  int32_t PlayOneScene(int32_t kind, Entity* argument, int32_t argumentId);
+  int32_t Dispatch(int32_t kind, int32_t argumentId);
+  // One logic step of a wait; true when the wait ended in it.
+  bool RunOneStep();
+  void DrawPass();
+  void StepCamera();
+  bool StepFade();
+
+  int32_t sceneDepth_ = 0;
+  QueuedScene queue_[kSceneQueue];
+  int32_t queuedCount_ = 0;
 };
+
+// Every actor of the riders list: command words cleared and no damage taken while a scene plays.
+void ProtectEntitiesForScene();

@@ -88,6 +88,9 @@ class GameGlobals {
   }
   // The first area whose id matches, or null.
   Area* FindArea(int32_t areaId) const;
+  // Reads the buffered events of the keyboard and the controller, so that each device's list
+  // afterwards holds only what arrived since.
+  void FlushInputEvents();
   // Records the message shown at exit (the first one recorded wins).
   void SetFatal(const std::string& messageSjis);
 

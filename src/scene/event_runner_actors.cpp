@@ -1,0 +1,124 @@
+// Actor orders: standing orders that write an actor's command words each step, as the player's
+// input would, until the actor has got where it was sent.
+#include <cstdlib>
+
+#include "platform/midi_track.h"
+#include "scene/event_runner.h"
+#include "shell/game_globals.h"
+#include "world/entity.h"
+
+namespace {
+
+enum : int32_t {
+  CMD_WAIT_LANDED = 1, CMD_STOP, CMD_WAIT_IDLE, CMD_WALK_TO, CMD_FLY_TO, CMD_FLY_TO_AND_STOP, CMD_RUN_TO,
+  CMD_WALK_TO_NEAR, CMD_WAIT_GONE, CMD_TITLE_WALK,
+};
+constexpr int32_t kArrival = 160;  // 16 pixels on each axis, on the box corner
+
+int32_t* Commands(Entity* e) { return e->isActor ? static_cast<Actor*>(e)->commands : nullptr; }
+
+void SetWord(Entity* e, int word, int32_t value) {
+  if (int32_t* c = Commands(e)) c[word] = value;
+}
+
+}  // namespace
+
+void EventRunner::QueueActorMove(int32_t command, Entity* actor, int32_t x, int32_t y, int32_t facing,
+                                 Entity* reference) {
+  for (ActorCommandSlot& slot : actorCommands)
+    if (slot.command != 0 && slot.actor == actor) slot.command = 0;
+  for (ActorCommandSlot& slot : actorCommands) {
+    if (slot.command != 0) continue;
+    slot = ActorCommandSlot{actor, command, facing, x, y, 0, reference};
+    break;
+  }
+  waitState = 6;
+}
+
+void EventRunner::QueueActorCommand(int32_t command, Entity* actor) {
+  QueueActorMove(command, actor, 0, 0, 0, nullptr);
+}
+
+void EventRunner::StepActorCommand(ActorCommandSlot* slot) {
+  Entity* a = slot->actor;
+  if (!a) {
+    slot->command = 0;
+    return;
+  }
+  switch (slot->command) {
+    case CMD_WAIT_LANDED:
+      if (!a->airborne && !a->asleep) slot->command = 0;
+      return;
+    case CMD_STOP:
+      if (a->vx != 0) SetWord(a, 0, 0);
+      else slot->command = 0;
+      return;
+    case CMD_WAIT_IDLE:
+      if (a->state == 0) slot->command = 0;
+      return;
+    case CMD_WAIT_GONE:
+      if (!a->active) slot->command = 0;
+      return;
+    case CMD_TITLE_WALK: {
+      const MidiTrack* tune = gg.g_CurrentBgm;
+      const bool directMusic = gg.g_SystemSettings[shell::SystemSettings::kMusic] == 1;
+      int32_t pace = 0;
+      if (directMusic) {
+        bool run = !tune;
+        if (tune && tune->backEnd == 0) {
+          const int32_t t = tune->GetSeek();
+          run = (t >= 28000 && t < 52000) || (t >= 76000 && t < 100000);
+        }
+        pace = run ? 1 : (a->vx > 200 ? 2 : 0);
+      }
+      slot->progress = pace;
+      SetWord(a, 0, pace == 0 ? 2 : pace == 1 ? 4 : 0);
+      if (a->x > 60000) a->x -= 51200;
+      return;
+    }
+    case CMD_WALK_TO:
+    case CMD_FLY_TO:
+    case CMD_FLY_TO_AND_STOP:
+    case CMD_RUN_TO:
+    case CMD_WALK_TO_NEAR: break;
+    default: slot->command = 0; return;
+  }
+
+  int32_t tx = slot->x, ty = slot->y;
+  if (slot->command == CMD_WALK_TO_NEAR) {
+    const Entity* ref = slot->reference ? slot->reference : a;
+    tx = ref->facing == 1 ? ref->x + slot->x : ref->x - slot->x;
+    ty = ref->y + slot->y;
+  }
+  const bool running = slot->command == CMD_RUN_TO;
+  const bool flies = slot->command == CMD_FLY_TO || slot->command == CMD_FLY_TO_AND_STOP ||
+                     slot->command == CMD_WALK_TO_NEAR;
+  const bool atHeight = std::abs(a->y - ty) < kArrival;
+  if (flies) {
+    if (atHeight) {
+      SetWord(a, 1, 0);
+      if (slot->command == CMD_FLY_TO_AND_STOP) a->vy = 0;
+    } else {
+      SetWord(a, 1, a->y < ty ? 6 : 5);
+    }
+  }
+  if (std::abs(a->x - tx) < kArrival) {
+    if (!running) {
+      a->vx = 0;
+      a->facing = slot->facing;
+    }
+    if (a->facing == slot->facing) {
+      SetWord(a, 0, 0);
+      if (atHeight) {
+        SetWord(a, 1, 0);
+        slot->command = 0;
+      }
+    } else {
+      SetWord(a, 0, slot->facing == 0 ? 1 : 2);
+    }
+  } else if (a->x < tx) {
+    SetWord(a, 0, running ? 4 : 2);
+  } else {
+    SetWord(a, 0, running ? 3 : 1);
+  }
+}

@@ -1,0 +1,208 @@
+// The frame runner: whole game passes, each running the logic steps that are due and drawing
+// once, until the condition of the current wait state holds.
+#include <algorithm>
+
+#include "actors/player.h"
+#include "platform/input_device.h"
+#include "scene/event_runner.h"
+#include "shell/frame_pump.h"
+#include "shell/game.h"
+#include "shell/game_globals.h"
+#include "shell/play_loop.h"
+#include "shell/play_loop_hooks.h"
+#include "shell/player_commands.h"
+#include "world/camera.h"
+
+namespace {
+
+enum : int32_t {
+  WAIT_NONE = 0, WAIT_MESSAGE, WAIT_FRAMES, WAIT_DEADLINE, WAIT_MUSIC_END, WAIT_MUSIC_START, WAIT_ACTORS,
+  WAIT_FADE, WAIT_CHOICE, WAIT_SHAKE, WAIT_TALLY, WAIT_CAMERA, WAIT_LETTERBOX_SHOWN, WAIT_LETTERBOX_HIDDEN,
+  WAIT_KEY_CONFIG,
+};
+
+// The first key-down among F2, F8, F9 and Pause in this step's keyboard events; else the bound
+// pause button counts as Pause; 0 when none.
+uint32_t FirstSystemKey() {
+  if (const KeyboardDevice* kb = gg.g_Keyboard) {
+    const uint32_t n = std::min<uint32_t>(kb->eventCount, static_cast<uint32_t>(kb->events.size()));
+    for (uint32_t i = 0; i < n; ++i) {
+      const uint32_t c = kb->events[i].code;
+      if ((kb->events[i].data & 0x80) &&
+          (c == input::kKeyF2 || c == input::kKeyF8 || c == input::kKeyF9 || c == input::kKeyPause))
+        return c;
+    }
+  }
+  if (input::ButtonPressed(gg.g_KeySlots[input::kPadPause])) return input::kKeyPause;
+  return 0;
+}
+
+}  // namespace
+
+int32_t EventRunner::IsAdvancePressed(int32_t includeHeldSkip) const {
+  using namespace input;
+  if (KeyPressed(static_cast<int32_t>(kKeyEnter)) || KeyPressed(static_cast<int32_t>(kKeySpace)) ||
+      KeyPressed(gg.g_KeySlots[kKeyMagic]) || ButtonPressed(gg.g_KeySlots[kPadMagic]))
+    return 1;
+  if (includeHeldSkip) {
+    uint8_t keys[256];
+    PollDevices(keys);
+    if (IsCommandHeld(gg.g_KeySlots[kKeySkip], gg.g_KeySlots[kPadSkip], keys)) return 1;
+  }
+  return 0;
+}
+
+void EventRunner::RunFrames() {
+  input::ReadStepEvents();
+  if (!(skippable && skipRequested)) {
+    for (;;) {
+      PumpMessagesAndWaitFrame();
+      const uint32_t steps = LogicStepsDue(static_cast<uint32_t>(stepLengthMs > 0 ? stepLengthMs : 9));
+      if (steps == 0) continue;
+      bool ended = false;
+      for (uint32_t i = 0; i < steps && !ended; ++i) ended = RunOneStep();
+      if (ended) break;
+      DrawPass();
+    }
+  }
+  gg.g_InputCooldown = 60;
+  waitState = WAIT_NONE;
+}
+
+bool EventRunner::StepFade() {
+  if (fadeStep > fadeSteps) return waitState == WAIT_FADE;
+  PALETTEENTRY* screen = g_Game ? g_Game->pendingPalette : nullptr;
+  if (screen && fadeSource && fadeTarget) {
+    const int32_t n = fadeSteps > 0 ? fadeSteps : 1;
+    const int32_t k = fadeSteps > 0 ? fadeStep : 1;
+    for (int i = 0; i < 256; ++i) {
+      if (i >= fadeFirst && i <= fadeLast) {
+        const PALETTEENTRY& s = fadeSource[i];
+        const PALETTEENTRY& t = fadeTarget[i];
+        screen[i].red = static_cast<uint8_t>(s.red * (n - k) / n + t.red * k / n);
+        screen[i].green = static_cast<uint8_t>(s.green * (n - k) / n + t.green * k / n);
+        screen[i].blue = static_cast<uint8_t>(s.blue * (n - k) / n + t.blue * k / n);
+      } else {
+        screen[i] = gg.g_WorkPalette[i];
+      }
+    }
+    g_Game->paletteDirty = 1;
+  }
+  ++fadeStep;
+  return false;
+}
+
+void EventRunner::StepCamera() {
+  Camera* cam = gg.g_Camera;
+  if (!cam) return;
+  switch (cameraMode) {
+    case CAMERA_TO_TARGET: cam->Update(); break;
+    case CAMERA_FOLLOW_HEROINE:
+      if (gg.g_Player && gg.g_Player->state != 2 && Hooks().playerUpdateCamera) Hooks().playerUpdateCamera(*gg.g_Player);
+      cam->Update();
+      break;
+    case CAMERA_GLIDE_TO_ACTOR:
+    case CAMERA_SNAP_TO_ACTOR:
+      if (cameraActor) {
+        const int32_t tx = cameraActor->x - cam->viewWidth / 2 - cameraXOffset;
+        const int32_t ty = cameraActor->y + cameraActor->height - cam->viewHeight / 2;
+        if (cameraMode == CAMERA_GLIDE_TO_ACTOR) {
+          cam->SetTarget(tx, ty, 5, 5, 1);
+          cam->Update();
+        } else {
+          cam->SetTarget(tx, ty, 0, 0, 1);
+          cam->viewX = cam->targetX;
+          cam->viewY = cam->targetY;
+        }
+      }
+      break;
+    default: break;  // still: the camera is left alone
+  }
+}
+
+bool EventRunner::RunOneStep() {
+  input::ReadStepEvents();
+  const uint32_t key = FirstSystemKey();
+  if (key == input::kKeyF9 && skippable) {
+    skipRequested = 1;
+    return true;
+  }
+  if (key == input::kKeyF2 && overlay == 1) {
+    titleIdleCountdown = 0;
+    return true;
+  }
+  if (frameCountdownActive) {
+    --frameCountdown;
+    if (frameCountdown < 1) {
+      frameCountdownActive = 0;
+      if (waitState == WAIT_FRAMES) return true;
+    }
+  }
+  if (waitState == WAIT_DEADLINE && static_cast<int32_t>(deadline - gg.g_FrameTime) < 0) return true;
+  if (musicPoll) {
+    MidiTrack* tune = gg.g_CurrentBgm;
+    if (tune) {
+      if (Hooks().pollTune) Hooks().pollTune(tune);
+      if (waitState == WAIT_MUSIC_END && play::TuneEnded(tune)) return true;
+      if (waitState == WAIT_MUSIC_START && play::TuneStarted(tune) &&
+          static_cast<int32_t>(deadline - gg.g_FrameTime) < 0)
+        return true;
+    } else if (waitState == WAIT_MUSIC_END || waitState == WAIT_MUSIC_START) {
+      return true;
+    }
+  }
+  if (fadeActive && StepFade()) return true;
+  // Windows, menus and the key configuration screen step with the dialogue code (seams there).
+  if (Hooks().stepSceneWindows && Hooks().stepSceneWindows(*this)) return true;
+  if (gg.g_Camera && gg.g_Camera->shakeSwings > 0) {
+    gg.g_Camera->StepShake();
+    if (gg.g_Camera->shakeSwings <= 0 && waitState == WAIT_SHAKE) return true;
+  }
+  if (overlay != 0 && Hooks().stepOverlay && Hooks().stepOverlay(*this)) return true;
+  if (worldMode == WORLD_RUN) {
+    play::StepWorld();
+    play::AnimateTexts();
+  } else if (worldMode == WORLD_TEXTS_ONLY) {
+    play::AnimateTexts();
+  }
+  if (letterboxWanted) {
+    if (letterboxAmount >= 1000) {
+      if (waitState == WAIT_LETTERBOX_SHOWN) return true;
+    } else {
+      letterboxAmount += 5;
+    }
+  } else {
+    if (letterboxAmount <= 0) {
+      if (waitState == WAIT_LETTERBOX_HIDDEN) return true;
+    } else {
+      letterboxAmount -= 10;
+    }
+  }
+  bool anyBusy = false;
+  for (ActorCommandSlot& slot : actorCommands) {
+    if (slot.command == 0) continue;
+    anyBusy = true;
+    StepActorCommand(&slot);
+  }
+  if (!anyBusy && waitState == WAIT_ACTORS) return true;
+  StepCamera();
+  if (waitState == WAIT_CAMERA && gg.g_Camera && gg.g_Camera->viewX == gg.g_Camera->targetX &&
+      gg.g_Camera->viewY == gg.g_Camera->targetY)
+    return true;
+  if (waitState == WAIT_TALLY && Hooks().stepTally && Hooks().stepTally(*this)) return true;
+  if (captionShown && loadingCaption.state != 2) loadingCaption.Step();
+  return false;
+}
+
+void EventRunner::DrawPass() {
+  WorldHooks& h = Hooks();
+  if (blackScreen) {
+    if (h.applyPendingPalette) h.applyPendingPalette();
+    if (h.clearScreen) h.clearScreen();
+  } else if (h.renderWorld) {
+    h.renderWorld();
+  }
+  if (!hudHidden && h.drawHud) h.drawHud(0);
+  if (h.drawSceneOverlays) h.drawSceneOverlays(*this);
+  if (h.present) h.present();
+}

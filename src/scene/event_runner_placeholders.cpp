@@ -1,0 +1,29 @@
+// Stand-ins for the scenes whose scripts are written later: each does the one thing its callers
+// rely on, so that play runs from the title into the world and back. A scene's own file replaces
+// its stand-in here when it is written.
+#include "scene/event_runner.h"
+
+// The area-entry script always ends by bringing the area in with its music.
+int32_t EventRunner::RunAreaEntryScript() {
+  FadeInArea(1);
+  return 0;
+}
+// The exit script may change or cancel the request; without cases it leaves it as it is.
+int32_t EventRunner::RunAreaExitScript() { return 0; }
+// No conversation at this place: the examine key goes on to test exits.
+int32_t EventRunner::RunTalkScript() { return RESULT_TALK_NOT_HANDLED; }
+// The menu's first entry: a new game.
+int32_t EventRunner::RunTitleMenu() { return RESULT_NEW_GAME; }
+int32_t EventRunner::RunTouchScript(int32_t) { return 0; }
+int32_t EventRunner::RunSwitchScript() { return 0; }
+int32_t EventRunner::RunEndingScript() { return 0; }
+// The first entry of the question, the one a confirm press takes: try again.
+int32_t EventRunner::RunGameOverScene() {
+  stepLengthMs = 18;
+  return RESULT_CONTINUE;
+}
+int32_t EventRunner::RunTimeUpScene() { return RESULT_CONTINUE; }
+int32_t EventRunner::RunFadeOutScene() { return 0; }
+int32_t EventRunner::RunStageClearScene() { return 0; }
+int32_t EventRunner::RunPrologueScene() { return 0; }
+int32_t EventRunner::RunNoSaveDataScene() { return 0; }

@@ -1,0 +1,81 @@
+// The small script primitives: each sets up a fade, a camera move, a shake or the letterbox and
+// names the wait the next RunFrames ends on.
+#include "scene/event_runner.h"
+#include "shell/game_globals.h"
+#include "world/camera.h"
+#include "world/entity.h"
+
+void EventRunner::ShowMessageWindow(MessageWindow* window) {
+  activeMessageWindow = window;
+  if (window) waitState = 1;
+}
+
+void EventRunner::ShowChoiceMenu(ChoiceMenu* menu) {
+  activeChoiceMenu = menu;
+  if (menu) waitState = 8;
+}
+
+void EventRunner::WaitFrames(int32_t steps) {
+  frameCountdown = steps;
+  frameCountdownActive = 1;
+  waitState = 2;
+}
+
+void EventRunner::StartPaletteFade(const PALETTEENTRY* from, const PALETTEENTRY* to, int16_t steps, uint8_t first,
+                                   uint8_t last) {
+  fadeSource = from;
+  fadeTarget = to;
+  fadeSteps = steps;
+  fadeFirst = first;
+  fadeLast = last;
+  fadeStep = 0;
+  fadeActive = 1;
+  waitState = 7;
+}
+
+void EventRunner::FadeInFromGrey(uint8_t level, int16_t steps, int32_t wide) {
+  for (PALETTEENTRY& e : fadeScratch) e.red = e.green = e.blue = level;
+  StartPaletteFade(fadeScratch, gg.g_WorkPalette, steps, 1, wide ? 245 : 223);
+}
+
+void EventRunner::FadeOutToGrey(uint8_t level, int16_t steps, int32_t wide) {
+  for (PALETTEENTRY& e : fadeScratch) e.red = e.green = e.blue = level;
+  StartPaletteFade(gg.g_WorkPalette, fadeScratch, steps, 1, wide ? 245 : 223);
+}
+
+void EventRunner::ScrollCameraTo(int32_t x, int32_t y, int32_t stepX, int32_t stepY, int32_t clamp) {
+  if (Camera* cam = gg.g_Camera) cam->SetTarget(x, y, stepX, stepY, clamp);
+  cameraMode = CAMERA_TO_TARGET;
+  waitState = 11;
+}
+
+void EventRunner::PanCameraToActor(Entity* actor, int32_t xOffset, int32_t snap) {
+  if (!actor) return;
+  cameraActor = actor;
+  cameraXOffset = xOffset;
+  cameraMode = snap ? CAMERA_SNAP_TO_ACTOR : CAMERA_GLIDE_TO_ACTOR;
+  waitState = 11;
+}
+
+void EventRunner::SetCameraMode(int32_t mode) {
+  cameraMode = mode;
+  waitState = 11;
+}
+
+void EventRunner::ShakeCamera(int32_t xMin, int32_t xMax, int32_t yMin, int32_t yMax, int32_t swings,
+                              int32_t speedX, int32_t speedY) {
+  if (Camera* cam = gg.g_Camera) cam->SetShake(xMin, xMax, yMin, yMax, swings, speedX, speedY);
+  waitState = 9;
+}
+
+void EventRunner::ShowLetterbox(int32_t instant) {
+  letterboxWanted = 1;
+  letterboxAmount = instant ? 1000 : 0;
+  waitState = 12;
+}
+
+void EventRunner::HideLetterbox(int32_t instant) {
+  letterboxWanted = 0;
+  if (instant) letterboxAmount = 0;
+  waitState = 13;
+}

@@ -1,0 +1,106 @@
+// PlayScene: the reset before a scene, the dispatch by kind, the clean-up after it, and the
+// queue that keeps a scene asked for by the world during another scene from trampling it.
+#include "scene/event_runner.h"
+#include "shell/game_globals.h"
+#include "world/entity.h"
+#include "world/entity_list.h"
+
+void ProtectEntitiesForScene() {
+  if (!gg.g_Riders) return;
+  for (Entity* e : *gg.g_Riders) {
+    if (!e) continue;
+    e->ClearCommands();
+    if (e->isActor) static_cast<Actor*>(e)->noDamage = 1;
+  }
+}
+
+namespace {
+
+void ReleaseActorsAfterScene() {
+  if (!gg.g_Riders) return;
+  for (Entity* e : *gg.g_Riders) {
+    if (!e) continue;
+    e->ClearCommands();
+    if (e->isActor) static_cast<Actor*>(e)->noDamage = 0;
+  }
+}
+
+}  // namespace
+
+bool EventRunner::IsReservedForScene(const Entity* entity) const {
+  for (int i = 0; i < queuedCount_; ++i)
+    if (queue_[i].argument == entity) return true;
+  return false;
+}
+
+int32_t EventRunner::PlayScene(int32_t kind, Entity* argument) {
+  const int32_t argumentId = argument ? argument->id : 0;
+  if (sceneDepth_ > 0) {
+    // The world stepped by the outer scene asked for this one: resetting the runner now would
+    // leave the outer scene waiting on a state that never ends, so it plays afterwards.
+    if (queuedCount_ < kSceneQueue)
+      queue_[queuedCount_++] = QueuedScene{kind, argument, argumentId, gg.g_AreaGeneration};
+    return 0;
+  }
+  const int32_t result = PlayOneScene(kind, argument, argumentId);
+  while (queuedCount_ > 0) {
+    const QueuedScene next = queue_[0];
+    for (int i = 1; i < queuedCount_; ++i) queue_[i - 1] = queue_[i];
+    --queuedCount_;
+    // The entity belonged to a world that is gone.
+    if (next.areaGeneration != gg.g_AreaGeneration) continue;
+    PlayOneScene(next.kind, next.argument, next.argumentId);
+  }
+  return result;
+}
+
+int32_t EventRunner::PlayOneScene(int32_t kind, Entity* argument, int32_t argumentId) {
+  ProtectEntitiesForScene();
+  sceneArgument = argument;
+  sceneKind = kind;
+  stepLengthMs = 9;
+  activeMessageWindow = nullptr;
+  activeChoiceMenu = nullptr;
+  captionShown = 0;
+  worldMode = WORLD_RUN;
+  fadeActive = 0;
+  cameraXOffset = 0;
+  hudHidden = 0;
+  musicPoll = 0;
+  cameraMode = CAMERA_STILL;
+  frameCountdownActive = 0;
+  blackScreen = 0;
+  overlay = 0;
+  skippable = 0;
+  letterboxWanted = 0;
+  letterboxAmount = 0;
+  waitState = 0;
+  for (ActorCommandSlot& slot : actorCommands) slot.command = 0;
+
+  ++sceneDepth_;
+  const int32_t result = Dispatch(kind, argumentId);
+  --sceneDepth_;
+
+  ReleaseActorsAfterScene();
+  gg.FlushInputEvents();
+  return result;
+}
+
+int32_t EventRunner::Dispatch(int32_t kind, int32_t argumentId) {
+  switch (kind) {
+    case SCENE_GAME_OVER: return RunGameOverScene();
+    case SCENE_TIME_UP: return RunTimeUpScene();
+    case SCENE_FADE_OUT: RunFadeOutScene(); return 0;
+    case SCENE_TALK: return RunTalkScript();
+    case SCENE_AREA_ENTRY: return RunAreaEntryScript();
+    case SCENE_AREA_EXIT: return RunAreaExitScript();
+    case SCENE_STAGE_CLEAR: RunStageClearScene(); return 0;
+    case SCENE_TITLE_MENU: return RunTitleMenu();
+    case SCENE_PROLOGUE: RunPrologueScene(); return 0;
+    case SCENE_TOUCH: return RunTouchScript(argumentId);
+    case SCENE_SWITCH: return RunSwitchScript();
+    case SCENE_ENDING: RunEndingScript(); return 0;
+    case SCENE_NO_SAVE_DATA: RunNoSaveDataScene(); return 0;
+    default: return 0;  // NONE, 13 and anything outside the table play nothing
+  }
+}

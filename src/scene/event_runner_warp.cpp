@@ -1,0 +1,83 @@
+// Area changes inside a scene, bringing an area in with its tune, and scene music.
+#include "actors/player.h"
+#include "platform/midi_track.h"
+#include "platform/music_system.h"
+#include "scene/event_runner.h"
+#include "shell/game_globals.h"
+#include "shell/play_loop_hooks.h"
+#include "world/area.h"
+#include "world/camera.h"
+
+namespace {
+
+void AimCameraAtHeroine() {
+  Camera* cam = gg.g_Camera;
+  Player* p = gg.g_Player;
+  if (!cam || !p || p->state == 2) return;
+  if (Hooks().playerUpdateCamera) Hooks().playerUpdateCamera(*p);
+  cam->viewX = cam->targetX;
+  cam->viewY = cam->targetY;
+}
+
+}  // namespace
+
+void EventRunner::WarpToArea(int32_t areaId, int32_t createHeroine, int32_t entrance) {
+  Area* area = gg.FindArea(areaId);
+  if (!area) return;  // an id outside the catalogue keeps the area the scene is in
+  if (Hooks().loadArea) Hooks().loadArea(*area);
+  if (createHeroine) {
+    if (Hooks().createPlayer) Hooks().createPlayer(*area, entrance);
+    AimCameraAtHeroine();
+  }
+  ProtectEntitiesForScene();
+}
+
+void EventRunner::UnloadCurrentArea() {
+  if (gg.g_CurrentArea && Hooks().unloadArea) Hooks().unloadArea(*gg.g_CurrentArea);
+}
+
+void EventRunner::FadeInArea(int32_t switchMusic) {
+  cameraMode = CAMERA_FOLLOW_HEROINE;
+  AimCameraAtHeroine();
+  if (switchMusic && gg.g_RequestedBgm != gg.g_CurrentBgm) {
+    blackScreen = 1;
+    worldMode = WORLD_FROZEN;
+    hudHidden = 1;
+    deadline = gg.g_FrameTime + 1000;
+    waitState = 3;
+    RunFrames();
+    void* started = Hooks().startRequestedBgm ? Hooks().startRequestedBgm() : nullptr;
+    if (started) {
+      loadingCaption.Show(255, 224, "NOW LOADING ...", 3, 4, 1, 50, 50, 999, 50);
+      captionShown = 1;
+      musicPoll = 1;
+      waitState = 5;
+      RunFrames();
+      musicPoll = 0;
+      captionShown = 0;
+    }
+    blackScreen = 0;
+    worldMode = WORLD_RUN;
+    hudHidden = 0;
+  } else if (switchMusic) {
+    if (Hooks().startRequestedBgm) Hooks().startRequestedBgm();
+  }
+  for (PALETTEENTRY& e : fadeScratch) e.red = e.green = e.blue = 255;
+  StartPaletteFade(fadeScratch, gg.g_WorkPalette, 150, 1, 245);
+  RunFrames();
+}
+
+void EventRunner::StartSceneMusic(MidiTrack* track, int32_t poll) {
+  musicPoll = poll;
+  if (gg.g_GameMode == 11) track = nullptr;
+  if (!track) {
+    if (gg.g_CurrentBgm) gg.g_CurrentBgm->Stop();
+  } else if (track != gg.g_CurrentBgm) {
+    if (track->backEnd == 0) track->SetStartPoint(0);
+    track->PlayFromStart();
+    gg.g_LastUpdateTick = 0;
+  }
+  gg.g_BgmLoop = 0;
+  gg.g_CurrentBgm = track;
+  waitState = 4;
+}

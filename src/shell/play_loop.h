@@ -1,0 +1,27 @@
+// The area play loop and the pieces of one logic step that the scene director's frame runner
+// shares with it.
+#pragma once
+#include <cstdint>
+
+class Game;
+class MidiTrack;
+
+namespace play {
+
+// One logic step of the world in the fixed order: input cool-down, music, the area, the
+// heroine, shots, items, companions, effects, characters, gimmicks.
+void StepWorld();
+// One step of the play screen's sixteen text slots.
+void AnimateTexts();
+// The music status of a tune: a tune that failed to play reads as started and ended, so no
+// wait for it can hang.
+bool TuneStarted(const MidiTrack* track);
+bool TuneEnded(const MidiTrack* track);
+
+// Plays the areas of the current stage until the play there ends; returns the result code.
+int32_t RunAreaPlay(Game& game);
+void UpdateHurryUp(Game& game);
+void ShowStageIntro(Game& game);
+void RunPause(Game& game);
+
+}  // namespace play

@@ -1,0 +1,212 @@
+// The heroine's command words from live input or from a demonstration, the examine key and the
+// system keys of play.
+#include "shell/player_commands.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "actors/companion.h"
+#include "actors/player.h"
+#include "platform/input_device.h"
+#include "scene/event_runner.h"
+#include "shell/game_globals.h"
+#include "shell/play_loop_hooks.h"
+#include "shell/save_load.h"
+#include "world/entity_list.h"
+
+namespace play {
+
+using namespace input;
+
+int32_t ReadSystemKeys() {
+  ReadStepEvents();
+  if (const KeyboardDevice* kb = gg.g_Keyboard) {
+    const uint32_t n = std::min<uint32_t>(kb->eventCount, static_cast<uint32_t>(kb->events.size()));
+    for (uint32_t i = 0; i < n; ++i) {
+      const DIDEVICEOBJECTDATA& ev = kb->events[i];
+      if (!(ev.data & 0x80)) continue;
+      switch (ev.code) {
+        case kKeyF2: return RESULT_DEMO;
+        case kKeyF8: return RESULT_GIVE_UP;
+        case kKeyF9: return RESULT_QUIT_KEY;
+        case kKeyPause: return RESULT_PAUSE;
+        default: break;
+      }
+    }
+  }
+  if (ButtonPressed(gg.g_KeySlots[kPadPause])) return RESULT_PAUSE;
+  return 0;
+}
+
+void SpiritRequest(Player& player) {
+  shell::ProgressRecord& p = gg.g_Progress;
+  if (player.magicState == 2 && player.charge > 0) {
+    player.commands[6] = 13;
+    return;
+  }
+  const int sel = (p.selectedSpirit >= 0 && p.selectedSpirit < 4) ? p.selectedSpirit : 0;
+  if (p.spirits[sel].companionOut != 0) {
+    player.commands[6] = 12;
+    return;
+  }
+  int next = sel;
+  for (int i = 0; i < 4; ++i) {
+    next = (next + 1) % 4;
+    if (next == sel) break;  // back where it was: no spirit elsewhere
+    if (p.spirits[next].kind != 0) {
+      p.selectedSpirit = static_cast<int16_t>(next);
+      if (Hooks().playSystemSound) Hooks().playSystemSound(7);
+      return;
+    }
+  }
+}
+
+namespace {
+
+// The dash rule: two presses of the same direction within the double-tap time.
+void DirectionPress(Player& player, uint32_t key, uint32_t time) {
+  if (player.dashKey == static_cast<int32_t>(key) && time - player.dashKeyTime < gg.g_DashTapMs) {
+    player.dashKey = 0;
+    player.commands[0] = key == kKeyLeft ? 3 : 4;
+  } else {
+    player.dashKey = static_cast<int32_t>(key);
+    player.dashKeyTime = time;
+  }
+}
+
+// Offers the examine action to every registered entity; true once one acted.
+bool Examine(Player& player) {
+  if (std::abs(player.vx) > 100 || player.airborne) return false;
+  if (!gg.g_EntitiesById) return false;
+  for (Entity* e : *gg.g_EntitiesById) {
+    if (!e || e == &player) continue;
+    if (TryExamine(player, *e)) return true;
+  }
+  return false;
+}
+
+bool Overlaps(int32_t a0, int32_t a1, int32_t b0, int32_t b1) { return a0 <= b1 && b0 <= a1; }
+
+}  // namespace
+
+int32_t TryExamine(Player& player, Entity& target) {
+  const int32_t py0 = player.y, py1 = player.y + player.height - 1;
+  const int32_t ty0 = target.y, ty1 = target.y + target.height - 1;
+  const int32_t tx0 = target.x, tx1 = target.x + target.width - 1;
+  if (target.id != 0 && Overlaps(py0, py1, ty0, ty1)) {
+    int32_t b0, b1;
+    if (player.facing == 0) {
+      b0 = player.x - 480;
+      b1 = player.x - 160;
+    } else {
+      const int32_t r = player.x + player.width - 1;
+      b0 = r + 160;
+      b1 = r + 480;
+    }
+    if (Overlaps(b0, b1, tx0, tx1) && gg.g_EventRunner) {
+      if (gg.g_EventRunner->PlayScene(SCENE_TALK, &target) != RESULT_TALK_NOT_HANDLED) return 1;
+    }
+  }
+  if (target.exitKind != 0 && target.kind == 3013 && Overlaps(py0, py1, ty0, ty1) &&
+      Overlaps(player.x, player.x + player.width - 1, tx0, tx1)) {
+    gg.RequestTransition(target.exitEntrance, target.exitArea, target.exitExtra, target.exitKind);
+    return 1;
+  }
+  return 0;
+}
+
+void ReadInput(Player& player) {
+  const int32_t* slots = gg.g_KeySlots;
+  if (const KeyboardDevice* kb = gg.g_Keyboard) {
+    const uint32_t n = std::min<uint32_t>(kb->eventCount, static_cast<uint32_t>(kb->events.size()));
+    for (uint32_t i = 0; i < n; ++i) {
+      const DIDEVICEOBJECTDATA ev = kb->events[i];
+      if (!(ev.data & 0x80)) continue;
+      if (ev.code == kKeyF1) {
+        gg.g_HudInfoToggle ^= 1;
+      } else if (ev.code == kKeyLeft || ev.code == kKeyRight) {
+        DirectionPress(player, ev.code, ev.time);
+      } else {
+        if (slots[kKeyMagic] != kUnbound && ev.code == static_cast<uint32_t>(slots[kKeyMagic]) && Examine(player))
+          return;
+        if (slots[kKeySpirit] != kUnbound && ev.code == static_cast<uint32_t>(slots[kKeySpirit]))
+          SpiritRequest(player);
+      }
+    }
+  }
+  if (const JoystickDevice* pad = gg.g_Joystick) {
+    const uint32_t n = std::min<uint32_t>(pad->eventCount, static_cast<uint32_t>(pad->events.size()));
+    for (uint32_t i = 0; i < n; ++i) {
+      const DIDEVICEOBJECTDATA ev = pad->events[i];
+      if (ev.code == 0) {
+        const int32_t pos = static_cast<int32_t>(ev.data);
+        if (pos <= -kAxisPressed) DirectionPress(player, kKeyLeft, ev.time);
+        else if (pos >= kAxisPressed) DirectionPress(player, kKeyRight, ev.time);
+        continue;
+      }
+      if (!(ev.data & 0x80)) continue;
+      if (slots[kPadSpirit] != kUnbound && ev.code == kButtonBase + static_cast<uint32_t>(slots[kPadSpirit]))
+        SpiritRequest(player);
+      if (slots[kPadMagic] != kUnbound && ev.code == kButtonBase + static_cast<uint32_t>(slots[kPadMagic]) &&
+          Examine(player))
+        return;
+    }
+  }
+
+  uint8_t keys[256];
+  PollDevices(keys);
+  const bool pad = gg.g_Joystick != nullptr;
+  const int32_t ax = pad ? gg.g_JoyState.x : 0, ay = pad ? gg.g_JoyState.y : 0;
+  int32_t& h = player.commands[0];
+  if ((keys[kKeyLeft] & 0x80) || ax <= -kAxisPressed) {
+    if (h != 3) h = 1;
+  } else if ((keys[kKeyRight] & 0x80) || ax >= kAxisPressed) {
+    if (h != 4) h = 2;
+  } else {
+    h = 0;
+  }
+  player.commands[2] = IsCommandHeld(slots[kKeyJump], slots[kPadJump], keys) ? 9 : 0;
+  if ((keys[kKeyDown] & 0x80) || ay >= kAxisPressed) {
+    player.commands[4] = 10;
+    player.commands[8] = 6;
+  } else {
+    player.commands[4] = 0;
+    player.commands[8] = ((keys[kKeyUp] & 0x80) || ay <= -kAxisPressed) ? 5 : 0;
+  }
+  if (gg.g_InputCooldown == 0) player.commands[5] = IsCommandHeld(slots[kKeyMagic], slots[kPadMagic], keys) ? 11 : 0;
+  if (IsCommandHeld(slots[kKeyLookUp], slots[kPadLookUp], keys)) player.commands[7] = 5;
+  else if (IsCommandHeld(slots[kKeyLookDown], slots[kPadLookDown], keys)) player.commands[7] = 6;
+  else player.commands[7] = 0;
+}
+
+int32_t ReplayStep(Player& player) {
+  if (!gg.g_ReplayRecords || gg.g_ReplayNext >= gg.g_ReplayCount) return RESULT_QUIT;
+  const ReplayRecord& r = gg.g_ReplayRecords[gg.g_ReplayNext];
+  player.commands[0] = r.horizontal;
+  player.commands[2] = r.jump;
+  player.commands[4] = r.down;
+  player.commands[8] = r.vertical;
+  player.commands[5] = r.magic;
+  player.commands[7] = r.look;
+  if (r.spiritRequest != 0) SpiritRequest(player);
+  ++gg.g_ReplayNext;
+  if (KeyPressed(static_cast<int32_t>(kKeyEnter)) || KeyPressed(static_cast<int32_t>(kKeySpace)) ||
+      KeyPressed(gg.g_KeySlots[kKeyMagic]) || ButtonPressed(gg.g_KeySlots[kPadMagic]))
+    return RESULT_QUIT;
+  return 0;
+}
+
+void SteerToLeader(Companion& companion) {
+  const Entity* leader = companion.owner;
+  if (companion.state != 0 || !leader) return;
+  const int32_t dx = companion.x - leader->x;
+  const int32_t dy = companion.y - leader->y;
+  if (std::abs(dx) > 1280) companion.commands[0] = dx > 0 ? 3 : 4;
+  else if (std::abs(dx) > 640) companion.commands[0] = dx > 0 ? 1 : 2;
+  else companion.commands[0] = 0;
+  if (std::abs(dy) > 960) companion.commands[1] = dy > 0 ? 7 : 8;
+  else if (std::abs(dy) > 80) companion.commands[1] = dy > 0 ? 5 : 6;
+  else companion.commands[1] = 0;
+}
+
+}  // namespace play

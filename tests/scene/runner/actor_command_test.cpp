@@ -1,0 +1,107 @@
+// Actor orders reaching their targets through the actor's own command words.
+#include "runner_fixture.h"
+#include "world/entity.h"
+
+namespace {
+
+// A walker that moves 10 units a step by its horizontal word (20 when running) and 10 by its
+// vertical word, as an actor's update would.
+Actor* g_walker = nullptr;
+void MoveWalker(Area&) {
+  Actor& a = *g_walker;
+  switch (a.commands[0]) {
+    case 1: a.x -= 10; a.facing = 0; break;
+    case 2: a.x += 10; a.facing = 1; break;
+    case 3: a.x -= 20; a.facing = 0; break;
+    case 4: a.x += 20; a.facing = 1; break;
+    default: break;
+  }
+  if (a.commands[1] == 5) a.y -= 10;
+  if (a.commands[1] == 6) a.y += 10;
+}
+
+class ActorCommandTest : public RunnerTest {
+ protected:
+  void SetUp() override {
+    RunnerTest::SetUp();
+    actor_.isActor = true;
+    actor_.active = 1;
+    g_walker = &actor_;
+    Hooks().updateArea = MoveWalker;
+  }
+  Actor actor_;
+};
+
+TEST_F(ActorCommandTest, MovesArriveWithinSixteenPixels) {
+  struct Case {
+    const char* what;
+    int32_t command, x, y, facing;
+  };
+  const Case cases[] = {
+      {"walk right", 4, 2000, 0, 0},
+      {"walk left, end facing right", 4, -1500, 0, 1},
+      {"fly down and right", 5, 800, 900, 1},
+      {"run, turning at the end", 7, 3000, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    actor_.x = actor_.y = 0;
+    actor_.facing = 1;
+    runner_.QueueActorMove(c.command, &actor_, c.x, c.y, c.facing, nullptr);
+    EXPECT_EQ(runner_.waitState, 6);
+    runner_.RunFrames();
+    EXPECT_LT(std::abs(actor_.x - c.x), 160 + 20);
+    EXPECT_LT(std::abs(actor_.y - c.y), 160);
+    EXPECT_EQ(actor_.facing, c.facing);
+    EXPECT_EQ(actor_.commands[0], 0);
+  }
+}
+
+TEST_F(ActorCommandTest, WalkToNearMirrorsByTheReferenceFacing) {
+  Actor reference;
+  reference.x = 10000;
+  reference.y = 5000;
+  reference.facing = 0;
+  actor_.x = 10000;
+  actor_.y = 5000;
+  runner_.QueueActorMove(8, &actor_, -640, -240, 0, &reference);
+  runner_.RunFrames();
+  EXPECT_NEAR(actor_.x, 10640, 160);  // 64 pixels to the right of a reference facing left
+  EXPECT_NEAR(actor_.y, 4760, 160);
+}
+
+TEST_F(ActorCommandTest, QueueReplacesAndDrops) {
+  Actor others[16];
+  runner_.QueueActorCommand(3, &actor_);
+  runner_.QueueActorCommand(1, &others[0]);
+  runner_.QueueActorCommand(9, &actor_);  // replaces the first order, in the lowest free slot
+  EXPECT_EQ(runner_.actorCommands[0].command, 9);
+  EXPECT_EQ(runner_.actorCommands[1].actor, &others[0]);
+  for (Actor& a : others) runner_.QueueActorCommand(3, &a);
+  int busy = 0;
+  for (const ActorCommandSlot& s : runner_.actorCommands) busy += s.command != 0;
+  EXPECT_EQ(busy, 16);  // the seventeenth order was dropped
+  EXPECT_EQ(runner_.waitState, 6);
+}
+
+TEST_F(ActorCommandTest, WaitingOrdersFreeOnTheirCondition) {
+  ActorCommandSlot slot{&actor_, 2, 0, 0, 0, 0, nullptr};
+  actor_.vx = 0;
+  runner_.StepActorCommand(&slot);
+  EXPECT_EQ(slot.command, 0);  // STOP on a standing actor frees at once
+  slot.command = 1;
+  actor_.airborne = 1;
+  runner_.StepActorCommand(&slot);
+  EXPECT_EQ(slot.command, 1);
+  actor_.airborne = 0;
+  runner_.StepActorCommand(&slot);
+  EXPECT_EQ(slot.command, 0);
+  slot.command = 9;
+  runner_.StepActorCommand(&slot);
+  EXPECT_EQ(slot.command, 9);
+  actor_.active = 0;
+  runner_.StepActorCommand(&slot);
+  EXPECT_EQ(slot.command, 0);
+}
+
+}  // namespace

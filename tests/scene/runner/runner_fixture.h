@@ -1,0 +1,50 @@
+// A scene director on the headless host with a world of hooks that counts its steps.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/sys/headless/headless_host.h"
+#include "scene/event_runner.h"
+#include "shell/frame_pump.h"
+#include "shell/game.h"
+#include "shell/game_globals.h"
+#include "shell/play_loop_hooks.h"
+#include "world/camera.h"
+
+class RunnerTest : public ::testing::Test {
+ protected:
+  static inline int areaSteps = 0;
+  static void CountAreaStep(Area&) { ++areaSteps; }
+
+  void SetUp() override {
+    host_ = sys::CreateHeadlessHost();
+    ASSERT_TRUE(host_->GetWindow().Open("runner", false));
+    g_Game = &game_;
+    g_AppActive = 1;
+    gg.g_EventRunner = &runner_;
+    gg.g_Camera = &camera_;
+    gg.g_LastUpdateTick = 0;
+    gg.g_InputCooldown = 0;
+    saved_ = Hooks();
+    Hooks() = WorldHooks{};
+    Hooks().updateArea = CountAreaStep;
+    areaSteps = 0;
+    gg.g_CurrentArea = reinterpret_cast<Area*>(&fakeArea_);
+  }
+  void TearDown() override {
+    Hooks() = saved_;
+    gg.g_CurrentArea = nullptr;
+    gg.g_EventRunner = nullptr;
+    gg.g_Camera = nullptr;
+    g_Game = nullptr;
+    host_.reset();
+  }
+
+  std::unique_ptr<sys::HeadlessHost> host_;
+  Game game_;
+  EventRunner runner_;
+  Camera camera_;
+  WorldHooks saved_;
+  alignas(16) char fakeArea_[16] = {};  // only its address is used: the hook never reads it
+};
