@@ -2,4 +2,5 @@
 tesari_text_table(sys ${CMAKE_CURRENT_LIST_DIR}/sys.txt)
 tesari_text_table(shell ${CMAKE_CURRENT_LIST_DIR}/shell.txt)
 tesari_text_table(score ${CMAKE_CURRENT_LIST_DIR}/score.txt)
+tesari_text_table(startup ${CMAKE_CURRENT_LIST_DIR}/startup.txt)
 tesari_text_table(heroine ${CMAKE_CURRENT_LIST_DIR}/heroine.txt)

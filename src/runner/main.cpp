@@ -23,8 +23,8 @@
 namespace runner {
 namespace {
 
-// The routine run on the host. The start-up code replaces this with the game's run routine.
-constexpr RunRoutine kRunRoutine = RunPlainLoop;
+// The routine run on the host: the game itself, or the plain loop when a bitmap is to be shown.
+RunRoutine ChooseRoutine(const Options& options) { return options.showBitmap ? RunPlainLoop : RunGame; }
 
 RunContext g_context;
 std::string g_tempDir;  // made by the runner, removed at the end
@@ -188,7 +188,7 @@ int Main(int argc, char** argv) {
   host->ScheduleInput(inputs);
   host->SetPassHook(OnPass);
 
-  int status = kRunRoutine(g_context);
+  int status = ChooseRoutine(options)(g_context);
   Finish();
   return status != 0 ? status : g_status;
 }

@@ -28,6 +28,7 @@ void PrintUsage() {
       "Times are virtual milliseconds since the start of the run.\n"
       "  --user-dir DIR          the user-data folder (default: a fresh temporary folder)\n"
       "  --seed N                random seed (default 1)\n"
+      "  --launcher full|window|quit   the launcher's answer (default window)\n"
       "  --ms N                  run time (default: 10 ms past the last --frame, else 5000)\n"
       "  --keys FILE             input script: lines 'MS down|up KEY', 'MS button N down|up',\n"
       "                          'MS axis X|Y VALUE' (-1000..1000); '#' starts a comment\n"
@@ -57,6 +58,13 @@ bool ParseOptions(int argc, char** argv, Options& out) {
     } else if (arg == "--seed") {
       if (!need(i, 1)) return false;
       if (!ParseU32(argv[++i], out.seed)) return Fail(std::string("bad --seed ") + argv[i]);
+    } else if (arg == "--launcher") {
+      if (!need(i, 1)) return false;
+      const std::string_view answer = argv[++i];
+      if (answer == "full") out.launcher = 1;
+      else if (answer == "window") out.launcher = 2;
+      else if (answer == "quit") out.launcher = 0;
+      else return Fail("bad --launcher " + std::string(answer) + " (full, window or quit)");
     } else if (arg == "--ms") {
       if (!need(i, 1)) return false;
       if (!ParseU32(argv[++i], value)) return Fail(std::string("bad --ms ") + argv[i]);

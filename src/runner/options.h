@@ -28,6 +28,8 @@ struct Options {
   bool placements = false;        // --placements AREA|all
   uint32_t placementsArea = 0;    // 0: every area
   bool help = false;
+  // The launcher's answer: 0 quit, 1 full screen, 2 window (the default).
+  int32_t launcher = 2;
 };
 
 // False (after one line naming the problem on standard error) when the command line is wrong.

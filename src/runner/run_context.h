@@ -30,6 +30,10 @@ using RunRoutine = int (*)(RunContext&);
 // run time ends it, with status 0.
 int RunPlainLoop(RunContext& context);
 
+// The game from its program start: the launcher answered by --launcher, the loading, the
+// opening logo, then the title loop once it exists.
+int RunGame(RunContext& context);
+
 // --show-bitmap: decodes BITMAP id into context.picture; false with the reason.
 bool LoadShownBitmap(uint32_t id, RunContext& context, std::string& error);
 

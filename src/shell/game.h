@@ -32,6 +32,13 @@ class Game {
   // Builds the stage records, groups and areas from the catalogue rows. False when an area's
   // map is missing or broken (the fatal message is then recorded).
   bool BuildAreaCatalog();
+  // The run routine: start-up, the opening logo, then the title loop; returns on quitting or
+  // when the devices cannot be started (the fatal message is then recorded).
+  void Run(HWND window, HINSTANCE instance);
+  // Devices, display, palette, pictures, blend tables, sounds, voices and music; 1 or 0.
+  int32_t LoadAllAssets(HINSTANCE instance);
+  // The pens, brushes and fonts made by the run routine.
+  void DeleteGdiObjects();
 
   HurryUp hurryUp;
   BossTrigger bossTriggers[kBossTriggers];

@@ -1,0 +1,30 @@
+// The runner's way into the game: the real program start, with the launcher answered by keys
+// pressed in it, so that the launcher's own handling is what decides.
+#include <vector>
+
+#include "platform/sys/keycodes.h"
+#include "runner/run_context.h"
+#include "shell/program_start.h"
+#include "shell/launcher.h"
+
+namespace runner {
+
+int RunGame(RunContext& context) {
+  using E = sys::LauncherEvent;
+  std::vector<E> keys;
+  auto press = [&](uint8_t key) { keys.push_back(E{E::KeyDown, key, 0, 0}); };
+  switch (context.options->launcher) {
+    case 0: press(sys::key::kEscape); break;
+    case 1: press(sys::key::kReturn); break;
+    default: press(sys::key::kTab), press(sys::key::kReturn); break;
+  }
+  context.host->QueueLauncherEvents(keys);
+
+  startup::StartOptions start;
+  start.userFolders = {context.userDir};
+  start.launcher = startup::RunLauncher;
+  start.randomSeed = context.options->seed;
+  return startup::RunProgram(*context.host, start);
+}
+
+}  // namespace runner

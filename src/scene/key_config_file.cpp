@@ -1,0 +1,34 @@
+// The binding files "keyconf1.dat" and "keyconf2.dat": a format word, a record count, 32 zero
+// bytes, then 24-byte records of a key code and a binding id. The files come from outside the
+// game's control, so every code is checked against the device before it becomes a key slot that
+// indexes a state array.
+#include <algorithm>
+
+#include "scene/key_config.h"
+
+namespace {
+
+constexpr size_t kHeaderSize = 40;
+constexpr size_t kRecordSize = 24;
+
+uint32_t ReadU32(std::span<const uint8_t> b, size_t at) {
+  return static_cast<uint32_t>(b[at]) | static_cast<uint32_t>(b[at + 1]) << 8 |
+         static_cast<uint32_t>(b[at + 2]) << 16 | static_cast<uint32_t>(b[at + 3]) << 24;
+}
+
+}  // namespace
+
+int32_t ApplyKeyConfigFile(KeyConfigScreen& screen, std::span<const uint8_t> bytes) {
+  if (bytes.size() < 8 || ReadU32(bytes, 0) != screen.formatId) return 0;
+  const uint32_t count = std::min<uint32_t>(ReadU32(bytes, 4), kMaxKeyConfigItems);
+  for (uint32_t r = 0; r < count; ++r) {
+    const size_t at = kHeaderSize + r * kRecordSize;
+    if (at + 8 > bytes.size()) break;  // a cut file keeps what it had
+    const uint32_t code = ReadU32(bytes, at);
+    const int32_t id = static_cast<int32_t>(ReadU32(bytes, at + 4));
+    if (!screen.AcceptsCode(code)) continue;
+    for (int32_t i = 0; i < screen.itemCount; ++i)
+      if (screen.items[i].kind == 0 && screen.items[i].bindingId == id) screen.items[i].keyCode = code;
+  }
+  return 1;
+}

@@ -1,0 +1,301 @@
+#include "shell/asset_loader.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/display.h"
+#include "platform/gdi.h"
+#include "platform/image_data.h"
+#include "platform/input_device.h"
+#include "platform/input_system.h"
+#include "platform/midi_track.h"
+#include "platform/music_system.h"
+#include "platform/sound_system.h"
+#include "platform/sprite_sheet.h"
+#include "platform/surface.h"
+#include "platform/sys/files.h"
+#include "platform/sys/host.h"
+#include "shell/game.h"
+#include "shell/game_globals.h"
+#include "render/blend_tables.h"
+#include "render/loading_progress.h"
+#include "render/palette_modes.h"
+#include "render/screen_text_slot.h"
+#include "shell/music_slots.h"
+#include "shell/sheet_resources.h"
+#include "shell/sound_slots.h"
+#include "shell/voice_bank.h"
+#include "shell/voice_tables.h"
+
+StartupSeams g_StartupSeams;
+LoadingGdi g_LoadingGdi;
+
+namespace {
+
+constexpr uint32_t kMagenta = 0xFF00FF;
+std::vector<int32_t> g_progressShown;
+
+struct FixedSheet {
+  SpriteSheet* GameGlobals::*member;
+  uint16_t bitmap;
+  int32_t cellWidth, cellHeight, keyScan, systemMemory;
+};
+
+constexpr FixedSheet kFirstSheets[] = {
+    {&GameGlobals::g_ShotSheet, 210, 48, 48, 1, 1},
+    {&GameGlobals::g_CompanionSheet, 212, 48, 48, 1, 1},
+};
+constexpr FixedSheet kLaterSheets[] = {
+    {&GameGlobals::g_EffectSheet, 801, 32, 32, 1, 1},   {&GameGlobals::g_SmallEffectSheet, 802, 16, 16, 1, 1},
+    {&GameGlobals::g_LargeSheet, 803, 96, 96, 0, 1},    {&GameGlobals::g_EffectSheet64, 804, 64, 64, 0, 1},
+    {&GameGlobals::g_ItemSheet, 811, 32, 32, 1, 1},     {&GameGlobals::g_ShotSheet32, 814, 32, 32, 1, 1},
+    {&GameGlobals::g_HudSheet, 812, 32, 32, 1, 0},
+};
+
+struct Scratch {
+  Surface* GameGlobals::*member;
+  int32_t width, height;
+  uint32_t key;
+};
+constexpr Scratch kScratch[] = {
+    {&GameGlobals::g_ScratchSquare, 144, 144, COLOUR_KEY_NONE},
+    {&GameGlobals::g_ScratchColumn, 50, 480, COLOUR_KEY_NONE},
+    {&GameGlobals::g_ScratchSprite, 128, 128, 0},
+    {&GameGlobals::g_ScratchBand, 128, 40, COLOUR_KEY_NONE},
+};
+
+constexpr const char* kModePrefix[7] = {"cdt_nml_", "cdt_yuh_", "cdt_bcav_", "cdt_gcav_",
+                                        "cdt_rcav_", "cdt_ncav_", "cdt_dblue_"};
+constexpr const char* kTableWord[7] = {"ad1", "sb1", "av1", "av2", "red", "fir", "smk"};
+
+constexpr int kFirstTuneSlots[8] = {11, 12, 13, 14, 15, 16, 17, 2};
+constexpr int kLaterTuneSlots[12] = {0, 1, 3, 4, 6, 7, 8, 9, 10, 5, 18, 19};
+
+// A fixed sheet the game cannot do without: a picture that cannot be read or cut is a failed
+// start, never a null member that its users would reach.
+bool MakeSheet(const FixedSheet& s) {
+  ImageData image;
+  if (!image.LoadBitmapResource(s.bitmap)) return false;
+  SpriteSheet* sheet = nullptr;
+  gg.g_Display->CreateSpriteSheet(&sheet, &image, s.cellWidth, s.cellHeight, 0, kMagenta, 0, s.keyScan,
+                                  s.systemMemory);
+  gg.*s.member = sheet;
+  return sheet != nullptr;
+}
+
+bool MakePicture(Surface* GameGlobals::*member, uint16_t bitmap) {
+  ImageData image;
+  if (!image.LoadBitmapResource(bitmap)) return false;
+  Surface* surface = nullptr;
+  gg.g_Display->CreateSurfaceFromImage(&surface, &image, 0, 0, 0, 0, 0, kMagenta, 0, 0);
+  gg.*member = surface;
+  return surface != nullptr;
+}
+
+void ImagePaletteEntries(const ImageData& image, PALETTEENTRY out[256]) {
+  for (int i = 0; i < 256; ++i) out[i] = {image.palette[i].rgbRed, image.palette[i].rgbGreen, image.palette[i].rgbBlue, 0};
+}
+
+int32_t StepInput() {
+  if (!gg.g_DxRoot.CreateInput(&gg.g_Input, nullptr)) return 0;
+  if (!gg.g_Input->CreateKeyboard(&gg.g_Keyboard, gg.g_hWnd, 32)) return 0;
+  if (!gg.g_Keyboard->Acquire()) return 0;
+  gg.g_JoyState = DIJOYSTATE{};
+  gg.g_JoyState.pov[0] = gg.g_JoyState.pov[1] = gg.g_JoyState.pov[2] = gg.g_JoyState.pov[3] = 0;
+  gg.g_Joystick = nullptr;
+  if (gg.g_Input->FindJoystick(&gg.g_Joystick, gg.g_hWnd) && gg.g_Joystick) gg.g_Joystick->Acquire();
+  return 1;
+}
+
+int32_t StepDisplay() {
+  const bool windowed = gg.g_WindowMode == 1;
+  if (!gg.g_DxRoot.CreateDisplay(&gg.g_Display, gg.g_hWnd, 640, 480, 8, 0, 0, windowed ? 0 : 1, windowed ? 2 : 0,
+                                 windowed ? 0 : 1, windowed ? 1 : 0, 0))
+    return 0;
+  if (!windowed && gg.g_DxRoot.cursorShown) {
+    ShowCursor(0);
+    gg.g_DxRoot.cursorShown = 0;
+  }
+  return 1;
+}
+
+int32_t StepPalette(Game& game) {
+  {
+    ImageData image;
+    if (!image.LoadBitmapResource(200)) return 0;
+    PALETTEENTRY entries[256];
+    ImagePaletteEntries(image, entries);
+    gg.g_Display->CreatePalette(entries);
+  }
+  gg.g_Display->GetPalette(gg.g_MasterPalette);
+  GetSystemPaletteEntries(nullptr, 0, 1, &gg.g_MasterPalette[0]);
+  GetSystemPaletteEntries(nullptr, 246, 10, &gg.g_MasterPalette[246]);
+  // The second picture only adds colours; without it the palette is complete as it is.
+  ImageData second;
+  if (second.LoadBitmapResource(821)) MergeFreePaletteEntries(gg.g_MasterPalette, second.palette);
+  gg.g_Display->SetPalette(gg.g_MasterPalette);
+  std::copy(gg.g_MasterPalette, gg.g_MasterPalette + 256, g_MasterPalette);  // the renderer's copy
+  game.paletteDirty = 0;
+  return 1;
+}
+
+int32_t StepLoadingScreen() {
+  g_LoadingGdi.barBrush = Gdi::CreateBrush(0xC0C0FF);
+  g_LoadingGdi.framePen = Gdi::CreatePen(1, 0xC0C0C0);
+  g_LoadingGdi.barPen = Gdi::CreatePen(1, 0xC0C0FF);
+  if (!MakePicture(&GameGlobals::g_FontSurface, 831)) return 0;
+  g_FontSurface = gg.g_FontSurface;  // the text slots' and the progress screen's font
+  g_LoadingScreen = LoadingScreen{gg.g_Display, g_LoadingGdi.framePen, g_LoadingGdi.barPen, g_LoadingGdi.barBrush};
+  ShowLoadingProgress(0);
+  return 1;
+}
+
+int32_t StepSheets(const FixedSheet* sheets, size_t n) {
+  for (size_t i = 0; i < n; ++i)
+    if (!MakeSheet(sheets[i])) return 0;
+  return 1;
+}
+
+int32_t StepScratch() {
+  for (const Scratch& s : kScratch)
+    if (!gg.g_Display->CreateSurface(&(gg.*s.member), s.width, s.height, 0, s.key, 1)) return 0;
+  return 1;
+}
+
+int32_t StepBlendTables() {
+  gg.g_PaletteMode = g_PaletteMode = -1;
+  g_BlendCache = BlendCacheSettings{gg.g_UserDataPath, gg.g_WindowMode == 1 ? 1 : 0};
+  for (int32_t k = 0; k < 7; ++k) {
+    const int32_t mode = kBlendModeOrder[k];
+    ComputeModePalette(mode, gg.g_WorkPalette);
+    PALETTEENTRY palette[256], colours[256];
+    ComputeModeTablePalette(mode, palette);
+    for (int32_t t = 0; t < BLEND_TABLE_KINDS; ++t) {
+      const BlendTableKind& kind = g_BlendTableKinds[t];
+      MakeBlendSourceColours(t, palette, colours);
+      const std::string path = gg.g_UserDataPath + BlendCacheName(mode, t, gg.g_WindowMode == 1);
+      BuildBlendTable(kind.storage, palette, BLEND_FIRST_ENTRY, BLEND_LAST_ENTRY, colours, kind.count, kind.mode,
+                      kind.alpha, 0, path.c_str());
+      ShowLoadingProgress(BlendProgressAfterTable(k, t));
+    }
+    ShowLoadingProgress(BlendProgressAfterMode(k));
+  }
+  for (int t = 0; t < 5; ++t) gg.g_BlendTables[t] = g_BlendTables[t];
+  gg.g_FireTable = g_FireTable;
+  gg.g_SmokeTable = g_SmokeTable;
+  return 1;
+}
+
+int32_t StepSound() {
+  if (!gg.g_DxRoot.CreateSoundSystem(&gg.g_SoundSystem, gg.g_hWnd)) return 0;
+  return CreateSoundSlots(gg.g_SoundSystem, gg.g_SoundSlots);
+}
+
+int32_t StepVoices() {
+  ShowLoadingProgress(90);
+  // The system bank's clips go in first, then the heroine's.
+  gg.g_SystemVoices = CreateSystemVoices(gg.g_SoundSystem);
+  gg.g_PlayerVoices = CreatePlayerVoices(gg.g_SoundSystem);
+  return 1;
+}
+
+int32_t StepFinish() {
+  ShowLoadingProgress(100);
+  DeleteObject(g_LoadingGdi.barBrush);
+  DeleteObject(g_LoadingGdi.framePen);
+  DeleteObject(g_LoadingGdi.barPen);
+  g_LoadingGdi = LoadingGdi{};
+  g_LoadingScreen = LoadingScreen{};
+  return 1;
+}
+
+std::string AbsoluteFolder(const std::string& folder) {
+  if (!folder.empty() && folder[0] == '/') return folder;
+  std::string cwd = sys::fs::CurrentFolder();
+  if (!cwd.empty() && cwd.back() != '/') cwd += '/';
+  return cwd + folder;
+}
+
+}  // namespace
+
+int32_t BlendProgressAfterTable(int32_t k, int32_t t) {
+  constexpr int32_t first[7] = {6, 10, 11, 13, 15, 16, 18};
+  constexpr int32_t later[7] = {1, 3, 4, 5, 6, 7, 8};
+  return k == 0 ? first[t] : 10 * k + 10 + later[t];
+}
+
+int32_t BlendProgressAfterMode(int32_t k) { return 10 * k + 20; }
+
+std::string BlendCacheName(int32_t mode, int32_t table, bool windowed) {
+  return std::string(windowed ? "w_" : "") + kModePrefix[mode] + kTableWord[table] + ".tmp";
+}
+
+void MergeFreePaletteEntries(PALETTEENTRY palette[256], const RGBQUAD colours[256]) {
+  auto fill = [&](int entry) {
+    for (int c = 1; c < 256; ++c) {
+      bool far = true;
+      for (int i = 0; i < 256 && far; ++i) {
+        const int d = std::abs(palette[i].red - colours[c].rgbRed) + std::abs(palette[i].green - colours[c].rgbGreen) +
+                      std::abs(palette[i].blue - colours[c].rgbBlue);
+        far = d >= 16;
+      }
+      if (far) {
+        palette[entry].red = colours[c].rgbRed;
+        palette[entry].green = colours[c].rgbGreen;
+        palette[entry].blue = colours[c].rgbBlue;
+        return;
+      }
+    }
+  };
+  for (int e = 1; e <= 23; ++e) fill(e);
+  for (int e = 176; e <= 223; ++e) fill(e);
+}
+
+int32_t SetUpMusic(int32_t musicSetting) {
+  const int32_t backEnd = musicSetting == 2 ? 1 : musicSetting == 3 ? 2 : 0;
+  if (!gg.g_DxRoot.CreateMusicSystem(&gg.g_MusicSystem, gg.g_hWnd, gg.g_SoundSystem, backEnd)) return 0;
+  gg.g_MusicSystem->SetTempPrefix((AbsoluteFolder(gg.g_UserDataPath) + "tsm").c_str());
+  for (int slot : kFirstTuneSlots) {
+    const int32_t loadNow = slot == 11 || slot == 17 || slot == 2;
+    if (!gg.g_MusicSystem->CreateTrack(&gg.g_MusicSlots[slot], shell::kMusicSlotMidi[slot], loadNow)) return 0;
+  }
+  for (int slot : kLaterTuneSlots) gg.g_MusicSystem->CreateTrack(&gg.g_MusicSlots[slot], shell::kMusicSlotMidi[slot], 0);
+  return 1;
+}
+
+void ShowLoadingProgress(int32_t percent) {
+  g_progressShown.push_back(percent);
+  DrawLoadingProgress(percent);
+  // Messages wait until loading is over, but the back end gathers its events now, so the window
+  // stays responsive (and the headless clock, which only moves here, shows every screen).
+  if (sys::HasHost()) sys::GetHost().PumpEvents();
+}
+
+const std::vector<int32_t>& LoadingProgressHistory() { return g_progressShown; }
+void ClearLoadingProgressHistory() { g_progressShown.clear(); }
+
+int32_t RunLoadSteps(Game& game, int32_t lastStep) {
+  for (int32_t step = 1; step <= lastStep && step <= kLoadSteps; ++step) {
+    int32_t ok = 1;
+    switch (step) {
+      case 1: ok = StepInput(); break;
+      case 2: ok = StepDisplay(); break;
+      case 3: ok = StepPalette(game); break;
+      case 4: ok = StepLoadingScreen(); break;
+      case 5: gg.g_PlayerSheet = nullptr, gg.g_PlayerSheetCostume = 0; break;
+      case 6: ok = StepSheets(kFirstSheets, std::size(kFirstSheets)); break;
+      case 7: CreateSheetResources(); break;
+      case 8: ok = StepSheets(kLaterSheets, std::size(kLaterSheets)) && MakePicture(&GameGlobals::g_HudPicture, 813); break;
+      case 9: ok = StepScratch(); break;
+      case 10: ok = StepBlendTables(); break;
+      case 11: ok = StepSound(); break;
+      case 12: ok = StepVoices(); break;
+      case 13: ok = SetUpMusic(gg.g_SystemSettings[shell::SystemSettings::kMusic]); break;
+      case 14: ok = StepFinish(); break;
+    }
+    if (!ok) return 0;
+  }
+  return 1;
+}
+
+int32_t Game::LoadAllAssets(HINSTANCE) { return RunLoadSteps(*this, kLoadSteps); }

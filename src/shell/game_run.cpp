@@ -1,0 +1,123 @@
+// The run routine: everything the game keeps for the whole run is made here, in a fixed order,
+// then the opening logo and the title loop run. Whatever it made is freed by ShutdownGame.
+#include <string>
+
+#include "platform/gdi.h"
+#include "platform/sys/window.h"
+#include "scene/key_config.h"
+#include "shell/asset_loader.h"
+#include "shell/bgm.h"
+#include "shell/frame_pump.h"
+#include "shell/game.h"
+#include "shell/game_globals.h"
+#include "shell/opening_logo.h"
+#include "shell/system_settings.h"
+#include "texts/startup.h"
+#include "render/high_score_file.h"
+#include "world/camera.h"
+#include "world/entity_pools.h"
+
+namespace {
+
+void CreateGdiObjects() {
+  gg.g_BlackBrush = Gdi::CreateBrush(0);
+  gg.g_BlackPen = Gdi::CreatePen(1, 0);
+  for (int i = 0; i < 8; ++i) gg.g_VioletGradientPens[i] = Gdi::CreatePen(1, Gdi::LerpColor(0xdf80cf, 0x400040, i, 8));
+  for (int i = 0; i < 4; ++i) {
+    gg.g_YellowRingPens[i] = Gdi::CreatePen(8 - 2 * i, Gdi::LerpColor(0x002040, 0x60c0c0, i, 3));
+    gg.g_CyanRingPens[i] = Gdi::CreatePen(8 - 2 * i, Gdi::LerpColor(0x303000, 0xc0c000, i, 3));
+  }
+  for (int i = 0; i < 8; ++i) {
+    const COLORREF c = Gdi::LerpColor(0x2f2f00, 0xffffff, i, 7);
+    gg.g_PaleGradientPens[i] = Gdi::CreatePen(1, c);
+    gg.g_PaleGradientBrushes[i] = Gdi::CreateBrush(c);
+  }
+  gg.g_GothicFont = Gdi::CreateFont(7, 14, 1);
+  gg.g_MinchoFont = Gdi::CreateFont(7, 14, 2);
+  gg.g_SmallFont = Gdi::CreateFont(5, 10, 1);
+  gg.g_RomanFont = Gdi::CreateFont(9, 18, 3);
+}
+
+template <class T, size_t N>
+void DeleteAll(T* (&objects)[N]) {
+  for (T*& o : objects) {
+    DeleteObject(o);
+    o = nullptr;
+  }
+}
+
+template <class T>
+void DeleteOne(T*& object) {
+  DeleteObject(object);
+  object = nullptr;
+}
+
+}  // namespace
+
+void Game::DeleteGdiObjects() {
+  DeleteOne(gg.g_BlackBrush);
+  DeleteOne(gg.g_BlackPen);
+  DeleteAll(gg.g_VioletGradientPens);
+  DeleteAll(gg.g_YellowRingPens);
+  DeleteAll(gg.g_CyanRingPens);
+  DeleteAll(gg.g_PaleGradientPens);
+  DeleteAll(gg.g_PaleGradientBrushes);
+  DeleteOne(gg.g_GothicFont);
+  DeleteOne(gg.g_MinchoFont);
+  DeleteOne(gg.g_SmallFont);
+  DeleteOne(gg.g_RomanFont);
+  gg.g_MessageFont = nullptr;
+}
+
+void Game::Run(HWND window, HINSTANCE instance) {
+  gg.g_hWnd = window;
+  if (gg.g_WindowMode == 1 && window) {
+    window->SetTimer(kWindowTimerMs);
+    timerId = 1;
+  } else {
+    timerId = 0;
+  }
+
+  gg.g_SystemSettings = shell::LoadSystemSettings(gg.g_UserDataPath + shell::kSystemSettingsFile);
+
+  if (!LoadAllAssets(instance)) {
+    std::string message = texts::startup::DEVICE_FAILED;
+    if (gg.g_DxRoot.lastError[0] != '\0') message += std::string(texts::startup::DETAIL) + gg.g_DxRoot.lastError;
+    gg.SetFatal(message);
+    return;
+  }
+
+  CreateGdiObjects();
+  if (g_StartupSeams.bakeParticleSheets) g_StartupSeams.bakeParticleSheets();
+
+  gg.g_DashTapMs = shell::DashTapMsFor(gg.g_SystemSettings[shell::SystemSettings::kDash]);
+  // Mincho only when asked for: any other value reads with the Gothic face, never with none.
+  gg.g_MessageFont = gg.g_SystemSettings[shell::SystemSettings::kMessageFont] == 1 ? gg.g_MinchoFont : gg.g_GothicFont;
+
+  if (gg.g_CurrentBgm) PlayMusic(nullptr, 0);
+  gg.g_CurrentBgm = gg.g_RequestedBgm = nullptr;
+  gg.g_BgmLoop = 0;
+
+  LoadKeyBindings(gg);
+
+  gg.g_VictoryPoseIndex = 0;
+  gg.g_HighScore = 0;
+  ReadHighScoreAtStartUp();
+
+  if (g_StartupSeams.createEventRunner) g_StartupSeams.createEventRunner();
+  gg.g_Camera = new Camera();
+  gg.g_Camera->SetScrollLimits(Camera::kViewWidth, Camera::kViewHeight);  // limits 0 and 0
+  gg.g_Camera->JumpTo(0, 0, 1);
+  gg.g_Camera->SetShake(0, 0, 0, 0, 0, 0, 0);
+
+  FreeAreaCatalog();
+  if (!BuildAreaCatalog() && !gg.g_FatalMessage.empty()) return;
+
+  CreateEntityPools();
+
+  RunOpeningLogo(gg.g_Display);
+
+  restartKind = 0;
+  restartSlot = 0;
+  if (g_StartupSeams.runTitleLoop) g_StartupSeams.runTitleLoop(*this);
+}

@@ -1,0 +1,53 @@
+// The program start: the version texts, the single instance, the user-data folder, the launcher
+// and the main window, then the run routine. Both the game and the headless runner start here.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sys {
+class Host;
+}
+
+namespace startup {
+
+inline constexpr char kInstanceLockName[] = "MUTEX_ID_KTB_TSX";
+// The user-data path with the longest file name the game puts in it must fit the platform's
+// 256-byte path buffers (the music's temporary files, the blend caches).
+inline constexpr size_t kLongestUserFileName = 24;
+inline constexpr size_t kMaxUserDataPath = 255 - kLongestUserFileName;
+
+// "2, 10, 0, 0" -> "2.1": blanks dropped, the first comma a full stop, later commas dropped,
+// then trailing zeros cut while the character before is not the full stop.
+std::string BuildVersionText(std::string_view fileVersion);
+// Fills the four version texts of gg from the program's own constants; 1.
+int32_t ReadVersionInfo();
+
+// Creates and deletes "test.tmp" in the folder (ending in a separator); true when both worked.
+// The file is removed whenever it was created.
+bool TestUserFolderWritable(const std::string& folder);
+
+// The first candidate folder that fits and can be written; false with the last folder tried.
+bool ChooseUserDataFolder(const std::vector<std::string>& candidates, std::string& chosen, std::string& tried);
+// The refusal text for a folder that cannot be written (CP932).
+std::string UnwritableFolderText(const std::string& tried);
+
+// The window's caption: the title, " Ver" and the version text.
+std::string MainWindowCaption();
+
+struct StartOptions {
+  // Folders tried in turn for the user data, each ending in '/'.
+  std::vector<std::string> userFolders;
+  // Answers the launcher: 0 quit, 1 full screen, 2 window.
+  std::function<int32_t(sys::Host&)> launcher;
+  uint32_t randomSeed = 0;
+};
+
+// The whole program: returns the exit status when it stops before the game runs (0 for a second
+// instance or a quit in the launcher, 1 when no folder can be written or the window cannot be
+// opened); once the game runs the process ends inside (0, or 1 after a fatal message).
+int32_t RunProgram(sys::Host& host, const StartOptions& options);
+
+}  // namespace startup

@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/sys/files.h"
+#include "scene/key_config.h"
+#include "startup_fixture.h"
+
+namespace {
+
+struct Record {
+  uint32_t code;
+  uint32_t id;
+};
+
+std::vector<uint8_t> BindingFile(uint32_t format, uint32_t count, const std::vector<Record>& records) {
+  std::vector<uint8_t> b;
+  auto u32 = [&](uint32_t v) {
+    for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
+  };
+  u32(format);
+  u32(count);
+  b.resize(40, 0);
+  for (const Record& r : records) {
+    u32(r.code);
+    u32(r.id);
+    b.resize(b.size() + 16, 0);
+  }
+  b.resize(b.size() + 24, 0);
+  return b;
+}
+
+constexpr int32_t kDefaultSlots[13] = {1, 2, 0, 9, 5, 4, 3, 0x2E, 0x2D, 0x2C, 0xC9, 0xD1, 0x0F};
+
+class KeyBindingTest : public StartupTest {
+ protected:
+  void Write(const char* name, const std::vector<uint8_t>& bytes) {
+    ASSERT_TRUE(sys::fs::WriteAllAtomic(folder + name, bytes.data(), bytes.size()));
+  }
+  void ExpectSlots(const int32_t (&expected)[13]) {
+    for (int i = 0; i < 13; ++i) EXPECT_EQ(gg.g_KeySlots[i], expected[i]) << "slot " << i;
+  }
+};
+
+TEST_F(KeyBindingTest, DefaultsWithoutFiles) {
+  for (int32_t& s : gg.g_KeySlots) s = -1;
+  LoadKeyBindings(gg);
+  ExpectSlots(kDefaultSlots);
+}
+
+TEST_F(KeyBindingTest, FileOfAnotherFormatIsIgnored) {
+  Write("keyconf1.dat", BindingFile(999, 1, {{0x1E, JUMP}}));
+  Write("keyconf2.dat", BindingFile(0, 1, {{0x3B, JUMP}}));
+  LoadKeyBindings(gg);
+  ExpectSlots(kDefaultSlots);
+}
+
+TEST_F(KeyBindingTest, GoodRecordsBindAndUnknownIdsAreIgnored) {
+  Write("keyconf1.dat", BindingFile(1000, 3, {{0x1E, JUMP}, {0x9C, SKIP_MESSAGE}, {0x10, 4242}}));
+  Write("keyconf2.dat", BindingFile(1000, 3, {{0x3B, JUMP}, {255, PAUSE}, {0x30, LOOK_DOWN}}));
+  LoadKeyBindings(gg);
+  int32_t expected[13];
+  std::copy(std::begin(kDefaultSlots), std::end(kDefaultSlots), expected);
+  expected[0] = 11;   // button 11
+  expected[3] = 255;  // pause without a button
+  expected[5] = 0;
+  expected[7] = 0x1E;
+  expected[12] = 0x9C;
+  ExpectSlots(expected);
+}
+
+// Codes that no key of the device has, or that would index past a state array, keep the default.
+TEST_F(KeyBindingTest, BadCodesKeepTheDefaults) {
+  Write("keyconf1.dat",
+        BindingFile(1000, 5, {{0x01, JUMP}, {0xC8, MAGIC_EXAMINE}, {0x1234, SPIRIT}, {255, LOOK_UP}, {0, LOOK_DOWN}}));
+  Write("keyconf2.dat", BindingFile(1000, 4, {{0x3C, JUMP}, {0x2F, MAGIC_EXAMINE}, {0x80000030u, SPIRIT}, {0x2E, PAUSE}}));
+  LoadKeyBindings(gg);
+  ExpectSlots(kDefaultSlots);
+  for (int i = 0; i < 13; ++i) EXPECT_TRUE(gg.g_KeySlots[i] == 255 || (gg.g_KeySlots[i] >= 0 && gg.g_KeySlots[i] < 256));
+}
+
+TEST_F(KeyBindingTest, HugeCountOrCutFileReadsOnlyWhatIsThere) {
+  std::vector<uint8_t> cut = BindingFile(1000, 0xFFFFFFFFu, {{0x1E, JUMP}, {0x30, MAGIC_EXAMINE}});
+  cut.resize(40 + 24 + 6);  // the second record stops inside its key code
+  Write("keyconf1.dat", cut);
+  Write("keyconf2.dat", std::vector<uint8_t>{0xE8, 0x03});
+  LoadKeyBindings(gg);
+  EXPECT_EQ(gg.g_KeySlots[7], 0x1E);
+  EXPECT_EQ(gg.g_KeySlots[8], 0x2D);
+  EXPECT_EQ(gg.g_KeySlots[0], 1);
+}
+
+TEST(KeyConfigScreen, LookupsAndItemLimit) {
+  KeyConfigScreen s;
+  s.Setup(g_ControllerKeyNames, 1, "", kKeyConfigFormat, "t", "", "", "", 0x1C, 48, 0x1C, 0xD3);
+  s.AddBinding(JUMP, "j", 0x35);
+  s.AddBinding(PAUSE, "p", 0x3C);  // outside the table: no button number
+  s.AddCommand("c", 1, "q", "e");
+  EXPECT_EQ(s.GetBindingKey(JUMP), 5u);
+  EXPECT_EQ(s.GetBindingCode(JUMP), 0x35u);
+  EXPECT_EQ(s.GetBindingKey(PAUSE), 255u);
+  EXPECT_EQ(s.GetBindingKey(9999), 255u);
+  EXPECT_EQ(s.GetBindingCode(9999), 255u);
+  // A command's result code is no binding.
+  EXPECT_EQ(s.GetBindingCode(0), 255u);
+  EXPECT_EQ(s.FindKeyRow(0x30), 0);
+  EXPECT_EQ(s.FindKeyRow(0x3B), 11);
+  EXPECT_EQ(s.FindKeyRow(0), -1);  // the terminator row is never compared
+  for (int i = 0; i < 40; ++i) s.AddBinding(2000 + i, "x", 0x30);
+  EXPECT_EQ(s.itemCount, kMaxKeyConfigItems);
+  EXPECT_EQ(g_ControllerKeyNames[11].name, std::string(texts::startup::BUTTON_NAME) + "11");
+}
+
+TEST(KeyConfigScreen, LongLabelsAreCutOnWholeCharacters) {
+  KeyConfigScreen s;
+  s.Setup(g_KeyboardKeyNames, 0, "", kKeyConfigFormat, "", "", "", "", 0, 0, 0, 0);
+  std::string label;
+  for (int i = 0; i < 30; ++i) label += texts::startup::BUTTON_NAME;  // two-byte characters
+  s.AddBinding(JUMP, ("a" + label).c_str(), 0x2E);
+  const std::string kept = s.items[0].label;
+  EXPECT_LE(kept.size(), 39u);
+  EXPECT_EQ(kept.size() % 2, 1u);  // "a" and whole two-byte characters
+}
+
+}  // namespace

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "platform/display.h"
+#include "platform/input_system.h"
+#include "platform/music_system.h"
+#include "platform/sound_system.h"
+#include "shell/asset_loader.h"
+#include "shell/sound_slots.h"
+#include "startup_fixture.h"
+#include "texts/startup.h"
+
+namespace {
+
+using LoadingTest = StartupTest;
+
+TEST_F(LoadingTest, DevicesInOrderThenProgressToOneHundred) {
+  OpenWindow(true);
+  ClearLoadingProgressHistory();
+  ASSERT_EQ(g_Game->LoadAllAssets(nullptr), 1);
+
+  // Input first, then the display, the sound and the music, as children of the root.
+  std::vector<DxNode*> nodes;
+  for (int16_t i = 0; i < gg.g_DxRoot.childCount; ++i)
+    if (gg.g_DxRoot.children[i]) nodes.push_back(gg.g_DxRoot.children[i]);
+  ASSERT_EQ(nodes.size(), 4u);
+  EXPECT_NE(dynamic_cast<InputSystem*>(nodes[0]), nullptr);
+  EXPECT_NE(dynamic_cast<Display*>(nodes[1]), nullptr);
+  EXPECT_NE(dynamic_cast<SoundSystem*>(nodes[2]), nullptr);
+  EXPECT_NE(dynamic_cast<MusicSystem*>(nodes[3]), nullptr);
+
+  const std::vector<int32_t>& shown = LoadingProgressHistory();
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown.front(), 0);
+  EXPECT_EQ(shown.back(), 100);
+  EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()));
+  const std::vector<int32_t> firstMode{0, 6, 10, 11, 13, 15, 16, 18, 20, 21};
+  EXPECT_TRUE(std::equal(firstMode.begin(), firstMode.end(), shown.begin()));
+  const std::vector<int32_t> end{78, 80, 90, 100};
+  EXPECT_TRUE(std::equal(end.begin(), end.end(), shown.end() - 4));
+  EXPECT_EQ(shown.size(), 1u + 7 * 8 + 2);
+
+  EXPECT_EQ(gg.g_PaletteMode, -1);
+  EXPECT_TRUE(std::equal(gg.g_MasterPalette, gg.g_MasterPalette + 256, gg.g_Display->Palette(),
+                         [](const PALETTEENTRY& a, const PALETTEENTRY& b) {
+                           return a.red == b.red && a.green == b.green && a.blue == b.blue;
+                         }));
+  for (const auto* p : {gg.g_FontSurface, gg.g_HudPicture, gg.g_ScratchSquare, gg.g_ScratchBand})
+    EXPECT_NE(p, nullptr);
+  for (const auto* s : {gg.g_ShotSheet, gg.g_CompanionSheet, gg.g_EffectSheet, gg.g_HudSheet, gg.g_ItemSheet})
+    EXPECT_NE(s, nullptr);
+  EXPECT_NE(gg.g_SoundSlots[0], nullptr);
+  EXPECT_NE(gg.g_SystemVoices, nullptr);
+  EXPECT_NE(gg.g_MusicSlots[11], nullptr);
+  EXPECT_EQ(gg.g_DxRoot.cursorShown, 1);  // a window keeps its cursor
+  EXPECT_TRUE(std::filesystem::exists(folder + "w_cdt_yuh_ad1.tmp"));
+}
+
+TEST_F(LoadingTest, FullScreenHidesTheCursorUntilShutdownAndNamesCachesWithoutPrefix) {
+  OpenWindow(false);
+  ASSERT_EQ(g_Game->LoadAllAssets(nullptr), 1);
+  EXPECT_EQ(gg.g_DxRoot.cursorShown, 0);
+  EXPECT_FALSE(host->HWindow().IsCursorShown());
+  EXPECT_TRUE(std::filesystem::exists(folder + "cdt_dblue_smk.tmp"));
+  EXPECT_FALSE(std::filesystem::exists(folder + "w_cdt_dblue_smk.tmp"));
+  ShutdownGame();
+  EXPECT_TRUE(host->HWindow().IsCursorShown());
+}
+
+TEST(BlendCacheNames, ModesAndWindowPrefix) {
+  EXPECT_EQ(BlendCacheName(0, 0, false), "cdt_nml_ad1.tmp");
+  EXPECT_EQ(BlendCacheName(6, 6, true), "w_cdt_dblue_smk.tmp");
+  EXPECT_EQ(BlendCacheName(1, 5, true), "w_cdt_yuh_fir.tmp");
+}
+
+// Free entries take the second picture's colours that the palette cannot show closely yet, in the
+// picture's order; entries the merge may not touch keep their colours.
+TEST(PaletteMerge, FillsOnlyFreeEntriesWithDistantColours) {
+  PALETTEENTRY palette[256] = {};
+  for (int i = 0; i < 256; ++i) palette[i] = {static_cast<uint8_t>(i), 0, 0, 7};
+  RGBQUAD colours[256] = {};
+  colours[1] = {0, 0, 10, 0};     // red 10: too close to entry 10
+  colours[2] = {0, 200, 0, 0};    // green 200: far from everything
+  colours[3] = {0, 205, 0, 0};    // close to colours[2] once that is in
+  colours[4] = {100, 0, 0, 0};    // blue 100
+  PALETTEENTRY merged[256];
+  std::copy(palette, palette + 256, merged);
+  MergeFreePaletteEntries(merged, colours);
+  EXPECT_EQ(merged[1].green, 200);
+  EXPECT_EQ(merged[1].flags, 7);
+  EXPECT_EQ(merged[2].blue, 100);
+  EXPECT_EQ(merged[0].red, 0);
+  EXPECT_EQ(merged[24].red, 24);
+  EXPECT_EQ(merged[175].red, 175);
+  EXPECT_EQ(merged[224].red, 224);
+}
+
+// Whatever stage the start-up stopped at, the shutdown frees exactly what exists and the fatal
+// message is shown once, captioned with the title.
+TEST_F(LoadingTest, ShutdownAfterEveryStage) {
+  const std::string caption = [] {
+    std::string c = texts::startup::FATAL_CAPTION;
+    return c.replace(c.find("%s"), 2, "T");
+  }();
+  for (int32_t stage = 0; stage <= kLoadSteps; ++stage) {
+    if (!host->GetWindow().IsOpen()) OpenWindow(stage % 2 == 0);
+    if (!g_Game) g_Game = new Game();
+    EXPECT_EQ(RunLoadSteps(*g_Game, stage), 1) << stage;
+    gg.SetFatal("stage " + std::to_string(stage));
+    const size_t before = host->MessageBoxes().size();
+    ShutdownGame();
+    ASSERT_EQ(host->MessageBoxes().size(), before + 1) << stage;
+    EXPECT_EQ(host->MessageBoxes().back().textSjis, "stage " + std::to_string(stage));
+    EXPECT_EQ(host->MessageBoxes().back().captionSjis, caption);
+    EXPECT_EQ(g_Game, nullptr);
+    EXPECT_EQ(gg.g_Display, nullptr);
+    EXPECT_EQ(gg.g_SoundSlots[0], nullptr);
+    EXPECT_EQ(gg.g_SystemVoices, nullptr);
+    EXPECT_EQ(gg.g_DxRoot.cursorShown, 1);
+  }
+}
+
+TEST_F(LoadingTest, FatalMessageIsShownEvenWithoutTheGameObject) {
+  gg.SetFatal("early");
+  ShutdownGame();
+  ASSERT_EQ(host->MessageBoxes().size(), 1u);
+  EXPECT_EQ(host->MessageBoxes()[0].textSjis, "early");
+  ShutdownGame();  // nothing left: nothing shown twice
+  EXPECT_EQ(host->MessageBoxes().size(), 1u);
+}
+
+TEST_F(LoadingTest, DeviceFailureRecordsTheStartupMessage) {
+  // No main window: the keyboard has nothing to attach to.
+  gg.g_WindowMode = 1;
+  g_Game = new Game();
+  g_Game->Run(nullptr, nullptr);
+  EXPECT_EQ(gg.g_FatalMessage, std::string(texts::startup::DEVICE_FAILED) + texts::startup::DETAIL +
+                                   "DirectInputDevice.SetCooperativeLevel failed.");
+}
+
+}  // namespace

@@ -1,0 +1,49 @@
+// A headless host with its main window open and a fresh user-data folder: what the start-up
+// finds once the program start has chosen the folder and the launcher has answered.
+#pragma once
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/sys/headless/headless_host.h"
+#include "shell/game.h"
+#include "shell/game_globals.h"
+#include "shell/shutdown.h"
+
+class StartupTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    host = sys::CreateHeadlessHost();
+    char tmpl[] = "/tmp/startup-test-XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    folder = std::string(tmpl) + "/";
+    // Tests run side by side: each one's lock is its own folder's.
+    host->SetUserDataFolder(folder);
+    gg.g_UserDataPath = folder;
+    gg.g_FatalMessage.clear();
+    gg.g_SystemSettings = shell::SystemSettings{};
+    // Silent music unless a test asks for the synthesizer: the soundfont takes a while to load.
+    gg.g_SystemSettings[shell::SystemSettings::kMusic] = 3;
+    gg.g_ProgramTitle = "T";
+  }
+
+  void OpenWindow(bool windowed) {
+    gg.g_WindowMode = windowed ? 1 : 0;
+    ASSERT_TRUE(host->GetWindow().Open("T", !windowed));
+    host->GetWindow().Show(true);
+    gg.g_hWnd = &host->GetWindow();
+    g_Game = new Game();
+  }
+
+  void TearDown() override {
+    ShutdownGame();
+    std::filesystem::remove_all(folder);
+    host.reset();
+  }
+
+  std::unique_ptr<sys::HeadlessHost> host;
+  std::string folder;
+};
