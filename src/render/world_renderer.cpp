@@ -1,0 +1,217 @@
+#include "render/world_renderer.h"
+
+#include <algorithm>
+
+#include "actors/character.h"
+#include "actors/companion.h"
+#include "actors/player.h"
+#include "platform/display.h"
+#include "platform/sprite_sheet.h"
+#include "platform/surface.h"
+#include "actors/magic_circle.h"
+#include "render/anim_seq.h"
+#include "render/blend.h"
+#include "render/screen_text_slot.h"
+#include "render/stage_tally.h"
+#include "shell/game.h"
+#include "shell/game_globals.h"
+#include "world/area.h"
+#include "world/camera.h"
+#include "world/effect.h"
+#include "world/gimmick.h"
+#include "world/item.h"
+#include "world/shot.h"
+
+namespace {
+
+constexpr int32_t kMainPass = 2, kBehindFrontPass = 3, kFrontPass = 4;
+constexpr int32_t kBarKind = 505;
+
+bool Shown(const Entity* e) { return e && e->active && !e->asleep; }
+
+// The remainder with the sign of the dividend, as the scrolling arithmetic wants it.
+int32_t Mod(int32_t a, int32_t n) { return a % n; }
+
+void DrawBar(const Gimmick& g, Surface* dest, const View& view) {
+  if (!g.sheet) return;
+  int32_t frame = g.baseFrame;
+  if (g.anim) {
+    if (g.animFrame < 0 || g.animFrame >= g.anim->frameCount || g.anim->frames[g.animFrame] < 0) return;
+    frame += g.anim->frames[g.animFrame];
+  }
+  for (int32_t i = 0; i < g.width; i += 320) {
+    const int32_t piece = i == 0 ? 0 : (i < g.width - 320 ? 3 : 6);
+    DrawSpriteRectWorld(dest, view, g.sheet->Cell(frame + piece), g.x + i, g.y, 0, 0, 32, 32);
+  }
+}
+
+void DrawInLiquidOrPass(const Entity& e, bool liquid, Surface* dest, const View& view, int32_t pass) {
+  if (liquid) DrawEntityInLiquid(e, dest, view);
+  else DrawEntityInLayer(e, dest, view, pass);
+}
+
+void DrawHeroine(Player& player, Surface* dest, const View& view) {
+  if (!Shown(&player)) return;
+  DrawInLiquidOrPass(player, player.immersion != 0 && player.blinkMode == 0, dest, view, kMainPass);
+}
+
+void DrawCompanions(Surface* dest, const View& view) {
+  for (Companion* c : gg.g_CompanionPool)
+    if (c && c->active) DrawEntityInLayer(*c, dest, view, kMainPass);
+}
+
+}  // namespace
+
+void ApplyPendingPalette(Game& game) {
+  if (!game.paletteDirty) return;
+  if (gg.g_Display) gg.g_Display->SetPalette(game.pendingPalette);
+  game.paletteDirty = 0;
+}
+
+View CurrentView() {
+  View view;
+  if (const Camera* camera = gg.g_Camera) {
+    view.x = camera->viewX + camera->shakeOffsetX;
+    view.y = camera->viewY + camera->shakeOffsetY;
+    view.w = camera->viewWidth;
+    view.h = camera->viewHeight;
+  }
+  return view;
+}
+
+void DrawAreaBackground(const Area& area, Surface* background, Surface* dest, const View& view) {
+  if (!background || !dest) return;
+  if (area.backgroundStyle == 0) {
+    const int32_t bx = Mod(view.x / 4 / 10, 640);
+    background->BltTo(dest, -bx, 0);
+    background->BltTo(dest, 640 - bx, 0);
+  } else if (area.backgroundStyle == 1 || area.backgroundStyle == 2) {
+    const int32_t tile = area.backgroundStyle == 1 ? 32 : 64, down = area.backgroundStyle == 1 ? 240 : 256;
+    const int32_t tx = Mod(view.x / 10, tile), ty = Mod(view.y / 10, tile);
+    background->BltTo(dest, -tx, -ty);
+    background->BltTo(dest, -tx, down - ty);
+    background->BltTo(dest, 320 - tx, -ty);
+    background->BltTo(dest, 320 - tx, down - ty);
+  }
+}
+
+void DrawTileLayer(const Area& area, Surface* dest, const View& view, int32_t layer) {
+  if (!dest || layer < 0 || layer >= kMapGridLayers) return;
+  const int32_t cols = std::min(area.cols, kMapGridCols), rows = std::min(area.rows, kMapGridRows);
+  int32_t c0 = view.x / 320, r0 = view.y / 320;
+  if (c0 < 1) c0 = 0;
+  if (r0 < 1) r0 = 0;
+  const int32_t c1 = std::min((view.x + view.w) / 320, cols - 1), r1 = std::min((view.y + view.h) / 320, rows - 1);
+  const int32_t waveStep = (area.wave / 40) % 4 * 3;
+  for (int32_t r = r1; r >= r0; --r) {
+    for (int32_t c = c0; c <= c1; ++c) {
+      int32_t col = c, row = r;
+      const MapCell* cell = &gg.g_MapGrid[c][r][layer];
+      if (cell->part) {
+        // A large tile is drawn once, from the visible cell nearest its anchor; other covered
+        // cells have nothing of their own.
+        const bool fromHere = (c == c0 && (r == r0 || cell->originDy == 0)) || (r == r0 && cell->originDx == 0);
+        if (!fromHere) continue;
+        col = c + cell->originDx;
+        row = r + cell->originDy;
+        if (col < 0 || row < 0 || col >= cols || row >= rows) continue;
+        cell = &gg.g_MapGrid[col][row][layer];
+      }
+      if (!cell->sheet || cell->frame == 0xFFFF) continue;
+      int32_t f = cell->frame;
+      if (cell->kind == 102 || cell->kind == 104) f += waveStep;
+      if (Surface* picture = cell->sheet->Cell(f))
+        picture->BltTo(dest, (col * 320 - view.x) / 10, (row * 320 - view.y) / 10);
+    }
+  }
+}
+
+int32_t RenderWorld(Game& game, ScreenTextSlot* slots) {
+  Player* player = gg.g_Player;
+  const bool casting = Shown(player) && player->magicCircle && player->magicCircle->visible;
+  ApplyPendingPalette(game);
+  Surface* back = gg.g_Display ? gg.g_Display->backBuffer : nullptr;
+  const Area* area = gg.g_CurrentArea;
+  if (!back || !area) return 1;
+  const View view = CurrentView();
+
+  DrawAreaBackground(*area, gg.g_AreaBackground, back, view);
+  DrawTileLayer(*area, back, view, 0);
+  for (Gimmick* g : gg.g_GimmickPool) {
+    if (!Shown(g)) continue;
+    if (g->kind == kBarKind) {
+      DrawBar(*g, back, view);
+      continue;
+    }
+    DrawInLiquidOrPass(*g, g->immersion != 0 && g->drawMode == 1 && g->liquidProbe == 1, back, view, kMainPass);
+  }
+  for (Item* item : gg.g_ItemPool)
+    if (Shown(item) && !(item->stateRef && *item->stateRef == 1)) DrawEntityInLayer(*item, back, view, kMainPass);
+  for (Character* c : gg.g_CharacterPool)
+    if (Shown(c))
+      DrawInLiquidOrPass(*c, c->immersion != 0 && c->blinkMode == 0 && c->drawMode == 1, back, view, kMainPass);
+  if (!casting) {
+    DrawCompanions(back, view);
+    if (player) DrawHeroine(*player, back, view);
+  }
+  for (Effect* e : gg.g_EffectPool)
+    if (e && e->active) DrawEffectInPass(*e, back, view, kMainPass);
+  for (Shot* s : gg.g_ShotPool)
+    if (s && s->active) DrawEntityInLayer(*s, back, view, kMainPass);
+
+  // The translucent pictures of the main pass, under one lock; a failed lock skips them all.
+  if (back->Lock() == DX_OK) {
+    for (Gimmick* g : gg.g_GimmickPool)
+      if (Shown(g)) BlendEntityInLayer(*g, back, view, kMainPass);
+    for (Character* c : gg.g_CharacterPool)
+      if (Shown(c)) BlendEntityInLayer(*c, back, view, kMainPass);
+    if (Shown(player)) BlendEntityInLayer(*player, back, view, kMainPass);
+    for (Effect* e : gg.g_EffectPool)
+      if (e && e->active) BlendEntityInLayer(*e, back, view, kMainPass);
+    for (Shot* s : gg.g_ShotPool)
+      if (s && s->active) BlendEntityInLayer(*s, back, view, kMainPass);
+    back->Unlock();
+  }
+
+  // The pass behind the front tiles: entities standing in liquid are drawn a second time here,
+  // and bars whatever their pass.
+  for (Character* c : gg.g_CharacterPool)
+    if (Shown(c))
+      DrawInLiquidOrPass(*c, c->immersion != 0 && c->blinkMode == 0 && c->drawMode == 1, back, view,
+                         kBehindFrontPass);
+  for (Gimmick* g : gg.g_GimmickPool) {
+    if (!Shown(g)) continue;
+    if (g->kind == kBarKind) {
+      DrawBar(*g, back, view);
+    } else if (g->immersion != 0 && g->drawMode != 1) {
+      continue;
+    } else if (g->immersion != 0 && g->liquidProbe == 1) {
+      DrawEntityInLiquid(*g, back, view);
+    } else {
+      DrawEntityInLayer(*g, back, view, kBehindFrontPass);
+    }
+  }
+  DrawTileLayer(*area, back, view, 1);
+
+  if (casting) {
+    DrawCompanions(back, view);
+    DrawHeroine(*player, back, view);
+  }
+  for (Effect* e : gg.g_EffectPool)
+    if (e && e->active) DrawEffectInPass(*e, back, view, kFrontPass);
+  for (Shot* s : gg.g_ShotPool)
+    if (s && s->active) DrawEntityInLayer(*s, back, view, kFrontPass);
+  if (back->Lock() == DX_OK) {
+    for (Effect* e : gg.g_EffectPool)
+      if (e && e->active) BlendEntityInLayer(*e, back, view, kFrontPass);
+    for (Shot* s : gg.g_ShotPool)
+      if (s && s->active) BlendEntityInLayer(*s, back, view, kFrontPass);
+    back->Unlock();
+  }
+
+  if (game.textPanelShown && slots) {
+    for (int32_t i = 0; i < 16; ++i) slots[i].Draw(back);
+    if (player && TallyStageBonus(game, slots, *player)) game.textPanelShown = 0;
+  }
+  return 1;
+}

@@ -1,0 +1,22 @@
+// One picture of the current area in the display's back buffer: the background, the two tile
+// layers and every pool in its fixed order of pools and passes, with the translucent pictures
+// blended under two locks of the back buffer, and the text panel while it is shown.
+#pragma once
+#include <cstdint>
+
+#include "render/entity_draw.h"
+
+class Area;
+class Game;
+class Surface;
+class ScreenTextSlot;
+
+// Sends the pending palette to the display when it is marked dirty.
+void ApplyPendingPalette(Game& game);
+// The view of the camera for this frame (its shake included); the whole screen without one.
+View CurrentView();
+void DrawAreaBackground(const Area& area, Surface* background, Surface* dest, const View& view);
+// Layer 0 behind the entities, 1 in front of them; bottom row first.
+void DrawTileLayer(const Area& area, Surface* dest, const View& view, int32_t layer);
+// The whole frame; slots are the game's sixteen text slots (null: none). Returns 1.
+int32_t RenderWorld(Game& game, ScreenTextSlot* slots);
