@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/sys/text.h"
+#include "runner/area_run.h"
 #include "shell/game.h"
 #include "shell/game_globals.h"
 #include "world/area.h"
@@ -51,9 +52,12 @@ int PrintPlacements(uint32_t areaId) {
     return 1;
   }
   int shown = 0;
-  for (const Area* a : gg.g_Areas)
+  // The filters of area loading read the difficulty; a new game's default when none is set.
+  if (gg.g_Progress.difficulty == 0) gg.g_Progress.difficulty = 2;
+  for (Area* a : gg.g_Areas)
     if (a && (areaId == 0 || a->areaId == static_cast<int32_t>(areaId))) {
       Print(*a);
+      if (areaId != 0) PrintGridAndSpawns(*a);
       ++shown;
     }
   FreeAreaCatalog();
