@@ -13,6 +13,7 @@
 #include "platform/sys/resources.h"
 #include "runner/key_script.h"
 #include "runner/png_writer.h"
+#include "runner/area_run.h"
 #include "runner/placements_dump.h"
 #include "runner/run_context.h"
 #include "runner/state_json.h"
@@ -128,6 +129,8 @@ int Main(int argc, char** argv) {
   if (options.listResources) return ListResources();
   if (options.dumpResource) return DumpResource(options);
   if (options.placements) return PrintPlacements(options.placementsArea);
+  // The world's logic steps are 9 ms long.
+  if (options.area) return RunArea(*options.area, options.ms.value_or(1000) / 9);
 
   std::vector<sys::ScriptedInput> inputs;
   if (!options.keysFile.empty()) {

@@ -37,7 +37,10 @@ void PrintUsage() {
       "  --list-resources        one line per embedded resource: type, id, size\n"
       "  --dump-resource TYPE ID FILE   the bytes of one resource\n"
       "  --show-bitmap ID        show that BITMAP resource instead of a black picture\n"
-      "  --placements AREA|all   an area's size, start and placement tables as read from its map");
+      "  --placements AREA|all   an area's size, start and placement tables as read from its map;\n"
+      "                          for one area also its grid and what is spawned from them\n"
+      "  --area ID               load that area and step it for the run time (--ms, default 1000)\n"
+      "                          without the play loop, then report what is active and unload it");
 }
 
 bool ParseOptions(int argc, char** argv, Options& out) {
@@ -105,6 +108,10 @@ bool ParseOptions(int argc, char** argv, Options& out) {
       } else if (!ParseU32(argv[i], out.placementsArea) || out.placementsArea == 0) {
         return Fail(std::string("bad area id ") + argv[i]);
       }
+    } else if (arg == "--area") {
+      if (!need(i, 1)) return false;
+      if (!ParseU32(argv[++i], value) || value == 0) return Fail(std::string("bad area id ") + argv[i]);
+      out.area = value;
     } else {
       return Fail("unknown option " + std::string(arg));
     }

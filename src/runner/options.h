@@ -27,6 +27,7 @@ struct Options {
   std::optional<uint32_t> showBitmap;
   bool placements = false;        // --placements AREA|all
   uint32_t placementsArea = 0;    // 0: every area
+  std::optional<uint32_t> area;   // --area ID
   bool help = false;
   // The launcher's answer: 0 quit, 1 full screen, 2 window (the default).
   int32_t launcher = 2;
