@@ -16,6 +16,13 @@ class Shot : public Entity {
   // or with centreX the middle of its top edge.
   void Init(int32_t kind, int32_t side, int32_t facing, int32_t heading, int32_t x, int32_t y, int32_t variant,
             int32_t centreX);
+  // The common tail of the set-ups: lifetime, damage, heading, speed, sounds and the start point.
+  void Launch(int32_t px, int32_t py, int32_t newFacing, int32_t heading, int16_t newLifetime, int16_t speed,
+              int16_t newDamage, SoundList* launchSound, SoundList* newHitSound, int32_t newPierce, int32_t centreX);
+  // One logic step: the kind's motion, then animation, damage, lifetime and end.
+  void Update();
+  // One sparkle of the meteor's tail.
+  void SpawnSparkle();
   int16_t lifetime = 0;  // steps left; the shot ends when it reaches 0
   int16_t damage = 0;    // 0 harmless
   int32_t phase = 0;
@@ -28,3 +35,9 @@ class Shot : public Entity {
   int32_t originX = 0, originY = 0;
   SoundList* hitSound = nullptr;
 };
+
+// A shot in the first free slot of the pool; null when all are in use or the kind is not one the
+// game makes (the slot then stays free). (x, y): the box's top-left corner, or with centreX the
+// middle of its top edge.
+Shot* SpawnShot(int32_t kind, int32_t facing, int32_t heading, int32_t x, int32_t y, int32_t variant,
+                int32_t centreX, int32_t side);
