@@ -4,6 +4,8 @@
 
 #include "world/entity.h"
 
+struct AnimSeq;
+
 class BossPart;
 class SoundList;
 
@@ -15,6 +17,54 @@ class Character : public Actor {
     hp = &hpValue;
     hpMax = &hpMaxValue;
   }
+  // Sets this free pool slot up as a character of that kind at (x, y), tenths. The zone, the two
+  // parameters, the group and passive come from a map placement (zeros for a script's spawn);
+  // yIsBottom: y is the box's bottom edge. An unknown kind leaves the slot free.
+  void Init(int32_t id, int32_t kind, uint16_t variant, int32_t x, int32_t y, int32_t facing, const char* name,
+            int32_t byHotspot, int32_t zoneLeft, int32_t zoneTop, int32_t zoneRight, int32_t zoneBottom,
+            int32_t param1, int32_t param2, int32_t group, int32_t passive, int32_t yIsBottom);
+  // The common part of every kind's set-up: parts, score, the actor set-up and the hit points.
+  using Actor::SetKind;
+  void SetKind(int32_t kind, int32_t hitPoints, int32_t points);
+
+  // One world step (also in scenes): the command words and action states carried out.
+  void Update();
+  // The stage behaviour of play: writes the command words and starts actions.
+  void UpdateAi();
+
+  // Movement and steering (speeds in hundredths of a pixel per step, moves in tenths).
+  void WalkByCommand(int32_t speed, int32_t accel, int32_t decel);
+  void WalkRunByCommand(int32_t walk, int32_t walkAccel, int32_t walkDecel, int32_t run, int32_t runAccel,
+                        int32_t runDecel);
+  void Fall(int32_t gravity, int32_t apply);
+  void FallAndCarry(int32_t gravity);
+  void FlyVertical(int32_t speed, int32_t accel, int32_t decel, int32_t brakeWhenIdle);
+  int32_t SteerToHeight(int32_t targetY, int32_t near, int32_t speed, int32_t accel, int32_t decel);
+  void SpeedUpForward(int32_t speed, int32_t accel, int32_t decel);
+  int32_t Bob(int32_t amplitude);
+  int32_t CrossArea(int32_t leftMargin, int32_t rightMargin, int32_t comeBack, int32_t speed);
+  void Jump(int32_t jumpSpeed, int32_t forwardSpeed, int32_t rest, int32_t accel);
+  int32_t ProbeForward(int32_t distance, int32_t dyOffset, int32_t* outAllowed);
+  int32_t MoveForward(int32_t distance);
+  void LiftTarget();
+  int32_t ProbeGroundAhead(int32_t ahead, int32_t down);
+  void SetWalkCommand(int32_t turn, int32_t run);
+  int32_t Patrol(int32_t cliffs, int32_t turn, int32_t stopAtWall);
+  // Starts a sequence unless it is the one already running.
+  void SetAnim(const AnimSeq* seq);
+
+  // Damage, defeat and dying.
+  int32_t TakeDamage(int16_t damage, int32_t hitKind);
+  void Defeat();
+  int32_t UpdateDying();
+  // Out of the world without a defeat: circle, voices and parts go with it.
+  void Remove();
+
+  // Boss parts.
+  BossPart* AttachPart(int16_t partSlot, int32_t kind, Character* owner, int32_t variant);
+  void UpdateParts();
+  void WakeParts();
+  void ReleaseParts();
 
   int32_t minionTimer = 0;
   int32_t minionCount = 0;
@@ -53,3 +103,14 @@ class Character : public Actor {
   int32_t param1 = 0, param2 = 0;
   int32_t cooldown = 0;
 };
+
+// Moves speed toward -target (direction -1), +target (1), or brakes it to 0 (0); the new speed.
+int32_t ApproachSpeed(int32_t direction, int32_t target, int32_t accel, int32_t decel, int32_t* speed);
+// A character in the first free pool slot set up by a script; null when the pool is full or the
+// kind is unknown (the slot then stays free).
+Character* SpawnCharacter(int32_t id, int32_t kind, uint16_t variant, int32_t x, int32_t y, int32_t facing,
+                          const char* name, int32_t yIsBottom);
+// A character made by another one at the box's top-left corner; null as for SpawnCharacter.
+Character* SpawnMinion(int32_t kind, int32_t variant, int32_t x, int32_t y, int32_t facing, int32_t motion);
+// Explosions fanned over a rectangle: 2n + 1 effects with n from the cells it covers, 2 to 6.
+void SpawnExplosionBurst(int32_t x, int32_t y, int32_t width, int32_t height);

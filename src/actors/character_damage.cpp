@@ -1,0 +1,137 @@
+// Hits, defeat with its score, and the long dying of a boss.
+#include "actors/boss_part.h"
+#include "actors/character.h"
+#include "actors/character_internal.h"
+#include "actors/character_links.h"
+#include "actors/player.h"
+#include "shell/game_globals.h"
+#include "shell/random.h"
+#include "shell/voice_bank.h"
+#include "world/entity_list.h"
+#include "world/gimmick.h"
+
+namespace {
+
+constexpr int32_t kHitSoundSlot = 50;
+constexpr int32_t kExplosionSoundSlot = 24;
+constexpr int32_t kDyingSteps = 321;
+constexpr int32_t kSceneTouch = 11;
+constexpr int32_t kDarkSpirit = 7050;
+
+void FreeVoices(Character& c) {
+  if (c.voiceBank) {
+    c.voiceBank->Destroy(1);
+    c.voiceBank = nullptr;
+  }
+}
+
+void BurstOverSquareIn(const Entity& e) {
+  const int32_t px = e.x + RandomBelow(e.width) - 160;
+  const int32_t py = e.y + RandomBelow(e.height) - 160;
+  SpawnExplosionBurst(px, py, 320, 320);
+}
+
+}  // namespace
+
+void SpawnExplosionBurst(int32_t x, int32_t y, int32_t width, int32_t height) {
+  int32_t n = (width / 320) * (height / 320);
+  n = n < 2 ? 2 : n > 6 ? 6 : n;
+  const int32_t step = 30 / n;
+  auto one = [&](int32_t angle) {
+    const int32_t px = x + RandomBelow(width - 160) - 80;
+    const int32_t py = y + RandomBelow(height - 160) - 80;
+    // An owner-less burst still needs a record to hang off: the effects keep no link to it.
+    static Entity nobody;
+    chars::SpawnOwnedEffect(nobody, 8020, px, py, 0, angle, 0);
+  };
+  one(0);
+  for (int32_t i = 1; i <= n; ++i) {
+    one(i * step * 100);
+    one(-(i * step * 100));
+  }
+}
+
+int32_t Character::TakeDamage(int16_t damage, int32_t hitKind) {
+  hurtTimer[hitKind == 0 ? 0 : 1] = hitKind == 0 ? 40 : 80;
+  lastHitKind = hitKind;
+  if (hurtSound) PlaySoundNear(hurtSound, 0, 2000, hurtPitch);
+  Character* loser = parent ? parent : this;
+  if (loser->LoseHp(damage) || *loser->hp < 1) {
+    *loser->hp = 0;
+    loser->Defeat();
+    return 0;
+  }
+  chars::PlayNear(*this, kHitSoundSlot, 0);
+  SpawnExplosionBurst(x, y, width, height);
+  return 0;
+}
+
+void Character::Defeat() {
+  // Once is enough: a dying boss or a slot already free must not score or restart again.
+  if (!active || (defeatState != 0 && state == defeatState)) return;
+  if (Player* player = gg.g_Player) player->AddScore(score);
+
+  if (kind == 6850) {
+    chars::PlayVoice(*this, voiceBank, 8, -300, 0);
+    if (gg.g_EntitiesById)
+      for (Entity* e : *gg.g_EntitiesById)
+        if (e && e->kind == kDarkSpirit) {
+          e->SetAction(20);
+          break;
+        }
+    FreeAuxRecord();
+    chars::SetAnim(*this, chars::Anim::WitchDown);
+  }
+  if (defeatState != 0) {
+    SetAction(defeatState);
+    return;
+  }
+  chars::PlayNear(*this, kHitSoundSlot, 0);
+  SpawnExplosionBurst(x, y, width, height);
+  FreeAuxRecord();
+  FreeVoices(*this);
+  ReleaseParts();
+  Deactivate();
+  if (id != 0) chars::PlayScene(kSceneTouch, this);
+}
+
+void Character::Remove() {
+  FreeAuxRecord();
+  FreeVoices(*this);
+  ReleaseParts();
+  Deactivate();
+}
+
+int32_t Character::UpdateDying() {
+  if (subState == 0) {
+    // Marked first, so that another dying boss defeated below cannot defeat this one again.
+    subState = 1;
+    const uint32_t generation = gg.g_AreaGeneration;
+    for (Character* other : gg.g_CharacterPool) {
+      if (!other || other == this || !other->active || other->side != 2) continue;
+      other->Defeat();
+      if (!active || gg.g_AreaGeneration != generation) return 0;  // a touch scene changed the world
+    }
+  }
+  ++stateTimer;
+  blinkMode = 1;
+  if (stateTimer % 20 == 0) {
+    chars::PlayNear(*this, kExplosionSoundSlot, 0);
+    BurstOverSquareIn(*this);
+  }
+  if (hasParts) {
+    for (BossPart* p : parts)
+      if (p) p->blinkMode = blinkMode;
+    if (BossPart* p = parts[stateTimer % kPartSlots]) BurstOverSquareIn(*p);
+  }
+  if (stateTimer >= kDyingSteps) {
+    FreeAuxRecord();
+    FreeVoices(*this);
+    ReleaseParts();
+    Deactivate();
+    for (Gimmick* g : gg.g_GimmickPool)
+      if (g && g->active && g->kind == 503) g->Deactivate();
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,198 @@
+// Setting a character up from its placement, a script's spawn or another character's call.
+#include <cstring>
+
+#include "actors/boss_part.h"
+#include "actors/character.h"
+#include "actors/character_internal.h"
+#include "actors/character_kinds.h"
+#include "actors/magic_circle.h"
+#include "actors/player.h"
+#include "platform/win_types.h"
+#include "render/anim_seq.h"
+#include "shell/game_globals.h"
+#include "shell/sheet_resources.h"
+#include "shell/sound_list.h"
+#include "shell/sound_slots.h"
+#include "world/entity_list.h"
+#include "world/entity_pools.h"
+
+namespace chars {
+
+SpriteSheet* ActorSheet(uint16_t bitmapId) {
+  if (bitmapId == 0) return nullptr;
+  for (const SheetResourceDef& d : kSheetResourceDefs) {
+    if (d.gimmick || d.bitmapId != bitmapId) continue;
+    SpriteSheetResource* r = ActorSheetResource(d.slot);
+    return r ? r->EnsureLoaded() : nullptr;
+  }
+  return nullptr;
+}
+
+SoundList* Sound(int32_t slot) { return slot < 0 ? nullptr : SoundSlot(gg.g_SoundSlots, slot); }
+
+void PlayNear(Character& c, int32_t slot, int32_t pitch) {
+  if (SoundList* list = Sound(slot)) c.PlaySoundNear(list, 0, 2000, pitch);
+}
+
+void SetAnim(Character& c, Anim a) { c.SetAnim(Seq(a)); }
+
+}  // namespace chars
+
+namespace {
+
+using chars::KindDef;
+
+// A name of up to 31 bytes that never ends in the first half of a two-byte character.
+void CopyNameCut(char (&to)[Entity::kNameSize], const char* from) {
+  size_t n = 0;
+  while (from[n] != '\0') {
+    const size_t len = static_cast<uint8_t>(from[n]) >= 0x80 ? 2 : 1;
+    if (len == 2 && from[n + 1] == '\0') break;  // a lead byte with nothing after it
+    if (n + len > Entity::kNameSize - 1) break;
+    n += len;
+  }
+  std::memcpy(to, from, n);
+  to[n] = '\0';
+}
+
+}  // namespace
+
+void Character::SetKind(int32_t newKind, int32_t hitPoints, int32_t points) {
+  for (BossPart*& p : parts) p = nullptr;
+  hasParts = 0;
+  score = points;
+  aiPhase = cooldown = aiCounter = 0;
+  Actor::SetKind(newKind);  // blink, riding, lists, commands, motion, hurt timers
+  bobPhase = stompProof = defeatState = 0;
+  parent = nullptr;
+  landSound = hurtSound = actionSound = nullptr;
+  hurtPitch = actionPitch = 0;
+  hp = &hpValue;
+  hpMax = &hpMaxValue;
+  hpValue = hpMaxValue = hitPoints;
+}
+
+void Character::Init(int32_t newId, int32_t newKind, uint16_t variant, int32_t px, int32_t py, int32_t newFacing,
+                     const char* placementName, int32_t byHotspot, int32_t left, int32_t top, int32_t right,
+                     int32_t bottom, int32_t newParam1, int32_t newParam2, int32_t newGroup, int32_t newPassive,
+                     int32_t yIsBottom) {
+  const KindDef* def = chars::FindKind(newKind);
+  if (!def) return;  // not a character: the slot stays free
+
+  param1 = newParam1;
+  param2 = newParam2;
+  passive = newPassive;
+  aiCounter = 0;
+  defeatState = 0;
+  touchMarginX = touchMarginY = -20;
+  zoneLeft = left;
+  zoneTop = top;
+  zoneRight = right;
+  zoneBottom = bottom;
+  hasZone = (left | top | right | bottom) != 0 ? 1 : 0;
+  lastHitKind = -1;
+  wanders = 0;
+  minionTimer = minionCount = hpMark = 0;
+  spiritLines = chargePhase = chargeTimer = circleSize = magicReserve = 0;
+
+  const bool town = (def->flags & chars::kTownsfolk) != 0;
+  const chars::TownVariant* tv = town ? chars::FindTownVariant(newKind, variant) : nullptr;
+  const int32_t newSide = (passive || (def->flags & chars::kNeutral)) ? 0 : 2;
+  int16_t base = def->baseFrame;
+  int16_t rightOffset = def->rightOffset;
+  if (town) {
+    base = static_cast<int16_t>(variant);
+    if (tv && tv->rightOffset) rightOffset = tv->rightOffset;
+  }
+
+  Reset();
+  InitBase(newId, newSide, def->width, def->height, def->align, chars::ActorSheet(def->sheet), 1, nullptr, base,
+           rightOffset);
+  hotspotY -= def->raise;
+  SetKind(newKind, gg.PickByDifficulty(def->hp[0], def->hp[1], def->hp[2]),
+          gg.PickByDifficulty(def->score[0], def->score[1], def->score[2]));
+
+  mapClass = def->mapClass;
+  SetAnim(chars::Seq(def->anim));
+  landSound = chars::Sound(def->landSlot);
+  hurtSound = chars::Sound(def->hurtSlot);
+  hurtPitch = def->hurtPitch;
+  actionSound = chars::Sound(def->actionSlot);
+  actionPitch = def->actionPitch;
+  for (int8_t slot : def->loads)
+    if (SoundList* list = chars::Sound(slot)) list->EnsureLoaded();
+  if (SoundList* loop = chars::Sound(def->loopSlot))
+    if (loop->EnsureLoaded()) loopSound = loop->buffers[0];
+
+  alwaysAwake = (def->flags & chars::kAlwaysAwake) ? 1 : 0;
+  if (def->flags & chars::kNoRide) canRide = 0;
+  if (def->flags & chars::kNoSolids) hitsSolids = 0;
+  carriesRiders = (def->flags & chars::kCarries) ? 1 : 0;
+  stompProof = (def->flags & chars::kStompProof) ? 1 : 0;
+  touchMarginX = def->touchMarginX;
+  linkFrameBase = def->linkFrameBase;
+  if (def->flags & chars::kBoss) defeatState = 30;
+  if (def->flags & chars::kTravelParam) {
+    // A negative speed would carry the piston or lift away for ever: only its size counts.
+    if (param1 < 0) param1 = -param1;
+    if (param1 == 0) param1 = 10;
+  }
+
+  if (tv) {
+    SetTalkInfo(chars::NameText(tv->name), RGB(tv->r, tv->g, tv->b), tv->voice, 0, 0);
+    wanders = tv->wanders;
+    if (newKind == 6040) markerX = -80;
+  } else if (def->name != chars::Name::None) {
+    SetTalkInfo(chars::NameText(def->name), RGB(def->r, def->g, def->b), def->voice, def->markerX, 0);
+  }
+
+  if (newKind == 6840) {
+    motionA = 18000;
+    hpMark = hpMaxValue;
+    cooldown = 120;
+  } else if (newKind == 6850) {
+    magicReserve = 10000;
+    magicCircle = new MagicCircle();
+    magicCircle->owner = this;
+    magicCircle->style = 1;
+  }
+
+  // Bosses stand where they belong before their parts are attached, so the parts start there.
+  if ((def->flags & chars::kBoss) && newKind != 6840)
+    SetPlacement(px, yIsBottom ? py - height : py, newFacing, byHotspot);
+  if (newKind == 6242 || (def->flags & chars::kBoss)) {
+    // The tank's parts are placed by their first update; the others by their link set-up.
+    if (newKind == 6242) SetPlacement(px, yIsBottom ? py - height : py, newFacing, byHotspot);
+    chars::AttachKindParts(*this);
+  }
+
+  if (placementName && placementName[0] != '\0') CopyNameCut(name, placementName);
+  if (yIsBottom) py -= height;
+  SetPlacement(px, py, newFacing, byHotspot);
+  ProbeLiquid();
+  UpdateSleepCombatant();
+  group = newGroup;
+  target = gg.g_Player;
+  ProbeMoveY(0, 10, nullptr, &ridingOn);
+  if (carriesRiders && gg.g_SolidEntities) gg.g_SolidEntities->Add(this);
+  linkFrame = linkFrameBase;
+  homeX = x;
+  homeY = y;
+}
+
+Character* SpawnCharacter(int32_t id, int32_t kind, uint16_t variant, int32_t x, int32_t y, int32_t facing,
+                          const char* name, int32_t yIsBottom) {
+  Character* c = FirstFreeSlot(gg.g_CharacterPool);
+  if (!c) return nullptr;
+  c->Init(id, kind, variant, x, y, facing, name, 0, 0, 0, 0, 0, 0, 0, 0, 0, yIsBottom);
+  return c->active ? c : nullptr;
+}
+
+Character* SpawnMinion(int32_t kind, int32_t variant, int32_t x, int32_t y, int32_t facing, int32_t motion) {
+  Character* c = FirstFreeSlot(gg.g_CharacterPool);
+  if (!c) return nullptr;
+  c->Init(0, kind, static_cast<uint16_t>(variant), x, y, facing, nullptr, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+  if (!c->active) return nullptr;
+  c->motionA = motion;
+  return c;
+}

@@ -1,0 +1,272 @@
+// The kind table of the characters: townsfolk, enemies and objects of the stages, bosses, and
+// the parts the bosses are built from.
+#include "actors/character_kinds.h"
+
+#include <array>
+#include <cstddef>
+#include <initializer_list>
+
+#include "render/anim_seq.h"
+
+#include "texts/characters.h"
+
+namespace chars {
+namespace {
+
+constexpr AnimSeq MakeSeq(std::initializer_list<int16_t> frames, int32_t ticks, int32_t hold) {
+  AnimSeq s{};
+  int32_t n = 0;
+  for (int16_t f : frames)
+    if (n < ANIM_SEQ_FRAMES) s.frames[n++] = f;
+  s.frameCount = n;
+  s.ticksPerFrame = ticks;
+  s.holdLast = hold;
+  s.loopIndex = 0;
+  return s;
+}
+
+constexpr int32_t kLoops = 0, kHolds = 1;
+
+// In the order of Anim.
+constexpr std::array<AnimSeq, static_cast<std::size_t>(Anim::Count)> kSeqs = {{
+    MakeSeq({}, 0, kLoops),                                                        // None
+    MakeSeq({0, 1, 2, 1, 0, 1, 2, 3, 0, 1, 2, 1, 0, 1, 2, 1, 0, 3, 2, 3}, 24, kLoops),  // TownIdle
+    MakeSeq({4, 5, 6, 7}, 20, kLoops),                                             // TownWalk
+    MakeSeq({0, 1, 2, 1}, 12, kLoops),                                             // Walk
+    MakeSeq({0, 1, 2, 1}, 4, kLoops),                                              // Flutter
+    MakeSeq({0, 1, 2, 1}, 20, kLoops),                                             // SlowWalk
+    MakeSeq({3}, 1, kLoops),                                                       // Airborne
+    MakeSeq({0, 1, 2, 3}, 12, kLoops),                                             // Stride
+    MakeSeq({0, 1, 2, 3}, 20, kLoops),                                             // SlowStride
+    MakeSeq({4}, 1, kLoops),                                                       // Leap
+    MakeSeq({4, 5, 6, 6, 7}, 16, kHolds),                                          // Spit
+    MakeSeq({4, 5, 6, 6}, 20, kHolds),                                             // Throw
+    MakeSeq({3}, 1, kLoops),                                                       // Crouch
+    MakeSeq({3}, 1, kLoops),                                                       // Aim
+    MakeSeq({0, 1}, 12, kLoops),                                                   // Hover
+    MakeSeq({3, 4, 5, 5, 5, 5, 4, 3}, 10, kHolds),                                 // Volley
+    MakeSeq({6, 7}, 12, kHolds),                                                   // Sink
+    MakeSeq({6}, 12, kHolds),                                                      // Rise
+    MakeSeq({7}, 1, kLoops),                                                       // Hidden
+    MakeSeq({4, 5}, 12, kHolds),                                                   // Cast
+    MakeSeq({5, 4}, 12, kHolds),                                                   // CastBack
+    MakeSeq({0, 1, 2, 3, 2, 1}, 12, kLoops),                                       // SlimeIdle
+    MakeSeq({4, 5, 6}, 6, kHolds),                                                 // SlimeSquat
+    MakeSeq({6, 5, 4}, 6, kHolds),                                                 // SlimeSpring
+    MakeSeq({4}, 1, kLoops),                                                       // SlimeAir
+    MakeSeq({0, 1, 2, 1}, 24, kLoops),                                             // BossIdle
+    MakeSeq({3, 4}, 16, kHolds),                                                   // ShellClose
+    MakeSeq({4, 3}, 16, kHolds),                                                   // ShellOpen
+    MakeSeq({4, 4, 5, 6, 7}, 12, kHolds),                                          // Breath
+    MakeSeq({7, 6, 5, 4}, 12, kHolds),                                             // BreathEnd
+    MakeSeq({16, 17, 18, 19}, 12, kLoops),                                         // WitchDown
+    MakeSeq({0, 1, 2, 1}, 24, kLoops),                                             // PartIdle
+    MakeSeq({0, 1, 2, 3}, 4, kLoops),                                              // WheelForward
+    MakeSeq({3, 2, 1, 0}, 4, kLoops),                                              // WheelBack
+    MakeSeq({0, 1}, 16, kLoops),                                                   // CannonCharge
+    MakeSeq({0, 1}, 4, kLoops),                                                    // CannonGlow
+    MakeSeq({0, 1, 2, 1, 0, 1, 2, 1}, 24, kLoops),                                 // FigureIdle
+}};
+
+constexpr int8_t L(int v) { return static_cast<int8_t>(v); }
+
+// Sounds are sound slots. Boxes in tenths; base frames and offsets in cells.
+constexpr KindDef kKinds[] = {
+    // Townsfolk: the variant is the base frame and picks the name plate.
+    {.kind = 6030, .sheet = 203, .width = 240, .height = 800, .rightOffset = 4, .anim = Anim::TownIdle,
+     .flags = kNeutral | kTownsfolk},
+    {.kind = 6031, .sheet = 204, .width = 240, .height = 560, .rightOffset = 4, .anim = Anim::TownIdle,
+     .flags = kNeutral | kTownsfolk},
+    {.kind = 6032, .sheet = 211, .width = 240, .height = 160, .rightOffset = 4, .anim = Anim::TownIdle,
+     .flags = kNeutral | kTownsfolk},
+    {.kind = 6040, .sheet = 209, .width = 240, .height = 560, .rightOffset = 4, .anim = Anim::TownIdle,
+     .flags = kNeutral | kTownsfolk},
+
+    // Enemies and objects of the stages.
+    {.kind = 6210, .sheet = 202, .width = 440, .height = 200, .baseFrame = 0, .rightOffset = 4, .hp = {2, 2, 2},
+     .score = {80, 80, 80}, .anim = Anim::Walk, .landSlot = 10},
+    {.kind = 6211, .sheet = 213, .width = 440, .height = 200, .rightOffset = 4, .hp = {3, 3, 3},
+     .score = {150, 150, 150}, .anim = Anim::Walk, .landSlot = 10},
+    {.kind = 6220, .sheet = 202, .width = 320, .height = 560, .baseFrame = 16, .rightOffset = 8, .hp = {3, 3, 3},
+     .score = {180, 180, 180}, .anim = Anim::Walk, .landSlot = 48, .actionSlot = 21, .actionPitch = 6000,
+     .loads = {31, 13, L(-1), L(-1), L(-1), L(-1)}},
+    {.kind = 6230, .sheet = 202, .width = 320, .height = 320, .baseFrame = 8, .rightOffset = 4, .hp = {2, 2, 2},
+     .score = {220, 220, 220}, .mapClass = 1},
+    {.kind = 6240, .sheet = 206, .width = 480, .height = 200, .align = kAlignCentre, .baseFrame = 16,
+     .rightOffset = 4, .hp = {3, 3, 3}, .score = {150, 150, 150}, .anim = Anim::Walk},
+    {.kind = 6241, .sheet = 206, .width = 320, .height = 320, .align = kAlignCentre, .baseFrame = 10,
+     .rightOffset = 3, .hp = {4, 4, 4}, .score = {300, 300, 300}, .mapClass = 2, .anim = Anim::Walk},
+    {.kind = 6242, .sheet = 206, .width = 440, .height = 200, .baseFrame = 0, .rightOffset = 5, .hp = {2, 2, 2},
+     .score = {180, 180, 180}, .landSlot = 10},
+    {.kind = 6243, .sheet = 206, .width = 400, .height = 400, .align = kAlignCentre, .baseFrame = 24,
+     .rightOffset = 4, .hp = {3, 3, 3}, .score = {150, 150, 150}, .anim = Anim::Walk},
+    {.kind = 6244, .sheet = 206, .width = 480, .height = 200, .align = kAlignCentre, .baseFrame = 32,
+     .rightOffset = 4, .hp = {3, 3, 3}, .score = {250, 250, 250}, .anim = Anim::Walk,
+     .loads = {27, L(-1), L(-1), L(-1), L(-1), L(-1)}},
+    {.kind = 6245, .sheet = 206, .width = 400, .height = 400, .align = kAlignCentre, .baseFrame = 40,
+     .rightOffset = 4, .hp = {3, 3, 3}, .score = {180, 180, 180}, .anim = Anim::SlowWalk,
+     .loads = {28, L(-1), L(-1), L(-1), L(-1), L(-1)}},
+    {.kind = 6246, .sheet = 206, .width = 400, .height = 400, .baseFrame = 48, .rightOffset = 4, .hp = {4, 4, 4},
+     .score = {230, 230, 230}, .landSlot = 10, .loads = {28, L(-1), L(-1), L(-1), L(-1), L(-1)}},
+    {.kind = 6250, .sheet = 205, .width = 440, .height = 200, .rightOffset = 4, .hp = {4, 4, 4},
+     .score = {250, 250, 250}, .anim = Anim::Walk, .landSlot = 10},
+    {.kind = 6251, .sheet = 205, .width = 560, .height = 320, .align = kAlignCentre, .baseFrame = 8,
+     .rightOffset = 8, .hp = {7, 7, 7}, .score = {600, 600, 600}, .mapClass = 1, .anim = Anim::Walk,
+     .actionSlot = 17, .flags = kNoRide | kNoSolids},
+    {.kind = 6252, .sheet = 208, .width = 320, .height = 920, .rightOffset = 4, .hp = {12, 12, 12},
+     .score = {500, 500, 500}, .anim = Anim::Stride, .actionSlot = 20},
+    {.kind = 6253, .sheet = 215, .width = 320, .height = 640, .align = kAlignCentre, .rightOffset = 6,
+     .hp = {4, 4, 4}, .score = {200, 200, 200}, .anim = Anim::Walk, .loads = {27, L(-1), L(-1), L(-1), L(-1), L(-1)}},
+    {.kind = 6261, .sheet = 207, .width = 480, .height = 200, .baseFrame = 8, .rightOffset = 4, .hp = {2, 2, 2},
+     .score = {200, 200, 200}, .anim = Anim::Walk, .flags = kStompProof},
+    {.kind = 6262, .sheet = 207, .width = 320, .height = 560, .baseFrame = 16, .rightOffset = 8, .hp = {8, 8, 8},
+     .score = {320, 320, 320}, .anim = Anim::Stride, .landSlot = 48, .actionSlot = 21, .actionPitch = 6000,
+     .loads = {13, L(-1), L(-1), L(-1), L(-1), L(-1)}},
+    {.kind = 6263, .sheet = 207, .width = 320, .height = 560, .baseFrame = 32, .rightOffset = 8, .hp = {5, 5, 5},
+     .score = {240, 240, 240}, .anim = Anim::Walk, .landSlot = 48, .actionSlot = 21, .actionPitch = 6000,
+     .loads = {31, 13, L(-1), L(-1), L(-1), L(-1)}},
+    {.kind = 6264, .sheet = 207, .width = 320, .height = 560, .baseFrame = 48, .rightOffset = 8, .hp = {9, 9, 9},
+     .score = {400, 400, 400}, .anim = Anim::Stride, .landSlot = 48, .actionSlot = 21, .actionPitch = 6000,
+     .loads = {12, 13, L(-1), L(-1), L(-1), L(-1)}},
+    {.kind = 6265, .sheet = 207, .width = 320, .height = 320, .baseFrame = 64, .rightOffset = 4, .hp = {4, 4, 4},
+     .score = {320, 320, 320}, .mapClass = 1},
+    {.kind = 6266, .sheet = 207, .width = 440, .height = 200, .baseFrame = 72, .rightOffset = 4, .hp = {7, 7, 7},
+     .score = {380, 380, 380}, .anim = Anim::Walk, .landSlot = 10},
+    {.kind = 6267, .sheet = 216, .width = 220, .height = 100, .rightOffset = 4, .hp = {2, 2, 2},
+     .score = {100, 100, 100}, .anim = Anim::Walk, .landSlot = 10},
+    {.kind = 6271, .sheet = 213, .width = 480, .height = 480, .baseFrame = 8, .rightOffset = 4, .hp = {3, 3, 3},
+     .score = {180, 180, 180}, .mapClass = 1, .anim = Anim::Walk, .flags = kAlwaysAwake},
+    {.kind = 6272, .sheet = 214, .width = 320, .height = 320, .baseFrame = 8, .rightOffset = 0, .hp = {4, 4, 4},
+     .score = {160, 160, 160}, .mapClass = 4, .anim = Anim::Walk,
+     .flags = kAlwaysAwake | kNoRide | kStompProof | kTravelParam, .linkFrameBase = 11},
+    {.kind = 6273, .sheet = 214, .width = 320, .height = 320, .rightOffset = 0, .hp = {4, 4, 4},
+     .score = {160, 160, 160}, .mapClass = 4, .flags = kNeutral | kAlwaysAwake | kCarries | kNoRide | kTravelParam,
+     .linkFrameBase = 4},
+    {.kind = 6280, .sheet = 205, .width = 360, .height = 360, .baseFrame = 24, .rightOffset = 4, .hp = {2, 2, 2},
+     .score = {160, 160, 160}, .mapClass = 1, .anim = Anim::Flutter, .loads = {14, L(-1), L(-1), L(-1), L(-1), L(-1)}},
+    {.kind = 6281, .sheet = 205, .width = 480, .height = 480, .baseFrame = 32, .rightOffset = 4, .hp = {5, 5, 5},
+     .score = {280, 280, 280}, .mapClass = 1, .anim = Anim::Walk, .flags = kAlwaysAwake},
+    {.kind = 6290, .sheet = 217, .width = 400, .height = 480, .rightOffset = 4, .hp = {2, 2, 2},
+     .score = {160, 160, 160}, .anim = Anim::Stride, .landSlot = 48, .loads = {15, L(-1), L(-1), L(-1), L(-1), L(-1)},
+     .flags = kCarries | kStompProof, .touchMarginX = -40},
+    {.kind = 6291, .sheet = 217, .width = 560, .height = 320, .align = kAlignCentre, .baseFrame = 8,
+     .rightOffset = 8, .hp = {18, 18, 18}, .score = {1800, 1800, 1800}, .mapClass = 1, .anim = Anim::Walk,
+     .actionSlot = 17, .loads = {25, L(-1), L(-1), L(-1), L(-1), L(-1)}, .flags = kNoRide | kNoSolids},
+    {.kind = 6292, .sheet = 217, .width = 360, .height = 360, .baseFrame = 24, .rightOffset = 4, .hp = {5, 5, 5},
+     .score = {240, 240, 240}, .mapClass = 1, .anim = Anim::Flutter, .loads = {14, L(-1), L(-1), L(-1), L(-1), L(-1)}},
+    {.kind = 6293, .sheet = 217, .width = 440, .height = 200, .baseFrame = 32, .rightOffset = 4, .hp = {5, 5, 5},
+     .score = {280, 280, 280}, .anim = Anim::Walk, .landSlot = 10},
+    {.kind = 6294, .sheet = 218, .width = 480, .height = 200, .align = kAlignCentre, .rightOffset = 4,
+     .hp = {8, 8, 8}, .score = {400, 400, 400}, .anim = Anim::Walk, .loads = {27, L(-1), L(-1), L(-1), L(-1), L(-1)}},
+    {.kind = 6295, .sheet = 218, .width = 400, .height = 400, .baseFrame = 8, .rightOffset = 4, .hp = {6, 6, 6},
+     .score = {350, 350, 350}, .landSlot = 10, .loads = {28, L(-1), L(-1), L(-1), L(-1), L(-1)}},
+    {.kind = 6296, .sheet = 215, .width = 320, .height = 640, .align = kAlignCentre, .baseFrame = 12,
+     .rightOffset = 6, .hp = {11, 11, 11}, .score = {650, 650, 650}, .anim = Anim::Walk,
+     .loads = {27, L(-1), L(-1), L(-1), L(-1), L(-1)}},
+    {.kind = 6297, .sheet = 286, .width = 320, .height = 320, .baseFrame = 16, .rightOffset = 4, .hp = {2, 2, 2},
+     .score = {240, 240, 240}, .mapClass = 3},
+    {.kind = 6300, .sheet = 214, .width = 320, .height = 320, .align = kAlignCentre, .baseFrame = 7,
+     .rightOffset = 0, .hp = {10, 10, 10}, .flags = kNeutral},
+    {.kind = 6301, .sheet = 201, .width = 400, .height = 880, .rightOffset = 8, .hp = {8, 8, 8},
+     .score = {360, 360, 360}, .anim = Anim::SlowStride, .actionSlot = 30},
+    {.kind = 6302, .sheet = 201, .width = 400, .height = 880, .baseFrame = 16, .rightOffset = 8, .hp = {20, 20, 20},
+     .score = {480, 480, 480}, .anim = Anim::SlowStride, .actionSlot = 30},
+    {.kind = 6303, .sheet = 201, .width = 400, .height = 880, .baseFrame = 32, .rightOffset = 2, .hp = {6, 6, 6},
+     .score = {400, 400, 400}, .mapClass = 3, .anim = Anim::Hover, .actionSlot = 16},
+
+    // Bosses.
+    {.kind = 6810, .sheet = 281, .width = 960, .height = 960, .rightOffset = 8, .hp = {24, 28, 36},
+     .score = {1600, 2000, 2400}, .anim = Anim::SlimeIdle, .hurtSlot = 20, .hurtPitch = -3000,
+     .loads = {10, L(-1), L(-1), L(-1), L(-1), L(-1)}, .flags = kAlwaysAwake | kNoRide | kBoss,
+     .name = Name::KingSlime, .g = 255, .voice = -5000, .markerX = 640},
+    {.kind = 6820, .sheet = 282, .width = 880, .height = 560, .align = kAlignCentre, .rightOffset = 16,
+     .hp = {48, 64, 80}, .score = {3000, 4000, 5000}, .mapClass = 4, .anim = Anim::BossIdle, .hurtSlot = 19,
+     .hurtPitch = 8000, .loads = {25, L(-1), L(-1), L(-1), L(-1), L(-1)}, .flags = kAlwaysAwake | kNoRide | kBoss,
+     .name = Name::GhostFish, .g = 255, .voice = -5000},
+    {.kind = 6830, .sheet = 283, .width = 720, .height = 400, .align = kAlignCentre, .rightOffset = 3,
+     .hp = {120, 144, 160}, .score = {5600, 6400, 7200}, .mapClass = 4, .anim = Anim::BossIdle, .hurtSlot = 17,
+     .hurtPitch = -3000, .actionSlot = 17, .actionPitch = -3000, .flags = kAlwaysAwake | kNoRide | kBoss,
+     .name = Name::Salamander, .g = 255, .voice = -5000, .raise = 16},
+    {.kind = 6840, .sheet = 0, .width = 3200, .height = 960, .align = kAlignNone, .hp = {100, 160, 192},
+     .score = {6000, 8000, 9600}, .mapClass = 4, .loads = {26, L(-1), L(-1), L(-1), L(-1), L(-1)}, .loopSlot = 41,
+     .flags = kNeutral | kAlwaysAwake | kNoRide | kBoss},
+    {.kind = 6850, .sheet = 286, .width = 240, .height = 560, .baseFrame = 24, .rightOffset = 24,
+     .hp = {280, 300, 320}, .score = {12000, 14000, 16000}, .anim = Anim::TownIdle, .landSlot = 48,
+     .loads = {23, 25, 27, 29, 39, 40}, .loopSlot = 57, .flags = kAlwaysAwake | kBoss, .name = Name::RivalWitch,
+     .r = 96, .g = 128, .b = 255, .voice = 4000},
+    {.kind = 6852, .sheet = 287, .width = 800, .height = 800, .align = kAlignCentre, .rightOffset = 4,
+     .hp = {800, 800, 800}, .score = {100000, 100000, 100000}, .anim = Anim::TownIdle, .name = Name::DarkWitch,
+     .r = 176, .g = 96, .b = 176, .voice = 2000},
+};
+
+constexpr TownVariant kTownVariants[] = {
+    {6030, 0, Name::Wizard, 0, 0, 255, 1500, 0, 0},
+    {6030, 96, Name::Wizard, 0, 0, 255, 1500, 0, 0},
+    {6030, 8, Name::Uncle, 0, 255, 0, 1500, 0, 0},
+    {6030, 48, Name::Uncle, 0, 255, 0, 1500, 0, 0},
+    {6030, 16, Name::YoungMan, 0, 255, 0, 2000, 0, 0},
+    {6030, 56, Name::YoungMan, 0, 255, 0, 2000, 0, 0},
+    {6030, 24, Name::YoungWoman, 255, 0, 0, 4000, 0, 0},
+    {6030, 64, Name::YoungWoman, 255, 0, 0, 4000, 0, 0},
+    {6030, 72, Name::YoungWoman, 255, 0, 0, 4000, 0, 0},
+    {6030, 32, Name::OldMan, 128, 128, 64, 1500, 0, 0},
+    {6030, 40, Name::OldWoman, 128, 64, 128, 3000, 0, 0},
+    {6030, 80, Name::Aunt, 128, 64, 64, 3500, 0, 0},
+    {6030, 88, Name::Aunt, 128, 64, 64, 3500, 0, 0},
+    {6031, 0, Name::Girl, 255, 64, 255, 5000, 8, 1},
+    {6031, 16, Name::Boy, 64, 64, 255, 4000, 8, 1},
+    {6031, 40, Name::Boy, 64, 64, 255, 4000, 0, 0},
+    {6031, 32, Name::Girl, 255, 64, 255, 5000, 0, 0},
+    {6031, 48, Name::Girl, 255, 64, 255, 5000, 0, 0},
+    {6031, 56, Name::Girl, 255, 64, 255, 5000, 0, 0},
+    {6031, 64, Name::Dog, 128, 224, 224, -1000, 0, 0},
+    {6032, -1, Name::Cat, 192, 192, 64, 4500, 0, 0},
+    {6040, -1, Name::Gnome, 64, 192, 64, 2000, 0, 0},
+};
+
+}  // namespace
+
+const AnimSeq* Seq(Anim a) {
+  const auto i = static_cast<std::size_t>(a);
+  if (a == Anim::None || i >= kSeqs.size()) return nullptr;
+  return &kSeqs[i];
+}
+
+const KindDef* FindKind(int32_t kind) {
+  for (const KindDef& d : kKinds)
+    if (d.kind == kind) return &d;
+  return nullptr;
+}
+
+const TownVariant* FindTownVariant(int32_t kind, int32_t variant) {
+  for (const TownVariant& t : kTownVariants)
+    if (t.kind == kind && (t.variant == -1 || t.variant == variant)) return &t;
+  return nullptr;
+}
+
+const char* NameText(Name n) {
+  namespace t = texts::characters;
+  switch (n) {
+    case Name::None: return "";
+    case Name::Wizard: return t::WIZARD;
+    case Name::Uncle: return t::UNCLE;
+    case Name::YoungMan: return t::YOUNG_MAN;
+    case Name::YoungWoman: return t::YOUNG_WOMAN;
+    case Name::OldMan: return t::OLD_MAN;
+    case Name::OldWoman: return t::OLD_WOMAN;
+    case Name::Aunt: return t::AUNT;
+    case Name::Girl: return t::GIRL;
+    case Name::Boy: return t::BOY;
+    case Name::Dog: return t::DOG;
+    case Name::Cat: return t::CAT;
+    case Name::Gnome: return t::GNOME;
+    case Name::KingSlime: return t::KING_SLIME;
+    case Name::GhostFish: return t::GHOST_FISH;
+    case Name::Salamander: return t::SALAMANDER;
+    case Name::RivalWitch: return t::RIVAL_WITCH;
+    case Name::DarkWitch: return t::DARK_WITCH;
+  }
+  return "";
+}
+
+}  // namespace chars

@@ -1,0 +1,137 @@
+// What each character kind is made of: sheet, box, frames, hit points and score by difficulty,
+// map class, animation, sounds and flags. Character::Init reads these rows; the per-step code of
+// the kinds lives in the behaviour files.
+#pragma once
+#include <cstdint>
+
+struct AnimSeq;
+
+namespace chars {
+
+// The sequences the kinds run; Seq() gives the constant record.
+enum class Anim : uint8_t {
+  None,
+  TownIdle,
+  TownWalk,
+  Walk,
+  Flutter,
+  SlowWalk,
+  Airborne,
+  Stride,
+  SlowStride,
+  Leap,
+  Spit,
+  Throw,
+  Crouch,
+  Aim,
+  Hover,
+  Volley,
+  Sink,
+  Rise,
+  Hidden,
+  Cast,
+  CastBack,
+  SlimeIdle,
+  SlimeSquat,
+  SlimeSpring,
+  SlimeAir,
+  BossIdle,
+  ShellClose,
+  ShellOpen,
+  Breath,
+  BreathEnd,
+  WitchDown,
+  PartIdle,
+  WheelForward,
+  WheelBack,
+  CannonCharge,
+  CannonGlow,
+  FigureIdle,
+  Count
+};
+const AnimSeq* Seq(Anim a);
+
+// Name plates of the text table (None: no name).
+enum class Name : uint8_t {
+  None,
+  Wizard,
+  Uncle,
+  YoungMan,
+  YoungWoman,
+  OldMan,
+  OldWoman,
+  Aunt,
+  Girl,
+  Boy,
+  Dog,
+  Cat,
+  Gnome,
+  KingSlime,
+  GhostFish,
+  Salamander,
+  RivalWitch,
+  DarkWitch,
+};
+// The CP932 text of a name plate; "" for None.
+const char* NameText(Name n);
+
+enum Align : uint8_t { kAlignBottom = 0, kAlignCentre = 1, kAlignNone = 2 };
+
+enum KindFlag : uint16_t {
+  kAlwaysAwake = 1 << 0,
+  kNoRide = 1 << 1,       // canRide 0
+  kNoSolids = 1 << 2,     // hitsSolids 0
+  kCarries = 1 << 3,      // carriesRiders, joins the solid entities
+  kStompProof = 1 << 4,
+  kNeutral = 1 << 5,      // side 0 whatever the placement says
+  kTravelParam = 1 << 6,  // param1 is a travel speed: 10 when the placement gives 0
+  kBoss = 1 << 7,         // placed once before its parts are attached; dying state 30
+  kTownsfolk = 1 << 8,    // name, colour and voice by variant; base frame = variant
+};
+
+inline constexpr int kNoSlot = -1;
+
+struct KindDef {
+  int32_t kind = 0;
+  uint16_t sheet = 0;  // BITMAP number of the actor sheet, 0 none
+  int32_t width = 0, height = 0;
+  uint8_t align = kAlignBottom;
+  int16_t baseFrame = 0, rightOffset = 0;
+  int32_t hp[3] = {1, 1, 1};  // easy, normal, hard
+  int32_t score[3] = {0, 0, 0};
+  int8_t mapClass = 0;
+  Anim anim = Anim::None;
+  int8_t landSlot = kNoSlot;
+  int8_t hurtSlot = kNoSlot;
+  int32_t hurtPitch = 0;
+  int8_t actionSlot = kNoSlot;
+  int32_t actionPitch = 0;
+  int8_t loads[6] = {kNoSlot, kNoSlot, kNoSlot, kNoSlot, kNoSlot, kNoSlot};  // made ready at set-up
+  int8_t loopSlot = kNoSlot;
+  uint16_t flags = 0;
+  int16_t touchMarginX = -20;
+  int16_t linkFrameBase = 0;
+  Name name = Name::None;
+  uint8_t r = 0, g = 0, b = 0;  // name colour
+  int32_t voice = 0;
+  int32_t markerX = 0;
+  int16_t raise = 0;  // pixels the hot spot sits higher than its rule puts it
+};
+
+// A townsperson's variant: name plate, colour, voice, and the two exceptions of the child sheet.
+struct TownVariant {
+  int32_t kind;
+  int16_t variant;  // -1: any
+  Name name;
+  uint8_t r, g, b;
+  int32_t voice;
+  int16_t rightOffset;  // 0: the kind's own
+  uint8_t wanders;
+};
+
+// The row of a kind, or null for a kind that is not a character.
+const KindDef* FindKind(int32_t kind);
+// The variant row of a townsperson, or null when the variant has none.
+const TownVariant* FindTownVariant(int32_t kind, int32_t variant);
+
+}  // namespace chars

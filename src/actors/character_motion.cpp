@@ -1,0 +1,255 @@
+// The normal-state motion of each kind: how its command words move it.
+#include "actors/character.h"
+#include "actors/character_internal.h"
+#include "actors/character_links.h"
+#include "render/anim_seq.h"
+#include "world/effect.h"
+#include "shell/game_globals.h"
+#include "world/entity_list.h"
+
+namespace {
+
+using chars::Anim;
+
+// Gravity and a probed step with riders carried, without the landing sound.
+void FallQuietly(Character& c) {
+  SoundList* keep = c.landSound;
+  c.landSound = nullptr;
+  c.FallAndCarry(10);
+  c.landSound = keep;
+}
+
+// Command 5 or 6 drives vy; the move grounds the character only when blocked going down.
+void VerticalByCommand(Character& c, int32_t speed, int32_t accel, int32_t decel) {
+  if (c.commands[1] == 5) ApproachSpeed(-1, speed, accel, decel, &c.vy);
+  if (c.commands[1] == 6) ApproachSpeed(1, speed, accel, decel, &c.vy);
+  const int32_t step = c.vy / 10;
+  const int32_t free = c.MoveY(step);
+  if (!free && step > 0) c.airborne = 0;
+}
+
+void GravityUnlessRiding(Character& c, int32_t gravity) {
+  c.vy = c.vy + gravity > 400 ? 400 : c.vy + gravity;
+  if (!c.ridingOn) c.airborne = c.MoveY(c.vy / 10) ? 1 : 0;
+}
+
+void FallWithLanding(Character& c) {
+  const int32_t was = c.airborne;
+  c.Fall(10, 1);
+  if (was && !c.airborne && c.landSound) c.PlaySoundNear(c.landSound, 0, 2000, 0);
+}
+
+void GroundOrAir(Character& c, Anim ground, Anim air) { chars::SetAnim(c, c.airborne ? air : ground); }
+
+bool HasRider(const Character& c) {
+  if (!gg.g_Riders) return false;
+  for (Entity* r : *gg.g_Riders)
+    if (r && r != &c && r->ridingOn == &c) return true;
+  return false;
+}
+
+// The chain piston and the lift travel between their zone's top and bottom.
+void Piston(Character& c, bool chain) {
+  const int32_t speed = c.param1;
+  if (!c.hasZone) return;  // nothing to travel between
+  if (c.subState == 0) {
+    c.MoveY(-speed);
+    if (c.y <= c.zoneTop) c.subState = 1;
+  } else {
+    c.MoveY(speed);
+    if (c.y >= c.zoneBottom - 320) c.subState = 0;
+  }
+  if (chain) {
+    const int32_t h = c.zoneBottom - c.y + 320;
+    c.height = h < 320 ? 320 : h;
+  }
+}
+
+void Lift(Character& c) {
+  const int32_t speed = c.param1;
+  switch (c.param2) {
+    case 1:
+      if (HasRider(c)) {
+        if (c.y > c.zoneTop) c.MoveY(-speed);
+      } else if (c.y < c.homeY) {
+        c.MoveY(speed);
+      }
+      break;
+    case 2:
+      if (HasRider(c)) {
+        if (c.y < c.zoneBottom) c.MoveY(speed);
+      } else if (c.y > c.homeY) {
+        c.MoveY(-speed);
+      }
+      break;
+    default: Piston(c, false); break;
+  }
+}
+
+void Marker(Character& c) {
+  if (c.param1 == 0 && !c.child) c.child = chars::SpawnOwnedEffect(c, 8033, 0, -160, c.facing, 0, 1);
+  if (Entity* ch = c.child) {
+    const int32_t ox = c.facing == 0 ? -ch->offsetX : ch->offsetX;
+    ch->x = c.x + c.width / 2 - ch->width / 2 + ox;
+    ch->y = c.y + ch->offsetY;
+    ch->facing = c.facing;
+  }
+}
+
+}  // namespace
+
+namespace chars {
+
+void NormalMotion(Character& c) {
+  switch (c.kind) {
+    case 6030:
+    case 6031:
+    case 6040:
+      if (c.commands[0] != 0) c.WalkRunByCommand(50, 5, 5, 200, 5, 5);
+      FallQuietly(c);
+      SetAnim(c, c.commands[0] != 0 ? Anim::TownWalk : Anim::TownIdle);
+      break;
+    case 6210: case 6211: case 6246: case 6250: case 6266: case 6267: case 6293: case 6295:
+      c.WalkByCommand(50, 5, 2);
+      c.FallAndCarry(10);
+      GroundOrAir(c, Anim::Walk, Anim::Airborne);
+      break;
+    case 6220:
+    case 6263:
+    case 6262:
+      c.WalkByCommand(50, 5, 2);
+      c.Fall(10, 1);
+      SetAnim(c, c.kind == 6262 ? Anim::Stride : Anim::Walk);
+      break;
+    case 6230:
+    case 6265:
+      SetAnim(c, Anim::Walk);
+      c.airborne = 0;
+      break;
+    case 6240: {
+      const int32_t cmd = c.commands[0];
+      if (cmd == 1 || cmd == 3) c.facing = 0;
+      if (cmd == 2 || cmd == 4) c.facing = 1;
+      const int32_t target = cmd >= 3 ? 400 : 100;
+      ApproachSpeed(cmd == 0 ? 0 : (cmd == 1 || cmd == 3) ? -1 : 1, cmd == 0 ? 100 : target, 8, 2, &c.vx);
+      c.MoveX(c.vx / 10);
+      if (c.immersion != 2) FallQuietly(c);
+      SetAnim(c, Anim::Walk);
+      break;
+    }
+    case 6241:
+      c.WalkRunByCommand(120, 2, 1, 480, 2, 1);
+      if (c.immersion == 2)
+        VerticalByCommand(c, 120, 2, 1);
+      else
+        GravityUnlessRiding(c, 10);
+      SetAnim(c, Anim::Walk);
+      break;
+    case 6242:
+      c.WalkRunByCommand(50, 5, 2, 200, 5, 2);
+      FallWithLanding(c);
+      SetAnim(c, Anim::Walk);
+      break;
+    case 6243:
+      c.WalkRunByCommand(50, 2, 1, 200, 2, 1);
+      if (c.immersion != 0)
+        VerticalByCommand(c, 150, 2, 1);
+      else
+        GravityUnlessRiding(c, 5);
+      SetAnim(c, Anim::Walk);
+      break;
+    case 6244:
+    case 6294:
+      ApproachSpeed(0, 0, 0, 1, &c.vx);
+      c.MoveX(c.vx / 10);
+      VerticalByCommand(c, 80, 2, 1);
+      SetAnim(c, Anim::Walk);
+      break;
+    case 6251:
+    case 6291:
+      c.WalkByCommand(120, 8, 2);
+      c.FlyVertical(120, 8, 2, 0);
+      SetAnim(c, Anim::Walk);
+      break;
+    case 6252:
+      c.WalkRunByCommand(100, 8, 5, 400, 8, 5);
+      GravityUnlessRiding(c, 10);
+      SetAnim(c, Anim::Stride);
+      break;
+    case 6253:
+    case 6296:
+      ApproachSpeed(0, 0, 0, 1, &c.vx);
+      c.MoveX(c.vx / 10);
+      VerticalByCommand(c, 150, 2, 1);
+      SetAnim(c, Anim::Walk);
+      break;
+    case 6261:
+      c.WalkRunByCommand(70, 5, 5, 280, 5, 5);
+      FallWithLanding(c);
+      GroundOrAir(c, Anim::Walk, Anim::Airborne);
+      break;
+    case 6264:
+      c.WalkByCommand(80, 8, 4);
+      c.Fall(10, 1);
+      GroundOrAir(c, Anim::Stride, Anim::Leap);
+      break;
+    case 6271:
+      c.WalkRunByCommand(160, 8, 8, 640, 8, 8);
+      SetAnim(c, Anim::Walk);
+      break;
+    case 6272: {
+      if (c.animFrame < 0) return;  // a hidden frame skips the rest of the step
+      const int32_t frame = c.anim ? c.anim->frames[c.animFrame] : 0;
+      c.linkFrame = frame + c.baseFrame + (c.facing == 1 ? c.rightFrameOffset : 0) + c.linkFrameBase - c.baseFrame;
+      Piston(c, true);
+      break;
+    }
+    case 6273: Lift(c); break;
+    case 6280:
+    case 6292: {
+      const int32_t s = 160 + c.aiPhase;
+      c.WalkRunByCommand(s, 2, 1, 4 * s, 2, 1);
+      VerticalByCommand(c, 120 + c.aiPhase, 2, 1);
+      SetAnim(c, Anim::Flutter);
+      break;
+    }
+    case 6281:
+      c.WalkRunByCommand(200, 12, 12, 800, 12, 12);
+      SetAnim(c, Anim::Walk);
+      break;
+    case 6290:
+      c.WalkRunByCommand(160, 5, 2, 640, 5, 2);
+      c.FallAndCarry(10);
+      GroundOrAir(c, Anim::Stride, Anim::Airborne);
+      break;
+    case 6297:
+      c.WalkRunByCommand(160, 4, 2, 640, 4, 2);
+      VerticalByCommand(c, 160, 4, 2);
+      SetAnim(c, Anim::Walk);
+      break;
+    case 6300:
+      FallQuietly(c);
+      Marker(c);
+      break;
+    case 6301:
+    case 6302:
+      c.WalkByCommand(60, 6, 6);
+      c.Fall(10, 1);
+      SetAnim(c, Anim::SlowStride);
+      break;
+    case 6303:
+      c.WalkByCommand(160, 2, 1);
+      c.FlyVertical(160, 2, 1, 1);
+      SetAnim(c, Anim::Hover);
+      if (c.ticks % 4 == 0) SpawnAfterimage(c, 5, 10);
+      break;
+    case 6810:
+      c.WalkByCommand(100, 2, 2);
+      c.Fall(5, 1);
+      GroundOrAir(c, Anim::SlimeIdle, Anim::SlimeAir);
+      break;
+    default: break;
+  }
+}
+
+}  // namespace chars

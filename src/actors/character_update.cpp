@@ -1,0 +1,151 @@
+// One world step of a character, in play and in scenes: the command words and action states
+// carried out, liquid, blink, hurt timers, contact damage and the parts.
+#include "actors/boss_part.h"
+#include "actors/character.h"
+#include "actors/character_internal.h"
+#include "actors/character_links.h"
+#include "shell/game_globals.h"
+#include "shell/random.h"
+#include "world/area.h"
+#include "world/entity_list.h"
+
+namespace {
+
+constexpr int32_t kSplashSlot = 62;
+
+bool OutsideArea(const Character& c) {
+  const Area* a = gg.g_CurrentArea;
+  if (!a) return false;
+  return c.x + c.width - 1 < -639 || c.x >= a->width + 640 || c.y + c.height - 1 < -4799 ||
+         c.y >= a->height + 640;
+}
+
+int32_t Liquid(int32_t px, int32_t py) {
+  const int32_t t = chars::LiquidAt(px, py);
+  return (t == 1 || t == 2) ? t : 0;
+}
+
+void StepBlink(Character& c) {
+  if (c.defaultDrawMode == 0) return;
+  if (c.blinkMode == 0) {
+    c.drawMode = c.defaultDrawMode;
+    c.blendTable = c.defaultBlendTable;
+    return;
+  }
+  if (c.blinkTime == 0 || gg.g_FrameTime - c.blinkTime > 10) {
+    c.blinkTime = gg.g_FrameTime;
+    c.blinkPhase ^= 1;
+  }
+  if (c.blinkPhase == 0) {
+    c.drawMode = c.defaultDrawMode;
+    c.blendTable = c.defaultBlendTable;
+  } else if (c.blinkMode == 1) {
+    c.drawMode = 0;
+  } else {
+    c.drawMode = 2;
+    c.blendTable = gg.g_BlendTables[0];  // red
+  }
+}
+
+void StepLiquid(Character& c) {
+  if (c.immersion == 0) {
+    if (const int32_t t = Liquid(c.x, c.y + c.height - 1)) {
+      chars::PlayNear(c, kSplashSlot, 0);
+      chars::SpawnOwnedEffect(c, t == 1 ? 8030 : 8031, c.x, ((c.y + c.height - 480) / 320) * 320 + 160, c.facing, 0,
+                              0);
+      c.immersion = 1;
+      c.liquidKind = t;
+    }
+  } else if (c.immersion == 1) {
+    if (const int32_t t = Liquid(c.x, c.y)) {
+      c.immersion = 2;
+      c.liquidKind = t;
+    } else if (!Liquid(c.x, c.y + c.height - 1)) {
+      chars::PlayNear(c, kSplashSlot, 0);
+      chars::SpawnOwnedEffect(c, c.liquidKind == 1 ? 8030 : 8031, c.x, ((c.y + c.height - 480) / 320) * 320 + 160,
+                              c.facing, 0, 0);
+      c.immersion = c.liquidKind = 0;
+    }
+  } else {
+    const int32_t r = RandomBelow(5000);
+    if (r < c.bubbleTimer) {
+      c.bubbleTimer = 0;
+      chars::SpawnOwnedEffect(c, c.liquidKind == 1 ? 8012 : 8013, c.x + c.width / 2, c.y, c.facing, 0, 0);
+    } else {
+      ++c.bubbleTimer;
+    }
+    if (!Liquid(c.x, c.y)) c.immersion = 1;
+  }
+}
+
+void StepRecovering(Character& c) {
+  if (c.subState == 0) {
+    c.SetDrawMode(c.initialDrawMode, c.initialBlendTable, 1);
+    const int32_t was = c.side;
+    if (was != c.defaultSide) {
+      if (was == 0 && c.defaultSide != 0) {
+        c.side = c.defaultSide;
+        c.asleep = 1;
+        c.UpdateSleepCombatant();
+      } else {
+        c.SetSide(c.defaultSide);
+      }
+    }
+    c.subState = 1;
+  }
+  if (++c.stateTimer >= 100) c.SetAction(0);
+}
+
+}  // namespace
+
+void Character::Update() {
+  if (!active) return;
+  const uint32_t generation = gg.g_AreaGeneration;
+  auto gone = [&] { return !active || gg.g_AreaGeneration != generation; };
+
+  if (!alwaysAwake && OutsideArea(*this)) {
+    if (side == 2)
+      Defeat();
+    else
+      Remove();
+    if (gone()) return;
+  }
+
+  ticks = ticks + 1 >= 65536 ? 0 : ticks + 1;
+  StepAnimation();
+
+  if (ridingOn) {
+    Entity* p = ridingOn;
+    const bool stillOn = x <= p->x + p->width - 1 && p->x <= x + width - 1 && y + 1 <= p->y + p->height - 1 &&
+                         p->y <= y + height;
+    if (!stillOn || !p->active) {
+      vx += p->vx * p->carryPercent / 100;
+      const int32_t up = p->vy * p->carryPercent / 100;
+      if (p->vy < 0) vy += up;
+      ridingOn = nullptr;
+    }
+  }
+
+  StepBlink(*this);
+  StepLiquid(*this);
+
+  if (state == 30) {
+    UpdateDying();
+    if (gone()) return;
+  } else {
+    for (int32_t& t : hurtTimer)
+      if (t > 0) --t;
+    blinkMode = (hurtTimer[0] == 0 && hurtTimer[1] == 0) ? 0 : 2;
+    if (state != 34) {
+      if (state == 35) StepRecovering(*this);
+      if (!chars::RunAction(*this)) chars::NormalMotion(*this);
+      if (gone()) return;
+      if (side == 2 && kind != 6300) {
+        if (vy >= -200 && vy <= -1 && !stompProof) LiftTarget();
+        if (hurtTimer[0] == 0) chars::DamageArea(*this, 1, touchMarginX, touchMarginY, side);
+        if (gone()) return;
+      }
+    }
+  }
+  if (hasParts) UpdateParts();
+}

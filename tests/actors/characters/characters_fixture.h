@@ -1,0 +1,123 @@
+// A small stage for characters: the pools, a new game's progress, a room with a floor on row 20,
+// the heroine at its start, and hooks that record the scenes and the hits on her.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "actors/boss_part.h"
+#include "actors/character.h"
+#include "actors/character_links.h"
+#include "actors/heroine_links.h"
+#include "actors/player.h"
+#include "actors/player_setup.h"
+#include "shell/game_globals.h"
+#include "world/area.h"
+#include "world/camera.h"
+#include "world/effect.h"
+#include "world/entity_list.h"
+#include "world/entity_pools.h"
+#include "world/shot.h"
+
+namespace chars_test {
+
+struct SceneCall {
+  int32_t kind;
+  Entity* argument;
+  int32_t argumentActive;
+};
+inline std::vector<SceneCall> g_Scenes;
+inline std::vector<int32_t> g_HeroineHits;
+
+class CharacterTest : public ::testing::Test {
+ protected:
+  static constexpr int32_t kCell = 320;
+  static constexpr int32_t kFloorRow = 20;
+  static constexpr int32_t kFloorY = kFloorRow * kCell;
+
+  void SetUp() override { Build(2); }
+  void TearDown() override { Tear(); }
+
+  void Build(int32_t difficulty) {
+    CreateEntityPools();
+    shell::FillNewGameProgress(gg.g_Progress, difficulty);
+    for (auto& col : gg.g_MapGrid)
+      for (auto& row : col)
+        for (MapCell& c : row) c = MapCell{};
+    area = new Area();
+    area->cols = 80;
+    area->rows = 30;
+    area->width = area->cols * kCell;
+    area->height = area->rows * kCell;
+    area->startX = 1600;
+    area->startY = kFloorY;
+    area->startFacing = 1;
+    for (int c = 0; c < area->cols; ++c) Block(c, kFloorRow, 1);
+    gg.g_CurrentArea = area;
+    gg.g_Camera = new Camera();
+    gg.g_Camera->SetScrollLimits(area->width, area->height);
+    g_Scenes.clear();
+    g_HeroineHits.clear();
+    chars::g_Hooks = {};
+    chars::g_Hooks.playScene = [](int32_t kind, Entity* argument) {
+      g_Scenes.push_back({kind, argument, argument ? argument->active : 0});
+      return 0;
+    };
+    chars::g_Hooks.hitOther = [](Entity&, int32_t damage, int32_t) { g_HeroineHits.push_back(damage); };
+    CreatePlayerInArea(*area, 0);
+    p = gg.g_Player;
+  }
+
+  void Tear() {
+    chars::g_Hooks = {};
+    FreeEntityPools();
+    delete gg.g_Camera;
+    gg.g_Camera = nullptr;
+    gg.g_CurrentArea = nullptr;
+    delete area;
+    area = nullptr;
+  }
+
+  static void Block(int col, int row, int32_t block) { gg.g_MapGrid[col][row][0].block = block; }
+
+  // A character standing on the floor with its left edge at x.
+  Character* Stand(int32_t kind, int32_t x, int32_t facing = 1) {
+    Character* c = SpawnCharacter(0, kind, 0, x, kFloorY, facing, nullptr, 1);
+    return c;
+  }
+  // Moves the heroine so that her bottom edge is at bottom, left edge at x.
+  void PutHeroine(int32_t x, int32_t bottom) {
+    p->x = x;
+    p->y = bottom - p->height;
+  }
+
+  static int32_t ActiveEffects(int32_t kind) {
+    int32_t n = 0;
+    for (Effect* e : gg.g_EffectPool)
+      if (e->active && e->kind == kind) ++n;
+    return n;
+  }
+  static int32_t ActiveShots(int32_t kind) {
+    int32_t n = 0;
+    for (Shot* s : gg.g_ShotPool)
+      if (s->active && s->kind == kind) ++n;
+    return n;
+  }
+  static int32_t ActiveCharacters() {
+    int32_t n = 0;
+    for (Character* c : gg.g_CharacterPool) n += c->active ? 1 : 0;
+    return n;
+  }
+  // One play step of a character: the decision, then the world step.
+  static void Step(Character& c, int n = 1) {
+    for (int i = 0; i < n && c.active; ++i) {
+      c.UpdateAi();
+      c.Update();
+    }
+  }
+
+  Area* area = nullptr;
+  Player* p = nullptr;
+};
+
+}  // namespace chars_test

@@ -1,0 +1,173 @@
+// Hits and hurt timers, defeat with its score and heals, the dying of bosses, leaving the area.
+#include "characters_fixture.h"
+
+namespace chars_test {
+namespace {
+
+TEST_F(CharacterTest, HitKindsSetTheirOwnHurtTimers) {
+  Character* c = Stand(6262, 6400);
+  c->TakeDamage(1, 0);
+  EXPECT_EQ(c->hurtTimer[0], 40);
+  EXPECT_EQ(c->hurtTimer[1], 0);
+  EXPECT_EQ(c->lastHitKind, 0);
+  c->TakeDamage(1, 1);
+  EXPECT_EQ(c->hurtTimer[1], 80);
+  EXPECT_EQ(*c->hp, 6);
+  EXPECT_EQ(c->blinkMode, 0);
+  c->Update();
+  EXPECT_EQ(c->blinkMode, 2);
+  EXPECT_EQ(c->hurtTimer[0], 39);
+  EXPECT_FALSE(chars::CanBeHit(*c, 0));
+  EXPECT_FALSE(chars::CanBeHit(*c, 1));
+}
+
+TEST_F(CharacterTest, ExplosionBurstHasTwoNPlusOneEffects) {
+  const struct {
+    int32_t w, h, effects;
+  } cases[] = {{440, 200, 5}, {960, 960, 13}, {640, 640, 9}, {3200, 3200, 13}};
+  for (const auto& t : cases) {
+    for (Effect* e : gg.g_EffectPool) e->active = 0;
+    SpawnExplosionBurst(3200, 3200, t.w, t.h);
+    EXPECT_EQ(ActiveEffects(8020), t.effects) << t.w << "x" << t.h;
+  }
+}
+
+TEST_F(CharacterTest, DefeatScoresAndCrossingAThresholdHealsOrGivesCoins) {
+  const struct {
+    int32_t score, points, hpBelowMax, heals, coins;
+  } cases[] = {
+      {7900, 150, 1, 1, 0},       // normal threshold 8000
+      {7900, 150, 0, 0, 100},     // full hearts: a hundred coins
+      {7900, 16000, 2, 2, 0},     // 8000 and 16000 both passed
+      {100, 150, 1, 0, 0},
+  };
+  for (const auto& t : cases) {
+    gg.g_Progress.score = t.score;
+    gg.g_Progress.money = 0;
+    gg.g_Progress.hp = gg.g_Progress.hpMax - t.hpBelowMax;
+    Character* c = Stand(6240, 6400);
+    c->score = t.points;
+    c->Defeat();
+    EXPECT_EQ(c->active, 0);
+    EXPECT_EQ(gg.g_Progress.score, t.score + t.points);
+    EXPECT_EQ(gg.g_Progress.hp, gg.g_Progress.hpMax - t.hpBelowMax + t.heals);
+    EXPECT_EQ(gg.g_Progress.money, t.coins);
+  }
+  // The score saturates rather than wrapping.
+  gg.g_Progress.score = 2147483000;
+  Character* c = Stand(6240, 6400);
+  c->score = 100000;
+  c->Defeat();
+  EXPECT_EQ(gg.g_Progress.score, 2147483647);
+}
+
+TEST_F(CharacterTest, LastHitDefeatsWithBurstAndTouchSceneAfterLeavingTheWorld) {
+  Character* c = SpawnCharacter(321, 6210, 0, 6400, kFloorY, 0, nullptr, 1);
+  c->TakeDamage(1, 1);
+  EXPECT_EQ(c->active, 1);
+  EXPECT_GE(ActiveEffects(8020), 5);
+  c->hurtTimer[1] = 0;
+  c->TakeDamage(1, 1);
+  EXPECT_EQ(c->active, 0);
+  EXPECT_EQ(*c->hp, 0);
+  ASSERT_EQ(g_Scenes.size(), 1u);
+  EXPECT_EQ(g_Scenes[0].kind, 11);
+  EXPECT_EQ(g_Scenes[0].argument, c);
+  EXPECT_EQ(g_Scenes[0].argumentActive, 0) << "deactivated before the scene";
+  EXPECT_EQ(FindEntityById(321), nullptr);
+
+  // Already defeated: nothing again.
+  const int32_t score = gg.g_Progress.score;
+  c->Defeat();
+  EXPECT_EQ(gg.g_Progress.score, score);
+  EXPECT_EQ(g_Scenes.size(), 1u);
+}
+
+TEST_F(CharacterTest, PartDamageComesOffTheParent) {
+  Character* shell = Stand(6242, 6400);
+  BossPart* part = shell->parts[0];
+  ASSERT_NE(part, nullptr);
+  part->parent = shell;
+  const int32_t hp = *shell->hp;
+  part->TakeDamage(1, 1);
+  EXPECT_EQ(*shell->hp, hp - 1);
+  part->hurtTimer[1] = 0;
+  part->TakeDamage(5, 1);
+  EXPECT_EQ(shell->active, 0) << "the owner is defeated, not the part";
+  EXPECT_EQ(part->active, 0) << "and its parts go with it";
+  EXPECT_EQ(shell->parts[0], nullptr);
+}
+
+TEST_F(CharacterTest, DyingBossDefeatsTheOthersThenExplodesFor321Steps) {
+  Character* boss = Stand(6810, 3200);
+  Character* enemy = Stand(6210, 12000);
+  Character* town = Stand(6030, 14000);
+  gg.g_Progress.score = 0;
+  boss->Defeat();
+  EXPECT_EQ(boss->state, 30);
+  EXPECT_EQ(gg.g_Progress.score, boss->score);
+  boss->Defeat();  // dying already: no second score
+  EXPECT_EQ(gg.g_Progress.score, boss->score);
+  boss->Update();
+  EXPECT_EQ(enemy->active, 0);
+  EXPECT_EQ(town->active, 1);
+  EXPECT_EQ(gg.g_Progress.score, boss->score + 80);
+  EXPECT_FALSE(chars::CanBeHit(*boss, 1));
+  int steps = 1;
+  while (boss->active && steps < 1000) {
+    boss->Update();
+    ++steps;
+  }
+  EXPECT_EQ(steps, 321);
+  EXPECT_EQ(boss->blinkMode, 1);
+}
+
+TEST_F(CharacterTest, TwoDyingBossesDoNotRestartEachOther) {
+  Character* a = Stand(6810, 3200);
+  Character* b = Stand(6810, 9600);
+  a->Defeat();
+  b->Defeat();
+  for (int i = 0; i < 10; ++i) {
+    a->Update();
+    b->Update();
+  }
+  EXPECT_EQ(a->stateTimer, 10);
+  EXPECT_EQ(b->stateTimer, 10);
+}
+
+TEST_F(CharacterTest, LeavingTheAreaDefeatsEnemiesAndRemovesOthers) {
+  Character* enemy = Stand(6210, 6400);
+  Character* town = Stand(6030, 8000);
+  Character* boss = Stand(6810, 9600);
+  gg.g_Progress.score = 0;
+  for (Character* c : {enemy, town, boss}) c->y = area->height + 650;
+  enemy->Update();
+  town->Update();
+  boss->Update();
+  EXPECT_EQ(enemy->active, 0);
+  EXPECT_EQ(town->active, 0);
+  EXPECT_EQ(gg.g_Progress.score, 80) << "only the enemy scores";
+  EXPECT_EQ(boss->active, 1) << "bosses never leave";
+
+  Character* edge = Stand(6210, 6400);
+  edge->y = area->height + 639;
+  edge->Update();
+  EXPECT_EQ(edge->active, 1);
+}
+
+TEST_F(CharacterTest, ContactHurtsTheHeroineOnceAndNotWhileStomped) {
+  Character* c = Stand(6210, 6400);
+  PutHeroine(6400 + 100, kFloorY);
+  c->Update();
+  EXPECT_EQ(g_HeroineHits.size(), 1u);
+  c->hurtTimer[0] = 10;
+  c->Update();
+  EXPECT_EQ(g_HeroineHits.size(), 1u) << "a stomped enemy does not hurt by contact";
+  c->hurtTimer[0] = 0;
+  c->SetAction(34);
+  c->Update();
+  EXPECT_EQ(g_HeroineHits.size(), 1u) << "a held character does not hurt";
+}
+
+}  // namespace
+}  // namespace chars_test

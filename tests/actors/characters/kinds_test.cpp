@@ -1,0 +1,154 @@
+// Setting characters up from the kind table: values by difficulty, names, flags and spawning.
+#include <cstring>
+#include <string>
+
+#include "characters_fixture.h"
+#include "texts/characters.h"
+
+namespace chars_test {
+namespace {
+
+struct KindCase {
+  int32_t kind;
+  int32_t difficulty;
+  int32_t width, height;
+  int32_t hp, score;
+  int32_t mapClass;
+  int32_t side;
+  int32_t alwaysAwake, canRide, stompProof, defeatState;
+};
+
+class KindTableTest : public CharacterTest, public ::testing::WithParamInterface<KindCase> {};
+
+TEST_P(KindTableTest, SetsUpBoxHitPointsScoreAndFlags) {
+  const KindCase k = GetParam();
+  Tear();
+  Build(k.difficulty);
+  Character* c = SpawnCharacter(0, k.kind, 0, 6400, kFloorY, 1, nullptr, 1);
+  ASSERT_NE(c, nullptr);
+  EXPECT_EQ(c->kind, k.kind);
+  EXPECT_EQ(c->width, k.width);
+  EXPECT_EQ(c->height, k.height);
+  EXPECT_EQ(*c->hp, k.hp);
+  EXPECT_EQ(*c->hpMax, k.hp);
+  EXPECT_EQ(c->score, k.score);
+  EXPECT_EQ(c->mapClass, k.mapClass);
+  EXPECT_EQ(c->side, k.side);
+  EXPECT_EQ(c->alwaysAwake, k.alwaysAwake);
+  EXPECT_EQ(c->canRide, k.canRide);
+  EXPECT_EQ(c->stompProof, k.stompProof);
+  EXPECT_EQ(c->defeatState, k.defeatState);
+  EXPECT_EQ(c->y + c->height, kFloorY);  // yIsBottom
+  EXPECT_EQ(c->target, p);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, KindTableTest,
+    ::testing::Values(KindCase{6030, 2, 240, 800, 1, 0, 0, 0, 0, 1, 0, 0}, KindCase{6210, 2, 440, 200, 2, 80, 0, 2, 0, 1, 0, 0},
+                      KindCase{6251, 2, 560, 320, 7, 600, 1, 2, 0, 0, 0, 0}, KindCase{6261, 1, 480, 200, 2, 200, 0, 2, 0, 1, 1, 0},
+                      KindCase{6272, 3, 320, 320, 4, 160, 4, 2, 1, 0, 1, 0}, KindCase{6273, 3, 320, 320, 4, 160, 4, 0, 1, 0, 0, 0},
+                      KindCase{6300, 2, 320, 320, 10, 0, 0, 0, 0, 1, 0, 0},
+                      // Bosses by difficulty: 1 easy, 2 normal, anything else hard.
+                      KindCase{6810, 1, 960, 960, 24, 1600, 0, 2, 1, 0, 0, 30}, KindCase{6810, 2, 960, 960, 28, 2000, 0, 2, 1, 0, 0, 30},
+                      KindCase{6810, 3, 960, 960, 36, 2400, 0, 2, 1, 0, 0, 30}, KindCase{6810, 7, 960, 960, 36, 2400, 0, 2, 1, 0, 0, 30},
+                      KindCase{6830, 1, 720, 400, 120, 5600, 4, 2, 1, 0, 0, 30}, KindCase{6840, 2, 3200, 960, 160, 8000, 4, 0, 1, 0, 0, 30},
+                      KindCase{6850, 3, 240, 560, 320, 16000, 0, 2, 1, 1, 0, 30}, KindCase{6852, 2, 800, 800, 800, 100000, 0, 2, 0, 1, 0, 0}));
+
+TEST(PickByDifficulty, FirstSecondOrThird) {
+  const int32_t saved = gg.g_Difficulty;
+  const struct {
+    int32_t difficulty, expected;
+  } cases[] = {{1, 10}, {2, 20}, {3, 30}, {0, 30}, {-1, 30}, {4, 30}};
+  for (const auto& c : cases) {
+    gg.g_Difficulty = c.difficulty;
+    EXPECT_EQ(gg.PickByDifficulty(10, 20, 30), c.expected) << c.difficulty;
+  }
+  gg.g_Difficulty = saved;
+}
+
+TEST_F(CharacterTest, TownsfolkTakeTheirNameFromTheVariant) {
+  const struct {
+    int32_t kind, variant;
+    const char* name;
+    int32_t voice, rightOffset, wanders;
+  } cases[] = {
+      {6030, 8, texts::characters::UNCLE, 1500, 4, 0},   {6030, 48, texts::characters::UNCLE, 1500, 4, 0},
+      {6030, 4, "", 0, 4, 0},                             {6030, 200, "", 0, 4, 0},
+      {6031, 0, texts::characters::GIRL, 5000, 8, 1},    {6031, 40, texts::characters::BOY, 4000, 4, 0},
+      {6031, 64, texts::characters::DOG, -1000, 4, 0},   {6032, 9, texts::characters::CAT, 4500, 4, 0},
+  };
+  for (const auto& t : cases) {
+    Character* c = SpawnCharacter(0, t.kind, static_cast<uint16_t>(t.variant), 3200, kFloorY, 0, nullptr, 1);
+    ASSERT_NE(c, nullptr);
+    EXPECT_STREQ(c->name, t.name) << t.kind << "/" << t.variant;
+    EXPECT_EQ(c->voice, t.voice) << t.kind << "/" << t.variant;
+    EXPECT_EQ(c->baseFrame, t.variant);
+    EXPECT_EQ(c->rightFrameOffset, t.rightOffset);
+    EXPECT_EQ(c->wanders, t.wanders);
+    EXPECT_EQ(c->side, 0);
+    c->Remove();
+  }
+}
+
+TEST_F(CharacterTest, PlacementNameReplacesTheKindsAndIsCutOnACharacterBoundary) {
+  Character* named = SpawnCharacter(0, 6030, 8, 3200, kFloorY, 0, "Teacher", 1);
+  EXPECT_STREQ(named->name, "Teacher");
+  Character* empty = SpawnCharacter(0, 6030, 8, 3200, kFloorY, 0, "", 1);
+  EXPECT_STREQ(empty->name, texts::characters::UNCLE);
+
+  // 30 single bytes and a two-byte character: the pair does not fit in 31 bytes.
+  std::string longName(30, 'a');
+  longName += "\x82\xA0xx";
+  Character* cut = SpawnCharacter(0, 6030, 8, 3200, kFloorY, 0, longName.c_str(), 1);
+  EXPECT_EQ(std::strlen(cut->name), 30u);
+  std::string fits(29, 'a');
+  fits += "\x82\xA0xx";
+  Character* kept = SpawnCharacter(0, 6030, 8, 3200, kFloorY, 0, fits.c_str(), 1);
+  EXPECT_EQ(std::string(kept->name), fits.substr(0, 31));
+}
+
+TEST_F(CharacterTest, UnknownKindLeavesTheSlotFree) {
+  const int32_t before = ActiveCharacters();
+  EXPECT_EQ(SpawnCharacter(5, 6999, 0, 3200, kFloorY, 0, nullptr, 1), nullptr);
+  EXPECT_EQ(SpawnMinion(6001, 0, 3200, 3200, 0, 0), nullptr);
+  EXPECT_EQ(ActiveCharacters(), before);
+  EXPECT_EQ(FindEntityById(5), nullptr);
+}
+
+TEST_F(CharacterTest, FullPoolSpawnsNothing) {
+  for (Character* c : gg.g_CharacterPool) c->active = 1;
+  EXPECT_EQ(SpawnMinion(6267, 0, 3200, 3200, 0, 0), nullptr);
+  EXPECT_EQ(SpawnCharacter(0, 6210, 0, 3200, kFloorY, 0, nullptr, 1), nullptr);
+  for (Character* c : gg.g_CharacterPool) c->active = 0;
+}
+
+TEST_F(CharacterTest, PassiveTakesNoSideAndNeverAttacks) {
+  Character* c = FirstFreeSlot(gg.g_CharacterPool);
+  c->Init(0, 6220, 0, 3200, kFloorY, 0, nullptr, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1);
+  EXPECT_EQ(c->side, 0);
+  PutHeroine(3200 - 1000, kFloorY);
+  Step(*c, 5);
+  EXPECT_NE(c->state, 25);
+}
+
+TEST_F(CharacterTest, TravelSpeedOfPistonAndLift) {
+  const struct {
+    int32_t kind, param1, expected;
+  } cases[] = {{6272, 0, 10}, {6273, 0, 10}, {6272, 25, 25}, {6273, -30, 30}};
+  for (const auto& t : cases) {
+    Character* c = FirstFreeSlot(gg.g_CharacterPool);
+    c->Init(0, t.kind, 0, 3200, 3200, 0, nullptr, 0, 0, 1600, 6400, 4800, t.param1, 0, 0, 0, 0);
+    EXPECT_EQ(c->param1, t.expected) << t.kind << " " << t.param1;
+    c->Remove();
+  }
+}
+
+TEST_F(CharacterTest, LiftIsSolidFromTheStartAndWhoStandsOnItRidesIt) {
+  Character* lift = Stand(6273, 3200);
+  EXPECT_TRUE(gg.g_SolidEntities->Contains(lift));
+  Character* rider = SpawnCharacter(0, 6210, 0, 3200, lift->y - 5, 0, nullptr, 1);
+  EXPECT_EQ(rider->ridingOn, lift);
+}
+
+}  // namespace
+}  // namespace chars_test
