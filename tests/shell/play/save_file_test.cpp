@@ -1,0 +1,224 @@
+// The saved-game file as the writer produces it, and the reader on it and on damaged copies.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "scene/event_runner.h"
+#include "scene/save_game.h"
+#include "shell/game_globals.h"
+#include "shell/save_load.h"
+#include "world/area.h"
+#include "world/stage_record.h"
+
+namespace {
+
+uint32_t U32At(const std::vector<uint8_t>& b, size_t at) {
+  uint32_t v = 0;
+  std::memcpy(&v, b.data() + at, 4);
+  return v;
+}
+void PutU32At(std::vector<uint8_t>& b, size_t at, uint32_t v) { std::memcpy(b.data() + at, &v, 4); }
+
+class SaveFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    kept_.keepState = 1;
+    plain_.keepState = 0;
+    a_ = std::make_unique<Area>();
+    b_ = std::make_unique<Area>();
+    c_ = std::make_unique<Area>();
+    a_->areaId = 10100;
+    a_->group = &kept_;
+    a_->characterCount = 1;
+    a_->characters[0] = CharacterPlacement{6030, 7, 100, 200, 0};
+    a_->gimmickCount = 2;
+    a_->gimmicks[0] = GimmickPlacement{600, 0, 300, 400, 1};
+    a_->gimmicks[1] = GimmickPlacement{600, 0, 300, 400, 1};  // the same record sets both
+    a_->itemCount = 1;
+    a_->items[0] = ItemPlacement{2051, 12, 500, 600, 0};
+    b_->areaId = 10200;
+    b_->group = &plain_;  // keeps no state: no block
+    b_->itemCount = 1;
+    c_->areaId = 10300;
+    c_->group = &kept_;   // no placements at all: a 16-byte block
+    gg.g_Areas[0] = a_.get();
+    gg.g_Areas[1] = b_.get();
+    gg.g_Areas[2] = c_.get();
+    gg.g_EventRunner = &runner_;
+    gg.g_Progress = shell::NewGameProgress(2);
+    gg.g_Progress.areaId = 10100;
+    gg.g_Progress.score = 4321;
+    runner_.ClearFlags(1);
+    runner_.SetFlag(0, 2, 0);
+    runner_.SetFlag(511, 77, 0);
+  }
+  void TearDown() override {
+    for (int i = 0; i < 3; ++i) gg.g_Areas[i] = nullptr;
+    gg.g_EventRunner = nullptr;
+  }
+  AreaGroup kept_, plain_;
+  std::unique_ptr<Area> a_, b_, c_;
+  EventRunner runner_;
+};
+
+TEST_F(SaveFileTest, WriterLayout) {
+  const auto bytes = save::BuildSaveBytes(1);
+  EXPECT_EQ(U32At(bytes, 0), 120u);
+  EXPECT_EQ(U32At(bytes, 4), 1u);
+  EXPECT_EQ(U32At(bytes, 8), 0u);
+  EXPECT_EQ(U32At(bytes, 408 + 8), 10100u);  // the progress record's area id
+  EXPECT_EQ(U32At(bytes, 408), 4321u);
+  EXPECT_EQ(U32At(bytes, 1884), 512u);
+  EXPECT_EQ(U32At(bytes, 1888), 2u);
+  EXPECT_EQ(U32At(bytes, 1888 + 511 * 4), 77u);
+  // First block: area 10100, counts characters, items, gimmicks; records characters, gimmicks, items.
+  EXPECT_EQ(U32At(bytes, 3936), 10100u);
+  EXPECT_EQ(U32At(bytes, 3940), 1u);
+  EXPECT_EQ(U32At(bytes, 3944), 1u);
+  EXPECT_EQ(U32At(bytes, 3948), 2u);
+  EXPECT_EQ(U32At(bytes, 3952), 6030u);
+  EXPECT_EQ(U32At(bytes, 3952 + 48), 600u);
+  EXPECT_EQ(U32At(bytes, 3952 + 48 * 3), 2051u);
+  EXPECT_EQ(U32At(bytes, 3952 + 48 * 3 + 16), 0u);
+  // Then the empty area's 16-byte block and the end marker; the plain group wrote nothing.
+  const size_t second = 3936 + 16 + 48 * 4;
+  EXPECT_EQ(U32At(bytes, second), 10300u);
+  EXPECT_EQ(bytes.size(), 3936u + (16 + 48 * 4) + 16 + 4);
+  EXPECT_EQ(U32At(bytes, bytes.size() - 4), 0u);
+}
+
+TEST_F(SaveFileTest, ReadBackRestoresProgressFlagsAndStates) {
+  a_->items[0].state = 1;
+  a_->gimmicks[0].state = 2;
+  a_->gimmicks[1].state = 3;
+  // Two identical placements: each record sets both, and the later record's state stays.
+  const auto bytes = save::BuildSaveBytes(0);
+  a_->items[0].state = 0;
+  a_->gimmicks[0].state = a_->gimmicks[1].state = 0;
+  gg.g_Progress = shell::NewGameProgress(2);
+  runner_.ClearFlags(1);
+  int32_t header = -1;
+  ASSERT_TRUE(save::ApplySaveBytes(bytes, &header));
+  EXPECT_EQ(header, 0);
+  EXPECT_EQ(gg.g_Progress.score, 4321);
+  EXPECT_EQ(runner_.GetFlag(511), 77);
+  EXPECT_EQ(a_->items[0].state, 1);
+  EXPECT_EQ(a_->gimmicks[0].state, 3);
+  EXPECT_EQ(a_->gimmicks[1].state, 3);
+}
+
+TEST_F(SaveFileTest, ReaderOnDamagedAndOlderFiles) {
+  const auto good = save::BuildSaveBytes(1);
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> bytes;
+    bool loads;
+  };
+  auto with = [&](auto edit) {
+    auto b = good;
+    edit(b);
+    return b;
+  };
+  std::vector<uint8_t> old(good.begin(), good.begin() + 4);
+  PutU32At(old, 0, 110);
+  old.insert(old.end(), good.begin() + 408, good.end());
+  const Case cases[] = {
+      {"version 121 is refused", with([](auto& b) { PutU32At(b, 0, 121); }), false},
+      {"cut inside the flags", std::vector<uint8_t>(good.begin(), good.begin() + 2000), false},
+      {"cut inside the progress record", std::vector<uint8_t>(good.begin(), good.begin() + 900), false},
+      {"a flag count beyond the file", with([](auto& b) { PutU32At(b, 1884, 0x40000000u); }), false},
+      {"an area outside the catalogue", with([](auto& b) { PutU32At(b, 408 + 8, 55555); }), false},
+      {"an unknown area id ends the list", with([](auto& b) { PutU32At(b, 3936, 99999); }), true},
+      {"record counts beyond the file stop the blocks", with([](auto& b) { PutU32At(b, 3940, 1u << 30); }), true},
+      {"cut inside the area blocks", std::vector<uint8_t>(good.begin(), good.begin() + 3960), true},
+      {"version 110 without a header", old, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    gg.g_Progress = shell::NewGameProgress(3);
+    int32_t header = -1;
+    EXPECT_EQ(save::ApplySaveBytes(c.bytes, &header), c.loads);
+    if (c.loads) {
+      EXPECT_EQ(gg.g_Progress.score, 4321);
+    } else {
+      EXPECT_EQ(gg.g_Progress.difficulty, 3);  // left as it was
+      EXPECT_EQ(header, -1);
+    }
+  }
+  gg.g_Progress = shell::NewGameProgress(3);
+  int32_t header = -1;
+  ASSERT_TRUE(save::ApplySaveBytes(old, &header));
+  EXPECT_EQ(header, 0);
+}
+
+TEST_F(SaveFileTest, SurplusFlagsAreSkipped) {
+  auto b = save::BuildSaveBytes(1);
+  // 600 flags: the 88 extra words are read and dropped, and the blocks after them still read.
+  std::vector<uint8_t> extra(88 * 4, 0xAB);
+  b.insert(b.begin() + 1888 + 2048, extra.begin(), extra.end());
+  PutU32At(b, 1884, 600);
+  a_->items[0].state = 5;
+  b[1888 + 2048 + 88 * 4 + 16 + 48 * 3 + 16] = 1;  // the item record's state in the moved block
+  ASSERT_TRUE(save::ApplySaveBytes(b, nullptr));
+  EXPECT_EQ(runner_.GetFlag(511), 77);
+  EXPECT_EQ(a_->items[0].state, 1);
+}
+
+TEST_F(SaveFileTest, ValidationSetsARecordRight) {
+  shell::ProgressRecord p = shell::NewGameProgress(1);
+  p.areaId = 10100;
+  p.selectedSpirit = 7;
+  p.spirits[0].kind = shell::kFireSpirit;  // not this slot's spirit
+  p.spirits[1].kind = shell::kWaterSpirit;
+  p.costume = 13;
+  p.hp = 99;
+  ASSERT_TRUE(save::ValidateProgress(p));
+  EXPECT_EQ(p.selectedSpirit, 0);
+  EXPECT_EQ(p.spirits[0].kind, 0);
+  EXPECT_EQ(p.spirits[1].kind, shell::kWaterSpirit);
+  EXPECT_EQ(p.costume, 1);
+  EXPECT_EQ(p.hp, p.hpMax);
+  p.areaId = 1;
+  EXPECT_FALSE(save::ValidateProgress(p));
+}
+
+TEST_F(SaveFileTest, DemoCountIsCheckedAgainstItsSize) {
+  std::vector<uint8_t> demo(1480 + 8 * 3, 0);
+  shell::ProgressRecord p = shell::NewGameProgress(3);
+  p.areaId = 10200;
+  std::memcpy(demo.data(), &p, sizeof p);
+  PutU32At(demo, 1476, 3);
+  demo[1480 + 8] = 2;
+  ASSERT_TRUE(save::ApplyDemoBytes(demo));
+  EXPECT_EQ(gg.g_ReplayCount, 3);
+  EXPECT_EQ(gg.g_ReplayRecords[1].horizontal, 2);
+  PutU32At(demo, 1476, 4);
+  EXPECT_FALSE(save::ApplyDemoBytes(demo));
+  EXPECT_EQ(gg.g_ReplayCount, 3);  // the loaded one stays
+  EXPECT_FALSE(save::ApplyDemoBytes(std::vector<uint8_t>(100, 0)));
+  save::FreeReplay();
+}
+
+TEST_F(SaveFileTest, SaveGameWritesTheFileWhole) {
+  const auto dir = std::filesystem::temp_directory_path() / "tesari_play_save_test";
+  std::filesystem::create_directories(dir);
+  gg.g_UserDataPath = dir.string() + "/";
+  SaveGame(1, 0, 0);
+  int32_t header = -1;
+  gg.g_Progress.score = 0;
+  ASSERT_TRUE(save::LoadSavedGame(1, 0, &header));
+  EXPECT_EQ(gg.g_Progress.score, 4321);
+  EXPECT_EQ(save::SaveFileName(2, 3), "save03.tdx");
+  EXPECT_EQ(save::SaveFileName(3, 1), "savef1.tdx");
+  EXPECT_FALSE(save::LoadSavedGame(2, 5, &header));
+  std::filesystem::remove_all(dir);
+}
+
+TEST_F(SaveFileTest, UnwritableFolderIsFatalAndKeepsNothingHalfWritten) {
+  gg.g_UserDataPath = "/nonexistent-folder-for-tesari/";
+  EXPECT_EXIT(SaveGame(1, 0, 0), ::testing::ExitedWithCode(1), "");
+}
+
+}  // namespace
