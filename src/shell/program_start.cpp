@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "platform/gdi.h"
 #include "platform/sys/files.h"
 #include "platform/sys/host.h"
 #include "shell/frame_pump.h"
@@ -88,6 +89,8 @@ int32_t RunProgram(sys::Host& host, const StartOptions& options) {
   gg.g_WindowMode = g_LauncherResult == 2 ? 1 : 0;
 
   SeedRandom(options.randomSeed);
+  // A window shows black around the picture; full screen paints everything itself.
+  g_WindowBrush = gg.g_WindowMode == 1 ? Gdi::CreateBrush(0) : nullptr;
 
   sys::Window& window = host.GetWindow();
   if (!window.Open(MainWindowCaption(), gg.g_WindowMode == 0)) return 1;
