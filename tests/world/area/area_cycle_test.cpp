@@ -271,6 +271,19 @@ TEST_F(AreaUpdateTest, QuakeEndsAtZeroOrBelowAndDropsCellsWithoutAFreeShot) {
   EXPECT_EQ(gg.g_Camera->shakeSwings, 0);
   EXPECT_EQ(gg.g_Camera->shakeOffsetX, 0);
   for (Shot* s : gg.g_ShotPool) s->active = 0;
+
+  // With a free slot a rock falls from the chosen cell, and the quake goes on while cells last.
+  area.quakeActive = 1;
+  area.quakeCellCount = 1;
+  area.quakeCells[0] = {3, 4};
+  area.quakeTimer = 300;
+  area.frameCounter = 12;
+  area.Update();
+  EXPECT_EQ(area.quakeCellCount, 0);
+  EXPECT_EQ(area.quakeActive, 1);
+  ASSERT_TRUE(gg.g_ShotPool[0]->active);
+  EXPECT_EQ(gg.g_ShotPool[0]->kind, 9007);
+  EXPECT_EQ(gg.g_ShotPool[0]->side, 1);
 }
 
 TEST_F(AreaUpdateTest, BreakCellKeepsToTheTwoLayersAndTheMap) {
