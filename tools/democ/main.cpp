@@ -10,29 +10,10 @@
 #include <vector>
 
 #include "demo_text.h"
+#include "tool_files.h"
 #include "platform/formats/demo_format.h"
 
 namespace {
-
-bool ReadFile(const std::string& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return true;
-}
-
-bool WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
-  const std::string tmp = path + ".tmp";
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!out) return false;
-  }
-  std::error_code ec;
-  std::filesystem::rename(tmp, path, ec);
-  return !ec;
-}
 
 }  // namespace
 
@@ -43,7 +24,7 @@ int main(int argc, char** argv) {
   }
   const std::string src = argv[1];
   std::string text, error;
-  if (!ReadFile(src, text)) {
+  if (!tools::ReadFile(src, text)) {
     std::fprintf(stderr, "%s: cannot read\n", src.c_str());
     return 1;
   }
@@ -68,7 +49,7 @@ int main(int argc, char** argv) {
     }
     bytes = fmt::WriteDemo(d.demo);
   }
-  if (!WriteFile(argv[2], bytes)) {
+  if (!tools::WriteFileWhole(argv[2], bytes)) {
     std::fprintf(stderr, "%s: cannot write\n", argv[2]);
     return 1;
   }

@@ -12,30 +12,10 @@
 
 #include "map_text.h"
 #include "map_view.h"
+#include "tool_files.h"
 #include "platform/formats/map_format.h"
 
 namespace {
-
-bool ReadFile(const std::string& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return true;
-}
-
-// Whole or not at all: a temporary file renamed over the target.
-bool WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
-  const std::string tmp = path + ".tmp";
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!out) return false;
-  }
-  std::error_code ec;
-  std::filesystem::rename(tmp, path, ec);
-  return !ec;
-}
 
 bool EndsWith(const std::string& s, const std::string& tail) {
   return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
@@ -44,7 +24,7 @@ bool EndsWith(const std::string& s, const std::string& tail) {
 // A map from a source or from a compiled resource.
 bool LoadMap(const std::string& path, fmt::MapResource& map, std::string& error) {
   std::string text;
-  if (!ReadFile(path, text)) {
+  if (!tools::ReadFile(path, text)) {
     error = path + ": cannot read";
     return false;
   }
@@ -78,7 +58,7 @@ int main(int argc, char** argv) {
   std::string error;
   if (mode == "compile" && (argc == 4 || argc == 5)) {
     std::string text;
-    if (!ReadFile(argv[2], text)) {
+    if (!tools::ReadFile(argv[2], text)) {
       std::fprintf(stderr, "%s: cannot read\n", argv[2]);
       return 1;
     }
@@ -97,7 +77,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "%s: %s\n", argv[2], error.c_str());
       return 1;
     }
-    if (!WriteFile(argv[3], bytes)) {
+    if (!tools::WriteFileWhole(argv[3], bytes)) {
       std::fprintf(stderr, "%s: cannot write\n", argv[3]);
       return 1;
     }

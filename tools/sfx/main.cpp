@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "tool_files.h"
 #include "platform/formats/wave_format.h"
 #include "tools/sfx/sound_recipes.h"
 #include "tools/sfx/voice_recipes.h"
@@ -29,20 +30,6 @@ bool Render(uint16_t id, std::vector<int16_t>& pcm) {
   return false;
 }
 
-bool WriteWhole(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
-  // Written beside the target and renamed, so a failed run leaves no half file behind.
-  std::filesystem::path tmp = path;
-  tmp += ".tmp";
-  {
-    std::ofstream out(tmp, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!out) return false;
-  }
-  std::error_code ec;
-  std::filesystem::rename(tmp, path, ec);
-  return !ec;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -61,7 +48,7 @@ int main(int argc, char** argv) {
       return 1;
     }
     const auto path = outDir / (std::to_string(id) + ".wav");
-    if (!WriteWhole(path, fmt::WriteWavePcm16(pcm, 1, sfx::kSampleRate))) {
+    if (!tools::WriteFileWhole(path.string(), fmt::WriteWavePcm16(pcm, 1, sfx::kSampleRate))) {
       std::fprintf(stderr, "sfx: cannot write %s\n", path.string().c_str());
       return 1;
     }

@@ -5,24 +5,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "tool_files.h"
 #include "platform/formats/smf_writer.h"
 #include "tools/tunes/tune_source.h"
 
 namespace {
-
-bool WriteWhole(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
-  // Written beside the target and renamed, so a failed run leaves no half file behind.
-  std::filesystem::path tmp = path;
-  tmp += ".tmp";
-  {
-    std::ofstream out(tmp, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!out) return false;
-  }
-  std::error_code ec;
-  std::filesystem::rename(tmp, path, ec);
-  return !ec;
-}
 
 }  // namespace
 
@@ -50,7 +37,7 @@ int main(int argc, char** argv) {
     }
     const auto bytes = fmt::WriteSmf(tunes::BuildTracks(tune), tunes::kUnitsPerQuarter);
     const auto out = outDir / (src.stem().string() + ".mid");
-    if (!WriteWhole(out, bytes)) {
+    if (!tools::WriteFileWhole(out.string(), bytes)) {
       std::fprintf(stderr, "%s: cannot write\n", out.string().c_str());
       return 1;
     }
