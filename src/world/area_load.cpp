@@ -216,4 +216,12 @@ void Area::SpawnPlacements() {
     it->Init(p.id, p.kind, p.exitEntrance, p.exitArea, p.exitExtra, p.exitKind, StateWord(p.state));
     it->Relocate(p.x, p.y, 0, 1);
   }
+  for (int i = 0; i < characterCount; ++i) {
+    CharacterPlacement& p = characters[i];
+    if (!IsDifficultyAllowed(p.difficulty)) continue;
+    Character* c = FirstFreeSlot(gg.g_CharacterPool);
+    if (!c) break;
+    c->Init(p.id, p.kind, p.param, p.x, p.y, p.flag, p.name, 1, p.boxLeft, p.boxTop, p.boxRight, p.boxBottom, p.p1,
+            p.p2, p.p3, p.p4, 0);
+  }
 }

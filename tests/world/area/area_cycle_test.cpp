@@ -97,6 +97,7 @@ TEST_F(AreaCycleTest, EveryAreaLoadsSpawnsItsPlacementsAndUnloadsClean) {
     Expected(*a, g, i, c);
     EXPECT_EQ(Active(gg.g_GimmickPool), std::min(g, kGimmickPoolSize));
     EXPECT_EQ(Active(gg.g_ItemPool), std::min(i, kItemPoolSize));
+    EXPECT_EQ(Active(gg.g_CharacterPool), std::min(c, kCharacterPoolSize));
     for (int step = 0; step < 40; ++step) a->Update();
     const uint32_t generation = gg.g_AreaGeneration;
     a->Unload();
