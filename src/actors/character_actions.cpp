@@ -1,13 +1,437 @@
-// The enemies' actions (states 25 and up) as the world step carries them out.
+// The enemies' actions (states 25 and up) as the world step carries them out: attacks, jumps,
+// hiding and calls. Each ends in state 0, after which the next decision may start another.
+#include <cmath>
+
+#include "actors/boss_part.h"
 #include "actors/character.h"
 #include "actors/character_internal.h"
+#include "actors/character_links.h"
+#include "render/anim_seq.h"
+#include "shell/game_globals.h"
+#include "shell/random.h"
+#include "world/entity_list.h"
+#include "world/shot.h"
 
 namespace chars {
+namespace {
+
+int32_t FrameIndex(const Character& c) { return c.animFrame; }
+bool Finished(const Character& c) { return c.animDone != 0; }
+int32_t Toward(const Character& c, int32_t d) { return c.facing == 1 ? d : -d; }
+
+Shot* Fire(Character& c, int32_t kind, int32_t heading, int32_t x, int32_t y, int32_t variant) {
+  return SpawnShot(kind, c.facing, heading, x, y, variant, 1, c.side);
+}
+
+void Spit(Character& c) {
+  SetAnim(c, Anim::Spit);
+  if (FrameIndex(c) >= 3 && c.subState == 0) {
+    c.subState = 1;
+    Fire(c, 9051, 0, c.x, c.y + c.height - 361, c.kind == 6220 ? 75 : 200);
+    if (c.actionSound) c.PlaySoundNear(c.actionSound, 0, 2000, c.actionPitch);
+  }
+  c.Fall(10, 1);
+  if (Finished(c)) {
+    SetAnim(c, Anim::Walk);
+    c.SetAction(0);
+  }
+}
+
+void Crawl(Character& c) {
+  switch (c.subState) {
+    case 0: {
+      SetAnim(c, Anim::Walk);
+      if (!c.MoveX(Toward(c, 10))) c.TurnAround();
+      const int32_t free = c.MoveY(20);
+      Entity* platform = nullptr;
+      if (!free || !c.ProbeMoveY(0, 400, nullptr, &platform)) {
+        c.stateTimer = static_cast<int16_t>(80 + RandomBelow(160));
+        c.subState = 1;
+      }
+      break;
+    }
+    case 1:
+      if (!c.ProbeForward(640, 0, nullptr)) c.TurnAround();
+      c.MoveForward(20);
+      if (--c.stateTimer <= 0) c.subState = 2;
+      break;
+    case 2:
+      if (!c.MoveForward(10)) c.TurnAround();
+      if (!c.MoveY(-20)) {
+        SetAnim(c, Anim::Crouch);
+        c.stateTimer = static_cast<int16_t>(160 + RandomBelow(160));
+        c.subState = 3;
+      }
+      break;
+    default:
+      if (--c.stateTimer <= 0) c.SetAction(0);
+      break;
+  }
+}
+
+// The shell enemy's box changes keep the bottom edge and the sprite's centre where they were.
+void Reshape(Character& c, int32_t w, int32_t h) {
+  const int32_t bottom = c.y + c.height;
+  const int32_t centre = c.x + c.width / 2;
+  const int32_t dy = (bottom - h) - c.y;
+  c.hotspotX -= (c.width - w) / 20;
+  c.hotspotY -= (c.height - h) / 10;
+  c.x = centre - w / 2;
+  c.width = w;
+  c.height = h;
+  c.y = bottom - h;
+  if (dy != 0 && gg.g_Riders)
+    for (Entity* r : *gg.g_Riders)
+      if (r && r != &c && r->ridingOn == &c) r->MoveY(dy);
+}
+
+bool PartRidden(const Character& c, int slot) {
+  const Entity* part = c.parts[slot];
+  if (!part || !part->active || !gg.g_Riders) return false;
+  for (Entity* r : *gg.g_Riders)
+    if (r && r->ridingOn == part) return true;
+  return false;
+}
+
+void Shell(Character& c) {
+  switch (c.subState) {
+    case 0:
+      c.vx = 0;
+      SetAnim(c, Anim::ShellClose);
+      Reshape(c, 160, c.height);
+      c.subState = 1;
+      break;
+    case 1:
+      if (Finished(c)) {
+        Reshape(c, c.width, c.standardHeight - 40);
+        c.subState = 2;
+      }
+      break;
+    case 2:
+      if (!PartRidden(c, 0)) {
+        c.subState = 3;
+        SetAnim(c, Anim::ShellOpen);
+      }
+      break;
+    default:
+      if (Finished(c)) {
+        Reshape(c, c.standardWidth, c.standardHeight);
+        c.SetAction(0);
+      }
+      break;
+  }
+  c.Fall(10, 1);
+}
+
+void AimedShot(Character& c) {
+  SetAnim(c, Anim::Aim);
+  switch (c.subState) {
+    case 0:
+      c.vy = 0;
+      c.value = c.facing == 0 ? 27000 : 9000;
+      c.subState = 1;
+      c.stateTimer = 0;
+      break;
+    case 1:
+      if (++c.stateTimer >= 40) c.subState = 2;
+      break;
+    case 2: {
+      const int32_t px = CentreX(c) - (c.facing == 0 ? 320 : 0);
+      const int32_t py = CentreY(c) - 160;
+      Shot* first = Fire(c, 9060, c.value, px, py, 0);
+      if (c.kind == 6294) {
+        Fire(c, 9060, c.value - 3000, px, py, 0);
+        Fire(c, 9060, c.value + 3000, px, py, 0);
+      }
+      if (first) PlayNear(c, 27, 0);
+      c.subState = 3;
+      c.stateTimer = 0;
+      break;
+    }
+    default:
+      if (++c.stateTimer >= 40) c.SetAction(0);
+      break;
+  }
+}
+
+void UpwardFan(Character& c) {
+  const int32_t py = c.kind == 6245 ? CentreY(c) : CentreY(c) - 160;
+  for (int32_t heading : {0, 3000, -3000}) Fire(c, 9062, heading, CentreX(c), py, 0);
+  PlayNear(c, 28, 0);
+  c.SetAction(0);
+}
+
+void HomingVolley(Character& c) {
+  if (c.stateTimer == 0) {
+    if (Shot* s = Fire(c, 9063, 0, CentreX(c), CentreY(c) - 160, 0)) s->target = c.target;
+    PlayNear(c, 28, 0);
+  }
+  if (++c.stateTimer >= 21) {
+    c.stateTimer = 0;
+    if (++c.subState >= 3) c.SetAction(0);
+  }
+}
+
+void Hatch(Character& c) {
+  c.vy = -160;
+  c.FallAndCarry(10);
+  if (c.stateTimer == 0) {
+    if (Character* m = SpawnMinion(6267, 0, CentreX(c), CentreY(c), c.facing, 0)) {
+      c.LoseHp(1);
+      m->vy = -400;
+      m->vx = Toward(c, 200);
+    }
+  }
+  if (++c.stateTimer > 11) c.SetAction(0);
+}
+
+void Breath(Character& c) {
+  switch (c.subState) {
+    case 0:
+      if (c.actionSound) c.PlaySoundNear(c.actionSound, 0, 2000, c.actionPitch);
+      SetAnim(c, Anim::Breath);
+      c.subState = 1;
+      break;
+    case 1:
+      if (FrameIndex(c) == 3) {
+        c.subState = 2;
+        c.stateTimer = 0;
+      }
+      break;
+    case 2:
+      if (c.stateTimer <= 40) {
+        if (c.kind == 6251 && c.stateTimer % 5 == 0) {
+          Fire(c, 9052, 0, CentreX(c) + Toward(c, (c.stateTimer / 5) * 280 + 480), c.y - 80, 100);
+        } else if (c.kind == 6291 && c.stateTimer % 20 == 0) {
+          const int32_t base = c.facing == 1 ? 9000 : 27000;
+          for (int32_t d : {-6000, -3000, 0, 3000, 6000})
+            Fire(c, 9054, base + d, CentreX(c) + Toward(c, 480), c.y - 80, 0);
+          PlayNear(c, 25, 0);
+        }
+        ++c.stateTimer;
+      } else {
+        SetAnim(c, Anim::BreathEnd);
+        c.subState = 3;
+      }
+      break;
+    case 3:
+      if (Finished(c)) {
+        SetAnim(c, Anim::Walk);
+        c.subState = 4;
+        c.stateTimer = 0;
+      }
+      break;
+    default:
+      if (++c.stateTimer > 160) c.SetAction(0);
+      break;
+  }
+  if (c.subState >= 1) {
+    c.WalkByCommand(120, 8, 2);
+    c.FlyVertical(120, 8, 2, 0);
+  }
+}
+
+void Call(Character& c) {
+  PlayNear(c, 14, 0);
+  c.SetAction(0);
+  if (!gg.g_Riders) return;
+  int32_t n = 0;
+  for (Entity* e : *gg.g_Riders) {
+    Character* o = AsCharacter(e);
+    if (!o || !o->active || o->kind != c.kind) continue;
+    if (std::abs(o->x - c.x) > 3200 || std::abs(o->y - c.y) > 3200) continue;
+    o->aiPhase = ++n;
+    o->cooldown = o->aiCounter = 0;
+  }
+}
+
+void Throw(Character& c) {
+  SetAnim(c, Anim::Throw);
+  if (FrameIndex(c) == 2 && c.subState == 0) {
+    c.subState = 1;
+    PlayNear(c, 13, 0);
+    Fire(c, 9055, 0, CentreX(c), c.y, 0);
+  }
+  c.Fall(10, 1);
+  if (Finished(c)) {
+    c.SetAction(0);
+    SetAnim(c, Anim::Walk);
+  }
+}
+
+void Dash(Character& c) {
+  c.WalkRunByCommand(800, 80, 80, 3200, 80, 80);
+  if (c.ticks % 4 == 0) SpawnAfterimage(c, 5, 10);
+  if (++c.stateTimer >= 60) {
+    c.vx = 0;
+    c.SetAction(0);
+  }
+}
+
+void AimedAtTarget(Character& c) {
+  const int32_t px = CentreX(c) - (c.facing == 1 ? 80 : 400);
+  const int32_t py = CentreY(c) - 240;
+  switch (c.subState) {
+    case 0:
+      c.vy = 0;
+      if (c.target) {
+        const double a = std::atan2(static_cast<double>(c.target->x - px), -static_cast<double>(c.target->y - py));
+        int32_t deg = static_cast<int32_t>(a * 18000.0 / 3.14159265358979323846);
+        if (deg < 0) deg += 36000;
+        c.value = deg;
+      }
+      c.subState = 1;
+      c.stateTimer = 0;
+      break;
+    case 1:
+      if (++c.stateTimer >= 10) c.subState = 2;
+      break;
+    case 2:
+      SetAnim(c, Anim::Volley);
+      c.subState = 3;
+      break;
+    default:
+      if (FrameIndex(c) == 2 && c.stateTimer != -1) {
+        c.stateTimer = -1;  // once per volley
+        if (c.kind == 6296) {
+          Shot* a = Fire(c, 9061, c.value + 4500, px, py, 0);
+          Shot* b = Fire(c, 9061, c.value - 4500, px, py, 0);
+          if (a) a->target = c.target;
+          if (b) b->target = c.target;
+          if (a) PlayNear(c, 27, 0);
+        } else if (Fire(c, 9060, c.value, px, py, 0)) {
+          PlayNear(c, 27, 0);
+        }
+      }
+      if (Finished(c)) c.SetAction(0);
+      break;
+  }
+  ApproachSpeed(0, 0, 0, 1, &c.vx);
+  c.MoveX(c.vx / 10);
+}
+
+void Hide(Character& c) {
+  switch (c.subState) {
+    case 0:
+      if (c.actionSound) c.PlaySoundNear(c.actionSound, 0, 2000, 0);
+      SetAnim(c, Anim::Sink);
+      c.subState = 1;
+      break;
+    case 1:
+      if (Finished(c)) {
+        c.subState = 2;
+        c.stateTimer = 0;
+        c.SetSide(0);
+      }
+      break;
+    default:
+      if (++c.stateTimer >= 100) {
+        c.SetAction(0);
+        c.param1 = 1;
+      }
+      break;
+  }
+  c.Fall(10, 1);
+}
+
+void Emerge(Character& c) {
+  if (c.subState == 0) {
+    if (c.actionSound) c.PlaySoundNear(c.actionSound, 0, 2000, 0);
+    SetAnim(c, Anim::Rise);
+    c.subState = 1;
+  } else if (Finished(c)) {
+    c.SetSide(c.defaultSide);
+    c.SetAction(0);
+    c.param1 = 0;
+  }
+  c.Fall(10, 1);
+}
+
+void Cast(Character& c) {
+  switch (c.subState) {
+    case 0:
+      SetAnim(c, Anim::Cast);
+      if (c.actionSound) c.PlaySoundNear(c.actionSound, 0, 2000, 0);
+      c.subState = 1;
+      break;
+    case 1:
+      if (Finished(c)) {
+        Fire(c, 9064, 0, c.x, c.y + 240, c.kind == 6302 ? 2 : 0);
+        c.subState = 2;
+        c.stateTimer = 0;
+      }
+      break;
+    case 2:
+      if (++c.stateTimer >= 100) {
+        SetAnim(c, Anim::CastBack);
+        c.subState = 3;
+      }
+      break;
+    default:
+      if (Finished(c)) c.SetAction(0);
+      break;
+  }
+  c.Fall(10, 1);
+}
+
+}  // namespace
 
 bool RunAction(Character& c) {
+  const int32_t k = c.kind;
+  // A hidden caster shows only its hiding place and takes no side until it emerges.
+  if ((k == 6301 || k == 6302) && c.param1 == 1 && c.state != 26) {
+    if (c.side != 0) c.SetSide(0);
+    SetAnim(c, Anim::Hidden);
+    c.Fall(10, 1);
+    return true;
+  }
   switch (c.state) {
     case 31: c.Jump(400, 50, 40, 10); return true;
     case 32: c.Jump(350, 100, 40, 10); return true;
+    case 29:
+      if (k == 6296) {
+        Dash(c);
+        return true;
+      }
+      return false;
+    case 26:
+      if (k == 6301 || k == 6302) {
+        Emerge(c);
+        return true;
+      }
+      return false;
+    case 27:
+      if (k == 6301 || k == 6302) {
+        Cast(c);
+        return true;
+      }
+      return false;
+    case 25: break;
+    default: return false;
+  }
+  switch (k) {
+    case 6220: case 6263: Spit(c); return true;
+    case 6230: case 6265: Crawl(c); return true;
+    case 6242: Shell(c); return true;
+    case 6244: case 6294: AimedShot(c); return true;
+    case 6245: case 6246: UpwardFan(c); return true;
+    case 6295: HomingVolley(c); return true;
+    case 6250: case 6267: c.Jump(350, 160, 20, 10); return true;
+    case 6264:
+      if (c.subState == 0 && c.stateTimer == 0) PlayNear(c, 12, 0);
+      c.Jump(350, 240, 40, 20);
+      if (c.ticks % 4 == 0) SpawnAfterimage(c, 5, 10);
+      return true;
+    case 6290:
+      if (c.subState == 0 && c.stateTimer == 0) PlayNear(c, 15, -1000);
+      c.Jump(350, 80, 20, 10);
+      return false;  // walks and falls as usual in the same step
+    case 6266: Hatch(c); return true;
+    case 6251: case 6291: Breath(c); return true;
+    case 6280: case 6292: Call(c); return false;
+    case 6262: Throw(c); return true;
+    case 6253: case 6296: AimedAtTarget(c); return true;
+    case 6301: case 6302: Hide(c); return true;
     default: return false;
   }
 }

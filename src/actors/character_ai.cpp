@@ -1,6 +1,414 @@
 // The stage behaviour of play: each step an enemy decides where to walk or fly and when to turn,
-// jump, hide or attack, by writing its command words and starting its action states.
+// jump, hide or attack, by writing its command words and starting its action states. The world
+// step then carries the decision out.
+#include <cstdlib>
+
+#include "actors/boss_part.h"
 #include "actors/character.h"
 #include "actors/character_internal.h"
+#include "actors/player.h"
+#include "shell/game_globals.h"
+#include "shell/random.h"
+#include "world/entity_list.h"
 
-void Character::UpdateAi() {}
+namespace {
+
+// What a decision reads of the character and its target, computed once per step.
+struct View {
+  Character& c;
+  const Entity& t;
+  int32_t dx, dy, f;
+
+  View(Character& ch, const Entity& target)
+      : c(ch),
+        t(target),
+        dx(ch.x - target.x),
+        dy((ch.y + ch.height) - (target.y + target.height)),
+        f(ch.facing == 1 ? target.x - ch.x : ch.x - target.x) {}
+
+  bool Near(int32_t a, int32_t b) const {
+    return std::abs(dx) <= a && std::abs(dy) <= b && !(dx == 0 && dy == 0);
+  }
+  bool FIn(int32_t lo, int32_t hi) const { return f >= lo && f <= hi; }
+  bool BeyondZone() const {
+    return c.hasZone && ((c.facing == 0 && c.x < c.zoneLeft) || (c.facing == 1 && c.x > c.zoneRight));
+  }
+  bool OutOfZone() const { return c.hasZone && (c.x < c.zoneLeft || c.x > c.zoneRight); }
+  bool WithinReach(int32_t r) const {
+    return !c.hasZone || (c.zoneLeft <= t.x + t.width + r && t.x - r <= c.zoneRight);
+  }
+  // The target behind: turn to face it when the zone allows.
+  bool TurnToFace(int32_t a, int32_t b, int32_t reach, int32_t lo, int32_t hi) const {
+    return !OutOfZone() && WithinReach(reach) && Near(a, b) && FIn(lo, hi);
+  }
+};
+
+int32_t Ahead(const Character& c, int32_t d) { return c.facing == 0 ? -d : d; }
+bool WallAhead(Character& c) { return !c.ProbeMoveX(Ahead(c, 80), 0, nullptr); }
+bool WallAt(Character& c, int32_t d) { return !c.ProbeMoveX(Ahead(c, d), 0, nullptr); }
+bool StepFree(Character& c) { return c.ProbeMoveX(Ahead(c, 80), -640, nullptr) != 0; }
+bool GapAhead(Character& c) { return c.ProbeGroundAhead(160, 80) != 0; }
+bool FarFloor(Character& c) { return c.ProbeGroundAhead(640, 80) == 0; }
+bool DeepDrop(Character& c) { return c.ProbeGroundAhead(160, 400) && c.ProbeGroundAhead(240, 720); }
+bool CanMoveY(Character& c, int32_t d) {
+  Entity* platform = nullptr;
+  return c.ProbeMoveY(0, d, nullptr, c.canRide ? &platform : nullptr) != 0;
+}
+
+int32_t Cooldown(int32_t easy, int32_t normal, int32_t hard) { return gg.PickByDifficulty(easy, normal, hard); }
+
+void Start(Character& c, int32_t state, int32_t cooldown) {
+  c.SetAction(state);
+  if (cooldown >= 0) c.cooldown = cooldown;
+}
+
+void WalkOn(Character& c, bool turn) { c.SetWalkCommand(turn ? 1 : 0, 0); }
+
+void HeightFollow(const View& v) {
+  v.c.commands[1] = std::abs(v.dy) <= 80 ? 0 : v.dy < 0 ? 6 : 5;
+}
+
+// Walk, jump a step or a gap, turn at walls and deep drops.
+void GroundPatrol(const View& v, bool turn) {
+  Character& c = v.c;
+  if (c.state != 0) return;
+  c.commands[0] = 0;
+  if (c.airborne) return;
+  turn = turn || v.BeyondZone();
+  if (WallAhead(c)) {
+    if (StepFree(c)) {
+      Start(c, 31, -1);
+      return;
+    }
+    turn = true;
+  } else if (GapAhead(c)) {
+    if (FarFloor(c)) {
+      Start(c, 32, -1);
+      return;
+    }
+    if (DeepDrop(c)) turn = true;
+  }
+  WalkOn(c, turn);
+}
+
+void SimplePatrol(const View& v) {
+  Character& c = v.c;
+  if (c.state != 0) return;
+  if (c.airborne) {
+    c.commands[0] = 0;
+    return;
+  }
+  WalkOn(c, v.BeyondZone() || WallAhead(c) || GapAhead(c));
+}
+
+// Floaters: down until the floor (or the zone's bottom) is near, then up likewise.
+void VerticalPatrol(Character& c, int32_t d, bool zoneOnly = false) {
+  if (c.mode == 1) {
+    c.commands[1] = 6;
+    if ((!zoneOnly && !CanMoveY(c, d)) || (c.hasZone && c.y + c.height > c.zoneBottom)) c.mode = 0;
+  } else {
+    c.commands[1] = 5;
+    if ((!zoneOnly && !CanMoveY(c, -d)) || (c.hasZone && c.y < c.zoneTop)) c.mode = 1;
+  }
+}
+
+bool ShellRidden(const Character& c) {
+  const Entity* shell = c.parts[0];
+  // A missing or inactive part carries no one.
+  if (!shell || !shell->active || !gg.g_Riders) return false;
+  for (Entity* r : *gg.g_Riders)
+    if (r && r->ridingOn == shell) return true;
+  return false;
+}
+
+void Decide(const View& v) {
+  Character& c = v.c;
+  const int32_t adx = std::abs(v.dx), ady = std::abs(v.dy);
+  switch (c.kind) {
+    case 6030:
+    case 6031:
+    case 6040:
+      if (!c.wanders) return;
+      if (c.cooldown == 0) {
+        c.cooldown = 120;
+        c.aiPhase = RandomBelow(5);
+      }
+      if (c.aiPhase <= 1) c.Patrol(1, c.aiPhase == 1 && c.cooldown == 120, 0);
+      return;
+    case 6210:
+    case 6261: SimplePatrol(v); return;
+    case 6211:
+    case 6293: GroundPatrol(v, false); return;
+    case 6220:
+    case 6263: {
+      const int32_t range = c.kind == 6263 ? 4400 : 2240;
+      if (c.state == 0 && c.cooldown == 0 && v.FIn(0, range) && ady <= 1280) {
+        Start(c, 25, Cooldown(200, 150, 100));
+        return;
+      }
+      bool turn = v.BeyondZone();
+      if (c.kind == 6263 && v.TurnToFace(3200, 640, 3200, -3200, -320)) turn = true;
+      c.Patrol(1, turn, 0);
+      return;
+    }
+    case 6230:
+    case 6265:
+      if (c.state == 0) Start(c, 25, -1);
+      return;
+    case 6240: {
+      const bool run = v.FIn(1000, 4000) && ady <= 320;
+      const bool turn = WallAhead(c) || v.BeyondZone() || (!v.OutOfZone() && v.WithinReach(0) && v.FIn(-4000, -1600));
+      c.SetWalkCommand(turn, run && !turn);
+      return;
+    }
+    case 6241: {
+      bool turn = false;
+      if (!v.Near(640, 640) && v.Near(3200, 2000)) {
+        turn = v.FIn(-3200, -320);
+        HeightFollow(v);
+      } else {
+        turn = v.BeyondZone();
+      }
+      WalkOn(c, WallAhead(c) || turn);
+      return;
+    }
+    case 6242: {
+      if (c.state == 0 && ShellRidden(c)) {
+        Start(c, 25, -1);
+        return;
+      }
+      const bool turn = v.BeyondZone() || (v.Near(1600, 1000) && v.FIn(-1600, -640));
+      c.Patrol(1, turn, 0);
+      return;
+    }
+    case 6243: {
+      if (c.immersion == 0) {
+        c.commands[0] = 0;
+        return;
+      }
+      const bool turn = (!(adx == 0 && ady <= 640) && adx <= 3200 && ady <= 2000 && v.FIn(-3200, -320)) || v.BeyondZone();
+      WalkOn(c, WallAt(c, 320) || turn);
+      ++c.aiCounter;
+      if (c.aiPhase == 1) {
+        c.commands[1] = 6;
+        if (!CanMoveY(c, 600) || c.aiCounter > 400) c.aiPhase = 0, c.aiCounter = 0;
+      } else {
+        c.commands[1] = 5;
+        if (!CanMoveY(c, -600) || c.immersion == 0 || c.aiCounter > 420) c.aiPhase = 1, c.aiCounter = 0;
+      }
+      return;
+    }
+    case 6244:
+    case 6294: {
+      const bool inZone = !c.hasZone || (v.t.y + v.t.height - 300 >= c.zoneTop && v.t.y + 300 <= c.zoneBottom);
+      if (v.Near(4000, 2400) && inZone) {
+        if (c.state == 0 && c.cooldown == 0 && v.FIn(960, 4000) && ady <= 320) {
+          Start(c, 25, Cooldown(240, 200, 150));
+          return;
+        }
+        HeightFollow(v);
+        WalkOn(c, v.FIn(-4000, 0));
+      } else {
+        VerticalPatrol(c, 160);
+        WalkOn(c, false);
+      }
+      return;
+    }
+    case 6245:
+    case 6246:
+    case 6295: {
+      if (c.state == 0 && c.cooldown == 0 && adx <= 1600 && v.dy >= 480 && v.dy <= 3200) {
+        Start(c, 25, Cooldown(350, 300, 270));
+        return;
+      }
+      if (c.kind == 6245 || c.state != 0) return;
+      GroundPatrol(v, v.BeyondZone() || (v.dy >= 0 && v.dy <= 3200 && v.FIn(-1920, -320)));
+      return;
+    }
+    case 6250:
+    case 6267:
+    case 6264:
+    case 6266:
+    case 6290: {
+      bool attack = false;
+      if (c.kind == 6264)
+        attack = c.cooldown == 0 && v.FIn(640, 1600) && ady <= 1280;
+      else if (c.kind == 6266)
+        attack = !c.airborne && c.cooldown == 0 && v.FIn(320, 2240) && ady <= 960 && *c.hp > 2;
+      else
+        attack = !c.airborne && c.cooldown == 0 && v.FIn(960, 1280) && ady <= 960;
+      if (c.state == 0 && attack) {
+        const int32_t cd = c.kind == 6264 ? Cooldown(200, 150, 100)
+                           : c.kind == 6266 ? Cooldown(240, 200, 160)
+                                            : Cooldown(300, 200, 100);
+        Start(c, 25, cd);
+        return;
+      }
+      if (c.kind == 6290 && v.t.ridingOn == &c) {
+        GroundPatrol(v, c.facing != v.t.facing);
+        return;
+      }
+      const bool turn = c.kind == 6264 ? v.TurnToFace(3200, 640, 1280, -3200, -320)
+                                       : v.TurnToFace(1600, 1000, 640, -1600, -640);
+      GroundPatrol(v, turn);
+      return;
+    }
+    case 6251:
+    case 6291: {
+      if (c.state == 0 && v.FIn(0, 2500) && v.dy >= -480 && v.dy <= -320) {
+        Start(c, 25, -1);
+        return;
+      }
+      bool turn = false;
+      if (!v.Near(640, 640) && v.Near(4800, 3200)) {
+        turn = v.FIn(-3200, -1000);
+        c.commands[1] = ady <= 640 ? 0 : v.dy < 0 ? 6 : 5;
+      }
+      WalkOn(c, WallAt(c, 640) || turn);
+      return;
+    }
+    case 6252: {
+      const bool turn = v.BeyondZone() || (!v.OutOfZone() && v.WithinReach(160) && v.Near(1600, 2000) && v.FIn(-1600, -320));
+      if (c.aiPhase == 0 && v.Near(1600, 1280)) {
+        if (c.actionSound) c.PlaySoundNear(c.actionSound, 0, 2000, c.actionPitch);
+        c.aiPhase = 1;
+      } else if (c.aiPhase == 1 && !v.Near(2560, 1920)) {
+        c.aiPhase = 0;
+      }
+      c.Patrol(1, turn, 0);
+      return;
+    }
+    case 6253:
+    case 6296: {
+      if (c.kind == 6296) {
+        if (c.state == 0 && c.lastHitKind != -1) {
+          Start(c, 29, -1);
+          return;
+        }
+        if (c.state == 29) {
+          WalkOn(c, WallAt(c, 640) || v.BeyondZone());
+          return;
+        }
+      }
+      if (c.state != 0) return;
+      if (c.cooldown == 0 && v.FIn(960, 4000) && ady <= 1280 && adx > ady) {
+        Start(c, 25, Cooldown(240, 200, 150));
+        return;
+      }
+      WalkOn(c, v.Near(3200, 2560) && v.FIn(-3200, 0));
+      VerticalPatrol(c, 600);
+      return;
+    }
+    case 6262: {
+      if (c.state == 0 && c.cooldown == 0 && v.FIn(0, 2240) && v.dy >= -6400 && v.dy <= 1280) {
+        Start(c, 25, Cooldown(200, 150, 100));
+        return;
+      }
+      if (c.state != 0) return;
+      bool turn = v.BeyondZone() || (!v.OutOfZone() && v.WithinReach(2240) && v.FIn(-2240, -320));
+      if (c.airborne) {
+        c.commands[0] = 0;
+        return;
+      }
+      if (WallAhead(c) || GapAhead(c)) {
+        if (v.FIn(0, 2240)) {
+          c.commands[0] = 0;
+          return;
+        }
+        turn = true;
+      }
+      WalkOn(c, turn);
+      return;
+    }
+    case 6271:
+    case 6281: WalkOn(c, WallAhead(c)); return;
+    case 6280:
+    case 6292: {
+      bool turn = false;
+      if (c.aiPhase == 0) {
+        if (c.state == 0 && v.Near(2000, 1280)) Start(c, 25, -1);
+        turn = v.BeyondZone();
+      } else {
+        turn = v.f >= -6400 && v.f <= -320 * c.aiPhase;
+        c.commands[1] = std::abs((2 - c.aiPhase) * 80 + v.dy) <= 80 ? 0 : v.dy < 0 ? 6 : 5;
+      }
+      WalkOn(c, WallAt(c, 320) || turn);
+      return;
+    }
+    case 6297: {
+      const bool turn = v.FIn(-64000, -160);
+      c.commands[1] = std::abs(v.dy + 160) <= 80 ? 0 : v.dy < 0 ? 6 : 5;
+      WalkOn(c, turn);
+      return;
+    }
+    case 6301:
+    case 6302:
+      if (c.param1 == 0) {
+        if (c.lastHitKind != -1 && (c.state == 0 || (c.state == 27 && c.stateTimer >= 2))) {
+          Start(c, 25, -1);
+          return;
+        }
+        if (c.state != 0) return;
+        if (c.cooldown == 0 && v.FIn(0, 1920) && ady <= 1280) {
+          Start(c, 27, Cooldown(500, 450, 400));
+          return;
+        }
+        bool turn = v.BeyondZone() || v.TurnToFace(2240, 2000, 160, -2240, -320);
+        if (c.airborne) {
+          c.commands[0] = 0;
+          return;
+        }
+        if (WallAhead(c) || c.ProbeGroundAhead(160, 80)) turn = true;
+        WalkOn(c, turn);
+      } else if (c.state == 0 && v.Near(1920, 960)) {
+        Start(c, 26, -1);
+      }
+      return;
+    case 6303: {
+      bool turn = false;
+      if (!v.Near(3200, 3200)) {
+        VerticalPatrol(c, 0, true);
+        c.aiPhase = 0;
+      } else {
+        turn = v.FIn(-3200, -320);
+        HeightFollow(v);
+        if (c.aiPhase == 0) {
+          if (c.actionSound) c.PlaySoundNear(c.actionSound, 0, 2000, 0);
+          c.aiPhase = 1;
+        }
+      }
+      WalkOn(c, WallAhead(c) || turn);
+      return;
+    }
+    default: return;
+  }
+}
+
+}  // namespace
+
+int32_t Character::Patrol(int32_t cliffs, int32_t turn, int32_t stopAtWall) {
+  if (state != 0) return 0;
+  if (airborne) {
+    commands[0] = 0;
+    return 0;
+  }
+  bool blocked = WallAhead(*this) || (cliffs && GapAhead(*this));
+  if (stopAtWall && blocked) {
+    commands[0] = 0;
+    return 0;
+  }
+  if (turn) blocked = true;
+  SetWalkCommand(blocked ? 1 : 0, 0);
+  return blocked ? 1 : 0;
+}
+
+void Character::UpdateAi() {
+  if (!target) return;
+  const View v(*this, *target);
+  ClearCommandWords();
+  if (!passive && state != 34 && state != 35) {
+    if (cooldown > 0) --cooldown;
+    Decide(v);
+  }
+  lastHitKind = -1;
+}
