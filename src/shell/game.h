@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "platform/win_types.h"
+#include "render/screen_text_slot.h"
 
 struct HurryUp {
   int32_t stage = 0;  // 0 nothing yet, 1 jingle, 2 first warning, 3 second warning
@@ -39,6 +40,13 @@ class Game {
   int32_t LoadAllAssets(HINSTANCE instance);
   // The pens, brushes and fonts made by the run routine.
   void DeleteGdiObjects();
+  // The sixteen text slots idle and the text panel off.
+  void ResetScreenTexts();
+  // The score panel under a title: five lines revealed one after another that stay shown until
+  // the slots are reset.
+  void ShowScorePanel(const char* title);
+  // Slot 12 the heroine's score, slot 14 the high score (never shown below 10000).
+  void UpdateScoreTexts();
 
   HurryUp hurryUp;
   BossTrigger bossTriggers[kBossTriggers];
@@ -50,6 +58,7 @@ class Game {
   int32_t paletteDirty = 0;
   PALETTEENTRY pendingPalette[256] = {};
   uint32_t timerId = 0;  // the 10 ms window timer; 0 in full screen (no frame gate)
+  ScreenTextSlot textSlots[16];  // the play screen's captions and panels
 };
 
 // Frees the catalogue's records and empties the three tables.

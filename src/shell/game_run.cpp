@@ -22,7 +22,11 @@ namespace {
 void CreateGdiObjects() {
   gg.g_BlackBrush = Gdi::CreateBrush(0);
   gg.g_BlackPen = Gdi::CreatePen(1, 0);
-  for (int i = 0; i < 8; ++i) gg.g_VioletGradientPens[i] = Gdi::CreatePen(1, Gdi::LerpColor(0xdf80cf, 0x400040, i, 8));
+  for (int i = 0; i < 8; ++i) {
+    const COLORREF c = Gdi::LerpColor(0xdf80cf, 0x400040, i, 8);
+    gg.g_VioletGradientPens[i] = Gdi::CreatePen(1, c);
+    gg.g_VioletGradientBrushes[i] = Gdi::CreateBrush(c);
+  }
   for (int i = 0; i < 4; ++i) {
     gg.g_YellowRingPens[i] = Gdi::CreatePen(8 - 2 * i, Gdi::LerpColor(0x002040, 0x60c0c0, i, 3));
     gg.g_CyanRingPens[i] = Gdi::CreatePen(8 - 2 * i, Gdi::LerpColor(0x303000, 0xc0c000, i, 3));
@@ -58,6 +62,7 @@ void Game::DeleteGdiObjects() {
   DeleteOne(gg.g_BlackBrush);
   DeleteOne(gg.g_BlackPen);
   DeleteAll(gg.g_VioletGradientPens);
+  DeleteAll(gg.g_VioletGradientBrushes);
   DeleteAll(gg.g_YellowRingPens);
   DeleteAll(gg.g_CyanRingPens);
   DeleteAll(gg.g_PaleGradientPens);
