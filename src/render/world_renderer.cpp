@@ -9,7 +9,8 @@
 #include "platform/sprite_sheet.h"
 #include "platform/surface.h"
 #include "actors/magic_circle.h"
-#include "render/anim_seq.h"
+#include "render/family_draw.h"
+#include "render/light_and_circles.h"
 #include "render/blend.h"
 #include "render/screen_text_slot.h"
 #include "render/stage_tally.h"
@@ -25,39 +26,46 @@
 namespace {
 
 constexpr int32_t kMainPass = 2, kBehindFrontPass = 3, kFrontPass = 4;
-constexpr int32_t kBarKind = 505;
 
 bool Shown(const Entity* e) { return e && e->active && !e->asleep; }
 
 // The remainder with the sign of the dividend, as the scrolling arithmetic wants it.
 int32_t Mod(int32_t a, int32_t n) { return a % n; }
 
-void DrawBar(const Gimmick& g, Surface* dest, const View& view) {
-  if (!g.sheet) return;
-  int32_t frame = g.baseFrame;
-  if (g.anim) {
-    if (g.animFrame < 0 || g.animFrame >= g.anim->frameCount || g.anim->frames[g.animFrame] < 0) return;
-    frame += g.anim->frames[g.animFrame];
-  }
-  for (int32_t i = 0; i < g.width; i += 320) {
-    const int32_t piece = i == 0 ? 0 : (i < g.width - 320 ? 3 : 6);
-    DrawSpriteRectWorld(dest, view, g.sheet->Cell(frame + piece), g.x + i, g.y, 0, 0, 32, 32);
-  }
-}
-
 void DrawInLiquidOrPass(const Entity& e, bool liquid, Surface* dest, const View& view, int32_t pass) {
   if (liquid) DrawEntityInLiquid(e, dest, view);
   else DrawEntityInLayer(e, dest, view, pass);
 }
 
-void DrawHeroine(Player& player, Surface* dest, const View& view) {
-  if (!Shown(&player)) return;
-  DrawInLiquidOrPass(player, player.immersion != 0 && player.blinkMode == 0, dest, view, kMainPass);
-}
-
+// Companions asleep or not: a spirit is drawn wherever its owner is.
 void DrawCompanions(Surface* dest, const View& view) {
   for (Companion* c : gg.g_CompanionPool)
-    if (c && c->active) DrawEntityInLayer(*c, dest, view, kMainPass);
+    if (c && c->active) DrawCompanion(*c, dest, view);
+}
+
+void DrawMainPassGimmicks(Surface* dest, const View& view) {
+  for (Gimmick* g : gg.g_GimmickPool) {
+    if (!Shown(g)) continue;
+    if (g->kind == kBarGimmick) {
+      DrawGimmickBar(*g, dest, view);
+      continue;
+    }
+    DrawGimmickChain(*g, dest, view);
+    DrawInLiquidOrPass(*g, g->immersion != 0 && g->drawMode == 1 && g->liquidProbe == 1, dest, view, kMainPass);
+  }
+}
+
+// The translucent pictures of the main pass; dest locked by the caller.
+void BlendMainPass(Player* player, Surface* dest, const View& view) {
+  for (Gimmick* g : gg.g_GimmickPool)
+    if (Shown(g)) BlendEntityInLayer(*g, dest, view, kMainPass);
+  for (Character* c : gg.g_CharacterPool)
+    if (Shown(c)) BlendEntityInLayer(*c, dest, view, kMainPass);
+  if (Shown(player)) BlendEntityInLayer(*player, dest, view, kMainPass);
+  for (Effect* e : gg.g_EffectPool)
+    if (e && e->active) BlendEntityInLayer(*e, dest, view, kMainPass);
+  for (Shot* s : gg.g_ShotPool)
+    if (s && s->active) BlendShotInPass(*s, dest, view, kMainPass);
 }
 
 }  // namespace
@@ -137,65 +145,42 @@ int32_t RenderWorld(Game& game, ScreenTextSlot* slots) {
 
   DrawAreaBackground(*area, gg.g_AreaBackground, back, view);
   DrawTileLayer(*area, back, view, 0);
-  for (Gimmick* g : gg.g_GimmickPool) {
-    if (!Shown(g)) continue;
-    if (g->kind == kBarKind) {
-      DrawBar(*g, back, view);
-      continue;
-    }
-    DrawInLiquidOrPass(*g, g->immersion != 0 && g->drawMode == 1 && g->liquidProbe == 1, back, view, kMainPass);
-  }
+  DrawMainPassGimmicks(back, view);
   for (Item* item : gg.g_ItemPool)
     if (Shown(item) && !(item->stateRef && *item->stateRef == 1)) DrawEntityInLayer(*item, back, view, kMainPass);
   for (Character* c : gg.g_CharacterPool)
-    if (Shown(c))
-      DrawInLiquidOrPass(*c, c->immersion != 0 && c->blinkMode == 0 && c->drawMode == 1, back, view, kMainPass);
+    if (Shown(c)) DrawCharacterInPass(*c, back, view, kMainPass);
   if (!casting) {
     DrawCompanions(back, view);
-    if (player) DrawHeroine(*player, back, view);
+    if (Shown(player)) {
+      DrawHeroineInPass(*player, back, view, kMainPass);
+      DrawHeroineLight(*player, back, view);
+    }
   }
   for (Effect* e : gg.g_EffectPool)
     if (e && e->active) DrawEffectInPass(*e, back, view, kMainPass);
   for (Shot* s : gg.g_ShotPool)
     if (s && s->active) DrawEntityInLayer(*s, back, view, kMainPass);
 
-  // The translucent pictures of the main pass, under one lock; a failed lock skips them all.
+  // One lock for every translucent picture of the main pass; a failed lock skips them all.
   if (back->Lock() == DX_OK) {
-    for (Gimmick* g : gg.g_GimmickPool)
-      if (Shown(g)) BlendEntityInLayer(*g, back, view, kMainPass);
-    for (Character* c : gg.g_CharacterPool)
-      if (Shown(c)) BlendEntityInLayer(*c, back, view, kMainPass);
-    if (Shown(player)) BlendEntityInLayer(*player, back, view, kMainPass);
-    for (Effect* e : gg.g_EffectPool)
-      if (e && e->active) BlendEntityInLayer(*e, back, view, kMainPass);
-    for (Shot* s : gg.g_ShotPool)
-      if (s && s->active) BlendEntityInLayer(*s, back, view, kMainPass);
+    BlendMainPass(player, back, view);
     back->Unlock();
   }
 
-  // The pass behind the front tiles: entities standing in liquid are drawn a second time here,
-  // and bars whatever their pass.
+  // Behind the front tiles: entities standing in liquid are drawn a second time here.
   for (Character* c : gg.g_CharacterPool)
-    if (Shown(c))
-      DrawInLiquidOrPass(*c, c->immersion != 0 && c->blinkMode == 0 && c->drawMode == 1, back, view,
-                         kBehindFrontPass);
-  for (Gimmick* g : gg.g_GimmickPool) {
-    if (!Shown(g)) continue;
-    if (g->kind == kBarKind) {
-      DrawBar(*g, back, view);
-    } else if (g->immersion != 0 && g->drawMode != 1) {
-      continue;
-    } else if (g->immersion != 0 && g->liquidProbe == 1) {
-      DrawEntityInLiquid(*g, back, view);
-    } else {
-      DrawEntityInLayer(*g, back, view, kBehindFrontPass);
-    }
-  }
+    if (Shown(c)) DrawCharacterInPass(*c, back, view, kBehindFrontPass);
+  for (Gimmick* g : gg.g_GimmickPool)
+    if (Shown(g)) DrawGimmickInPass(*g, back, view, kBehindFrontPass);
   DrawTileLayer(*area, back, view, 1);
 
+  // While she casts, the heroine, her circle, her light and the spirits stand in front of it all.
   if (casting) {
+    DrawMagicCircle(*player->magicCircle, back, view);
     DrawCompanions(back, view);
-    DrawHeroine(*player, back, view);
+    DrawHeroineInPass(*player, back, view, kMainPass);
+    DrawHeroineLight(*player, back, view);
   }
   for (Effect* e : gg.g_EffectPool)
     if (e && e->active) DrawEffectInPass(*e, back, view, kFrontPass);
@@ -205,7 +190,7 @@ int32_t RenderWorld(Game& game, ScreenTextSlot* slots) {
     for (Effect* e : gg.g_EffectPool)
       if (e && e->active) BlendEntityInLayer(*e, back, view, kFrontPass);
     for (Shot* s : gg.g_ShotPool)
-      if (s && s->active) BlendEntityInLayer(*s, back, view, kFrontPass);
+      if (s && s->active) BlendShotInPass(*s, back, view, kFrontPass);
     back->Unlock();
   }
 
@@ -215,3 +200,5 @@ int32_t RenderWorld(Game& game, ScreenTextSlot* slots) {
   }
   return 1;
 }
+
+int32_t RenderWorld(Game& game) { return RenderWorld(game, game.textSlots); }

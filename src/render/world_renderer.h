@@ -20,3 +20,5 @@ void DrawAreaBackground(const Area& area, Surface* background, Surface* dest, co
 void DrawTileLayer(const Area& area, Surface* dest, const View& view, int32_t layer);
 // The whole frame; slots are the game's sixteen text slots (null: none). Returns 1.
 int32_t RenderWorld(Game& game, ScreenTextSlot* slots);
+// The same with the game's own sixteen slots.
+int32_t RenderWorld(Game& game);

@@ -218,6 +218,7 @@ class GameGlobals {
   HPEN g_PaleGradientPens[8] = {};
   HBRUSH g_PaleGradientBrushes[8] = {};
   HPEN g_VioletGradientPens[8] = {};
+  HBRUSH g_VioletGradientBrushes[8] = {};
   HPEN g_BlackPen = nullptr;
   HBRUSH g_BlackBrush = nullptr;
   HFONT g_GothicFont = nullptr;

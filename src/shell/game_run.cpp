@@ -96,8 +96,8 @@ void Game::Run(HWND window, HINSTANCE instance) {
   if (g_StartupSeams.bakeParticleSheets) g_StartupSeams.bakeParticleSheets();
 
   gg.g_DashTapMs = shell::DashTapMsFor(gg.g_SystemSettings[shell::SystemSettings::kDash]);
-  // Mincho only when asked for: any other value reads with the Gothic face, never with none.
-  gg.g_MessageFont = gg.g_SystemSettings[shell::SystemSettings::kMessageFont] == 1 ? gg.g_MinchoFont : gg.g_GothicFont;
+  gg.g_MessageFont =
+      MessageFontFor(gg.g_SystemSettings[shell::SystemSettings::kMessageFont], gg.g_GothicFont, gg.g_MinchoFont);
 
   if (gg.g_CurrentBgm) PlayMusic(nullptr, 0);
   gg.g_CurrentBgm = gg.g_RequestedBgm = nullptr;
