@@ -1,0 +1,143 @@
+// Game sessions: a fresh world, a new progress record or one read from a file, then the area
+// play loop again and again until a result sends the game back to the title.
+#include "shell/game_session.h"
+
+#include "render/screen_text_slot.h"
+#include "scene/event_runner.h"
+#include "shell/game.h"
+#include "shell/game_globals.h"
+#include "shell/play_loop.h"
+#include "shell/play_loop_hooks.h"
+#include "shell/save_load.h"
+#include "world/area.h"
+#include "world/camera.h"
+#include "world/stage_record.h"
+
+namespace play {
+
+namespace {
+
+void ResetWorld(Game& game) {
+  for (AreaGroup* g : gg.g_AreaGroups)
+    if (g) g->counter = 0;
+  for (Area* a : gg.g_Areas)
+    if (a) a->ReadPlacements();
+  if (Camera* cam = gg.g_Camera) cam->SetShake(0, 0, 0, 0, 0, 0, 0);
+  game.NewGameProgress();
+}
+
+// The loop of a started session; a retry hands back the restart to make.
+int32_t PlayUntilTitle(Game& game, bool& retry) {
+  for (;;) {
+    const int32_t r = RunAreaPlay(game);
+    if ((r == RESULT_CONTINUE || r == RESULT_QUIT) && Hooks().writeScoreCodeFile) Hooks().writeScoreCodeFile();
+    if (r == RESULT_CONTINUE) {
+      retry = true;
+      return r;
+    }
+    if (r == RESULT_QUIT || r == RESULT_QUIT_KEY) return r;
+  }
+}
+
+void StartMusicAfresh() {
+  if (Hooks().stopBgm) Hooks().stopBgm();
+  gg.g_CurrentBgm = nullptr;
+  gg.g_BgmLoop = 0;
+}
+
+}  // namespace
+
+void ResetPlayState(Game& game, int32_t clearKept, int32_t gameMode) {
+  game.textPanelShown = 0;
+  if (ScreenTextSlot* slots = Hooks().textSlots)
+    for (int i = 0; i < kPlayTextSlots; ++i) slots[i].state = 4;
+  if (gg.g_EventRunner) gg.g_EventRunner->ClearFlags(clearKept);
+  gg.g_LastUpdateTick = 0;
+  gg.g_InputCooldown = 0;
+  gg.g_GameMode = gameMode;
+}
+
+int32_t RunGameSession(Game& game, int32_t mode, int32_t saveKind, int32_t slot, int32_t clearKept,
+                       int32_t gameMode) {
+  for (;;) {
+    ResetPlayState(game, clearKept, gameMode);
+    ResetWorld(game);
+    int32_t header = 0;
+    if (gg.g_GameMode >= 10) {
+      save::LoadDemo(slot);
+    } else if (saveKind != 0) {
+      if (!save::LoadSavedGame(saveKind, slot, &header)) {
+        if (gg.g_EventRunner) gg.g_EventRunner->PlayScene(SCENE_NO_SAVE_DATA, nullptr);
+        return 0;
+      }
+      game.restartKind = saveKind;
+      game.restartSlot = slot;
+    }
+    if (mode == 2 && gg.g_EventRunner) gg.g_EventRunner->ApplyKeptFlags();
+    if (Hooks().applyCostumeColours) Hooks().applyCostumeColours();
+    if (header == 0) {
+      gg.g_Progress.score = 0;
+      if (gg.g_Difficulty == 1 || gg.g_Difficulty == 2) gg.g_Progress.hp = gg.g_Progress.hpMax;
+    }
+    StartMusicAfresh();
+    if (mode == 0 && gg.g_SystemSettings[shell::SystemSettings::kPrologue] == 1 && gg.g_EventRunner)
+      gg.g_EventRunner->PlayScene(SCENE_PROLOGUE, nullptr);
+    bool retry = false;
+    const int32_t r = PlayUntilTitle(game, retry);
+    if (!retry) return r;
+    // The retry point's session, in normal play, keeping the kept flag values.
+    mode = 2;
+    saveKind = game.restartKind;
+    slot = game.restartSlot;
+    clearKept = 0;
+    gameMode = 0;
+  }
+}
+
+int32_t RunDemoSession(Game& game, int32_t gameMode) {
+  gg.g_DemoIndex = gg.g_DemoIndex >= 3 ? 1 : gg.g_DemoIndex + 1;
+  ResetPlayState(game, 1, gameMode);
+  ResetWorld(game);
+  save::LoadDemo(gg.g_DemoIndex);
+  if (Hooks().applyCostumeColours) Hooks().applyCostumeColours();
+  gg.g_Progress.score = 0;
+  if (gg.g_Difficulty == 1 || gg.g_Difficulty == 2) gg.g_Progress.hp = gg.g_Progress.hpMax;
+  StartMusicAfresh();
+  bool retry = false;
+  const int32_t r = PlayUntilTitle(game, retry);
+  if (retry) return RunGameSession(game, 2, game.restartKind, game.restartSlot, 0, 0);
+  return r;
+}
+
+int32_t RunSessionInArea(Game& game, int32_t areaId) {
+  ResetPlayState(game, 1, 0);
+  ResetWorld(game);
+  if (gg.FindArea(areaId)) gg.g_Progress.areaId = areaId;
+  if (Hooks().applyCostumeColours) Hooks().applyCostumeColours();
+  StartMusicAfresh();
+  bool retry = false;
+  const int32_t r = PlayUntilTitle(game, retry);
+  if (retry) return RunGameSession(game, 2, game.restartKind, game.restartSlot, 0, 0);
+  return r;
+}
+
+void RunTitleLoop(Game& game) {
+  game.restartKind = 0;
+  game.restartSlot = 0;
+  for (;;) {
+    ResetPlayState(game, 1, 0);
+    game.NewGameProgress();
+    if (Hooks().applyCostumeColours) Hooks().applyCostumeColours();
+    const int32_t r = gg.g_EventRunner ? gg.g_EventRunner->PlayScene(SCENE_TITLE_MENU, nullptr) : RESULT_QUIT;
+    switch (r) {
+      case RESULT_NEW_GAME: RunGameSession(game, 0, 0, 0, 1, 0); break;
+      case RESULT_CONTINUE: RunGameSession(game, 1, 1, 0, 1, 0); break;
+      case RESULT_LOAD_DIARY: RunGameSession(game, 1, 2, gg.g_EventRunner->selectedDiarySlot, 1, 0); break;
+      case RESULT_DEMO: RunDemoSession(game, 10); break;
+      case RESULT_QUIT: return;
+      default: break;
+    }
+  }
+}
+
+}  // namespace play

@@ -1,0 +1,21 @@
+// The title loop and the game sessions: new, continued, loaded, restarted from the retry point,
+// and the demonstration cycle.
+#pragma once
+#include <cstdint>
+
+class Game;
+
+namespace play {
+
+// The title loop: returns when the title menu yields quit.
+void RunTitleLoop(Game& game);
+// mode 0 new game, 1 load a saved game, 2 restart from the retry point. Returns 0 when the file
+// to load is missing, else 106 or 112. A retry restarts in a loop, not by recursion.
+int32_t RunGameSession(Game& game, int32_t mode, int32_t saveKind, int32_t slot, int32_t clearKept,
+                       int32_t gameMode);
+int32_t RunDemoSession(Game& game, int32_t gameMode);
+// A new-game session started directly in a catalogue area (tests and recordings).
+int32_t RunSessionInArea(Game& game, int32_t areaId);
+void ResetPlayState(Game& game, int32_t clearKept, int32_t gameMode);
+
+}  // namespace play

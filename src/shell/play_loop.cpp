@@ -1,0 +1,253 @@
+// The area play loop: enters the current area, runs its logic steps in their fixed order and
+// draws every pass, until an exit, a game over, a time-up or a system key ends the play here.
+#include "shell/play_loop.h"
+
+#include "actors/character.h"
+#include "actors/companion.h"
+#include "actors/player.h"
+#include "scene/event_runner.h"
+#include "scene/save_game.h"
+#include "shell/fatal.h"
+#include "shell/frame_pump.h"
+#include "shell/game.h"
+#include "shell/game_globals.h"
+#include "shell/play_loop_hooks.h"
+#include "shell/player_commands.h"
+#include "texts/shell.h"
+#include "world/area.h"
+#include "world/camera.h"
+#include "world/stage_record.h"
+
+namespace play {
+
+namespace {
+
+bool Timed(const Area* area) { return area && area->group && area->group->untimed == 0; }
+
+void EnterArea(Game& game, Area& area) {
+  const int32_t arrival = gg.g_TransitionRequest.arrivalId;
+  for (BossTrigger& t : game.bossTriggers) t.armed = 0;
+  gg.RequestTransition(0, 0, 0, 0);
+  if (Hooks().loadArea) Hooks().loadArea(area);
+  gg.g_CurrentArea = &area;
+  if (Hooks().createPlayer) Hooks().createPlayer(area, arrival);
+  if (gg.g_Player && Hooks().playerUpdateCamera) Hooks().playerUpdateCamera(*gg.g_Player);
+  if (gg.g_Camera) {
+    gg.g_Camera->viewX = gg.g_Camera->targetX;
+    gg.g_Camera->viewY = gg.g_Camera->targetY;
+  }
+  if (gg.g_EventRunner) gg.g_EventRunner->PlayScene(SCENE_AREA_ENTRY, nullptr);
+}
+
+int32_t PlaySceneResult(int32_t kind) { return gg.g_EventRunner ? gg.g_EventRunner->PlayScene(kind, nullptr) : 0; }
+
+void Banner(const char* title) {
+  if (Hooks().showScorePanel) Hooks().showScorePanel(title);
+}
+
+// 0 while play goes on in this area, else the result to leave with.
+int32_t RunStep(Game& game) {
+  Area* area = gg.g_CurrentArea;
+  const int32_t key = ReadSystemKeys();
+  const bool demo = gg.g_GameMode >= 10;
+  if (key == RESULT_PAUSE && !demo) RunPause(game);
+  if (key == RESULT_QUIT_KEY) return RESULT_QUIT_KEY;
+  if (key == RESULT_GIVE_UP && !demo && Timed(area)) {
+    Banner("GIVE UP");
+    return PlaySceneResult(SCENE_GAME_OVER);
+  }
+  Player* player = gg.g_Player;
+  if (player && player->hp && *player->hp <= 0) {
+    Banner("GAME OVER");
+    return PlaySceneResult(SCENE_GAME_OVER);
+  }
+  if (gg.g_StageTimer.on) {
+    UpdateHurryUp(game);
+    if (gg.g_StageTimer.stepsLeft <= 0) {
+      Banner("TIME UP");
+      return PlaySceneResult(SCENE_TIME_UP);
+    }
+  }
+  if (Character* boss = gg.g_Boss) {
+    const int32_t hp = boss->hp ? *boss->hp : 0, hpMax = boss->hpMax ? *boss->hpMax : 0;
+    for (BossTrigger& t : game.bossTriggers) {
+      if (!t.armed || t.hpPercent * hpMax / 100 < hp) continue;
+      t.armed = 0;
+      if (Hooks().spawnItem) Hooks().spawnItem(t.itemKind, t.x, t.y);
+      break;
+    }
+    if (!boss->active) {
+      if (player) player->bossFraming = 0;
+      gg.RequestTransition(0, 0, 0, 2);
+    }
+  }
+  if (gg.g_TransitionRequest.kind != 0) {
+    PlaySceneResult(SCENE_AREA_EXIT);
+    const int32_t k = gg.g_TransitionRequest.kind;
+    if ((k == 2 || k == 4) && Timed(area)) PlaySceneResult(SCENE_STAGE_CLEAR);
+    if (gg.g_TransitionRequest.kind != 0) {
+      PlaySceneResult(SCENE_FADE_OUT);
+      return k;
+    }
+  }
+  if (player && Hooks().playerUpdateCamera) Hooks().playerUpdateCamera(*player);
+  if (player) {
+    if (demo) {
+      if (const int32_t r = ReplayStep(*player)) return r;
+    } else {
+      ReadInput(*player);
+    }
+  }
+  if (gg.g_Camera) gg.g_Camera->Update();
+  for (Companion* c : gg.g_CompanionPool)
+    if (c && c->active) SteerToLeader(*c);
+  if (Hooks().characterUpdateAi)
+    for (Character* c : gg.g_CharacterPool)
+      if (c && c->active && (!Hooks().isAwake || Hooks().isAwake(c))) Hooks().characterUpdateAi(*c);
+  StepWorld();
+  AnimateTexts();
+  if (gg.g_StageTimer.on) --gg.g_StageTimer.stepsLeft;
+  return 0;
+}
+
+void DrawPass(Game& game) {
+  WorldHooks& h = Hooks();
+  if (h.renderWorld) h.renderWorld();
+  if (h.drawHud) h.drawHud(1);
+  if (game.hurryUp.stage > 0 && gg.g_StageTimer.on && game.hurryUp.visible && h.drawTextStrip)
+    h.drawTextStrip(game.hurryUp.x / 10, game.hurryUp.y / 10, "HURRY UP>>", 2);
+  if (h.present) h.present();
+}
+
+}  // namespace
+
+void UpdateHurryUp(Game& game) {
+  HurryUp& u = game.hurryUp;
+  const int32_t left = gg.g_StageTimer.stepsLeft;
+  switch (u.stage) {
+    case 0:
+      if (left <= 3000) {
+        if (Hooks().playSystemSound) Hooks().playSystemSound(8);
+        u.stage = 1;
+        return;
+      }
+      break;
+    case 1:
+      if (left <= 3000) {
+        if (Hooks().playSystemVoice) Hooks().playSystemVoice(0);
+        u.stage = 2;
+      }
+      break;
+    case 2:
+      if (left <= 1000) {
+        if (Hooks().playSystemVoice) Hooks().playSystemVoice(1);
+        u.stage = 3;
+      }
+      break;
+    default: break;
+  }
+  switch (u.phase) {
+    case 0:
+      if (u.x > 80) u.x -= 40;
+      else u.phase = 1;
+      break;
+    case 1:
+      if (u.y < 4240) u.y += 40;
+      else u.phase = 2;
+      break;
+    default:
+      if (u.blinkCounter <= 0) {
+        u.visible ^= 1;
+        u.blinkCounter = left <= 1000 ? 10 : left <= 2000 ? 50 : 100;
+      }
+      --u.blinkCounter;
+      break;
+  }
+}
+
+void ShowStageIntro(Game& game) {
+  // The card's texts come with the screen-text code; the panel flag is what play reads.
+  game.textPanelShown = 1;
+}
+
+void RunPause(Game& game) {
+  if (Hooks().pauseBgm) Hooks().pauseBgm();
+  if (Hooks().playSystemSound) Hooks().playSystemSound(6);
+  int32_t blink = 0;
+  for (bool leave = false; !leave;) {
+    PumpMessagesAndWaitFrame();
+    for (uint32_t steps = LogicStepsDue(kLogicStepMs); steps > 0 && !leave; --steps) {
+      blink = blink >= 160 ? 0 : blink + 1;
+      leave = ReadSystemKeys() == RESULT_PAUSE;
+    }
+    if (Hooks().renderWorld) Hooks().renderWorld();
+    if (Hooks().drawHud) Hooks().drawHud(1);
+    if (blink < 80 && Hooks().drawTextStrip) Hooks().drawTextStrip(8, 32, "PAUSE", 2);
+    if (Hooks().present) Hooks().present();
+  }
+  (void)game;
+  if (Hooks().playSystemSound) Hooks().playSystemSound(6);
+  if (Hooks().resumeBgm) Hooks().resumeBgm();
+}
+
+int32_t RunAreaPlay(Game& game) {
+  Area* area = gg.FindArea(gg.g_Progress.areaId);
+  if (!area) ExitWithFatal(texts::shell::MISSING_FILE);
+  bool intro = false;
+  if (Timed(area)) {
+    const int32_t bonus = gg.g_Difficulty == 1 ? 6000 : gg.g_Difficulty == 2 ? 3000 : 0;
+    gg.g_StageTimer.on = 1;
+    gg.g_StageTimer.stepsLeft = gg.g_StageTimer.limit = area->group->timeLimit + bonus;
+    game.hurryUp = HurryUp{0, 6400, 1280, 0, 100, 1};
+    intro = true;
+  } else {
+    gg.g_StageTimer.on = 0;
+  }
+  gg.g_TransitionRequest.arrivalId = 0;
+  for (;;) {
+    EnterArea(game, *area);
+    if (intro) ShowStageIntro(game);
+    int32_t result = 0;
+    while (result == 0) {
+      PumpMessagesAndWaitFrame();
+      for (uint32_t steps = LogicStepsDue(kLogicStepMs); steps > 0 && result == 0; --steps) result = RunStep(game);
+      if (result == 0) DrawPass(game);
+    }
+    if (Hooks().unloadArea) Hooks().unloadArea(*area);
+    switch (result) {
+      case 1:
+      case 4:
+        // An id that no area has keeps the area just left.
+        if (Area* next = gg.FindArea(gg.g_TransitionRequest.areaId)) area = next;
+        intro = false;
+        continue;
+      case 2:
+      case 3:
+      case 5:
+        if (Hooks().stopBgm) Hooks().stopBgm();
+        gg.g_CurrentBgm = nullptr;
+        gg.g_BgmLoop = 0;
+        // A target outside the catalogue keeps the current area and writes no save.
+        if (!gg.FindArea(gg.g_TransitionRequest.areaId)) return result;
+        gg.g_Progress.areaId = gg.g_TransitionRequest.areaId;
+        for (int i = 0; i < shell::kUsedSpiritSlots; ++i) {
+          gg.g_Progress.spirits[i].companionOut = 0;
+          gg.g_Progress.spirits[i].state = 0;
+          gg.g_Progress.spirits[i].gauge = 0;
+        }
+        if (result != 5) {
+          SaveGame(1, 0, 0);
+          game.restartKind = 1;
+          game.restartSlot = 0;
+        }
+        return result;
+      case 6:
+        PlaySceneResult(SCENE_ENDING);
+        return RESULT_QUIT;
+      case 9: return RESULT_QUIT;
+      default: return result;
+    }
+  }
+}
+
+}  // namespace play

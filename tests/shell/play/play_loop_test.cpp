@@ -1,0 +1,125 @@
+// The area play loop on the headless host with a world of hooks: exits, saves and retries.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "platform/sys/headless/headless_host.h"
+#include "scene/event_runner.h"
+#include "shell/game.h"
+#include "shell/game_globals.h"
+#include "shell/play_loop.h"
+#include "shell/play_loop_hooks.h"
+#include "shell/save_load.h"
+#include "world/area.h"
+#include "world/camera.h"
+#include "world/stage_record.h"
+
+namespace {
+
+int g_steps = 0;
+int g_loads = 0;
+shell::TransitionRequest g_exit;
+void Load(Area& a) { ++g_loads, gg.g_CurrentArea = &a; }
+void Step(Area&) {
+  if (++g_steps == 3) gg.RequestTransition(g_exit.exitNumber, g_exit.areaId, g_exit.arrivalId, g_exit.kind);
+}
+
+class PlayLoopTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    host_ = sys::CreateHeadlessHost();
+    ASSERT_TRUE(host_->GetWindow().Open("play", false));
+    g_Game = &game_;
+    g_AppActive = 1;
+    gg.g_EventRunner = &runner_;
+    gg.g_Camera = &camera_;
+    saved_ = Hooks();
+    Hooks() = WorldHooks{};
+    Hooks().loadArea = [](Area& a) -> int32_t { Load(a); return 1; };
+    Hooks().updateArea = Step;
+    group_.untimed = 1;
+    group_.keepState = 1;
+    for (int i = 0; i < 2; ++i) {
+      areas_[i] = std::make_unique<Area>();
+      areas_[i]->areaId = 10100 + 100 * i;
+      areas_[i]->group = &group_;
+      gg.g_Areas[i] = areas_[i].get();
+    }
+    dir_ = std::filesystem::temp_directory_path() / "tesari_play_loop_test";
+    std::filesystem::create_directories(dir_);
+    gg.g_UserDataPath = dir_.string() + "/";
+    gg.g_Progress = shell::NewGameProgress(2);
+    gg.g_Progress.areaId = 10100;
+    g_steps = g_loads = 0;
+  }
+  void TearDown() override {
+    Hooks() = saved_;
+    for (int i = 0; i < 2; ++i) gg.g_Areas[i] = nullptr;
+    gg.g_CurrentArea = nullptr;
+    gg.g_EventRunner = nullptr;
+    gg.g_Camera = nullptr;
+    g_Game = nullptr;
+    std::filesystem::remove_all(dir_);
+  }
+  std::unique_ptr<sys::HeadlessHost> host_;
+  Game game_;
+  EventRunner runner_;
+  Camera camera_;
+  WorldHooks saved_;
+  AreaGroup group_;
+  std::unique_ptr<Area> areas_[2];
+  std::filesystem::path dir_;
+};
+
+TEST_F(PlayLoopTest, StageEndWritesTheAutomaticSaveAndAContinueReadsIt) {
+  g_exit = {0, 10200, 0, 2};
+  EXPECT_EQ(play::RunAreaPlay(game_), 2);
+  EXPECT_EQ(gg.g_Progress.areaId, 10200);
+  EXPECT_EQ(game_.restartKind, 1);
+  ASSERT_TRUE(std::filesystem::exists(dir_ / "saves.tdx"));
+  gg.g_Progress = shell::NewGameProgress(2);
+  int32_t header = -1;
+  ASSERT_TRUE(save::LoadSavedGame(1, 0, &header));
+  EXPECT_EQ(gg.g_Progress.areaId, 10200);
+  EXPECT_EQ(header, 0);
+}
+
+TEST_F(PlayLoopTest, ExitKindsByWhatTheyDo) {
+  struct Case {
+    const char* what;
+    shell::TransitionRequest exit;
+    int32_t result, areaAfter;
+    bool saved;
+  };
+  const Case cases[] = {
+      {"kind 5 ends the stage without a save", {0, 10200, 0, 5}, 5, 10200, false},
+      {"kind 2 to an unknown area keeps the area, no save", {0, 77777, 0, 2}, 2, 10100, false},
+      {"kind 9 back to the title", {0, 0, 0, 9}, 106, 10100, false},
+      {"kind 6 the ending, then the title", {0, 0, 0, 6}, 106, 10100, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(dir_ / "saves.tdx");
+    gg.g_Progress.areaId = 10100;
+    g_steps = 0;
+    g_exit = c.exit;
+    EXPECT_EQ(play::RunAreaPlay(game_), c.result);
+    EXPECT_EQ(gg.g_Progress.areaId, c.areaAfter);
+    EXPECT_EQ(std::filesystem::exists(dir_ / "saves.tdx"), c.saved);
+  }
+}
+
+TEST_F(PlayLoopTest, MoveToAnUnknownAreaReentersTheOneLeft) {
+  // Kind 1 to an id no area has, then (from the re-entered area) kind 9 to leave.
+  g_exit = {0, 55555, 0, 1};
+  // (The area-entry scene steps the world too, so the exits are posted by entry count.)
+  Hooks().updateArea = [](Area&) {
+    if (gg.g_TransitionRequest.kind == 0) gg.RequestTransition(0, g_loads == 1 ? 55555 : 0, 0, g_loads == 1 ? 1 : 9);
+  };
+  EXPECT_EQ(play::RunAreaPlay(game_), 106);
+  EXPECT_EQ(g_loads, 2);
+  EXPECT_EQ(gg.g_CurrentArea, areas_[0].get());
+}
+
+}  // namespace
