@@ -5,6 +5,7 @@
 #include "actors/character.h"
 #include "actors/character_internal.h"
 #include "actors/character_kinds.h"
+#include "actors/character_links.h"
 #include "actors/magic_circle.h"
 #include "actors/player.h"
 #include "platform/win_types.h"
@@ -180,16 +181,27 @@ void Character::Init(int32_t newId, int32_t newKind, uint16_t variant, int32_t p
   homeY = y;
 }
 
+namespace {
+
+// The first free slot that no queued scene still refers to.
+Character* FreeSlot() {
+  for (Character* c : gg.g_CharacterPool)
+    if (c && !c->active && !chars::ReservedForScene(c)) return c;
+  return nullptr;
+}
+
+}  // namespace
+
 Character* SpawnCharacter(int32_t id, int32_t kind, uint16_t variant, int32_t x, int32_t y, int32_t facing,
                           const char* name, int32_t yIsBottom) {
-  Character* c = FirstFreeSlot(gg.g_CharacterPool);
+  Character* c = FreeSlot();
   if (!c) return nullptr;
   c->Init(id, kind, variant, x, y, facing, name, 0, 0, 0, 0, 0, 0, 0, 0, 0, yIsBottom);
   return c->active ? c : nullptr;
 }
 
 Character* SpawnMinion(int32_t kind, int32_t variant, int32_t x, int32_t y, int32_t facing, int32_t motion) {
-  Character* c = FirstFreeSlot(gg.g_CharacterPool);
+  Character* c = FreeSlot();
   if (!c) return nullptr;
   c->Init(0, kind, static_cast<uint16_t>(variant), x, y, facing, nullptr, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
   if (!c->active) return nullptr;

@@ -5,6 +5,8 @@
 #include "actors/character.h"
 #include "actors/heroine_links.h"
 #include "shell/game_globals.h"
+#include "scene/event_runner.h"
+#include "shell/play_loop_hooks.h"
 #include "world/area.h"
 #include "world/entity_list.h"
 
@@ -32,7 +34,25 @@ int32_t PlayVoice(Entity& speaker, VoiceBank* bank, int32_t group, int32_t volum
 
 int32_t PlayScene(int32_t kind, Entity* argument) {
   if (g_Hooks.playScene) return g_Hooks.playScene(kind, argument);
-  return hero::PlayScene(kind, argument);
+  if (gg.g_EventRunner) return gg.g_EventRunner->PlayScene(kind, argument);
+  return 0;
+}
+
+bool ReservedForScene(const Entity* e) { return gg.g_EventRunner && gg.g_EventRunner->IsReservedForScene(e); }
+
+void JoinWorld() {
+  WorldHooks& h = ::Hooks();
+  if (!h.characterUpdate) h.characterUpdate = [](Character& c) { c.Update(); };
+  if (!h.characterUpdateAi) h.characterUpdateAi = [](Character& c) { c.UpdateAi(); };
+  // The heroine's stomps and dashes land on characters through their own damage.
+  if (!hero::g_Hooks.takeDamage)
+    hero::g_Hooks.takeDamage = [](Entity& target, int32_t damage, int32_t hitKind) {
+      if (Character* c = AsCharacter(&target)) {
+        if (CanBeHit(*c, hitKind)) c->TakeDamage(static_cast<int16_t>(damage), hitKind);
+      } else if (target.isActor) {
+        static_cast<Actor&>(target).LoseHp(static_cast<int16_t>(damage));
+      }
+    };
 }
 
 int32_t LiquidAt(int32_t px, int32_t py) {
@@ -74,6 +94,11 @@ void Hit(Entity& target, int32_t damage, int32_t hitKind) {
   }
   hero::TakeDamage(target, damage, hitKind);
 }
+
+namespace {
+// The play loop and the scene director reach the characters through the world's call table.
+const bool g_joined = (JoinWorld(), true);
+}  // namespace
 
 int32_t DamageArea(Entity& attacker, int32_t damage, int32_t marginX, int32_t marginY, int32_t exceptSide) {
   if (!gg.g_Combatants) return 0;

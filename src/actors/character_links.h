@@ -20,6 +20,11 @@ Effect* SpawnAfterimage(Entity& of, int32_t fadeAfter, int32_t lifetime);
 int32_t PlayVoice(Entity& speaker, VoiceBank* bank, int32_t group, int32_t volume, int32_t pitch);
 // The scene director's entry point; the scene's result.
 int32_t PlayScene(int32_t kind, Entity* argument);
+// True while a queued scene still needs this record: its slot must not be handed out.
+bool ReservedForScene(const Entity* e);
+// Puts the characters' update and stage behaviour into the world's call table, and their damage
+// under the heroine's stomps (done once at start-up).
+void JoinWorld();
 // The liquid type 0-3 of the current area at a point; 0 without an area.
 int32_t LiquidAt(int32_t px, int32_t py);
 // The character record of an entity of the character or boss-part pool, else null.
