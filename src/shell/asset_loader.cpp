@@ -263,6 +263,8 @@ int32_t SetUpMusic(int32_t musicSetting) {
   return 1;
 }
 
+HFONT MessageFontFor(int32_t fontSetting, HFONT gothic, HFONT mincho) { return fontSetting == 1 ? mincho : gothic; }
+
 void ShowLoadingProgress(int32_t percent) {
   g_progressShown.push_back(percent);
   DrawLoadingProgress(percent);

@@ -5,6 +5,7 @@
 
 #include "platform/display.h"
 #include "platform/input_system.h"
+#include "platform/midi_track.h"
 #include "platform/music_system.h"
 #include "platform/sound_system.h"
 #include "shell/asset_loader.h"
@@ -67,6 +68,37 @@ TEST_F(LoadingTest, FullScreenHidesTheCursorUntilShutdownAndNamesCachesWithoutPr
   EXPECT_FALSE(std::filesystem::exists(folder + "w_cdt_dblue_smk.tmp"));
   ShutdownGame();
   EXPECT_TRUE(host->HWindow().IsCursorShown());
+}
+
+TEST_F(LoadingTest, MusicSettings) {
+  OpenWindow(true);
+  ASSERT_EQ(RunLoadSteps(*g_Game, 12), 1);
+  // Silent music still makes every tune.
+  ASSERT_EQ(SetUpMusic(3), 1);
+  for (MidiTrack* t : gg.g_MusicSlots) EXPECT_NE(t, nullptr);
+  gg.g_DxRoot.DestroyChild(gg.g_MusicSystem->indexInParent);
+  // The file sequencer writes its start-up tunes into the user-data folder itself.
+  ASSERT_EQ(SetUpMusic(2), 1);
+  EXPECT_TRUE(std::filesystem::exists(folder + "tsm3401.mid"));
+  gg.g_DxRoot.DestroyChild(gg.g_MusicSystem->indexInParent);
+  EXPECT_FALSE(std::filesystem::exists(folder + "tsm3401.mid"));
+  // ... and cannot start when that folder cannot be written.
+  gg.g_UserDataPath = folder + "gone/";
+  EXPECT_EQ(SetUpMusic(2), 0);
+}
+
+TEST_F(LoadingTest, NoControllerIsNoFailure) {
+  host->SetControllerPresent(false);
+  OpenWindow(true);
+  ASSERT_EQ(g_Game->LoadAllAssets(nullptr), 1);
+  EXPECT_EQ(gg.g_Joystick, nullptr);
+  EXPECT_NE(gg.g_Keyboard, nullptr);
+}
+
+TEST(MessageFont, GothicForAnythingButMincho) {
+  HFONT gothic = reinterpret_cast<HFONT>(0x10), mincho = reinterpret_cast<HFONT>(0x20);
+  EXPECT_EQ(MessageFontFor(1, gothic, mincho), mincho);
+  for (int32_t setting : {2, 0, 3, -1, 99}) EXPECT_EQ(MessageFontFor(setting, gothic, mincho), gothic) << setting;
 }
 
 TEST(BlendCacheNames, ModesAndWindowPrefix) {
