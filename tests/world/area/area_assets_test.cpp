@@ -86,7 +86,9 @@ TEST_F(AreaAssetsTest, SheetsAndBackgroundComeAndGoWithTheArea) {
       // Ground cells are drawn from S0.
       for (int c = 0; c < a->cols; ++c)
         for (int r = 0; r < a->rows; ++r) {
-          if (gg.g_MapGrid[c][r][0].kind == 100) ASSERT_EQ(gg.g_MapGrid[c][r][0].sheet, gg.g_AreaObjectSheets[0]);
+          if (gg.g_MapGrid[c][r][0].kind == 100) {
+            ASSERT_EQ(gg.g_MapGrid[c][r][0].sheet, gg.g_AreaObjectSheets[0]);
+          }
         }
       a->Unload();
       for (SpriteSheet* s : gg.g_AreaObjectSheets) EXPECT_EQ(s, nullptr);
