@@ -69,6 +69,12 @@ class EventRunner {
   void ShowLetterbox(int32_t instant);
   void HideLetterbox(int32_t instant);
 
+  // Door groups: opens the door with that id here, or marks it open elsewhere in the area
+  // group; with announce the player is told. The switch of the playing scene opens its group once
+  // no other switch of the group is left.
+  void OpenDoorGroup(int32_t doorId, int32_t announce);
+  void TryOpenDoorBySwitches(int32_t announce);
+
   // Area changes inside a scene. An id that is not in the catalogue keeps the current area.
   void WarpToArea(int32_t areaId, int32_t createHeroine, int32_t entrance);
   void UnloadCurrentArea();

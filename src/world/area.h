@@ -51,6 +51,8 @@ class Area {
   void Update();
   // Gimmicks back to their start (the heroine's respawn).
   void ResetGimmicks();
+  // Every active torch and brazier among the area's own gimmicks takes p1 := value (0 lit).
+  void SetGimmickParam(int32_t value);
   // 0 off, 1 gusts with their sound, 2 without it.
   void SetGustMode(int32_t mode);
   // The shape variant 0-13 of a ground or liquid cell of the current grid.

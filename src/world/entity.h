@@ -79,6 +79,8 @@ class Entity {
   int32_t MoveX(int32_t dx);
   int32_t MoveY(int32_t dy);
   void MoveRidersY(int32_t dy);
+  // The first entry of the riders list (slot order) riding on this entity; null none.
+  Entity* FindRider() const;
   // liquidKind and immersion from the liquid at the body's centre column.
   void ProbeLiquid();
 
