@@ -1,0 +1,110 @@
+// A full play picture for measuring and checking the frame path: the game's assets loaded on the
+// headless back end, the default area with the most placements entered at the heroine's start,
+// 24 effects (4 of them glows) and 12 shots around her. Used by the frame benchmark and by the
+// test that counts allocations, so both look at the same frame.
+#pragma once
+#include <stdlib.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "actors/player.h"
+#include "actors/player_setup.h"
+#include "platform/display.h"
+#include "platform/sys/headless/headless_host.h"
+#include "render/particles.h"
+#include "render/world_renderer.h"
+#include "shell/game.h"
+#include "shell/game_globals.h"
+#include "shell/shutdown.h"
+#include "world/area.h"
+#include "world/camera.h"
+#include "world/effect.h"
+#include "world/entity_pools.h"
+#include "world/shot.h"
+
+class FrameScene {
+ public:
+  ~FrameScene() { Stop(); }
+
+  // Empty on success, else what failed.
+  std::string Start(bool withCrescents) {
+    char folder[] = "/tmp/render-frame-XXXXXX";
+    if (!mkdtemp(folder)) return "no scratch folder";
+    folder_ = folder;
+    host_ = sys::CreateHeadlessHost();
+    host_->GetWindow().Open("frame", false);
+    host_->GetWindow().Show(true);
+    gg.g_hWnd = &host_->GetWindow();
+    gg.g_UserDataPath = folder_ + "/";
+    gg.g_WindowMode = 1;
+    gg.g_SystemSettings = shell::SystemSettings{};
+    gg.g_SystemSettings[shell::SystemSettings::kMusic] = 3;
+    g_Game = new Game();
+    if (g_Game->LoadAllAssets(nullptr) != 1) return "assets did not load";
+    BakeGameParticleSheets(gg.g_Display, gg.g_ParticleSheets, g_ParticleSeqs);
+    if (!g_Game->BuildAreaCatalog()) return "no catalogue";
+    CreateEntityPools();
+    gg.g_Camera = &camera_;
+    if (gg.g_Progress.difficulty == 0) gg.g_Progress.difficulty = 2;
+    area_ = Busiest();
+    if (!area_) return "no area";
+    area_->Load();
+    if (!gg.g_FatalMessage.empty()) return "area did not load";
+    CreatePlayerInArea(*area_, 0);
+    Player* p = gg.g_Player;
+    if (!p || !p->active) return "no heroine";
+    camera_.JumpTo(p->x - Camera::kViewWidth / 2, p->y - Camera::kViewHeight / 2, 1);
+    SpawnAround(p->x, p->y, withCrescents);
+    return {};
+  }
+
+  // One picture: the world drawn and the back buffer shown through the palette.
+  void Frame() {
+    RenderWorld(*g_Game);
+    gg.g_Display->Present();
+  }
+
+  const Area* area() const { return area_; }
+
+  void Stop() {
+    if (area_) area_->Unload();
+    area_ = nullptr;
+    if (gg.g_Camera == &camera_) gg.g_Camera = nullptr;
+    FreeEntityPools();
+    gg.g_CurrentArea = nullptr;
+    FreeAreaCatalog();
+    if (g_Game) ShutdownGame();
+    if (!folder_.empty()) std::filesystem::remove_all(folder_);
+    folder_.clear();
+    host_.reset();
+  }
+
+ private:
+  static Area* Busiest() {
+    Area* best = nullptr;
+    auto count = [](const Area* a) { return a->gimmickCount + a->itemCount + a->characterCount; };
+    for (Area* a : gg.g_Areas)
+      if (a && (!best || count(a) > count(best))) best = a;
+    return best;
+  }
+
+  static void SpawnAround(int32_t x, int32_t y, bool withCrescents) {
+    static constexpr int32_t kEffects[20] = {8012, 8013, 8020, 8030, 8032, 8035, 8036, 8040, 8050, 8051,
+                                             8053, 8054, 8055, 8056, 8010, 8031, 8052, 8080, 8033, 8011};
+    for (int32_t i = 0; i < 20; ++i) SpawnEffect(kEffects[i], x - 2400 + i * 240, y - 600 + (i % 5) * 300, i % 2, 0);
+    for (int32_t i = 0; i < 4; ++i) SpawnEffect(i < 2 ? 8057 : 8058, x - 1500 + i * 1000, y - 300, 0, 0);
+    for (Effect* e : gg.g_EffectPool)
+      if (e && e->active && (e->kind == 8057 || e->kind == 8058)) e->age = 1000;  // full strength
+    // Crescents are figures drawn through the mini-GDI; the allocation count leaves them out.
+    const int32_t kinds[4] = {withCrescents ? 9003 : 9005, 9005, 9009, 9055};
+    for (int32_t i = 0; i < 12; ++i)
+      SpawnShot(kinds[i % 4], i % 2, 9000, x - 2000 + i * 350, y - 200 + (i % 3) * 150, 0, 0, 1);
+  }
+
+  std::unique_ptr<sys::HeadlessHost> host_;
+  std::string folder_;
+  Camera camera_;
+  Area* area_ = nullptr;
+};
