@@ -33,8 +33,8 @@ int32_t PlayScene(int32_t kind, Entity* argument);
 // A stomp or a dash hitting a combatant.
 bool CanBeHit(Entity& target, int32_t hitKind);
 void TakeDamage(Entity& target, int32_t damage, int32_t hitKind);
-// Contact damage from the attacker's box widened by the margins to every combatant of another
-// side; 1 when something was hit.
+// Contact damage from the attacker's box widened by the margins to the first combatant of
+// another side that can be hit; 1 when something was hit.
 int32_t DamageArea(Entity& attacker, int32_t damage, int32_t marginX, int32_t marginY);
 // The heroine touching an item; non-zero when the touch was accepted.
 int32_t OnPickup(Entity& item);
@@ -43,11 +43,11 @@ void PlaySplash(Entity& e, int32_t liquidKind);
 // The liquid type (0-3) of the current area's collision layer at a point; 0 without an area.
 int32_t LiquidAt(int32_t px, int32_t py);
 
-// Stand-ins a test (or a neighbour not yet joined) may set; null means the default behaviour.
+// Stand-ins a test (or a neighbour not yet joined) may set for scenes and hits; null means the
+// default behaviour. voice only watches: the voice is played all the same.
 struct Hooks {
   int32_t (*playScene)(int32_t kind, Entity* argument) = nullptr;
   void (*takeDamage)(Entity& target, int32_t damage, int32_t hitKind) = nullptr;
-  int32_t (*onPickup)(Entity& item) = nullptr;
   void (*voice)(Entity& speaker, int32_t group) = nullptr;
 };
 extern Hooks g_Hooks;

@@ -44,15 +44,6 @@ bool CanBeHit(const Character& c, int32_t hitKind, int depth = 0) {
   return true;
 }
 
-// The characters' damage rules where they exist; until then a hit only takes hit points.
-template <class C>
-void Hit(C& c, int16_t damage) {
-  if constexpr (requires { c.TakeDamage(damage, 1); })
-    c.TakeDamage(damage, 1);
-  else
-    c.LoseHp(damage);
-}
-
 void StartAnim(Entity& e, const AnimSeq* seq) {
   if (e.anim == seq) return;
   e.anim = seq;
@@ -117,7 +108,7 @@ int32_t Entity::DamageArea(int16_t damage, int32_t marginX, int32_t marginY, int
       Character& ch = *static_cast<Character*>(c);
       if (ch.noDamage || ch.hurtTimer[1] > 0 || (ch.defeatState != 0 && ch.state == ch.defeatState)) continue;
       if (ch.parent && !CanBeHit(*ch.parent, 1)) continue;
-      Hit(ch, damage);
+      ch.TakeDamage(damage, 1);  // hit kind 1: contact
       return 1;
     }
     // Other actors in the fight (the spirits) have no hit rules of their own: the first hit

@@ -140,9 +140,11 @@ void Effect::FollowOwner() {
   facing = owner->facing;
 }
 
-void SpawnEffect(int32_t kind, int32_t x, int32_t y, int32_t facing, int32_t direction) {
-  if (!fx::FindEffectKind(kind)) return;
-  if (Effect* e = FirstFreeSlot(gg.g_EffectPool)) e->Init(kind, x, y, facing, direction, nullptr, 0);
+Effect* SpawnEffect(int32_t kind, int32_t x, int32_t y, int32_t facing, int32_t direction) {
+  if (!fx::FindEffectKind(kind)) return nullptr;
+  Effect* e = FirstFreeSlot(gg.g_EffectPool);
+  if (e) e->Init(kind, x, y, facing, direction, nullptr, 0);
+  return e;
 }
 
 Effect* Entity::SpawnOwnedEffect(int32_t kind, int32_t px, int32_t py, int32_t newFacing, int32_t direction,

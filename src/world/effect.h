@@ -28,8 +28,8 @@ class Effect : public Entity {
   int16_t lifetime = 0;   // afterimage
 };
 
-// An effect without owner in the first free slot; nothing when the pool is full.
-void SpawnEffect(int32_t kind, int32_t x, int32_t y, int32_t facing, int32_t direction);
+// An effect without owner in the first free slot; null when the pool is full or the kind unknown.
+Effect* SpawnEffect(int32_t kind, int32_t x, int32_t y, int32_t facing, int32_t direction);
 // The point at that distance and angle (radians, 0 up, clockwise) from (cx, cy), rounded half
 // away from zero. The renderer places its figures with it too.
 void PolarOffset(int32_t distance, double angle, int32_t cx, int32_t cy, int32_t* outX, int32_t* outY);
