@@ -1,0 +1,95 @@
+// The pools and lists, a camera at the map's corner, an empty 40 x 30 map and helpers to set a
+// gimmick up and put a rider on it.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "actors/character.h"
+#include "actors/player.h"
+#include "shell/game_globals.h"
+#include "world/area.h"
+#include "world/camera.h"
+#include "world/entity_list.h"
+#include "world/entity_pools.h"
+#include "world/gimmick.h"
+
+class GimmicksFixture : public ::testing::Test {
+ protected:
+  static constexpr int32_t kCell = 320;
+
+  void SetUp() override {
+    CreateEntityPools();
+    camera_ = std::make_unique<Camera>();
+    gg.g_Camera = camera_.get();
+    area_ = std::make_unique<Area>();
+    for (auto& column : gg.g_MapGrid)
+      for (auto& row : column)
+        for (MapCell& c : row) c = MapCell{};
+    area_->cols = 40;
+    area_->rows = 30;
+    area_->width = 40 * kCell;
+    area_->height = 30 * kCell;
+    gg.g_CurrentArea = area_.get();
+    gg.g_Progress = shell::ProgressRecord{};
+  }
+  void TearDown() override {
+    FreeEntityPools();
+    gg.g_Camera = nullptr;
+    gg.g_CurrentArea = nullptr;
+  }
+
+  struct Setup {
+    int32_t kind = 500;
+    int32_t x = 1000, y = 2000;
+    int32_t left = 0, top = 0, right = 0, bottom = 0;
+    int32_t p1 = 0, p2 = 0, p3 = 0;
+    uint16_t param = 0;
+    int32_t id = 0;
+  };
+  // Sets up the first free pool slot, as area loading does.
+  Gimmick& Make(const Setup& s, uint32_t* state = nullptr) {
+    Gimmick* g = FirstFreeSlot(gg.g_GimmickPool);
+    g->Init(s.id, s.param, s.kind, s.x, s.y, s.left, s.top, s.right, s.bottom, s.p1, s.p2, s.p3, state);
+    return *g;
+  }
+  // A character slot standing on top of e, registered as a rider riding it.
+  Actor& RideOn(Entity& e, int32_t dx = 100) {
+    Actor* a = FirstFreeSlot(gg.g_CharacterPool);
+    a->active = 1;
+    a->x = e.x + dx;
+    a->width = 200;
+    a->height = 400;
+    a->y = e.y - a->height;
+    a->canRide = 1;
+    a->hitsMap = 0;
+    a->ridingOn = &e;
+    gg.g_Riders->Add(a);
+    return *a;
+  }
+  // The heroine as the rider.
+  Player& HeroineOn(Entity& e) {
+    Player& p = *gg.g_Player;
+    p.active = 1;
+    p.kind = 6010;
+    p.width = 200;
+    p.height = 400;
+    p.x = e.x + 200;
+    p.y = e.y - p.height;
+    p.canRide = 1;
+    p.hitsMap = 0;
+    p.ridingOn = &e;
+    gg.g_Riders->Add(&p);
+    return p;
+  }
+  static void Step(Gimmick& g, int n = 1) {
+    for (int i = 0; i < n; ++i) g.Update();
+  }
+  static MapCell& At(int32_t column, int32_t row) { return gg.g_MapGrid[column][row][0]; }
+  Area& area() { return *area_; }
+  Camera& camera() { return *camera_; }
+
+ private:
+  std::unique_ptr<Camera> camera_;
+  std::unique_ptr<Area> area_;
+};
