@@ -17,6 +17,7 @@
 #include "platform/sys/host.h"
 #include "shell/game.h"
 #include "shell/game_globals.h"
+#include "render/blend.h"
 #include "render/blend_tables.h"
 #include "render/loading_progress.h"
 #include "render/palette_modes.h"
@@ -60,7 +61,7 @@ struct Scratch {
 constexpr Scratch kScratch[] = {
     {&GameGlobals::g_ScratchSquare, 144, 144, COLOUR_KEY_NONE},
     {&GameGlobals::g_ScratchColumn, 50, 480, COLOUR_KEY_NONE},
-    {&GameGlobals::g_ScratchSprite, 128, 128, 0},
+    {&GameGlobals::g_ScratchSprite, SCRATCH_SPRITE_SIZE, SCRATCH_SPRITE_SIZE, 0},  // the largest cell
     {&GameGlobals::g_ScratchBand, 128, 40, COLOUR_KEY_NONE},
 };
 
