@@ -28,6 +28,19 @@ if(NOT count EQUAL 1)
   message(FATAL_ERROR "the writes left other files behind: ${leftovers}")
 endif()
 
+# The game's own start-up reads it back too, and --state reports it.
+if(RUNNER)
+  file(MAKE_DIRECTORY ${WORK}/game)
+  file(COPY ${WORK}/password.txt DESTINATION ${WORK}/game)
+  execute_process(COMMAND ${RUNNER} --user-dir ${WORK}/game --ms 3000 --state ${WORK}/state.json
+                  RESULT_VARIABLE status ERROR_VARIABLE err)
+  file(READ ${WORK}/state.json state)
+  if(NOT status EQUAL 0 OR NOT state MATCHES "\"highscore\": 48210" OR NOT state MATCHES "\"score\": 0"
+     OR NOT state MATCHES "\"money\": 0")
+    message(FATAL_ERROR "the game's start-up gave status ${status} and the state ${state} ${err}")
+  endif()
+endif()
+
 # A file cut short counts as no file.
 file(READ ${WORK}/password.txt code)
 string(SUBSTRING "${code}" 0 30 cut)
