@@ -41,9 +41,6 @@ int32_t PlayScene(int32_t kind, Entity* argument) {
 bool ReservedForScene(const Entity* e) { return gg.g_EventRunner && gg.g_EventRunner->IsReservedForScene(e); }
 
 void JoinWorld() {
-  WorldHooks& h = ::Hooks();
-  if (!h.characterUpdate) h.characterUpdate = [](Character& c) { c.Update(); };
-  if (!h.characterUpdateAi) h.characterUpdateAi = [](Character& c) { c.UpdateAi(); };
   // The heroine's stomps and dashes land on characters through their own damage.
   if (!hero::g_Hooks.takeDamage)
     hero::g_Hooks.takeDamage = [](Entity& target, int32_t damage, int32_t hitKind) {

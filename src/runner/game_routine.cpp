@@ -4,8 +4,11 @@
 
 #include "platform/sys/keycodes.h"
 #include "runner/run_context.h"
-#include "shell/program_start.h"
+#include "runner/state_json.h"
+#include "shell/asset_loader.h"
+#include "shell/game_globals.h"
 #include "shell/launcher.h"
+#include "shell/program_start.h"
 
 namespace runner {
 
@@ -20,6 +23,23 @@ int RunGame(RunContext& context) {
   }
   context.host->QueueLauncherEvents(keys);
 
+  RegisterStateWriter([](JsonWriter& json) {
+    json.Key("startup");
+    json.BeginObject();
+    json.Int("launcher", g_LauncherResult);
+    json.Int("windowMode", gg.g_WindowMode);
+    const std::vector<int32_t>& shown = LoadingProgressHistory();
+    json.Int("loadingScreens", static_cast<int64_t>(shown.size()));
+    json.Int("lastProgress", shown.empty() ? -1 : shown.back());
+    json.Int("highScore", gg.g_HighScore);
+    json.Key("keySlots");
+    json.BeginArray();
+    for (int32_t v : gg.g_KeySlots) json.Int(v);
+    json.EndArray();
+    json.EndObject();
+  });
+
+  InstallRunnerSessions(*context.options);
   startup::StartOptions start;
   start.userFolders = {context.userDir};
   start.launcher = startup::RunLauncher;

@@ -13,7 +13,6 @@
 #include "platform/sys/resources.h"
 #include "runner/key_script.h"
 #include "runner/png_writer.h"
-#include "runner/area_run.h"
 #include "runner/placements_dump.h"
 #include "runner/run_context.h"
 #include "runner/state_json.h"
@@ -61,6 +60,10 @@ void Finish() {
   g_finished = true;
   for (auto& frame : g_context.options->frames)
     if (!frame.written) WriteFrame(frame);
+  {
+    std::string error;
+    if (!WriteRecordedDemo(error)) Error(error);
+  }
   if (!g_context.options->stateFile.empty()) {
     std::string error;
     if (!WriteState(g_context.options->stateFile, error)) Error(error);
@@ -129,8 +132,6 @@ int Main(int argc, char** argv) {
   if (options.listResources) return ListResources();
   if (options.dumpResource) return DumpResource(options);
   if (options.placements) return PrintPlacements(options.placementsArea);
-  // The world's logic steps are 9 ms long.
-  if (options.area) return RunArea(*options.area, options.ms.value_or(1000) / 9);
 
   std::vector<sys::ScriptedInput> inputs;
   if (!options.keysFile.empty()) {
@@ -188,6 +189,7 @@ int Main(int argc, char** argv) {
     for (int32_t v : gg.g_SystemSettings.values) json.Int(v);
     json.EndArray();
   });
+  RegisterPlayState();
   host->ScheduleInput(inputs);
   host->SetPassHook(OnPass);
 

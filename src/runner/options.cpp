@@ -39,8 +39,10 @@ void PrintUsage() {
       "  --show-bitmap ID        show that BITMAP resource instead of a black picture\n"
       "  --placements AREA|all   an area's size, start and placement tables as read from its map;\n"
       "                          for one area also its grid and what is spawned from them\n"
-      "  --area ID               load that area and step it for the run time (--ms, default 1000)\n"
-      "                          without the play loop, then report what is active and unload it");
+      "  --area ID               a new game started directly in that catalogue area\n"
+      "  --demo N                demonstration N (1-3) played as the title loop plays it\n"
+      "  --record-demo N FILE    demonstration N's start with the --keys input, recorded into FILE\n"
+      "                          in the demonstration layout when the run ends");
 }
 
 bool ParseOptions(int argc, char** argv, Options& out) {
@@ -112,6 +114,17 @@ bool ParseOptions(int argc, char** argv, Options& out) {
       if (!need(i, 1)) return false;
       if (!ParseU32(argv[++i], value) || value == 0) return Fail(std::string("bad area id ") + argv[i]);
       out.area = value;
+    } else if (arg == "--demo" || arg == "--record-demo") {
+      const bool record = arg == "--record-demo";
+      if (!need(i, record ? 2 : 1)) return false;
+      if (!ParseU32(argv[++i], value) || value < 1 || value > 3)
+        return Fail(std::string("bad demonstration ") + argv[i] + " (1-3)");
+      if (record) {
+        out.recordDemo = value;
+        out.recordFile = argv[++i];
+      } else {
+        out.demo = value;
+      }
     } else {
       return Fail("unknown option " + std::string(arg));
     }

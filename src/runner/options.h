@@ -27,7 +27,10 @@ struct Options {
   std::optional<uint32_t> showBitmap;
   bool placements = false;        // --placements AREA|all
   uint32_t placementsArea = 0;    // 0: every area
-  std::optional<uint32_t> area;   // --area ID
+  std::optional<uint32_t> area;   // --area ID: a new-game session in that area
+  std::optional<uint32_t> demo;   // --demo N: demonstration N as the title loop plays it
+  std::optional<uint32_t> recordDemo;  // --record-demo N FILE: its set-up with live keys
+  std::string recordFile;
   bool help = false;
   // The launcher's answer: 0 quit, 1 full screen, 2 window (the default).
   int32_t launcher = 2;

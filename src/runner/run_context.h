@@ -18,7 +18,16 @@ struct RunContext {
   uint32_t startMs = 0;  // the clock at the start of the run
   uint32_t endMs = 0;    // the clock when the run time is over
   uint64_t steps = 0;    // logic steps run so far (the routine keeps it up to date)
-  // --show-bitmap: the picture to show (640 x 480, rows top down) and its palette.
+  // The play sessions --area, --demo and --record-demo start instead of the title loop (the title
+// loop otherwise), and the scene director made with the game.
+void InstallRunnerSessions(const Options& options);
+// --record-demo: the recorded steps written in the demonstration layout (true when nothing is
+// to be written).
+bool WriteRecordedDemo(std::string& error);
+// The play keys of --state: area, heroine, camera, scene, wait, timer, transition.
+void RegisterPlayState();
+
+// --show-bitmap: the picture to show (640 x 480, rows top down) and its palette.
   bool hasPicture = false;
   std::vector<uint8_t> picture;
   sys::PaletteEntry palette[256] = {};
@@ -33,6 +42,15 @@ int RunPlainLoop(RunContext& context);
 // The game from its program start: the launcher answered by --launcher, the loading, the
 // opening logo, then the title loop once it exists.
 int RunGame(RunContext& context);
+
+// The play sessions --area, --demo and --record-demo start instead of the title loop (the title
+// loop otherwise), and the scene director made with the game.
+void InstallRunnerSessions(const Options& options);
+// --record-demo: the recorded steps written in the demonstration layout (true when nothing is
+// to be written).
+bool WriteRecordedDemo(std::string& error);
+// The play keys of --state: area, heroine, camera, scene, wait, timer, transition.
+void RegisterPlayState();
 
 // --show-bitmap: decodes BITMAP id into context.picture; false with the reason.
 bool LoadShownBitmap(uint32_t id, RunContext& context, std::string& error);

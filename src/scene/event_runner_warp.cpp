@@ -1,5 +1,6 @@
 // Area changes inside a scene, bringing an area in with its tune, and scene music.
 #include "actors/player.h"
+#include "actors/player_setup.h"
 #include "platform/midi_track.h"
 #include "platform/music_system.h"
 #include "scene/event_runner.h"
@@ -14,7 +15,7 @@ void AimCameraAtHeroine() {
   Camera* cam = gg.g_Camera;
   Player* p = gg.g_Player;
   if (!cam || !p || p->state == 2) return;
-  if (Hooks().playerUpdateCamera) Hooks().playerUpdateCamera(*p);
+  p->UpdateCamera();
   cam->viewX = cam->targetX;
   cam->viewY = cam->targetY;
 }
@@ -26,7 +27,7 @@ void EventRunner::WarpToArea(int32_t areaId, int32_t createHeroine, int32_t entr
   if (!area) return;  // an id outside the catalogue keeps the area the scene is in
   if (Hooks().loadArea) Hooks().loadArea(*area);
   if (createHeroine) {
-    if (Hooks().createPlayer) Hooks().createPlayer(*area, entrance);
+    CreatePlayerInArea(*area, entrance);
     AimCameraAtHeroine();
   }
   ProtectEntitiesForScene();

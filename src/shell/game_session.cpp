@@ -4,6 +4,7 @@
 
 #include "render/screen_text_slot.h"
 #include "scene/event_runner.h"
+#include "shell/catalogue_table.h"
 #include "shell/game.h"
 #include "shell/game_globals.h"
 #include "shell/play_loop.h"
@@ -17,11 +18,25 @@ namespace play {
 
 namespace {
 
+// Scripts switch gusts on and off; a new session starts from the catalogue's modes, not from
+// where the last session's scripts left them.
+void RestoreGustModes() {
+  for (Area* a : gg.g_Areas) {
+    if (!a) continue;
+    for (const catalogue::AreaRow& row : catalogue::kAreas)
+      if (row.areaId == a->areaId) {
+        a->gustMode = row.gustMode;
+        break;
+      }
+  }
+}
+
 void ResetWorld(Game& game) {
   for (AreaGroup* g : gg.g_AreaGroups)
     if (g) g->counter = 0;
   for (Area* a : gg.g_Areas)
     if (a) a->ReadPlacements();
+  RestoreGustModes();
   if (Camera* cam = gg.g_Camera) cam->SetShake(0, 0, 0, 0, 0, 0, 0);
   game.NewGameProgress();
 }
@@ -49,8 +64,7 @@ void StartMusicAfresh() {
 
 void ResetPlayState(Game& game, int32_t clearKept, int32_t gameMode) {
   game.textPanelShown = 0;
-  if (ScreenTextSlot* slots = Hooks().textSlots)
-    for (int i = 0; i < kPlayTextSlots; ++i) slots[i].state = 4;
+  for (ScreenTextSlot& slot : game.textSlots) slot.state = 4;
   if (gg.g_EventRunner) gg.g_EventRunner->ClearFlags(clearKept);
   gg.g_LastUpdateTick = 0;
   gg.g_InputCooldown = 0;
@@ -107,6 +121,18 @@ int32_t RunDemoSession(Game& game, int32_t gameMode) {
   const int32_t r = PlayUntilTitle(game, retry);
   if (retry) return RunGameSession(game, 2, game.restartKind, game.restartSlot, 0, 0);
   return r;
+}
+
+int32_t RunDemoSetUpSession(Game& game, int32_t n) {
+  ResetPlayState(game, 1, 0);
+  ResetWorld(game);
+  save::LoadDemo(n);
+  if (Hooks().applyCostumeColours) Hooks().applyCostumeColours();
+  gg.g_Progress.score = 0;
+  if (gg.g_Difficulty == 1 || gg.g_Difficulty == 2) gg.g_Progress.hp = gg.g_Progress.hpMax;
+  StartMusicAfresh();
+  bool retry = false;
+  return PlayUntilTitle(game, retry);
 }
 
 int32_t RunSessionInArea(Game& game, int32_t areaId) {

@@ -16,6 +16,8 @@ int32_t RunGameSession(Game& game, int32_t mode, int32_t saveKind, int32_t slot,
 int32_t RunDemoSession(Game& game, int32_t gameMode);
 // A new-game session started directly in a catalogue area (tests and recordings).
 int32_t RunSessionInArea(Game& game, int32_t areaId);
+// Demonstration n's set-up (its progress record) played with live input, for recording one.
+int32_t RunDemoSetUpSession(Game& game, int32_t n);
 void ResetPlayState(Game& game, int32_t clearKept, int32_t gameMode);
 
 }  // namespace play

@@ -5,6 +5,7 @@
 #include "actors/character.h"
 #include "actors/companion.h"
 #include "actors/player.h"
+#include "actors/player_setup.h"
 #include "scene/event_runner.h"
 #include "scene/save_game.h"
 #include "shell/fatal.h"
@@ -16,9 +17,12 @@
 #include "texts/shell.h"
 #include "world/area.h"
 #include "world/camera.h"
+#include "world/item.h"
 #include "world/stage_record.h"
 
 namespace play {
+
+void (*g_LiveInputRecorder)(const Player& player) = nullptr;
 
 namespace {
 
@@ -30,8 +34,8 @@ void EnterArea(Game& game, Area& area) {
   gg.RequestTransition(0, 0, 0, 0);
   if (Hooks().loadArea) Hooks().loadArea(area);
   gg.g_CurrentArea = &area;
-  if (Hooks().createPlayer) Hooks().createPlayer(area, arrival);
-  if (gg.g_Player && Hooks().playerUpdateCamera) Hooks().playerUpdateCamera(*gg.g_Player);
+  CreatePlayerInArea(area, arrival);
+  if (gg.g_Player) gg.g_Player->UpdateCamera();
   if (gg.g_Camera) {
     gg.g_Camera->viewX = gg.g_Camera->targetX;
     gg.g_Camera->viewY = gg.g_Camera->targetY;
@@ -73,7 +77,7 @@ int32_t RunStep(Game& game) {
     for (BossTrigger& t : game.bossTriggers) {
       if (!t.armed || t.hpPercent * hpMax / 100 < hp) continue;
       t.armed = 0;
-      if (Hooks().spawnItem) Hooks().spawnItem(t.itemKind, t.x, t.y);
+      SpawnItem(t.itemKind, t.x, t.y);
       break;
     }
     if (!boss->active) {
@@ -90,20 +94,18 @@ int32_t RunStep(Game& game) {
       return k;
     }
   }
-  if (player && Hooks().playerUpdateCamera) Hooks().playerUpdateCamera(*player);
+  if (player) player->UpdateCamera();
   if (player) {
     if (demo) {
       if (const int32_t r = ReplayStep(*player)) return r;
     } else {
       ReadInput(*player);
+      if (g_LiveInputRecorder) g_LiveInputRecorder(*player);
     }
   }
   if (gg.g_Camera) gg.g_Camera->Update();
-  for (Companion* c : gg.g_CompanionPool)
-    if (c && c->active) SteerToLeader(*c);
-  if (Hooks().characterUpdateAi)
-    for (Character* c : gg.g_CharacterPool)
-      if (c && c->active && (!Hooks().isAwake || Hooks().isAwake(c))) Hooks().characterUpdateAi(*c);
+  SteerCompanions();
+  DecideCharacters();
   StepWorld();
   AnimateTexts();
   if (gg.g_StageTimer.on) --gg.g_StageTimer.stepsLeft;

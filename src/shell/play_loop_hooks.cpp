@@ -1,11 +1,27 @@
 #include "shell/play_loop_hooks.h"
 
+#include "platform/display.h"
+#include "platform/midi_track.h"
+#include "platform/surface.h"
+#include "render/costume_colours.h"
+#include "render/high_score_file.h"
+#include "render/screen_text_slot.h"
+#include "render/world_renderer.h"
+#include "shell/bgm.h"
+#include "shell/game.h"
+#include "shell/game_globals.h"
+#include "shell/sound_list.h"
+#include "shell/sound_slots.h"
+#include "shell/voice_bank.h"
 #include "world/area.h"
 
 namespace {
 
-// The area's own calls, until a family's set-up puts something else in.
-WorldHooks MakeDefaults() {
+Surface* BackBuffer() { return gg.g_Display ? gg.g_Display->backBuffer : nullptr; }
+
+}  // namespace
+
+WorldHooks GameWorldHooks() {
   WorldHooks h;
   h.loadArea = [](Area& a) -> int32_t {
     a.Load();
@@ -13,12 +29,42 @@ WorldHooks MakeDefaults() {
   };
   h.unloadArea = [](Area& a) { a.Unload(); };
   h.updateArea = [](Area& a) { a.Update(); };
+
+  h.stepBgm = StepBgm;
+  h.startRequestedBgm = []() -> void* { return StartRequestedBgm(); };
+  h.pauseBgm = PauseBgm;
+  h.resumeBgm = ResumeBgm;
+  h.stopBgm = [] { PlayMusic(nullptr, 0); };
+  h.pollTune = [](MidiTrack* track) {
+    if (track) track->PollEvents();
+  };
+
+  h.renderWorld = [] {
+    if (g_Game) RenderWorld(*g_Game);
+  };
+  h.drawTextStrip = [](int32_t x, int32_t y, const char* text, int32_t style) {
+    if (Surface* back = BackBuffer()) DrawWipedTextStrip(back, x, y, text, style, 0, 100, 0);
+  };
+  h.clearScreen = [] {
+    if (Surface* back = BackBuffer()) back->Clear();
+  };
+  h.present = [] {
+    if (gg.g_Display) gg.g_Display->Present();
+  };
+  h.showScorePanel = [](const char* title) {
+    if (g_Game) g_Game->ShowScorePanel(title);
+  };
+  h.applyCostumeColours = [] { ApplyCostumeColours(gg.g_Display, gg.g_Progress.costume); };
+  h.applyPendingPalette = [] {
+    if (g_Game) ApplyPendingPalette(*g_Game);
+  };
+  h.playSystemSound = [](int32_t slot) { PlayFromList(SoundSlot(gg.g_SoundSlots, slot), 0, 0, 0); };
+  h.playSystemVoice = PlaySystemVoice;
+  h.writeScoreCodeFile = WriteScoreCodeFile;
   return h;
 }
 
-}  // namespace
-
 WorldHooks& Hooks() {
-  static WorldHooks hooks = MakeDefaults();
+  static WorldHooks hooks = GameWorldHooks();
   return hooks;
 }

@@ -1,19 +1,13 @@
-// The world the play loop and the scene director's frame runner step and draw, reached through
-// one table of calls. Each family fills in its own entries once at start-up (area loading, the
-// heroine, the pools, the renderer, the music); an empty entry does nothing, so a loop can run
-// before every family is there, and a test can put a small fake world in their place.
+// The parts of the world the play loop and the scene director's frame runner reach through one
+// table of calls, so that a test can put a small fake world in their place: the area's load,
+// update and unload, the music, the drawing and the system sounds, and the scene director's
+// windows and overlays. At start-up every entry holds the game's own call (the scene windows
+// are filled in by the dialogue code); a test may replace the whole table, and an empty entry
+// does nothing. The heroine and the pools are stepped by direct calls.
 #pragma once
 #include <cstdint>
 
 class Area;
-class Player;
-class Shot;
-class Item;
-class Companion;
-class Effect;
-class Character;
-class Gimmick;
-class ScreenTextSlot;
 class EventRunner;
 class MidiTrack;
 
@@ -22,21 +16,6 @@ struct WorldHooks {
   int32_t (*loadArea)(Area& area) = nullptr;
   void (*unloadArea)(Area& area) = nullptr;
   void (*updateArea)(Area& area) = nullptr;
-  // The heroine at the item placement with that id, or at the area's start.
-  void (*createPlayer)(Area& area, int32_t arrivalId) = nullptr;
-
-  // One logic step of each family, as in play.
-  void (*playerUpdate)(Player& player) = nullptr;
-  void (*playerUpdateCamera)(Player& player) = nullptr;
-  void (*shotUpdate)(Shot& shot) = nullptr;
-  void (*itemUpdate)(Item& item) = nullptr;
-  void (*companionUpdate)(Companion& companion) = nullptr;
-  void (*effectUpdate)(Effect& effect) = nullptr;
-  void (*characterUpdate)(Character& character) = nullptr;
-  void (*characterUpdateAi)(Character& character) = nullptr;
-  void (*gimmickUpdate)(Gimmick& gimmick) = nullptr;
-  // The awake rule; without it every active entity counts as awake.
-  int32_t (*isAwake)(const void* entity) = nullptr;
 
   // Music: one step of the current tune's status and the loop restart; the requested tune
   // started (returns it, null when none); pause and resume.
@@ -57,9 +36,6 @@ struct WorldHooks {
   void (*showScorePanel)(const char* title) = nullptr;
   void (*applyCostumeColours)() = nullptr;
   void (*applyPendingPalette)() = nullptr;
-  Item* (*spawnItem)(int32_t kind, int32_t x, int32_t y) = nullptr;
-  // The play screen's sixteen text slots (the Game's), or null while there are none.
-  ScreenTextSlot* textSlots = nullptr;
   // Plays the next copy of a sound slot at full volume, centred.
   void (*playSystemSound)(int32_t slot) = nullptr;
   // A warning voice of the system voices' group by the voice setting.
@@ -81,5 +57,7 @@ struct WorldHooks {
 };
 
 WorldHooks& Hooks();
+// The game's own calls in every entry but the scene windows.
+WorldHooks GameWorldHooks();
 
 inline constexpr int kPlayTextSlots = 16;

@@ -4,6 +4,7 @@
 #include "actors/player.h"
 #include "platform/midi_track.h"
 #include "render/screen_text_slot.h"
+#include "shell/game.h"
 #include "shell/game_globals.h"
 #include "shell/play_loop.h"
 #include "shell/play_loop_hooks.h"
@@ -17,15 +18,15 @@ namespace play {
 
 namespace {
 
-bool Awake(const Entity* e) { return !Hooks().isAwake || Hooks().isAwake(e); }
+// The area's wake-and-sleep pass decides; a sleeping record is left as it is.
+bool Awake(const Entity& e) { return e.asleep == 0; }
 
-template <class T, size_t N, class F>
-void StepPool(T* (&pool)[N], F update, bool needsAwake) {
-  if (!update) return;
+template <class T, size_t N>
+void StepPool(T* (&pool)[N], bool needsAwake) {
   // Walked by index: a record spawned into a later slot in this step is updated in it too.
   for (size_t i = 0; i < N; ++i) {
     T* e = pool[i];
-    if (e && e->active && (!needsAwake || Awake(e))) update(*e);
+    if (e && e->active && (!needsAwake || Awake(*e))) e->Update();
   }
 }
 
@@ -34,24 +35,33 @@ void StepPool(T* (&pool)[N], F update, bool needsAwake) {
 bool TuneStarted(const MidiTrack* track) { return track && (track->started || track->failed); }
 bool TuneEnded(const MidiTrack* track) { return track && (track->ended || track->failed); }
 
+void SteerCompanions() {
+  for (Companion* c : gg.g_CompanionPool)
+    if (c && c->active) c->SteerToLeader();
+}
+
+void DecideCharacters() {
+  for (Character* c : gg.g_CharacterPool)
+    if (c && c->active && Awake(*c)) c->UpdateAi();
+}
+
 void StepWorld() {
   WorldHooks& h = Hooks();
   if (gg.g_InputCooldown > 0) --gg.g_InputCooldown;
   if (h.stepBgm) h.stepBgm();
   if (gg.g_CurrentArea && h.updateArea) h.updateArea(*gg.g_CurrentArea);
-  if (gg.g_Player && gg.g_Player->active && h.playerUpdate) h.playerUpdate(*gg.g_Player);
-  StepPool(gg.g_ShotPool, h.shotUpdate, false);
-  StepPool(gg.g_ItemPool, h.itemUpdate, true);
-  StepPool(gg.g_CompanionPool, h.companionUpdate, true);
-  StepPool(gg.g_EffectPool, h.effectUpdate, false);
-  StepPool(gg.g_CharacterPool, h.characterUpdate, true);
-  StepPool(gg.g_GimmickPool, h.gimmickUpdate, false);
+  if (gg.g_Player && gg.g_Player->active) gg.g_Player->Update();
+  StepPool(gg.g_ShotPool, false);
+  StepPool(gg.g_ItemPool, true);
+  StepPool(gg.g_CompanionPool, true);
+  StepPool(gg.g_EffectPool, false);
+  StepPool(gg.g_CharacterPool, true);
+  StepPool(gg.g_GimmickPool, false);
 }
 
 void AnimateTexts() {
-  ScreenTextSlot* slots = Hooks().textSlots;
-  if (!slots) return;
-  for (int i = 0; i < kPlayTextSlots; ++i) slots[i].Step();
+  if (!g_Game) return;
+  for (ScreenTextSlot& slot : g_Game->textSlots) slot.Step();
 }
 
 }  // namespace play

@@ -196,17 +196,4 @@ int32_t ReplayStep(Player& player) {
   return 0;
 }
 
-void SteerToLeader(Companion& companion) {
-  const Entity* leader = companion.owner;
-  if (companion.state != 0 || !leader) return;
-  const int32_t dx = companion.x - leader->x;
-  const int32_t dy = companion.y - leader->y;
-  if (std::abs(dx) > 1280) companion.commands[0] = dx > 0 ? 3 : 4;
-  else if (std::abs(dx) > 640) companion.commands[0] = dx > 0 ? 1 : 2;
-  else companion.commands[0] = 0;
-  if (std::abs(dy) > 960) companion.commands[1] = dy > 0 ? 7 : 8;
-  else if (std::abs(dy) > 80) companion.commands[1] = dy > 0 ? 5 : 6;
-  else companion.commands[1] = 0;
-}
-
 }  // namespace play

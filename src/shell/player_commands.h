@@ -52,6 +52,5 @@ int32_t TryExamine(Player& player, Entity& target);
 int32_t ReplayStep(Player& player);
 // The spirit key's request or selection move.
 void SpiritRequest(Player& player);
-void SteerToLeader(Companion& companion);
 
 }  // namespace play

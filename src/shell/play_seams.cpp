@@ -1,0 +1,18 @@
+#include "shell/play_seams.h"
+
+#include "scene/event_runner.h"
+#include "shell/asset_loader.h"
+#include "shell/game_globals.h"
+#include "shell/game_session.h"
+
+void InstallPlaySeams() {
+  g_StartupSeams.createEventRunner = [] {
+    delete gg.g_EventRunner;
+    gg.g_EventRunner = new EventRunner();
+  };
+  g_StartupSeams.freeEventRunner = [] {
+    delete gg.g_EventRunner;
+    gg.g_EventRunner = nullptr;
+  };
+  g_StartupSeams.runTitleLoop = play::RunTitleLoop;
+}
