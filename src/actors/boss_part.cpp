@@ -11,6 +11,7 @@
 #include "shell/game_globals.h"
 #include "world/entity_list.h"
 #include "world/entity_pools.h"
+#include "world/math_helper.h"
 
 namespace {
 
@@ -36,7 +37,6 @@ const PartDef* FindPart(int32_t kind) {
   return nullptr;
 }
 
-int32_t RoundAway(double v) { return static_cast<int32_t>(v < 0 ? v - 0.5 : v + 0.5); }
 
 // The top-left corner that centres the part's box on the leader's.
 void CentredOn(const Entity& part, const Entity& leader, int32_t* cx, int32_t* cy) {
@@ -273,13 +273,13 @@ void BossPart::Update() {
       MoveY(ty - y);
     } else if (linkMode == 2) {
       CentredOn(*this, *leader, &cx, &cy);
-      const double dx = cx - x, dy = cy - y;
-      const int32_t d = RoundAway(std::sqrt(dx * dx + dy * dy));
+      int32_t d = 0;
+      double a = 0;
+      MathHelper::VectorToPolar(cx - x, cy - y, &d, &a);
       if (d > keepDistance) {
-        const double a = std::atan2(dx, -dy);  // clockwise from straight up
         const int32_t e = d - keepDistance;
-        const int32_t sx = RoundAway(std::sin(a) * e);
-        const int32_t sy = -RoundAway(std::cos(a) * e);
+        const int32_t sx = MathHelper::RoundToInt(std::sin(a) * e);
+        const int32_t sy = -MathHelper::RoundToInt(std::cos(a) * e);
         int32_t allowed = 0;
         ProbeMoveX(sx, 0, &allowed);
         if (gg.g_Riders)

@@ -10,6 +10,7 @@
 #include "shell/game_globals.h"
 #include "shell/random.h"
 #include "world/entity_list.h"
+#include "world/math_helper.h"
 #include "world/shot.h"
 
 namespace chars {
@@ -275,8 +276,7 @@ void AimedAtTarget(Character& c) {
     case 0:
       c.vy = 0;
       if (c.target) {
-        const double a = std::atan2(static_cast<double>(c.target->x - px), -static_cast<double>(c.target->y - py));
-        int32_t deg = static_cast<int32_t>(a * 18000.0 / 3.14159265358979323846);
+        int32_t deg = MathHelper::ToHundredths(MathHelper::AngleRadians(c.target->x - px, c.target->y - py));
         if (deg < 0) deg += 36000;
         c.value = deg;
       }

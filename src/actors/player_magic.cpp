@@ -11,6 +11,7 @@
 #include "actors/spirits.h"
 #include "actors/spirit_world.h"
 #include "world/effect.h"
+#include "world/math_helper.h"
 
 namespace hero {
 
@@ -19,14 +20,10 @@ namespace {
 constexpr int32_t kFullCharge = 10000;
 constexpr int32_t kTapCharge = 125;
 
-int32_t RoundHalfAway(double v) { return static_cast<int32_t>(v < 0 ? std::ceil(v - 0.5) : std::floor(v + 0.5)); }
-
 // A point on the half circle around her hands; angle in whole degrees.
 void ArcOffset(const Player& p, int32_t degrees, int32_t& ox, int32_t& oy) {
-  const double r = degrees * 3.14159265358979323846 / 180.0;
-  ox = RoundHalfAway(std::sin(r) * 190) + 100;
+  MathHelper::PolarToPoint(190, degrees, 1, 100, 200, &ox, &oy);
   if (p.facing == 0) ox = -ox;
-  oy = 200 - RoundHalfAway(std::cos(r) * 190);
 }
 
 int32_t Selected(const Player& p) {

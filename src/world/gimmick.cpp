@@ -14,7 +14,7 @@
 #include "world/entity_list.h"
 #include "world/entity_pools.h"
 #include "world/gimmick_kinds.h"
-#include "world/gimmick_math.h"
+#include "world/math_helper.h"
 
 using namespace gimmicks;
 
@@ -156,8 +156,8 @@ void Gimmick::Init(int32_t newId, uint16_t param, int32_t newKind, int32_t px, i
   boxRight = right;
   boxBottom = bottom;
   double a = 0.0;
-  gmath::VectorToPolar(x - boxLeft + pivotOffsetX, y - boxTop + pivotOffsetY, &chainLength, &a);
-  startAngle = gmath::ToHundredths(a);
+  MathHelper::VectorToPolar(x - boxLeft + pivotOffsetX, y - boxTop + pivotOffsetY, &chainLength, &a);
+  startAngle = MathHelper::ToHundredths(a);
   group = newP3;
   if (placementState) stateRef = placementState;
   if (restorable) {

@@ -10,8 +10,8 @@
 #include "world/effect.h"
 #include "world/gimmick.h"
 #include "world/gimmick_kinds.h"
-#include "world/gimmick_math.h"
 #include "world/gimmick_riders.h"
+#include "world/math_helper.h"
 
 using namespace gimmicks;
 
@@ -214,9 +214,9 @@ void Gimmick::StepChain() {
     else
       p1 += p1 > 0 ? -1 : 1;
   }
-  angle = gmath::WrapAngle(angle, p1, 100);
+  angle = MathHelper::WrapAngle(angle, p1, 100);
   int32_t tx = 0, ty = 0;
-  gmath::PolarToPoint(chainLength, (angle / 100) * 100, 100, boxLeft, boxTop, &tx, &ty);
+  MathHelper::PolarToPoint(chainLength, (angle / 100) * 100, 100, boxLeft, boxTop, &tx, &ty);
   tx -= pivotOffsetX;
   ty -= pivotOffsetY;
   const int32_t dx = tx - x, dy = ty - y;

@@ -11,7 +11,7 @@
 #include "world/area.h"
 #include "world/gimmick.h"
 #include "world/gimmick_kinds.h"
-#include "world/gimmick_math.h"
+#include "world/math_helper.h"
 #include "world/map_cell.h"
 #include "world/rail_track.h"
 
@@ -69,11 +69,11 @@ void Gimmick::UpdateRailCart() {
   const int32_t f0 = motionC;
 
   int32_t stepX = 0, stepY = 0;
-  gmath::PolarToPoint(motionB, motionA, 100, 0, motionC, &stepX, &stepY);
+  MathHelper::PolarToPoint(motionB, motionA, 100, 0, motionC, &stepX, &stepY);
   int32_t length = 0;
   double travelRad = 0.0;
-  gmath::VectorToPolar(stepX, stepY, &length, &travelRad);
-  const int32_t travel = gmath::ToHundredths(travelRad);
+  MathHelper::VectorToPolar(stepX, stepY, &length, &travelRad);
+  const int32_t travel = MathHelper::ToHundredths(travelRad);
   vx = stepX / 10;
   vy = stepY / 10;
 
@@ -84,7 +84,7 @@ void Gimmick::UpdateRailCart() {
   for (int32_t covered = 0; covered < length && !stopped;) {
     const int32_t s = std::min(kSlice, length - covered);
     covered += s;
-    gmath::PolarToPoint(s / 100, travel, 100, px, py, &px, &py);
+    MathHelper::PolarToPoint(s / 100, travel, 100, px, py, &px, &py);
 
     bool onTrack = false;
     int32_t column = 0, row = 0;
@@ -100,7 +100,7 @@ void Gimmick::UpdateRailCart() {
           case kTurnLeft:
           case kTurnRight:
             if ((code == kTurnLeft) != right) {
-              heading = gmath::WrapAngle(heading, 18000, 100);
+              heading = MathHelper::WrapAngle(heading, 18000, 100);
               reversed = true;
             }
             break;
