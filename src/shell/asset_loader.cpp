@@ -202,11 +202,7 @@ int32_t StepVoices() {
 
 int32_t StepFinish() {
   ShowLoadingProgress(100);
-  DeleteObject(g_LoadingGdi.barBrush);
-  DeleteObject(g_LoadingGdi.framePen);
-  DeleteObject(g_LoadingGdi.barPen);
-  g_LoadingGdi = LoadingGdi{};
-  g_LoadingScreen = LoadingScreen{};
+  FreeLoadingGdi();
   return 1;
 }
 
@@ -262,6 +258,14 @@ int32_t SetUpMusic(int32_t musicSetting) {
   }
   for (int slot : kLaterTuneSlots) gg.g_MusicSystem->CreateTrack(&gg.g_MusicSlots[slot], shell::kMusicSlotMidi[slot], 0);
   return 1;
+}
+
+void FreeLoadingGdi() {
+  DeleteObject(g_LoadingGdi.barBrush);
+  DeleteObject(g_LoadingGdi.framePen);
+  DeleteObject(g_LoadingGdi.barPen);
+  g_LoadingGdi = LoadingGdi{};
+  g_LoadingScreen = LoadingScreen{};
 }
 
 HFONT MessageFontFor(int32_t fontSetting, HFONT gothic, HFONT mincho) { return fontSetting == 1 ? mincho : gothic; }

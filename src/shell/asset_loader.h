@@ -30,6 +30,8 @@ struct LoadingGdi {
   HPEN barPen = nullptr;
 };
 extern LoadingGdi g_LoadingGdi;
+// Deletes them: at the end of loading, or at shutdown after a start that failed on the way.
+void FreeLoadingGdi();
 
 inline constexpr int32_t kLoadSteps = 14;
 

@@ -63,6 +63,7 @@ void ShutdownGame() {
     if (g_StartupSeams.freeEventRunner) g_StartupSeams.freeEventRunner();
     FreeAreaCatalog();
     game->DeleteGdiObjects();
+    FreeLoadingGdi();
     if (game->timerId != 0 && sys::HasHost()) sys::GetHost().GetWindow().SetTimer(0);
     game->timerId = 0;
     gg.g_DxRoot.Shutdown();

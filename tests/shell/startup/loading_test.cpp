@@ -151,6 +151,7 @@ TEST_F(LoadingTest, ShutdownAfterEveryStage) {
     EXPECT_EQ(gg.g_SoundSlots[0], nullptr);
     EXPECT_EQ(gg.g_SystemVoices, nullptr);
     EXPECT_EQ(gg.g_DxRoot.cursorShown, 1);
+    EXPECT_EQ(g_LoadingGdi.framePen, nullptr);  // a start stopped mid-loading leaves no pens behind
   }
 }
 
