@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int32_t kSplashSlot = 62;
-
 bool OutsideArea(const Character& c) {
   const Area* a = gg.g_CurrentArea;
   if (!a) return false;
@@ -50,9 +48,7 @@ void StepBlink(Character& c) {
 void StepLiquid(Character& c) {
   if (c.immersion == 0) {
     if (const int32_t t = Liquid(c.x, c.y + c.height - 1)) {
-      chars::PlayNear(c, kSplashSlot, 0);
-      chars::SpawnOwnedEffect(c, t == 1 ? 8030 : 8031, c.x, ((c.y + c.height - 480) / 320) * 320 + 160, c.facing, 0,
-                              0);
+      c.PlaySplash(t);
       c.immersion = 1;
       c.liquidKind = t;
     }
@@ -61,9 +57,7 @@ void StepLiquid(Character& c) {
       c.immersion = 2;
       c.liquidKind = t;
     } else if (!Liquid(c.x, c.y + c.height - 1)) {
-      chars::PlayNear(c, kSplashSlot, 0);
-      chars::SpawnOwnedEffect(c, c.liquidKind == 1 ? 8030 : 8031, c.x, ((c.y + c.height - 480) / 320) * 320 + 160,
-                              c.facing, 0, 0);
+      c.PlaySplash(c.liquidKind);
       c.immersion = c.liquidKind = 0;
     }
   } else {

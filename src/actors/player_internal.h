@@ -16,7 +16,7 @@ namespace hero {
 enum : int32_t {
   kSndJump = 47, kSndLand = 48, kSndSkid = 49, kSndHurt = 54, kSndThud = 55, kSndKnockOut = 56,
   kSndAirJump = 57, kSndCommand = 58, kSndCharge1 = 59, kSndCharge2 = 60, kSndQuake = 61,
-  kSndSplash = 62, kSndBubbles = 64, kSndArrive = 53, kSndFireSpirit = 37, kSndEarthSpirit = 38,
+  kSndBubbles = 64, kSndArrive = 53, kSndFireSpirit = 37, kSndEarthSpirit = 38,
   kSndBreak = 32,
 };
 

@@ -16,8 +16,7 @@ void Liquid(Player& p) {
   switch (p.immersion) {
     case 0:
       if (const int32_t l = LiquidAt(p.x, bottom); isLiquid(l)) {
-        Sound(p, kSndSplash);
-        SpawnOwnedEffect(p, l == 1 ? 8030 : 8031, p.x, 320 * ((p.y + p.height - 480) / 320) + 160, p.facing, 0, 0);
+        p.PlaySplash(l);
         p.immersion = 1;
         p.liquidKind = l;
       }
@@ -27,7 +26,7 @@ void Liquid(Player& p) {
         p.immersion = 2;
         p.liquidKind = l;
       } else if (!isLiquid(LiquidAt(p.x, bottom))) {
-        PlaySplash(p, p.liquidKind);
+        p.PlaySplash(p.liquidKind);
         p.immersion = 0;
         p.liquidKind = 0;
       }

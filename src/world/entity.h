@@ -66,6 +66,9 @@ class Entity {
   int32_t PlaySoundNear(SoundList* list, int32_t volume, int32_t attenuation, int32_t pitch);
   int32_t UpdateLoopSound(int32_t volume, int32_t attenuation, int32_t pitch);
   void StopLoopSound();
+  // Entering or leaving a liquid: the splash sound, then (heard or not) a splash effect of the
+  // liquid's colour (1 water, anything else the other) at the cell row 48 pixels above the feet.
+  void PlaySplash(int32_t liquidKind);
 
   // Clip a move of the given box against this entity's box (only the new leading edge is
   // tested). Allowed distance to *out; 1 free, 0 clipped.

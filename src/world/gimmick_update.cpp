@@ -28,12 +28,6 @@ int32_t LiquidAt(int32_t px, int32_t py) {
   return gg.g_CurrentArea ? gg.g_CurrentArea->LiquidTypeAt(px, py) : 0;
 }
 
-void Splash(Entity& e, int32_t liquid) {
-  e.PlaySoundNear(gg.g_SoundSlots[kSoundSplash], 0, 2000, 0);
-  e.SpawnOwnedEffect(liquid == 1 ? kEffectSplash1 : kEffectSplash2, e.x, ((e.y + e.height - 480) / 320) * 320 + 160,
-                     0, 0, 0);
-}
-
 }  // namespace
 
 void Gimmick::Update() {
@@ -91,7 +85,7 @@ void Gimmick::StepLiquid() {
     case 0: {
       const int32_t t = LiquidAt(x, bottom);
       if (IsLiquid(t)) {
-        Splash(*this, t);
+        PlaySplash(t);
         immersion = 1;
         liquidKind = t;
       }
@@ -103,7 +97,7 @@ void Gimmick::StepLiquid() {
         immersion = 2;
         liquidKind = t;
       } else if (!IsLiquid(LiquidAt(x, bottom))) {
-        Splash(*this, liquidKind);
+        PlaySplash(liquidKind);
         immersion = 0;
         liquidKind = 0;
       }

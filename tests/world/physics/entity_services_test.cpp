@@ -1,4 +1,4 @@
-// The awake rule, positional sound, the animation step, hit points and the facing helpers.
+// The awake rule, positional sound, the splash, the animation step, hit points and the facing helpers.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,8 +10,10 @@
 #include "shell/sound_list.h"
 #include "world/anim_seq.h"
 #include "world/camera.h"
+#include "world/effect.h"
 #include "world/entity.h"
 #include "world/entity_list.h"
+#include "world/entity_pools.h"
 #include "world/movement_sound.h"
 
 namespace {
@@ -240,3 +242,49 @@ TEST(Facing, Helpers) {
 }
 
 }  // namespace
+
+// The splash turns the splash list even when it is out of earshot, and its effect appears either way.
+TEST(SplashTest, SoundAndEffectOfTheLiquid) {
+  CreateEntityPools();
+  Camera camera;
+  gg.g_Camera = &camera;
+  WaveSound copies[2];
+  SoundList list;
+  list.count = 2;
+  list.buffers = new WaveSound*[2]{&copies[0], &copies[1]};
+  SoundList* const saved = gg.g_SoundSlots[62];
+  gg.g_SoundSlots[62] = &list;
+
+  struct Case {
+    int32_t liquid, x, y, height, effectKind, effectY;
+  } const cases[] = {
+      {1, 3200, 2400, 480, 8030, 2240 + 160},   // 48 pixels above feet at 2880 lies in row 7
+      {2, 3200, 2410, 480, 8031, 2240 + 160},
+      {0, 3200, 1000, 320, 8031, 640 + 160},    // 840 lies in row 2
+      {1, 3200, -100, 480, 8030, 160},          // -100 / 320 truncates toward zero, to row 0
+      {1, 3200 + 9601, 2400, 480, 8030, 2400},  // too far to hear: still the effect
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "liquid " << c.liquid << " at " << c.x << "," << c.y);
+    Actor a;
+    a.x = c.x;
+    a.y = c.y;
+    a.height = c.height;
+    a.facing = 1;
+    const int32_t before = list.nextIndex;
+    a.PlaySplash(c.liquid);
+    EXPECT_NE(list.nextIndex, before);
+    const Effect* made = nullptr;
+    for (Effect* e : gg.g_EffectPool)
+      if (e && e->active && e->owner == &a) made = e;
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->kind, c.effectKind);
+    EXPECT_EQ(made->y, c.effectY);
+    const_cast<Effect*>(made)->Deactivate();
+  }
+
+  for (WaveSound*& b : std::span(list.buffers, 2)) b = nullptr;
+  gg.g_SoundSlots[62] = saved;
+  gg.g_Camera = nullptr;
+  FreeEntityPools();
+}
