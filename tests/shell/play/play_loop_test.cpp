@@ -1,6 +1,8 @@
 // The area play loop on the headless host with a world of hooks: exits, saves and retries.
 #include <gtest/gtest.h>
 
+#include "temp_folder.h"
+
 #include <filesystem>
 #include <memory>
 
@@ -46,8 +48,7 @@ class PlayLoopTest : public ::testing::Test {
       areas_[i]->group = &group_;
       gg.g_Areas[i] = areas_[i].get();
     }
-    dir_ = std::filesystem::temp_directory_path() / "tesari_play_loop_test";
-    std::filesystem::create_directories(dir_);
+    dir_ = MakeTempFolder("tesari_play_loop_test");
     gg.g_UserDataPath = dir_.string() + "/";
     gg.g_Progress = shell::NewGameProgress(2);
     gg.g_Progress.areaId = 10100;

@@ -1,6 +1,8 @@
 // The saved-game file as the writer produces it, and the reader on it and on damaged copies.
 #include <gtest/gtest.h>
 
+#include "temp_folder.h"
+
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -202,8 +204,7 @@ TEST_F(SaveFileTest, DemoCountIsCheckedAgainstItsSize) {
 }
 
 TEST_F(SaveFileTest, SaveGameWritesTheFileWhole) {
-  const auto dir = std::filesystem::temp_directory_path() / "tesari_play_save_test";
-  std::filesystem::create_directories(dir);
+  const auto dir = MakeTempFolder("tesari_play_save_test");
   gg.g_UserDataPath = dir.string() + "/";
   SaveGame(1, 0, 0);
   int32_t header = -1;
