@@ -73,7 +73,7 @@ void Water(Companion& c) {
 void Fire(Companion& c) {
   if (c.subState == 0) hero::Sound(c, hero::kSndFireSpirit);
   if (c.subState == 2) {
-    const uint32_t generation = hero::g_AreaGeneration;
+    const uint32_t generation = gg.g_AreaGeneration;
     for (Gimmick* g : gg.g_GimmickPool) {
       if (!g || !g->active || (g->kind != kTorch && g->kind != kBrazier) || g->p1 != kTorchOut) continue;
       if (!(g->x <= c.x + c.width - 1 + 80 && c.x - 80 <= g->x + g->width - 1 && g->y <= c.y + c.height - 1 + 80 &&
@@ -83,7 +83,7 @@ void Fire(Companion& c) {
       c.subState = 3;
       hero::PlayScene(12, g);
       // The switch scene may have taken the world away under this dash.
-      if (!c.active || hero::g_AreaGeneration != generation) return;
+      if (!c.active || gg.g_AreaGeneration != generation) return;
     }
   }
   if (c.subState == 2 || c.subState == 3) {

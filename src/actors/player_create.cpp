@@ -28,7 +28,6 @@ void CreatePlayerInArea(Area& area, int32_t entrance) {
   // A warp without an unload finds her still active: take her out of the lists first, or she
   // would be registered twice.
   if (p->active) p->Deactivate();
-  ++hero::g_AreaGeneration;
 
   p->FreeAuxRecord();
   p->magicCircle = new MagicCircle();

@@ -106,7 +106,7 @@ void Player::UpdateCamera() {
 
 void Player::FindTouchedItem() {
   if (noDamage || !gg.g_TouchItems) return;
-  const uint32_t generation = hero::g_AreaGeneration;
+  const uint32_t generation = gg.g_AreaGeneration;
   bool any = false;
   for (Entity* e : *gg.g_TouchItems) {
     if (!e || e == this) continue;

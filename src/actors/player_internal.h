@@ -38,7 +38,9 @@ void AlarmCompanions(Player& p);
 void HurtReaction(Player& p, bool knockedOut);
 
 // The world the step started in is gone (a scene deactivated her or changed the area).
-inline bool WorldChanged(const Entity& e, uint32_t generation) { return !e.active || g_AreaGeneration != generation; }
+inline bool WorldChanged(const Entity& e, uint32_t generation) {
+  return !e.active || gg.g_AreaGeneration != generation;
+}
 
 }  // namespace hero
 

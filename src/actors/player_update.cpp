@@ -146,7 +146,7 @@ void Idling(Player& p, const StepContext& ctx) {
 void Player::Update() {
   using namespace hero;
   StepContext ctx;
-  ctx.generation = g_AreaGeneration;
+  ctx.generation = gg.g_AreaGeneration;
   ctx.idleEligible = commands[0] == 0 && commands[4] == 0 && commands[2] == 0 && commands[5] == 0 && !airborne &&
                      noDamage == 0 && std::abs(vx) <= 9 && magicState == 0;
   ctx.chargeFloat = magicState >= 2 && magicState <= 6 && charge > 2500;
