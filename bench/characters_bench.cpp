@@ -4,7 +4,6 @@
 
 #include "actors/character.h"
 #include "actors/player.h"
-#include "actors/player_setup.h"
 #include "shell/game_globals.h"
 #include "shell/progress_record.h"
 #include "world/area.h"
@@ -38,7 +37,7 @@ void CharacterPlayStep(benchmark::State& state) {
   gg.g_CurrentArea = &area;
   gg.g_Camera = new Camera();
   gg.g_Camera->SetScrollLimits(area.width, area.height);
-  CreatePlayerInArea(area, 0);
+  area.CreatePlayer(0);
   for (int i = 0; i < kCharacterPoolSize; ++i) {
     Character* c = SpawnCharacter(0, kKinds[i % 16], 0, 1600 + i * 900, kFloorRow * kCell, i & 1, nullptr, 1);
     if (!c) continue;

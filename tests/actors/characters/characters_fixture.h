@@ -10,7 +10,6 @@
 #include "actors/character_links.h"
 #include "actors/heroine_links.h"
 #include "actors/player.h"
-#include "actors/player_setup.h"
 #include "shell/game_globals.h"
 #include "world/area.h"
 #include "world/camera.h"
@@ -64,7 +63,7 @@ class CharacterTest : public ::testing::Test {
       return 0;
     };
     chars::g_Hooks.hitOther = [](Entity&, int32_t damage, int32_t) { g_HeroineHits.push_back(damage); };
-    CreatePlayerInArea(*area, 0);
+    area->CreatePlayer(0);
     p = gg.g_Player;
   }
 

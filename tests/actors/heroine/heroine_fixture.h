@@ -9,7 +9,6 @@
 #include "actors/companion.h"
 #include "actors/heroine_links.h"
 #include "actors/player.h"
-#include "actors/player_setup.h"
 #include "shell/game_globals.h"
 #include "world/area.h"
 #include "world/camera.h"
@@ -55,7 +54,7 @@ class HeroineTest : public ::testing::Test {
       return 0;
     };
     hero::g_Hooks.takeDamage = [](Entity&, int32_t damage, int32_t) { g_Damage.push_back(damage); };
-    CreatePlayerInArea(*area, 0);
+    area->CreatePlayer(0);
     p = gg.g_Player;
   }
 

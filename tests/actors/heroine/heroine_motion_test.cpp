@@ -24,7 +24,7 @@ TEST_F(HeroineTest, CreationAtAnEntranceAndAtTheStart) {
   // Entrance 0 always takes the start, even with a placement of id 0; an unknown one too.
   for (const Case c : {Case{7, 4800, 6400 - 32, 1}, Case{0, 3200, kFloorY, 0}, Case{9, 3200, kFloorY, 0}}) {
     SCOPED_TRACE(c.entrance);
-    CreatePlayerInArea(*area, c.entrance);
+    area->CreatePlayer(c.entrance);
     EXPECT_EQ(p->respawnX, c.x);
     EXPECT_EQ(p->respawnY, c.y);
     EXPECT_EQ(p->facing, c.facing);
@@ -112,7 +112,7 @@ TEST_F(HeroineTest, FallSpeedCaps) {
   for (const Case c : {Case{"air", false, false, 400}, Case{"liquid", true, false, 160},
                        Case{"charge float", false, true, 40}}) {
     SCOPED_TRACE(c.name);
-    CreatePlayerInArea(*area, 0);
+    area->CreatePlayer(0);
     if (c.liquid) Liquid(0, 59, 0, 299, 1);
     else Liquid(0, 59, 0, 299, 0);
     Command(0);
@@ -150,7 +150,7 @@ TEST_F(HeroineTest, LiquidDamageAndTheLight) {
     gg.g_Progress.spirits[1].state = c.lightState;
     gg.g_Progress.spirits[1].gauge = 1000;
     gg.g_Progress.spirits[1].companionOut = 1;
-    CreatePlayerInArea(*area, 0);
+    area->CreatePlayer(0);
     Command(0);
     Steps(5);
     EXPECT_EQ(10 - gg.g_Progress.hp, c.lost);
@@ -178,7 +178,7 @@ TEST_F(HeroineTest, HazardCornersCostOnePoint) {
 TEST_F(HeroineTest, KnockOutAlarmsTheSpirits) {
   GiveSpirit(7010);
   gg.g_Progress.spirits[0].companionOut = 1;
-  CreatePlayerInArea(*area, 0);
+  area->CreatePlayer(0);
   ASSERT_NE(p->GetCompanion(0), nullptr);
   gg.g_Progress.hp = 5;
   EXPECT_EQ(p->LoseHp(4), 0);
@@ -198,7 +198,7 @@ TEST_F(HeroineTest, PitCostsByDifficultyAndRespawns) {
     SCOPED_TRACE(c.difficulty);
     gg.g_Progress.difficulty = c.difficulty;
     gg.g_Progress.hp = 6;
-    CreatePlayerInArea(*area, 0);
+    area->CreatePlayer(0);
     p->x = 25 * 320;
     Command(0);
     int guard = 0;
