@@ -1,5 +1,6 @@
 // A drawing context over one surface, handed out by Surface::GetDC: the selected pen, brush and
-// font, the text colour and the background mode.
+// font, the text colour and the background mode. A surface keeps its context between uses, so
+// handing one out costs no memory; Reset gives it back its defaults.
 #pragma once
 #include <cstdint>
 
@@ -15,7 +16,11 @@ class DeviceContext {
   DeviceContext& operator=(const DeviceContext&) = delete;
 
   HGDIOBJ Select(HGDIOBJ object);
-  // The palette index a colour reference becomes on this surface.
+  // The stock objects selected again (the others may then be deleted), the default modes and
+  // colours, and no remembered colours.
+  void Reset();
+  // The palette index a colour reference becomes on this surface. The palette is taken to stay
+  // as it is while the context is out (until Reset): the answers are remembered.
   uint8_t IndexOf(COLORREF colour) const;
   // Sets one pixel, cut to the surface.
   void Plot(int32_t x, int32_t y, uint8_t index);
@@ -28,6 +33,15 @@ class DeviceContext {
   int32_t bkMode = OPAQUE;
   COLORREF bkColour = RGB(255, 255, 255);
   COLORREF textColour = RGB(0, 0, 0);
+
+ private:
+  uint8_t Search(COLORREF colour) const;
+
+  // A figure uses a few pens and brushes: their colours' indices, the oldest replaced first.
+  static constexpr int32_t kRemembered = 16;
+  mutable COLORREF rememberedColour_[kRemembered] = {};
+  mutable uint8_t rememberedIndex_[kRemembered] = {};
+  mutable int32_t rememberedCount_ = 0, rememberedNext_ = 0;
 };
 
 // The defaults of every new context: a black one-pixel pen, a white brush, a plain font.

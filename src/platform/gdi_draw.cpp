@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <string_view>
-#include <vector>
 
 #include "platform/device_context.h"
 #include "platform/surface.h"
@@ -68,39 +68,71 @@ void WideLine(DeviceContext& dc, POINT a, POINT b, int32_t width, uint8_t index)
   }
 }
 
-void Stroke(DeviceContext& dc, const POINT* points, int32_t count) {
-  const uint8_t index = dc.IndexOf(dc.pen->colour);
-  for (int32_t i = 0; i + 1 < count; ++i) {
-    if (dc.pen->width <= 1)
-      ThinLine(dc, points[i], points[i + 1], index);
-    else
-      WideLine(dc, points[i], points[i + 1], dc.pen->width, index);
-  }
+void Segment(DeviceContext& dc, POINT a, POINT b, uint8_t index) {
+  if (dc.pen->width <= 1)
+    ThinLine(dc, a, b, index);
+  else
+    WideLine(dc, a, b, dc.pen->width, index);
 }
+
+void Stroke(DeviceContext& dc, const POINT* points, int32_t count, uint8_t index) {
+  for (int32_t i = 0; i + 1 < count; ++i) Segment(dc, points[i], points[i + 1], index);
+}
+
+// Storage for a figure's working data: on the stack for every figure the game draws, on the
+// heap only for a polygon of more corners than that.
+template <typename T, size_t N>
+class Scratch {
+ public:
+  explicit Scratch(size_t count) : data_(count <= N ? local_ : (heap_ = std::make_unique<T[]>(count)).get()) {}
+  T& operator[](size_t i) { return data_[i]; }
+
+ private:
+  T local_[N];
+  std::unique_ptr<T[]> heap_;
+  T* data_;
+};
+
+// One edge that is not horizontal, from (px, py) to (qx, qy) as drawn; it crosses the rows
+// [top, bottom).
+struct Edge {
+  int32_t px, py, qx, qy;
+  int32_t top, bottom;
+};
 
 // Even-odd fill sampled at pixel centres: a rectangle's right and bottom edges stay outside.
 void Fill(DeviceContext& dc, const POINT* points, int32_t count, uint8_t index) {
-  int32_t top = INT32_MAX, bottom = INT32_MIN;
+  constexpr size_t kLocal = 128;
+  Scratch<Edge, kLocal> edges(static_cast<size_t>(count));
+  Scratch<double, kLocal> xs(static_cast<size_t>(count));
+  int32_t top = INT32_MAX, bottom = INT32_MIN, edgeCount = 0;
   for (int32_t i = 0; i < count; ++i) {
-    top = std::min(top, points[i].y);
-    bottom = std::max(bottom, points[i].y);
+    const POINT& p = points[i];
+    const POINT& q = points[i + 1 == count ? 0 : i + 1];
+    top = std::min(top, p.y);
+    bottom = std::max(bottom, p.y);
+    // A row's centre y + 0.5 lies between the ends for the rows from the upper end on, up to
+    // but not including the lower end.
+    if (p.y != q.y) edges[edgeCount++] = {p.x, p.y, q.x, q.y, std::min(p.y, q.y), std::max(p.y, q.y)};
   }
   top = std::max(top, 0);
   bottom = std::min(bottom, dc.surface->height);
-  std::vector<double> xs;
+  const double width = dc.surface->width;
   for (int32_t y = top; y < bottom; ++y) {
     const double cy = y + 0.5;
-    xs.clear();
-    for (int32_t i = 0; i < count; ++i) {
-      const POINT& p = points[i];
-      const POINT& q = points[(i + 1) % count];
-      if ((p.y <= cy) == (q.y <= cy)) continue;
-      xs.push_back(p.x + (cy - p.y) * (double(q.x) - p.x) / (double(q.y) - p.y));
+    int32_t n = 0;
+    for (int32_t i = 0; i < edgeCount; ++i) {
+      const Edge& e = edges[i];
+      if (y < e.top || y >= e.bottom) continue;
+      const double x = e.px + (cy - e.py) * (double(e.qx) - e.px) / (double(e.qy) - e.py);
+      // Insertion: a row crosses a handful of edges.
+      int32_t k = n++;
+      for (; k > 0 && xs[k - 1] > x; --k) xs[k] = xs[k - 1];
+      xs[k] = x;
     }
-    std::sort(xs.begin(), xs.end());
-    for (size_t k = 0; k + 1 < xs.size(); k += 2) {
-      const double from = std::clamp(std::ceil(xs[k] - 0.5), -1.0, double(dc.surface->width));
-      const double to = std::clamp(std::ceil(xs[k + 1] - 0.5), -1.0, double(dc.surface->width));
+    for (int32_t k = 0; k + 1 < n; k += 2) {
+      const double from = std::clamp(std::ceil(xs[k] - 0.5), -1.0, width);
+      const double to = std::clamp(std::ceil(xs[k + 1] - 0.5), -1.0, width);
       dc.FillSpan(y, static_cast<int32_t>(from), static_cast<int32_t>(to), index);
     }
   }
@@ -110,16 +142,16 @@ void Fill(DeviceContext& dc, const POINT* points, int32_t count, uint8_t index) 
 
 int32_t Polyline(HDC dc, const POINT* points, int32_t count) {
   if (!dc || !points || count < 2) return 0;
-  Stroke(*dc, points, count);
+  Stroke(*dc, points, count, dc->IndexOf(dc->pen->colour));
   return 1;
 }
 
 int32_t Polygon(HDC dc, const POINT* points, int32_t count) {
   if (!dc || !points || count < 2) return 0;
   Fill(*dc, points, count, dc->IndexOf(dc->brush->colour));
-  std::vector<POINT> closed(points, points + count);
-  closed.push_back(points[0]);
-  Stroke(*dc, closed.data(), static_cast<int32_t>(closed.size()));
+  const uint8_t ink = dc->IndexOf(dc->pen->colour);
+  Stroke(*dc, points, count, ink);
+  Segment(*dc, points[count - 1], points[0], ink);
   return 1;
 }
 
@@ -136,15 +168,18 @@ int32_t Arc(HDC dc, int32_t left, int32_t top, int32_t right, int32_t bottom, in
   if (a1 <= a0) a1 += 2 * M_PI;
   const double span = a1 - a0;
   const int32_t steps = std::clamp(static_cast<int32_t>(span * std::max(rx, ry) / 2) + 4, 4, 4096);
-  std::vector<POINT> points;
+  // Each step's segment is stroked as soon as its end is known.
+  const uint8_t ink = dc->IndexOf(dc->pen->colour);
+  POINT from;
   for (int32_t i = 0; i <= steps; ++i) {
     const double a = a0 + span * i / steps;
-    points.push_back({static_cast<int32_t>(std::lround(cx + rx * std::cos(a))),
-                      static_cast<int32_t>(std::lround(cy - ry * std::sin(a)))});
+    const POINT to{static_cast<int32_t>(std::lround(cx + rx * std::cos(a))),
+                   static_cast<int32_t>(std::lround(cy - ry * std::sin(a)))};
+    if (i > 0) Segment(*dc, from, to, ink);
+    from = to;
   }
   // The arc's last point is drawn too.
-  if (dc->pen->width <= 1) points.push_back({points.back().x + 1, points.back().y});
-  Stroke(*dc, points.data(), static_cast<int32_t>(points.size()));
+  if (dc->pen->width <= 1) Segment(*dc, from, {from.x + 1, from.y}, ink);
   return 1;
 }
 

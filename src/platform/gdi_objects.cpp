@@ -168,7 +168,28 @@ HGDIOBJ DeviceContext::Select(HGDIOBJ object) {
   return old;
 }
 
+void DeviceContext::Reset() {
+  Select(StockPen());
+  Select(StockBrush());
+  Select(StockFont());
+  bkMode = OPAQUE;
+  bkColour = RGB(255, 255, 255);
+  textColour = RGB(0, 0, 0);
+  rememberedCount_ = rememberedNext_ = 0;
+}
+
 uint8_t DeviceContext::IndexOf(COLORREF colour) const {
+  for (int32_t i = 0; i < rememberedCount_; ++i)
+    if (rememberedColour_[i] == colour) return rememberedIndex_[i];
+  const uint8_t index = Search(colour);
+  rememberedColour_[rememberedNext_] = colour;
+  rememberedIndex_[rememberedNext_] = index;
+  rememberedNext_ = (rememberedNext_ + 1) % kRemembered;
+  rememberedCount_ = std::min(rememberedCount_ + 1, kRemembered);
+  return index;
+}
+
+uint8_t DeviceContext::Search(COLORREF colour) const {
   if (surface && surface->display) return NearestIndex(surface->display->Palette(), 256, colour);
   PALETTEENTRY system[256];
   FillSystemPalette(system);

@@ -88,10 +88,9 @@ void Surface::Clear() {
 }
 
 void Surface::Release() {
-  if (dc_) {
-    delete dc_;
-    dc_ = nullptr;
-  }
+  delete dc_;
+  dc_ = nullptr;
+  dcOut_ = false;
   clipper = 0;
   delete[] surface;
   surface = nullptr;
@@ -111,15 +110,17 @@ void Surface::Unlock() {}
 
 int32_t Surface::GetDC(HDC* out) {
   if (!out) return DXERR_INVALIDPARAMS;
-  if (IsEmpty() || dc_) return DXERR_GENERIC;  // one context at a time, as a locked surface
-  dc_ = new DeviceContext(this);
+  if (IsEmpty() || dcOut_) return DXERR_GENERIC;  // one context at a time, as a locked surface
+  // Made once and kept: figures drawn every frame take no memory.
+  if (!dc_) dc_ = new DeviceContext(this);
+  dcOut_ = true;
   *out = dc_;
   return DX_OK;
 }
 
 int32_t Surface::ReleaseDC(HDC dc) {
-  if (!dc || dc != dc_) return DXERR_INVALIDPARAMS;
-  delete dc_;
-  dc_ = nullptr;
+  if (!dc || dc != dc_ || !dcOut_) return DXERR_INVALIDPARAMS;
+  dc_->Reset();
+  dcOut_ = false;
   return DX_OK;
 }

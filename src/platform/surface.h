@@ -81,4 +81,5 @@ class Surface : public DxNode {
  private:
   int32_t Blt(Surface* dest, const RECT& d, const RECT& s);
   HDC dc_ = nullptr;
+  bool dcOut_ = false;  // dc_ handed out and not yet released
 };

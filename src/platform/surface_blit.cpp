@@ -7,6 +7,29 @@
 
 #include "platform/surface.h"
 
+namespace {
+
+// Sixteen pixels at a time; GCC and Clang both lower these to the machine's vector registers.
+typedef uint8_t Pixels16 __attribute__((vector_size(16)));
+
+// Copies n pixels, leaving the destination where the source holds the key.
+void CopyKeyed(uint8_t* out, const uint8_t* in, int32_t n, uint8_t key) {
+  int32_t x = 0;
+  const Pixels16 keys = Pixels16{} + key;
+  for (; x + 16 <= n; x += 16) {
+    Pixels16 from, to;
+    std::memcpy(&from, in + x, 16);
+    std::memcpy(&to, out + x, 16);
+    const Pixels16 keep = (Pixels16)(from == keys);  // all ones where keyed
+    to = (from & ~keep) | (to & keep);
+    std::memcpy(out + x, &to, 16);
+  }
+  for (; x < n; ++x)
+    if (in[x] != key) out[x] = in[x];
+}
+
+}  // namespace
+
 int32_t Surface::BltTo(Surface* dest, int32_t x, int32_t y) {
   return Blt(dest, {x, y, x + width, y + height}, srcRect);
 }
@@ -49,28 +72,29 @@ int32_t Surface::Blt(Surface* dest, const RECT& d, const RECT& s) {
   const bool stretched = dw != sw || dh != sh;
 
   // Nearest neighbour: destination column i of the whole rectangle reads source column
-  // s.left + i * sw / dw (and likewise for rows), whatever part of it survives the cut.
-  std::vector<int32_t> columns;
-  if (stretched) {
-    columns.resize(x1 - x0);
-    for (int32_t x = x0; x < x1; ++x) columns[x - x0] = static_cast<int32_t>(s.left + (x - d.left) * sw / dw);
-  }
+  // s.left + i * sw / dw (and likewise for rows), whatever part of it survives the cut. The
+  // quotient is stepped along a row rather than divided out for each pixel.
+  const int64_t firstColumn = (x0 - d.left) * sw;
+  const int32_t columnStep = static_cast<int32_t>(sw / dw), remainderStep = static_cast<int32_t>(sw % dw);
   for (int32_t y = y0; y < y1; ++y) {
     const int32_t sy = static_cast<int32_t>(s.top + (y - d.top) * sh / dh);
     const uint8_t* row = src + static_cast<size_t>(sy) * width;
     uint8_t* out = dst + static_cast<size_t>(y) * dest->width;
     if (!stretched) {
       const uint8_t* in = row + s.left + (x0 - d.left);
-      if (!keyed) {
-        std::memcpy(out + x0, in, x1 - x0);
-      } else {
-        for (int32_t x = x0; x < x1; ++x, ++in)
-          if (*in != key) out[x] = *in;
-      }
+      if (!keyed) std::memcpy(out + x0, in, x1 - x0);
+      else CopyKeyed(out + x0, in, x1 - x0, key);
     } else {
+      int64_t column = s.left + firstColumn / dw, remainder = firstColumn % dw;
       for (int32_t x = x0; x < x1; ++x) {
-        const uint8_t p = row[columns[x - x0]];
+        const uint8_t p = row[column];
         if (!keyed || p != key) out[x] = p;
+        column += columnStep;
+        remainder += remainderStep;
+        if (remainder >= dw) {
+          remainder -= dw;
+          ++column;
+        }
       }
     }
   }

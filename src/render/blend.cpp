@@ -1,10 +1,31 @@
 #include "render/blend.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/display.h"
 #include "platform/surface.h"
 #include "shell/game_globals.h"
+
+namespace {
+
+// Blends one row where the source is not 0 and the destination pixel passes `onto`. Sprites are
+// mostly clear: eight clear source pixels are passed over at once.
+template <typename Onto>
+inline void BlendKeyedRow(const uint8_t* s, uint8_t* d, int32_t w, const uint8_t* table, Onto onto) {
+  int32_t c = 0;
+  for (; c + 8 <= w; c += 8) {
+    uint64_t eight;
+    std::memcpy(&eight, s + c, 8);
+    if (eight == 0) continue;
+    for (int32_t k = c; k < c + 8; ++k)
+      if (s[k] && onto(d[k])) d[k] = table[s[k] * 256 + d[k]];
+  }
+  for (; c < w; ++c)
+    if (s[c] && onto(d[c])) d[c] = table[s[c] * 256 + d[c]];
+}
+
+}  // namespace
 
 void BlendRectTo(Surface* source, int32_t sx, int32_t sy, int32_t w, int32_t h, Surface* dest, int32_t x, int32_t y,
                  const uint8_t* table, int32_t mode) {
@@ -28,11 +49,9 @@ void BlendRectTo(Surface* source, int32_t sx, int32_t sy, int32_t w, int32_t h, 
     if (mode == BLEND_OPAQUE) {
       for (int32_t c = 0; c < w; ++c) d[c] = table[s[c] * 256 + d[c]];
     } else if (mode == BLEND_KEYED) {
-      for (int32_t c = 0; c < w; ++c)
-        if (s[c]) d[c] = table[s[c] * 256 + d[c]];
+      BlendKeyedRow(s, d, w, table, [](uint8_t) { return true; });
     } else {
-      for (int32_t c = 0; c < w; ++c)
-        if (s[c] && d[c]) d[c] = table[s[c] * 256 + d[c]];
+      BlendKeyedRow(s, d, w, table, [](uint8_t under) { return under != 0; });
     }
   }
   source->Unlock();
