@@ -40,7 +40,7 @@ void PrintUsage() {
       "  --placements AREA|all   an area's size, start and placement tables as read from its map;\n"
       "                          for one area also its grid and what is spawned from them\n"
       "  --area ID               a new game started directly in that catalogue area\n"
-      "  --demo N                demonstration N (1-3) played as the title loop plays it\n"
+      "  --demo N                demonstration N (DATA 9100 + N) played as the title loop plays one\n"
       "  --record-demo N FILE    demonstration N's start with the --keys input, recorded into FILE\n"
       "                          in the demonstration layout when the run ends");
 }
@@ -117,8 +117,8 @@ bool ParseOptions(int argc, char** argv, Options& out) {
     } else if (arg == "--demo" || arg == "--record-demo") {
       const bool record = arg == "--record-demo";
       if (!need(i, record ? 2 : 1)) return false;
-      if (!ParseU32(argv[++i], value) || value < 1 || value > 3)
-        return Fail(std::string("bad demonstration ") + argv[i] + " (1-3)");
+      if (!ParseU32(argv[++i], value) || value < 1 || value > 9)
+        return Fail(std::string("bad demonstration ") + argv[i] + " (1-9)");
       if (record) {
         out.recordDemo = value;
         out.recordFile = argv[++i];

@@ -1,5 +1,7 @@
 // The play keys of the --state file, and the sessions the runner starts instead of the title
 // loop: --area, --demo and --record-demo.
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "actors/player.h"
@@ -22,6 +24,48 @@ namespace runner {
 namespace {
 
 const Options* g_options = nullptr;
+
+// The play keys of the state file, read from the running game.
+constexpr const char* kHeroineKeys[] = {"x", "y", "vx", "vy", "state", "hp", "mp", "facing"};
+struct PlayState {
+  int32_t area = 0;
+  bool hasHeroine = false, hasCamera = false;
+  int32_t heroine[8] = {};
+  int32_t camera[2] = {};
+  int32_t scene = 0, wait = 0;
+  int32_t timer[3] = {};
+  int32_t transition[4] = {};
+};
+
+PlayState Capture() {
+  PlayState s;
+  s.area = gg.g_CurrentArea ? gg.g_CurrentArea->areaId : 0;
+  if (const Player* p = gg.g_Player) {
+    s.hasHeroine = true;
+    const int32_t values[8] = {p->x, p->y, p->vx, p->vy, p->state, gg.g_Progress.hp, gg.g_Progress.mp, p->facing};
+    std::copy(std::begin(values), std::end(values), s.heroine);
+  }
+  if (const Camera* c = gg.g_Camera) {
+    s.hasCamera = true;
+    s.camera[0] = c->viewX;
+    s.camera[1] = c->viewY;
+  }
+  if (const EventRunner* r = gg.g_EventRunner) {
+    s.scene = r->sceneKind;
+    s.wait = r->waitState;
+  }
+  s.timer[0] = gg.g_StageTimer.on;
+  s.timer[1] = gg.g_StageTimer.stepsLeft;
+  s.timer[2] = gg.g_StageTimer.limit;
+  const shell::TransitionRequest& t = gg.g_TransitionRequest;
+  const int32_t words[4] = {t.exitNumber, t.areaId, t.arrivalId, t.kind};
+  std::copy(std::begin(words), std::end(words), s.transition);
+  return s;
+}
+
+// A session that ended before the run time did leaves its last state, not the shut-down world's.
+bool g_frozen = false;
+PlayState g_endState;
 fmt::Demo g_recorded;
 
 void RecordStep(const Player& p) {
@@ -41,14 +85,14 @@ void RunChosenSession(Game& game) {
   if (o.area) {
     play::RunSessionInArea(game, static_cast<int32_t>(*o.area));
   } else if (o.demo) {
-    // The demonstration session plays the one after the last.
-    gg.g_DemoIndex = static_cast<int32_t>(*o.demo) - 1;
-    play::RunDemoSession(game, 10);
+    play::RunDemoNumber(game, 10, static_cast<int32_t>(*o.demo));
   } else if (o.recordDemo) {
     g_recorded.records.clear();
     play::g_LiveInputRecorder = RecordStep;
     play::RunDemoSetUpSession(game, static_cast<int32_t>(*o.recordDemo));
   }
+  g_endState = Capture();
+  g_frozen = true;
 }
 
 }  // namespace
@@ -74,40 +118,31 @@ bool WriteRecordedDemo(std::string& error) {
 
 void RegisterPlayState() {
   RegisterStateWriter([](JsonWriter& json) {
-    json.Int("area", gg.g_CurrentArea ? gg.g_CurrentArea->areaId : 0);
+    const PlayState live = g_frozen ? g_endState : Capture();
+    json.Int("area", live.area);
     json.Key("heroine");
     json.BeginObject();
-    if (const Player* p = gg.g_Player) {
-      json.Int("x", p->x);
-      json.Int("y", p->y);
-      json.Int("vx", p->vx);
-      json.Int("vy", p->vy);
-      json.Int("state", p->state);
-      json.Int("hp", gg.g_Progress.hp);
-      json.Int("mp", gg.g_Progress.mp);
-      json.Int("facing", p->facing);
-    }
+    if (live.hasHeroine)
+      for (size_t i = 0; i < std::size(kHeroineKeys); ++i) json.Int(kHeroineKeys[i], live.heroine[i]);
     json.EndObject();
     json.Key("camera");
     json.BeginObject();
-    if (const Camera* c = gg.g_Camera) {
-      json.Int("x", c->viewX);
-      json.Int("y", c->viewY);
+    if (live.hasCamera) {
+      json.Int("x", live.camera[0]);
+      json.Int("y", live.camera[1]);
     }
     json.EndObject();
-    const EventRunner* runner = gg.g_EventRunner;
-    json.Int("scene", runner ? runner->sceneKind : 0);
-    json.Int("wait", runner ? runner->waitState : 0);
+    json.Int("scene", live.scene);
+    json.Int("wait", live.wait);
     json.Key("timer");
     json.BeginObject();
-    json.Int("on", gg.g_StageTimer.on);
-    json.Int("stepsLeft", gg.g_StageTimer.stepsLeft);
-    json.Int("limit", gg.g_StageTimer.limit);
+    json.Int("on", live.timer[0]);
+    json.Int("stepsLeft", live.timer[1]);
+    json.Int("limit", live.timer[2]);
     json.EndObject();
-    const shell::TransitionRequest& t = gg.g_TransitionRequest;
     json.Key("transition");
     json.BeginArray();
-    for (int32_t v : {t.exitNumber, t.areaId, t.arrivalId, t.kind}) json.Int(v);
+    for (int32_t v : live.transition) json.Int(v);
     json.EndArray();
   });
 }

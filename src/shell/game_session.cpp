@@ -109,7 +109,11 @@ int32_t RunGameSession(Game& game, int32_t mode, int32_t saveKind, int32_t slot,
 }
 
 int32_t RunDemoSession(Game& game, int32_t gameMode) {
-  gg.g_DemoIndex = gg.g_DemoIndex >= 3 ? 1 : gg.g_DemoIndex + 1;
+  return RunDemoNumber(game, gameMode, gg.g_DemoIndex >= 3 ? 1 : gg.g_DemoIndex + 1);
+}
+
+int32_t RunDemoNumber(Game& game, int32_t gameMode, int32_t n) {
+  gg.g_DemoIndex = n;
   ResetPlayState(game, 1, gameMode);
   ResetWorld(game);
   save::LoadDemo(gg.g_DemoIndex);

@@ -13,7 +13,10 @@ void RunTitleLoop(Game& game);
 // to load is missing, else 106 or 112. A retry restarts in a loop, not by recursion.
 int32_t RunGameSession(Game& game, int32_t mode, int32_t saveKind, int32_t slot, int32_t clearKept,
                        int32_t gameMode);
+// The title loop's demonstration: the one after the last played, 1 to 3 in turn.
 int32_t RunDemoSession(Game& game, int32_t gameMode);
+// Demonstration n (a missing one is fatal).
+int32_t RunDemoNumber(Game& game, int32_t gameMode, int32_t n);
 // A new-game session started directly in a catalogue area (tests and recordings).
 int32_t RunSessionInArea(Game& game, int32_t areaId);
 // Demonstration n's set-up (its progress record) played with live input, for recording one.

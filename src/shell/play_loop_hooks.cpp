@@ -5,7 +5,9 @@
 #include "platform/surface.h"
 #include "render/costume_colours.h"
 #include "render/high_score_file.h"
+#include "render/hud.h"
 #include "render/screen_text_slot.h"
+#include "render/stage_tally.h"
 #include "render/world_renderer.h"
 #include "shell/bgm.h"
 #include "shell/game.h"
@@ -42,6 +44,7 @@ WorldHooks GameWorldHooks() {
   h.renderWorld = [] {
     if (g_Game) RenderWorld(*g_Game);
   };
+  h.drawHud = hud::DrawGameHud;
   h.drawTextStrip = [](int32_t x, int32_t y, const char* text, int32_t style) {
     if (Surface* back = BackBuffer()) DrawWipedTextStrip(back, x, y, text, style, 0, 100, 0);
   };
@@ -61,6 +64,9 @@ WorldHooks GameWorldHooks() {
   h.playSystemSound = [](int32_t slot) { PlayFromList(SoundSlot(gg.g_SoundSlots, slot), 0, 0, 0); };
   h.playSystemVoice = PlaySystemVoice;
   h.writeScoreCodeFile = WriteScoreCodeFile;
+  h.stepTally = [](EventRunner&) {
+    return g_Game && gg.g_Player && TallyStageBonus(*g_Game, g_Game->textSlots, *gg.g_Player) == 1;
+  };
   return h;
 }
 

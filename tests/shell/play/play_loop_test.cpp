@@ -5,11 +5,14 @@
 
 #include <filesystem>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "platform/sys/headless/headless_host.h"
 #include "scene/event_runner.h"
 #include "shell/game.h"
 #include "shell/game_globals.h"
+#include "shell/game_session.h"
 #include "shell/play_loop.h"
 #include "shell/play_loop_hooks.h"
 #include "shell/save_load.h"
@@ -121,6 +124,42 @@ TEST_F(PlayLoopTest, MoveToAnUnknownAreaReentersTheOneLeft) {
   EXPECT_EQ(play::RunAreaPlay(game_), 106);
   EXPECT_EQ(g_loads, 2);
   EXPECT_EQ(gg.g_CurrentArea, areas_[0].get());
+}
+
+TEST_F(PlayLoopTest, ASessionStartsWithTheCataloguesGustModes) {
+  // A script of the last session switched the gusts of 10100 on; the catalogue has them off.
+  areas_[0]->gustMode = 2;
+  areas_[1]->gustMode = 1;
+  g_exit = {0, 0, 0, 9};
+  EXPECT_EQ(play::RunSessionInArea(game_, 10100), 106);
+  EXPECT_EQ(areas_[0]->gustMode, 0);
+  EXPECT_EQ(areas_[1]->gustMode, 0);
+}
+
+std::vector<std::pair<char, int32_t>> g_warnings;
+
+TEST_F(PlayLoopTest, HurryUpJingleThenTwoWarningsAtTheirSteps) {
+  g_warnings.clear();
+  Hooks().playSystemSound = [](int32_t slot) { g_warnings.push_back({'s', slot}); };
+  Hooks().playSystemVoice = [](int32_t group) { g_warnings.push_back({'v', group}); };
+  game_.hurryUp = HurryUp{0, 6400, 1280, 0, 100, 1};
+  gg.g_StageTimer.on = 1;
+  struct Step {
+    int32_t stepsLeft;
+    size_t warningsAfter;
+  };
+  // Nothing above 3000; the jingle at 3000, the first voice the step after, the second at 1000.
+  const Step steps[] = {{3001, 0}, {3000, 1}, {2999, 2}, {2000, 2}, {1001, 2}, {1000, 3}, {10, 3}};
+  for (const Step& st : steps) {
+    gg.g_StageTimer.stepsLeft = st.stepsLeft;
+    play::UpdateHurryUp(game_);
+    EXPECT_EQ(g_warnings.size(), st.warningsAfter) << "at " << st.stepsLeft;
+  }
+  const std::vector<std::pair<char, int32_t>> want = {{'s', 8}, {'v', 0}, {'v', 1}};
+  EXPECT_EQ(g_warnings, want);
+  // The strip slides in from the first step, whatever the time left.
+  EXPECT_LT(game_.hurryUp.x, 6400);
+  gg.g_StageTimer.on = 0;
 }
 
 }  // namespace

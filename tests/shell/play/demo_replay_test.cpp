@@ -1,0 +1,62 @@
+// Every built-in demonstration replayed by the headless runner to its end must reach the end
+// state stored beside this test, so that a change to the world that breaks one fails here.
+//
+// To refresh the stored states on purpose (after a deliberate change of the world or of a
+// demonstration), run this test with TESARI_REFRESH_DEMO_ENDS=1 in the environment and commit
+// the files it rewrites under tests/shell/play/demo_ends/.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+std::string ReadText(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The play part of the state file: from "area" to the end of "transition".
+std::string PlayKeys(const std::string& state) {
+  const size_t from = state.find("\"area\"");
+  const size_t key = state.find("\"transition\"", from);
+  const size_t to = key == std::string::npos ? key : state.find(']', key);
+  if (from == std::string::npos || to == std::string::npos) return {};
+  return state.substr(from, to + 1 - from);
+}
+
+class DemoReplay : public ::testing::TestWithParam<int> {};
+
+TEST_P(DemoReplay, EndsInItsStoredState) {
+  const int n = GetParam();
+  const auto dir = std::filesystem::temp_directory_path() / ("tesari_demo_replay_" + std::to_string(n));
+  std::filesystem::create_directories(dir);
+  const auto state = dir / "state.json";
+  // Far longer than any demonstration: the session's end, not the run time, stops it.
+  const std::string command = std::string("\"") + TESARI_HEADLESS + "\" --demo " + std::to_string(n) +
+                              " --ms 600000 --state \"" + state.string() + "\"";
+  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  const std::string got = PlayKeys(ReadText(state));
+  std::filesystem::remove_all(dir);
+  ASSERT_FALSE(got.empty());
+
+  const std::filesystem::path stored =
+      std::filesystem::path(DEMO_ENDS_DIR) / ("demo_" + std::to_string(n) + ".txt");
+  if (std::getenv("TESARI_REFRESH_DEMO_ENDS")) {
+    std::ofstream(stored, std::ios::binary) << got << "\n";
+    GTEST_SKIP() << "rewrote " << stored;
+  }
+  ASSERT_TRUE(std::filesystem::exists(stored)) << stored << " is missing";
+  std::string want = ReadText(stored);
+  while (!want.empty() && (want.back() == '\n' || want.back() == '\r')) want.pop_back();
+  EXPECT_EQ(got, want) << "demonstration " << n;
+}
+
+INSTANTIATE_TEST_SUITE_P(BuiltIn, DemoReplay, ::testing::Values(1, 2, 3, 4));
+
+}  // namespace
