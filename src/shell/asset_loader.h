@@ -1,6 +1,6 @@
 // Start-up asset loading behind the "NOW LOADING ..." screen, and the seams through which the
-// start-up reaches the parts of the game that are not there yet (particles, the scene director,
-// the title loop). A seam left empty is skipped.
+// start-up reaches the parts of the game that are not there yet (the scene director, the title
+// loop). A seam left empty is skipped.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -12,8 +12,6 @@
 class Game;
 
 struct StartupSeams {
-  // Rendering: bakes the three particle sheets into gg.g_ParticleSheets.
-  void (*bakeParticleSheets)() = nullptr;
   // The scene director's object (gg.g_EventRunner) with its message window, choice menu and
   // text slots, and freeing it at shutdown.
   void (*createEventRunner)() = nullptr;

@@ -14,6 +14,7 @@
 #include "shell/system_settings.h"
 #include "texts/startup.h"
 #include "render/high_score_file.h"
+#include "render/particles.h"
 #include "world/camera.h"
 #include "world/entity_pools.h"
 
@@ -93,7 +94,7 @@ void Game::Run(HWND window, HINSTANCE instance) {
   }
 
   CreateGdiObjects();
-  if (g_StartupSeams.bakeParticleSheets) g_StartupSeams.bakeParticleSheets();
+  BakeGameParticleSheets(gg.g_Display, gg.g_ParticleSheets, g_ParticleSeqs);
 
   gg.g_DashTapMs = shell::DashTapMsFor(gg.g_SystemSettings[shell::SystemSettings::kDash]);
   gg.g_MessageFont =

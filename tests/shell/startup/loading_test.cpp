@@ -8,7 +8,11 @@
 #include "platform/midi_track.h"
 #include "platform/music_system.h"
 #include "platform/sound_system.h"
+#include "platform/sprite_sheet.h"
+#include "platform/surface.h"
+#include "render/particles.h"
 #include "shell/asset_loader.h"
+#include "shell/random.h"
 #include "shell/sound_slots.h"
 #include "startup_fixture.h"
 #include "texts/startup.h"
@@ -93,6 +97,40 @@ TEST_F(LoadingTest, NoControllerIsNoFailure) {
   ASSERT_EQ(g_Game->LoadAllAssets(nullptr), 1);
   EXPECT_EQ(gg.g_Joystick, nullptr);
   EXPECT_NE(gg.g_Keyboard, nullptr);
+}
+
+// The run routine bakes the three particle sheets that the fire, flame and smoke effects draw
+// from; with the same seed every start bakes the same frames.
+TEST_F(LoadingTest, RunBakesTheParticleSheetsTheSameEveryStart) {
+  auto startAndBake = [&] {
+    if (!host->GetWindow().IsOpen()) OpenWindow(true);
+    host->GetWindow().Show(true);
+    if (!g_Game) g_Game = new Game();
+    for (AnimSeq& seq : g_ParticleSeqs) seq = AnimSeq{};
+    SeedRandom(77);
+    g_Game->Run(&host->GetWindow(), nullptr);
+    EXPECT_TRUE(gg.g_FatalMessage.empty()) << gg.g_FatalMessage;
+    std::vector<std::vector<uint8_t>> frames;
+    for (SpriteSheet* sheet : gg.g_ParticleSheets) {
+      EXPECT_NE(sheet, nullptr);
+      if (!sheet) continue;
+      EXPECT_GT(sheet->CellCount(), 0);
+      std::vector<uint8_t> bytes;
+      for (int32_t k = 0; k < sheet->CellCount(); ++k) {
+        const Surface* cell = sheet->Cell(k);
+        bytes.insert(bytes.end(), cell->Pixels(), cell->Pixels() + cell->width * cell->height);
+      }
+      // A sheet of nothing but transparent pixels would draw no effect at all.
+      EXPECT_TRUE(std::any_of(bytes.begin(), bytes.end(), [](uint8_t b) { return b != 0; }));
+      frames.push_back(std::move(bytes));
+    }
+    for (const AnimSeq& seq : g_ParticleSeqs) EXPECT_GT(seq.frameCount, 0);
+    ShutdownGame();
+    return frames;
+  };
+  const auto first = startAndBake();
+  ASSERT_EQ(first.size(), 3u);
+  EXPECT_EQ(first, startAndBake());
 }
 
 TEST(MessageFont, GothicForAnythingButMincho) {
