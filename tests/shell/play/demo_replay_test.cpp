@@ -59,4 +59,34 @@ TEST_P(DemoReplay, EndsInItsStoredState) {
 
 INSTANTIATE_TEST_SUITE_P(BuiltIn, DemoReplay, ::testing::Values(1, 2, 3, 4));
 
+// Scripted play through the real program: a new game in an area, or from the launcher.
+TEST(ScriptedPlay, ExitsTakeTheHeroineIntoTheNextArea) {
+  struct Case {
+    const char* what;
+    const char* args;
+    std::string keys;
+    const char* areaAfter;
+  };
+  std::string runRight = "500 down 0xCD\n";
+  for (int t = 1000; t < 30000; t += 900)
+    runRight += std::to_string(t) + " down 0x2E\n" + std::to_string(t + 400) + " up 0x2E\n";
+  const Case cases[] = {
+      {"running right across 10100 into its touch exit", "--area 10100 --ms 40000", runRight, "\"area\": 10101,"},
+      {"the home town's right door by the examine key", "--ms 14000",
+       "8000 down 0xCD\n10500 up 0xCD\n11500 down 0x2D\n11600 up 0x2D\n", "\"area\": 900108,"},
+  };
+  const auto dir = std::filesystem::temp_directory_path() / "tesari_scripted_play";
+  std::filesystem::create_directories(dir);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::ofstream(dir / "keys.txt", std::ios::binary) << c.keys;
+    const std::string command = std::string("\"") + TESARI_HEADLESS + "\" " + c.args + " --keys \"" +
+                                (dir / "keys.txt").string() + "\" --state \"" + (dir / "state.json").string() + "\"";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    const std::string state = ReadText(dir / "state.json");
+    EXPECT_NE(state.find(c.areaAfter), std::string::npos) << state;
+  }
+  std::filesystem::remove_all(dir);
+}
+
 }  // namespace
