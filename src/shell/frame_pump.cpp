@@ -4,6 +4,7 @@
 
 #include "platform/display.h"
 #include "platform/input_device.h"
+#include "platform/input_system.h"
 #include "platform/midi_track.h"
 #include "platform/music_system.h"
 #include "platform/sys/host.h"
@@ -81,6 +82,9 @@ void MainWindowProc(const sys::Msg& msg) {
     case sys::MsgType::Deactivate: {
       const bool active = msg.type == sys::MsgType::Activate;
       g_AppActive = active ? 1 : 0;
+      // Whatever the mode, the devices lose their input with the foreground: in full screen they
+      // stay marked acquired, so their first read after the return acquires them again.
+      if (!active && gg.g_Input) gg.g_Input->SignalInputLost();
       if (WindowModeWithDisplay()) {
         if (active)
           ResumeMusicAndDevices();
