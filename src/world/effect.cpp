@@ -27,8 +27,6 @@ const Camera& View() {
 
 }  // namespace
 
-int32_t RoundToInt(double v) { return static_cast<int32_t>(std::lround(v)); }
-
 void PolarOffset(int32_t distance, double angle, int32_t cx, int32_t cy, int32_t* outX, int32_t* outY) {
   if (outX) *outX = cx + RoundToInt(std::sin(angle) * distance);
   if (outY) *outY = cy - RoundToInt(std::cos(angle) * distance);

@@ -1,5 +1,6 @@
 // Smoke, bubbles, splashes, sparkles, debris, flames, glows and the emotion marks.
 #pragma once
+#include "world/math_helper.h"
 #include <cstdint>
 
 #include "world/entity.h"
@@ -33,5 +34,5 @@ Effect* SpawnEffect(int32_t kind, int32_t x, int32_t y, int32_t facing, int32_t 
 // The point at that distance and angle (radians, 0 up, clockwise) from (cx, cy), rounded half
 // away from zero. The renderer places its figures with it too.
 void PolarOffset(int32_t distance, double angle, int32_t cx, int32_t cy, int32_t* outX, int32_t* outY);
-// Nearest integer, halves away from zero.
-int32_t RoundToInt(double v);
+// Nearest integer, halves away from zero (the one rule of MathHelper::RoundToInt).
+inline int32_t RoundToInt(double v) { return MathHelper::RoundToInt(v); }
