@@ -36,9 +36,20 @@ bool SdlWindow::Open(const std::string& captionSjis, bool fullScreen) {
   // Nearest-neighbour stretching: the picture is pixel art in palette colours.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
   const std::string caption = SjisToUtf8(captionSjis);
-  Uint32 flags = SDL_WINDOW_HIDDEN | (fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  window_ = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640,
-                             480, flags);
+  Uint32 flags = SDL_WINDOW_HIDDEN;
+  int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED, w = 640, h = 480;
+  SDL_Rect screen;
+  if (fullScreen && SDL_GetDisplayBounds(0, &screen) == 0) {
+    // Desktop full screen is a request to the window manager. Without one (a bare X server) the
+    // window keeps the size it was made with while SDL reports the screen's, and the picture
+    // letterboxed for the screen lands cut off in a corner: so the window is made borderless
+    // and covering the screen already.
+    flags |= SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS;
+    x = screen.x, y = screen.y, w = screen.w, h = screen.h;
+  } else if (fullScreen) {
+    flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  }
+  window_ = SDL_CreateWindow(caption.c_str(), x, y, w, h, flags);
   if (!window_) {
     std::fprintf(stderr, "video: cannot open the window (%s)\n", SDL_GetError());
     return false;

@@ -98,6 +98,8 @@ TEST(SdlVideo, FullScreenLetterbox) {
       {1280, 1024, {0, 32, 1280, 960}},
       {2560, 1440, {320, 0, 1920, 1440}},    // scale 3
       {800, 600, {80, 60, 640, 480}},        // scale 1 with borders
+      {1024, 768, {192, 144, 640, 480}},
+      {1280, 960, {0, 0, 1280, 960}},        // scale 2, edge to edge
       {320, 240, {0, 0, 320, 240}},          // smaller than the picture: scaled down, same shape
       {400, 200, {67, 0, 266, 200}},
       {0, 0, {0, 0, 0, 0}},
@@ -109,6 +111,43 @@ TEST(SdlVideo, FullScreenLetterbox) {
     EXPECT_EQ(r.w, c.expected.w) << c.dw << "x" << c.dh;
     EXPECT_EQ(r.h, c.expected.h) << c.dw << "x" << c.dh;
   }
+}
+
+// A full-screen window covers the whole screen from the start (no window manager is needed to
+// size it), and the picture lands where the letterbox puts it on that drawable.
+TEST(SdlVideo, FullScreenPictureIsLetterboxedOnTheWholeScreen) {
+  auto host = sys::CreateSdlHost();
+  auto& w = static_cast<sys::SdlWindow&>(host->GetWindow());
+  ASSERT_TRUE(w.Open("full", true));
+  w.Show(true);
+  host->PumpEvents();
+  SDL_Rect screen;
+  ASSERT_EQ(SDL_GetDisplayBounds(0, &screen), 0);
+  int dw = 0, dh = 0;
+  ASSERT_EQ(SDL_GetRendererOutputSize(w.Renderer(), &dw, &dh), 0);
+  EXPECT_EQ(dw, screen.w);
+  EXPECT_EQ(dh, screen.h);
+
+  std::vector<uint8_t> picture(640 * 480, 7);
+  sys::PaletteEntry palette[256] = {};
+  palette[7] = {0x20, 0x80, 0xF0, 0};
+  host->GetVideo().Present(picture.data(), 640, 640, 480, palette, {0, 0, 640, 480});
+  const SDL_Rect to = sys::SdlVideo::Letterbox(640, 480, dw, dh);
+  auto pixelAt = [&](int x, int y) {
+    uint32_t p = 0;
+    const SDL_Rect one{x, y, 1, 1};
+    EXPECT_EQ(SDL_RenderReadPixels(w.Renderer(), &one, SDL_PIXELFORMAT_ARGB8888, &p, 4), 0);
+    return p & 0xFFFFFFu;
+  };
+  EXPECT_EQ(pixelAt(to.x, to.y), 0x2080F0u);
+  EXPECT_EQ(pixelAt(to.x + to.w - 1, to.y + to.h - 1), 0x2080F0u);
+  if (to.x > 0) {
+    EXPECT_EQ(pixelAt(to.x - 1, to.y), 0u);
+  }
+  if (to.y > 0) {
+    EXPECT_EQ(pixelAt(to.x, to.y - 1), 0u);
+  }
+  w.Destroy();
 }
 
 TEST(SdlHost, MessageBoxWithoutADisplayIsOneLineOnStderr) {
