@@ -9,7 +9,7 @@ namespace {
 
 void BM_PlayFrame(benchmark::State& state) {
   FrameScene scene;
-  const std::string failed = scene.Start(true);
+  const std::string failed = scene.Start();
   if (!failed.empty()) {
     state.SkipWithError(failed.c_str());
     return;

@@ -17,10 +17,10 @@ class DeviceContext {
 
   HGDIOBJ Select(HGDIOBJ object);
   // The stock objects selected again (the others may then be deleted), the default modes and
-  // colours, and no remembered colours.
+  // colours.
   void Reset();
-  // The palette index a colour reference becomes on this surface. The palette is taken to stay
-  // as it is while the context is out (until Reset): the answers are remembered.
+  // The palette index a colour reference becomes on this surface. Answers are remembered for as
+  // long as the palette stays the same.
   uint8_t IndexOf(COLORREF colour) const;
   // Sets one pixel, cut to the surface.
   void Plot(int32_t x, int32_t y, uint8_t index);
@@ -35,10 +35,10 @@ class DeviceContext {
   COLORREF textColour = RGB(0, 0, 0);
 
  private:
-  uint8_t Search(COLORREF colour) const;
-
-  // A figure uses a few pens and brushes: their colours' indices, the oldest replaced first.
-  static constexpr int32_t kRemembered = 16;
+  // The figures drawn on one surface use a few pens and brushes: their colours' indices in the
+  // palette they were found in, the oldest replaced first.
+  static constexpr int32_t kRemembered = 32;
+  mutable PALETTEENTRY rememberedPalette_[256] = {};
   mutable COLORREF rememberedColour_[kRemembered] = {};
   mutable uint8_t rememberedIndex_[kRemembered] = {};
   mutable int32_t rememberedCount_ = 0, rememberedNext_ = 0;

@@ -101,9 +101,11 @@ struct Edge {
 };
 
 // Even-odd fill sampled at pixel centres: a rectangle's right and bottom edges stay outside.
+// The edges are taken in order of their top rows; a row looks only at the edges it crosses.
 void Fill(DeviceContext& dc, const POINT* points, int32_t count, uint8_t index) {
   constexpr size_t kLocal = 128;
   Scratch<Edge, kLocal> edges(static_cast<size_t>(count));
+  Scratch<int32_t, kLocal> active(static_cast<size_t>(count));
   Scratch<double, kLocal> xs(static_cast<size_t>(count));
   int32_t top = INT32_MAX, bottom = INT32_MIN, edgeCount = 0;
   for (int32_t i = 0; i < count; ++i) {
@@ -115,21 +117,26 @@ void Fill(DeviceContext& dc, const POINT* points, int32_t count, uint8_t index) 
     // but not including the lower end.
     if (p.y != q.y) edges[edgeCount++] = {p.x, p.y, q.x, q.y, std::min(p.y, q.y), std::max(p.y, q.y)};
   }
+  std::sort(&edges[0], &edges[0] + edgeCount, [](const Edge& a, const Edge& b) { return a.top < b.top; });
   top = std::max(top, 0);
   bottom = std::min(bottom, dc.surface->height);
   const double width = dc.surface->width;
+  int32_t next = 0, activeCount = 0;
   for (int32_t y = top; y < bottom; ++y) {
+    while (next < edgeCount && edges[next].top <= y) active[activeCount++] = next++;
     const double cy = y + 0.5;
-    int32_t n = 0;
-    for (int32_t i = 0; i < edgeCount; ++i) {
-      const Edge& e = edges[i];
-      if (y < e.top || y >= e.bottom) continue;
+    int32_t n = 0, kept = 0;
+    for (int32_t i = 0; i < activeCount; ++i) {
+      const Edge& e = edges[active[i]];
+      if (e.bottom <= y) continue;  // passed: gone for good
+      active[kept++] = active[i];
       const double x = e.px + (cy - e.py) * (double(e.qx) - e.px) / (double(e.qy) - e.py);
       // Insertion: a row crosses a handful of edges.
       int32_t k = n++;
       for (; k > 0 && xs[k - 1] > x; --k) xs[k] = xs[k - 1];
       xs[k] = x;
     }
+    activeCount = kept;
     for (int32_t k = 0; k + 1 < n; k += 2) {
       const double from = std::clamp(std::ceil(xs[k] - 0.5), -1.0, width);
       const double to = std::clamp(std::ceil(xs[k + 1] - 0.5), -1.0, width);

@@ -175,25 +175,27 @@ void DeviceContext::Reset() {
   bkMode = OPAQUE;
   bkColour = RGB(255, 255, 255);
   textColour = RGB(0, 0, 0);
-  rememberedCount_ = rememberedNext_ = 0;
 }
 
 uint8_t DeviceContext::IndexOf(COLORREF colour) const {
+  static const struct SystemPalette {
+    SystemPalette() { FillSystemPalette(entries); }
+    PALETTEENTRY entries[256];
+  } system;
+  const PALETTEENTRY* palette = surface && surface->display ? surface->display->Palette() : system.entries;
+  // Comparing the palette costs far less than one search of it.
+  if (std::memcmp(palette, rememberedPalette_, sizeof rememberedPalette_) != 0) {
+    std::memcpy(rememberedPalette_, palette, sizeof rememberedPalette_);
+    rememberedCount_ = rememberedNext_ = 0;
+  }
   for (int32_t i = 0; i < rememberedCount_; ++i)
     if (rememberedColour_[i] == colour) return rememberedIndex_[i];
-  const uint8_t index = Search(colour);
+  const uint8_t index = NearestIndex(palette, 256, colour);
   rememberedColour_[rememberedNext_] = colour;
   rememberedIndex_[rememberedNext_] = index;
   rememberedNext_ = (rememberedNext_ + 1) % kRemembered;
   rememberedCount_ = std::min(rememberedCount_ + 1, kRemembered);
   return index;
-}
-
-uint8_t DeviceContext::Search(COLORREF colour) const {
-  if (surface && surface->display) return NearestIndex(surface->display->Palette(), 256, colour);
-  PALETTEENTRY system[256];
-  FillSystemPalette(system);
-  return NearestIndex(system, 256, colour);
 }
 
 void DeviceContext::Plot(int32_t x, int32_t y, uint8_t index) {

@@ -77,7 +77,7 @@ int32_t Surface::Blt(Surface* dest, const RECT& d, const RECT& s) {
   const int64_t firstColumn = (x0 - d.left) * sw;
   const int32_t columnStep = static_cast<int32_t>(sw / dw), remainderStep = static_cast<int32_t>(sw % dw);
   for (int32_t y = y0; y < y1; ++y) {
-    const int32_t sy = static_cast<int32_t>(s.top + (y - d.top) * sh / dh);
+    const int32_t sy = static_cast<int32_t>(s.top + (stretched ? (y - d.top) * sh / dh : y - d.top));
     const uint8_t* row = src + static_cast<size_t>(sy) * width;
     uint8_t* out = dst + static_cast<size_t>(y) * dest->width;
     if (!stretched) {

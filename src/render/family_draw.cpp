@@ -126,20 +126,44 @@ void DrawCharacterInPass(const Character& c, Surface* dest, const View& view, in
   DrawCharacterAtDepth(c, dest, view, pass, 0);
 }
 
+namespace {
+
+// Sines and cosines of whole degrees over the turns the bands are drawn in, worked out once
+// exactly as they would be for each point.
+class DegreeTable {
+ public:
+  static constexpr int32_t kFirst = -360, kLast = 720;
+  DegreeTable() {
+    for (int32_t d = kFirst; d <= kLast; ++d) {
+      const double a = d * kDegree;
+      sin_[d - kFirst] = std::sin(a);
+      cos_[d - kFirst] = std::cos(a);
+    }
+  }
+  double Sin(int32_t d) const { return d >= kFirst && d <= kLast ? sin_[d - kFirst] : std::sin(d * kDegree); }
+  double Cos(int32_t d) const { return d >= kFirst && d <= kLast ? cos_[d - kFirst] : std::cos(d * kDegree); }
+
+ private:
+  double sin_[kLast - kFirst + 1], cos_[kLast - kFirst + 1];
+};
+
+}  // namespace
+
 void DrawArcBand(HDC dc, int32_t cx0, int32_t cy0, int32_t rx0, int32_t ry0, int32_t cx1, int32_t cy1, int32_t rx1,
                  int32_t ry1, int16_t a0, int16_t a1) {
   constexpr int32_t kMaxArcPoints = 37;  // a full turn in steps of 10 degrees
+  static const DegreeTable degrees;
   if (!dc || a1 <= a0 || a1 - a0 > 360) return;
   const int32_t n = (a1 - a0 + 10) / 10;
   POINT points[2 * kMaxArcPoints + 1];
   int32_t k = 0;
   for (int32_t i = 0; i < n; ++i) {
-    const double a = (a0 + 10 * i) * kDegree;
-    points[k++] = {cx0 + static_cast<int32_t>(rx0 * std::sin(a)), cy0 + static_cast<int32_t>(ry0 * std::cos(a))};
+    const int32_t d = a0 + 10 * i;
+    points[k++] = {cx0 + static_cast<int32_t>(rx0 * degrees.Sin(d)), cy0 + static_cast<int32_t>(ry0 * degrees.Cos(d))};
   }
   for (int32_t i = 0; i < n; ++i) {
-    const double a = (a1 - 10 * i) * kDegree;
-    points[k++] = {cx1 + static_cast<int32_t>(rx1 * std::sin(a)), cy1 + static_cast<int32_t>(ry1 * std::cos(a))};
+    const int32_t d = a1 - 10 * i;
+    points[k++] = {cx1 + static_cast<int32_t>(rx1 * degrees.Sin(d)), cy1 + static_cast<int32_t>(ry1 * degrees.Cos(d))};
   }
   points[k++] = points[0];
   Polygon(dc, points, k);

@@ -1,5 +1,5 @@
-// Drawing a play picture takes no memory once the first picture has been drawn (that one may
-// still load sheets used for the first time). operator new is replaced in this executable so
+// Drawing a play picture, crescents and stretched glows included, takes no memory once the first
+// picture has been drawn (that one may still load sheets used for the first time). operator new is replaced in this executable so
 // every allocation of the frame path is counted.
 #include <gtest/gtest.h>
 
@@ -31,18 +31,31 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 #pragma GCC diagnostic pop
 
+// Band pixels with ink: the crescent's figures were drawn this frame.
+int32_t BandInk() {
+  const Surface* band = gg.g_ScratchBand;
+  int32_t ink = 0;
+  for (int32_t i = 0; band && i < band->width * band->height; ++i) ink += band->Pixels()[i] != 0;
+  return ink;
+}
+
 TEST(FrameAllocations, NoneAfterTheFirstPicture) {
   FrameScene scene;
-  const std::string failed = scene.Start(false);
+  const std::string failed = scene.Start();
   ASSERT_TRUE(failed.empty()) << failed;
   scene.Frame();
   int32_t drawn = 0;
   const uint8_t* pixels = gg.g_Display->backBuffer->Pixels();
   for (int32_t i = 0; i < 640 * 480; ++i) drawn += pixels[i] != 0;
   EXPECT_GT(drawn, 640 * 480 / 2) << "the picture should show the area";
-  g_allocations = 0;
-  g_counting = true;
-  for (int i = 0; i < 5; ++i) scene.Frame();
-  g_counting = false;
-  EXPECT_EQ(g_allocations.load(), 0);
+  EXPECT_GT(BandInk(), 0) << "a crescent should have been drawn";
+  // Full-size glows are blended as they are, growing ones are stretched first.
+  for (int32_t age : {1000, 400, 0, 999}) {
+    scene.SetGlowAge(age);
+    g_allocations = 0;
+    g_counting = true;
+    for (int i = 0; i < 3; ++i) scene.Frame();
+    g_counting = false;
+    EXPECT_EQ(g_allocations.load(), 0) << "glows at age " << age;
+  }
 }

@@ -1,6 +1,7 @@
 // A full play picture for measuring and checking the frame path: the game's assets loaded on the
 // headless back end, the default area with the most placements entered at the heroine's start,
-// 24 effects (4 of them glows) and 12 shots around her. Used by the frame benchmark and by the
+// 24 effects (4 of them glows) and 12 shots around her, the picture turned into 32-bit colours
+// through the palette at the end. Used by the frame benchmark and by the
 // test that counts allocations, so both look at the same frame.
 #pragma once
 #include <stdlib.h>
@@ -8,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "actors/player.h"
 #include "actors/player_setup.h"
@@ -29,7 +31,7 @@ class FrameScene {
   ~FrameScene() { Stop(); }
 
   // Empty on success, else what failed.
-  std::string Start(bool withCrescents) {
+  std::string Start() {
     char folder[] = "/tmp/render-frame-XXXXXX";
     if (!mkdtemp(folder)) return "no scratch folder";
     folder_ = folder;
@@ -56,14 +58,26 @@ class FrameScene {
     Player* p = gg.g_Player;
     if (!p || !p->active) return "no heroine";
     camera_.JumpTo(p->x - Camera::kViewWidth / 2, p->y - Camera::kViewHeight / 2, 1);
-    SpawnAround(p->x, p->y, withCrescents);
+    SpawnAround(p->x, p->y);
+    SetGlowAge(1000);  // full strength
     return {};
   }
 
-  // One picture: the world drawn and the back buffer shown through the palette.
+  // One picture: the world drawn, the back buffer handed to the video output and turned into
+  // 32-bit colours as a window's output does (the headless one only keeps the indices).
   void Frame() {
     RenderWorld(*g_Game);
     gg.g_Display->Present();
+    ConvertPresented();
+  }
+
+  // The last picture as 32-bit colours, 0xAARRGGBB.
+  const std::vector<uint32_t>& Colours() const { return colours_; }
+
+  // Glows below full age are stretched before they are blended.
+  void SetGlowAge(int32_t age) {
+    for (Effect* e : gg.g_EffectPool)
+      if (e && e->active && (e->kind == 8057 || e->kind == 8058)) e->age = age;
   }
 
   const Area* area() const { return area_; }
@@ -82,6 +96,18 @@ class FrameScene {
   }
 
  private:
+  void ConvertPresented() {
+    const sys::HeadlessVideo& video = host_->HVideo();
+    const sys::PaletteEntry* palette = video.Palette();
+    uint32_t lut[256];
+    for (int i = 0; i < 256; ++i)
+      lut[i] = 0xFF000000u | (uint32_t{palette[i].red} << 16) | (uint32_t{palette[i].green} << 8) | palette[i].blue;
+    const size_t count = static_cast<size_t>(video.Width()) * static_cast<size_t>(video.Height());
+    if (colours_.size() != count) colours_.resize(count);  // once, with the first picture
+    const uint8_t* pixels = video.Pixels();
+    for (size_t i = 0; i < count; ++i) colours_[i] = lut[pixels[i]];
+  }
+
   static Area* Busiest() {
     Area* best = nullptr;
     auto count = [](const Area* a) { return a->gimmickCount + a->itemCount + a->characterCount; };
@@ -90,15 +116,13 @@ class FrameScene {
     return best;
   }
 
-  static void SpawnAround(int32_t x, int32_t y, bool withCrescents) {
+  static void SpawnAround(int32_t x, int32_t y) {
     static constexpr int32_t kEffects[20] = {8012, 8013, 8020, 8030, 8032, 8035, 8036, 8040, 8050, 8051,
                                              8053, 8054, 8055, 8056, 8010, 8031, 8052, 8080, 8033, 8011};
     for (int32_t i = 0; i < 20; ++i) SpawnEffect(kEffects[i], x - 2400 + i * 240, y - 600 + (i % 5) * 300, i % 2, 0);
     for (int32_t i = 0; i < 4; ++i) SpawnEffect(i < 2 ? 8057 : 8058, x - 1500 + i * 1000, y - 300, 0, 0);
-    for (Effect* e : gg.g_EffectPool)
-      if (e && e->active && (e->kind == 8057 || e->kind == 8058)) e->age = 1000;  // full strength
-    // Crescents are figures drawn through the mini-GDI; the allocation count leaves them out.
-    const int32_t kinds[4] = {withCrescents ? 9003 : 9005, 9005, 9009, 9055};
+    // Every fourth shot a crescent: figures drawn through a drawing context.
+    const int32_t kinds[4] = {9003, 9005, 9009, 9055};
     for (int32_t i = 0; i < 12; ++i)
       SpawnShot(kinds[i % 4], i % 2, 9000, x - 2000 + i * 350, y - 200 + (i % 3) * 150, 0, 0, 1);
   }
@@ -107,4 +131,5 @@ class FrameScene {
   std::string folder_;
   Camera camera_;
   Area* area_ = nullptr;
+  std::vector<uint32_t> colours_;
 };
