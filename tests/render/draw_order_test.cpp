@@ -11,6 +11,7 @@
 
 #include "actors/character.h"
 #include "actors/companion.h"
+#include "actors/magic_circle.h"
 #include "actors/player.h"
 #include "platform/display.h"
 #include "platform/sprite_sheet.h"
@@ -28,7 +29,7 @@
 
 namespace {
 
-// In the order the picture must draw them.
+// In the order the picture draws them while the heroine is not casting.
 enum Thing : int32_t {
   kTilesBehind, kGimmick, kItem, kCharacter, kCompanion, kHeroine, kEffect, kShot,
   kGimmickBlend, kCharacterBlend, kEffectBlend, kShotBlend,
@@ -94,6 +95,7 @@ class DrawOrder : public ::testing::Test {
     gg.g_Player = &heroine;
   }
   void TearDown() override {
+    heroine.magicCircle = nullptr;
     gg.g_Player = nullptr;
     FreeEntityPools();
     for (auto& column : gg.g_MapGrid)
@@ -124,6 +126,14 @@ class DrawOrder : public ::testing::Test {
   }
   // The later of two things by the colour where row a meets column b.
   int32_t Later(int32_t a, int32_t b) const { return back->Pixels()[a * 640 + b] - 1; }
+  void ExpectOrder(const std::vector<Thing>& order) const {
+    ASSERT_EQ(order.size(), size_t{kThings});
+    EXPECT_EQ(back->Pixels()[kSize * 640 + kSize], kBackground) << "the background lies under everything";
+    for (size_t i = 0; i < order.size(); ++i)
+      for (size_t j = i + 1; j < order.size(); ++j)
+        EXPECT_EQ(Later(order[i], order[j]), order[j])
+            << kNames[order[j]] << " should be drawn after " << kNames[order[i]] << ", not before";
+  }
 
   Display display;
   SpriteSheet* sheet = nullptr;
@@ -133,15 +143,24 @@ class DrawOrder : public ::testing::Test {
   Area area;
   Camera camera;
   Player heroine;
+  MagicCircle circle;
   Game game;
 };
 
 TEST_F(DrawOrder, PoolsAndPassesFollowOneAnother) {
   RenderWorld(game);
-  EXPECT_EQ(back->Pixels()[kSize * 640 + kSize], kBackground) << "the background lies under everything";
-  for (int32_t a = 0; a < kThings; ++a)
-    for (int32_t b = a + 1; b < kThings; ++b)
-      EXPECT_EQ(Later(a, b), b) << kNames[b] << " should be drawn after " << kNames[a] << ", not before";
+  std::vector<Thing> order;
+  for (int32_t i = 0; i < kThings; ++i) order.push_back(static_cast<Thing>(i));
+  ExpectOrder(order);
+}
+
+TEST_F(DrawOrder, WhileCastingTheHeroineAndHerSpiritsComeAfterTheFrontTiles) {
+  circle.visible = 1;  // no owner: the circle itself draws nothing here
+  heroine.magicCircle = &circle;
+  RenderWorld(game);
+  ExpectOrder({kTilesBehind, kGimmick, kItem, kCharacter, kEffect, kShot, kGimmickBlend, kCharacterBlend,
+               kEffectBlend, kShotBlend, kCharacterBehindFront, kGimmickBehindFront, kTilesFront, kCompanion,
+               kHeroine, kEffectFront, kShotFront, kEffectFrontBlend, kShotFrontBlend});
 }
 
 }  // namespace
