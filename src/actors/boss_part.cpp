@@ -6,12 +6,14 @@
 #include <cmath>
 
 #include "actors/character_internal.h"
-#include "actors/character_links.h"
 #include "render/anim_seq.h"
+#include "render/blend_tables.h"
 #include "shell/game_globals.h"
+#include "world/area.h"
 #include "world/entity_list.h"
 #include "world/entity_pools.h"
 #include "world/math_helper.h"
+#include "world/shot.h"
 
 namespace {
 
@@ -180,14 +182,14 @@ void BossPart::Update() {
         drawMode = 0;
       } else {
         drawMode = 2;
-        blendTable = gg.g_BlendTables[0];
+        blendTable = gg.g_BlendTables[BLEND_RED];
       }
     }
   }
 
   // Liquid, quietly: parts make no splashes or bubbles.
   auto liquid = [](int32_t px, int32_t py) {
-    const int32_t t = chars::LiquidAt(px, py);
+    const int32_t t = gg.g_CurrentArea ? gg.g_CurrentArea->LiquidTypeAt(px, py) : 0;
     return (t == 1 || t == 2) ? t : 0;
   };
   if (immersion == 0) {
@@ -217,7 +219,7 @@ void BossPart::Update() {
         StopAnimation(*this);
       else
         chars::SetAnim(*this, leader->vx < 0 ? chars::Anim::WheelBack : chars::Anim::WheelForward);
-      chars::DamageArea(*this, 1, 0, 0, 2);
+      DamageArea(1, 0, 0, 2);
       break;
     case 6845:
       if (state == 25) {
@@ -229,7 +231,7 @@ void BossPart::Update() {
           }
         } else if (subState <= 33) {
           if (stateTimer == 0)
-            chars::SpawnShot(9058, 0, 2500 * (subState - 2), chars::CentreX(*this), chars::CentreY(*this) - 640, 0, 1,
+            SpawnShot(9058, 0, 2500 * (subState - 2), chars::CentreX(*this), chars::CentreY(*this) - 640, 0, 1,
                              2);
           if (++stateTimer >= 11) {
             ++subState;

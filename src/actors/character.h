@@ -57,6 +57,8 @@ class Character : public Actor {
   int32_t TakeDamage(int16_t damage, int32_t hitKind);
   void Defeat();
   int32_t UpdateDying();
+  // The rival witch's own voice bank, made afresh (an old one is destroyed).
+  void InitWitchVoices();
   // Out of the world without a defeat: circle, voices and parts go with it.
   void Remove();
 
@@ -112,5 +114,7 @@ Character* SpawnCharacter(int32_t id, int32_t kind, uint16_t variant, int32_t x,
                           const char* name, int32_t yIsBottom);
 // A character made by another one at the box's top-left corner; null as for SpawnCharacter.
 Character* SpawnMinion(int32_t kind, int32_t variant, int32_t x, int32_t y, int32_t facing, int32_t motion);
+// The character record of an entity of the character or boss-part pool, else null.
+Character* AsCharacter(Entity* e);
 // Explosions fanned over a rectangle: 2n + 1 effects with n from the cells it covers, 2 to 6.
 void SpawnExplosionBurst(int32_t x, int32_t y, int32_t width, int32_t height);

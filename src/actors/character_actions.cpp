@@ -5,7 +5,7 @@
 #include "actors/boss_part.h"
 #include "actors/character.h"
 #include "actors/character_internal.h"
-#include "actors/character_links.h"
+#include "world/effect.h"
 #include "render/anim_seq.h"
 #include "shell/game_globals.h"
 #include "shell/random.h"
@@ -21,7 +21,7 @@ bool Finished(const Character& c) { return c.animDone != 0; }
 int32_t Toward(const Character& c, int32_t d) { return c.facing == 1 ? d : -d; }
 
 Shot* Fire(Character& c, int32_t kind, int32_t heading, int32_t x, int32_t y, int32_t variant) {
-  return SpawnShot(kind, c.facing, heading, x, y, variant, 1, c.side);
+  return ::SpawnShot(kind, c.facing, heading, x, y, variant, 1, c.side);
 }
 
 void Spit(Character& c) {
@@ -262,7 +262,7 @@ void Throw(Character& c) {
 
 void Dash(Character& c) {
   c.WalkRunByCommand(800, 80, 80, 3200, 80, 80);
-  if (c.ticks % 4 == 0) SpawnAfterimage(c, 5, 10);
+  if (c.ticks % 4 == 0) c.SpawnAfterimage(5, 10);
   if (++c.stateTimer >= 60) {
     c.vx = 0;
     c.SetAction(0);
@@ -420,7 +420,7 @@ bool RunAction(Character& c) {
     case 6264:
       if (c.subState == 0 && c.stateTimer == 0) PlayNear(c, 12, 0);
       c.Jump(350, 240, 40, 20);
-      if (c.ticks % 4 == 0) SpawnAfterimage(c, 5, 10);
+      if (c.ticks % 4 == 0) c.SpawnAfterimage(5, 10);
       return true;
     case 6290:
       if (c.subState == 0 && c.stateTimer == 0) PlayNear(c, 15, -1000);

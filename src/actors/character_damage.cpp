@@ -2,20 +2,20 @@
 #include "actors/boss_part.h"
 #include "actors/character.h"
 #include "actors/character_internal.h"
-#include "actors/character_links.h"
 #include "actors/player.h"
 #include "shell/game_globals.h"
 #include "shell/random.h"
 #include "shell/voice_bank.h"
+#include "world/effect.h"
 #include "world/entity_list.h"
 #include "world/gimmick.h"
+#include "world/touch_scene.h"
 
 namespace {
 
 constexpr int32_t kHitSoundSlot = 50;
 constexpr int32_t kExplosionSoundSlot = 24;
 constexpr int32_t kDyingSteps = 321;
-constexpr int32_t kSceneTouch = 11;
 constexpr int32_t kDarkSpirit = 7050;
 
 void FreeVoices(Character& c) {
@@ -40,15 +40,36 @@ void SpawnExplosionBurst(int32_t x, int32_t y, int32_t width, int32_t height) {
   auto one = [&](int32_t angle) {
     const int32_t px = x + RandomBelow(width - 160) - 80;
     const int32_t py = y + RandomBelow(height - 160) - 80;
-    // An owner-less burst still needs a record to hang off: the effects keep no link to it.
-    static Entity nobody;
-    chars::SpawnOwnedEffect(nobody, 8020, px, py, 0, angle, 0);
+    SpawnEffect(8020, px, py, 0, angle);
   };
   one(0);
   for (int32_t i = 1; i <= n; ++i) {
     one(i * step * 100);
     one(-(i * step * 100));
   }
+}
+
+Character* AsCharacter(Entity* e) {
+  if (!e) return nullptr;
+  for (Character* c : gg.g_CharacterPool)
+    if (c == e) return c;
+  for (BossPart* p : gg.g_BossPartPool)
+    if (p == e) return p;
+  return nullptr;
+}
+
+int32_t Actor::CanBeHit(int32_t hitKind) const {
+  const int32_t k = hitKind == 0 ? 0 : 1;
+  const Character* c = AsCharacter(const_cast<Actor*>(this));
+  if (!c) return noDamage == 0 && hurtTimer[k] <= 0;
+  // A chain of parents is a part and its boss; the bound keeps a mistaken cycle from looping.
+  for (int depth = 0; c && depth < 8; ++depth, c = c->parent) {
+    if (c->noDamage) return 0;
+    if (k == 0 && c->stompProof) return 0;
+    if (c->hurtTimer[k] > 0) return 0;
+    if (c->defeatState != 0 && c->state == c->defeatState) return 0;
+  }
+  return 1;
 }
 
 int32_t Character::TakeDamage(int16_t damage, int32_t hitKind) {
@@ -72,7 +93,7 @@ void Character::Defeat() {
   if (Player* player = gg.g_Player) player->AddScore(score);
 
   if (kind == 6850) {
-    chars::PlayVoice(*this, voiceBank, 8, -300, 0);
+    PlayVoice(voiceBank, 8, -300, 0);
     if (gg.g_EntitiesById)
       for (Entity* e : *gg.g_EntitiesById)
         if (e && e->kind == kDarkSpirit) {
@@ -92,7 +113,7 @@ void Character::Defeat() {
   FreeVoices(*this);
   ReleaseParts();
   Deactivate();
-  if (id != 0) chars::PlayScene(kSceneTouch, this);
+  if (id != 0) PlayTouchScene(this);
 }
 
 void Character::Remove() {

@@ -5,11 +5,11 @@
 #include "actors/character.h"
 #include "actors/character_internal.h"
 #include "actors/character_kinds.h"
-#include "actors/character_links.h"
 #include "actors/magic_circle.h"
 #include "actors/player.h"
 #include "platform/win_types.h"
 #include "render/anim_seq.h"
+#include "scene/event_runner.h"
 #include "shell/game_globals.h"
 #include "shell/sheet_resources.h"
 #include "shell/sound_list.h"
@@ -156,6 +156,7 @@ void Character::Init(int32_t newId, int32_t newKind, uint16_t variant, int32_t p
     magicCircle = new MagicCircle();
     magicCircle->owner = this;
     magicCircle->style = 1;
+    InitWitchVoices();
   }
 
   // Bosses stand where they belong before their parts are attached, so the parts start there.
@@ -186,7 +187,7 @@ namespace {
 // The first free slot that no queued scene still refers to.
 Character* FreeSlot() {
   for (Character* c : gg.g_CharacterPool)
-    if (c && !c->active && !chars::ReservedForScene(c)) return c;
+    if (c && !c->active && !(gg.g_EventRunner && gg.g_EventRunner->IsReservedForScene(c))) return c;
   return nullptr;
 }
 

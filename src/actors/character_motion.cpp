@@ -1,7 +1,6 @@
 // The normal-state motion of each kind: how its command words move it.
 #include "actors/character.h"
 #include "actors/character_internal.h"
-#include "actors/character_links.h"
 #include "render/anim_seq.h"
 #include "world/effect.h"
 #include "shell/game_globals.h"
@@ -87,7 +86,7 @@ void Lift(Character& c) {
 }
 
 void Marker(Character& c) {
-  if (c.param1 == 0 && !c.child) c.child = chars::SpawnOwnedEffect(c, 8033, 0, -160, c.facing, 0, 1);
+  if (c.param1 == 0 && !c.child) c.child = c.SpawnOwnedEffect(8033, 0, -160, c.facing, 0, 1);
   if (Entity* ch = c.child) {
     const int32_t ox = c.facing == 0 ? -ch->offsetX : ch->offsetX;
     ch->x = c.x + c.width / 2 - ch->width / 2 + ox;
@@ -241,7 +240,7 @@ void NormalMotion(Character& c) {
       c.WalkByCommand(160, 2, 1);
       c.FlyVertical(160, 2, 1, 1);
       SetAnim(c, Anim::Hover);
-      if (c.ticks % 4 == 0) SpawnAfterimage(c, 5, 10);
+      if (c.ticks % 4 == 0) c.SpawnAfterimage(5, 10);
       break;
     case 6810:
       c.WalkByCommand(100, 2, 2);

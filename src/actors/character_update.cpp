@@ -3,7 +3,7 @@
 #include "actors/boss_part.h"
 #include "actors/character.h"
 #include "actors/character_internal.h"
-#include "actors/character_links.h"
+#include "render/blend_tables.h"
 #include "shell/game_globals.h"
 #include "shell/random.h"
 #include "world/area.h"
@@ -19,7 +19,7 @@ bool OutsideArea(const Character& c) {
 }
 
 int32_t Liquid(int32_t px, int32_t py) {
-  const int32_t t = chars::LiquidAt(px, py);
+  const int32_t t = gg.g_CurrentArea ? gg.g_CurrentArea->LiquidTypeAt(px, py) : 0;
   return (t == 1 || t == 2) ? t : 0;
 }
 
@@ -41,7 +41,7 @@ void StepBlink(Character& c) {
     c.drawMode = 0;
   } else {
     c.drawMode = 2;
-    c.blendTable = gg.g_BlendTables[0];  // red
+    c.blendTable = gg.g_BlendTables[BLEND_RED];
   }
 }
 
@@ -64,7 +64,7 @@ void StepLiquid(Character& c) {
     const int32_t r = RandomBelow(5000);
     if (r < c.bubbleTimer) {
       c.bubbleTimer = 0;
-      chars::SpawnOwnedEffect(c, c.liquidKind == 1 ? 8012 : 8013, c.x + c.width / 2, c.y, c.facing, 0, 0);
+      c.SpawnOwnedEffect(c.liquidKind == 1 ? 8012 : 8013, c.x + c.width / 2, c.y, c.facing, 0, 0);
     } else {
       ++c.bubbleTimer;
     }
@@ -136,7 +136,7 @@ void Character::Update() {
       if (gone()) return;
       if (side == 2 && kind != 6300) {
         if (vy >= -200 && vy <= -1 && !stompProof) LiftTarget();
-        if (hurtTimer[0] == 0) chars::DamageArea(*this, 1, touchMarginX, touchMarginY, side);
+        if (hurtTimer[0] == 0) DamageArea(1, touchMarginX, touchMarginY, side);
         if (gone()) return;
       }
     }

@@ -2,6 +2,7 @@
 // crouching, jumps and the wind spirit's air jump, then walking, dashing, turning and skids.
 #include <cstdlib>
 
+#include "actors/character.h"
 #include "actors/companion.h"
 #include "actors/player_internal.h"
 #include "world/effect.h"
@@ -21,7 +22,9 @@ bool Stomp(Player& p, int32_t& dy) {
     if (!e || e == &p || e->side == p.side) continue;
     int32_t allowed = dy;
     if (e->SweepBoxY(p.x - 40, p.y, p.x + p.width - 1 + 40, p.y + p.height - 1, dy, &allowed) != 0) continue;
-    if (!CanBeHit(*e, 0)) continue;
+    // Only characters and their parts can be stomped; the spirits have no hit rules.
+    Character* victim = AsCharacter(e);
+    if (!victim || !victim->CanBeHit(0)) continue;
     Voice(p, 0);
     p.motion = 2;
     p.windBoost = 0;
@@ -29,7 +32,7 @@ bool Stomp(Player& p, int32_t& dy) {
     dy = allowed;
     p.jumpHold = 15;
     p.airJumps = 0;
-    TakeDamage(*e, static_cast<int16_t>(p.progress ? p.progress->stompDamage : 2), 0);
+    victim->TakeDamage(static_cast<int16_t>(p.progress ? p.progress->stompDamage : 2), 0);
     return true;
   }
   return false;

@@ -5,6 +5,7 @@
 #include "actors/companion.h"
 #include "actors/player_anims.h"
 #include "actors/player_internal.h"
+#include "render/blend_tables.h"
 #include "world/area.h"
 #include "world/effect.h"
 
@@ -90,7 +91,7 @@ void Blink(Player& p) {
     p.drawMode = 0;
   } else {
     p.drawMode = 2;
-    p.blendTable = gg.g_BlendTables[0];  // the red table
+    p.blendTable = gg.g_BlendTables[BLEND_RED];
   }
 }
 

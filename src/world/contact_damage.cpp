@@ -33,17 +33,6 @@ bool IsCharacter(const Entity* e) {
   return false;
 }
 
-// Whether a character can take a hit of that kind; a part is hit through its parent's rules.
-bool CanBeHit(const Character& c, int32_t hitKind, int depth = 0) {
-  if (c.noDamage) return false;
-  if (hitKind == 0 && c.stompProof) return false;
-  if (c.hurtTimer[hitKind & 1] > 0) return false;
-  if (c.defeatState != 0 && c.state == c.defeatState) return false;
-  // A chain of parents is short; the depth bound keeps a mistaken cycle from recursing for ever.
-  if (c.parent && depth < 8) return CanBeHit(*c.parent, hitKind, depth + 1);
-  return true;
-}
-
 void StartAnim(Entity& e, const AnimSeq* seq) {
   if (e.anim == seq) return;
   e.anim = seq;
@@ -107,7 +96,7 @@ int32_t Entity::DamageArea(int16_t damage, int32_t marginX, int32_t marginY, int
     if (IsCharacter(c)) {
       Character& ch = *static_cast<Character*>(c);
       if (ch.noDamage || ch.hurtTimer[1] > 0 || (ch.defeatState != 0 && ch.state == ch.defeatState)) continue;
-      if (ch.parent && !CanBeHit(*ch.parent, 1)) continue;
+      if (ch.parent && !ch.parent->CanBeHit(1)) continue;
       ch.TakeDamage(damage, 1);  // hit kind 1: contact
       return 1;
     }

@@ -1,5 +1,5 @@
 // A small stage for characters: the pools, a new game's progress, a room with a floor on row 20,
-// the heroine at its start, and hooks that record the scenes and the hits on her.
+// the heroine at its start, and a stand-in for the scene director that records the touch scenes.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -7,9 +7,8 @@
 
 #include "actors/boss_part.h"
 #include "actors/character.h"
-#include "actors/character_links.h"
-#include "actors/heroine_links.h"
 #include "actors/player.h"
+#include "scene/scene_kinds.h"
 #include "shell/game_globals.h"
 #include "world/area.h"
 #include "world/camera.h"
@@ -17,6 +16,7 @@
 #include "world/entity_list.h"
 #include "world/entity_pools.h"
 #include "world/shot.h"
+#include "world/touch_scene.h"
 
 namespace chars_test {
 
@@ -26,7 +26,6 @@ struct SceneCall {
   int32_t argumentActive;
 };
 inline std::vector<SceneCall> g_Scenes;
-inline std::vector<int32_t> g_HeroineHits;
 
 class CharacterTest : public ::testing::Test {
  protected:
@@ -56,19 +55,16 @@ class CharacterTest : public ::testing::Test {
     gg.g_Camera = new Camera();
     gg.g_Camera->SetScrollLimits(area->width, area->height);
     g_Scenes.clear();
-    g_HeroineHits.clear();
-    chars::g_Hooks = {};
-    chars::g_Hooks.playScene = [](int32_t kind, Entity* argument) {
-      g_Scenes.push_back({kind, argument, argument ? argument->active : 0});
+    g_TouchSceneStandIn = [](Entity* argument) {
+      g_Scenes.push_back({SCENE_TOUCH, argument, argument ? argument->active : 0});
       return 0;
     };
-    chars::g_Hooks.hitOther = [](Entity&, int32_t damage, int32_t) { g_HeroineHits.push_back(damage); };
     area->CreatePlayer(0);
     p = gg.g_Player;
   }
 
   void Tear() {
-    chars::g_Hooks = {};
+    g_TouchSceneStandIn = nullptr;
     FreeEntityPools();
     delete gg.g_Camera;
     gg.g_Camera = nullptr;

@@ -1,5 +1,6 @@
 // Hits and hurt timers, defeat with its score and heals, the dying of bosses, leaving the area.
 #include "characters_fixture.h"
+#include "render/blend_tables.h"
 
 namespace chars_test {
 namespace {
@@ -17,8 +18,8 @@ TEST_F(CharacterTest, HitKindsSetTheirOwnHurtTimers) {
   c->Update();
   EXPECT_EQ(c->blinkMode, 2);
   EXPECT_EQ(c->hurtTimer[0], 39);
-  EXPECT_FALSE(chars::CanBeHit(*c, 0));
-  EXPECT_FALSE(chars::CanBeHit(*c, 1));
+  EXPECT_FALSE(c->CanBeHit(0));
+  EXPECT_FALSE(c->CanBeHit(1));
 }
 
 TEST_F(CharacterTest, ExplosionBurstHasTwoNPlusOneEffects) {
@@ -112,7 +113,7 @@ TEST_F(CharacterTest, DyingBossDefeatsTheOthersThenExplodesFor321Steps) {
   EXPECT_EQ(enemy->active, 0);
   EXPECT_EQ(town->active, 1);
   EXPECT_EQ(gg.g_Progress.score, boss->score + 80);
-  EXPECT_FALSE(chars::CanBeHit(*boss, 1));
+  EXPECT_FALSE(boss->CanBeHit(1));
   int steps = 1;
   while (boss->active && steps < 1000) {
     boss->Update();
@@ -155,18 +156,77 @@ TEST_F(CharacterTest, LeavingTheAreaDefeatsEnemiesAndRemovesOthers) {
   EXPECT_EQ(edge->active, 1);
 }
 
-TEST_F(CharacterTest, ContactHurtsTheHeroineOnceAndNotWhileStomped) {
+TEST_F(CharacterTest, ContactKnocksTheHeroineBackAndGivesHerSafeTime) {
   Character* c = Stand(6210, 6400);
   PutHeroine(6400 + 100, kFloorY);
+  p->facing = 1;
+  const int32_t hp = *p->hp;
   c->Update();
-  EXPECT_EQ(g_HeroineHits.size(), 1u);
+  EXPECT_EQ(*p->hp, hp - 1);
+  EXPECT_EQ(p->vx, -200) << "thrown away from where she looks";
+  EXPECT_EQ(p->vy, -500);
+  EXPECT_EQ(p->hurtTimer[0], 320);
+  c->Update();
+  EXPECT_EQ(*p->hp, hp - 1) << "safe while her timer runs";
+
+  // Whether the enemy may touch at all, with her safe time spent each time.
+  p->hurtTimer[0] = 0;
   c->hurtTimer[0] = 10;
   c->Update();
-  EXPECT_EQ(g_HeroineHits.size(), 1u) << "a stomped enemy does not hurt by contact";
+  EXPECT_EQ(*p->hp, hp - 1) << "a stomped enemy does not hurt by contact";
   c->hurtTimer[0] = 0;
   c->SetAction(34);
   c->Update();
-  EXPECT_EQ(g_HeroineHits.size(), 1u) << "a held character does not hurt";
+  EXPECT_EQ(*p->hp, hp - 1) << "a held character does not hurt";
+}
+
+TEST_F(CharacterTest, ContactWithHerLastHitPointKnocksHerOut) {
+  Character* c = Stand(6210, 6400);
+  PutHeroine(6400 + 100, kFloorY);
+  p->facing = 0;
+  *p->hp = 1;
+  c->Update();
+  EXPECT_EQ(*p->hp, 0);
+  EXPECT_EQ(p->state, 1);
+  EXPECT_EQ(p->vx, 200);
+  EXPECT_EQ(p->vy, -300);
+  EXPECT_EQ(ActiveEffects(8032), 1);
+}
+
+TEST_F(CharacterTest, TankWheelHurtsTheHeroineLikeAnyEnemy) {
+  Character* tank = Stand(6840, 6400);
+  BossPart* wheel = nullptr;
+  for (BossPart* part : tank->parts)
+    if (part && part->kind == 6844) wheel = part;
+  ASSERT_NE(wheel, nullptr);
+  PutHeroine(wheel->x, wheel->y + wheel->height);
+  p->facing = 1;
+  const int32_t hp = *p->hp;
+  wheel->Update();
+  EXPECT_EQ(*p->hp, hp - 1);
+  EXPECT_EQ(p->hurtTimer[0], 320);
+  EXPECT_EQ(p->vx, -200);
+}
+
+TEST_F(CharacterTest, HurtBlinkDrawsThroughTheRedTable) {
+  static uint8_t tables[5][1];
+  for (int i = 0; i < 5; ++i) gg.g_BlendTables[i] = tables[i];
+  Character* c = Stand(6262, 6400);
+  BossPart* wheel = Stand(6840, 16000)->parts[7];
+  ASSERT_NE(wheel, nullptr);
+  PutHeroine(1600, kFloorY);
+  for (Character* hurt : {c, static_cast<Character*>(wheel)}) {
+    hurt->TakeDamage(1, 1);
+    bool blinked = false;
+    for (int i = 0; i < 4 && !blinked; ++i) {
+      gg.g_FrameTime += 20;
+      if (hurt == wheel) wheel->Update(); else c->Update();
+      blinked = hurt->drawMode == 2;
+    }
+    ASSERT_TRUE(blinked) << hurt->kind;
+    EXPECT_EQ(hurt->blendTable, gg.g_BlendTables[BLEND_RED]) << hurt->kind;
+  }
+  for (auto& t : gg.g_BlendTables) t = nullptr;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "characters_fixture.h"
+#include "shell/voice_bank.h"
 #include "texts/characters.h"
 
 namespace chars_test {
@@ -148,6 +149,30 @@ TEST_F(CharacterTest, LiftIsSolidFromTheStartAndWhoStandsOnItRidesIt) {
   EXPECT_TRUE(gg.g_SolidEntities->Contains(lift));
   Character* rider = SpawnCharacter(0, 6210, 0, 3200, lift->y - 5, 0, nullptr, 1);
   EXPECT_EQ(rider->ridingOn, lift);
+}
+
+}  // namespace
+}  // namespace chars_test
+
+namespace chars_test {
+namespace {
+
+TEST_F(CharacterTest, RivalWitchOwnsHerVoiceBankWithItsScriptedRolls) {
+  Character* witch = Stand(6850, 6400);
+  ASSERT_NE(witch, nullptr);
+  ASSERT_NE(witch->voiceBank, nullptr);
+  const struct {
+    int32_t group, length;
+    uint8_t rolls[6];
+  } cases[] = {{1, 4, {0, 100, 30, 100}}, {2, 4, {0, 100, 30, 100}}, {5, 2, {0, 50}}, {9, 6, {0, 30, 0, 50, 0, 70}},
+               {3, 0, {}}, {8, 0, {}}};
+  for (const auto& t : cases) {
+    const VoiceGroup& g = witch->voiceBank->groups[t.group];
+    ASSERT_EQ(g.orderLength, t.length) << "group " << t.group;
+    for (int i = 0; i < t.length; ++i) EXPECT_EQ(g.order[i], t.rolls[i]) << "group " << t.group << " roll " << i;
+  }
+  witch->Remove();
+  EXPECT_EQ(witch->voiceBank, nullptr);
 }
 
 }  // namespace

@@ -178,3 +178,34 @@ TEST_F(CharacterTest, MoveForwardCarriesRiders) {
 
 }  // namespace
 }  // namespace chars_test
+
+namespace chars_test {
+namespace {
+
+// A lift that rides on a rider: mode 1 rises to the zone's top while carried, mode 2 sinks to its
+// bottom; left alone, either goes back to where it was placed.
+TEST_F(CharacterTest, LiftRideModesTravelWithARiderAndReturnHome) {
+  const struct {
+    int32_t mode, carriedTo;
+  } cases[] = {{1, 2000}, {2, 5000}};
+  for (const auto& t : cases) {
+    Character* lift = gg.g_CharacterPool[0];
+    lift->Init(0, 6273, 0, 6400, 4000, 1, nullptr, 0, 6400, 2000, 6720, 5000, 20, t.mode, 0, 0, 0);
+    ASSERT_EQ(lift->active, 1);
+    for (int i = 0; i < 10; ++i) lift->Update();
+    EXPECT_EQ(lift->y, 4000) << "mode " << t.mode << " stays put without a rider";
+    PutHeroine(lift->x, lift->y);
+    p->ridingOn = lift;
+    for (int i = 0; i < 200; ++i) lift->Update();
+    EXPECT_EQ(lift->y, t.carriedTo) << "mode " << t.mode;
+    EXPECT_EQ(p->y + p->height, lift->y) << "the rider goes with it";
+    p->ridingOn = nullptr;
+    PutHeroine(1600, kFloorY);
+    for (int i = 0; i < 200; ++i) lift->Update();
+    EXPECT_EQ(lift->y, 4000) << "mode " << t.mode << " comes home";
+    lift->Remove();
+  }
+}
+
+}  // namespace
+}  // namespace chars_test

@@ -216,6 +216,7 @@ TEST_F(HeroineTest, StompBouncesOffAnEnemy) {
   Character* enemy = gg.g_CharacterPool[0];
   enemy->InitBase(6100, 2, 320, 320, 0, nullptr, 1, nullptr, 0, 0);
   enemy->SetKind(6100);
+  enemy->hpValue = enemy->hpMaxValue = 10;
   enemy->asleep = 0;
   enemy->x = p->x;
   enemy->y = kFloorY - 320;
@@ -228,8 +229,9 @@ TEST_F(HeroineTest, StompBouncesOffAnEnemy) {
   Steps(1);
   EXPECT_EQ(p->vy, -500 + 10);  // -450 - |100 / 2|, then gravity while held by jumpHold
   EXPECT_EQ(p->jumpHold, 15);
-  ASSERT_EQ(g_Damage.size(), 1u);
-  EXPECT_EQ(g_Damage[0], gg.g_Progress.stompDamage);
+  EXPECT_EQ(enemy->hpValue, 10 - gg.g_Progress.stompDamage);
+  EXPECT_EQ(enemy->lastHitKind, 0);
+  EXPECT_EQ(enemy->hurtTimer[0], 40);
   ASSERT_FALSE(g_Voices.empty());
   EXPECT_EQ(g_Voices[0], 0);
 }
