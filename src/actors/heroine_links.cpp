@@ -4,6 +4,8 @@
 // stands in for it here, in one place.
 #include "actors/heroine_links.h"
 
+#include "render/costume_colours.h"
+
 #include "actors/magic_circle.h"
 #include "shell/game_globals.h"
 #include "world/area.h"
@@ -96,6 +98,6 @@ int32_t LiquidAt(int32_t px, int32_t py) {
 }  // namespace hero
 
 namespace hero {
-SpriteSheet* HeroineSheet() { return nullptr; }
-SpriteSheet* CompanionSheet() { return nullptr; }
+SpriteSheet* HeroineSheet() { return g_PlayerSheet; }
+SpriteSheet* CompanionSheet() { return gg.g_CompanionSheet; }
 }  // namespace hero

@@ -1,5 +1,8 @@
 #include "render/costume_colours.h"
 
+#include "actors/player.h"
+#include "shell/game_globals.h"
+
 #include "platform/display.h"
 #include "platform/image_data.h"
 #include "platform/sprite_sheet.h"
@@ -46,7 +49,10 @@ int32_t ApplyCostumeColours(Display* display, int32_t costume) {
   SpriteSheet* built = nullptr;
   if (!display->CreateSpriteSheet(&built, &image, PLAYER_CELL, PLAYER_CELL, 0, 0xFF00FF, 0, 1, 1) || !built)
     return 0;
-  if (g_PlayerSheet && g_PlayerSheet->parent) g_PlayerSheet->parent->DestroyChild(g_PlayerSheet->indexInParent);
+  SpriteSheet* old = g_PlayerSheet;
+  // The heroine draws from her record's sheet: point it at the new one before the old goes.
+  if (old && gg.g_Player && gg.g_Player->sheet == old) gg.g_Player->sheet = built;
+  if (old && old->parent) old->parent->DestroyChild(old->indexInParent);
   g_PlayerSheet = built;
   g_PlayerSheetCostume = costume;
   return 1;

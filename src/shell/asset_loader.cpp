@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "render/costume_colours.h"
 #include "platform/display.h"
 #include "platform/gdi.h"
 #include "platform/image_data.h"
@@ -289,7 +290,7 @@ int32_t RunLoadSteps(Game& game, int32_t lastStep) {
       case 2: ok = StepDisplay(); break;
       case 3: ok = StepPalette(game); break;
       case 4: ok = StepLoadingScreen(); break;
-      case 5: gg.g_PlayerSheet = nullptr, gg.g_PlayerSheetCostume = 0; break;
+      case 5: g_PlayerSheet = nullptr, g_PlayerSheetCostume = 0; break;
       case 6: ok = StepSheets(kFirstSheets, std::size(kFirstSheets)); break;
       case 7: CreateSheetResources(); break;
       case 8: ok = StepSheets(kLaterSheets, std::size(kLaterSheets)) && MakePicture(&GameGlobals::g_HudPicture, 813); break;

@@ -193,8 +193,6 @@ class GameGlobals {
   SpriteSheet* g_ShotSheet32 = nullptr;
   SpriteSheet* g_HudSheet = nullptr;
   Surface* g_HudPicture = nullptr;
-  SpriteSheet* g_PlayerSheet = nullptr;
-  int32_t g_PlayerSheetCostume = 0;
 
   // Sound and music.
   SoundList* g_SoundSlots[kSoundSlots] = {};

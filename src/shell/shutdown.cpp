@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "render/costume_colours.h"
 #include "platform/display.h"
 #include "platform/gdi_api.h"
 #include "platform/sys/host.h"
@@ -29,7 +30,7 @@ void ForgetPlatformObjects() {
   gg.g_FontSurface = gg.g_HudPicture = nullptr;
   gg.g_ShotSheet = gg.g_CompanionSheet = gg.g_EffectSheet = gg.g_SmallEffectSheet = nullptr;
   gg.g_LargeSheet = gg.g_EffectSheet64 = gg.g_ItemSheet = gg.g_ShotSheet32 = gg.g_HudSheet = nullptr;
-  gg.g_PlayerSheet = nullptr;
+  g_PlayerSheet = nullptr;
   for (SpriteSheet*& s : gg.g_ParticleSheets) s = nullptr;
   for (MidiTrack*& t : gg.g_MusicSlots) t = nullptr;
   gg.g_CurrentBgm = gg.g_RequestedBgm = nullptr;

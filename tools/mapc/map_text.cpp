@@ -7,13 +7,28 @@
 #include <map>
 #include <sstream>
 
+#include "actors/character_kinds.h"
+#include "placement_points.h"
 #include "shell/catalogue_table.h"
+#include "shell/sheet_resources.h"
 
 namespace mapc {
 
 namespace {
 
 constexpr int kCellPixels = 32;
+
+// A character is placed by the corner of its sprite cell, so its point depends on its kind's box,
+// alignment and sheet: the same values the game sets it up with.
+Point CharacterPoint(uint32_t kind, int32_t c, int32_t r) {
+  const chars::KindDef* def = chars::FindKind(static_cast<int32_t>(kind));
+  if (!def) return ItemPoint(c, r);  // not set up by the game at all
+  int32_t cellW = 0, cellH = 0;
+  for (const SheetResourceDef& d : kSheetResourceDefs)
+    if (!d.gimmick && def->sheet != 0 && d.bitmapId == def->sheet) cellW = d.cellWidth, cellH = d.cellHeight;
+  const Point hot = HotSpot(def->width, def->height, def->align, cellW, cellH, def->raise);
+  return StandingPoint(def->width, def->height, hot, c, r);
+}
 
 struct LegendEntry {
   uint32_t kind;
@@ -198,27 +213,28 @@ class Parser {
           !ToInt(w[i + 2], INT32_MIN, INT32_MAX, y))
         return Fail("expected: px <x> <y>");
       i += 3;
+      // A point given in pixels is held to the map itself; a cell's point may lie a little
+      // outside it (a sprite wider than its box, at the map's edge).
+      if (x < 0 || y < 0 || x > static_cast<long long>(cols_) * kCellPixels ||
+          y > static_cast<long long>(rows_) * kCellPixels)
+        return Fail("position " + std::to_string(x) + ", " + std::to_string(y) + " lies outside the map");
     } else {
       long long c = 0, r = 0;
       if (i + 1 >= w.size() || !ToInt(w[i], 0, cols_ - 1, c) || !ToInt(w[i + 1], 0, rows_ - 1, r))
         return Fail("expected a cell inside the map (columns 0.." + std::to_string(cols_ - 1) +
                     ", rows 0.." + std::to_string(rows_ - 1) + ")");
       i += 2;
-      // Items are placed by their centre; the heroine and characters stand on the cell's
-      // floor; gimmicks take the cell's top-left corner.
-      x = c * kCellPixels;
-      y = r * kCellPixels;
-      if (d == "item" || d == "exit") {
-        x += kCellPixels / 2;
-        y += kCellPixels / 2;
-      } else if (d == "start" || d == "character") {
-        x += kCellPixels / 2;
-        y += kCellPixels;
-      }
+      // The heroine and characters stand on the cell's floor, items fill it, gimmicks take its
+      // top-left corner, exits cover it: each by the point the game places that family from.
+      const int32_t ci = static_cast<int32_t>(c), ri = static_cast<int32_t>(r);
+      Point pt{ci * kCellPixels, ri * kCellPixels};
+      if (d == "start") pt = StartPoint(ci, ri);
+      else if (d == "exit") pt = ExitPoint(ci, ri);
+      else if (d == "item") pt = ItemPoint(ci, ri);
+      else if (d == "character") pt = CharacterPoint(p.kind, ci, ri);
+      x = pt.x;
+      y = pt.y;
     }
-    if (x < 0 || y < 0 || x > static_cast<long long>(cols_) * kCellPixels ||
-        y > static_cast<long long>(rows_) * kCellPixels)
-      return Fail("position " + std::to_string(x) + ", " + std::to_string(y) + " lies outside the map");
     p.x = static_cast<int32_t>(x);
     p.y = static_cast<int32_t>(y);
     if (d == "start" && i < w.size() && (w[i] == "left" || w[i] == "right")) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "map_text.h"
+#include "placement_points.h"
 
 namespace mapc {
 
@@ -82,12 +83,14 @@ bool WriteMapPicture(const fmt::MapResource& map, int scale, const std::string& 
     const int x = p.x * scale / 32, y = p.y * scale / 32;
     const int s = scale;
     switch (fmt::FamilyOf(p.kind)) {
-      case fmt::PlacementFamily::Start:  // green, standing on the point
-        cv.Fill(x - s / 2, y - 2 * s, x + s / 2, y, Rgb{60, 230, 60});
+      case fmt::PlacementFamily::Start: {  // green, her box (the point is her sprite's corner)
+        const int l = (p.x - kHeroineHotSpot.x) * scale / 32, t = (p.y - kHeroineHotSpot.y) * scale / 32;
+        cv.Fill(l, t, l + kHeroineWidth / 10 * scale / 32, t + kHeroineHeight / 10 * scale / 32, Rgb{60, 230, 60});
         break;
-      case fmt::PlacementFamily::Character:  // orange, standing on the point
-        cv.Fill(x - s / 2, y - s - s / 2, x + s / 2, y, Rgb{250, 150, 30});
-        cv.Frame(x - s / 2, y - s - s / 2, x + s / 2, y, Rgb{120, 40, 0});
+      }
+      case fmt::PlacementFamily::Character:  // orange, a cell from the sprite's corner
+        cv.Fill(x, y, x + s, y + s, Rgb{250, 150, 30});
+        cv.Frame(x, y, x + s, y + s, Rgb{120, 40, 0});
         break;
       case fmt::PlacementFamily::Gimmick:  // cyan, from the point down and right
         cv.Frame(x, y, x + s, y + s, Rgb{40, 230, 230});
@@ -97,11 +100,11 @@ bool WriteMapPicture(const fmt::MapResource& map, int scale, const std::string& 
           cv.Frame(x - s / 2, y - s / 2, x + s / 2, y + s / 2, Rgb{255, 0, 255});
           cv.Frame(x - s / 2 + 1, y - s / 2 + 1, x + s / 2 - 1, y + s / 2 - 1, Rgb{255, 0, 255});
           if (p.kind == 3013) cv.Put(x, y, Rgb{255, 255, 255});
-        } else if (p.kind >= 2010 && p.kind <= 2030) {  // coins: gold, silver, copper
+        } else if (p.kind >= 2010 && p.kind <= 2030) {  // coins: gold, silver, copper, in their sprite's cell
           const Rgb c = p.kind == 2010 ? Rgb{255, 215, 0} : p.kind == 2020 ? Rgb{220, 220, 230} : Rgb{200, 120, 60};
-          cv.Fill(x - s / 4, y - s / 4, x + s / 4 + 1, y + s / 4 + 1, c);
+          cv.Fill(x + s / 4, y + s / 4, x + 3 * s / 4 + 1, y + 3 * s / 4 + 1, c);
         } else {
-          cv.Fill(x - s / 4, y - s / 4, x + s / 4 + 1, y + s / 4 + 1, Rgb{255, 80, 120});
+          cv.Fill(x + s / 4, y + s / 4, x + 3 * s / 4 + 1, y + 3 * s / 4 + 1, Rgb{255, 80, 120});
         }
         break;
       default:

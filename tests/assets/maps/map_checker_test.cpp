@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "placement_points.h"
 #include "platform/formats/map_format.h"
 #include "platform/sys/resources.h"
 #include "shell/catalogue_table.h"
@@ -131,7 +132,10 @@ TEST_F(DefaultMaps, EveryAreaHasAStartOnSolidGround) {
     for (const MapPlacement& p : m->placements) {
       if (p.kind != fmt::kStartKind) continue;
       ++starts;
-      const int c = p.x / kCell, r = (p.y - 1) / kCell;
+      const mapc::Point cell = mapc::StartCell({p.x, p.y});
+      const int c = cell.x, r = cell.y;
+      EXPECT_EQ(mapc::StartPoint(c, r).x, p.x) << a.areaId << ": start not standing on a cell's floor";
+      EXPECT_EQ(mapc::StartPoint(c, r).y, p.y) << a.areaId << ": start not standing on a cell's floor";
       EXPECT_GE(LandingRow(*m, c, r), r + 1) << a.areaId << ": nothing to stand on below the start";
     }
     EXPECT_EQ(starts, 1) << a.areaId;
@@ -139,6 +143,11 @@ TEST_F(DefaultMaps, EveryAreaHasAStartOnSolidGround) {
 }
 
 TEST_F(DefaultMaps, ExitsLeadToAreasAndArrivalsThatExist) {
+  std::set<std::pair<int32_t, int32_t>> arrivals;  // area, placement id
+  for (const AreaRow& a : catalogue::kAreas)
+    if (const MapResource* m = Map(a.areaId))
+      for (const MapPlacement& p : m->placements)
+        if (IsExit(p) && p.exitExtra != 0) arrivals.insert({p.exitArea, p.exitExtra});
   for (const AreaRow& a : catalogue::kAreas) {
     const MapResource* m = Map(a.areaId);
     ASSERT_NE(m, nullptr);
@@ -146,8 +155,28 @@ TEST_F(DefaultMaps, ExitsLeadToAreasAndArrivalsThatExist) {
     for (const MapPlacement& p : m->placements) {
       if (!IsExit(p)) continue;
       ++exits;
-      EXPECT_EQ(p.x % kCell, kCell / 2) << a.areaId << ": exit not at a cell's centre";
-      EXPECT_EQ(p.y % kCell, kCell / 2) << a.areaId << ": exit not at a cell's centre";
+      EXPECT_TRUE(mapc::IsExitPoint({p.x, p.y})) << a.areaId << ": exit not placed from a cell";
+      // Whoever arrives at it stands inside the map, clear of walls, on a floor, and not on the
+      // exit itself (a door taken on touch would send her straight back).
+      if (arrivals.count({a.areaId, p.id})) {
+        const mapc::Box b = mapc::ArrivalBox({p.x, p.y});
+        const int floorRow = mapc::ExitCell({p.x, p.y}).y + 1;
+        const bool inside = b.left >= 0 && b.right <= static_cast<int>(m->cols) * kCell && b.top >= 0 &&
+                            floorRow < static_cast<int>(m->rows);
+        EXPECT_TRUE(inside) << a.areaId << ": an arrival at exit " << p.id << " stands outside the map";
+        EXPECT_GT(b.left, p.x + kCell / 2 - 1) << a.areaId << ": an arrival overlaps exit " << p.id;
+        if (inside) {
+          for (int c = b.left / kCell; c <= (b.right - 1) / kCell; ++c)
+            for (int r = b.top / kCell; r <= (b.bottom - 1) / kCell; ++r)
+              EXPECT_NE(BlockAt(*m, c, r), 1) << a.areaId << ": an arrival at exit " << p.id << " stands in a wall";
+          auto floor = [&](int c) {
+            const int k = BlockAt(*m, c, floorRow);
+            return k == 1 || k == 2;
+          };
+          EXPECT_TRUE(floor(b.left / kCell) || floor((b.right - 1) / kCell))
+              << a.areaId << ": an arrival at exit " << p.id << " has no floor";
+        }
+      }
       if (p.exitKind >= 1 && p.exitKind <= 5) {
         EXPECT_NE(catalogue::FindArea(p.exitArea), nullptr) << a.areaId << " -> " << p.exitArea;
         if (p.exitExtra != 0) {
@@ -205,8 +234,9 @@ TEST_F(DefaultMaps, TimedAreasRunRightToTheirExit) {
     }
     EXPECT_GE(coins, 3) << a.areaId;
     EXPECT_GE(enemies, 2) << a.areaId;
-    const int startCol = start->x / kCell;
-    const int ground = LandingRow(*m, startCol, (start->y - 1) / kCell);
+    const mapc::Point startCell = mapc::StartCell({start->x, start->y});
+    const int startCol = startCell.x;
+    const int ground = LandingRow(*m, startCol, startCell.y);
     int obstacles = 0;
     EXPECT_TRUE(RunsRightTo(*m, startCol, ground, onward->x / kCell, &obstacles))
         << a.areaId << ": the exit cannot be reached by running right and jumping";

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "demo_text.h"
+#include "actors/character_kinds.h"
 #include "map_text.h"
+#include "shell/sheet_resources.h"
 #include "shell/progress_record.h"
 
 namespace {
@@ -31,14 +33,52 @@ TEST(MapSource, AGoodRoomCompiles) {
   EXPECT_EQ(src.mapId, 10020);
   EXPECT_EQ(src.map.Cell(0, 13, 0).kind, 100u);
   ASSERT_EQ(src.map.placements.size(), 3u);
-  // The start stands on its cell's floor, the exit sits on its cell's centre.
-  EXPECT_EQ(src.map.placements[0].x, 5 * 32 + 16);
-  EXPECT_EQ(src.map.placements[0].y, 13 * 32);
+  // The start is her sprite's corner: her 28 x 56 box (18 and 8 pixels in from it) stands
+  // centred on the floor of cell 5, 12, which is y 13 x 32.
+  EXPECT_EQ(src.map.placements[0].x + 18 + 14, 5 * 32 + 16);
+  EXPECT_EQ(src.map.placements[0].y + 8 + 56, 13 * 32);
   EXPECT_EQ(src.map.placements[0].flag, 1u);
+  // The exit's 32-pixel box is centred on its point: it covers cell 2 across and reaches down
+  // to 16 pixels above the floor of row 12; an arrival (sprite corner at the point, 3.2 pixels
+  // up) stands on that floor in cell 3, just right of the box.
   EXPECT_EQ(src.map.placements[1].x, 2 * 32 + 16);
-  EXPECT_EQ(src.map.placements[1].y, 12 * 32 + 16);
+  EXPECT_EQ(src.map.placements[1].x + 18 + 14, 3 * 32 + 16);
+  EXPECT_EQ(src.map.placements[1].y, 11 * 32);
+  const int32_t arrivalBottom = src.map.placements[1].y * 10 - 32 + 80 + 560;  // tenths
+  EXPECT_LE(arrivalBottom, 13 * 320);
+  EXPECT_GT(arrivalBottom, 13 * 320 - 40);
   EXPECT_EQ(src.map.placements[1].exitArea, 900100);
   EXPECT_EQ(src.map.placements[2].x, 100);
+}
+
+// Coins fill their cell with their sprite; characters, placed by their sprite's corner, stand on
+// the cell's floor whatever their box, cell size and alignment.
+TEST(MapSource, ItemsAndCharactersSitInTheirCells) {
+  const int32_t kinds[] = {6030, 6210, 6250, 6290, 6820, 6850};
+  std::string extra = "item 2010 7 9\n";
+  for (int32_t k : kinds) extra += "character " + std::to_string(k) + " 9 12\n";
+  mapc::MapSource src;
+  std::string error;
+  ASSERT_TRUE(mapc::ParseMapText(Room(extra), "room.map", src, error)) << error;
+  ASSERT_EQ(src.map.placements.size(), 3u + std::size(kinds));
+  EXPECT_EQ(src.map.placements[2].x, 7 * 32);
+  EXPECT_EQ(src.map.placements[2].y, 9 * 32);
+  for (size_t i = 0; i < std::size(kinds); ++i) {
+    const fmt::MapPlacement& p = src.map.placements[3 + i];
+    const chars::KindDef* def = chars::FindKind(kinds[i]);
+    if (!def) continue;  // a kind the table does not have is not set up at all
+    int32_t cw = 0, ch = 0;
+    for (const SheetResourceDef& d : kSheetResourceDefs)
+      if (!d.gimmick && d.bitmapId == def->sheet) cw = d.cellWidth * 10, ch = d.cellHeight * 10;
+    // The game's hot spot for the kind, and the box it puts a hot-spot placement in.
+    const int32_t hx = def->align == 2 ? 0 : ((def->width - cw) / 10) / 2;
+    int32_t hy = def->align == 0 ? (def->height - ch) / 10 : def->align == 1 ? ((def->height - ch) / 10) / 2 : 0;
+    hy -= def->raise;
+    const int32_t left = p.x * 10 - hx * 10, bottom = p.y * 10 - hy * 10 + def->height;
+    EXPECT_LE(bottom, 13 * 320) << kinds[i];
+    EXPECT_GT(bottom, 13 * 320 - 10) << kinds[i] << ": not on the floor";
+    EXPECT_NEAR(left + def->width / 2, 9 * 320 + 160, 10) << kinds[i] << ": not centred on its cell";
+  }
 }
 
 TEST(MapSource, BadSourcesAreRefusedWithLineAndReason) {

@@ -92,7 +92,10 @@ TEST_F(AreaItemsTest, CoinsAreCountedAndTakenAndTheDoorAsksForTheNextArea) {
   const std::vector<Item*> coins = ActiveItems(true);
   EXPECT_EQ(static_cast<int32_t>(coins.size()), ownCount);
 
-  Steps(30);  // she lands at the area's start
+  // She lands at the area's start. Without a sheet her hot spot is a zero cell's, so she starts
+  // higher above the floor than in play: give her time to fall.
+  Steps(30);
+  for (int i = 0; i < 200 && p->airborne; ++i) Steps(1);
   ASSERT_EQ(p->airborne, 0);
   const int32_t standingY = p->y;
   const int32_t money = gg.g_Progress.money;
