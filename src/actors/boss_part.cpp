@@ -182,7 +182,7 @@ void BossPart::Update() {
         drawMode = 0;
       } else {
         drawMode = 2;
-        blendTable = gg.g_BlendTables[BLEND_RED];
+        blendTable = g_BlendTables[BLEND_RED];
       }
     }
   }

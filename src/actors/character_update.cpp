@@ -41,7 +41,7 @@ void StepBlink(Character& c) {
     c.drawMode = 0;
   } else {
     c.drawMode = 2;
-    c.blendTable = gg.g_BlendTables[BLEND_RED];
+    c.blendTable = g_BlendTables[BLEND_RED];
   }
 }
 

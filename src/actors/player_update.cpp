@@ -91,7 +91,7 @@ void Blink(Player& p) {
     p.drawMode = 0;
   } else {
     p.drawMode = 2;
-    p.blendTable = gg.g_BlendTables[BLEND_RED];
+    p.blendTable = g_BlendTables[BLEND_RED];
   }
 }
 

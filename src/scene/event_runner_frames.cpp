@@ -2,6 +2,7 @@
 // once, until the condition of the current wait state holds.
 #include <algorithm>
 
+#include "render/palette_modes.h"
 #include "actors/player.h"
 #include "platform/input_device.h"
 #include "scene/event_runner.h"
@@ -83,7 +84,7 @@ bool EventRunner::StepFade() {
         screen[i].green = static_cast<uint8_t>(s.green * (n - k) / n + t.green * k / n);
         screen[i].blue = static_cast<uint8_t>(s.blue * (n - k) / n + t.blue * k / n);
       } else {
-        screen[i] = gg.g_WorkPalette[i];
+        screen[i] = g_WorkPalette[i];
       }
     }
     g_Game->paletteDirty = 1;

@@ -1,5 +1,6 @@
 // The small script primitives: each sets up a fade, a camera move, a shake or the letterbox and
 // names the wait the next RunFrames ends on.
+#include "render/palette_modes.h"
 #include "scene/event_runner.h"
 #include "shell/game_globals.h"
 #include "world/camera.h"
@@ -35,12 +36,12 @@ void EventRunner::StartPaletteFade(const PALETTEENTRY* from, const PALETTEENTRY*
 
 void EventRunner::FadeInFromGrey(uint8_t level, int16_t steps, int32_t wide) {
   for (PALETTEENTRY& e : fadeScratch) e.red = e.green = e.blue = level;
-  StartPaletteFade(fadeScratch, gg.g_WorkPalette, steps, 1, wide ? 245 : 223);
+  StartPaletteFade(fadeScratch, g_WorkPalette, steps, 1, wide ? 245 : 223);
 }
 
 void EventRunner::FadeOutToGrey(uint8_t level, int16_t steps, int32_t wide) {
   for (PALETTEENTRY& e : fadeScratch) e.red = e.green = e.blue = level;
-  StartPaletteFade(gg.g_WorkPalette, fadeScratch, steps, 1, wide ? 245 : 223);
+  StartPaletteFade(g_WorkPalette, fadeScratch, steps, 1, wide ? 245 : 223);
 }
 
 void EventRunner::ScrollCameraTo(int32_t x, int32_t y, int32_t stepX, int32_t stepY, int32_t clamp) {

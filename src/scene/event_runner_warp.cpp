@@ -1,4 +1,5 @@
 // Area changes inside a scene, bringing an area in with its tune, and scene music.
+#include "render/palette_modes.h"
 #include "actors/player.h"
 #include "actors/player_setup.h"
 #include "platform/midi_track.h"
@@ -64,7 +65,7 @@ void EventRunner::FadeInArea(int32_t switchMusic) {
     if (Hooks().startRequestedBgm) Hooks().startRequestedBgm();
   }
   for (PALETTEENTRY& e : fadeScratch) e.red = e.green = e.blue = 255;
-  StartPaletteFade(fadeScratch, gg.g_WorkPalette, 150, 1, 245);
+  StartPaletteFade(fadeScratch, g_WorkPalette, 150, 1, 245);
   RunFrames();
 }
 

@@ -129,14 +129,13 @@ int32_t StepPalette(Game& game) {
     ImagePaletteEntries(image, entries);
     gg.g_Display->CreatePalette(entries);
   }
-  gg.g_Display->GetPalette(gg.g_MasterPalette);
-  GetSystemPaletteEntries(nullptr, 0, 1, &gg.g_MasterPalette[0]);
-  GetSystemPaletteEntries(nullptr, 246, 10, &gg.g_MasterPalette[246]);
+  gg.g_Display->GetPalette(g_MasterPalette);
+  GetSystemPaletteEntries(nullptr, 0, 1, &g_MasterPalette[0]);
+  GetSystemPaletteEntries(nullptr, 246, 10, &g_MasterPalette[246]);
   // The second picture only adds colours; without it the palette is complete as it is.
   ImageData second;
-  if (second.LoadBitmapResource(821)) MergeFreePaletteEntries(gg.g_MasterPalette, second.palette);
-  gg.g_Display->SetPalette(gg.g_MasterPalette);
-  std::copy(gg.g_MasterPalette, gg.g_MasterPalette + 256, g_MasterPalette);  // the renderer's copy
+  if (second.LoadBitmapResource(821)) MergeFreePaletteEntries(g_MasterPalette, second.palette);
+  gg.g_Display->SetPalette(g_MasterPalette);
   game.paletteDirty = 0;
   return 1;
 }
@@ -165,11 +164,11 @@ int32_t StepScratch() {
 }
 
 int32_t StepBlendTables() {
-  gg.g_PaletteMode = g_PaletteMode = -1;
+  g_PaletteMode = -1;
   g_BlendCache = BlendCacheSettings{gg.g_UserDataPath, gg.g_WindowMode == 1 ? 1 : 0};
   for (int32_t k = 0; k < 7; ++k) {
     const int32_t mode = kBlendModeOrder[k];
-    ComputeModePalette(mode, gg.g_WorkPalette);
+    ComputeModePalette(mode, g_WorkPalette);
     PALETTEENTRY palette[256], colours[256];
     ComputeModeTablePalette(mode, palette);
     for (int32_t t = 0; t < BLEND_TABLE_KINDS; ++t) {
@@ -182,9 +181,6 @@ int32_t StepBlendTables() {
     }
     ShowLoadingProgress(BlendProgressAfterMode(k));
   }
-  for (int t = 0; t < 5; ++t) gg.g_BlendTables[t] = g_BlendTables[t];
-  gg.g_FireTable = g_FireTable;
-  gg.g_SmokeTable = g_SmokeTable;
   return 1;
 }
 

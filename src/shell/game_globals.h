@@ -104,9 +104,6 @@ class GameGlobals {
   int32_t g_WindowMode = 0;  // 0 full screen, 1 window
   HWND g_hWnd = nullptr;
   Display* g_Display = nullptr;
-  PALETTEENTRY g_MasterPalette[256] = {};
-  PALETTEENTRY g_WorkPalette[256] = {};
-  int32_t g_PaletteMode = 0;
 
   // Timing: the tick of the current pass and the logic clock (0: not started).
   uint32_t g_FrameTime = 0;
@@ -205,9 +202,6 @@ class GameGlobals {
   int32_t g_BgmPaused = 0;
 
   // Rendering tables.
-  const uint8_t* g_BlendTables[5] = {};
-  const uint8_t* g_FireTable = nullptr;
-  const uint8_t* g_SmokeTable = nullptr;
   SpriteSheet* g_ParticleSheets[3] = {};
 
   // GDI objects made by the run routine.

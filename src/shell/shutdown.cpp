@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "render/screen_text_slot.h"
 #include "render/costume_colours.h"
 #include "platform/display.h"
 #include "platform/gdi_api.h"
@@ -28,6 +29,7 @@ void ForgetPlatformObjects() {
   gg.g_MusicSystem = nullptr;
   gg.g_ScratchSquare = gg.g_ScratchColumn = gg.g_ScratchSprite = gg.g_ScratchBand = nullptr;
   gg.g_FontSurface = gg.g_HudPicture = nullptr;
+  g_FontSurface = nullptr;
   gg.g_ShotSheet = gg.g_CompanionSheet = gg.g_EffectSheet = gg.g_SmallEffectSheet = nullptr;
   gg.g_LargeSheet = gg.g_EffectSheet64 = gg.g_ItemSheet = gg.g_ShotSheet32 = gg.g_HudSheet = nullptr;
   g_PlayerSheet = nullptr;

@@ -1,4 +1,5 @@
 // Setting effects up and the spawners: owned, free-standing, attached and afterimages.
+#include "render/blend_tables.h"
 #include "world/effect.h"
 
 #include <cmath>
@@ -57,12 +58,12 @@ SpriteSheet* SheetOf(Sheet sheet) {
 
 const uint8_t* BlendOf(Blend blend) {
   switch (blend) {
-    case Blend::Add: return gg.g_BlendTables[0];
-    case Blend::Shadow: return gg.g_BlendTables[1];
-    case Blend::Light: return gg.g_BlendTables[2];
-    case Blend::Strong: return gg.g_BlendTables[3];
-    case Blend::Fire: return gg.g_FireTable;
-    case Blend::Smoke: return gg.g_SmokeTable;
+    case Blend::Add: return g_BlendTables[0];
+    case Blend::Shadow: return g_BlendTables[1];
+    case Blend::Light: return g_BlendTables[2];
+    case Blend::Strong: return g_BlendTables[3];
+    case Blend::Fire: return g_FireTable;
+    case Blend::Smoke: return g_SmokeTable;
     default: return nullptr;
   }
 }
@@ -178,7 +179,7 @@ Effect* Entity::SpawnAfterimage(int32_t fadeAfter, int32_t lifetime) {
     frame = baseFrame + f;
   }
   if (facing == 1) frame += rightFrameOffset;
-  e->InitBase(0, 0, width, height, 1, sheet, 2, gg.g_BlendTables[3], static_cast<int16_t>(frame), 0);
+  e->InitBase(0, 0, width, height, 1, sheet, 2, g_BlendTables[3], static_cast<int16_t>(frame), 0);
   e->kind = kAfterimageKind;
   e->age = e->phase = e->timer = 0;
   e->owner = this;

@@ -1,4 +1,5 @@
 // One logic step of an effect: its animation, then the kind's own motion and how it ends.
+#include "render/blend_tables.h"
 #include "shell/game_globals.h"
 #include "shell/sound_slots.h"
 #include "world/area.h"
@@ -88,7 +89,7 @@ void Effect::Update() {
     case 8034:
       if (age > fadeAfter) {
         drawMode = 2;
-        blendTable = gg.g_BlendTables[2];
+        blendTable = g_BlendTables[2];
       }
       if (age > lifetime) remove();
       break;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "render/blend_tables.h"
 #include "shell/game_globals.h"
 #include "shell/random.h"
 #include "shell/sound_slots.h"
@@ -127,8 +128,8 @@ void Shot::Update() {
       break;
     }
     case 9006:
-      if (lifetime == 40) SetDrawMode(2, gg.g_BlendTables[3], 0);
-      if (lifetime == 16) SetDrawMode(2, gg.g_BlendTables[2], 0);
+      if (lifetime == 40) SetDrawMode(2, g_BlendTables[3], 0);
+      if (lifetime == 16) SetDrawMode(2, g_BlendTables[2], 0);
       break;
     case 9007:
       if (lifetime > 380) {

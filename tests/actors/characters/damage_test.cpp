@@ -209,8 +209,6 @@ TEST_F(CharacterTest, TankWheelHurtsTheHeroineLikeAnyEnemy) {
 }
 
 TEST_F(CharacterTest, HurtBlinkDrawsThroughTheRedTable) {
-  static uint8_t tables[5][1];
-  for (int i = 0; i < 5; ++i) gg.g_BlendTables[i] = tables[i];
   Character* c = Stand(6262, 6400);
   BossPart* wheel = Stand(6840, 16000)->parts[7];
   ASSERT_NE(wheel, nullptr);
@@ -224,9 +222,8 @@ TEST_F(CharacterTest, HurtBlinkDrawsThroughTheRedTable) {
       blinked = hurt->drawMode == 2;
     }
     ASSERT_TRUE(blinked) << hurt->kind;
-    EXPECT_EQ(hurt->blendTable, gg.g_BlendTables[BLEND_RED]) << hurt->kind;
+    EXPECT_EQ(hurt->blendTable, g_BlendTables[BLEND_RED]) << hurt->kind;
   }
-  for (auto& t : gg.g_BlendTables) t = nullptr;
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 // The frame runner's waits, the steps they take, and PlayScene's reset, clean-up and queue.
+#include "render/palette_modes.h"
 #include "runner_fixture.h"
 #include "world/entity.h"
 #include "world/entity_list.h"
@@ -48,7 +49,7 @@ TEST_F(RunnerTest, LetterboxTakesItsSteps) {
 }
 
 TEST_F(RunnerTest, FadeEndsTheStepAfterItsLastPalette) {
-  for (PALETTEENTRY& e : gg.g_WorkPalette) e = PALETTEENTRY{10, 20, 30, 0};
+  for (PALETTEENTRY& e : g_WorkPalette) e = PALETTEENTRY{10, 20, 30, 0};
   runner_.FadeInFromGrey(255, 150, 0);
   runner_.RunFrames();
   EXPECT_EQ(areaSteps, 151);  // 151 palettes written (step 0 to 150), the wait ends in step 152

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "render/screen_text_slot.h"
+#include "render/palette_modes.h"
 #include "platform/display.h"
 #include "platform/input_system.h"
 #include "platform/midi_track.h"
@@ -47,8 +49,8 @@ TEST_F(LoadingTest, DevicesInOrderThenProgressToOneHundred) {
   EXPECT_TRUE(std::equal(end.begin(), end.end(), shown.end() - 4));
   EXPECT_EQ(shown.size(), 1u + 7 * 8 + 2);
 
-  EXPECT_EQ(gg.g_PaletteMode, -1);
-  EXPECT_TRUE(std::equal(gg.g_MasterPalette, gg.g_MasterPalette + 256, gg.g_Display->Palette(),
+  EXPECT_EQ(g_PaletteMode, -1);
+  EXPECT_TRUE(std::equal(g_MasterPalette, g_MasterPalette + 256, gg.g_Display->Palette(),
                          [](const PALETTEENTRY& a, const PALETTEENTRY& b) {
                            return a.red == b.red && a.green == b.green && a.blue == b.blue;
                          }));

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "render/blend_tables.h"
 #include "items_fixture.h"
 #include "world/anim_seq.h"
 #include "world/effect.h"
@@ -88,11 +89,11 @@ TEST_F(EffectTest, AfterimageFadesAfterItsTimeAndEnds) {
   ASSERT_NE(e, nullptr);
   EXPECT_EQ(e->baseFrame, 15);
   EXPECT_EQ(e->drawMode, 2);
-  EXPECT_EQ(e->blendTable, gg.g_BlendTables[3]);
+  EXPECT_EQ(e->blendTable, g_BlendTables[3]);
   for (int32_t age = 0; age <= 24; ++age) {
     ASSERT_TRUE(e->active) << age;
     e->Update();
-    EXPECT_EQ(e->blendTable, age <= 16 ? gg.g_BlendTables[3] : gg.g_BlendTables[2]) << age;
+    EXPECT_EQ(e->blendTable, age <= 16 ? g_BlendTables[3] : g_BlendTables[2]) << age;
   }
   e->Update();  // the step at age 25
   EXPECT_FALSE(e->active);

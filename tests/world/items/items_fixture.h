@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "render/blend_tables.h"
 #include "actors/player.h"
 #include "shell/game_globals.h"
 #include "world/area.h"
@@ -30,14 +31,11 @@ class ItemsFixture : public ::testing::Test {
     gg.g_Progress = shell::ProgressRecord{};
     gg.g_SystemSettings[shell::SystemSettings::kVoice] = 2;
     gg.g_Boss = nullptr;
-    // Distinct stand-ins, so that a test sees which table an entity draws through.
-    for (int t = 0; t < 5; ++t) gg.g_BlendTables[t] = tables_[t];
   }
   void TearDown() override {
     FreeEntityPools();
     gg.g_Camera = nullptr;
     gg.g_CurrentArea = nullptr;
-    for (const uint8_t*& t : gg.g_BlendTables) t = nullptr;
   }
   static MapCell& At(int32_t column, int32_t row) { return gg.g_MapGrid[column][row][0]; }
   template <class T, size_t N>
@@ -52,5 +50,4 @@ class ItemsFixture : public ::testing::Test {
  private:
   std::unique_ptr<Camera> camera_;
   std::unique_ptr<Area> area_;
-  uint8_t tables_[5][1] = {};
 };
