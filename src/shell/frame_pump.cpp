@@ -6,9 +6,9 @@
 #include "platform/input_device.h"
 #include "platform/input_system.h"
 #include "platform/midi_track.h"
-#include "platform/music_system.h"
 #include "platform/sys/host.h"
 #include "platform/sys/keycodes.h"
+#include "shell/bgm.h"
 #include "shell/game.h"
 #include "shell/game_globals.h"
 
@@ -20,9 +20,7 @@ bool WindowModeWithDisplay() { return gg.g_Display && gg.g_WindowMode; }
 
 void PauseMusicAndDevices() {
   if (MidiTrack* t = gg.g_CurrentBgm; t && t->IsPlaying() && !t->paused) {
-    t->paused = 1;
-    t->resumeTime = t->GetSeek();
-    t->Stop();
+    PauseBgm();
     gg.g_BgmPaused = 1;
   }
   if (gg.g_Keyboard) gg.g_Keyboard->Unacquire();
@@ -30,23 +28,9 @@ void PauseMusicAndDevices() {
 }
 
 void ResumeMusicAndDevices() {
-  if (MidiTrack* t = gg.g_CurrentBgm; t && gg.g_BgmPaused == 1) {
-    if (t->paused) {
-      t->paused = 0;
-      if (t->backEnd == 0) {
-        // Play on from where it stopped, then give the track its own start point back.
-        const int32_t ownStart = t->startPoint;
-        t->SetStartPoint(t->resumeTime);
-        if (t->owner) t->owner->SetCurrentTrack(t);
-        t->ResetPlayState();
-        t->resumeTime = 0;
-        t->PlaySegment();
-        t->SetStartPoint(ownStart);
-      } else {
-        // The file sequencer cannot seek: the tune starts over.
-        t->PlayFromStart();
-      }
-    }
+  // Only a pause made by deactivation is undone here; the Pause key's own pause stays.
+  if (gg.g_CurrentBgm && gg.g_BgmPaused == 1) {
+    ResumeBgm();
     gg.g_BgmPaused = 0;
   }
   if (gg.g_Keyboard) gg.g_Keyboard->Acquire();
