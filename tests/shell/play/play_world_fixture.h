@@ -1,0 +1,253 @@
+// The real play loop on the headless host with a small world: every catalogue area as a walled
+// room with a floor (no map is loaded), the real heroine and pools, a keyboard (and, when asked,
+// a controller) fed by scripted keys on the virtual clock, and hooks that record what the loop
+// asked of the music, the sounds and the panels.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "temp_folder.h"
+
+#include "actors/heroine_links.h"
+#include "actors/player.h"
+#include "platform/dx_root.h"
+#include "platform/input_device.h"
+#include "platform/input_system.h"
+#include "platform/sys/headless/headless_host.h"
+#include "platform/sys/keycodes.h"
+#include "scene/event_runner.h"
+#include "shell/catalogue_table.h"
+#include "shell/game.h"
+#include "shell/game_globals.h"
+#include "shell/play_loop.h"
+#include "shell/play_loop_hooks.h"
+#include "shell/player_commands.h"
+#include "shell/save_load.h"
+#include "world/area.h"
+#include "world/camera.h"
+#include "world/entity_pools.h"
+#include "world/stage_record.h"
+
+class PlayWorldTest : public ::testing::Test {
+ protected:
+  static constexpr int32_t kFloorRow = 20;
+  static constexpr uint32_t kGiveUpAfterMs = 120000;  // a loop still running then is a hang
+
+  // What one play step (not a scene's step) saw.
+  struct PlayStep {
+    int32_t entry;  // which area entry of the test (1 first)
+    int32_t step;   // play step within that entry (1 first)
+    uint32_t ms;
+    int32_t commands[9];
+  };
+
+  virtual bool WithController() const { return false; }
+
+  void SetUp() override {
+    self = this;
+    host = sys::CreateHeadlessHost();
+    host->SetControllerPresent(WithController());
+    ASSERT_TRUE(host->GetWindow().Open("play", false));
+    gg.g_hWnd = &host->GetWindow();
+    g_Game = &game;
+    g_AppActive = 1;
+    ASSERT_EQ(root.CreateInput(&gg.g_Input, nullptr), 1);
+    ASSERT_EQ(gg.g_Input->CreateKeyboard(&gg.g_Keyboard, gg.g_hWnd, 32), 1);
+    ASSERT_EQ(gg.g_Keyboard->Acquire(), 1);
+    if (WithController()) {
+      host->PumpEvents();
+      ASSERT_EQ(gg.g_Input->FindJoystick(&gg.g_Joystick, gg.g_hWnd), 1);
+      ASSERT_NE(gg.g_Joystick, nullptr);
+      ASSERT_EQ(gg.g_Joystick->Acquire(), 1);
+    }
+    using namespace input;
+    for (int32_t& s : gg.g_KeySlots) s = kUnbound;
+    gg.g_KeySlots[kPadJump] = 0;
+    gg.g_KeySlots[kPadMagic] = 1;
+    gg.g_KeySlots[kPadSpirit] = 2;
+    gg.g_KeySlots[kPadPause] = 3;
+    gg.g_KeySlots[kKeyJump] = sys::key::kZ;
+    gg.g_KeySlots[kKeyMagic] = sys::key::kX;
+    gg.g_KeySlots[kKeySpirit] = sys::key::kC;
+    gg.g_DashTapMs = 250;
+
+    gg.g_EventRunner = &runner;
+    gg.g_Camera = &camera;
+    CreateEntityPools();
+    heroHooks = hero::g_Hooks;
+    hero::g_Hooks = {};
+    for (auto& col : gg.g_MapGrid)
+      for (auto& row : col)
+        for (MapCell& c : row) c = MapCell{};
+    for (int c = 0; c < 60; ++c) gg.g_MapGrid[c][kFloorRow][0].block = 1;
+    group.untimed = 1;
+    group.keepState = 1;
+    group.timeLimit = 100000;
+    for (size_t i = 0; i < catalogue::kAreas.size(); ++i) {
+      auto a = std::make_unique<Area>();
+      a->areaId = catalogue::kAreas[i].areaId;
+      a->group = &group;
+      a->cols = 60;
+      a->rows = 30;
+      a->width = 60 * 320;
+      a->height = 30 * 320;
+      a->startX = 3200;
+      a->startY = kFloorRow * 320;
+      a->startFacing = 1;
+      gg.g_Areas[i] = a.get();
+      areas.push_back(std::move(a));
+    }
+    camera.SetScrollLimits(60 * 320, 30 * 320);
+
+    saved = Hooks();
+    Hooks() = WorldHooks{};
+    Hooks().loadArea = [](Area& a) -> int32_t {
+      gg.g_CurrentArea = &a;
+      self->entered.push_back(a.areaId);
+      self->stepInEntry = 0;
+      return 1;
+    };
+    Hooks().updateArea = [](Area&) { self->OnWorldStep(); };
+    Hooks().pauseBgm = [] { self->Log("pause bgm"); };
+    Hooks().resumeBgm = [] { self->Log("resume bgm"); };
+    Hooks().playSystemSound = [](int32_t slot) { self->Log("sound " + std::to_string(slot)); };
+    Hooks().showScorePanel = [](const char* title) { self->Log(std::string("panel ") + title); };
+    Hooks().writeScoreCodeFile = [] { self->Log("score file"); };
+
+    dir = MakeTempFolder("tesari_play_world_test");
+    gg.g_UserDataPath = dir.string() + "/";
+    shell::FillNewGameProgress(gg.g_Progress, 2);
+    gg.g_Progress.areaId = 10100;
+    gg.g_Difficulty = 2;
+    gg.g_GameMode = 0;
+    gg.g_LastUpdateTick = 0;
+    gg.g_InputCooldown = 0;
+    gg.g_StageTimer = StageTimer{};
+
+    deadline = host->Time().TickMs() + kGiveUpAfterMs;
+    host->SetPassHook([](uint32_t now) {
+      if (self->onPass) self->onPass();
+      if (now < self->deadline) return;
+      ADD_FAILURE() << "the play loop did not end";
+      std::_Exit(1);
+    });
+  }
+
+  void TearDown() override {
+    host->SetPassHook(nullptr);
+    Hooks() = saved;
+    hero::g_Hooks = heroHooks;
+    gg.g_Boss = nullptr;
+    gg.g_ReplayRecords = nullptr;
+    gg.g_ReplayCount = gg.g_ReplayNext = 0;
+    gg.g_GameMode = 0;
+    gg.g_StageTimer = StageTimer{};
+    FreeEntityPools();
+    for (Area*& a : gg.g_Areas) a = nullptr;
+    gg.g_CurrentArea = nullptr;
+    gg.g_EventRunner = nullptr;
+    gg.g_Camera = nullptr;
+    root.Shutdown();
+    gg.g_Input = nullptr;
+    gg.g_Keyboard = nullptr;
+    gg.g_Joystick = nullptr;
+    gg.g_hWnd = nullptr;
+    gg.g_FatalMessage.clear();
+    g_Game = nullptr;
+    host.reset();
+    std::filesystem::remove_all(dir);
+    self = nullptr;
+  }
+
+  // Between the cases of a table: the last case's leftover input is delivered and dropped, and
+  // the records start empty.
+  void NextCase() {
+    for (int i = 0; i < 300; ++i) host->PumpEvents();
+    for (uint32_t k = 1; k < 256; ++k) host->Apply(Up(0, k));  // a key left down would hide its next press
+    input::ReadStepEvents();
+    events.clear();
+    steps.clear();
+    entered.clear();
+    onPlayStep = nullptr;
+    onPass = nullptr;
+    gg.g_LastUpdateTick = 0;
+    deadline = host->Time().TickMs() + kGiveUpAfterMs;
+  }
+
+  // Input at times counted from the first play step of the first area entry.
+  void Script(std::vector<sys::ScriptedInput> inputs) { script = std::move(inputs); }
+  static sys::ScriptedInput Down(uint32_t ms, uint32_t key) { return {sys::ScriptedInput::Key, ms, key, true, 0}; }
+  static sys::ScriptedInput Up(uint32_t ms, uint32_t key) { return {sys::ScriptedInput::Key, ms, key, false, 0}; }
+  static sys::ScriptedInput Button(uint32_t ms, uint32_t b, bool down) {
+    return {sys::ScriptedInput::Button, ms, b, down, 0};
+  }
+  static sys::ScriptedInput AxisX(uint32_t ms, int32_t value) { return {sys::ScriptedInput::Axis, ms, 0, false, value}; }
+  // A press and its release 20 ms later.
+  static void Tap(std::vector<sys::ScriptedInput>& out, uint32_t ms, uint32_t key) {
+    out.push_back(Down(ms, key));
+    out.push_back(Up(ms + 20, key));
+  }
+
+  void Log(const std::string& what) { events.push_back(what); }
+  int Count(const std::string& what) const {
+    int n = 0;
+    for (const std::string& e : events) n += e == what;
+    return n;
+  }
+
+  // Demonstration records, all still unless filled in.
+  void UseReplay(int count) {
+    replay.assign(static_cast<size_t>(count), ReplayRecord{});
+    gg.g_ReplayRecords = replay.data();
+    gg.g_ReplayCount = count;
+    gg.g_ReplayNext = 0;
+    gg.g_GameMode = 10;
+  }
+
+  void Timed() { group.untimed = 0; }
+
+  std::unique_ptr<sys::HeadlessHost> host;
+  DxRoot root;
+  Game game;
+  EventRunner runner;
+  Camera camera;
+  WorldHooks saved;
+  hero::Hooks heroHooks;
+  AreaGroup group;
+  std::vector<std::unique_ptr<Area>> areas;
+  std::filesystem::path dir;
+  std::vector<ReplayRecord> replay;
+
+  std::vector<sys::ScriptedInput> script;
+  // Called in each play step, before the heroine's update: may change the world.
+  std::function<void(const PlayStep&)> onPlayStep;
+  // Called at the top of every pump pass, before the steps of the pass.
+  std::function<void()> onPass;
+  std::vector<PlayStep> steps;
+  std::vector<std::string> events;
+  std::vector<int32_t> entered;
+  int32_t stepInEntry = 0;
+  uint32_t deadline = 0;
+
+  static inline PlayWorldTest* self = nullptr;
+
+ private:
+  void OnWorldStep() {
+    // A scene's steps run with a wait state; the play loop's with none.
+    if (runner.waitState != 0) return;
+    PlayStep s{static_cast<int32_t>(entered.size()), ++stepInEntry, host->Time().TickMs(), {}};
+    if (gg.g_Player)
+      for (int i = 0; i < 9; ++i) s.commands[i] = gg.g_Player->commands[i];
+    if (steps.empty() && !script.empty()) {
+      for (sys::ScriptedInput& in : script) in.ms += s.ms;
+      host->ScheduleInput(script);
+    }
+    steps.push_back(s);
+    if (onPlayStep) onPlayStep(s);
+  }
+};
