@@ -1,0 +1,97 @@
+// Game sessions on the real play loop: continue without a file, a retry reloading the retry
+// point with the kept flags, and a new game leaving the retry point alone.
+#include "play_world_fixture.h"
+
+#include "scene/save_game.h"
+#include "shell/game_session.h"
+
+namespace {
+
+class SessionTest : public PlayWorldTest {
+ protected:
+  struct Seen {
+    int32_t areaId, score, flagKept, flagPlain, gameMode;
+  };
+  std::vector<Seen> seen;  // at the third play step of each entry
+
+  // Entry 1 sets two flags (one kept) and is knocked out; entry 2 leaves with F9.
+  void KnockOutThenLeave() {
+    onPlayStep = [this](const PlayStep& s) {
+      if (s.step != 3) return;
+      seen.push_back({gg.g_Progress.areaId, gg.g_Progress.score, runner.GetFlag(5), runner.GetFlag(6), gg.g_GameMode});
+      if (s.entry == 1) {
+        runner.SetFlag(5, 9, 1);
+        runner.SetFlag(6, 4, 0);
+        gg.g_Progress.score = 1234;
+        gg.g_Progress.hp = 0;
+      } else {
+        host->Apply(Down(0, sys::key::kF9));
+      }
+    };
+  }
+};
+
+TEST_F(SessionTest, ContinueWithoutASaveShowsTheNoSaveSceneAndReturns) {
+  EXPECT_EQ(play::RunGameSession(game, 1, 1, 0, 1, 0), 0);
+  EXPECT_EQ(runner.sceneKind, SCENE_NO_SAVE_DATA);
+  EXPECT_TRUE(entered.empty());
+}
+
+TEST_F(SessionTest, RetryReloadsTheRetryPointWithTheKeptFlags) {
+  struct Case {
+    const char* what;
+    int32_t kind, slot, header;
+    int32_t scoreAfterRetry;  // only a header of 0 starts the score again
+  };
+  const Case cases[] = {
+      {"a diary", 2, 1, 1, 700},
+      {"the automatic save", 1, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    NextCase();
+    seen.clear();
+    shell::FillNewGameProgress(gg.g_Progress, 2);
+    gg.g_Progress.areaId = 10200;
+    gg.g_Progress.score = 700;
+    SaveGame(c.kind, c.slot, c.header);
+    game.restartKind = game.restartSlot = 0;
+    KnockOutThenLeave();
+    EXPECT_EQ(play::RunGameSession(game, 1, c.kind, c.slot, 1, 0), RESULT_QUIT_KEY);
+    EXPECT_EQ(game.restartKind, c.kind);
+    EXPECT_EQ(game.restartSlot, c.slot);
+    EXPECT_EQ(Count("score file"), 1);  // written for the game over, not for F9
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].score, c.scoreAfterRetry);
+    EXPECT_EQ(seen[1].areaId, 10200);
+    EXPECT_EQ(seen[1].score, c.scoreAfterRetry);
+    EXPECT_EQ(seen[1].flagKept, 9);   // kept across the retry
+    EXPECT_EQ(seen[1].flagPlain, 0);  // cleared with the rest
+    EXPECT_EQ(seen[1].gameMode, 0);
+  }
+}
+
+TEST_F(SessionTest, NewGameKeepsTheRetryPointAndClearsKeptFlags) {
+  game.restartKind = 2;
+  game.restartSlot = 3;
+  runner.SetFlag(5, 9, 1);
+  gg.g_Progress.score = 50;
+  onPlayStep = [this](const PlayStep& s) {
+    if (s.step != 3) return;
+    seen.push_back({gg.g_Progress.areaId, gg.g_Progress.score, runner.GetFlag(5), 0, gg.g_GameMode});
+    host->Apply(Down(0, sys::key::kF9));
+  };
+  EXPECT_EQ(play::RunGameSession(game, 0, 0, 0, 1, 0), RESULT_QUIT_KEY);
+  EXPECT_EQ(game.restartKind, 2);
+  EXPECT_EQ(game.restartSlot, 3);
+  EXPECT_EQ(Count("score file"), 0);
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].areaId, shell::kNewGameAreaId);
+  EXPECT_EQ(seen[0].score, 0);
+  EXPECT_EQ(seen[0].flagKept, 0);
+  // A kept value cleared by a session from the title does not come back on a later retry.
+  runner.ApplyKeptFlags();
+  EXPECT_EQ(runner.GetFlag(5), 0);
+}
+
+}  // namespace
