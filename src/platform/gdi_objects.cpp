@@ -122,16 +122,24 @@ int32_t ShowCursor(int32_t show) {
   return count;
 }
 
+// The stock objects are never destroyed: surfaces keep contexts that point at them, and the
+// shutdown handler releases those surfaces from an exit handler, after static destruction.
 HPEN StockPen() {
-  static PenObject pen(1, RGB(0, 0, 0));
-  pen.stock = true;
-  return &pen;
+  static PenObject* pen = [] {
+    auto* p = new PenObject(1, RGB(0, 0, 0));
+    p->stock = true;
+    return p;
+  }();
+  return pen;
 }
 
 HBRUSH StockBrush() {
-  static BrushObject brush(RGB(255, 255, 255));
-  brush.stock = true;
-  return &brush;
+  static BrushObject* brush = [] {
+    auto* b = new BrushObject(RGB(255, 255, 255));
+    b->stock = true;
+    return b;
+  }();
+  return brush;
 }
 
 HFONT StockFont() {

@@ -92,6 +92,7 @@ class DrawOrder : public ::testing::Test {
     Set(gg.g_ShotPool[2], kShotFront, 1, 4);
     Set(gg.g_ShotPool[3], kShotFrontBlend, 2, 4);
     Set(&heroine, kHeroine, 1, 2);
+    delete gg.g_Player;  // the pools' own heroine gives way to the test's
     gg.g_Player = &heroine;
   }
   void TearDown() override {

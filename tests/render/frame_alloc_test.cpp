@@ -15,6 +15,12 @@ std::atomic<bool> g_counting{false};
 std::atomic<long> g_allocations{0};
 }  // namespace
 
+// The sanitizer build keeps its own allocator (and counts nothing useful here): the replacement
+// and the test are for the plain builds.
+#if defined(__SANITIZE_ADDRESS__)
+#define TESARI_COUNTS_ALLOCATIONS 0
+#else
+#define TESARI_COUNTS_ALLOCATIONS 1
 // GCC pairs malloc'ed memory with delete here and warns; the pairs below are matched by hand.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wpragmas"
@@ -30,6 +36,7 @@ void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 #pragma GCC diagnostic pop
+#endif
 
 // Band pixels with ink: the crescent's figures were drawn this frame.
 int32_t BandInk() {
@@ -40,6 +47,7 @@ int32_t BandInk() {
 }
 
 TEST(FrameAllocations, NoneAfterTheFirstPicture) {
+  if (!TESARI_COUNTS_ALLOCATIONS) GTEST_SKIP() << "allocations are not counted under the address sanitizer";
   FrameScene scene;
   const std::string failed = scene.Start();
   ASSERT_TRUE(failed.empty()) << failed;

@@ -65,6 +65,9 @@ class CharacterTest : public ::testing::Test {
 
   void Tear() {
     g_TouchSceneStandIn = nullptr;
+    // As the area's unload does: a character gives back what it owns (its voice bank, parts).
+    for (Character* c : gg.g_CharacterPool)
+      if (c && c->active) c->Remove();
     FreeEntityPools();
     delete gg.g_Camera;
     gg.g_Camera = nullptr;

@@ -6,6 +6,8 @@
 // the files it rewrites under tests/shell/play/demo_ends/.
 #include <gtest/gtest.h>
 
+#include "temp_folder.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -34,8 +36,7 @@ class DemoReplay : public ::testing::TestWithParam<int> {};
 
 TEST_P(DemoReplay, EndsInItsStoredState) {
   const int n = GetParam();
-  const auto dir = std::filesystem::temp_directory_path() / ("tesari_demo_replay_" + std::to_string(n));
-  std::filesystem::create_directories(dir);
+  const auto dir = MakeTempFolder(("tesari_demo_replay_" + std::to_string(n)).c_str());
   const auto state = dir / "state.json";
   // Far longer than any demonstration: the session's end, not the run time, stops it.
   const std::string command = std::string("\"") + TESARI_HEADLESS + "\" --demo " + std::to_string(n) +
@@ -75,8 +76,7 @@ TEST(ScriptedPlay, ExitsTakeTheHeroineIntoTheNextArea) {
       {"the home town's right door by the examine key", "--ms 14000",
        "8000 down 0xCD\n10500 up 0xCD\n11500 down 0x2D\n11600 up 0x2D\n", "\"area\": 900108,"},
   };
-  const auto dir = std::filesystem::temp_directory_path() / "tesari_scripted_play";
-  std::filesystem::create_directories(dir);
+  const auto dir = MakeTempFolder("tesari_scripted_play");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     std::ofstream(dir / "keys.txt", std::ios::binary) << c.keys;
