@@ -11,6 +11,7 @@
 #include "world/area.h"
 #include "world/entity_list.h"
 #include "world/gimmick.h"
+#include "world/touch_scene.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ void Wind(Companion& c) {
   const int32_t tx = OwnerCentreLess(c, -200, 200), ty = c.owner->y - 280;
   if (c.subState == 0) {
     if (c.MoveToward(tx, ty, 0, 100)) c.subState = 1;
-    if (c.ticks % 3 == 0) hero::SpawnAfterimage(c, 5, 10);
+    if (c.ticks % 3 == 0) c.SpawnAfterimage(5, 10);
   } else {
     c.MoveToward(tx, ty, 1, 100);
   }
@@ -81,18 +82,18 @@ void Fire(Companion& c) {
         continue;
       g->p1 = 0;
       c.subState = 3;
-      hero::PlayScene(12, g);
+      PlaySwitchScene(g);
       // The switch scene may have taken the world away under this dash.
       if (!c.active || gg.g_AreaGeneration != generation) return;
     }
   }
   if (c.subState == 2 || c.subState == 3) {
     const int32_t bonus = c.owner->progress->spirits[2].ringBonus;
-    if (hero::DamageArea(c, bonus + 5, 80, 80) && c.subState == 2) {
+    if (c.DamageArea(static_cast<int16_t>(bonus + 5), 80, 80, c.side) && c.subState == 2) {
       c.subState = 3;
       hero::Sound(c, hero::kSndFireSpirit);
     }
-    if (c.stateTimer % 3 == 0) hero::SpawnAfterimage(c, 10, 20);
+    if (c.stateTimer % 3 == 0) c.SpawnAfterimage(10, 20);
   }
   c.Dash(200, 800, 600, 800, 50);
 }
@@ -100,7 +101,7 @@ void Fire(Companion& c) {
 void Earth(Companion& c) {
   if (c.subState == 0) hero::Sound(c, hero::kSndEarthSpirit);
   if (c.subState == 2) {
-    if (c.stateTimer % 3 == 0) hero::SpawnAfterimage(c, 20, 30);
+    if (c.stateTimer % 3 == 0) c.SpawnAfterimage(20, 30);
     if (gg.g_CurrentArea) hero::BreakBlocks(*gg.g_CurrentArea, c.x, c.y, c.x + c.width, c.y + c.height, 120);
   }
   c.Dash(200, 800, 600, 800, 30);

@@ -1,11 +1,12 @@
 // The heroine's set-up on entering an area, and putting her back at a point.
 #include "actors/companion.h"
-#include "actors/heroine_links.h"
 #include "actors/magic_circle.h"
 #include "actors/player.h"
 #include "actors/player_anims.h"
+#include "actors/player_internal.h"
 #include "actors/player_setup.h"
 #include "actors/spirits.h"
+#include "render/costume_colours.h"
 #include "shell/game_globals.h"
 #include "texts/heroine.h"
 #include "world/area.h"
@@ -39,7 +40,7 @@ void CreatePlayerInArea(Area& area, int32_t entrance) {
   p->charge = 0;
   p->magicLocked = 0;
   p->bossFraming = 0;
-  p->InitBase(0, 1, 280, 560, 0, hero::HeroineSheet(), 1, nullptr, 0, 160);
+  p->InitBase(0, 1, 280, 560, 0, g_PlayerSheet, 1, nullptr, 0, 160);
   p->blinkMode = 0;
   p->blinkTime = 0;
   p->blinkPhase = 0;

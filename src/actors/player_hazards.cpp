@@ -2,13 +2,15 @@
 #include <cstdlib>
 
 #include "actors/companion.h"
+#include "actors/magic_circle.h"
 #include "actors/player_anims.h"
 #include "actors/player_internal.h"
 #include "shell/sound_list.h"
 #include "world/area.h"
 #include "world/camera.h"
-#include "world/entity_list.h"
 #include "world/effect.h"
+#include "world/entity_list.h"
+#include "world/item.h"
 #include "platform/wave_sound.h"
 
 namespace hero {
@@ -37,12 +39,12 @@ void HurtReaction(Player& p, bool knockedOut) {
     return;
   }
   AlarmCompanions(p);
-  if (Effect* e = SpawnOwnedEffect(p, 8032, 0, 0, 0, 0, 1)) {
+  if (Effect* e = p.SpawnOwnedEffect(8032, 0, 0, 0, 0, 1)) {
     e->vy = -320;
     e->vx = left ? 150 : -150;
   }
   p.magicState = 0;
-  StepMagicCircle(p.magicCircle, 0, 0, 0);
+  UpdateMagicCircle(p.magicCircle, 0, 0, 0);
   p.SetAction(1);
   p.vy = -300;
   p.vx = left ? 200 : -200;
@@ -115,7 +117,7 @@ void Player::FindTouchedItem() {
       continue;
     any = true;
     if (e == touchedItem) continue;
-    if (hero::OnPickup(*e)) touchedItem = e;
+    if (static_cast<Item*>(e)->OnPickup()) touchedItem = e;
     // A pick-up can play a scene that changes the world under this walk.
     if (hero::WorldChanged(*this, generation)) return;
   }

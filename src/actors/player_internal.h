@@ -2,11 +2,11 @@
 #pragma once
 #include <cstdint>
 
-#include "actors/heroine_links.h"
 #include "actors/player.h"
 #include "shell/game_globals.h"
 #include "shell/random.h"
 #include "shell/system_settings.h"
+#include "world/area.h"
 
 class SoundList;
 
@@ -26,9 +26,13 @@ inline void Sound(Entity& e, int32_t slot) { e.PlaySoundNear(Snd(slot), 0, 2000,
 // Takes the list's next copy and stops it: the sound the list played last goes quiet.
 void StopCurrent(int32_t slot);
 // A voice of the heroine's bank at her place.
-inline void Voice(Player& p, int32_t group) { PlayVoice(p, gg.g_PlayerVoices, group, -300, 0); }
+inline void Voice(Player& p, int32_t group) { p.PlayVoice(gg.g_PlayerVoices, group, -300, 0); }
 inline bool VoicesOn() { return gg.g_SystemSettings[shell::SystemSettings::kVoice] != 1; }
 inline int32_t Rand(int32_t below) { return RandomBelow(below); }
+// The liquid type (0-3) of the current area's collision layer at a point; 0 without an area.
+inline int32_t LiquidAt(int32_t px, int32_t py) {
+  return gg.g_CurrentArea ? gg.g_CurrentArea->LiquidTypeAt(px, py) : 0;
+}
 
 // The spirit of the slot is out: its flag is set and the record is still hers.
 bool SpiritOut(const Player& p, int32_t slot);

@@ -48,7 +48,7 @@ void Pit(Player& p) {
   if (p.hp && *p.hp > 0) {
     p.state = 0;
     p.Respawn(p.respawnX, p.respawnY, p.respawnFacing);
-    ResetGimmicks(gg.g_CurrentArea);
+    if (gg.g_CurrentArea) gg.g_CurrentArea->ResetGimmicks();
     p.hurtTimer[0] = 320;
     p.UpdateCamera();
     if (Camera* cam = gg.g_Camera) cam->JumpTo(cam->targetX, cam->targetY, cam->clampToMap);
@@ -130,13 +130,13 @@ bool StageClear(Player& p) {
     if (p.subState == 3 && p.animFrame == 0 && p.stateTimer > kThreshold[pose]) {
       p.subState = 4;
       if (pose == 1 || pose == 2) PoseCompanion(p, 23);
-      if (pose == 2) AttachEffect(p, 8068);
+      if (pose == 2) p.AttachEffect(8068);
     }
     ++p.stateTimer;
   } else {
     SetAnim(p, kClearPose[pose]);
     if (pose == 0 && p.animFrame == 1 && p.subState == 4) {
-      AttachEffect(p, 8067);
+      p.AttachEffect(8067);
       PoseCompanion(p, 22);
       p.subState = 5;
     }

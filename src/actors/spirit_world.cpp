@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "actors/heroine_links.h"
 #include "actors/player_internal.h"
 #include "platform/wave_sound.h"
 #include "shell/sound_list.h"

@@ -2,7 +2,6 @@
 #include "actors/spirits.h"
 
 #include "actors/companion.h"
-#include "actors/heroine_links.h"
 #include "actors/player.h"
 #include "actors/player_anims.h"
 #include "shell/game_globals.h"
@@ -57,7 +56,7 @@ bool Companion::Init(int32_t spiritKind, int32_t px, int32_t py, int32_t newFaci
   owner = newOwner;
   animSlow = &hero::kSpiritSlow;
   animFast = &hero::kSpiritFast;
-  InitBase(spiritKind, d->side, 400, 400, 1, hero::CompanionSheet(), 1, nullptr, d->baseFrame, d->rightFrameOffset);
+  InitBase(spiritKind, d->side, 400, 400, 1, gg.g_CompanionSheet, 1, nullptr, d->baseFrame, d->rightFrameOffset);
   SetTalkInfo(hero::SpiritName(spiritKind), d->nameColour, d->voice, 0, 0);
   if (spiritKind == 7050) {
     // The dark spirit speaks with clips of its own.

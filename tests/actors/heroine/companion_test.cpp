@@ -105,7 +105,7 @@ TEST_F(CompanionTest, FireDashLightsAnOutTorchOnce) {
   EXPECT_EQ(torches[0]->p1, 0);
   EXPECT_EQ(torches[1]->p1, 0);
   ASSERT_EQ(g_Scenes.size(), 1u);
-  EXPECT_EQ(g_Scenes[0], 12);
+  EXPECT_EQ(g_Scenes[0], SCENE_SWITCH);
   EXPECT_EQ(c->state, 0);
 }
 
@@ -117,7 +117,7 @@ TEST_F(CompanionTest, ASceneThatEndsTheDashLeavesNothingDangling) {
   g->p1 = 2;
   g->x = p->x + (p->facing ? 1200 : -1200);
   g->y = p->y + 200;
-  hero::g_Hooks.playScene = [](int32_t, Entity*) {
+  g_SwitchSceneStandIn = [](Entity*) {
     for (Companion* k : gg.g_CompanionPool) k->Deactivate();
     return 0;
   };

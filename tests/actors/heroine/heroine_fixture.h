@@ -1,5 +1,6 @@
 // A small world for the heroine: the pools, a new game's progress, a walled room with a floor
-// on row 20, a camera, and hooks that record the scenes, voices and hits her code asks for.
+// on row 20, a camera, a voice bank that tells which voices her code asked for, and a stand-in
+// for the switch scene that records it.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -7,18 +8,54 @@
 
 #include "actors/character.h"
 #include "actors/companion.h"
-#include "actors/heroine_links.h"
 #include "actors/player.h"
+#include "scene/scene_kinds.h"
+#include "shell/sound_list.h"
+#include "shell/voice_bank.h"
 #include "shell/game_globals.h"
 #include "world/area.h"
 #include "world/camera.h"
 #include "world/effect.h"
 #include "world/entity_pools.h"
 #include "world/shot.h"
+#include "world/touch_scene.h"
 
 namespace heroine_test {
 
-inline std::vector<int32_t> g_Voices, g_Scenes, g_Damage;
+inline std::vector<int32_t> g_Scenes;
+
+// The heroine's bank for a test: every group holds one silent clip for every roll, and its
+// scripted rolls only count the picks, so nothing is heard and no random number is drawn.
+class VoiceWatch {
+ public:
+  VoiceWatch() {
+    for (VoiceGroup& g : bank.groups) {
+      g.clipCount = 1;
+      g.clips[0] = VoiceClip{new SoundList(), 0, 0, 0, 100};
+      g.orderLength = kVoiceOrderLength;
+    }
+  }
+  // Picks of the group since the last Clear (fewer than 32).
+  int32_t Count(int32_t group) const { return bank.groups[group].orderPos; }
+  int32_t Total() const {
+    int32_t n = 0;
+    for (int32_t g = 0; g < kVoiceGroups; ++g) n += Count(g);
+    return n;
+  }
+  // The group picked last; -1 for none since the last Clear.
+  int32_t Last() const {
+    for (int32_t g = 0; g < kVoiceGroups; ++g)
+      if (bank.lastClip == &bank.groups[g].clips[0]) return g;
+    return -1;
+  }
+  void Clear() {
+    for (VoiceGroup& g : bank.groups) g.orderPos = 0;
+    bank.lastClip = nullptr;
+    bank.lastTick = 0;
+  }
+
+  VoiceBank bank;
+};
 
 class HeroineTest : public ::testing::Test {
  protected:
@@ -44,22 +81,19 @@ class HeroineTest : public ::testing::Test {
     gg.g_CurrentArea = area;
     gg.g_Camera = new Camera();
     gg.g_Camera->SetScrollLimits(area->width, area->height);
-    g_Voices.clear();
     g_Scenes.clear();
-    g_Damage.clear();
-    hero::g_Hooks = {};
-    hero::g_Hooks.voice = [](Entity&, int32_t group) { g_Voices.push_back(group); };
-    hero::g_Hooks.playScene = [](int32_t kind, Entity*) {
-      g_Scenes.push_back(kind);
+    gg.g_PlayerVoices = &voices.bank;
+    g_SwitchSceneStandIn = [](Entity*) {
+      g_Scenes.push_back(SCENE_SWITCH);
       return 0;
     };
-    hero::g_Hooks.takeDamage = [](Entity&, int32_t damage, int32_t) { g_Damage.push_back(damage); };
     area->CreatePlayer(0);
     p = gg.g_Player;
   }
 
   void TearDown() override {
-    hero::g_Hooks = {};
+    g_SwitchSceneStandIn = nullptr;
+    gg.g_PlayerVoices = nullptr;
     FreeEntityPools();
     delete gg.g_Camera;
     gg.g_Camera = nullptr;
@@ -106,6 +140,7 @@ class HeroineTest : public ::testing::Test {
   }
   void GiveSpirit(int32_t kind) { p->AddSpirit(kind); }
 
+  VoiceWatch voices;
   Area* area = nullptr;
   Player* p = nullptr;
 };

@@ -99,11 +99,11 @@ TEST_F(MagicTest, SpellsCostsAndShots) {
     p->castMode = 2;
     p->castSlot = p->FindSpiritSlot(c.kind);
     p->castTimer = 0;
-    g_Voices.clear();
+    voices.Clear();
     for (int t = 0; t < 170; ++t) p->CastSpell(p->castSlot, t);
     EXPECT_EQ(gg.g_Progress.mp, 80000 - c.cost);
-    ASSERT_EQ(g_Voices.size(), 1u);
-    EXPECT_EQ(g_Voices[0], c.voice);
+    EXPECT_EQ(voices.Total(), 1);
+    EXPECT_EQ(voices.Count(c.voice), 1);
     if (c.shotKind) {
       EXPECT_EQ(CountActive(c.shotKind), c.shots);
     }
@@ -113,10 +113,10 @@ TEST_F(MagicTest, SpellsCostsAndShots) {
   }
   // A spell that empties MP plays the out-of-power voice.
   gg.g_Progress.mp = 1000;
-  g_Voices.clear();
+  voices.Clear();
   p->CastSpell(p->castSlot, 0);
   EXPECT_EQ(gg.g_Progress.mp, 0);
-  EXPECT_EQ(g_Voices.back(), 15);
+  EXPECT_EQ(voices.Last(), 15);
 }
 
 TEST_F(MagicTest, TapCommandsEarthOverWater) {

@@ -232,8 +232,8 @@ TEST_F(HeroineTest, StompBouncesOffAnEnemy) {
   EXPECT_EQ(enemy->hpValue, 10 - gg.g_Progress.stompDamage);
   EXPECT_EQ(enemy->lastHitKind, 0);
   EXPECT_EQ(enemy->hurtTimer[0], 40);
-  ASSERT_FALSE(g_Voices.empty());
-  EXPECT_EQ(g_Voices[0], 0);
+  EXPECT_EQ(voices.Total(), 1);
+  EXPECT_EQ(voices.Count(0), 1);
 }
 
 TEST_F(HeroineTest, IdlesAfterStandingStill) {

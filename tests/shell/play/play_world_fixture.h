@@ -13,7 +13,6 @@
 
 #include "temp_folder.h"
 
-#include "actors/heroine_links.h"
 #include "actors/player.h"
 #include "platform/dx_root.h"
 #include "platform/input_device.h"
@@ -32,6 +31,7 @@
 #include "world/camera.h"
 #include "world/entity_pools.h"
 #include "world/stage_record.h"
+#include "world/touch_scene.h"
 
 class PlayWorldTest : public ::testing::Test {
  protected:
@@ -79,8 +79,8 @@ class PlayWorldTest : public ::testing::Test {
     gg.g_EventRunner = &runner;
     gg.g_Camera = &camera;
     CreateEntityPools();
-    heroHooks = hero::g_Hooks;
-    hero::g_Hooks = {};
+    switchStandIn = g_SwitchSceneStandIn;
+    g_SwitchSceneStandIn = nullptr;
     for (auto& col : gg.g_MapGrid)
       for (auto& row : col)
         for (MapCell& c : row) c = MapCell{};
@@ -141,7 +141,7 @@ class PlayWorldTest : public ::testing::Test {
   void TearDown() override {
     host->SetPassHook(nullptr);
     Hooks() = saved;
-    hero::g_Hooks = heroHooks;
+    g_SwitchSceneStandIn = switchStandIn;
     gg.g_Boss = nullptr;
     gg.g_ReplayRecords = nullptr;
     gg.g_ReplayCount = gg.g_ReplayNext = 0;
@@ -217,7 +217,7 @@ class PlayWorldTest : public ::testing::Test {
   EventRunner runner;
   Camera camera;
   WorldHooks saved;
-  hero::Hooks heroHooks;
+  int32_t (*switchStandIn)(Entity*) = nullptr;
   AreaGroup group;
   std::vector<std::unique_ptr<Area>> areas;
   std::filesystem::path dir;
