@@ -24,7 +24,7 @@ int32_t OwnerCentreLess(const Companion& c, int32_t dLeft, int32_t dRight) {
 }
 
 void Wind(Companion& c) {
-  hero::SetAnim(c, *c.animSlow);
+  hero::SetAnim(c, c.animSlow);
   const int32_t tx = OwnerCentreLess(c, -200, 200), ty = c.owner->y - 280;
   if (c.subState == 0) {
     if (c.MoveToward(tx, ty, 0, 100)) c.subState = 1;
@@ -35,7 +35,7 @@ void Wind(Companion& c) {
 }
 
 void Water(Companion& c) {
-  hero::SetAnim(c, *c.animSlow);
+  hero::SetAnim(c, c.animSlow);
   Player& o = *c.owner;
   shell::SpiritSlot& light = o.progress->spirits[1];
   if (c.subState == 0) {
@@ -123,7 +123,7 @@ void Companion::Act() {
 void Companion::Dash(int32_t yOffset, int32_t approachSpeed, int32_t dashSpeed, int32_t returnSpeed,
                      int32_t dashSteps) {
   const int32_t dir = commands[8];
-  if (subState <= 1 || dir == 0) hero::SetAnim(*this, *animFast);
+  if (subState <= 1 || dir == 0) hero::SetAnim(*this, animFast);
   else hero::SetAnim(*this, hero::kSpiritDash);
   switch (subState) {
     case 0:

@@ -57,7 +57,7 @@ void Arrive(Companion& c) {
 }
 
 void Alarmed(Companion& c) {
-  hero::SetAnim(c, *c.animSlow);
+  hero::SetAnim(c, c.animSlow);
   switch (c.subState) {
     case 0:
       c.mark = c.AttachEffect(8063);
@@ -95,7 +95,7 @@ void PoseStart(Companion& c) {
 }
 
 void Bobbing(Companion& c) {
-  hero::SetAnim(c, *c.animSlow);
+  hero::SetAnim(c, c.animSlow);
   switch (c.subState) {
     case 0: PoseStart(c); break;
     case 1:
@@ -167,7 +167,7 @@ void Companion::Update() {
     case 0:
       if (!fast && std::abs(vx) > 300 && anim == animSlow) fast = 1;
       else if (fast && std::abs(vx) < 150 && anim == animFast) fast = 0;
-      hero::SetAnim(*this, fast ? *animFast : *animSlow);
+      hero::SetAnim(*this, fast ? animFast : animSlow);
       Steer();
       StepAnimation();
       break;
@@ -220,7 +220,7 @@ void Companion::Update() {
     case 20: Alarmed(*this); break;
     case 21: Bobbing(*this); break;
     case 22:
-      hero::SetAnim(*this, *animSlow);
+      hero::SetAnim(*this, animSlow);
       if (subState == 0) {
         PoseStart(*this);
       } else if (subState == 1) {
@@ -243,7 +243,7 @@ void Companion::Update() {
       if (subState == 0) {
         PoseStart(*this);
       } else if (subState == 1) {
-        hero::SetAnim(*this, *animSlow);
+        hero::SetAnim(*this, animSlow);
         if (MoveToward(BesideOwner(*this, 320), owner->y - 80, 0, 30)) subState = 2;
         Steer();
       } else {

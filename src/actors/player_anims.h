@@ -87,4 +87,10 @@ void SetAnim(E& e, const AnimSeq& s) {
   e.animDone = 0;
 }
 
+// A companion record that was never set up has no sequences: nothing to play.
+template <class E>
+void SetAnim(E& e, const AnimSeq* s) {
+  if (s) SetAnim(e, *s);
+}
+
 }  // namespace hero

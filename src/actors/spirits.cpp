@@ -58,10 +58,11 @@ bool Companion::Init(int32_t spiritKind, int32_t px, int32_t py, int32_t newFaci
   animFast = &hero::kSpiritFast;
   InitBase(spiritKind, d->side, 400, 400, 1, gg.g_CompanionSheet, 1, nullptr, d->baseFrame, d->rightFrameOffset);
   SetTalkInfo(hero::SpiritName(spiritKind), d->nameColour, d->voice, 0, 0);
+  // A record used before by the dark spirit still holds its clips: no other spirit speaks with them.
+  if (voiceBank) voiceBank = voiceBank->Destroy(1);
   if (spiritKind == 7050) {
     // The dark spirit speaks with clips of its own.
     animFast = animSlow;
-    if (voiceBank) voiceBank = voiceBank->Destroy(1);
     voiceBank = new VoiceBank();
     voiceBank->AddClip(gg.g_SoundSystem, 0, 2551, 1000, 2, 0, 100);
     voiceBank->AddClip(gg.g_SoundSystem, 1, 2552, 1000, 2, 0, 100);

@@ -5,6 +5,7 @@
 #include "actors/companion.h"
 #include "actors/player.h"
 #include "shell/game_globals.h"
+#include "shell/voice_bank.h"
 #include "world/effect.h"
 #include "world/entity_list.h"
 #include "world/gimmick.h"
@@ -12,6 +13,12 @@
 #include "world/shot.h"
 
 namespace {
+
+template <class T, size_t N>
+void FreeOwnVoiceBanks(T* (&pool)[N]) {
+  for (T* e : pool)
+    if (e && e->voiceBank) e->voiceBank = e->voiceBank->Destroy(1);
+}
 
 template <class T, size_t N>
 void Fill(T* (&pool)[N]) {
@@ -51,6 +58,9 @@ void CreateEntityPools() {
 }
 
 void FreeEntityPools() {
+  // Characters and spirits own their voice banks (the heroine's is the program's, freed apart).
+  FreeOwnVoiceBanks(gg.g_CharacterPool);
+  FreeOwnVoiceBanks(gg.g_CompanionPool);
   delete gg.g_Player;
   gg.g_Player = nullptr;
   Free(gg.g_CharacterPool);
