@@ -41,16 +41,7 @@ void CreatePlayerInArea(Area& area, int32_t entrance) {
   p->magicLocked = 0;
   p->bossFraming = 0;
   p->InitBase(0, 1, 280, 560, 0, g_PlayerSheet, 1, nullptr, 0, 160);
-  p->blinkMode = 0;
-  p->blinkTime = 0;
-  p->blinkPhase = 0;
-  p->lowered = 0;
-  p->kind = kHeroineKind;
-  p->canRide = 1;
-  p->hitsSolids = 1;
-  p->noDamage = 0;
-  if (gg.g_EntitiesById) gg.g_EntitiesById->Add(p);
-  if (gg.g_Riders) gg.g_Riders->Add(p);
+  p->SetKind(kHeroineKind);  // blink, ride and damage flags, and her place in the lists
   p->ResetMotion();
   p->SetTalkInfo(texts::heroine::HEROINE, 0xc080ff, 5000, 0, 0);
   for (Companion*& c : p->companions) c = nullptr;
