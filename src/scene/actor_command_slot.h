@@ -7,6 +7,12 @@ class Entity;
 
 inline constexpr int kActorCommandSlots = 16;
 
+// The orders a script can give; 0 marks a free slot.
+enum ActorCommand : int32_t {
+  CMD_WAIT_LANDED = 1, CMD_STOP, CMD_WAIT_IDLE, CMD_WALK_TO, CMD_FLY_TO, CMD_FLY_TO_AND_STOP, CMD_RUN_TO,
+  CMD_WALK_TO_NEAR, CMD_WAIT_GONE, CMD_TITLE_WALK,
+};
+
 struct ActorCommandSlot {
   Entity* actor = nullptr;
   int32_t command = 0;  // 0: the slot is free

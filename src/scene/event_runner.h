@@ -75,6 +75,11 @@ class EventRunner {
   void OpenDoorGroup(int32_t doorId, int32_t announce);
   void TryOpenDoorBySwitches(int32_t announce);
 
+  // The opening of talk, touch and switch scripts: every companion that is out is sent back
+  // beside the heroine. The orders are carried out only while the script runs frames; a script
+  // that runs none leaves them to be dropped by the next scene.
+  void RegroupCompanions();
+
   // Area changes inside a scene. An id that is not in the catalogue keeps the current area.
   void WarpToArea(int32_t areaId, int32_t createHeroine, int32_t entrance);
   void UnloadCurrentArea();

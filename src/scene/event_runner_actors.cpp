@@ -9,10 +9,6 @@
 
 namespace {
 
-enum : int32_t {
-  CMD_WAIT_LANDED = 1, CMD_STOP, CMD_WAIT_IDLE, CMD_WALK_TO, CMD_FLY_TO, CMD_FLY_TO_AND_STOP, CMD_RUN_TO,
-  CMD_WALK_TO_NEAR, CMD_WAIT_GONE, CMD_TITLE_WALK,
-};
 constexpr int32_t kArrival = 160;  // 16 pixels on each axis, on the box corner
 
 int32_t* Commands(Entity* e) { return e->isActor ? static_cast<Actor*>(e)->commands : nullptr; }

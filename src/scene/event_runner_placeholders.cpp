@@ -14,8 +14,6 @@ int32_t EventRunner::RunAreaExitScript() { return 0; }
 int32_t EventRunner::RunTalkScript() { return RESULT_TALK_NOT_HANDLED; }
 // The menu's first entry: a new game.
 int32_t EventRunner::RunTitleMenu() { return RESULT_NEW_GAME; }
-int32_t EventRunner::RunTouchScript(int32_t) { return 0; }
-int32_t EventRunner::RunSwitchScript() { return 0; }
 int32_t EventRunner::RunEndingScript() { return 0; }
 // The first entry of the question, the one a confirm press takes: try again.
 int32_t EventRunner::RunGameOverScene() {
