@@ -32,38 +32,73 @@ int Block(uint32_t kind) {
   }
 }
 
-// Both layers count: the loader copies layer 1's blocking cells into layer 0.
-int BlockAt(const MapResource& m, int c, int r) {
+// Cells that stop the run besides the map's own: the door gimmicks still shut when she gets there.
+using CellSet = std::set<std::pair<int, int>>;
+
+// Both layers count: the loader copies layer 1's blocking cells into layer 0. A shut door is solid.
+int BlockAt(const MapResource& m, int c, int r, const CellSet* shut = nullptr) {
   if (c < 0 || r < 0 || c >= static_cast<int>(m.cols) || r >= static_cast<int>(m.rows)) return 0;
+  if (shut && shut->count({c, r})) return 1;
   const int a = Block(m.Cell(c, r, 0).kind);
   return a != 0 ? a : Block(m.Cell(c, r, 1).kind);
 }
-bool Standable(const MapResource& m, int c, int r) {
-  const int b = BlockAt(m, c, r);
+bool Standable(const MapResource& m, int c, int r, const CellSet* shut) {
+  const int b = BlockAt(m, c, r, shut);
   return b == 1 || b == 2;
 }
-bool Free(const MapResource& m, int c, int r) { return r < 0 || BlockAt(m, c, r) != 1; }
+bool Free(const MapResource& m, int c, int r, const CellSet* shut = nullptr) {
+  return r < 0 || BlockAt(m, c, r, shut) != 1;
+}
 
 // The row of ground the heroine lands on when dropped in column c at row r: the first
 // standable cell at or below r with two free cells above it (she is under two cells tall).
-int LandingRow(const MapResource& m, int c, int r) {
+int LandingRow(const MapResource& m, int c, int r, const CellSet* shut = nullptr) {
   for (int y = std::max(r, 0); y < static_cast<int>(m.rows); ++y)
-    if (Standable(m, c, y) && Free(m, c, y - 1) && Free(m, c, y - 2)) return y;
+    if (Standable(m, c, y, shut) && Free(m, c, y - 1, shut) && Free(m, c, y - 2, shut)) return y;
   return -1;
+}
+
+// Door groups: a door gimmick's id is its group; the torches (id 8022 to light, 8023 decoys)
+// and the guard characters (id 8021) of a group carry its number in p3.
+constexpr uint32_t kDoorKind = 530;
+constexpr int32_t kGuardId = 8021, kTorchToLight = 8022, kDecoyTorch = 8023;
+constexpr int kDoorRows = 3;  // one cell wide, three high, placed at its top-left cell
+bool IsTorch(const MapPlacement& p) { return p.kind == 600 || p.kind == 601; }
+bool IsGroupTorch(const MapPlacement& p) {
+  return IsTorch(p) && (p.id == kTorchToLight || p.id == kDecoyTorch);
+}
+bool IsGuardOf(const MapPlacement& p, int32_t door) {
+  return fmt::FamilyOf(p.kind) == fmt::PlacementFamily::Character && p.id == kGuardId && p.p3 == door;
+}
+
+// The cells of the doors that are still shut when she runs up to them from the left. A door
+// with a guard of its group standing to its left opens when she beats the guard on her way;
+// a torch door may not open at all (she may not have the fire spirit yet).
+CellSet ShutDoorCells(const MapResource& m) {
+  CellSet cells;
+  for (const MapPlacement& d : m.placements) {
+    if (d.kind != kDoorKind) continue;
+    bool guarded = false;
+    for (const MapPlacement& p : m.placements) guarded = guarded || (IsGuardOf(p, d.id) && p.x < d.x);
+    if (guarded) continue;
+    for (int r = 0; r < kDoorRows; ++r) cells.insert({d.x / kCell, d.y / kCell + r});
+  }
+  return cells;
 }
 
 // Running right from the start and jumping: each column's ground may be at most two cells
 // higher than the last, and a gap without ground at most three columns wide.
-bool RunsRightTo(const MapResource& m, int startCol, int ground, int targetCol, int* obstacles) {
+bool RunsRightTo(const MapResource& m, int startCol, int ground, int targetCol, int* obstacles,
+                 const CellSet* shut = nullptr) {
   int gap = 0;
   for (int c = startCol + 1; c <= targetCol; ++c) {
-    const int landing = LandingRow(m, c, ground - 2);
+    const int landing = LandingRow(m, c, ground - 2, shut);
     // She passes the column at jump height: nothing solid from three cells above her ground
     // (or where she lands) down to her feet.
     const int top = (landing < 0 ? ground : std::min(landing, ground)) - 3;
     const int bottom = landing < 0 ? ground - 1 : landing - 1;
     for (int r = top; r <= bottom; ++r)
-      if (!Free(m, c, r)) return false;
+      if (!Free(m, c, r, shut)) return false;
     if (landing < 0) {
       if (++gap > 3) return false;
       ++*obstacles;
@@ -237,10 +272,123 @@ TEST_F(DefaultMaps, TimedAreasRunRightToTheirExit) {
     const mapc::Point startCell = mapc::StartCell({start->x, start->y});
     const int startCol = startCell.x;
     const int ground = LandingRow(*m, startCol, startCell.y);
+    const CellSet shut = ShutDoorCells(*m);
     int obstacles = 0;
-    EXPECT_TRUE(RunsRightTo(*m, startCol, ground, onward->x / kCell, &obstacles))
+    EXPECT_TRUE(RunsRightTo(*m, startCol, ground, onward->x / kCell, &obstacles, &shut))
         << a.areaId << ": the exit cannot be reached by running right and jumping";
     EXPECT_GT(obstacles, 0) << a.areaId << ": nothing to jump over";
+  }
+}
+
+// The run rule over a small corridor: a door across it, under a wall up to the ceiling, stops
+// her unless a guard of its own group stands before it.
+TEST(RunRule, ADoorAcrossTheRunOpensOnlyForItsGuardsBeforeIt) {
+  MapResource m = MapResource::Empty(20, 15);
+  for (uint32_t c = 0; c < m.cols; ++c) m.Cell(c, 13, 0).kind = 100, m.Cell(c, 14, 0).kind = 100;
+  for (uint32_t r = 0; r < 10; ++r) m.Cell(10, r, 0).kind = 100;
+  MapPlacement door;
+  door.kind = kDoorKind;
+  door.id = 8040;
+  door.x = 10 * kCell;
+  door.y = 10 * kCell;
+  struct Case {
+    const char* what;
+    bool guard;
+    int32_t guardId, guardGroup, guardCol;
+    bool runs;
+  };
+  const Case cases[] = {
+      {"no guard", false, 0, 0, 0, false},
+      {"its guard before it", true, kGuardId, 8040, 6, true},
+      {"its guard behind it", true, kGuardId, 8040, 14, false},
+      {"a guard of another door", true, kGuardId, 8041, 6, false},
+      {"an enemy of its group without the guard id", true, 0, 8040, 6, false},
+  };
+  for (const Case& k : cases) {
+    MapResource t = m;
+    t.placements.push_back(door);
+    if (k.guard) {
+      MapPlacement g;
+      g.kind = 6251;
+      g.id = k.guardId;
+      g.p3 = k.guardGroup;
+      g.x = k.guardCol * kCell;
+      g.y = 12 * kCell;
+      t.placements.push_back(g);
+    }
+    const CellSet shut = ShutDoorCells(t);
+    int obstacles = 0;
+    EXPECT_EQ(RunsRightTo(t, 1, 13, 19, &obstacles, &shut), k.runs) << k.what;
+  }
+  // A door in a roofed alcove beside the run does not stop her running over its roof.
+  MapResource alcove = MapResource::Empty(20, 15);
+  for (uint32_t c = 0; c < alcove.cols; ++c) alcove.Cell(c, 13, 0).kind = 100, alcove.Cell(c, 14, 0).kind = 100;
+  alcove.Cell(6, 11, 0).kind = alcove.Cell(6, 12, 0).kind = 100;       // a step up
+  for (uint32_t r = 9; r <= 12; ++r) alcove.Cell(7, r, 0).kind = 100;  // the back wall
+  for (uint32_t c = 7; c <= 10; ++c) alcove.Cell(c, 9, 0).kind = 100;  // the roof, over the door
+  door.x = 10 * kCell;
+  alcove.placements.push_back(door);
+  const CellSet shut = ShutDoorCells(alcove);
+  EXPECT_EQ(shut.size(), 3u);
+  int obstacles = 0;
+  EXPECT_TRUE(RunsRightTo(alcove, 1, 13, 19, &obstacles, &shut));
+}
+
+// The door groups of the default maps, each with its openers: torches to light and decoys (all
+// armed for the fire spirit), or guards of one kind.
+TEST_F(DefaultMaps, DoorGroupsStandWhereTheyBelong) {
+  struct Group {
+    int32_t area, door;
+    int torches, decoys;
+    uint32_t guardKind;
+    int guards;
+  };
+  const Group groups[] = {
+      {20504, 8040, 1, 0, 0, 0},    {40407, 8040, 1, 1, 0, 0},    {50404, 8042, 3, 2, 0, 0},
+      {900109, 900109, 2, 0, 0, 0}, {30404, 8040, 0, 0, 6251, 2}, {50401, 8040, 0, 0, 6296, 1},
+      {50402, 8041, 0, 0, 6302, 1}, {50500, 8040, 0, 0, 6291, 1}, {50700, 8040, 0, 0, 6296, 1},
+  };
+  std::set<std::pair<int32_t, int32_t>> expected;
+  for (const Group& g : groups) {
+    expected.insert({g.area, g.door});
+    const MapResource* m = Map(g.area);
+    ASSERT_NE(m, nullptr) << g.area;
+    int doors = 0, torches = 0, decoys = 0, guards = 0;
+    for (const MapPlacement& p : m->placements) {
+      if (p.kind == kDoorKind && p.id == g.door) ++doors;
+      if (IsGroupTorch(p) && p.p3 == g.door) {
+        EXPECT_EQ(p.p1, 2) << g.area << ": a torch of door " << g.door << " is not armed";
+        ++(p.id == kTorchToLight ? torches : decoys);
+      }
+      if (IsGuardOf(p, g.door)) {
+        EXPECT_EQ(p.kind, g.guardKind) << g.area << ": a guard of door " << g.door;
+        ++guards;
+      }
+    }
+    EXPECT_EQ(doors, 1) << g.area << ": door " << g.door;
+    EXPECT_EQ(torches, g.torches) << g.area << ": torches of door " << g.door;
+    EXPECT_EQ(decoys, g.decoys) << g.area << ": decoys of door " << g.door;
+    EXPECT_EQ(guards, g.guards) << g.area << ": guards of door " << g.door;
+  }
+  // And no other door stands anywhere.
+  std::set<std::pair<int32_t, int32_t>> found;
+  for (const auto& [area, m] : maps_)
+    for (const MapPlacement& p : m.placements)
+      if (p.kind == kDoorKind) found.insert({area, p.id});
+  EXPECT_EQ(found, expected);
+}
+
+// A torch of a door group lights or spoils a door of its own area.
+TEST_F(DefaultMaps, EveryGroupTorchHasItsDoor) {
+  for (const auto& [area, m] : maps_) {
+    std::set<int32_t> doors;
+    for (const MapPlacement& p : m.placements)
+      if (p.kind == kDoorKind) doors.insert(p.id);
+    for (const MapPlacement& p : m.placements)
+      if (IsGroupTorch(p)) {
+        EXPECT_TRUE(doors.count(p.p3)) << area << ": a torch of group " << p.p3 << " at " << p.x / kCell
+                                       << ", " << p.y / kCell << " has no door";
+      }
   }
 }
 
