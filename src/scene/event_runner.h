@@ -9,12 +9,12 @@
 #include "render/screen_text_slot.h"
 #include "scene/actor_command_slot.h"
 #include "scene/event_flags.h"
+#include "scene/message_window.h"
 #include "scene/scene_kinds.h"
 
 class Entity;
 class Surface;
 class KeyConfigScreen;
-class MessageWindow;
 class ChoiceMenu;
 class MidiTrack;
 struct ActorCommandSlot;
@@ -56,6 +56,10 @@ class EventRunner {
 
   // Script primitives; each sets the wait state it names (see the scene conventions).
   void ShowMessageWindow(MessageWindow* window);
+  // A notice or narration: the text in the runner's window at its fixed place, no speaker, no
+  // name plate, no blip, typed at the message speed; returns once it has been read (the advance
+  // input after it is typed out).
+  void ShowNotice(const char* text);
   void ShowChoiceMenu(ChoiceMenu* menu);
   void WaitFrames(int32_t steps);
   void FadeInFromGrey(uint8_t level, int16_t steps, int32_t wide);
@@ -105,7 +109,7 @@ class EventRunner {
   int32_t waitState = 0;  // 0: nothing to wait for
   int32_t cameraMode = CAMERA_STILL;
   Entity* sceneArgument = nullptr;  // the entity talked to, touched or switched; null otherwise
-  // The embedded message window and choice menu come with the dialogue code.
+  // The choice menu comes with the menu code.
   int32_t stepLengthMs = 9;
   int32_t sceneKind = 0;
   int32_t musicPoll = 0;
@@ -127,6 +131,7 @@ class EventRunner {
   uint32_t deadline = 0;  // millisecond tick
   int32_t frameCountdown = 0;
   int32_t frameCountdownActive = 0;
+  MessageWindow messageWindow;  // the one window of every conversation, narration and notice
   MessageWindow* activeMessageWindow = nullptr;
   ChoiceMenu* activeChoiceMenu = nullptr;
   // The embedded loading caption comes with the scene music code.

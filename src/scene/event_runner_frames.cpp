@@ -155,6 +155,8 @@ bool EventRunner::RunOneStep() {
   if (fadeActive && StepFade()) return true;
   // Windows, menus and the key configuration screen step with the dialogue code (seams there).
   if (Hooks().stepSceneWindows && Hooks().stepSceneWindows(*this)) return true;
+  // A message window and a menu may be active together: the menu steps first.
+  if (activeMessageWindow && activeMessageWindow->Step(*this) && waitState == WAIT_MESSAGE) return true;
   if (gg.g_Camera && gg.g_Camera->shakeSwings > 0) {
     gg.g_Camera->StepShake();
     if (gg.g_Camera->shakeSwings <= 0 && waitState == WAIT_SHAKE) return true;
@@ -204,6 +206,11 @@ void EventRunner::DrawPass() {
     h.renderWorld();
   }
   if (!hudHidden && h.drawHud) h.drawHud(0);
+  if (activeMessageWindow) {
+    // Clear of the staff roll while it shows.
+    const int32_t viewWidth = overlay == 3 ? 5120 : gg.g_Camera ? gg.g_Camera->viewWidth : Camera::kViewWidth;
+    activeMessageWindow->Draw(gg.g_Display, viewWidth);
+  }
   if (h.drawSceneOverlays) h.drawSceneOverlays(*this);
   if (h.present) h.present();
 }

@@ -14,7 +14,11 @@
 #include "world/stage_record.h"
 
 namespace doors {
-void (*g_ShowNotice)(EventRunner& runner, Notice notice, const char* text) = nullptr;
+
+void ShowNoticeInWindow(EventRunner& runner, Notice, const char* text) { runner.ShowNotice(text); }
+
+void (*g_ShowNotice)(EventRunner& runner, Notice notice, const char* text) = ShowNoticeInWindow;
+
 }  // namespace doors
 
 namespace {

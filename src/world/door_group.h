@@ -13,9 +13,10 @@ inline constexpr int32_t kSwitchId = 8021;
 // Which notice follows an opening.
 enum class Notice { kOpenedHere, kOpenedFar };
 
-// Shows a door notice in the runner's message window and waits until it is read. Until the
-// message window is built this stays null and an opening shows nothing; the window's code sets
-// it (and tests watch through it).
+// Shows a door notice in the runner's message window and waits until it is read.
+void ShowNoticeInWindow(EventRunner& runner, Notice notice, const char* text);
+// How an opening shows its notice: ShowNoticeInWindow unless a test watches in its place (null
+// shows nothing).
 extern void (*g_ShowNotice)(EventRunner& runner, Notice notice, const char* text);
 
 }  // namespace doors

@@ -1,0 +1,111 @@
+#include "scene/glyph_text.h"
+
+#include <array>
+#include <cstring>
+#include <type_traits>
+
+#include "platform/sjis.h"
+#include "texts/ruby.h"
+
+namespace {
+
+using RubyRows = std::remove_reference_t<decltype(texts::ruby::RUBY)>;
+constexpr size_t kRubyRows = std::extent_v<RubyRows, 0>;
+constexpr size_t kRubyColumns = std::extent_v<RubyRows, 1>;
+
+constexpr bool IsLeadByte(char c) { return static_cast<unsigned char>(c) >= 0x80; }
+
+constexpr size_t Length(const char* s) {
+  size_t n = 0;
+  while (s[n]) ++n;
+  return n;
+}
+
+constexpr size_t CharacterCount(const char* s) {
+  size_t n = 0;
+  for (size_t i = 0; s[i]; ++n) i += IsLeadByte(s[i]) && s[i + 1] ? 2 : 1;
+  return n;
+}
+
+// Every row fits its record: a word of at most 15 bytes, one reading (perhaps empty) per
+// character of it, at most 16, each at most 8 bytes; and no row is longer than the one above.
+constexpr bool RubyRowsFit() {
+  if (kRubyColumns - 1 > 16) return false;
+  size_t previous = 16;
+  for (size_t r = 0; r < kRubyRows; ++r) {
+    const char* word = texts::ruby::RUBY[r][0];
+    const size_t bytes = Length(word);
+    if (bytes == 0 || bytes > 15 || bytes > previous) return false;
+    previous = bytes;
+    const size_t chars = CharacterCount(word);
+    for (size_t k = 0; k < kRubyColumns - 1; ++k) {
+      const char* reading = texts::ruby::RUBY[r][k + 1];
+      if ((k < chars) != (reading != nullptr)) return false;
+      if (reading && Length(reading) > 8) return false;
+    }
+  }
+  return true;
+}
+static_assert(RubyRowsFit(), "a row of the reading table does not fit its record or its order");
+
+constexpr void CopyText(char* dest, const char* src) {
+  for (size_t i = 0; src[i]; ++i) dest[i] = src[i];
+}
+
+constexpr std::array<RubyEntry, kRubyRows + 1> BuildRubyTable() {
+  std::array<RubyEntry, kRubyRows + 1> table{};
+  for (size_t r = 0; r < kRubyRows; ++r) {
+    CopyText(table[r].word, texts::ruby::RUBY[r][0]);
+    for (size_t k = 0; k + 1 < kRubyColumns; ++k)
+      if (const char* reading = texts::ruby::RUBY[r][k + 1]) CopyText(table[r].readings[k], reading);
+  }
+  return table;  // the last entry stays empty: the end mark
+}
+
+constexpr std::array<RubyEntry, kRubyRows + 1> kRubyTable = BuildRubyTable();
+
+}  // namespace
+
+const RubyEntry* const g_RubyTable = kRubyTable.data();
+
+void GlyphText::Append(const char* text, int32_t append) {
+  if (!text) text = "";
+  const uint32_t base = append ? count : 0;
+  if (!append) Clear();
+
+  // Cutting: one cell per character while there is room.
+  uint32_t cut = 0;  // bytes of the text now in cells
+  for (uint32_t i = 0; text[i] && count < capacity;) {
+    const uint32_t n = IsLeadByte(text[i]) && text[i + 1] ? 2 : 1;
+    GlyphCell& cell = cells[count++];
+    std::memset(&cell, 0, sizeof cell);
+    std::memcpy(cell.glyph, text + i, n);
+    i += n;
+    cut = i;
+  }
+  byteLength += cut;
+
+  // Readings over the new text only, longest words first; the first word found at a place
+  // keeps it. The byte search may find a word starting inside a character: its readings then
+  // go to the characters after it, as far as the cells reach.
+  for (const RubyEntry* e = g_RubyTable; e->word[0]; ++e) {
+    for (int32_t start = 0; start < static_cast<int32_t>(cut);) {
+      const int32_t p = FindSubstring(text, e->word, start);
+      if (p < 0 || p >= static_cast<int32_t>(cut)) break;
+      start = p + 1;
+      const uint32_t first = base + static_cast<uint32_t>(CountSjisChars(text, p));
+      if (first >= count || cells[first].reading[0]) continue;
+      int32_t shift = 0;
+      uint32_t k = 0;
+      for (size_t i = 0; e->word[i] && k < 16 && first + k < count; ++k) {
+        i += IsLeadByte(e->word[i]) && e->word[i + 1] ? 2 : 1;
+        GlyphCell& cell = cells[first + k];
+        std::memcpy(cell.reading, e->readings[k], sizeof cell.reading);
+        cell.reading[sizeof cell.reading - 1] = 0;
+        cell.rubyShift = shift;
+        const int32_t kana = static_cast<int32_t>(strnlen(e->readings[k], sizeof e->readings[k])) / 2;
+        if (kana > 2) shift += kana - 2;
+      }
+    }
+  }
+}
