@@ -40,6 +40,8 @@ void PrintUsage() {
       "  --placements AREA|all   an area's size, start and placement tables as read from its map;\n"
       "                          for one area also its grid and what is spawned from them\n"
       "  --area ID               a new game started directly in that catalogue area\n"
+      "  --spirits               with --area: the heroine has the four spirits and full magic,\n"
+      "                          as late in the story\n"
       "  --demo N                demonstration N (DATA 9100 + N) played as the title loop plays one\n"
       "  --record-demo N FILE    demonstration N's start with the --keys input, recorded into FILE\n"
       "                          in the demonstration layout when the run ends");
@@ -114,6 +116,8 @@ bool ParseOptions(int argc, char** argv, Options& out) {
       if (!need(i, 1)) return false;
       if (!ParseU32(argv[++i], value) || value == 0) return Fail(std::string("bad area id ") + argv[i]);
       out.area = value;
+    } else if (arg == "--spirits") {
+      out.spirits = true;
     } else if (arg == "--demo" || arg == "--record-demo") {
       const bool record = arg == "--record-demo";
       if (!need(i, record ? 2 : 1)) return false;

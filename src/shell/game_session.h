@@ -4,6 +4,9 @@
 #include <cstdint>
 
 class Game;
+namespace shell {
+struct ProgressRecord;
+}
 
 namespace play {
 
@@ -17,8 +20,9 @@ int32_t RunGameSession(Game& game, int32_t mode, int32_t saveKind, int32_t slot,
 int32_t RunDemoSession(Game& game, int32_t gameMode);
 // Demonstration n (a missing one is fatal).
 int32_t RunDemoNumber(Game& game, int32_t gameMode, int32_t n);
-// A new-game session started directly in a catalogue area (tests and recordings).
-int32_t RunSessionInArea(Game& game, int32_t areaId);
+// A new-game session started directly in a catalogue area (tests and recordings); prepare, when
+// given, changes the new game's progress record before the area is entered.
+int32_t RunSessionInArea(Game& game, int32_t areaId, void (*prepare)(shell::ProgressRecord&) = nullptr);
 // Demonstration n's set-up (its progress record) played with live input, for recording one.
 int32_t RunDemoSetUpSession(Game& game, int32_t n);
 void ResetPlayState(Game& game, int32_t clearKept, int32_t gameMode);
