@@ -122,6 +122,12 @@ TEST_F(MessageDrawTest, SpeakerAtTheTopLeftPutsTheWindowBelowAndOnScreen) {
   EXPECT_NE(At(248, 68 + 90), 0);
   EXPECT_EQ(At(248, 68 + 180 + 4), 0);
   EXPECT_NE(At(2, 68 + 90), 0);
+  // The upward tail, clamped to x = 32, stands 12 pixels above the window.
+  int32_t tail = 0;
+  for (int32_t y = 56; y < 68; ++y)
+    for (int32_t x = 32; x < 64; ++x) tail += At(x, y) != 0;
+  EXPECT_GT(tail, 0);
+  Shot();
   // While it opens only the growing frame shows, about the window's centre.
   Window().openDelay.Start(MessageWindow::kOpenFrames);
   Window().openDelay.elapsed = 1;
