@@ -43,7 +43,7 @@ class DoorGroupsInMapsTest : public ::testing::Test {
     doors::g_ShowNotice = [](EventRunner&, doors::Notice n, const char*) { g_notices.push_back(n); };
   }
   void TearDown() override {
-    doors::g_ShowNotice = nullptr;
+    doors::g_ShowNotice = doors::ShowNoticeInWindow;
     if (area && gg.g_CurrentArea == area) area->Unload();
     FreeEntityPools();
     gg.g_Camera = nullptr;

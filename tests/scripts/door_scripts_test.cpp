@@ -46,7 +46,7 @@ class DoorScriptsTest : public ::testing::Test {
     door_->stateRef = reinterpret_cast<uint32_t*>(&area_.gimmicks[0].state);
   }
   void TearDown() override {
-    doors::g_ShowNotice = nullptr;
+    doors::g_ShowNotice = doors::ShowNoticeInWindow;
     FreeEntityPools();
     gg.g_Areas[0] = nullptr;
     gg.g_CurrentArea = nullptr;

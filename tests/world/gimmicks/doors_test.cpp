@@ -38,7 +38,7 @@ class DoorsTest : public GimmicksFixture {
                   reinterpret_cast<uint32_t*>(&here_.gimmicks[0].state));
   }
   void TearDown() override {
-    doors::g_ShowNotice = nullptr;
+    doors::g_ShowNotice = doors::ShowNoticeInWindow;
     gg.g_Areas[0] = gg.g_Areas[1] = nullptr;
     GimmicksFixture::TearDown();
   }
