@@ -44,7 +44,10 @@ std::string SaveFileName(int32_t kind, int32_t slot) {
   }
 }
 
-std::string BuildSavePath(int32_t kind, int32_t slot) { return gg.g_UserDataPath + SaveFileName(kind, slot); }
+std::string BuildSavePath(int32_t kind, int32_t slot) {
+  const std::string name = SaveFileName(kind, slot);
+  return name.empty() ? name : gg.g_UserDataPath + name;
+}
 
 void WritePlacementStates(const Area& area, std::vector<uint8_t>& out) {
   const int c = Clamp(area.characterCount, Area::kMaxCharacters);

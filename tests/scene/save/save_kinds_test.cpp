@@ -1,0 +1,210 @@
+// Saved games of every kind written, read back and summarised for the diary list, damaged files
+// refused, and the automatic save copied into a diary.
+#include <gtest/gtest.h>
+
+#include "temp_folder.h"
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "platform/sys/files.h"
+#include "scene/event_runner.h"
+#include "scene/save_game.h"
+#include "shell/game_globals.h"
+#include "shell/save_load.h"
+#include "world/area.h"
+#include "world/stage_record.h"
+
+namespace {
+
+std::vector<uint8_t> Bytes(const std::string& path) {
+  auto b = sys::fs::ReadAll(path);
+  return b ? *b : std::vector<uint8_t>{};
+}
+void WriteBytes(const std::string& path, const std::vector<uint8_t>& b) {
+  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(b.data()), b.size());
+}
+
+class SaveKindsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = MakeTempFolder("tesari_scene_save");
+    ASSERT_FALSE(dir_.empty());
+    gg.g_UserDataPath = dir_.string() + "/";
+    kept_.keepState = 1;
+    area_ = std::make_unique<Area>();
+    area_->areaId = 10100;
+    area_->group = &kept_;
+    area_->itemCount = 1;
+    area_->items[0] = ItemPlacement{2051, 12, 500, 600, 0};
+    town_ = std::make_unique<Area>();
+    town_->areaId = 900101;
+    town_->group = &kept_;
+    gg.g_Areas[0] = area_.get();
+    gg.g_Areas[1] = town_.get();
+    gg.g_EventRunner = &runner_;
+    runner_.ClearFlags(1);
+    Progress(10100, 4321);
+  }
+  void TearDown() override {
+    gg.g_Areas[0] = gg.g_Areas[1] = nullptr;
+    gg.g_EventRunner = nullptr;
+    std::filesystem::remove_all(dir_);
+  }
+  void Progress(int32_t areaId, int32_t score) {
+    gg.g_Progress = shell::NewGameProgress(2);
+    gg.g_Progress.areaId = areaId;
+    gg.g_Progress.score = score;
+    gg.g_Progress.spirits[0].kind = shell::kWindSpirit;
+    gg.g_Progress.spirits[2].kind = shell::kFireSpirit;
+  }
+  std::string Path(int32_t kind, int32_t slot) const { return save::BuildSavePath(kind, slot); }
+
+  std::filesystem::path dir_;
+  AreaGroup kept_;
+  std::unique_ptr<Area> area_, town_;
+  EventRunner runner_;
+};
+
+TEST_F(SaveKindsTest, EveryKindRoundTripsWithItsHeaderWord) {
+  struct Case {
+    int32_t kind, slot;
+    const char* file;
+    int32_t header;
+  };
+  for (Case c : {Case{SAVE_AUTO, 0, "saves.tdx", 0}, Case{SAVE_DIARY, 1, "save01.tdx", 1},
+                 Case{SAVE_DIARY, 8, "save08.tdx", 1}, Case{SAVE_STORY, 1, "savef1.tdx", 9}}) {
+    SCOPED_TRACE(c.file);
+    EXPECT_EQ(save::HeaderValueFor(c.kind), c.header);
+    EXPECT_EQ(Path(c.kind, c.slot), gg.g_UserDataPath + c.file);
+    Progress(900101, 1000 + c.kind * 10 + c.slot);
+    runner_.SetFlag(7, c.kind * 100 + c.slot, 0);
+    area_->items[0].state = 1;
+    SaveGame(c.kind, c.slot, save::HeaderValueFor(c.kind));
+    ASSERT_TRUE(sys::fs::Exists(Path(c.kind, c.slot)));
+
+    Progress(10100, 0);
+    runner_.ClearFlags(1);
+    area_->items[0].state = 0;
+    int32_t header = -1;
+    ASSERT_TRUE(save::LoadSavedGame(c.kind, c.slot, &header));
+    EXPECT_EQ(header, c.header);
+    EXPECT_EQ(gg.g_Progress.areaId, 900101);
+    EXPECT_EQ(gg.g_Progress.score, 1000 + c.kind * 10 + c.slot);
+    EXPECT_EQ(runner_.GetFlag(7), c.kind * 100 + c.slot);
+    EXPECT_EQ(area_->items[0].state, 1);
+  }
+  EXPECT_EQ(save::SaveFileName(SAVE_DEMO, 4), "demo04.tdx");
+  EXPECT_TRUE(save::BuildSavePath(5, 1).empty());
+}
+
+TEST_F(SaveKindsTest, SummaryReadsOnlyTheProgressOfEachKind) {
+  for (int32_t kind : {SAVE_AUTO, SAVE_DIARY, SAVE_STORY}) {
+    SCOPED_TRACE(kind);
+    Progress(900101, 77 + kind);
+    SaveGame(kind, 2, save::HeaderValueFor(kind));
+    Progress(10100, 5);
+    runner_.SetFlag(3, 9, 0);
+    shell::ProgressRecord summary;
+    ASSERT_EQ(ReadSaveSummary(kind, 2, summary), 1);
+    EXPECT_EQ(summary.areaId, 900101);
+    EXPECT_EQ(summary.score, 77 + kind);
+    EXPECT_EQ(summary.spirits[0].kind, shell::kWindSpirit);
+    EXPECT_EQ(summary.spirits[1].kind, 0);
+    EXPECT_EQ(summary.spirits[2].kind, shell::kFireSpirit);
+    // Nothing of the running game is touched.
+    EXPECT_EQ(gg.g_Progress.areaId, 10100);
+    EXPECT_EQ(runner_.GetFlag(3), 9);
+  }
+}
+
+TEST_F(SaveKindsTest, SummaryOfAnOlderFileHasNoHeaderToSkip) {
+  SaveGame(SAVE_DIARY, 4, 1);
+  std::vector<uint8_t> b = Bytes(Path(SAVE_DIARY, 4));
+  // Version 110: the same without the 404 header bytes.
+  b.erase(b.begin() + 4, b.begin() + 408);
+  const uint32_t v110 = 110;
+  std::memcpy(b.data(), &v110, 4);
+  WriteBytes(Path(SAVE_DIARY, 4), b);
+  shell::ProgressRecord summary;
+  ASSERT_EQ(ReadSaveSummary(SAVE_DIARY, 4, summary), 1);
+  EXPECT_EQ(summary.areaId, 10100);
+  EXPECT_EQ(summary.score, 4321);
+  int32_t header = -1;
+  ASSERT_TRUE(save::LoadSavedGame(SAVE_DIARY, 4, &header));
+  EXPECT_EQ(header, 0);  // treated like an automatic save
+}
+
+TEST_F(SaveKindsTest, DamagedAndForeignFilesAreRefusedByTheSummaryAndTheLoader) {
+  SaveGame(SAVE_DIARY, 5, 1);
+  const std::vector<uint8_t> good = Bytes(Path(SAVE_DIARY, 5));
+  ASSERT_GT(good.size(), 3936u);
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> bytes;
+  };
+  std::vector<uint8_t> foreign = good;
+  const uint32_t v121 = 121;
+  std::memcpy(foreign.data(), &v121, 4);
+  const Case cases[] = {
+      {"empty", {}},
+      {"only the version", std::vector<uint8_t>(good.begin(), good.begin() + 4)},
+      {"cut inside the header", std::vector<uint8_t>(good.begin(), good.begin() + 200)},
+      {"cut inside the progress record", std::vector<uint8_t>(good.begin(), good.begin() + 1000)},
+      {"cut inside the flags", std::vector<uint8_t>(good.begin(), good.begin() + 2500)},
+      {"version 121", foreign},
+      {"text", std::vector<uint8_t>(5000, 'x')},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteBytes(Path(SAVE_DIARY, 5), c.bytes);
+    Progress(900101, 99);
+    runner_.SetFlag(1, 5, 0);
+    shell::ProgressRecord summary;
+    summary.score = -7;
+    const bool cutInFlags = std::string(c.what) == "cut inside the flags";
+    // A summary needs only the record: a file cut after it still has one to show.
+    EXPECT_EQ(ReadSaveSummary(SAVE_DIARY, 5, summary), cutInFlags ? 1 : 0);
+    EXPECT_EQ(summary.score, cutInFlags ? 4321 : -7);
+    int32_t header = -1;
+    EXPECT_FALSE(save::LoadSavedGame(SAVE_DIARY, 5, &header));
+    EXPECT_EQ(gg.g_Progress.score, 99);
+    EXPECT_EQ(runner_.GetFlag(1), 5);
+  }
+  shell::ProgressRecord summary;
+  EXPECT_EQ(ReadSaveSummary(SAVE_DIARY, 6, summary), 0);  // no such file
+  EXPECT_EQ(ReadSaveSummary(9, 1, summary), 0);           // no such kind
+}
+
+TEST_F(SaveKindsTest, CopyingTheAutomaticSaveMakesADiaryThatLoadsLikeAContinue) {
+  SaveGame(SAVE_AUTO, 0, save::kAutoSaveHeader);
+  Progress(900101, 1);
+  SaveGame(SAVE_DIARY, 3, save::kDiaryHeader);
+  ASSERT_EQ(CopyAutosaveToDiary(3), 1);
+  EXPECT_EQ(Bytes(Path(SAVE_DIARY, 3)), Bytes(Path(SAVE_AUTO, 0)));
+  int32_t header = -1;
+  ASSERT_TRUE(save::LoadSavedGame(SAVE_DIARY, 3, &header));
+  EXPECT_EQ(header, 0);
+  EXPECT_EQ(gg.g_Progress.areaId, 10100);
+  // Only the desk's slots take a copy; the town save and slots outside the list do not.
+  for (int32_t slot : {0, 8, 9, -1}) {
+    SCOPED_TRACE(slot);
+    EXPECT_EQ(CopyAutosaveToDiary(slot), 0);
+  }
+  EXPECT_FALSE(sys::fs::Exists(Path(SAVE_DIARY, 8)));
+}
+
+TEST_F(SaveKindsTest, CopyWithoutAnAutomaticSaveKeepsTheDiary) {
+  SaveGame(SAVE_DIARY, 2, save::kDiaryHeader);
+  const std::vector<uint8_t> before = Bytes(Path(SAVE_DIARY, 2));
+  EXPECT_EQ(CopyAutosaveToDiary(2), 0);
+  EXPECT_EQ(Bytes(Path(SAVE_DIARY, 2)), before);
+  // Nothing half-written is left beside it.
+  int files = 0;
+  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir_)) ++files;
+  EXPECT_EQ(files, 1);
+}
+
+}  // namespace
