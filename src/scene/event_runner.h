@@ -13,6 +13,7 @@
 #include "scene/scene_kinds.h"
 
 class Entity;
+class Character;
 class Surface;
 class KeyConfigScreen;
 class ChoiceMenu;
@@ -89,6 +90,9 @@ class EventRunner {
   void UnloadCurrentArea();
   void FadeInArea(int32_t switchMusic);
   void StartSceneMusic(MidiTrack* track, int32_t poll);
+  // The camera back on the heroine, her fanfare pose, the boss-defeated jingle (the boss tune
+  // from its fanfare on, once) and one notice; returns 0.
+  int32_t RunBossDefeatedFanfare(const char* text);
 
   // The scripts of the scene kinds (some still stand-ins until their scenes are written).
   int32_t RunTalkScript();
@@ -104,6 +108,13 @@ class EventRunner {
   int32_t RunStageClearScene();
   int32_t RunPrologueScene();
   int32_t RunNoSaveDataScene();
+
+  // Rooms whose whole entry is a story of its own; each brings the area onto the screen itself.
+  int32_t RunTeacherHouseScript();
+  int32_t RunGoblinTrapScript();
+  int32_t RunGoblinConfrontScript();
+  // onEntry 1 from the area-entry script, 0 from the area-exit script.
+  int32_t RunRivalWitchScript(int32_t onEntry);
 
   int32_t selectedDiarySlot = 0;
   int32_t waitState = 0;  // 0: nothing to wait for
@@ -163,6 +174,44 @@ class EventRunner {
   };
   static constexpr int kSceneQueue = 8;
   int32_t PlayOneScene(int32_t kind, Entity* argument, int32_t argumentId);
+
+  // The area-entry script's pieces (scripts/area_entry_*.cpp).
+  void EnterPlainly();
+  void EnterTown(int32_t areaId);
+  void EnterBossRoom(int32_t areaId);
+  Character* SetUpBoss(int32_t kind, int32_t x, int32_t y);
+  void PlayParentsWarning();
+  // The story moments of single rooms, played inside the area-entry scene. The ones that bring
+  // the area in themselves say so; the others run on an area already shown.
+  void RunDryCaveRemarkScene();
+  void RunKingSlimeMeetingScene();
+  void RunFlyingLessonScene();
+  void RunStrongWindRemarkScene();
+  void RunGhostFishMeetingScene();
+  void RunWaterSpiritThanksScene();
+  void RunLakeDepthsScene();
+  void RunVillageArrivalScene();
+  void RunChiefRequestScene();
+  void RunChiefThanksScene();
+  void RunFireMagicLessonScene();  // brings the area in
+  void RunCliffAdviceScene();
+  void RunSalamanderMeetingScene();
+  void RunScorpionWarningScene();
+  void RunMagmaWarningScene();
+  void RunGnomeWelcomeScene();  // brings the area in
+  void RunSealedPitWakingScene();
+  void RunBlockLessonScene();
+  void RunDeadEndScene();
+  void RunGoblinTankMeetingScene();
+  void RunSpiritsOnTheRoadScene();  // brings the area in
+  void RunTwoGoalsScene();
+  void RunLakeVillageDenialScene();
+  void RunOverheardVillagersScene();
+  void RunSturdyDoorScene();
+  void RunNeverOpeningDoorScene();
+  void RunBeforeTheMazeScene();  // brings the area in
+  void RunGoblinInnScene();
+  void RunDeepestPartScene();  // brings the area in
   int32_t Dispatch(int32_t kind, int32_t argumentId);
   // One logic step of a wait; true when the wait ended in it.
   bool RunOneStep();

@@ -3,11 +3,6 @@
 // its stand-in here when it is written.
 #include "scene/event_runner.h"
 
-// The area-entry script always ends by bringing the area in with its music.
-int32_t EventRunner::RunAreaEntryScript() {
-  FadeInArea(1);
-  return 0;
-}
 // The exit script may change or cancel the request; without cases it leaves it as it is.
 int32_t EventRunner::RunAreaExitScript() { return 0; }
 // No conversation at this place: the examine key goes on to test exits.

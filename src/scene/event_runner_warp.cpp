@@ -83,3 +83,41 @@ void EventRunner::StartSceneMusic(MidiTrack* track, int32_t poll) {
   gg.g_CurrentBgm = track;
   waitState = 4;
 }
+
+int32_t EventRunner::RunBossDefeatedFanfare(const char* text) {
+  cameraMode = CAMERA_FOLLOW_HEROINE;
+  waitState = 11;
+  RunFrames();
+  Player* heroine = gg.g_Player;
+  if (heroine) {
+    heroine->state = 12;
+    heroine->subState = 0;
+    heroine->stateTimer = 0;
+  }
+  // The jingle is the tail of the boss tune: played once from its fanfare, whether or not the
+  // tune was still playing.
+  constexpr int32_t kBossTuneSlot = 10, kFanfareMusicTime = 218000;
+  MidiTrack* jingle = gg.g_MusicSlots[kBossTuneSlot];
+  if (gg.g_GameMode == 11 || !jingle) {
+    if (gg.g_CurrentBgm) gg.g_CurrentBgm->Stop();
+    gg.g_CurrentBgm = nullptr;
+  } else {
+    const bool wasCurrent = jingle == gg.g_CurrentBgm;
+    if (!jingle->loaded) jingle->EnsureLoaded();
+    if (jingle->backEnd == 0) jingle->SetStartPoint(kFanfareMusicTime);
+    jingle->PlayFromStart();
+    gg.g_CurrentBgm = jingle;
+    if (!wasCurrent) gg.g_LastUpdateTick = 0;
+  }
+  gg.g_BgmLoop = 0;
+  ShowNotice(text);
+  ShowMessageWindow(nullptr);
+  if (heroine) {
+    heroine->state = 0;
+    heroine->subState = 0;
+    heroine->stateTimer = 0;
+  }
+  cameraMode = CAMERA_STILL;
+  waitState = 11;
+  return 0;
+}

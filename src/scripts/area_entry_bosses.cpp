@@ -1,0 +1,117 @@
+// The boss rooms: on every entry the boss is set up in silence and the room comes into view;
+// the first time, the boss and the heroine meet in a conversation; then the boss tune starts and
+// the camera frames the heroine and the boss together until the boss is gone.
+#include <cstdint>
+
+#include "actors/character.h"
+#include "actors/player.h"
+#include "scene/actor_command_slot.h"
+#include "scene/event_runner.h"
+#include "scripts/area_entry_internal.h"
+#include "shell/bgm.h"
+#include "shell/game.h"
+#include "shell/game_globals.h"
+#include "shell/sound_list.h"
+#include "shell/sound_slots.h"
+#include "world/area.h"
+#include "world/entity_pools.h"
+
+namespace {
+
+enum : int32_t { kKingSlimeMet = 203, kGhostFishMet = 220, kSalamanderMet = 241, kTankMet = 266 };
+
+constexpr int32_t kHeavyLandingSound = 11;
+constexpr int32_t kHealItem = 2040, kMagicItem = 2041;
+constexpr int32_t kSalamanderFighting = 29;
+
+// The items that rise out of the lava as the Salamander weakens: where, and at what share of its
+// hit points.
+struct Trigger {
+  int32_t item, x, y, hpPercent;
+};
+constexpr Trigger kSalamanderTriggers[] = {
+    {kMagicItem, 5600, 1920, 90},
+    {kMagicItem, 6400, 1920, 70},
+    {kHealItem, 3200, 1920, 50},
+    {kMagicItem, 4800, 1920, 30},
+};
+
+}  // namespace
+
+Character* EventRunner::SetUpBoss(int32_t kind, int32_t x, int32_t y) {
+  PlayMusic(nullptr, 0);
+  Character* boss = SpawnCharacter(5001, kind, 0, x, y, 0, nullptr, 0);
+  if (boss) {
+    boss->ClearCommands();
+    // Unhurt while the entry plays; the scene director lifts it when the scene ends.
+    boss->noDamage = 1;
+    gg.g_Boss = boss;
+  }
+  FadeInArea(0);
+  return boss;
+}
+
+void EventRunner::EnterBossRoom(int32_t areaId) {
+  switch (areaId) {
+    case 10301: {
+      // The King Slime drops in from the top of the room and lands with a thud that makes her
+      // jump and shakes the view.
+      SoundList* thud = SoundSlot(gg.g_SoundSlots, kHeavyLandingSound);
+      if (thud) thud->EnsureLoaded();
+      Character* slime = SetUpBoss(6810, 4800, 0);
+      if (slime) {
+        QueueActorCommand(CMD_WAIT_LANDED, slime);
+        RunFrames();
+        if (thud) slime->PlaySoundNear(thud, 0, 2000, 0);
+      }
+      if (Player* heroine = GetPlayer()) heroine->vy = -800;
+      ShakeCamera(0, 0, -160, 160, 16, 0, 80);
+      RunFrames();
+      if (GetFlag(kKingSlimeMet) == 0) {
+        RunKingSlimeMeetingScene();
+        SetFlag(kKingSlimeMet, 1, 1);
+      }
+      break;
+    }
+    case 20401:
+      SetUpBoss(6820, 4800, 5200);
+      if (GetFlag(kGhostFishMet) == 0) {
+        RunGhostFishMeetingScene();
+        SetFlag(kGhostFishMet, 1, 1);
+      }
+      break;
+    case 30501: {
+      // Below the view, in the lava, until it comes up to fight.
+      Character* salamander = SetUpBoss(6830, 6400, 10000);
+      if (g_Game)
+        for (const Trigger& t : kSalamanderTriggers) g_Game->AddBossTrigger(t.item, t.x, t.y, t.hpPercent);
+      if (GetFlag(kSalamanderMet) == 0) {
+        RunSalamanderMeetingScene();
+        SetFlag(kSalamanderMet, 1, 1);
+      } else if (salamander) {
+        QueueActorMove(CMD_FLY_TO, salamander, 3000, 5600, 0, nullptr);
+        RunFrames();
+      }
+      if (salamander) {
+        salamander->state = kSalamanderFighting;
+        salamander->subState = 0;
+        salamander->stateTimer = 0;
+      }
+      break;
+    }
+    case 40601:
+      // The first time the tank rolls in from further right while the goblins show it off.
+      if (GetFlag(kTankMet) == 0) {
+        hudHidden = 1;
+        SetUpBoss(6840, 9600, 3800);
+        RunGoblinTankMeetingScene();
+        SetFlag(kTankMet, 1, 1);
+      } else {
+        SetUpBoss(6840, 8120, 3800);
+      }
+      break;
+    default: return;
+  }
+  StartRequestedBgm();
+  if (Player* heroine = GetPlayer()) heroine->bossFraming = 1;
+}
