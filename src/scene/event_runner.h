@@ -116,6 +116,19 @@ class EventRunner {
   // onEntry 1 from the area-entry script, 0 from the area-exit script.
   int32_t RunRivalWitchScript(int32_t onEntry);
 
+  // The title screen and the diaries. ChooseDiarySlot (1 load, 2 desk, 3 copy) returns the slot
+  // chosen (an existing diary only once its overwrite was agreed to) or 0; WriteDiary is the
+  // diary desk. The title picture animates while the overlay is 1 and its idle countdown of
+  // kTitleIdleSteps ends the title's waits.
+  static constexpr int32_t kTitleIdleSteps = 6500;
+  int32_t ChooseDiarySlot(int32_t mode);
+  void WriteDiary();
+  void StartTitlePicture();
+  bool StepTitlePicture();
+  void DrawTitlePicture();
+  // The settings menu's page (0 the top list); the caption window is open when it is called.
+  int32_t RunSettingsMenu(int32_t page);
+
   int32_t selectedDiarySlot = 0;
   int32_t waitState = 0;  // 0: nothing to wait for
   int32_t cameraMode = CAMERA_STILL;
@@ -173,6 +186,11 @@ class EventRunner {
     uint32_t areaGeneration = 0;
   };
   static constexpr int kSceneQueue = 8;
+  // The title menu's sub-menus: the grey behind them and back, the caption window of a list.
+  void GreyOutForSubMenu();
+  void ColourBackFromSubMenu();
+  void OpenMenuCaption(const char* plate, COLORREF colour);
+  void CloseSceneWindows();
   int32_t PlayOneScene(int32_t kind, Entity* argument, int32_t argumentId);
 
   // The area-entry script's pieces (scripts/area_entry_*.cpp).

@@ -161,7 +161,8 @@ bool EventRunner::RunOneStep() {
     gg.g_Camera->StepShake();
     if (gg.g_Camera->shakeSwings <= 0 && waitState == WAIT_SHAKE) return true;
   }
-  if (overlay != 0 && Hooks().stepOverlay && Hooks().stepOverlay(*this)) return true;
+  if (overlay == 1 ? StepTitlePicture() : overlay != 0 && Hooks().stepOverlay && Hooks().stepOverlay(*this))
+    return true;
   if (worldMode == WORLD_RUN) {
     play::StepWorld();
     play::AnimateTexts();
@@ -205,6 +206,7 @@ void EventRunner::DrawPass() {
   } else if (h.renderWorld) {
     h.renderWorld();
   }
+  if (overlay == 1) DrawTitlePicture();
   if (!hudHidden && h.drawHud) h.drawHud(0);
   if (activeMessageWindow) {
     // Clear of the staff roll while it shows.

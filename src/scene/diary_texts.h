@@ -1,0 +1,34 @@
+// The texts of the diary list: a slot's label, its row (date, spirits, place) and the
+// description the list shows under the cursor, by what the list is used for.
+#pragma once
+#include <cstdint>
+#include <ctime>
+#include <string>
+
+#include "shell/progress_record.h"
+
+namespace diary {
+
+enum Mode : int32_t {
+  MODE_LOAD = 1,   // from the title: start from a diary (slots 1-8)
+  MODE_WRITE = 2,  // at the diary desk (slots 1-7)
+  MODE_COPY = 3,   // from the title: the automatic save copied into a diary (slots 1-7)
+};
+
+// The last slot a mode lists.
+inline int32_t LastSlot(int32_t mode) { return mode == MODE_LOAD ? 8 : 7; }
+
+// "日記%d " for a diary, the town label for slot 8.
+std::string SlotLabel(int32_t slot);
+// One letter per used spirit slot of the record: wind, fire, water, earth or an empty mark;
+// any other kind adds nothing.
+std::string SpiritLetters(const shell::ProgressRecord& progress);
+// The area's own name, or the stage word and its group's name; empty for an unknown area.
+std::string PlaceText(int32_t areaId);
+// A slot's row: with written (the file's last-write time) the date, and with summary the
+// spirits and the place (empty without one); without written the row of an empty slot.
+std::string EntryText(int32_t slot, const std::tm* written, const shell::ProgressRecord* summary);
+// The description of a slot in that mode (present: its file exists).
+std::string SubText(int32_t mode, int32_t slot, bool present);
+
+}  // namespace diary
