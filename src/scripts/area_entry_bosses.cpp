@@ -1,6 +1,7 @@
 // The boss rooms: on every entry the boss is set up in silence and the room comes into view;
 // the first time, the boss and the heroine meet in a conversation; then the boss tune starts and
 // the camera frames the heroine and the boss together until the boss is gone.
+#include <algorithm>
 #include <cstdint>
 
 #include "actors/character.h"
@@ -14,6 +15,7 @@
 #include "shell/sound_list.h"
 #include "shell/sound_slots.h"
 #include "world/area.h"
+#include "world/entity.h"
 #include "world/entity_pools.h"
 
 namespace {
@@ -38,9 +40,53 @@ constexpr Trigger kSalamanderTriggers[] = {
 
 }  // namespace
 
+namespace entry {
+
+void KeepInRoom(const Entity& actor, int32_t& x, int32_t& y) {
+  const Area* room = gg.g_CurrentArea;
+  if (!room) return;
+  x = std::clamp(x, 0, std::max(0, room->width - actor.width));
+  y = std::clamp(y, 0, std::max(0, room->height - actor.height - kFloorCell));
+}
+
+void MoveInto(EventRunner& runner, int32_t command, Entity& actor, int32_t x, int32_t y, int32_t facing) {
+  KeepInRoom(actor, x, y);
+  runner.QueueActorMove(command, &actor, x, y, facing, nullptr);
+  auto slot = [&]() -> ActorCommandSlot* {
+    for (ActorCommandSlot& s : runner.actorCommands)
+      if (s.command != 0 && s.actor == &actor) return &s;
+    return nullptr;
+  };
+  // Step by step, so that an actor that cannot make the move does not hold the scene for ever.
+  for (int32_t step = 0; step < kMoveIntoSteps && slot(); ++step) {
+    runner.WaitFrames(1);
+    runner.RunFrames();
+  }
+  if (ActorCommandSlot* s = slot()) {
+    s->command = 0;
+    actor.ClearCommands();
+    actor.vx = actor.vy = 0;
+    actor.Relocate(x, y, facing, 0);
+  }
+}
+
+}  // namespace entry
+
 Character* EventRunner::SetUpBoss(int32_t kind, int32_t x, int32_t y) {
   PlayMusic(nullptr, 0);
-  Character* boss = SpawnCharacter(5001, kind, 0, x, y, 0, nullptr, 0);
+  // A room whose map already places its boss uses that one: a second would fight beside it.
+  Character* boss = nullptr;
+  for (Character* c : gg.g_CharacterPool)
+    if (c && c->active && c->kind == kind) {
+      boss = c;
+      break;
+    }
+  if (!boss) boss = SpawnCharacter(5001, kind, 0, x, y, 0, nullptr, 0);
+  if (boss) {
+    // Rooms smaller than the place asked for keep the boss inside them.
+    entry::KeepInRoom(*boss, x, y);
+    boss->Relocate(x, y, 0, 0);
+  }
   if (boss) {
     boss->ClearCommands();
     // Unhurt while the entry plays; the scene director lifts it when the scene ends.
@@ -89,8 +135,7 @@ void EventRunner::EnterBossRoom(int32_t areaId) {
         RunSalamanderMeetingScene();
         SetFlag(kSalamanderMet, 1, 1);
       } else if (salamander) {
-        QueueActorMove(CMD_FLY_TO, salamander, 3000, 5600, 0, nullptr);
-        RunFrames();
+        entry::MoveInto(*this, CMD_FLY_TO, *salamander, 3000, 5600, 0);
       }
       if (salamander) {
         salamander->state = kSalamanderFighting;

@@ -19,4 +19,12 @@ void Line(EventRunner& runner, Entity* speaker, const char* text);
 // When the speaker stands above the view, the camera climbs until the speaker can be seen.
 void ShowSpeakerIfHigh(EventRunner& runner, const Entity* speaker);
 
+// A place pulled inside the current room, the actor's box above its bottom row of cells.
+inline constexpr int32_t kFloorCell = 320;
+void KeepInRoom(const Entity& actor, int32_t& x, int32_t& y);
+// The actor's move order to a place kept inside the room, then facing that way, waited for at most
+// kMoveIntoSteps logic steps; an actor still on its way then is put there.
+inline constexpr int32_t kMoveIntoSteps = 600;
+void MoveInto(EventRunner& runner, int32_t command, Entity& actor, int32_t x, int32_t y, int32_t facing);
+
 }  // namespace entry

@@ -10,6 +10,7 @@
 #include "scene/actor_command_slot.h"
 #include "scene/event_runner.h"
 #include "scene/save_game.h"
+#include "scripts/area_entry_internal.h"
 #include "shell/bgm.h"
 #include "shell/game.h"
 #include "shell/game_globals.h"
@@ -58,10 +59,7 @@ void EventRunner::RunChiefThanksScene() {
 
 // The Salamander rises out of the lava to where it fights.
 void EventRunner::RunSalamanderMeetingScene() {
-  if (Character* salamander = gg.g_Boss) {
-    QueueActorMove(CMD_FLY_TO, salamander, 3000, 5600, 0, nullptr);
-    RunFrames();
-  }
+  if (Character* salamander = gg.g_Boss) entry::MoveInto(*this, CMD_FLY_TO, *salamander, 3000, 5600, 0);
 }
 
 // The moments that bring the area in themselves.
@@ -98,13 +96,7 @@ int32_t EventRunner::RunRivalWitchScript(int32_t onEntry) {
     return 0;
   }
   if (state == 0) {
-    PlayMusic(nullptr, 0);
-    if (Character* witch = SpawnCharacter(5001, 6850, 0, 8000, 6480, 0, nullptr, 0)) {
-      witch->ClearCommands();
-      witch->noDamage = 1;
-      gg.g_Boss = witch;
-    }
-    FadeInArea(0);
+    SetUpBoss(6850, 8000, 6480);
     struct Trigger {
       int32_t item, x, y, hpPercent;
     };
