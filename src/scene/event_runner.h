@@ -8,6 +8,7 @@
 #include "platform/win_types.h"
 #include "render/screen_text_slot.h"
 #include "scene/actor_command_slot.h"
+#include "scene/choice_menu.h"
 #include "scene/event_flags.h"
 #include "scene/message_window.h"
 #include "scene/scene_kinds.h"
@@ -16,7 +17,6 @@ class Entity;
 class Character;
 class Surface;
 class KeyConfigScreen;
-class ChoiceMenu;
 class MidiTrack;
 struct ActorCommandSlot;
 
@@ -62,6 +62,12 @@ class EventRunner {
   // input after it is typed out).
   void ShowNotice(const char* text);
   void ShowChoiceMenu(ChoiceMenu* menu);
+  // A question on the runner's own menu, filled by the caller (choiceMenu.Init, then AddChoice or
+  // AddItem per row): shows it, runs frames until a row is confirmed, closes the menu and returns
+  // the row's value. A message window shown before keeps its line on screen as the question.
+  int32_t AskChoice();
+  // The rows yes (RESULT_YES) and no (RESULT_NO) under a window top at top (240 as a rule).
+  int32_t AskYesNo(int32_t top);
   void WaitFrames(int32_t steps);
   void FadeInFromGrey(uint8_t level, int16_t steps, int32_t wide);
   void FadeOutToGrey(uint8_t level, int16_t steps, int32_t wide);
@@ -133,7 +139,6 @@ class EventRunner {
   int32_t waitState = 0;  // 0: nothing to wait for
   int32_t cameraMode = CAMERA_STILL;
   Entity* sceneArgument = nullptr;  // the entity talked to, touched or switched; null otherwise
-  // The choice menu comes with the menu code.
   int32_t stepLengthMs = 9;
   int32_t sceneKind = 0;
   int32_t musicPoll = 0;
@@ -157,6 +162,7 @@ class EventRunner {
   int32_t frameCountdownActive = 0;
   MessageWindow messageWindow;  // the one window of every conversation, narration and notice
   MessageWindow* activeMessageWindow = nullptr;
+  ChoiceMenu choiceMenu;  // the one menu of every question the scenes ask
   ChoiceMenu* activeChoiceMenu = nullptr;
   // The embedded loading caption comes with the scene music code.
   int32_t captionShown = 0;

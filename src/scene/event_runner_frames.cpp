@@ -156,6 +156,7 @@ bool EventRunner::RunOneStep() {
   // Windows, menus and the key configuration screen step with the dialogue code (seams there).
   if (Hooks().stepSceneWindows && Hooks().stepSceneWindows(*this)) return true;
   // A message window and a menu may be active together: the menu steps first.
+  if (activeChoiceMenu && activeChoiceMenu->Step(*this) && waitState == WAIT_CHOICE) return true;
   if (activeMessageWindow && activeMessageWindow->Step(*this) && waitState == WAIT_MESSAGE) return true;
   if (gg.g_Camera && gg.g_Camera->shakeSwings > 0) {
     gg.g_Camera->StepShake();
@@ -213,6 +214,7 @@ void EventRunner::DrawPass() {
     const int32_t viewWidth = overlay == 3 ? 5120 : gg.g_Camera ? gg.g_Camera->viewWidth : Camera::kViewWidth;
     activeMessageWindow->Draw(gg.g_Display, viewWidth);
   }
+  if (activeChoiceMenu) activeChoiceMenu->Draw(gg.g_Display);
   if (h.drawSceneOverlays) h.drawSceneOverlays(*this);
   if (h.present) h.present();
 }

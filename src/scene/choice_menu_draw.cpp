@@ -1,0 +1,76 @@
+// The drawing of the choice menu: the frame growing while it opens, then the star by the
+// selected row and the rows in the gothic font over a light shadow, so that the grey letters
+// stand out on the dark frame; under the selected row the shadow pulses to a pale yellow.
+#include "platform/device_context.h"
+#include "platform/display.h"
+#include "platform/gdi.h"
+#include "platform/gdi_api.h"
+#include "platform/sprite_sheet.h"
+#include "platform/surface.h"
+#include "scene/choice_menu.h"
+#include "shell/game_globals.h"
+
+namespace {
+
+constexpr int32_t kStarCell = 48;
+
+// Every character of a row from x, 8 pixels a byte.
+void DrawRow(HDC dc, const GlyphText& text, int32_t x, int32_t y, COLORREF colour) {
+  SetTextColor(dc, colour);
+  for (uint32_t c = 0; c < text.count; ++c) {
+    const GlyphCell& cell = text.cells[c];
+    const int32_t bytes = cell.glyph[1] ? 2 : 1;
+    TextOutA(dc, x, y, cell.glyph, bytes);
+    x += 8 * bytes;
+  }
+}
+
+}  // namespace
+
+void ChoiceMenu::Draw(Display* display) const {
+  Surface* back = display ? display->backBuffer : nullptr;
+  if (!back) return;
+  const int32_t fw = FullWidth(), fh = FullHeight(), left = Left();
+  const int32_t e = openDelay.elapsed, n = openDelay.length > 0 ? openDelay.length : 1;
+  const bool open = e >= openDelay.length;
+  const int32_t cw = open ? fw : (fw - 64) * e / n + 64;
+  const int32_t ch = open ? fh : (fh - 64) * e / n + 64;
+  const int32_t x0 = left + fw / 2 - cw / 2, y0 = top + fh / 2 - ch / 2;
+  DrawFrameRow(display, 0, 1, 2, x0, y0, cw, 32);
+  if (ch > 64) {
+    const int32_t inner = ch - 64;
+    for (int32_t k = 0; k < (inner + 31) / 32; ++k) {
+      const int32_t rest = inner - 32 * k;
+      DrawFrameRow(display, 3, 4, 5, x0, y0 + 32 + 32 * k, cw, rest < 32 ? rest : 32);
+    }
+  }
+  DrawFrameRow(display, 6, 7, 8, x0, y0 + ch - 32, cw, 32);
+  if (!open) return;
+
+  if (SpriteSheet* sheet = gg.g_HudSheet)
+    if (Surface* star = sheet->Cell(kStarCell + blink / 10)) star->BltTo(back, left + 24, top + 20 + cursor * rowHeight);
+
+  HDC dc = nullptr;
+  if (back->GetDC(&dc) != DX_OK || !dc) return;
+  SetBkMode(dc, TRANSPARENT);
+  SelectObject(dc, gg.g_GothicFont);
+  for (int32_t i = 0; i < count; ++i) {
+    const ChoiceMenuEntry& row = entries[i];
+    const int32_t x = left + 64, y = top + 32 + i * rowHeight;
+    if (!row.enabled) {
+      DrawRow(dc, row.text, x, y, kDisabledColour);
+      continue;
+    }
+    if (i == cursor) {
+      const COLORREF glow = Gdi::LerpColor(kShadowColour, kGlowColour, pulse, 1000);
+      DrawRow(dc, row.text, x + 1, y, glow);
+      DrawRow(dc, row.text, x, y + 1, glow);
+    } else {
+      DrawRow(dc, row.text, x + 1, y, kShadowColour);
+      DrawRow(dc, row.text, x, y + 1, kShadowColour);
+    }
+    DrawRow(dc, row.text, x, y, kTextColour);
+  }
+  SelectObject(dc, StockFont());
+  back->ReleaseDC(dc);
+}

@@ -1,0 +1,156 @@
+// The choice menu drawn into a headless display: the window where its rows put it, only the
+// growing frame while it opens, the star by the selected row, the glow behind it, the light
+// shadow under the other rows and disabled rows in light grey without one. With TESARI_CHOICE_SHOT=<file.ppm> the last picture is written out.
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "choice_fixture.h"
+#include "platform/device_context.h"
+#include "platform/display.h"
+#include "platform/gdi.h"
+#include "platform/image_data.h"
+#include "platform/sprite_sheet.h"
+#include "platform/surface.h"
+#include "texts/choicetest.h"
+
+namespace {
+
+namespace t = texts::choicetest;
+
+class ChoiceDrawTest : public ChoiceTest {
+ protected:
+  void SetUp() override {
+    ChoiceTest::SetUp();
+    ASSERT_EQ(root.CreateDisplay(&gg.g_Display, &host->GetWindow(), 640, 480, 8, 0, 0, 0, 2, 0, 1, 0), 1);
+    ImageData image;
+    ASSERT_EQ(image.LoadBitmapResource(812), 1);
+    for (int i = 0; i < 256; ++i)
+      palette[i] = {image.palette[i].rgbRed, image.palette[i].rgbGreen, image.palette[i].rgbBlue, 0};
+    gg.g_Display->SetPalette(palette);
+    gg.g_Display->CreateSpriteSheet(&gg.g_HudSheet, &image, 32, 32, 0, 0xFF00FF, 0, 1, 1);
+    ASSERT_NE(gg.g_HudSheet, nullptr);
+    gg.g_GothicFont = Gdi::CreateFont(7, 14, 1);
+    ASSERT_NE(gg.g_GothicFont, nullptr);
+  }
+  void TearDown() override {
+    DeleteObject(gg.g_GothicFont);
+    gg.g_GothicFont = nullptr;
+    gg.g_HudSheet = nullptr;
+    gg.g_Display = nullptr;
+    ChoiceTest::TearDown();
+  }
+
+  Surface& Back() { return *gg.g_Display->backBuffer; }
+  uint8_t At(int32_t x, int32_t y) { return Back().Pixels()[y * Back().width + x]; }
+  int32_t CountColour(int32_t x, int32_t y, int32_t w, int32_t h, COLORREF colour) {
+    const uint8_t index = NearestIndex(palette, 256, colour);
+    int32_t n = 0;
+    for (int32_t j = y; j < y + h; ++j)
+      for (int32_t i = x; i < x + w; ++i) n += At(i, j) == index;
+    return n;
+  }
+  void Draw() {
+    Back().Clear();
+    Menu().Draw(gg.g_Display);
+  }
+  void Open() {
+    for (int i = 0; i < ChoiceMenu::kOpenFrames + 1; ++i) Menu().Step(*runner);
+  }
+  void Shot() {
+    const char* path = std::getenv("TESARI_CHOICE_SHOT");
+    if (!path) return;
+    FILE* f = std::fopen(path, "wb");
+    if (!f) return;
+    Surface& s = Back();
+    std::fprintf(f, "P6\n%d %d\n255\n", s.width, s.height);
+    for (int32_t i = 0; i < s.width * s.height; ++i) {
+      const PALETTEENTRY& p = palette[s.Pixels()[i]];
+      const unsigned char rgb[3] = {p.red, p.green, p.blue};
+      std::fwrite(rgb, 1, 3, f);
+    }
+    std::fclose(f);
+  }
+
+  PALETTEENTRY palette[256] = {};
+};
+
+TEST_F(ChoiceDrawTest, YesNoWindowStandsWhereItsRowsPutIt) {
+  Menu().Init(240);
+  Menu().AddChoice(RESULT_YES, t::YES);
+  Menu().AddChoice(RESULT_NO, t::NO);
+  Open();
+  Draw();
+  // 144 x 112 from (248, 240).
+  EXPECT_NE(At(248 + 72, 240 + 56), 0) << "inside the frame";
+  EXPECT_NE(At(250, 242), 0) << "the frame's top-left corner";
+  EXPECT_EQ(At(244, 240 + 56), 0) << "left of the frame";
+  EXPECT_EQ(At(248 + 148, 240 + 56), 0) << "right of the frame";
+  EXPECT_EQ(At(248 + 72, 240 + 116), 0) << "below the frame";
+  // The rows' text from (312, 272) and 32 pixels lower.
+  EXPECT_GT(CountColour(312, 272, 40, 16, ChoiceMenu::kTextColour), 0) << "the first row";
+  EXPECT_GT(CountColour(312, 304, 56, 16, ChoiceMenu::kTextColour), 0) << "the second row";
+  EXPECT_EQ(CountColour(248, 272, 60, 16, ChoiceMenu::kTextColour), 0) << "nothing left of the rows";
+  // The star sits at (272, 260) by the selected row and follows the cursor.
+  const auto starArea = [&](int32_t y) {
+    std::vector<uint8_t> v;
+    for (int32_t j = y; j < y + 32; ++j)
+      for (int32_t i = 272; i < 304; ++i) v.push_back(At(i, j));
+    return v;
+  };
+  const std::vector<uint8_t> row0 = starArea(260), row1 = starArea(292);
+  Menu().cursor = 1;
+  Draw();
+  EXPECT_NE(starArea(260), row0) << "the star left the first row";
+  EXPECT_NE(starArea(292), row1) << "and came to the second";
+  Menu().cursor = 0;
+  Menu().pulse = 700;
+  Draw();
+  Shot();
+}
+
+TEST_F(ChoiceDrawTest, WhileOpeningOnlyTheGrowingFrameIsDrawn) {
+  Menu().Init(240);
+  Menu().AddChoice(RESULT_YES, t::YES);
+  Menu().AddChoice(RESULT_NO, t::NO);
+  Draw();  // elapsed 0: 64 x 64 about the full window's centre (320, 296)
+  EXPECT_NE(At(320, 296), 0);
+  EXPECT_EQ(At(320 - 40, 296), 0);
+  EXPECT_EQ(At(320, 296 - 40), 0);
+  EXPECT_EQ(CountColour(248, 240, 144, 112, ChoiceMenu::kTextColour), 0) << "no rows yet";
+  for (int i = 0; i < 10; ++i) Menu().Step(*runner);
+  Draw();  // half way: 104 x 88
+  EXPECT_NE(At(320 - 48, 296), 0);
+  EXPECT_EQ(At(320 - 56, 296), 0);
+  EXPECT_EQ(CountColour(248, 240, 144, 112, ChoiceMenu::kTextColour), 0);
+}
+
+TEST_F(ChoiceDrawTest, SelectedRowGlowsAndADisabledRowIsLightGrey) {
+  Menu().Init(128);
+  Menu().AddItem(1, t::BUY, "", 1);
+  Menu().AddItem(2, t::SELL, "", 0);
+  Menu().AddItem(3, t::LEAVE, "", 1);
+  Open();
+  const int32_t left = Menu().Left() + 64;
+  Menu().pulse = 1000;
+  Draw();
+  EXPECT_GT(CountColour(left, 160, 60, 16, ChoiceMenu::kGlowColour), 0) << "the glow at full";
+  EXPECT_GT(CountColour(left, 160, 60, 16, ChoiceMenu::kTextColour), 0) << "the row over its glow";
+  EXPECT_GT(CountColour(left, 192, 60, 16, ChoiceMenu::kDisabledColour), 0);
+  EXPECT_EQ(CountColour(left, 192, 60, 16, ChoiceMenu::kTextColour), 0);
+  EXPECT_EQ(CountColour(left, 192, 60, 16, ChoiceMenu::kShadowColour), 0);
+  EXPECT_GT(CountColour(left, 224, 60, 16, ChoiceMenu::kShadowColour), 0) << "an enabled row's shadow";
+  EXPECT_EQ(CountColour(left, 224, 60, 16, ChoiceMenu::kGlowColour), 0) << "no glow on other rows";
+  Menu().pulse = 0;
+  Draw();
+  EXPECT_EQ(CountColour(left, 160, 60, 16, ChoiceMenu::kGlowColour), 0) << "the glow at its lowest";
+  EXPECT_GT(CountColour(left, 160, 60, 16, ChoiceMenu::kShadowColour), 0) << "is the others' shadow";
+  // A disabled row under the cursor stays light grey and does not glow.
+  Menu().cursor = 1;
+  Menu().pulse = 1000;
+  Draw();
+  EXPECT_EQ(CountColour(left, 192, 60, 16, ChoiceMenu::kGlowColour), 0);
+  EXPECT_GT(CountColour(left, 192, 60, 16, ChoiceMenu::kDisabledColour), 0);
+}
+
+}  // namespace
