@@ -24,6 +24,7 @@
 #include "world/area.h"
 #include "world/camera.h"
 #include "world/stage_record.h"
+#include "scene/choice_menu.h"
 
 class TitleTest : public ::testing::Test {
  protected:
@@ -97,8 +98,20 @@ class TitleTest : public ::testing::Test {
     }
     host->ScheduleInput(in);
   }
+  // A menu row's text as its cells hold it.
+  static std::string RowText(const ChoiceMenuEntry& e) {
+    std::string s;
+    for (uint32_t i = 0; i < e.text.count; ++i) s += e.text.cells[i].glyph;
+    return s;
+  }
+  // The text the message window holds.
+  std::string WindowText() const {
+    std::string s;
+    const GlyphText& t = runner->messageWindow.text;
+    for (uint32_t i = 0; i < t.count; ++i) s += t.cells[i].glyph;
+    return s;
+  }
   uint32_t Elapsed() const { return host->Time().TickMs() - start; }
-  std::string Path(int32_t kind, int32_t slot) const;
 
   static inline TitleTest* self = nullptr;
   std::unique_ptr<sys::HeadlessHost> host;

@@ -1,0 +1,168 @@
+// The diary list in its three uses and the diary desk, through the real frame runner with
+// scripted keys.
+#include "title_fixture.h"
+
+#include <cstdio>
+
+#include "platform/sys/files.h"
+#include "scene/diary_texts.h"
+#include "scene/save_game.h"
+#include "shell/save_load.h"
+#include "texts/scenes.h"
+#include "texts/title.h"
+
+namespace {
+
+using input::kKeyDown;
+using input::kKeyEnter;
+using input::kKeyUp;
+
+class DiaryListTest : public TitleTest {
+ protected:
+  void SetUp() override {
+    TitleTest::SetUp();
+    gg.g_Progress = shell::NewGameProgress(2);
+    gg.g_Progress.areaId = 10100;
+  }
+  std::string Diary(int32_t slot) const { return save::BuildSavePath(SAVE_DIARY, slot); }
+  // A diary of that slot holding a heroine in area 10100 with the wind and the earth spirit.
+  void PutDiary(int32_t slot) {
+    gg.g_Progress.spirits[0].kind = shell::kWindSpirit;
+    gg.g_Progress.spirits[3].kind = shell::kEarthSpirit;
+    SaveGame(SAVE_DIARY, slot, save::kDiaryHeader);
+    gg.g_Progress.spirits[0].kind = gg.g_Progress.spirits[3].kind = 0;
+  }
+  ChoiceMenu& Menu() { return runner->choiceMenu; }
+};
+
+TEST_F(DiaryListTest, DeskWritesAnEmptySlotAtOnceAndSaysSo) {
+  area->areaId = 10100;
+  gg.g_Progress.areaId = 0;  // the desk stores the area the heroine is in
+  gg.g_Progress.score = 777;
+  Keys(500, 400, {kKeyDown, kKeyEnter});  // the second slot
+  Taps({4000, 6000});                     // the notice read
+  runner->WriteDiary();
+  ASSERT_TRUE(sys::fs::Exists(Diary(2)));
+  EXPECT_FALSE(sys::fs::Exists(Diary(1)));
+  gg.g_Progress.score = 0;
+  int32_t header = -1;
+  ASSERT_TRUE(save::LoadSavedGame(SAVE_DIARY, 2, &header));
+  EXPECT_EQ(header, 1);  // a diary keeps the score and hit points when loaded
+  EXPECT_EQ(gg.g_Progress.areaId, 10100);
+  EXPECT_EQ(gg.g_Progress.score, 777);
+  // The cursor and confirm sounds of the list, then the diary sound.
+  EXPECT_EQ(sounds, (std::vector<int32_t>{5, 6, 9}));
+  char wrote[160];
+  std::snprintf(wrote, sizeof wrote, texts::title::WROTE, 2);
+  EXPECT_EQ(WindowText(), wrote);
+  EXPECT_EQ(runner->activeMessageWindow, nullptr);
+  EXPECT_EQ(runner->activeChoiceMenu, nullptr);
+}
+
+TEST_F(DiaryListTest, DeskListsSevenSlotsAndTheWayOut) {
+  PutDiary(3);
+  PutDiary(8);  // the stage select's save is never offered at the desk
+  Keys(500, 400, {kKeyUp, kKeyEnter});  // up from the first row wraps to "やめる"
+  EXPECT_EQ(runner->ChooseDiarySlot(diary::MODE_WRITE), 0);
+  ASSERT_EQ(Menu().count, 8);
+  for (int i = 0; i < 7; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(Menu().entries[i].value, i + 1);
+    EXPECT_EQ(Menu().entries[i].enabled, 1);
+    char sub[256];
+    std::snprintf(sub, sizeof sub, texts::title::WRITE_SUB, diary::SlotLabel(i + 1).c_str());
+    EXPECT_STREQ(Menu().entries[i].subText, sub);
+  }
+  EXPECT_EQ(Menu().entries[7].value, RESULT_QUIT);
+  EXPECT_EQ(RowText(Menu().entries[7]), texts::title::STOP);
+  EXPECT_STREQ(Menu().entries[7].subText, texts::title::STOP_SUB);
+  // The row of a present diary: label, date of the file, spirits, place.
+  const auto when = sys::fs::LastWriteTime(Diary(3));
+  ASSERT_TRUE(when);
+  shell::ProgressRecord summary;
+  ASSERT_EQ(ReadSaveSummary(SAVE_DIARY, 3, summary), 1);
+  EXPECT_EQ(RowText(Menu().entries[2]), diary::EntryText(3, &*when, &summary));
+  char absent[64];
+  std::snprintf(absent, sizeof absent, texts::title::ENTRY_ABSENT, diary::SlotLabel(1).c_str());
+  EXPECT_EQ(RowText(Menu().entries[0]), absent);
+  EXPECT_EQ(runner->activeChoiceMenu, nullptr);
+  EXPECT_EQ(runner->activeMessageWindow, nullptr);
+}
+
+TEST_F(DiaryListTest, OverwriteIsAskedAndNoGoesBackToTheList) {
+  PutDiary(1);
+  const auto before = sys::fs::ReadAll(Diary(1));
+  // Slot 1: the question, "いいえ"; the list again from its start: slot 1, "はい".
+  Keys(500, 600, {kKeyEnter, kKeyDown, kKeyEnter, kKeyEnter, kKeyEnter});
+  EXPECT_EQ(runner->ChooseDiarySlot(diary::MODE_COPY), 1);
+  char question[192];
+  std::snprintf(question, sizeof question, texts::title::OVERWRITE, diary::SlotLabel(1).c_str());
+  EXPECT_EQ(WindowText(), question);
+  EXPECT_EQ(RowText(Menu().entries[0]), texts::scenes::YES);
+  EXPECT_EQ(RowText(Menu().entries[1]), texts::scenes::NO);
+  EXPECT_EQ(sys::fs::ReadAll(Diary(1)), before);  // the list only chooses
+}
+
+TEST_F(DiaryListTest, LoadListOffersOnlyPresentDiariesAndStartsOnTheFirst) {
+  PutDiary(8);
+  Keys(500, 400, {kKeyEnter});
+  EXPECT_EQ(runner->ChooseDiarySlot(diary::MODE_LOAD), 8);
+  ASSERT_EQ(Menu().count, 9);
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(Menu().entries[i].enabled, 0) << i;
+  EXPECT_STREQ(Menu().entries[0].subText, texts::title::NO_DATA);
+  EXPECT_EQ(Menu().entries[7].enabled, 1);
+  EXPECT_STREQ(Menu().entries[7].subText, texts::title::TOWN_LOAD_SUB);
+  EXPECT_EQ(RowText(Menu().entries[8]), texts::title::BACK);
+  EXPECT_STREQ(Menu().entries[8].subText, texts::title::BACK_SUB);
+  // "もどる" is no slot.
+  Keys(Elapsed() + 500, 400, {kKeyDown, kKeyEnter});
+  EXPECT_EQ(runner->ChooseDiarySlot(diary::MODE_LOAD), 0);
+}
+
+TEST_F(DiaryListTest, EntryTextsBySpiritsPlaceAndBrokenSummaries) {
+  std::tm when{};
+  when.tm_year = 2024 - 1900;
+  when.tm_mon = 2;
+  when.tm_mday = 5;
+  when.tm_hour = 7;
+  when.tm_min = 9;
+  shell::ProgressRecord p = shell::NewGameProgress(2);
+  p.areaId = 10100;
+  p.spirits[0].kind = shell::kWindSpirit;
+  p.spirits[1].kind = 7050;  // the dark spirit adds no letter
+  p.spirits[2].kind = shell::kFireSpirit;
+  p.spirits[3].kind = 0;
+  const std::string letters = std::string(texts::title::SPIRIT_WIND) + texts::title::SPIRIT_FIRE +
+                              texts::title::SPIRIT_NONE;
+  EXPECT_EQ(diary::SpiritLetters(p), letters);
+  // An area without a name of its own is named by its group.
+  const std::string place = std::string(texts::title::STAGE) + "1-1";
+  EXPECT_EQ(diary::PlaceText(10100), place);
+  std::snprintf(area->name, sizeof area->name, "TOWN");
+  EXPECT_EQ(diary::PlaceText(10100), "TOWN");
+  EXPECT_EQ(diary::PlaceText(424242), "");
+  char want[256];
+  std::snprintf(want, sizeof want, texts::title::ENTRY_PRESENT, diary::SlotLabel(4).c_str(), 2024, 3, 5, 7, 9,
+                letters.c_str(), "TOWN");
+  EXPECT_EQ(diary::EntryText(4, &when, &p), want);
+  // A file whose summary cannot be read still shows its date, with no spirits and no place.
+  std::snprintf(want, sizeof want, texts::title::ENTRY_PRESENT, diary::SlotLabel(8).c_str(), 2024, 3, 5, 7, 9, "",
+                "");
+  EXPECT_EQ(diary::EntryText(8, &when, nullptr), want);
+}
+
+TEST_F(DiaryListTest, ABrokenDiaryIsListedWithItsDateAndLoadsNothing) {
+  std::FILE* f = std::fopen(Diary(5).c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  std::fputs("not a diary", f);
+  std::fclose(f);
+  Keys(500, 400, {kKeyEnter});
+  EXPECT_EQ(runner->ChooseDiarySlot(diary::MODE_LOAD), 5);
+  const auto when = sys::fs::LastWriteTime(Diary(5));
+  ASSERT_TRUE(when);
+  EXPECT_EQ(RowText(Menu().entries[4]), diary::EntryText(5, &*when, nullptr));
+  int32_t header = 0;
+  EXPECT_FALSE(save::LoadSavedGame(SAVE_DIARY, 5, &header));
+}
+
+}  // namespace
