@@ -1,0 +1,74 @@
+// Entering a boss room in the real program: the boss is there with its bar on the head-up
+// display, and it fights back when the heroine walks into it.
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "temp_folder.h"
+
+namespace {
+
+// The picture as rows of RGB bytes; empty when the file cannot be read.
+std::vector<uint8_t> ReadRgb(const std::string& path, uint32_t& width, uint32_t& height) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, path.c_str())) return {};
+  image.format = PNG_FORMAT_RGB;
+  std::vector<uint8_t> rgb(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) return {};
+  width = image.width;
+  height = image.height;
+  return rgb;
+}
+
+std::string ReadText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+int HeroineHp(const std::string& state) {
+  const size_t at = state.find("\"hp\": ");
+  return at == std::string::npos ? -1 : std::atoi(state.c_str() + at + 6);
+}
+
+TEST(BossRoomPlay, TheKingSlimeIsThereWithItsBarAndHurtsOnContact) {
+  const auto dir = MakeTempFolder("tesari_boss_room_play");
+  const auto user = dir / "usr";
+  std::filesystem::create_directories(user);
+  const std::string keys = (dir / "walk.keys").string();
+  // Play starts near 8600 ms; she walks right into the slime.
+  std::ofstream(keys) << "8700 down RIGHT\n11000 up RIGHT\n";
+  const std::string shot = (dir / "fight.png").string(), state = (dir / "state.json").string();
+  const std::string command = std::string("\"") + TESARI_HEADLESS + "\" --user-dir \"" + user.string() +
+                              "\" --area 10301 --keys \"" + keys + "\" --frame 8800=\"" + shot +
+                              "\" --state \"" + state + "\" --ms 12000";
+  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+
+  const std::string s = ReadText(state);
+  EXPECT_NE(s.find("\"area\": 10301"), std::string::npos) << s;
+  EXPECT_EQ(HeroineHp(s), 4) << "one contact with the boss costs one heart: " << s;
+
+  uint32_t w = 0, h = 0;
+  const std::vector<uint8_t> rgb = ReadRgb(shot, w, h);
+  ASSERT_EQ(w, 640u);
+  ASSERT_EQ(h, 480u);
+  // The boss bar's red fill at the bottom of the screen, right of the ENEMY label.
+  int red = 0;
+  for (uint32_t y = 456; y < 472; ++y)
+    for (uint32_t x = 266; x < 366; ++x) {
+      const uint8_t* p = &rgb[(y * w + x) * 3];
+      red += p[0] > 150 && p[1] < 90 && p[2] < 90;
+    }
+  EXPECT_GT(red, 200) << "no boss bar";
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
