@@ -71,6 +71,7 @@ class TitleTest : public ::testing::Test {
     root.Shutdown();
     gg.g_Input = nullptr;
     gg.g_Keyboard = nullptr;
+    gg.g_Joystick = nullptr;
     gg.g_hWnd = nullptr;
     g_Game = nullptr;
     host.reset();

@@ -1,0 +1,156 @@
+// The title scene: the title area with the heroine walking, the animated title picture and the
+// main menu. Copying the automatic save into a diary and the settings menu run inside it; new
+// game, continue, a chosen diary, quit and the idle time-out go back to the title loop.
+#include <cstdio>
+
+#include "actors/player.h"
+#include "platform/display.h"
+#include "platform/image_data.h"
+#include "platform/input_system.h"
+#include "platform/input_device.h"
+#include "platform/surface.h"
+#include "platform/sys/files.h"
+#include "render/palette_modes.h"
+#include "scene/choice_menu.h"
+#include "scene/diary_texts.h"
+#include "scene/event_runner.h"
+#include "scene/save_game.h"
+#include "scene/system_file.h"
+#include "shell/game_globals.h"
+#include "shell/play_loop_hooks.h"
+#include "texts/title.h"
+
+namespace {
+
+constexpr int32_t kTitleAreaId = 909900;
+constexpr uint32_t kTitlePictureBitmap = 841;
+constexpr uint32_t kMagenta = 0xFF00FF;
+constexpr int32_t kTitleRowHeight = 28;
+constexpr int16_t kGreyFadeSteps = 50;
+constexpr int32_t kDiarySound = 9;
+
+bool AnyDiaryExists() {
+  for (int32_t slot = 1; slot <= save::kTownDiarySlot; ++slot)
+    if (sys::fs::Exists(save::BuildSavePath(SAVE_DIARY, slot))) return true;
+  return false;
+}
+
+// A controller plugged in while the title shows is taken up.
+void LookForController() {
+  if (gg.g_Joystick || !gg.g_Input) return;
+  if (gg.g_Input->FindJoystick(&gg.g_Joystick, gg.g_hWnd) && gg.g_Joystick) gg.g_Joystick->Acquire();
+}
+
+}  // namespace
+
+void EventRunner::GreyOutForSubMenu() {
+  for (int i = 0; i < 256; ++i) {
+    const PALETTEENTRY& c = g_WorkPalette[i];
+    const uint8_t grey = static_cast<uint8_t>((c.red + c.green + c.blue) / 3);
+    fadeScratch[i] = {grey, grey, grey, c.flags};
+  }
+  StartPaletteFade(g_WorkPalette, fadeScratch, kGreyFadeSteps, 1, 223);
+}
+
+void EventRunner::ColourBackFromSubMenu() { StartPaletteFade(fadeScratch, g_WorkPalette, kGreyFadeSteps, 1, 223); }
+
+int32_t EventRunner::RunTitleMenu() {
+  WarpToArea(kTitleAreaId, 1, 0);
+  overlay = 1;
+  StartTitlePicture();
+  if (Hooks().startRequestedBgm) Hooks().startRequestedBgm();
+
+  ImageData image;
+  titlePicture = nullptr;
+  if (gg.g_Display && image.LoadBitmapResource(kTitlePictureBitmap)) {
+    Surface* made = nullptr;
+    if (gg.g_Display->CreateSurfaceFromImage(&made, &image, 0, 0, 0, 0, 0, kMagenta, 0, 0) && made)
+      titlePicture = made;
+  }
+  image.Free();
+
+  hudHidden = 1;
+  if (Player* heroine = gg.g_Player) {
+    PanCameraToActor(heroine, -2400, 1);
+    QueueActorCommand(CMD_TITLE_WALK, heroine);
+  }
+  FadeInFromGrey(0, 150, 1);
+  RunFrames();
+
+  int32_t remembered = RESULT_NEW_GAME;
+  int32_t result = 0;
+  while (result == 0) {
+    LookForController();
+    const bool autosave = sys::fs::Exists(save::BuildSavePath(SAVE_AUTO, 0));
+    const bool diaries = AnyDiaryExists();
+    ChoiceMenu& menu = choiceMenu;
+    menu.Init(240);
+    menu.rowHeight = kTitleRowHeight;
+    menu.AddItem(RESULT_NEW_GAME, texts::title::NEW_GAME, "", 1);
+    menu.AddItem(RESULT_CONTINUE, texts::title::CONTINUE, "", autosave);
+    menu.AddItem(RESULT_LOAD_DIARY, texts::title::LOAD_DIARY, "", diaries);
+    menu.AddItem(RESULT_COPY_TO_DIARY, texts::title::COPY_TO_DIARY, "", autosave);
+    menu.AddItem(RESULT_SETTINGS, texts::title::SETTINGS, "", 1);
+    menu.AddItem(RESULT_QUIT, texts::title::QUIT, "", 1);
+    for (int16_t i = 0; i < menu.count; ++i)
+      if (menu.entries[i].value == remembered && menu.entries[i].enabled) menu.cursor = i;
+    ShowChoiceMenu(&menu);
+    RunFrames();
+    if (titleIdleCountdown <= 0) {
+      result = RESULT_DEMO;
+      break;
+    }
+    remembered = menu.GetSelectedValue();
+    switch (remembered) {
+      case RESULT_NEW_GAME:
+      case RESULT_CONTINUE:
+      case RESULT_QUIT: result = remembered; break;
+      case RESULT_LOAD_DIARY: {
+        overlay = 0;
+        activeChoiceMenu = nullptr;
+        const int32_t slot = ChooseDiarySlot(diary::MODE_LOAD);
+        selectedDiarySlot = slot;
+        CloseSceneWindows();
+        overlay = 1;
+        if (slot != 0) result = RESULT_LOAD_DIARY;
+        break;
+      }
+      case RESULT_COPY_TO_DIARY: {
+        overlay = 0;
+        activeChoiceMenu = nullptr;
+        GreyOutForSubMenu();
+        const int32_t slot = ChooseDiarySlot(diary::MODE_COPY);
+        if (slot != 0 && CopyAutosaveToDiary(slot)) {
+          if (Hooks().playSystemSound) Hooks().playSystemSound(kDiarySound);
+          char text[160];
+          std::snprintf(text, sizeof text, texts::title::COPIED, slot);
+          ShowNotice(text);
+        }
+        CloseSceneWindows();
+        overlay = 1;
+        ColourBackFromSubMenu();
+        break;
+      }
+      case RESULT_SETTINGS:
+        overlay = 0;
+        activeChoiceMenu = nullptr;
+        GreyOutForSubMenu();
+        OpenMenuCaption(texts::title::SETTINGS_PLATE, 0xFF8888);
+        choiceMenu.linkedWindow = &messageWindow;
+        RunSettingsMenu(0);
+        CloseSceneWindows();
+        overlay = 1;
+        ColourBackFromSubMenu();
+        WriteSystemFile();
+        break;
+      default: break;
+    }
+  }
+
+  if (titlePicture && gg.g_Display) gg.g_Display->DestroyChild(titlePicture->indexInParent);
+  titlePicture = nullptr;
+  overlay = 0;
+  CloseSceneWindows();
+  UnloadCurrentArea();
+  return result;
+}

@@ -1,0 +1,168 @@
+// The title scene through PlayScene and the real frame runner: its entries by the save files
+// there are, the result of each entry, the sub-menus that stay inside it and the idle time-out.
+#include "title_fixture.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/sys/files.h"
+#include "scene/save_game.h"
+#include "texts/title.h"
+
+namespace {
+
+using input::kKeyDown;
+using input::kKeyEnter;
+using input::kKeyF2;
+using input::kKeyUp;
+
+// The menu is open once the fade-in (150 steps) and its own opening (20 steps) are over.
+constexpr uint32_t kMenuOpenMs = 2000;
+
+class TitleMenuTest : public TitleTest {
+ protected:
+  void SetUp() override {
+    TitleTest::SetUp();
+    gg.g_Progress = shell::NewGameProgress(2);
+    gg.g_Progress.areaId = 10100;
+  }
+  int32_t Title() { return runner->PlayScene(SCENE_TITLE_MENU, nullptr); }
+  void Put(int32_t kind, int32_t slot) { SaveGame(kind, slot, save::HeaderValueFor(kind)); }
+  ChoiceMenu& Menu() { return runner->choiceMenu; }
+  std::vector<int32_t> Enabled() {
+    std::vector<int32_t> e;
+    for (int i = 0; i < Menu().count; ++i) e.push_back(Menu().entries[i].enabled);
+    return e;
+  }
+};
+
+TEST_F(TitleMenuTest, EntriesFollowTheSaveFilesThereAre) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<int32_t, int32_t>> files;
+    std::vector<int32_t> enabled;
+  };
+  const Case cases[] = {
+      {"no save files", {}, {1, 0, 0, 0, 1, 1}},
+      {"the automatic save", {{SAVE_AUTO, 0}}, {1, 1, 0, 1, 1, 1}},
+      {"only the town save", {{SAVE_DIARY, 8}}, {1, 0, 1, 0, 1, 1}},
+      {"a diary and the automatic save", {{SAVE_DIARY, 3}, {SAVE_AUTO, 0}}, {1, 1, 1, 1, 1, 1}},
+      {"only the story save", {{SAVE_STORY, 1}}, {1, 0, 0, 0, 1, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    for (auto [kind, slot] : c.files) Put(kind, slot);
+    Keys(Elapsed() + kMenuOpenMs, 0, {kKeyF2});
+    EXPECT_EQ(Title(), RESULT_DEMO);
+    ASSERT_EQ(Menu().count, 6);
+    EXPECT_EQ(Enabled(), c.enabled);
+    EXPECT_EQ(Menu().cursor, 0);
+    EXPECT_EQ(Menu().rowHeight, 28);
+    EXPECT_EQ(Menu().top, 240);
+  }
+  const int32_t values[] = {101, 102, 103, 104, 105, 106};
+  const char* const names[] = {texts::title::NEW_GAME, texts::title::CONTINUE, texts::title::LOAD_DIARY,
+                               texts::title::COPY_TO_DIARY, texts::title::SETTINGS, texts::title::QUIT};
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(Menu().entries[i].value, values[i]);
+    EXPECT_EQ(RowText(Menu().entries[i]), names[i]);
+    EXPECT_STREQ(Menu().entries[i].subText, "");
+  }
+}
+
+TEST_F(TitleMenuTest, EachEntryReturnsItsResult) {
+  struct Case {
+    const char* what;
+    std::vector<uint32_t> keys;
+    int32_t result;
+  };
+  Put(SAVE_AUTO, 0);
+  const Case cases[] = {
+      {"new game", {kKeyEnter}, RESULT_NEW_GAME},
+      {"continue", {kKeyDown, kKeyEnter}, RESULT_CONTINUE},
+      {"quit, up from the top", {kKeyUp, kKeyEnter}, RESULT_QUIT},
+      {"F2", {kKeyF2}, RESULT_DEMO},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<sys::ScriptedInput> in;
+    uint32_t t = Elapsed() + kMenuOpenMs;
+    for (uint32_t key : c.keys) {
+      in.push_back({sys::ScriptedInput::Key, start + t, key, true, 0});
+      in.push_back({sys::ScriptedInput::Key, start + t + 20, key, false, 0});
+      t += 400;
+    }
+    host->ScheduleInput(in);
+    EXPECT_EQ(Title(), c.result);
+    EXPECT_EQ(runner->overlay, 0);
+    EXPECT_EQ(runner->activeChoiceMenu, nullptr);
+    EXPECT_EQ(runner->titlePicture, nullptr);
+  }
+}
+
+TEST_F(TitleMenuTest, LoadingADiaryLeavesItsSlotAndCancelComesBackToTheEntry) {
+  Put(SAVE_DIARY, 8);
+  // Down skips the disabled continue; the list starts on the town save.
+  Keys(kMenuOpenMs, 500, {kKeyDown, kKeyEnter, kKeyEnter});
+  EXPECT_EQ(Title(), RESULT_LOAD_DIARY);
+  EXPECT_EQ(runner->selectedDiarySlot, 8);
+
+  // "もどる" goes back to the menu with the cursor on the entry just used.
+  Keys(Elapsed() + kMenuOpenMs, 500, {kKeyDown, kKeyEnter, kKeyDown, kKeyEnter, kKeyF2});
+  EXPECT_EQ(Title(), RESULT_DEMO);
+  EXPECT_EQ(runner->selectedDiarySlot, 0);
+  EXPECT_EQ(Menu().count, 6);
+  EXPECT_EQ(Menu().entries[Menu().cursor].value, RESULT_LOAD_DIARY);
+}
+
+TEST_F(TitleMenuTest, CopyingTheAutomaticSaveStaysInTheScene) {
+  Put(SAVE_AUTO, 0);
+  // Down twice (past the disabled diary entry) to the copy; slot 1; the notice read; then quit.
+  Keys(kMenuOpenMs, 500, {kKeyDown, kKeyDown, kKeyEnter, kKeyEnter});
+  Keys(kMenuOpenMs + 7000, 0, {kKeyEnter});
+  Keys(kMenuOpenMs + 12000, 500, {kKeyDown, kKeyDown, kKeyEnter});
+  EXPECT_EQ(Title(), RESULT_QUIT);
+  ASSERT_TRUE(sys::fs::Exists(save::BuildSavePath(SAVE_DIARY, 1)));
+  EXPECT_EQ(sys::fs::ReadAll(save::BuildSavePath(SAVE_DIARY, 1)), sys::fs::ReadAll(save::BuildSavePath(SAVE_AUTO, 0)));
+  EXPECT_NE(std::find(sounds.begin(), sounds.end(), 9), sounds.end());
+  char copied[160];
+  std::snprintf(copied, sizeof copied, texts::title::COPIED, 1);
+  EXPECT_EQ(WindowText(), copied);
+  // The copy made a diary: the menu came back with the diary entry enabled.
+  EXPECT_EQ(Enabled(), (std::vector<int32_t>{1, 1, 1, 1, 1, 1}));
+}
+
+TEST_F(TitleMenuTest, SettingsWriteTheSettingsFileAndComeBack) {
+  ASSERT_FALSE(sys::fs::Exists(gg.g_UserDataPath + "system.dat"));
+  // Settings: down four from the top (past the three disabled entries); then F2.
+  Keys(kMenuOpenMs, 500, {kKeyDown, kKeyEnter});
+  Keys(kMenuOpenMs + 3000, 0, {kKeyF2});
+  EXPECT_EQ(Title(), RESULT_DEMO);
+  const auto bytes = sys::fs::ReadAll(gg.g_UserDataPath + "system.dat");
+  ASSERT_TRUE(bytes);
+  EXPECT_EQ(bytes->size(), 72u);
+  EXPECT_EQ(Menu().entries[Menu().cursor].value, RESULT_SETTINGS);
+}
+
+TEST_F(TitleMenuTest, AnUntouchedTitleTurnsIntoTheDemonstration) {
+  const uint32_t before = Elapsed();
+  EXPECT_EQ(Title(), RESULT_DEMO);
+  const uint32_t ms = Elapsed() - before;
+  // 6500 steps of 9 ms, counted from the start of the fade-in; a little for the passes around.
+  EXPECT_GE(ms, 6500u * 9u);
+  EXPECT_LT(ms, 6500u * 9u + 500u);
+}
+
+TEST_F(TitleMenuTest, TimeInADiaryListIsNotCounted) {
+  Put(SAVE_DIARY, 2);
+  // Into the load list at once, 70 seconds there, then "もどる".
+  Keys(kMenuOpenMs, 500, {kKeyDown, kKeyEnter});
+  Keys(kMenuOpenMs + 70000, 500, {kKeyUp, kKeyEnter});
+  const uint32_t before = Elapsed();
+  EXPECT_EQ(Title(), RESULT_DEMO);
+  EXPECT_GT(Elapsed() - before, 70000u + 40000u);
+}
+
+}  // namespace
