@@ -242,6 +242,7 @@ class EventRunner {
   void DrawPass();
   void StepCamera();
   bool StepFade();
+  bool StepTally();
 
   int32_t sceneDepth_ = 0;
   QueuedScene queue_[kSceneQueue];

@@ -121,6 +121,21 @@ void EventRunner::StepCamera() {
   }
 }
 
+// The advance input counts the rest of the bonus at once and sends the panel away; then one
+// step of the tally. A world without a tally has nothing to count.
+bool EventRunner::StepTally() {
+  Game* game = g_Game;
+  if (game && IsAdvancePressed(0)) {
+    if (game->tallyCounting && game->tallyBonus > 0) {
+      if (gg.g_Player) gg.g_Player->AddScore(game->tallyBonus);
+      game->tallyBonus = 0;
+      game->UpdateScoreTexts();
+    }
+    for (ScreenTextSlot& slot : game->textSlots) slot.Finish();
+  }
+  return !game || !Hooks().stepTally || Hooks().stepTally(*this);
+}
+
 bool EventRunner::RunOneStep() {
   input::ReadStepEvents();
   const uint32_t key = FirstSystemKey();
@@ -194,7 +209,7 @@ bool EventRunner::RunOneStep() {
   if (waitState == WAIT_CAMERA && gg.g_Camera && gg.g_Camera->viewX == gg.g_Camera->targetX &&
       gg.g_Camera->viewY == gg.g_Camera->targetY)
     return true;
-  if (waitState == WAIT_TALLY && Hooks().stepTally && Hooks().stepTally(*this)) return true;
+  if (waitState == WAIT_TALLY && StepTally()) return true;
   if (captionShown && loadingCaption.state != 2) loadingCaption.Step();
   return false;
 }

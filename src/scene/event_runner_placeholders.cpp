@@ -10,13 +10,3 @@ int32_t EventRunner::RunTalkScript() { return RESULT_TALK_NOT_HANDLED; }
 // The settings menu's page is left at once: the settings stay as they are.
 int32_t EventRunner::RunSettingsMenu(int32_t) { return 0; }
 int32_t EventRunner::RunEndingScript() { return 0; }
-// The first entry of the question, the one a confirm press takes: try again.
-int32_t EventRunner::RunGameOverScene() {
-  stepLengthMs = 18;
-  return RESULT_CONTINUE;
-}
-int32_t EventRunner::RunTimeUpScene() { return RESULT_CONTINUE; }
-int32_t EventRunner::RunFadeOutScene() { return 0; }
-int32_t EventRunner::RunStageClearScene() { return 0; }
-int32_t EventRunner::RunPrologueScene() { return 0; }
-int32_t EventRunner::RunNoSaveDataScene() { return 0; }

@@ -133,9 +133,8 @@ TEST_F(PlaySceneTest, StandInScenesReturnWhatTheirCallersRelyOn) {
   struct Case {
     int32_t kind, result;
   };
-  for (Case c : {Case{SCENE_GAME_OVER, 102}, Case{SCENE_TIME_UP, 102}, Case{SCENE_TALK, 107},
-                 Case{SCENE_TITLE_MENU, 101}, Case{SCENE_FADE_OUT, 0}, Case{SCENE_STAGE_CLEAR, 0},
-                 Case{SCENE_PROLOGUE, 0}, Case{SCENE_NO_SAVE_DATA, 0}, Case{13, 0}, Case{99, 0}}) {
+  // (The scenes the director plays itself are tested with them.)
+  for (Case c : {Case{SCENE_TALK, 107}, Case{13, 0}, Case{99, 0}}) {
     SCOPED_TRACE(c.kind);
     EXPECT_EQ(runner_.PlayScene(c.kind, &actor_), c.result);
   }

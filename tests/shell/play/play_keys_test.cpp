@@ -15,6 +15,7 @@ using sys::key::kF8;
 using sys::key::kF9;
 using sys::key::kLeft;
 using sys::key::kPause;
+using sys::key::kReturn;
 using sys::key::kRight;
 using sys::key::kX;
 
@@ -47,7 +48,7 @@ TEST_F(PlayKeysTest, GiveUpOnlyInTimedPlay) {
   struct Case {
     const char* what;
     bool timed, demo;
-    int32_t result;  // F8 at 100 ms, F9 at 400 ms
+    int32_t result;  // F8 at 100 ms, F9 at 400 ms, Enter at 3000 ms
     int giveUpPanels;
   };
   const Case cases[] = {
@@ -63,7 +64,8 @@ TEST_F(PlayKeysTest, GiveUpOnlyInTimedPlay) {
     else gg.g_GameMode = 0;
     std::vector<sys::ScriptedInput> in;
     Tap(in, 100, kF8);
-    Tap(in, 400, kF9);
+    Tap(in, 400, kF9);      // not read by the game-over question
+    Tap(in, 3000, kReturn);  // its first answer: try again
     Script(in);
     EXPECT_EQ(play::RunAreaPlay(game), c.result);
     EXPECT_EQ(Count("panel GIVE UP"), c.giveUpPanels);
@@ -88,6 +90,9 @@ TEST_F(PlayKeysTest, GameOverBeatsAnExitPostedInTheSameStep) {
     std::filesystem::remove(dir / "saves.tdx");
     gg.g_Progress.areaId = 10100;
     gg.g_Progress.hp = 10;
+    std::vector<sys::ScriptedInput> in;
+    Tap(in, 3000, kReturn);  // the game-over question's first answer
+    Script(in);
     onPlayStep = [&c](const PlayStep& s) {
       if (s.step != 5) return;
       gg.RequestTransition(0, 10200, 0, 2);

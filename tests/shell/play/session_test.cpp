@@ -20,6 +20,9 @@ class SessionTest : public PlayWorldTest {
       if (s.step != 3) return;
       seen.push_back({gg.g_Progress.areaId, gg.g_Progress.score, runner.GetFlag(5), runner.GetFlag(6), gg.g_GameMode});
       if (s.entry == 1) {
+        // Knocked out: the game-over question comes up and its first answer tries again.
+        const uint32_t now = host->Time().TickMs();
+        host->ScheduleInput({Down(now + 3000, sys::key::kReturn), Up(now + 3020, sys::key::kReturn)});
         runner.SetFlag(5, 9, 1);
         runner.SetFlag(6, 4, 0);
         gg.g_Progress.score = 1234;
@@ -32,6 +35,10 @@ class SessionTest : public PlayWorldTest {
 };
 
 TEST_F(SessionTest, ContinueWithoutASaveShowsTheNoSaveSceneAndReturns) {
+  // The notice waits to be read: a first Enter types it out, a second one closes it.
+  const uint32_t now = host->Time().TickMs();
+  host->ScheduleInput({Down(now + 1000, sys::key::kReturn), Up(now + 1020, sys::key::kReturn),
+                       Down(now + 1500, sys::key::kReturn), Up(now + 1520, sys::key::kReturn)});
   EXPECT_EQ(play::RunGameSession(game, 1, 1, 0, 1, 0), 0);
   EXPECT_EQ(runner.sceneKind, SCENE_NO_SAVE_DATA);
   EXPECT_TRUE(entered.empty());
