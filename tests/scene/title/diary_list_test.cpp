@@ -57,6 +57,17 @@ TEST_F(DiaryListTest, DeskWritesAnEmptySlotAtOnceAndSaysSo) {
   EXPECT_EQ(WindowText(), wrote);
   EXPECT_EQ(runner->activeMessageWindow, nullptr);
   EXPECT_EQ(runner->activeChoiceMenu, nullptr);
+
+  // The load list now starts on it, with its date and the place it was written in.
+  Keys(Elapsed() + 500, 400, {kKeyEnter});
+  EXPECT_EQ(runner->ChooseDiarySlot(diary::MODE_LOAD), 2);
+  EXPECT_EQ(Menu().entries[0].enabled, 0);
+  EXPECT_EQ(Menu().entries[1].enabled, 1);
+  const auto when = sys::fs::LastWriteTime(Diary(2));
+  ASSERT_TRUE(when);
+  const std::string row = RowText(Menu().entries[1]);
+  EXPECT_EQ(row, diary::EntryText(2, &*when, &gg.g_Progress));
+  EXPECT_NE(row.find(diary::PlaceText(10100)), std::string::npos);
 }
 
 TEST_F(DiaryListTest, DeskListsSevenSlotsAndTheWayOut) {
