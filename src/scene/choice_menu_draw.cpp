@@ -31,21 +31,7 @@ void ChoiceMenu::Draw(Display* display) const {
   Surface* back = display ? display->backBuffer : nullptr;
   if (!back) return;
   const int32_t fw = FullWidth(), fh = FullHeight(), left = Left();
-  const int32_t e = openDelay.elapsed, n = openDelay.length > 0 ? openDelay.length : 1;
-  const bool open = e >= openDelay.length;
-  const int32_t cw = open ? fw : (fw - 64) * e / n + 64;
-  const int32_t ch = open ? fh : (fh - 64) * e / n + 64;
-  const int32_t x0 = left + fw / 2 - cw / 2, y0 = top + fh / 2 - ch / 2;
-  DrawFrameRow(display, 0, 1, 2, x0, y0, cw, 32);
-  if (ch > 64) {
-    const int32_t inner = ch - 64;
-    for (int32_t k = 0; k < (inner + 31) / 32; ++k) {
-      const int32_t rest = inner - 32 * k;
-      DrawFrameRow(display, 3, 4, 5, x0, y0 + 32 + 32 * k, cw, rest < 32 ? rest : 32);
-    }
-  }
-  DrawFrameRow(display, 6, 7, 8, x0, y0 + ch - 32, cw, 32);
-  if (!open) return;
+  if (!DrawOpeningFrame(display, left, top, fw, fh, openDelay)) return;
 
   if (SpriteSheet* sheet = gg.g_HudSheet)
     if (Surface* star = sheet->Cell(kStarCell + blink / 10)) star->BltTo(back, left + 24, top + 20 + cursor * rowHeight);

@@ -116,3 +116,7 @@ class MessageWindow {
 // the index), the middle repeated over width, all height pixels high.
 void DrawFrameRow(Display* display, int32_t leftCell, int32_t middleCell, int32_t rightCell, int32_t x, int32_t y,
                   int32_t width, int32_t height);
+// A whole window frame at (left, top), width x height pixels, grown from 64 x 64 about its centre
+// while the delay runs; true once it is fully open (its contents are drawn only then).
+bool DrawOpeningFrame(Display* display, int32_t left, int32_t top, int32_t width, int32_t height,
+                      const DelayCounter& delay);

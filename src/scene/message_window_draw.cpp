@@ -97,6 +97,26 @@ void DrawFrameRow(Display* display, int32_t leftCell, int32_t middleCell, int32_
   piece(rightCell, x + width - 32, 32);
 }
 
+bool DrawOpeningFrame(Display* display, int32_t left, int32_t top, int32_t width, int32_t height,
+                      const DelayCounter& delay) {
+  // The frame grows from 64 x 64 about the window's centre while it opens.
+  const int32_t e = delay.elapsed, n = delay.length > 0 ? delay.length : 1;
+  const bool open = e >= delay.length;
+  const int32_t cw = open ? width : (width - 64) * e / n + 64;
+  const int32_t ch = open ? height : (height - 64) * e / n + 64;
+  const int32_t x0 = left + width / 2 - cw / 2, y0 = top + height / 2 - ch / 2;
+  DrawFrameRow(display, 0, 1, 2, x0, y0, cw, 32);
+  if (ch > 64) {
+    const int32_t inner = ch - 64;
+    for (int32_t k = 0; k < (inner + 31) / 32; ++k) {
+      const int32_t rest = inner - 32 * k;
+      DrawFrameRow(display, 3, 4, 5, x0, y0 + 32 + 32 * k, cw, rest < 32 ? rest : 32);
+    }
+  }
+  DrawFrameRow(display, 6, 7, 8, x0, y0 + ch - 32, cw, 32);
+  return open;
+}
+
 void MessageWindow::Draw(Display* display, int32_t viewWidth) {
   Surface* back = display ? display->backBuffer : nullptr;
   if (!back) return;
@@ -125,22 +145,7 @@ void MessageWindow::Draw(Display* display, int32_t viewWidth) {
     }
   }
 
-  // The frame grows from 64 x 64 about the window's centre while it opens.
-  const int32_t e = openDelay.elapsed, n = openDelay.length > 0 ? openDelay.length : 1;
-  const bool open = e >= openDelay.length;
-  const int32_t cw = open ? kWidth : e * (kWidth - 64) / n + 64;
-  const int32_t ch = open ? h : (h - 64) * e / n + 64;
-  const int32_t x0 = left + kWidth / 2 - cw / 2, y0 = top + h / 2 - ch / 2;
-  DrawFrameRow(display, 0, 1, 2, x0, y0, cw, 32);
-  if (ch > 64) {
-    const int32_t inner = ch - 64;
-    for (int32_t k = 0; k < (inner + 31) / 32; ++k) {
-      const int32_t rest = inner - 32 * k;
-      DrawFrameRow(display, 3, 4, 5, x0, y0 + 32 + 32 * k, cw, rest < 32 ? rest : 32);
-    }
-  }
-  DrawFrameRow(display, 6, 7, 8, x0, y0 + ch - 32, cw, 32);
-  if (!open) return;
+  if (!DrawOpeningFrame(display, left, top, kWidth, h, openDelay)) return;
 
   if (tailCell >= 0) BlitCell(back, tailCell, tailX, tailY);
   if (waitingMark) BlitCell(back, kStarCell + blink / 10, left + 456, top);

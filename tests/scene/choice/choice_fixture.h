@@ -1,109 +1,30 @@
-// The choice menu on the headless host: the real frame runner over an empty world, a keyboard
-// (and, when asked, a controller) fed by scripted input on the virtual clock, and the system
-// sounds recorded by slot.
+// The choice menu on the scene host, with the system sounds recorded by slot.
 #pragma once
 #include <gtest/gtest.h>
 
-#include <initializer_list>
-#include <memory>
-#include <string>
 #include <vector>
 
-#include "platform/dx_root.h"
-#include "platform/input_device.h"
-#include "platform/input_system.h"
-#include "platform/sys/headless/headless_host.h"
-#include "platform/sys/keycodes.h"
 #include "scene/choice_menu.h"
-#include "scene/event_runner.h"
-#include "shell/game.h"
-#include "shell/game_globals.h"
-#include "shell/play_loop_hooks.h"
-#include "shell/player_commands.h"
-#include "world/area.h"
-#include "world/camera.h"
-#include "world/stage_record.h"
+#include "scene/scene_host_fixture.h"
 
-class ChoiceTest : public ::testing::Test {
+class ChoiceTest : public SceneHostTest {
  protected:
-  virtual bool WithController() const { return false; }
-
   void SetUp() override {
-    self = this;
-    host = sys::CreateHeadlessHost();
-    host->SetControllerPresent(WithController());
-    ASSERT_TRUE(host->GetWindow().Open("choice", false));
-    gg.g_hWnd = &host->GetWindow();
-    g_Game = game.get();
-    g_AppActive = 1;
-    ASSERT_EQ(root.CreateInput(&gg.g_Input, nullptr), 1);
-    ASSERT_EQ(gg.g_Input->CreateKeyboard(&gg.g_Keyboard, gg.g_hWnd, 32), 1);
-    ASSERT_EQ(gg.g_Keyboard->Acquire(), 1);
-    if (WithController()) {
-      host->PumpEvents();
-      ASSERT_EQ(gg.g_Input->FindJoystick(&gg.g_Joystick, gg.g_hWnd), 1);
-      ASSERT_NE(gg.g_Joystick, nullptr);
-      ASSERT_EQ(gg.g_Joystick->Acquire(), 1);
-    }
-    for (int32_t& s : gg.g_KeySlots) s = input::kUnbound;
-    gg.g_KeySlots[input::kKeyMagic] = sys::key::kX;
+    SceneHostTest::SetUp();
     gg.g_KeySlots[input::kKeySpirit] = sys::key::kC;
     gg.g_KeySlots[input::kPadMagic] = 1;
     gg.g_KeySlots[input::kPadSpirit] = 2;
-    gg.g_EventRunner = runner.get();
-    gg.g_Camera = &camera;
-    saved = Hooks();
-    Hooks() = WorldHooks{};
-    Hooks().updateArea = [](Area&) { ++self->steps; };
-    Hooks().playSystemSound = [](int32_t slot) { self->sounds.push_back({self->steps, slot}); };
-    area->group = &group;
-    gg.g_Areas[0] = area.get();
-    gg.g_CurrentArea = area.get();
-    gg.g_GameMode = 0;
-    gg.g_LastUpdateTick = 0;
-    gg.g_InputCooldown = 0;
-    start = host->Time().TickMs();
   }
-
-  void TearDown() override {
-    Hooks() = saved;
-    gg.g_GameMode = 0;
-    gg.g_Areas[0] = nullptr;
-    gg.g_CurrentArea = nullptr;
-    gg.g_EventRunner = nullptr;
-    gg.g_Camera = nullptr;
-    root.Shutdown();
-    gg.g_Input = nullptr;
-    gg.g_Keyboard = nullptr;
-    gg.g_Joystick = nullptr;
-    gg.g_hWnd = nullptr;
-    g_Game = nullptr;
-    host.reset();
-    self = nullptr;
-  }
+  void OnSystemSound(int32_t slot) override { sounds.push_back({steps, slot}); }
 
   ChoiceMenu& Menu() { return runner->choiceMenu; }
 
-  // Key taps (down, up 20 ms later) at times counted from the start of the test.
-  void Taps(std::initializer_list<uint32_t> times, uint32_t key) {
-    std::vector<sys::ScriptedInput> in;
-    for (uint32_t t : times) {
-      in.push_back({sys::ScriptedInput::Key, start + t, key, true, 0});
-      in.push_back({sys::ScriptedInput::Key, start + t + 20, key, false, 0});
-    }
-    host->ScheduleInput(in);
-  }
-  void Input(std::vector<sys::ScriptedInput> in) {
-    for (sys::ScriptedInput& i : in) i.ms += start;
-    host->ScheduleInput(in);
-  }
   // Shows the runner's menu and runs frames until a row is confirmed; the value chosen.
   int32_t Ask() {
     runner->ShowChoiceMenu(&Menu());
     runner->RunFrames();
     return Menu().GetSelectedValue();
   }
-  uint32_t Elapsed() const { return host->Time().TickMs() - start; }
   int Sounds(int32_t slot) const {
     int n = 0;
     for (const auto& s : sounds) n += s.slot == slot;
@@ -113,16 +34,5 @@ class ChoiceTest : public ::testing::Test {
   struct Sound {
     int32_t step, slot;
   };
-  static inline ChoiceTest* self = nullptr;
-  std::unique_ptr<sys::HeadlessHost> host;
-  DxRoot root;
-  std::unique_ptr<Game> game = std::make_unique<Game>();
-  std::unique_ptr<EventRunner> runner = std::make_unique<EventRunner>();
-  Camera camera;
-  AreaGroup group;
-  std::unique_ptr<Area> area = std::make_unique<Area>();
-  WorldHooks saved;
-  uint32_t start = 0;
-  int32_t steps = 0;
   std::vector<Sound> sounds;
 };

@@ -1,0 +1,110 @@
+// The scene director on the headless host: a keyboard (and, when asked, a controller) fed by
+// scripted keys on the virtual clock, the runner and a camera, and one empty area whose world
+// step is a hook. Fixtures for the windows and menus build on it.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+#include "platform/dx_root.h"
+#include "platform/input_device.h"
+#include "platform/input_system.h"
+#include "platform/sys/headless/headless_host.h"
+#include "platform/sys/keycodes.h"
+#include "scene/event_runner.h"
+#include "shell/game.h"
+#include "shell/game_globals.h"
+#include "shell/play_loop_hooks.h"
+#include "shell/player_commands.h"
+#include "world/area.h"
+#include "world/camera.h"
+#include "world/stage_record.h"
+
+class SceneHostTest : public ::testing::Test {
+ protected:
+  virtual bool WithController() const { return false; }
+  // One step of the world, as the frame runner takes it.
+  virtual void OnWorldStep() { ++steps; }
+  virtual void OnSystemSound(int32_t) {}
+
+  void SetUp() override {
+    current = this;
+    host = sys::CreateHeadlessHost();
+    host->SetControllerPresent(WithController());
+    ASSERT_TRUE(host->GetWindow().Open("scene", false));
+    gg.g_hWnd = &host->GetWindow();
+    g_Game = game.get();
+    g_AppActive = 1;
+    ASSERT_EQ(root.CreateInput(&gg.g_Input, nullptr), 1);
+    ASSERT_EQ(gg.g_Input->CreateKeyboard(&gg.g_Keyboard, gg.g_hWnd, 32), 1);
+    ASSERT_EQ(gg.g_Keyboard->Acquire(), 1);
+    if (WithController()) {
+      host->PumpEvents();
+      ASSERT_EQ(gg.g_Input->FindJoystick(&gg.g_Joystick, gg.g_hWnd), 1);
+      ASSERT_NE(gg.g_Joystick, nullptr);
+      ASSERT_EQ(gg.g_Joystick->Acquire(), 1);
+    }
+    for (int32_t& s : gg.g_KeySlots) s = input::kUnbound;
+    gg.g_KeySlots[input::kKeyMagic] = sys::key::kX;
+    gg.g_EventRunner = runner.get();
+    gg.g_Camera = &camera;
+    saved = Hooks();
+    Hooks() = WorldHooks{};
+    Hooks().updateArea = [](Area&) { current->OnWorldStep(); };
+    Hooks().playSystemSound = [](int32_t slot) { current->OnSystemSound(slot); };
+    area->group = &group;
+    gg.g_Areas[0] = area.get();
+    gg.g_CurrentArea = area.get();
+    gg.g_GameMode = 0;
+    gg.g_LastUpdateTick = 0;
+    gg.g_InputCooldown = 0;
+    start = host->Time().TickMs();
+  }
+
+  void TearDown() override {
+    Hooks() = saved;
+    gg.g_GameMode = 0;
+    gg.g_Areas[0] = nullptr;
+    gg.g_CurrentArea = nullptr;
+    gg.g_EventRunner = nullptr;
+    gg.g_Camera = nullptr;
+    root.Shutdown();
+    gg.g_Input = nullptr;
+    gg.g_Keyboard = nullptr;
+    gg.g_Joystick = nullptr;  // a later test must not read a destroyed controller
+    gg.g_hWnd = nullptr;
+    g_Game = nullptr;
+    host.reset();
+    current = nullptr;
+  }
+
+  // Key taps (down, up 20 ms later) at times counted from the start of the test.
+  void Taps(std::initializer_list<uint32_t> times, uint32_t key = input::kKeyEnter) {
+    std::vector<sys::ScriptedInput> in;
+    for (uint32_t t : times) {
+      in.push_back({sys::ScriptedInput::Key, start + t, key, true, 0});
+      in.push_back({sys::ScriptedInput::Key, start + t + 20, key, false, 0});
+    }
+    host->ScheduleInput(in);
+  }
+  // Any input, at times counted from the start of the test.
+  void Input(std::vector<sys::ScriptedInput> in) {
+    for (sys::ScriptedInput& i : in) i.ms += start;
+    host->ScheduleInput(in);
+  }
+  uint32_t Elapsed() const { return host->Time().TickMs() - start; }
+
+  static inline SceneHostTest* current = nullptr;
+  std::unique_ptr<sys::HeadlessHost> host;
+  DxRoot root;
+  std::unique_ptr<Game> game = std::make_unique<Game>();
+  std::unique_ptr<EventRunner> runner = std::make_unique<EventRunner>();
+  Camera camera;
+  AreaGroup group;
+  std::unique_ptr<Area> area = std::make_unique<Area>();
+  WorldHooks saved;
+  uint32_t start = 0;
+  int32_t steps = 0;
+};
