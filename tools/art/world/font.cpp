@@ -1,8 +1,11 @@
 // BITMAP 831: the 16 x 32 letter picture of captions, figures and the head-up display.
 // Four styles of two rows each; glyph g = c - ',' sits at column g mod 24, row g / 24 of its
 // style. Letters are drawn from the left edge of their cell so that the advance of 14 pixels
-// minus the glyph's trim (digits 2, 'I' 8, ...) spaces them evenly.
+// minus the glyph's trim (digits 2, 'I' 8, ...) spaces them evenly. Two codes the captions never
+// need as themselves hold signs of the tally: '@' is the percent sign ("97@") and '<' the
+// multiplication sign ("COIN BONUS <90").
 #include <algorithm>
+#include <string>
 
 #include "text.h"
 #include "world.h"
@@ -12,6 +15,15 @@ namespace {
 
 constexpr int kGlyphW = 16, kGlyphH = 32, kPerRow = 24;
 constexpr char kFirst = ',', kLast = 'Z';
+
+// What the glyph of a code shows (UTF-8).
+std::string Shown(char c) {
+  switch (c) {
+    case '@': return "%";
+    case '<': return "\xC3\x97";  // multiplication sign
+    default: return std::string(1, c);
+  }
+}
 
 int Trim(char c) {
   switch (c) {
@@ -42,7 +54,7 @@ void DrawFont(BitmapSet& out) {
     int w = 15;
     TextMask m;
     for (;; --w) {
-      m = RenderText(std::string(1, c), kSansBold, 24, w);
+      m = RenderText(Shown(c), kSansBold, 24, w);
       int right = 0, left = m.width;
       for (int y = 0; y < m.height; ++y)
         for (int x = 0; x < m.width; ++x)
