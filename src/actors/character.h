@@ -57,6 +57,8 @@ class Character : public Actor {
   int32_t TakeDamage(int16_t damage, int32_t hitKind);
   void Defeat();
   int32_t UpdateDying();
+  // One world step of the rival witch: her charge, her action, her flight and her pictures.
+  void UpdateWitch();
   // The rival witch's own voice bank, made afresh (an old one is destroyed).
   void InitWitchVoices();
   // Out of the world without a defeat: circle, voices and parts go with it.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "actors/boss_part.h"
+#include "actors/bosses.h"
 #include "actors/character.h"
 #include "actors/character_internal.h"
 #include "world/effect.h"
@@ -378,6 +379,7 @@ void Cast(Character& c) {
 
 bool RunAction(Character& c) {
   const int32_t k = c.kind;
+  if (bosses::IsBoss(k)) return bosses::Step(c);
   // A hidden caster shows only its hiding place and takes no side until it emerges.
   if ((k == 6301 || k == 6302) && c.param1 == 1 && c.state != 26) {
     if (c.side != 0) c.SetSide(0);

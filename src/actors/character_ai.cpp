@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "actors/boss_part.h"
+#include "actors/bosses.h"
 #include "actors/character.h"
 #include "actors/character_internal.h"
 #include "actors/player.h"
@@ -380,7 +381,9 @@ void Decide(const View& v) {
       WalkOn(c, WallAhead(c) || turn);
       return;
     }
-    default: return;
+    default:
+      if (bosses::IsBoss(c.kind)) bosses::Decide(c);
+      return;
   }
 }
 

@@ -1,0 +1,89 @@
+// The king slime: it walks its floor, leaps every 560 steps and, half-way between two leaps,
+// squats and throws a small slime at the heroine, high when she stands above it.
+#include "actors/bosses.h"
+#include "actors/character_internal.h"
+
+namespace bosses {
+namespace {
+
+constexpr int32_t kCycle = 560;
+constexpr int32_t kThrowAt = 256;
+constexpr int32_t kMinionKind = 6210;
+constexpr int32_t kThrowSound = 10;
+
+void Leap(Character& c) {
+  ++c.stateTimer;
+  switch (c.subState) {
+    case 0:
+      chars::SetAnim(c, chars::Anim::SlimeSquat);
+      c.vy = -400;
+      c.subState = 1;
+      c.stateTimer = 0;
+      break;
+    case 1:
+      if (c.stateTimer >= 40) c.subState = 2;
+      break;
+    case 2:
+      if (!c.airborne) {
+        chars::SetAnim(c, chars::Anim::SlimeSpring);
+        c.subState = 3;
+      }
+      break;
+    default:
+      if (c.animDone) c.SetAction(0);
+      break;
+  }
+}
+
+void Throw(Character& c) {
+  switch (c.subState) {
+    case 0:
+      chars::SetAnim(c, chars::Anim::SlimeSquat);
+      c.commands[0] = 0;
+      c.vy = -200;
+      c.subState = 1;
+      break;
+    case 1: {
+      if (!c.animDone || !c.target) break;
+      if (Character* m = SpawnMinion(kMinionKind, 0, chars::CentreX(c), chars::CentreY(c), c.facing, 0)) {
+        chars::PlayNear(c, kThrowSound, 0);
+        const bool above = c.target->y < c.y;
+        m->vy = above ? -500 : -250;
+        m->vx = c.SignByFacing(above ? 200 : 350);
+      }
+      chars::SetAnim(c, chars::Anim::SlimeSpring);
+      c.subState = 2;
+      break;
+    }
+    default:
+      if (c.animDone) c.SetAction(0);
+      break;
+  }
+}
+
+}  // namespace
+
+void DecideKingSlime(Character& c, const Aim&) {
+  if (c.state != 0) return;
+  const int32_t t = c.ticks % kCycle;
+  if (t == 0)
+    c.SetAction(36);
+  else if (t == kThrowAt)
+    c.SetAction(37);
+  else
+    c.Patrol(0, 0, 0);
+}
+
+bool StepKingSlime(Character& c) {
+  if (c.state == 36)
+    Leap(c);
+  else if (c.state == 37)
+    Throw(c);
+  else
+    return false;  // the normal motion walks, falls and picks the ground or air picture
+  c.WalkByCommand(100, 2, 2);
+  c.Fall(5, 1);
+  return true;
+}
+
+}  // namespace bosses

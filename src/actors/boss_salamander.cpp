@@ -1,0 +1,116 @@
+// The salamander swims through the air of its lava cave with its body dragging after it: it
+// follows the heroine's height, rings itself with fire when she keeps her distance, breathes
+// flames at her when she comes close in front of it, and dives out of the room and back when
+// she climbs above it near the ceiling.
+#include "actors/bosses.h"
+#include "actors/character_internal.h"
+#include "shell/game_globals.h"
+#include "world/area.h"
+#include "world/shot.h"
+
+namespace bosses {
+namespace {
+
+enum : int32_t { kRing = 25, kBreath = 26, kTurnAbout = 29 };
+constexpr int32_t kRingShot = 9053, kFlameShot = 9052;
+constexpr int32_t kRingSound = 33;
+// The depth it dives to while it turns about (held inside a shallower room).
+constexpr int32_t kDiveHeight = 8000;
+
+int32_t AreaWidth() { return gg.g_CurrentArea ? gg.g_CurrentArea->width : 0; }
+
+void Ring(Character& c) {
+  for (int32_t h = 0; h < 36000; h += 4500)
+    if (!SpawnShot(kRingShot, c.facing, h, chars::CentreX(c), chars::CentreY(c), 0, 1, c.side)) break;
+  chars::PlayNear(c, kRingSound, 0);
+  c.SetAction(0);
+}
+
+void Breath(Character& c) {
+  c.Bob(100);
+  switch (c.subState) {
+    case 0:
+      c.stateTimer = 0;
+      c.subState = 1;
+      break;
+    case 1:
+      if (++c.stateTimer >= 40) {
+        c.stateTimer = 0;
+        c.subState = 2;
+        if (c.actionSound) c.PlaySoundNear(c.actionSound, 0, 2000, -6000);
+      }
+      break;
+    case 2:
+      if (c.stateTimer % 5 == 0) {
+        const int32_t ahead = (c.stateTimer / 5) * 280 + 480;
+        if (!SpawnShot(kFlameShot, c.facing, 0, chars::CentreX(c) + c.SignByFacing(ahead), chars::CentreY(c) + 80,
+                       100, 1, c.side)) {
+          c.stateTimer = 0;
+          c.subState = 3;
+          break;
+        }
+      }
+      if (++c.stateTimer >= 40) {
+        c.stateTimer = 0;
+        c.subState = 3;
+      }
+      break;
+    default:
+      if (++c.stateTimer >= 240) c.SetAction(0);
+      break;
+  }
+}
+
+void TurnAbout(Character& c) {
+  c.SteerToHeight(HeldInRoom(c, kDiveHeight), 640, 150, 10, 10);
+  if (c.subState == 0) {
+    if (c.CrossArea(4000, 4000, 0, 400)) {
+      c.TurnAround();
+      c.subState = 1;
+      if (c.actionSound) c.PlaySoundNear(c.actionSound, 0, 2000, c.actionPitch);
+    }
+  } else if (c.CrossArea(3000, 3000, 1, 400)) {
+    c.SetAction(0);
+  }
+  MoveBy(c, c.vx / 10, c.vy / 10);
+}
+
+}  // namespace
+
+void DecideSalamander(Character& c, const Aim& a) {
+  if (c.state != 0 && c.state != kRing) return;
+  const int32_t w = AreaWidth();
+  const bool turn = (c.x < -3200 && c.facing == 0) || (c.x > w + 3200 && c.facing == 1) || a.FIn(-64000, -1280);
+  c.commands[1] = std::abs(a.dy) <= 80 ? 0 : a.dy < 0 ? 6 : 5;
+  c.SetWalkCommand(turn ? 1 : 0, 0);
+  if (c.y < 3000 && c.target && c.target->y < c.y) c.SetAction(kTurnAbout);
+  if (c.cooldown != 0) return;
+  if (!a.Near(2500, 2500) && a.Near(4800, 4800)) {
+    c.SetAction(kRing);
+    c.cooldown = 240;
+  } else if (a.FIn(640, 2500) && a.dy >= -480 && a.dy <= 0) {
+    c.SetAction(kBreath);
+    c.cooldown = 480;
+  }
+}
+
+void StepSalamander(Character& c) {
+  if (c.state == kTurnAbout) {
+    TurnAbout(c);
+    return;
+  }
+  if (c.state == kRing)
+    Ring(c);
+  else if (c.state == kBreath)
+    Breath(c);
+  const int32_t d = c.noDamage ? 20 : 2;
+  if (c.commands[1] == 0) {
+    c.Bob(80);
+    MoveBy(c, 0, c.vy / 10);
+  } else {
+    c.FlyVertical(160, 5, d, 0);
+  }
+  c.WalkByCommand(200, 5, d);
+}
+
+}  // namespace bosses

@@ -1,0 +1,127 @@
+// The tank: an invisible box driven along the track pieces of its floor, drawn only through its
+// tiles, wheels, hatch and cannon. It fires its guns at the heroine on either side, lets goblins
+// out of its hatch when she is close, and each time its hit points fall twenty below the last
+// mark it stops and its cannon sprays a long volley.
+#include "actors/boss_part.h"
+#include "actors/bosses.h"
+#include "actors/character_internal.h"
+#include "shell/game_globals.h"
+#include "shell/random.h"
+#include "world/area.h"
+#include "world/entity_list.h"
+#include "world/math_helper.h"
+#include "world/shot.h"
+
+namespace bosses {
+namespace {
+
+enum : int32_t { kGunLeft = 25, kGunRight = 26, kSpecial = 27, kHatch = 28 };
+constexpr int32_t kHatchSlot = 1, kCannonSlot = 17;
+constexpr int32_t kDriveSpeed = 1000;
+constexpr int32_t kGunSound = 26;
+constexpr int32_t kSmoke = 8011;
+constexpr int32_t kMinionPeriod = 500;
+
+int32_t RidersOn(const Entity* part) {
+  if (!part || !gg.g_Riders) return 0;
+  int32_t n = 0;
+  for (Entity* r : *gg.g_Riders)
+    if (r && r->ridingOn == part) ++n;
+  return n;
+}
+
+void Drive(Character& c) {
+  if (c.commands[0] != 1 || !gg.g_CurrentArea) {
+    c.StopLoopSound();
+    c.vx = c.vy = 0;
+    c.motionB = 0;
+    return;
+  }
+  c.motionB = kDriveSpeed;
+  const int32_t px = c.x + c.width / 2, py = c.y + c.height;
+  int32_t nx = px, ny = py, fall = c.motionC, turned = 0, heading = c.motionA, speed = c.motionB, vx = 0, vy = 0;
+  gg.g_CurrentArea->FollowTerrain(px, py, c.motionA, kDriveSpeed, c.motionC, &nx, &ny, &fall, 0, &turned, &heading,
+                                  &speed, &vx, &vy);
+  c.motionA = heading;
+  c.motionB = speed;
+  c.motionC = fall;
+  c.vx = vx;
+  c.vy = vy;
+  c.MoveX(nx - px);
+  c.MoveY(ny - py);
+  c.UpdateLoopSound(0, 2000, -2000);
+}
+
+void Guns(Character& c) {
+  const bool left = c.state == kGunLeft;
+  const int32_t mx = chars::CentreX(c) + (left ? -1920 : 1920), my = chars::CentreY(c) - 320;
+  const int32_t facing = left ? 0 : 1;
+  if (c.target) {
+    const int32_t dx = c.target->x - mx, dy = c.target->y - my;
+    int32_t length = 0;
+    double angle = 0;
+    MathHelper::VectorToPolar(dx, dy, &length, &angle);
+    const int32_t h = MathHelper::ToHundredths(MathHelper::AngleRadians(dx, dy));
+    if (length > 4000) {
+      for (int32_t d : {0, 3000, -3000}) SpawnShot(9059, facing, h + d, mx, my, 0, 1, 2);
+      chars::PlayNear(c, kGunSound, 0);
+    } else {
+      SpawnShot(9058, facing, h, mx, my, 0, 1, 2);
+    }
+  }
+  c.cooldown = gg.PickByDifficulty(400, 240, 240);
+  c.SetAction(0);
+}
+
+void Hatch(Character& c) {
+  if (RidersOn(c.parts[kHatchSlot]) < 3) {
+    if (c.minionTimer == 0) {
+      const bool big = c.minionCount == 5;
+      if (Character* m = SpawnMinion(big ? 6262 : 6220, 0, c.x + 800, c.y - 960, c.facing, 0)) m->hurtTimer[0] = 80;
+      c.minionCount = big ? 0 : c.minionCount + 1;
+    }
+    if (++c.minionTimer > kMinionPeriod) c.minionTimer = 0;
+  }
+  c.SetAction(0);
+}
+
+}  // namespace
+
+void DecideTank(Character& c, const Aim& a) {
+  if (c.state != 0) return;
+  c.commands[0] = 1;
+  if (*c.hp < c.hpMark - 20) {
+    c.hpMark -= 20;
+    if (BossPart* cannon = c.parts[kCannonSlot]) cannon->SetAction(25);
+    c.SetAction(kSpecial);
+    c.commands[0] = 0;
+    return;
+  }
+  if (c.cooldown != 0) return;
+  if (a.dx >= 1600 && a.dx <= 8000)
+    c.SetAction(kGunLeft);
+  else if (a.dx >= -11200 && a.dx <= -4800)
+    c.SetAction(kGunRight);
+  else if (a.Near(3200, 3200))
+    c.SetAction(kHatch);
+}
+
+void StepTank(Character& c) {
+  switch (c.state) {
+    case kGunLeft:
+    case kGunRight: Guns(c); break;
+    case kSpecial:
+      if (++c.stateTimer >= 400) {
+        c.SetAction(0);
+        c.cooldown = 480;
+      }
+      break;
+    case kHatch: Hatch(c); break;
+    default: break;
+  }
+  Drive(c);
+  if (c.ticks % 8 == 0)
+    c.SpawnOwnedEffect(kSmoke, chars::CentreX(c) - 640 + RandomBelow(320), c.y - 1600, c.facing, 0, 0);
+}
+
+}  // namespace bosses

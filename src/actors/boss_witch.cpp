@@ -1,0 +1,98 @@
+// The rival witch's choice of her next action, and the dark witch, whom only the scripts move.
+#include "actors/bosses.h"
+#include "actors/character_internal.h"
+
+namespace bosses {
+namespace {
+
+constexpr int32_t kFullReserve = 10000;
+constexpr int32_t kAllyA = 6301, kAllyB = 6297;
+constexpr int32_t kMostAllies = 4;
+
+void Start(Character& c, int32_t state, int32_t cooldown) {
+  c.SetAction(state);
+  if (cooldown >= 0) c.cooldown = cooldown;
+}
+
+}  // namespace
+
+void DecideWitch(Character& c, const Aim& a) {
+  if (c.state == 0) {
+    // Each test reads the cooldown as the tests before it left it; a later match wins.
+    const bool full = c.magicReserve == kFullReserve;
+    if (a.FIn(2000, 6400) && full && c.cooldown == 0 && CountKinds(kAllyA, kAllyB) < kMostAllies)
+      Start(c, c.airborne ? 40 : 41, 1);
+    if (a.FIn(0, 6400) && full && c.cooldown == 0) Start(c, 42, 1);
+    if (a.FIn(3200, 6400) && c.cooldown == 0) Start(c, 48, 300);
+    if (a.FIn(-1600, 2400) && c.cooldown == 0 && c.aiPhase == 1) Start(c, 46, -1);
+    if (a.FIn(1280, 3200) && c.cooldown == 0) Start(c, 47, 150);
+    if (a.FIn(-640, 1280) && c.cooldown == 0 && !c.airborne) Start(c, c.x < 4480 ? 44 : 43, -1);
+    if (a.FIn(5600, 20000)) Start(c, 45, -1);
+    if (c.lastHitKind != -1) Start(c, 51, -1);
+  }
+  // The phase clock: up in the air for a while, then down again.
+  if (c.aiPhase == 0) {
+    if (c.aiCounter < 3000)
+      ++c.aiCounter;
+    else if (c.state == 0) {
+      c.SetAction(38);
+      c.aiPhase = 1;
+      c.aiCounter = 0;
+    }
+  } else {
+    if (c.aiCounter < 2000)
+      ++c.aiCounter;
+    else if (c.state == 0) {
+      c.SetAction(39);
+      c.aiPhase = 0;
+      c.aiCounter = 0;
+    }
+  }
+  if (c.state == 0) {
+    if (c.aiPhase == 0 && c.airborne) c.commands[1] = 6;
+    if (a.FIn(-20000, 0)) c.SetWalkCommand(1, 0);
+  }
+}
+
+void StepDarkWitch(Character& c) {
+  const int32_t cmd = c.commands[0];
+  if (cmd == 1 || cmd == 3) c.facing = 0;
+  if (cmd == 2 || cmd == 4) c.facing = 1;
+  switch (cmd) {
+    case 1: ApproachSpeed(-1, 200, 10, 10, &c.vx); break;
+    case 2: ApproachSpeed(1, 200, 10, 10, &c.vx); break;
+    case 3: ApproachSpeed(-1, 800, 50, 100, &c.vx); break;
+    case 4: ApproachSpeed(1, 800, 50, 100, &c.vx); break;
+    default:
+      if (std::abs(c.vx) <= 200)
+        ApproachSpeed(0, 200, 10, 10, &c.vx);
+      else
+        ApproachSpeed(0, 800, 50, 100, &c.vx);
+      break;
+  }
+  c.MoveX(c.vx / 10);
+
+  int32_t allowed = 0;
+  int32_t step = 0, free = 1;
+  if (c.vx == 0 && c.commands[0] == 0 && c.commands[1] == 0) {
+    c.Bob(80);
+    step = c.vy / 10;
+    free = c.ProbeMoveY(0, step, &allowed, &c.ridingOn);
+    c.airborne = free ? 1 : 0;
+  } else {
+    if (c.commands[1] == 5)
+      ApproachSpeed(-1, 300, 10, 10, &c.vy);
+    else if (c.commands[1] == 6)
+      ApproachSpeed(1, 300, 10, 10, &c.vy);
+    else
+      ApproachSpeed(0, 300, 10, 10, &c.vy);
+    step = c.vy / 10;
+    free = c.ProbeMoveY(0, step, &allowed, &c.ridingOn);
+    c.airborne = (!free && step > 0) ? 0 : 1;
+  }
+  c.y += allowed;
+  if (c.carriesRiders) c.MoveRidersY(allowed);
+  if (c.ticks % 4 == 0 && std::abs(c.vx) > 400) c.SpawnAfterimage(5, 10);
+}
+
+}  // namespace bosses

@@ -1,0 +1,57 @@
+// What the boss files share: the decision and the world step of each boss, and the terms a
+// decision reads of the boss and its target.
+#pragma once
+#include <cstdint>
+#include <cstdlib>
+
+#include "actors/character.h"
+
+namespace bosses {
+
+// dx, dy and the front distance f of a decision, taken at its start.
+struct Aim {
+  int32_t dx = 0, dy = 0, f = 0;
+
+  Aim(const Character& c, const Entity& t)
+      : dx(c.x - t.x), dy((c.y + c.height) - (t.y + t.height)), f(c.facing == 1 ? t.x - c.x : c.x - t.x) {}
+  bool Near(int32_t a, int32_t b) const {
+    return std::abs(dx) <= a && std::abs(dy) <= b && !(dx == 0 && dy == 0);
+  }
+  bool FIn(int32_t lo, int32_t hi) const { return f >= lo && f <= hi; }
+};
+
+// Moves without any collision and without carrying riders.
+inline void MoveBy(Entity& e, int32_t dx, int32_t dy) {
+  e.x += dx;
+  e.y += dy;
+}
+
+// A height of a boss's own room held inside a shallower room, above the floor's two cells.
+int32_t HeldInRoom(const Character& c, int32_t y);
+
+inline bool IsBoss(int32_t kind) {
+  return kind == 6810 || kind == 6820 || kind == 6830 || kind == 6840 || kind == 6850 || kind == 6852;
+}
+
+// The decision of a boss (play only); the common part of the decision has run before.
+void Decide(Character& c);
+// The boss's motion and actions of one world step; false when the normal motion is to run.
+bool Step(Character& c);
+
+void DecideKingSlime(Character& c, const Aim& a);
+bool StepKingSlime(Character& c);
+void DecideSeaMonster(Character& c);
+void StepSeaMonster(Character& c);
+void DecideSalamander(Character& c, const Aim& a);
+void StepSalamander(Character& c);
+void DecideTank(Character& c, const Aim& a);
+void StepTank(Character& c);
+void DecideWitch(Character& c, const Aim& a);
+void StepDarkWitch(Character& c);
+
+// The number of characters of either kind in the registry by id.
+int32_t CountKinds(int32_t kindA, int32_t kindB);
+// The first entity of that kind in the registry by id, or null.
+Entity* FirstOfKind(int32_t kind);
+
+}  // namespace bosses

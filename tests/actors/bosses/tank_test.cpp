@@ -1,0 +1,137 @@
+// The tank: the cannon's special each twenty hit points, the guns and the hatch.
+#include "actors/characters/characters_fixture.h"
+
+namespace chars_test {
+namespace {
+
+using BossTest = CharacterTest;
+
+// One decision of the tank; its world step is not needed for what it decides.
+int32_t Decide(Character& tank) {
+  tank.UpdateAi();
+  return tank.state;
+}
+
+TEST_F(BossTest, TankSpecialLowersItsMarkByTwentyEachTime) {
+  Character* tank = SpawnCharacter(0, 6840, 0, 9600, 3200, 0, nullptr, 0);
+  ASSERT_NE(tank, nullptr);
+  PutHeroine(1600, kFloorY);  // far to its left: no gun in reach
+  tank->hpMark = 100;
+  *tank->hp = 55;
+  tank->cooldown = 1000;
+  ASSERT_EQ(Decide(*tank), 27);
+  EXPECT_EQ(tank->hpMark, 80);
+  EXPECT_EQ(tank->commands[0], 0) << "it stops for the special";
+  BossPart* cannon = tank->parts[17];
+  ASSERT_NE(cannon, nullptr);
+  EXPECT_EQ(cannon->state, 25);
+  for (int i = 0; i < 400 && tank->state == 27; ++i) {
+    tank->Update();
+    tank->y = 3200;  // no track in this room: held where it is
+  }
+  ASSERT_EQ(tank->state, 0);
+  EXPECT_EQ(tank->cooldown, 480);
+  ASSERT_EQ(Decide(*tank), 27) << "still more than twenty below the new mark";
+  EXPECT_EQ(tank->hpMark, 60);
+  tank->SetAction(0);
+  EXPECT_EQ(Decide(*tank), 0);
+  EXPECT_EQ(tank->hpMark, 60);
+  *tank->hp = 40;
+  EXPECT_EQ(Decide(*tank), 0);
+  *tank->hp = 39;
+  EXPECT_EQ(Decide(*tank), 27);
+  EXPECT_EQ(tank->hpMark, 40);
+}
+
+TEST_F(BossTest, TankGunsFireOnEitherSideByDistance) {
+  Character* tank = SpawnCharacter(0, 6840, 0, 9600, 3200, 0, nullptr, 0);
+  ASSERT_NE(tank, nullptr);
+  tank->cooldown = 0;
+  PutHeroine(tank->x - 7000, kFloorY);  // to its left, far from the left muzzle
+  ASSERT_EQ(Decide(*tank), 25);
+  EXPECT_EQ(tank->commands[0], 1) << "it keeps driving";
+  tank->Update();
+  EXPECT_EQ(ActiveShots(9059), 3);
+  EXPECT_EQ(tank->cooldown, gg.PickByDifficulty(400, 240, 240));
+  EXPECT_EQ(tank->state, 0);
+  tank->cooldown = 0;
+  tank->y = 3200;
+  PutHeroine(tank->x + 5500, tank->y + tank->height);  // to its right, close to the right muzzle
+  ASSERT_EQ(Decide(*tank), 26);
+  tank->Update();
+  EXPECT_EQ(ActiveShots(9058), 1);
+}
+
+struct HatchCase {
+  const char* name;
+  int32_t riders;
+  int32_t minionCount;
+  int32_t expectKind;  // 0: none
+};
+
+class TankHatch : public CharacterTest, public ::testing::WithParamInterface<HatchCase> {};
+
+TEST_P(TankHatch, ReleasesAMinionUnlessThreeStandOnTheHatch) {
+  const HatchCase& t = GetParam();
+  Character* tank = SpawnCharacter(0, 6840, 0, 9600, 3200, 0, nullptr, 0);
+  ASSERT_NE(tank, nullptr);
+  BossPart* hatch = tank->parts[1];
+  ASSERT_NE(hatch, nullptr);
+  for (int i = 0; i < t.riders; ++i) {
+    Character* r = SpawnCharacter(0, 6032, 0, 2000 + 400 * i, 1000, 0, nullptr, 0);
+    ASSERT_NE(r, nullptr);
+    r->ridingOn = hatch;
+  }
+  tank->cooldown = 0;
+  tank->minionCount = t.minionCount;
+  PutHeroine(tank->x + 1000, tank->y + tank->height);  // near, between the guns' reaches
+  ASSERT_EQ(Decide(*tank), 28);
+  tank->Update();
+  EXPECT_EQ(tank->state, 0) << "the hatch returns at once";
+  Character* minion = nullptr;
+  for (Character* c : gg.g_CharacterPool)
+    if (c->active && (c->kind == 6220 || c->kind == 6262)) minion = c;
+  if (t.expectKind == 0) {
+    EXPECT_EQ(minion, nullptr);
+    EXPECT_EQ(tank->minionTimer, 0) << "the timer waits too";
+    return;
+  }
+  ASSERT_NE(minion, nullptr);
+  EXPECT_EQ(minion->kind, t.expectKind);
+  EXPECT_EQ(minion->hurtTimer[0], 80);
+  EXPECT_EQ(tank->minionTimer, 1);
+  EXPECT_EQ(tank->minionCount, t.minionCount == 5 ? 0 : t.minionCount + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Riders, TankHatch,
+                         ::testing::Values(HatchCase{"none", 0, 0, 6220}, HatchCase{"two", 2, 0, 6220},
+                                           HatchCase{"three", 3, 0, 0}, HatchCase{"sixth", 0, 5, 6262}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+TEST_F(BossTest, TankHatchReleasesEvery501Steps) {
+  Character* tank = SpawnCharacter(0, 6840, 0, 9600, 3200, 0, nullptr, 0);
+  ASSERT_NE(tank, nullptr);
+  tank->cooldown = 0;
+  std::vector<int32_t> at;
+  int32_t seen = 0;
+  for (int32_t step = 0; step < 1100; ++step) {
+    tank->y = 3200;
+    PutHeroine(tank->x + 1000, tank->y + tank->height);
+    tank->UpdateAi();
+    tank->Update();
+    int32_t n = 0;
+    for (Character* c : gg.g_CharacterPool)
+      if (c->active && c->kind == 6220) {
+        ++n;
+        c->Remove();
+      }
+    if (n > 0) at.push_back(step);
+    seen += n;
+  }
+  ASSERT_EQ(seen, 3);
+  EXPECT_EQ(at[1] - at[0], 501);
+  EXPECT_EQ(at[2] - at[1], 501);
+}
+
+}  // namespace
+}  // namespace chars_test
