@@ -15,6 +15,8 @@
 #include "shell/sound_list.h"
 #include "shell/sound_slots.h"
 #include "world/area.h"
+#include "world/collision.h"
+#include "world/map_grid.h"
 #include "world/entity.h"
 #include "world/entity_pools.h"
 
@@ -25,6 +27,8 @@ enum : int32_t { kKingSlimeMet = 203, kGhostFishMet = 220, kSalamanderMet = 241,
 constexpr int32_t kHeavyLandingSound = 11;
 constexpr int32_t kHealItem = 2040, kMagicItem = 2041;
 constexpr int32_t kSalamanderFighting = 29;
+// The tank's box top when its bottom is on the track line of row 12 (the cell's middle).
+constexpr int32_t kTankTop = 12 * 320 + 160 - 960;
 
 // The items that rise out of the lava as the Salamander weakens: where, and at what share of its
 // hit points.
@@ -47,6 +51,17 @@ void KeepInRoom(const Entity& actor, int32_t& x, int32_t& y) {
   if (!room) return;
   x = std::clamp(x, 0, std::max(0, room->width - actor.width));
   y = std::clamp(y, 0, std::max(0, room->height - actor.height - kFloorCell));
+  // Nor with its feet in a floor thicker than one cell: an actor the map stops stands on the
+  // first cell under its middle that stops it, or it could neither fall nor walk.
+  if (!actor.hitsMap) return;
+  const int32_t column = (x + actor.width / 2) / kFloorCell;
+  for (int32_t row = y / kFloorCell; row * kFloorCell < y + actor.height; ++row) {
+    const MapCell* cell = GridCell(column, row, 0);
+    if (cell && collision::BlockStops(actor.mapClass, cell->block, true)) {
+      y = std::max(0, row * kFloorCell - actor.height);
+      return;
+    }
+  }
 }
 
 void MoveInto(EventRunner& runner, int32_t command, Entity& actor, int32_t x, int32_t y, int32_t facing) {
@@ -145,14 +160,15 @@ void EventRunner::EnterBossRoom(int32_t areaId) {
       break;
     }
     case 40601:
-      // The first time the tank rolls in from further right while the goblins show it off.
+      // The first time the tank rolls in from further right while the goblins show it off. It
+      // stands with its bottom on the track that runs above the room's floor.
       if (GetFlag(kTankMet) == 0) {
         hudHidden = 1;
-        SetUpBoss(6840, 9600, 3800);
+        SetUpBoss(6840, 9600, kTankTop);
         RunGoblinTankMeetingScene();
         SetFlag(kTankMet, 1, 1);
       } else {
-        SetUpBoss(6840, 8120, 3800);
+        SetUpBoss(6840, 8120, kTankTop);
       }
       break;
     default: return;
