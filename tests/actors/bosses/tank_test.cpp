@@ -133,5 +133,31 @@ TEST_F(BossTest, TankHatchReleasesEvery501Steps) {
   EXPECT_EQ(at[2] - at[1], 501);
 }
 
+TEST_F(BossTest, TankDrivesItsTrackAndTurnsRoundAtItsEnd) {
+  // A flat track along row 19, the cell's middle line 16 pixels above the floor, with a turning
+  // piece for the way left at column 10.
+  for (int c = 10; c < 60; ++c) gg.g_MapGrid[c][19][0].track = 1;
+  gg.g_MapGrid[10][19][0].track = 8;
+  const int32_t line = 19 * kCell + 160;
+  Character* tank = SpawnCharacter(0, 6840, 0, 12800, line - 960, 0, nullptr, 0);
+  ASSERT_NE(tank, nullptr);
+  PutHeroine(24000, kFloorY);  // far to its right, out of the guns' reach
+  tank->cooldown = 100000;
+  const int32_t x0 = tank->x;
+  int32_t leftmost = tank->x;
+  for (int i = 0; i < 2000; ++i) {
+    Step(*tank);
+    leftmost = std::min(leftmost, tank->x);
+    EXPECT_EQ(tank->y + tank->height, line) << "on the line, step " << i;
+    if (tank->y + tank->height != line) break;
+  }
+  EXPECT_LT(leftmost, x0 - 5000) << "it drove left";
+  EXPECT_LE(leftmost + tank->width / 2, 11 * kCell) << "as far as the turning piece";
+  EXPECT_GT(tank->x, leftmost) << "and back";
+  EXPECT_LT(tank->motionA, 18000) << "heading right now";
+  EXPECT_GT(tank->vx, 0);
+  EXPECT_EQ(tank->parts[7]->anim != nullptr, true) << "the wheels turn";
+}
+
 }  // namespace
 }  // namespace chars_test

@@ -170,5 +170,37 @@ TEST_F(WitchTest, RiseFliesUpWithHerFigureShownThenFrees) {
   EXPECT_TRUE(shown) << "the figure flies beside her";
 }
 
+TEST_F(WitchTest, DarkSpiritSpeaksBelowNinetyFiveAndTwentyPercent) {
+  Character* w = Witch(1);
+  ASSERT_NE(w, nullptr);
+  *w->hpMax = 300;
+  *w->hp = 290;
+  w->Update();
+  EXPECT_EQ(w->spiritLines, 0) << "no dark spirit in the room: nothing is said";
+  *w->hp = 284;
+  w->Update();
+  EXPECT_EQ(w->spiritLines, 0);
+
+  // A stand-in registered under the dark spirit's kind.
+  Character* spirit = SpawnCharacter(0, 6032, 0, 1000, kFloorY, 0, nullptr, 1);
+  ASSERT_NE(spirit, nullptr);
+  spirit->kind = 7050;
+  *w->hp = 285;
+  w->Update();
+  EXPECT_EQ(w->spiritLines, 0) << "285 of 300 is not below 95 percent";
+  *w->hp = 284;
+  w->Update();
+  EXPECT_EQ(w->spiritLines, 1) << "counted whether or not the line was heard";
+  *w->hp = 60;
+  w->Update();
+  EXPECT_EQ(w->spiritLines, 1);
+  *w->hp = 59;
+  w->Update();
+  EXPECT_EQ(w->spiritLines, 2);
+  *w->hp = 1;
+  w->Update();
+  EXPECT_EQ(w->spiritLines, 2) << "two lines only";
+}
+
 }  // namespace
 }  // namespace chars_test
