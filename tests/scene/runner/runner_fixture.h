@@ -10,6 +10,7 @@
 #include "shell/game.h"
 #include "shell/game_globals.h"
 #include "shell/play_loop_hooks.h"
+#include "world/area.h"
 #include "world/camera.h"
 
 class RunnerTest : public ::testing::Test {
@@ -30,7 +31,7 @@ class RunnerTest : public ::testing::Test {
     Hooks() = WorldHooks{};
     Hooks().updateArea = CountAreaStep;
     areaSteps = 0;
-    gg.g_CurrentArea = reinterpret_cast<Area*>(&fakeArea_);
+    gg.g_CurrentArea = area_.get();
   }
   void TearDown() override {
     Hooks() = saved_;
@@ -46,5 +47,6 @@ class RunnerTest : public ::testing::Test {
   EventRunner runner_;
   Camera camera_;
   WorldHooks saved_;
-  alignas(16) char fakeArea_[16] = {};  // only its address is used: the hook never reads it
+  // An empty area: the scripts of the scenes read the current area (its id, its group).
+  std::unique_ptr<Area> area_ = std::make_unique<Area>();
 };
