@@ -14,7 +14,6 @@
 #include "platform/wave_sound.h"
 #include "world/effect.h"
 #include "world/entity_list.h"
-#include "world/entity_pools.h"
 #include "world/math_helper.h"
 #include "world/shot.h"
 
@@ -77,22 +76,15 @@ bool Flying(int32_t state) {
 // A character fading into being beside her: held, unseen and out of the fight until its glow is
 // full, which brings it back.
 void Summon(Character& c, int32_t kind, Offset o, int32_t cx, int32_t cy) {
-  Character* slot = nullptr;
-  for (Character* ch : gg.g_CharacterPool)
-    if (ch && !ch->active) {
-      slot = ch;
-      break;
-    }
-  if (!slot) return;
   const int32_t ox = c.facing == 0 ? -o.x : o.x;
-  slot->Init(0, kind, 0, cx + ox, cy + o.y, c.facing, nullptr, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-  if (!slot->active) return;
-  slot->motionA = 0;
-  slot->SetAction(34);
-  slot->SpawnOwnedEffect(8057, chars::CentreX(*slot), chars::CentreY(*slot), 0, 0, 0);
-  slot->drawMode = slot->defaultDrawMode = 0;
-  slot->blendTable = slot->defaultBlendTable = nullptr;
-  slot->SetSide(0);
+  // A free slot that no queued scene still refers to; none free: no ally this time.
+  Character* ally = SpawnMinion(kind, 0, cx + ox, cy + o.y, c.facing, 0);
+  if (!ally) return;
+  ally->SetAction(34);
+  ally->SpawnOwnedEffect(8057, chars::CentreX(*ally), chars::CentreY(*ally), 0, 0, 0);
+  ally->drawMode = ally->defaultDrawMode = 0;
+  ally->blendTable = ally->defaultBlendTable = nullptr;
+  ally->SetSide(0);
 }
 
 void BigSpell(Character& c, int32_t cx, int32_t cy) {
