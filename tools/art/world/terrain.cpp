@@ -285,9 +285,10 @@ Canvas TrackSheet() {
       default: rail(0, 16, 31, 16); break;
     }
     if (kCodes[k] >= 6) {
+      // The block stands at the end it guards: the left end stops or turns a cart moving left.
       const uint8_t mark = kCodes[k] >= 10 ? pal::kRed[1] : pal::kGold[1];
-      c.Rect(kCodes[k] % 2 ? 2 : 24, 8, 6, 8, mark);
-      c.RectOutline(kCodes[k] % 2 ? 2 : 24, 8, 6, 8, pal::kOutline);
+      c.Rect(kCodes[k] % 2 ? 24 : 2, 8, 6, 8, mark);
+      c.RectOutline(kCodes[k] % 2 ? 24 : 2, 8, 6, 8, pal::kOutline);
     }
     if (k == 11 || k == 12 || k == 13 || k == 14) rail(0, 16, 31, 16);  // junctions: both ways
   }
