@@ -134,6 +134,10 @@ class EventRunner {
   void DrawTitlePicture();
   // The settings menu's page (0 the top list); the caption window is open when it is called.
   int32_t RunSettingsMenu(int32_t page);
+  // The rebinding screens: run until left; the bindings then in use are whatever the screen
+  // held. Returns 1 when saved, 2 when left without saving.
+  int32_t RunKeyboardConfig();
+  int32_t RunControllerConfig();
 
   int32_t selectedDiarySlot = 0;
   int32_t waitState = 0;  // 0: nothing to wait for
@@ -194,6 +198,9 @@ class EventRunner {
   static constexpr int kSceneQueue = 8;
   // The title menu's sub-menus: the grey behind them and back, the caption window of a list.
   void GreyOutForSubMenu();
+  int32_t RunKeyConfigScreen(int32_t device);
+  // The settings menu's page title in the caption window's name plate.
+  void SetMenuPlate(const char* plate);
   void ColourBackFromSubMenu();
   void OpenMenuCaption(const char* plate, COLORREF colour);
   void CloseSceneWindows();

@@ -6,6 +6,7 @@
 #include "actors/player.h"
 #include "platform/input_device.h"
 #include "scene/event_runner.h"
+#include "scene/key_config.h"
 #include "shell/frame_pump.h"
 #include "shell/game.h"
 #include "shell/game_globals.h"
@@ -168,6 +169,10 @@ bool EventRunner::RunOneStep() {
     }
   }
   if (fadeActive && StepFade()) return true;
+  if (waitState == WAIT_KEY_CONFIG) {
+    // The screen is its own wait: without one there is nothing to wait for.
+    if (!keyConfigScreen || keyConfigScreen->Step()) return true;
+  }
   // Windows, menus and the key configuration screen step with the dialogue code (seams there).
   if (Hooks().stepSceneWindows && Hooks().stepSceneWindows(*this)) return true;
   // A message window and a menu may be active together: the menu steps first.
@@ -230,6 +235,7 @@ void EventRunner::DrawPass() {
     activeMessageWindow->Draw(gg.g_Display, viewWidth);
   }
   if (activeChoiceMenu) activeChoiceMenu->Draw(gg.g_Display);
+  if (keyConfigScreen && waitState == WAIT_KEY_CONFIG) keyConfigScreen->Draw(gg.g_Display);
   if (h.drawSceneOverlays) h.drawSceneOverlays(*this);
   if (h.present) h.present();
 }

@@ -6,23 +6,18 @@
 #include "platform/sys/files.h"
 #include "shell/game_globals.h"
 
-namespace {
-
-template <size_t N>
-void CopyText(char (&dst)[N], const char* src) {
-  std::memset(dst, 0, N);
-  if (!src) return;
+void CopySjisText(char* dst, size_t size, const char* src) {
+  std::memset(dst, 0, size);
+  if (!src || size == 0) return;
   // Cut on a whole character: a lead byte of 0x80 or above starts a two-byte one.
   size_t i = 0;
   while (src[i] != '\0') {
     const size_t len = static_cast<unsigned char>(src[i]) >= 0x80 && src[i + 1] != '\0' ? 2 : 1;
-    if (i + len > N - 1) break;
+    if (i + len > size - 1) break;
     std::memcpy(dst + i, src + i, len);
     i += len;
   }
 }
-
-}  // namespace
 
 void KeyConfigScreen::Setup(std::span<const KeyNameEntry> names, int32_t dev, const std::string& filePath,
                             uint32_t format, const char* titleText, const char* choose, const char* wait,
@@ -31,10 +26,10 @@ void KeyConfigScreen::Setup(std::span<const KeyNameEntry> names, int32_t dev, co
   device = dev;
   path = filePath;
   formatId = format;
-  CopyText(title, titleText);
-  CopyText(promptChoose, choose);
-  CopyText(promptWait, wait);
-  CopyText(helpWait, help);
+  CopySjisText(title, sizeof title, titleText);
+  CopySjisText(promptChoose, sizeof promptChoose, choose);
+  CopySjisText(promptWait, sizeof promptWait, wait);
+  CopySjisText(helpWait, sizeof helpWait, help);
   confirmKey = confirm;
   confirmButton = button;
   cancelKey = cancel;
@@ -44,6 +39,10 @@ void KeyConfigScreen::Setup(std::span<const KeyNameEntry> names, int32_t dev, co
   selected = 0;
   mode = 0;
   rowsPerColumn = 10;
+  blinkTimer = 0;
+  blinkOn = 1;
+  dialogCount = dialogCursor = 0;
+  closedWith = 0;
 }
 
 void KeyConfigScreen::AddBinding(int32_t bindingId, const char* label, uint32_t defaultKey) {
@@ -51,7 +50,7 @@ void KeyConfigScreen::AddBinding(int32_t bindingId, const char* label, uint32_t 
   KeyConfigItem& item = items[itemCount++];
   item = KeyConfigItem{};
   item.kind = 0;
-  CopyText(item.label, label);
+  CopySjisText(item.label, sizeof item.label, label);
   item.keyCode = item.defaultKey = defaultKey;
   item.bindingId = bindingId;
 }
@@ -62,9 +61,9 @@ void KeyConfigScreen::AddCommand(const char* label, uint32_t resultCode, const c
   KeyConfigItem& item = items[itemCount++];
   item = KeyConfigItem{};
   item.kind = 1;
-  CopyText(item.label, label);
-  CopyText(item.question, question);
-  CopyText(item.errorText, errorText);
+  CopySjisText(item.label, sizeof item.label, label);
+  CopySjisText(item.question, sizeof item.question, question);
+  CopySjisText(item.errorText, sizeof item.errorText, errorText);
   item.keyCode = resultCode;
 }
 

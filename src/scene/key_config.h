@@ -1,16 +1,21 @@
-// The key configuration screen's bindings: the commands that can be bound with their defaults,
-// reading the device's binding file, and the key slots the game compares input with. The start-up
-// builds one screen per device only to load the bindings; the screen's steps and drawing belong
-// to the settings menu.
+// The key configuration screen: the commands that can be bound with their defaults and current
+// keys, the device's binding file, the rebinding screen the settings menu opens (stepped by the
+// frame runner while the runner waits on it, drawn over the world), and the key slots the game
+// compares input with. The start-up builds one screen per device only to load the bindings.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "platform/gdi_api.h"
 #include "scene/key_config_names.h"
 
 class GameGlobals;
+class Display;
+class KeyboardDevice;
+class JoystickDevice;
 
 enum BindingId : int32_t {
   JUMP = 1002,
@@ -59,7 +64,29 @@ class KeyConfigScreen {
   int32_t FindKeyRow(uint32_t code) const;
   // Whether a code from a file may become a binding of this screen's device.
   bool AcceptsCode(uint32_t code) const;
+  // Index of another binding with the same key as item itemIndex, -1 when none; on the
+  // controller screen an unassigned binding is never a duplicate.
+  int32_t FindDuplicate(int32_t itemIndex) const;
+  // Writes the binding file whole (a temporary file renamed over the old one); 0 when it could
+  // not be written, the old file then stays as it was.
+  int32_t Save() const;
+  // This pass's buffered events of both devices move the cursor over count entries laid out in
+  // columns of rowsPerColumn; 1 when the entry under the cursor was confirmed.
+  int32_t ReadMenuInput(const KeyboardDevice* keyboard, const JoystickDevice* controller, int32_t count,
+                        int32_t rows, int32_t& cursor);
+  // One logic step of the open screen; true once it closed (saved or not).
+  bool Step();
+  // The screen over the back buffer; nothing before the drawing objects exist.
+  void Draw(Display* display) const;
+  // Makes the fonts, pens and brushes of the drawing (once); false when a font is missing.
+  bool CreateGdi();
+  void FreeGdi();
   void FreeGdiIfCreated();
+
+  struct DialogOption {
+    char label[16] = {};
+    int32_t value = 0;
+  };
 
   int32_t mode = 0;
   KeyConfigItem items[kMaxKeyConfigItems];
@@ -72,18 +99,34 @@ class KeyConfigScreen {
   std::string path;
   uint32_t confirmKey = 0, confirmButton = 0, cancelKey = 0, clearKey = 0;
   std::span<const KeyNameEntry> keyNames;
+  int32_t blinkTimer = 0;
+  int32_t blinkOn = 1;
+  int32_t dialogCount = 0;
+  int32_t dialogCursor = 0;
+  DialogOption dialogOptions[2];
+  char dialogText[60] = {};
+  int32_t closedWith = 0;  // 1 saved, 2 left without saving
   uint32_t formatId = kKeyConfigFormat;
   // The screen's own drawing objects; made only when the screen is shown.
   bool gdiCreated = false;
   HFONT titleFont = nullptr, textFont = nullptr;
   HPEN pens[10] = {};
   HBRUSH brushes[10] = {};
+
+ private:
+  // A command's or dialog option's result: 1 save and close, 2 close, 3 the defaults back.
+  bool Act(uint32_t result);
 };
+
+// Copies a Shift-JIS text into a zero-filled buffer, cut before a character that would not fit.
+void CopySjisText(char* dst, size_t size, const char* src);
 
 // Applies the binding file's records to the screen's bindings: at most 32 records are read and a
 // short file stops the reading; a code the device cannot have keeps the default. 0 when the bytes
 // are not a binding file of the screen's format.
 int32_t ApplyKeyConfigFile(KeyConfigScreen& screen, std::span<const uint8_t> bytes);
+// The binding file of the screen's bindings as Save writes it.
+std::vector<uint8_t> KeyConfigFileBytes(const KeyConfigScreen& screen);
 
 // Key slots 7-12 from the keyboard screen (key codes) and 0-6 from the controller screen (button
 // numbers); 255 in a slot is unbound.
@@ -93,3 +136,7 @@ void ApplyControllerBindings(GameGlobals& g, const KeyConfigScreen& screen);
 // The start-up's part: both screens built as the settings menu builds them, loaded from the
 // user-data folder and copied into the key slots, controller first.
 void LoadKeyBindings(GameGlobals& g);
+// The two screens as the settings menu opens them (and the start-up loads them): table, file,
+// texts, bindings with their defaults, the three commands and the rows per column.
+void BuildControllerScreen(KeyConfigScreen& screen, const GameGlobals& g);
+void BuildKeyboardScreen(KeyConfigScreen& screen, const GameGlobals& g);

@@ -4,6 +4,7 @@
 // indexes a state array.
 #include <algorithm>
 
+#include "platform/sys/files.h"
 #include "scene/key_config.h"
 
 namespace {
@@ -31,4 +32,29 @@ int32_t ApplyKeyConfigFile(KeyConfigScreen& screen, std::span<const uint8_t> byt
       if (screen.items[i].kind == 0 && screen.items[i].bindingId == id) screen.items[i].keyCode = code;
   }
   return 1;
+}
+
+std::vector<uint8_t> KeyConfigFileBytes(const KeyConfigScreen& screen) {
+  int32_t bindings = 0;
+  for (int32_t i = 0; i < screen.itemCount; ++i) bindings += screen.items[i].kind == 0;
+  std::vector<uint8_t> b(kHeaderSize + kRecordSize * (static_cast<size_t>(bindings) + 1), 0);
+  auto put = [&](size_t at, uint32_t v) {
+    for (int k = 0; k < 4; ++k) b[at + k] = static_cast<uint8_t>(v >> (8 * k));
+  };
+  put(0, screen.formatId);
+  put(4, static_cast<uint32_t>(bindings));
+  size_t at = kHeaderSize;
+  for (int32_t i = 0; i < screen.itemCount; ++i) {
+    const KeyConfigItem& item = screen.items[i];
+    if (item.kind != 0) continue;
+    put(at, item.keyCode);
+    put(at + 4, static_cast<uint32_t>(item.bindingId));
+    at += kRecordSize;
+  }
+  return b;  // the closing record stays zero
+}
+
+int32_t KeyConfigScreen::Save() const {
+  const std::vector<uint8_t> bytes = KeyConfigFileBytes(*this);
+  return sys::fs::WriteAllAtomic(path, bytes.data(), bytes.size()) ? 1 : 0;
 }

@@ -31,32 +31,45 @@ void AddCommands(KeyConfigScreen& s) {
   s.AddCommand(t::COMMAND_CANCEL, 2, t::QUESTION_CANCEL, "");
 }
 
+// The magic/examine button confirms on both screens; unbound, no button does.
+uint32_t ConfirmButton(const GameGlobals& g) {
+  const int32_t slot = g.g_KeySlots[1];
+  return slot < 0 || slot >= 32 ? 0x30 + kNoKey : 0x30 + static_cast<uint32_t>(slot);
+}
+
 }  // namespace
+
+void BuildControllerScreen(KeyConfigScreen& pad, const GameGlobals& g) {
+  pad.Setup(g_ControllerKeyNames, 1, g.g_UserDataPath + "keyconf2.dat", kKeyConfigFormat, t::PAD_TITLE, t::PAD_PROMPT,
+            t::PAD_WAIT, t::PAD_HELP, kEnter, ConfirmButton(g), kEnter, kDelete);
+  for (const BindingDef& b : kBindings) pad.AddBinding(b.id, b.label, b.padDefault);
+  AddCommands(pad);
+  pad.bindingCount = 7;
+  pad.rowsPerColumn = 7;
+}
+
+void BuildKeyboardScreen(KeyConfigScreen& keys, const GameGlobals& g) {
+  keys.Setup(g_KeyboardKeyNames, 0, g.g_UserDataPath + "keyconf1.dat", kKeyConfigFormat, t::KEY_TITLE, t::KEY_PROMPT,
+             t::KEY_WAIT, t::KEY_HELP, kEnter, ConfirmButton(g), kEnter, 0);
+  for (const BindingDef& b : kBindings)
+    if (b.keyDefault != kNoKey) keys.AddBinding(b.id, b.label, b.keyDefault);
+  AddCommands(keys);
+  keys.bindingCount = 6;
+  keys.rowsPerColumn = 6;
+}
 
 void LoadKeyBindings(GameGlobals& g) {
   {
+    // Built before slot 1 holds the file's magic button: that button confirms on no screen yet.
     auto* pad = new KeyConfigScreen();
-    pad->Setup(g_ControllerKeyNames, 1, g.g_UserDataPath + "keyconf2.dat", kKeyConfigFormat, t::PAD_TITLE,
-               t::PAD_PROMPT, t::PAD_WAIT, t::PAD_HELP, kEnter, 48, kEnter, kDelete);
-    for (const BindingDef& b : kBindings) pad->AddBinding(b.id, b.label, b.padDefault);
-    AddCommands(*pad);
-    pad->bindingCount = 7;
-    pad->rowsPerColumn = 7;
+    BuildControllerScreen(*pad, g);
     pad->Load();
     ApplyControllerBindings(g, *pad);
     pad->FreeGdiIfCreated();
     delete pad;
   }
   auto* keys = new KeyConfigScreen();
-  // The magic/examine button confirms on the keyboard screen too (slot 1 was just filled).
-  keys->Setup(g_KeyboardKeyNames, 0, g.g_UserDataPath + "keyconf1.dat", kKeyConfigFormat, t::KEY_TITLE,
-              t::KEY_PROMPT, t::KEY_WAIT, t::KEY_HELP, kEnter, 48 + static_cast<uint32_t>(g.g_KeySlots[1]), kEnter,
-              0);
-  for (const BindingDef& b : kBindings)
-    if (b.keyDefault != kNoKey) keys->AddBinding(b.id, b.label, b.keyDefault);
-  AddCommands(*keys);
-  keys->bindingCount = 6;
-  keys->rowsPerColumn = 6;
+  BuildKeyboardScreen(*keys, g);
   keys->Load();
   ApplyKeyboardBindings(g, *keys);
   keys->FreeGdiIfCreated();

@@ -1,0 +1,114 @@
+// The binding files: what the screen writes, and what it makes of damaged or foreign ones.
+#include <cstdint>
+#include <vector>
+
+#include "key_config_fixture.h"
+
+namespace {
+
+struct Record {
+  uint32_t code;
+  uint32_t id;
+};
+
+std::vector<uint8_t> FileOf(uint32_t format, uint32_t count, const std::vector<Record>& records) {
+  std::vector<uint8_t> b;
+  auto u32 = [&](uint32_t v) {
+    for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
+  };
+  u32(format);
+  u32(count);
+  b.resize(40, 0);
+  for (const Record& r : records) {
+    u32(r.code);
+    u32(r.id);
+    b.resize(b.size() + 16, 0);
+  }
+  b.resize(b.size() + 24, 0);
+  return b;
+}
+
+uint32_t ReadU32(const std::vector<uint8_t>& b, size_t at) {
+  return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | static_cast<uint32_t>(b[at + 3]) << 24;
+}
+
+using KeyConfigFileTest = KeyConfigTest;
+
+TEST_F(KeyConfigFileTest, TheWrittenFileHoldsEveryBindingInOrderAndAClosingZeroRecord) {
+  KeyConfigScreen s;
+  BuildControllerScreen(s, gg);
+  s.items[6].keyCode = kNoKey;  // pause, listed last, without a button
+  ASSERT_EQ(s.Save(), 1);
+  const auto bytes = sys::fs::ReadAll(Path("keyconf2.dat"));
+  ASSERT_TRUE(bytes);
+  ASSERT_EQ(bytes->size(), 40u + 24u * 8u);
+  EXPECT_EQ(ReadU32(*bytes, 0), 1000u);
+  EXPECT_EQ(ReadU32(*bytes, 4), 7u);
+  const Record expected[] = {{0x31, JUMP},      {0x32, MAGIC_EXAMINE}, {0x30, SPIRIT}, {0x35, LOOK_UP},
+                             {0x34, LOOK_DOWN}, {0x33, SKIP_MESSAGE},  {kNoKey, PAUSE}};
+  for (size_t r = 0; r < 7; ++r) {
+    EXPECT_EQ(ReadU32(*bytes, 40 + 24 * r), expected[r].code) << r;
+    EXPECT_EQ(ReadU32(*bytes, 44 + 24 * r), expected[r].id) << r;
+  }
+  for (size_t at : {8u, 36u, 48u, 40u + 24u * 7u, 40u + 24u * 7u + 20u}) EXPECT_EQ(ReadU32(*bytes, at), 0u) << at;
+  // No temporary file is left beside it.
+  int files = 0;
+  for (const auto& e : std::filesystem::directory_iterator(dir)) files += e.is_regular_file();
+  EXPECT_EQ(files, 1);
+}
+
+TEST_F(KeyConfigFileTest, AFileThatCannotBeWrittenLeavesTheOldOne) {
+  KeyConfigScreen s;
+  BuildKeyboardScreen(s, gg);
+  s.path = Path("no-such-folder/keyconf1.dat");
+  EXPECT_EQ(s.Save(), 0);
+  // A folder in the file's place: the rename cannot replace it, and nothing else is touched.
+  std::filesystem::create_directories(dir / "keyconf1.dat");
+  BuildKeyboardScreen(s, gg);
+  EXPECT_EQ(s.Save(), 0);
+  EXPECT_TRUE(std::filesystem::is_directory(dir / "keyconf1.dat"));
+}
+
+TEST_F(KeyConfigFileTest, DamagedAndForeignFilesKeepTheDefaults) {
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> bytes;
+    int32_t loaded;
+    uint32_t jump, magic;  // keyboard codes after loading
+  };
+  std::vector<uint8_t> cut = FileOf(1000, 6, {{0x1E, JUMP}, {0x1F, MAGIC_EXAMINE}});
+  cut.resize(40 + 24 + 6);  // the second record ends inside its key code
+  const Case cases[] = {
+      {"another format", FileOf(999, 6, {{0x1E, JUMP}}), 0, 0x2E, 0x2D},
+      {"empty", {}, 0, 0x2E, 0x2D},
+      {"header only, cut", {0xE8, 0x03, 0x00}, 0, 0x2E, 0x2D},
+      {"a count far past the records", FileOf(1000, 0xFFFFFFFF, {{0x1E, JUMP}}), 1, 0x1E, 0x2D},
+      {"a cut record", cut, 1, 0x1E, 0x2D},
+      {"an arrow is not a key of the table", FileOf(1000, 2, {{0xC8, JUMP}, {0x1F, MAGIC_EXAMINE}}), 1, 0x2E, 0x1F},
+      {"an unknown binding id", FileOf(1000, 2, {{0x1E, 4242}, {0x1F, PAUSE}}), 1, 0x2E, 0x2D},
+      {"a code far outside any table", FileOf(1000, 1, {{0xFFFFFFF0, JUMP}}), 1, 0x2E, 0x2D},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(sys::fs::WriteAllAtomic(Path("keyconf1.dat"), c.bytes.data(), c.bytes.size()));
+    KeyConfigScreen s;
+    BuildKeyboardScreen(s, gg);
+    EXPECT_EQ(s.Load(), c.loaded);
+    EXPECT_EQ(s.GetBindingCode(JUMP), c.jump);
+    EXPECT_EQ(s.GetBindingCode(MAGIC_EXAMINE), c.magic);
+  }
+}
+
+TEST_F(KeyConfigFileTest, AControllerFileCanOnlyHoldButtonsOfTheTable) {
+  const auto bytes = FileOf(1000, 3, {{0x3B, JUMP}, {0x3C, MAGIC_EXAMINE}, {kNoKey, SPIRIT}});
+  ASSERT_TRUE(sys::fs::WriteAllAtomic(Path("keyconf2.dat"), bytes.data(), bytes.size()));
+  KeyConfigScreen s;
+  BuildControllerScreen(s, gg);
+  EXPECT_EQ(s.Load(), 1);
+  EXPECT_EQ(s.GetBindingKey(JUMP), 11u);           // button 11, the last of the table
+  EXPECT_EQ(s.GetBindingKey(MAGIC_EXAMINE), 2u);   // button 12 is refused: the default stays
+  EXPECT_EQ(s.GetBindingKey(SPIRIT), kNoKey);      // unbound
+  EXPECT_EQ(s.FindDuplicate(2), -1);
+}
+
+}  // namespace
