@@ -1,0 +1,211 @@
+// Items given into the progress record's inventory: the effects each kind of item writes, the
+// jingle, the first empty slot, a full inventory, lookups by id and by kind, and inventories and
+// counts that only a damaged saved game can hold. The table's own texts are held to what the
+// shop can show.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <limits>
+#include <set>
+#include <vector>
+
+#include "scene/items.h"
+#include "shell/game_globals.h"
+#include "shell/play_loop_hooks.h"
+#include "shell/progress_record.h"
+
+namespace {
+
+class ItemsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    saved_ = Hooks();
+    Hooks() = WorldHooks{};
+    current_ = this;
+    Hooks().playSystemSound = [](int32_t slot) { current_->sounds.push_back(slot); };
+    shell::FillNewGameProgress(gg.g_Progress, 2);
+  }
+  void TearDown() override {
+    Hooks() = saved_;
+    current_ = nullptr;
+  }
+  shell::ProgressRecord& P() { return gg.g_Progress; }
+  int Owned() const {
+    int n = 0;
+    for (int32_t id : gg.g_Progress.inventory) n += id != 0;
+    return n;
+  }
+
+  static inline ItemsTest* current_ = nullptr;
+  WorldHooks saved_;
+  std::vector<int32_t> sounds;
+};
+
+TEST_F(ItemsTest, ALevelUpPotionAddsAFilledHeartWithTheJingle) {
+  ASSERT_EQ(P().hpMax, 4);
+  EXPECT_EQ(GiveItem(1001), 1);
+  EXPECT_EQ(P().hpMax, 5);
+  EXPECT_EQ(P().hp, 5);
+  EXPECT_EQ(P().inventory[0], 1001);
+  EXPECT_EQ(HasItem(1001), 1);
+  EXPECT_EQ(HasItem(1002), 0);
+  EXPECT_EQ(sounds, std::vector<int32_t>{9});
+}
+
+TEST_F(ItemsTest, EachEffectWritesItsValues) {
+  struct Case {
+    const char* what;
+    uint32_t id;
+    void (*check)(const shell::ProgressRecord&);
+  };
+  const Case cases[] = {
+      {"lead shoes stomp harder", 1101, [](const shell::ProgressRecord& p) { EXPECT_EQ(p.stompDamage, 3); }},
+      {"steel shoes", 1104, [](const shell::ProgressRecord& p) { EXPECT_EQ(p.stompDamage, 6); }},
+      {"the primer charges faster", 1201,
+       [](const shell::ProgressRecord& p) {
+         EXPECT_EQ(p.summonChargeRate, 58);
+         EXPECT_EQ(p.spellChargeRate, 60);
+       }},
+      {"a drop stores more magic", 1301, [](const shell::ProgressRecord& p) { EXPECT_EQ(p.mpMax, 96000); }},
+      {"oak wand +1", 1401, [](const shell::ProgressRecord& p) { EXPECT_EQ(p.wandLevel, 1); }},
+      {"oak wand +2", 1402, [](const shell::ProgressRecord& p) { EXPECT_EQ(p.wandLevel, 2); }},
+      {"oak wand +3 under its own id", 1404, [](const shell::ProgressRecord& p) { EXPECT_EQ(p.wandLevel, 3); }},
+      {"mahogany wand", 1403, [](const shell::ProgressRecord& p) { EXPECT_EQ(p.wandLevel, 4); }},
+      {"the ring strengthens the fire spirit's slot only", 2001,
+       [](const shell::ProgressRecord& p) {
+         EXPECT_EQ(p.spirits[2].ringBonus, 1);
+         EXPECT_EQ(p.spirits[0].ringBonus + p.spirits[1].ringBonus + p.spirits[3].ringBonus, 0);
+       }},
+      {"feather socks run faster", 1501,
+       [](const shell::ProgressRecord& p) {
+         EXPECT_EQ(p.runSpeedMax, 420);
+         EXPECT_EQ(p.runSpeedMid, 380);
+         EXPECT_EQ(p.runSpeedLow, 280);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    shell::FillNewGameProgress(P(), 2);
+    sounds.clear();
+    EXPECT_EQ(GiveItem(c.id), 1);
+    c.check(P());
+    EXPECT_EQ(P().hpMax, 4) << "no heart from anything but a potion";
+    EXPECT_EQ(sounds.size(), 1u);
+  }
+  // The bear socks put the running values back to a new game's.
+  shell::FillNewGameProgress(P(), 2);
+  GiveItem(1501);
+  GiveItem(1502);
+  EXPECT_EQ(P().runSpeedMax, 400);
+  EXPECT_EQ(P().runSpeedMid, 350);
+  EXPECT_EQ(P().runSpeedLow, 250);
+}
+
+TEST_F(ItemsTest, NewItemsFillTheFirstGapAndTwiceMeansTwice) {
+  GiveItem(1001);
+  GiveItem(1101);
+  GiveItem(1201);
+  RemoveItem(1101);
+  GiveItem(1301);
+  EXPECT_EQ(P().inventory[1], 1301) << "the traded item's slot is taken again";
+  EXPECT_EQ(P().inventory[3], 0);
+  // A second potion of the same id is stored again and adds a second heart.
+  GiveItem(1001);
+  EXPECT_EQ(P().inventory[3], 1001);
+  EXPECT_EQ(P().hpMax, 6);
+  RemoveItem(1001);
+  EXPECT_EQ(HasItem(1001), 0) << "every slot holding it is emptied";
+}
+
+TEST_F(ItemsTest, NothingIsGivenIntoAFullInventoryOrForAnUnknownId) {
+  for (uint32_t id : {0u, 999u, 0xFFFFFFFFu}) {
+    SCOPED_TRACE(id);
+    EXPECT_EQ(GiveItem(id), 0);
+  }
+  EXPECT_EQ(Owned(), 0);
+  EXPECT_TRUE(sounds.empty());
+
+  for (int32_t& slot : P().inventory) slot = 1501;
+  const shell::ProgressRecord before = P();
+  EXPECT_EQ(HasFreeInventorySlot(), 0);
+  EXPECT_EQ(GiveItem(1001), 0);
+  EXPECT_EQ(std::memcmp(&before, &P(), sizeof before), 0) << "the record is untouched";
+  EXPECT_TRUE(sounds.empty()) << "and nothing is heard";
+}
+
+TEST_F(ItemsTest, LookupsByIdAndByKind) {
+  EXPECT_EQ(FindItemDef(0), nullptr);
+  EXPECT_EQ(FindItemDef(1999), nullptr);
+  ASSERT_NE(FindItemDef(1402), nullptr);
+  EXPECT_EQ(FindItemDef(1402)->param1, 2) << "saved games' 1402 is still the +2 wand";
+  EXPECT_EQ(FindOwnedItemOfKind(ITEM_KIND_SHOES), nullptr);
+  GiveItem(1101);
+  GiveItem(1104);
+  ASSERT_NE(FindOwnedItemOfKind(ITEM_KIND_SHOES), nullptr);
+  EXPECT_EQ(FindOwnedItemOfKind(ITEM_KIND_SHOES)->id, 1101u) << "the earlier slot";
+  EXPECT_EQ(FindOwnedItemOfKind(ITEM_KIND_NONE), nullptr);
+  EXPECT_EQ(FindOwnedItemOfKind(ITEM_KIND_RING), nullptr);
+}
+
+TEST_F(ItemsTest, ADamagedRecordNeitherCrashesNorOverflows) {
+  // Ids no row has, negative ones among them, are kept but mean nothing.
+  P().inventory[0] = -1;
+  P().inventory[1] = 123456;
+  P().inventory[2] = std::numeric_limits<int32_t>::min();
+  P().inventory[3] = 1103;
+  EXPECT_EQ(HasItem(0xFFFFFFFFu), 1) << "the id as it is stored";
+  ASSERT_NE(FindOwnedItemOfKind(ITEM_KIND_SHOES), nullptr);
+  EXPECT_EQ(FindOwnedItemOfKind(ITEM_KIND_SHOES)->id, 1103u);
+  EXPECT_EQ(HasItem(0), 0) << "an empty slot is not an item";
+  // Counts at their limits saturate instead of wrapping round.
+  P().hpMax = std::numeric_limits<int32_t>::max();
+  P().hp = std::numeric_limits<int32_t>::max();
+  P().mpMax = std::numeric_limits<int32_t>::max() - 5;
+  EXPECT_EQ(GiveItem(1001), 1);
+  EXPECT_EQ(P().hpMax, std::numeric_limits<int32_t>::max());
+  EXPECT_EQ(P().hp, std::numeric_limits<int32_t>::max());
+  EXPECT_EQ(GiveItem(1301), 1);
+  EXPECT_EQ(P().mpMax, std::numeric_limits<int32_t>::max());
+  EXPECT_EQ(P().inventory[4], 1001);
+  EXPECT_EQ(P().inventory[5], 1301);
+}
+
+// Counts the characters of one line of a description (two-byte characters count once).
+int LongestLine(const char* text, int* lines) {
+  int longest = 0, n = 0;
+  *lines = 1;
+  for (const char* p = text; *p;) {
+    if (p[0] == '#' && p[1] == 'n') {
+      ++*lines;
+      n = 0;
+      p += 2;
+      continue;
+    }
+    p += static_cast<unsigned char>(*p) >= 0x80 && p[1] ? 2 : 1;
+    if (++n > longest) longest = n;
+  }
+  return longest;
+}
+
+TEST_F(ItemsTest, TheTableFitsTheShop) {
+  std::set<uint32_t> ids;
+  for (const ItemDef& d : ItemDefs()) {
+    SCOPED_TRACE(d.id);
+    EXPECT_TRUE(ids.insert(d.id).second) << "ids are unique";
+    EXPECT_LE(std::strlen(d.name), 40u) << "the name column";
+    EXPECT_LT(std::strlen(d.description), 256u) << "a row's description";
+    int lines = 0;
+    EXPECT_LE(LongestLine(d.description, &lines), 24) << "a line of the description window";
+    EXPECT_LE(lines, 4) << "the description window's lines";
+    EXPECT_GT(d.price, 0);
+    if (d.requiredItem) {
+      EXPECT_NE(FindItemDef(d.requiredItem), nullptr);
+    }
+    if (d.effect == ITEM_EFFECT_RING) {
+      EXPECT_LT(d.param1, shell::kUsedSpiritSlots);
+    }
+  }
+  EXPECT_EQ(ids.size(), 27u);
+}
+
+}  // namespace
