@@ -7,6 +7,4 @@
 int32_t EventRunner::RunAreaExitScript() { return 0; }
 // No conversation at this place: the examine key goes on to test exits.
 int32_t EventRunner::RunTalkScript() { return RESULT_TALK_NOT_HANDLED; }
-// The settings menu's page is left at once: the settings stay as they are.
-int32_t EventRunner::RunSettingsMenu(int32_t) { return 0; }
 int32_t EventRunner::RunEndingScript() { return 0; }

@@ -9,5 +9,10 @@
 bool WriteSystemFile() {
   uint8_t bytes[72];
   shell::SystemSettingsBytes(gg.g_SystemSettings, bytes);
-  return sys::fs::WriteAllAtomic(gg.g_UserDataPath + shell::kSystemSettingsFile, bytes, sizeof bytes);
+  sys::fs::File file;
+  if (!file.Create(gg.g_UserDataPath + shell::kSystemSettingsFile, true)) return false;
+  // A write that fails later leaves the old file whole; the settings stay in use until the end.
+  if (file.Write(bytes, sizeof bytes)) file.Commit();
+  file.Close();
+  return true;
 }

@@ -16,8 +16,10 @@
 #include "scene/event_runner.h"
 #include "scene/save_game.h"
 #include "scene/system_file.h"
+#include "shell/fatal.h"
 #include "shell/game_globals.h"
 #include "shell/play_loop_hooks.h"
+#include "texts/startup.h"
 #include "texts/title.h"
 
 namespace {
@@ -141,7 +143,8 @@ int32_t EventRunner::RunTitleMenu() {
         CloseSceneWindows();
         overlay = 1;
         ColourBackFromSubMenu();
-        WriteSystemFile();
+        // A user-data folder that takes no file cannot keep a game either.
+        if (!WriteSystemFile()) ExitWithFatal(texts::startup::CANNOT_WRITE);
         break;
       default: break;
     }

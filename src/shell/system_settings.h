@@ -47,3 +47,8 @@ void SystemSettingsBytes(const SystemSettings& s, uint8_t out[72]);
 uint32_t DashTapMsFor(int32_t dashSetting);
 
 }  // namespace shell
+
+class GameGlobals;
+// Turns the settings that need it into working values at once: the dash's double-tap time, and
+// the message font (1 Mincho, 2 Gothic; any other value keeps the font in use).
+void ApplySettings(GameGlobals& g);

@@ -136,9 +136,10 @@ TEST_F(TitleMenuTest, CopyingTheAutomaticSaveStaysInTheScene) {
 
 TEST_F(TitleMenuTest, SettingsWriteTheSettingsFileAndComeBack) {
   ASSERT_FALSE(sys::fs::Exists(gg.g_UserDataPath + "system.dat"));
-  // Settings: down four from the top (past the three disabled entries); then F2.
-  Keys(kMenuOpenMs, 500, {kKeyDown, kKeyEnter});
-  Keys(kMenuOpenMs + 3000, 0, {kKeyF2});
+  // Settings: down four from the top (past the three disabled entries); up from the settings'
+  // first entry to "もどる" at their end; then F2.
+  Keys(kMenuOpenMs, 500, {kKeyDown, kKeyEnter, kKeyUp, kKeyEnter});
+  Keys(kMenuOpenMs + 4000, 0, {kKeyF2});
   EXPECT_EQ(Title(), RESULT_DEMO);
   const auto bytes = sys::fs::ReadAll(gg.g_UserDataPath + "system.dat");
   ASSERT_TRUE(bytes);
