@@ -121,6 +121,9 @@ class EventRunner {
   int32_t RunGoblinConfrontScript();
   // onEntry 1 from the area-entry script, 0 from the area-exit script.
   int32_t RunRivalWitchScript(int32_t onEntry);
+  // The road out of the home town: the opened stages on the menu. A chosen stage writes the
+  // town save and leaves the request for its first area; leaving the menu leaves none.
+  void RunStageSelect();
 
   // The title screen and the diaries. ChooseDiarySlot (1 load, 2 desk, 3 copy) returns the slot
   // chosen (an existing diary only once its overwrite was agreed to) or 0; WriteDiary is the
