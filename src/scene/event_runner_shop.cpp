@@ -1,0 +1,78 @@
+// A whole shop visit: the list of what this shop offers with its prices, the description of the
+// item under the cursor, buying with the heroine's money and trading in the owned item of the
+// same kind, and the keeper's lines, until she chooses to buy nothing.
+#include <algorithm>
+
+#include "scene/event_runner.h"
+#include "scene/items.h"
+#include "scene/shop_list.h"
+#include "shell/game_globals.h"
+#include "texts/shop.h"
+#include "world/entity.h"
+
+namespace {
+constexpr int32_t kListTop = 16, kRowHeight = 22;
+constexpr int32_t kDescriptionX = 72, kDescriptionY = 280, kDescriptionTypingMs = 20;
+// The last row always leaves the shop.
+constexpr int32_t kMostOffers = ChoiceMenu::kEntries - 1;
+}  // namespace
+
+void EventRunner::KeeperSays(Entity* keeper, const char* text) {
+  ShowMessageWindow(&messageWindow);
+  if (keeper)
+    messageWindow.Say(text, keeper, keeper->name, keeper->nameColour, keeper->voice, 1, 1);
+  else
+    messageWindow.Say(text, nullptr, "", 0, -1000, 1, 1);
+  RunFrames();
+}
+
+int32_t EventRunner::RunShop(Entity* keeper, int32_t shopNumber, const char* noMoneyText, const char* tradeInText,
+                             const char* anythingElseText) {
+  int32_t bought = 0;
+  shell::ProgressRecord& progress = gg.g_Progress;
+  for (;;) {
+    choiceMenu.Init(kListTop);
+    choiceMenu.rowHeight = kRowHeight;
+    const ItemDef* offers[kMostOffers];
+    const int32_t n = ListShopOffers(shopNumber, offers, kMostOffers);
+    char row[ChoiceMenuEntry::kCells];
+    for (int32_t i = 0; i < n; ++i) {
+      ShopRowText(*offers[i], row, sizeof row);
+      choiceMenu.AddItem(static_cast<int32_t>(offers[i]->id), row, offers[i]->description, 1);
+    }
+    choiceMenu.AddItem(0, texts::shop::BUY_NOTHING, "", 1);
+
+    ShowMessageWindow(&messageWindow);
+    messageWindow.Say("", nullptr, "", 0, -1000, 0, 1);
+    messageWindow.silent = 1;
+    messageWindow.typingMs = kDescriptionTypingMs;
+    messageWindow.SetFixedPosition(kDescriptionX, kDescriptionY, 0);
+    choiceMenu.linkedWindow = &messageWindow;
+    const int32_t chosen = AskChoice();
+
+    const ItemDef* item = FindItemDef(static_cast<uint32_t>(chosen));
+    if (chosen == 0 || !item) return bought;
+
+    const ItemDef* traded = item->kind != ITEM_KIND_NONE ? FindOwnedItemOfKind(item->kind) : nullptr;
+    // Half the old item's price, in whole gold coins.
+    const int32_t tradeValue = traded ? traded->price / 200 * 100 : 0;
+    const int64_t funds = int64_t{std::max(progress.money, 0)} + tradeValue;
+    if (funds < item->price) {
+      KeeperSays(keeper, noMoneyText);
+    } else if (!traded && !HasFreeInventorySlot()) {
+      // Nothing could be put away: the money stays with her.
+      ShowNotice(texts::shop::INVENTORY_FULL);
+    } else {
+      if (traded) {
+        char line[MessageWindow::kCells];
+        FillTradeInText(tradeInText, traded->name, tradeValue / 100, line, sizeof line);
+        KeeperSays(keeper, line);
+        RemoveItem(traded->id);
+      }
+      progress.money = AddMoney(progress.money, int64_t{tradeValue} - item->price);
+      GiveItem(item->id);
+      bought = 1;
+    }
+    KeeperSays(keeper, anythingElseText);
+  }
+}

@@ -1,0 +1,103 @@
+// The shop's list of offers and its row texts.
+#include "scene/shop_list.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+
+#include "platform/sjis.h"
+#include "scene/items.h"
+#include "texts/shop.h"
+
+namespace {
+constexpr uint32_t kNameColumnBytes = 40;
+constexpr int16_t kGradesAhead = 2;
+
+bool Offered(const ItemDef& d, int32_t shopNumber) {
+  if (d.id == 0 || d.shopFlags[shopNumber] == 0 || HasItem(d.id)) return false;
+  if (d.requiredItem != 0 && !HasItem(d.requiredItem)) return false;
+  if (d.kind == ITEM_KIND_NONE) return true;
+  const ItemDef* owned = FindOwnedItemOfKind(d.kind);
+  const int32_t g = owned ? owned->grade : 0;
+  if (d.grade < g || d.grade > g + kGradesAhead) return false;
+  return !(d.grade == g + kGradesAhead && d.effect == ITEM_EFFECT_RING);
+}
+
+// Appends src to out (holding outSize bytes, used bytes at *used), never splitting a character.
+void Put(const char* src, char* out, size_t outSize, size_t* used) {
+  for (size_t i = 0; src[i] != 0;) {
+    const size_t n = static_cast<unsigned char>(src[i]) >= 0x80 && src[i + 1] != 0 ? 2 : 1;
+    if (*used + n >= outSize) break;
+    std::memcpy(out + *used, src + i, n);
+    *used += n;
+    i += n;
+  }
+  out[*used] = 0;
+}
+}  // namespace
+
+int32_t ListShopOffers(int32_t shopNumber, const ItemDef** out, int32_t capacity) {
+  if (shopNumber < 0 || shopNumber >= kShopNumbers) return 0;
+  int32_t n = 0;
+  for (const ItemDef& d : ItemDefs())
+    if (n < capacity && Offered(d, shopNumber)) out[n++] = &d;
+  return n;
+}
+
+void ShopRowText(const ItemDef& item, char* out, size_t outSize) {
+  if (outSize == 0) return;
+  char name[kNameColumnBytes + 1];
+  char wide[2 * kNameColumnBytes + 1];
+  // A name is cut to its column before it is widened, so the widening always fits.
+  PadString(name, item.name, 0, kNameColumnBytes);
+  ToFullWidth(wide, name);
+  char padded[kNameColumnBytes + 1];
+  PadString(padded, wide, ' ', kNameColumnBytes);
+  char price[32];
+  std::snprintf(price, sizeof price, texts::shop::PRICE, item.price / 100);
+  char row[128];
+  size_t used = 0;
+  row[0] = 0;
+  Put(padded, row, sizeof row, &used);
+  Put(price, row, sizeof row, &used);
+  Put(texts::shop::PRICE_UNIT, row, sizeof row, &used);
+  char full[2 * sizeof row + 1];
+  ToFullWidth(full, row);
+  used = 0;
+  out[0] = 0;
+  Put(full, out, outSize, &used);
+}
+
+void FillTradeInText(const char* format, const char* name, int32_t coins, char* out, size_t outSize) {
+  if (outSize == 0) return;
+  size_t used = 0;
+  out[0] = 0;
+  if (!format) return;
+  bool nameDone = false, coinsDone = false;
+  char number[16];
+  std::snprintf(number, sizeof number, "%d", coins);
+  for (size_t i = 0; format[i] != 0;) {
+    if (format[i] == '%' && format[i + 1] == 's' && !nameDone) {
+      Put(name ? name : "", out, outSize, &used);
+      nameDone = true;
+      i += 2;
+    } else if (format[i] == '%' && format[i + 1] == 'd' && !coinsDone) {
+      Put(number, out, outSize, &used);
+      coinsDone = true;
+      i += 2;
+    } else {
+      const size_t n = static_cast<unsigned char>(format[i]) >= 0x80 && format[i + 1] != 0 ? 2 : 1;
+      char one[3] = {format[i], n == 2 ? format[i + 1] : '\0', 0};
+      const size_t before = used;
+      Put(one, out, outSize, &used);
+      if (used == before) return;
+      i += n;
+    }
+  }
+}
+
+int32_t AddMoney(int32_t money, int64_t amount) {
+  const int64_t sum = int64_t{std::max(money, 0)} + amount;
+  return static_cast<int32_t>(std::clamp<int64_t>(sum, 0, std::numeric_limits<int32_t>::max()));
+}

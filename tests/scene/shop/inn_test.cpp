@@ -1,0 +1,106 @@
+// The inn: standing at the counter, the question accepted, declined and too poor, and the night
+// itself through the real frame runner with the heroine walking to bed and back.
+#include <algorithm>
+#include <cstdlib>
+
+#include "shop_fixture.h"
+#include "texts/shop.h"
+#include "texts/shoptest.h"
+
+namespace {
+
+class InnTest : public ShopTest {
+ protected:
+  void OnWorldStep() override {
+    ShopTest::OnWorldStep();
+    if (heroine) leftmost = std::min(leftmost, heroine->x);
+    asleep |= heroine && heroine->state == 3;
+  }
+  int32_t leftmost = 1 << 30;
+  bool asleep = false;
+};
+
+TEST_F(InnTest, TheCounterIsOnTheKeepersFloorWithin24Pixels) {
+  struct Case {
+    const char* what;
+    int32_t gap, dy, expected;
+  };
+  const Case cases[] = {
+      {"right in front", 0, 0, RESULT_AT_COUNTER},
+      {"23.9 pixels off", 239, 0, RESULT_AT_COUNTER},
+      {"24 pixels off", 240, 0, RESULT_NOT_AT_COUNTER},
+      {"far away", 3000, 0, RESULT_NOT_AT_COUNTER},
+      {"overlapping him", -200, 0, RESULT_AT_COUNTER},
+      {"one pixel lower", 0, 10, RESULT_OTHER_FLOOR},
+      {"one pixel higher", 0, -10, RESULT_OTHER_FLOOR},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    heroine->x = keeper->x - heroine->width - c.gap;
+    heroine->y = keeper->y + keeper->height - heroine->height + c.dy;
+    EXPECT_EQ(runner->CheckCounterPosition(keeper), c.expected);
+  }
+  EXPECT_EQ(runner->CheckCounterPosition(nullptr), RESULT_NOT_AT_COUNTER);
+}
+
+TEST_F(InnTest, TheQuestionAcceptedDeclinedOrTooPoor) {
+  struct Case {
+    const char* what;
+    int32_t money, answer, expected;
+  };
+  const Case cases[] = {
+      {"exactly the price", 1000, 1, RESULT_INN_ACCEPTED},
+      {"more than enough", 5000, 1, RESULT_INN_ACCEPTED},
+      {"one short", 999, 1, RESULT_INN_TOO_POOR},
+      {"a damaged purse", -4000, 1, RESULT_INN_TOO_POOR},
+      {"declined", 5000, 0, RESULT_INN_DECLINED},
+      {"declined though poor", 0, 0, RESULT_INN_DECLINED},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    gg.g_Progress.money = c.money;
+    menus.clear();
+    answers = {c.answer};
+    EXPECT_EQ(runner->AskInnStay(1000, keeper), c.expected);
+    EXPECT_EQ(gg.g_Progress.money, c.money) << "the question takes no money";
+    ASSERT_EQ(menus.size(), 1u);
+    ASSERT_EQ(menus[0].size(), 2u);
+    EXPECT_EQ(menus[0][0].text, texts::shop::STAY);
+    EXPECT_EQ(menus[0][1].text, texts::shop::DO_NOT_STAY);
+    EXPECT_EQ(runner->activeChoiceMenu, nullptr);
+    EXPECT_EQ(runner->choiceMenu.top, 240);
+  }
+}
+
+TEST_F(InnTest, ANightRestoresTheHeartsAndTakesThePrice) {
+  // She stands at the counter; her bed is by the left wall.
+  heroine->x = keeper->x - heroine->width - 100;
+  const int32_t homeX = heroine->x;
+  gg.g_Progress.hp = 1;
+  gg.g_Progress.money = 3000;
+  EXPECT_EQ(runner->RunInnNight(1000, 2400, keeper), 0);
+  EXPECT_LT(std::abs(leftmost - 2800), 200) << "she walked to her bed at x + 400";
+  EXPECT_TRUE(asleep);
+  EXPECT_EQ(gg.g_Progress.hp, gg.g_Progress.hpMax);
+  EXPECT_EQ(gg.g_Progress.money, 2000);
+  EXPECT_EQ(std::count(sounds.begin(), sounds.end(), 9), 1) << "the jingle in the dark";
+  ASSERT_EQ(said.size(), 1u);
+  EXPECT_EQ(said[0].speaker, heroine);
+  EXPECT_EQ(said[0].text, Unbroken(texts::shop::GOOD_MORNING));
+  // Back at the counter, facing the keeper, who faces her.
+  EXPECT_LT(std::abs(heroine->x - homeX), 200);
+  EXPECT_EQ(heroine->facing, 1);
+  EXPECT_EQ(keeper->facing, 0);
+  EXPECT_EQ(runner->hudHidden, 0);
+  EXPECT_EQ(heroine->state, 0);
+}
+
+TEST_F(InnTest, ANightNobodyPaidForLeavesThePurseEmptyNotNegative) {
+  gg.g_Progress.hp = 2;
+  gg.g_Progress.money = 300;
+  EXPECT_EQ(runner->RunInnNight(1000, 2400, keeper), 0);
+  EXPECT_EQ(gg.g_Progress.money, 0);
+  EXPECT_EQ(gg.g_Progress.hp, gg.g_Progress.hpMax);
+}
+
+}  // namespace
