@@ -263,6 +263,24 @@ class EventRunner {
   void RunBeforeTheMazeScene();  // brings the area in
   void RunGoblinInnScene();
   void RunDeepestPartScene();  // brings the area in
+  // The area-exit script's pieces (scripts/area_exit_*.cpp): the home street's exits, the
+  // question before leaving a town or village (true for yes), and the end of a chapter, which
+  // sends her back to the teacher's house.
+  void LeaveHomeStreet();
+  bool AskLeaveArea();
+  void EndChapter(int32_t stageFlag);
+  // The story moments played as the heroine leaves a room; each runs on the room still in view.
+  void RunWindChildScene();
+  void RunWindMotherScene();
+  void RunLakeEntranceRemarkScene();
+  void RunWaterSpiritMeetingScene();
+  void RunSealingStoneScene();
+  void RunWizardArrivalScene();
+  void RunVolcanoEntranceRemarkScene();
+  void RunFireSpiritMeetingScene();
+  void RunGnomeGreetingScene();
+  void RunTempleRoadScene();
+  void RunLabyrinthEntranceScene();
   int32_t Dispatch(int32_t kind, int32_t argumentId);
   // One logic step of a wait; true when the wait ended in it.
   bool RunOneStep();

@@ -3,8 +3,6 @@
 // its stand-in here when it is written.
 #include "scene/event_runner.h"
 
-// The exit script may change or cancel the request; without cases it leaves it as it is.
-int32_t EventRunner::RunAreaExitScript() { return 0; }
 // No conversation at this place: the examine key goes on to test exits.
 int32_t EventRunner::RunTalkScript() { return RESULT_TALK_NOT_HANDLED; }
 int32_t EventRunner::RunEndingScript() { return 0; }
