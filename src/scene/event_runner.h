@@ -132,6 +132,9 @@ class EventRunner {
 
   // Rooms whose whole entry is a story of its own; each brings the area onto the screen itself.
   int32_t RunTeacherHouseScript();
+  // Where the heroine goes next: names and opens the first spirit stage never opened, unless an
+  // opened one is still to be cleared. Always 0.
+  int32_t RunTeacherCounsel();
   int32_t RunGoblinTrapScript();
   int32_t RunGoblinConfrontScript();
   // onEntry 1 from the area-entry script, 0 from the area-exit script.

@@ -76,8 +76,33 @@ int32_t EventRunner::RunGoblinConfrontScript() {
   FadeInArea(0);
   return 0;
 }
+// The teacher's house without its scenes (the first visit's opening, the spirit reports, the
+// teacher's leaving and the last talk): the story still moves as they would move it. A cleared
+// stage counts as reported, the counsel opens the next one, and with all four reported the
+// teacher leaves for the castle and the fifth stage opens.
 int32_t EventRunner::RunTeacherHouseScript() {
+  enum : int32_t { kTeacherAway = 50, kStage5 = 14, kCleared = 2, kReported = 3 };
+  constexpr int32_t kSpiritStages[] = {10, 11, 12, 13};
   FadeInArea(1);
+  if (GetFlag(kSpiritStages[0]) == 0) {
+    RunTeacherCounsel();
+  } else {
+    bool reported = false;
+    for (int32_t flag : kSpiritStages)
+      if (!reported && GetFlag(flag) == kCleared) {
+        SetFlag(flag, kReported, 0);
+        reported = true;
+      }
+    bool allReported = true;
+    for (int32_t flag : kSpiritStages) allReported = allReported && GetFlag(flag) == kReported;
+    if (reported && allReported) {
+      SetFlag(kTeacherAway, 1, 0);
+      MarkFlagOpen(kStage5);
+    } else if (reported) {
+      RunTeacherCounsel();
+    }
+  }
+  ShowMessageWindow(nullptr);
   return 0;
 }
 

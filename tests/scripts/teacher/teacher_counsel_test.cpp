@@ -1,0 +1,108 @@
+// The teacher's counsel and the teacher's house: which stage is opened next, and what is said.
+#include <string>
+#include <vector>
+
+#include "actors/character.h"
+#include "actors/player.h"
+#include "scene/scene_host_fixture.h"
+#include "texts/teacher.h"
+#include "world/entity_list.h"
+#include "world/entity_pools.h"
+
+namespace {
+
+constexpr int32_t kTeacher = 1101;
+
+class TeacherCounselTest : public SceneHostTest {
+ protected:
+  void SetUp() override {
+    SceneHostTest::SetUp();
+    CreateEntityPools();
+    gg.g_SystemSettings[shell::SystemSettings::kMessageSpeed] = 2;
+    gg.g_SystemSettings[shell::SystemSettings::kPrologue] = 1;
+    Character* teacher = FirstFreeSlot(gg.g_CharacterPool);
+    teacher->active = 1;
+    teacher->id = kTeacher;
+    teacher->x = 4000;
+    teacher->y = 3000;
+    gg.g_EntitiesById->Add(teacher);
+    gg.g_Player->active = 1;
+    gg.g_Player->x = 3000;
+    gg.g_Player->y = 3000;
+    // Every line is read: Enter twice a line (the first finishes the typing).
+    std::vector<uint32_t> taps;
+    for (uint32_t t = 200; t < 60000; t += 150) taps.push_back(t);
+    std::vector<sys::ScriptedInput> in;
+    for (uint32_t t : taps) {
+      in.push_back({sys::ScriptedInput::Key, t, input::kKeyEnter, true, 0});
+      in.push_back({sys::ScriptedInput::Key, t + 20, input::kKeyEnter, false, 0});
+    }
+    Input(in);
+  }
+  void TearDown() override {
+    FreeEntityPools();
+    SceneHostTest::TearDown();
+  }
+  void Flags(std::vector<int32_t> values) {
+    for (size_t i = 0; i < values.size(); ++i) runner->SetFlag(10 + static_cast<int32_t>(i), values[i], 0);
+  }
+  std::vector<int32_t> FlagsNow() const {
+    std::vector<int32_t> v;
+    for (int32_t f = 10; f <= 14; ++f) v.push_back(runner->GetFlag(f));
+    return v;
+  }
+  // The text the window was left with (its last line), as its cells hold it.
+  std::string LastLine() const {
+    std::string s;
+    const GlyphText& t = runner->messageWindow.text;
+    for (uint32_t i = 0; i < t.count; ++i) s += t.cells[i].glyph;
+    return s;
+  }
+};
+
+TEST_F(TeacherCounselTest, OpensTheFirstStageNeverOpenedOnceTheOpenedOnesAreCleared) {
+  struct Case {
+    const char* what;
+    int32_t prologue;
+    std::vector<int32_t> before, after;
+    const char* lastLine;  // null: nothing is said
+  };
+  const Case cases[] = {
+      {"a new game: the opening talk", 1, {0, 0, 0, 0, 0}, {1, 0, 0, 0, 0}, texts::teacher::OPEN_T12},
+      {"a new game without the prologue: silently", 2, {0, 0, 0, 0, 0}, {1, 0, 0, 0, 0}, nullptr},
+      {"the wind hill reported: the lake", 1, {3, 0, 0, 0, 0}, {3, 1, 0, 0, 0}, texts::teacher::LAKE_H2},
+      {"then the volcano", 1, {3, 3, 0, 0, 0}, {3, 3, 1, 0, 0}, texts::teacher::VOLCANO_H2},
+      {"then the gnome village, never the fifth", 1, {3, 3, 3, 0, 0}, {3, 3, 3, 1, 0}, texts::teacher::GNOME_H2},
+      {"the lake still to be cleared: nothing", 1, {3, 1, 0, 0, 0}, {3, 1, 0, 0, 0}, nullptr},
+      {"a cleared stage not yet reported still counts as done", 1, {2, 0, 0, 0, 0}, {2, 1, 0, 0, 0},
+       texts::teacher::LAKE_H2},
+      {"all four reported: nothing", 1, {3, 3, 3, 3, 0}, {3, 3, 3, 3, 0}, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    runner->ClearFlags(1);
+    runner->messageWindow.ClearText();
+    gg.g_SystemSettings[shell::SystemSettings::kPrologue] = c.prologue;
+    Flags(c.before);
+    EXPECT_EQ(runner->RunTeacherCounsel(), 0);
+    EXPECT_EQ(FlagsNow(), c.after);
+    if (c.lastLine) EXPECT_EQ(LastLine(), c.lastLine);
+    else EXPECT_EQ(runner->messageWindow.text.count, 0u);
+  }
+}
+
+TEST_F(TeacherCounselTest, TheHouseCountsEachClearedStageAsReportedAndSendsHerOn) {
+  gg.g_SystemSettings[shell::SystemSettings::kPrologue] = 2;
+  runner->RunTeacherHouseScript();
+  EXPECT_EQ(FlagsNow(), (std::vector<int32_t>{1, 0, 0, 0, 0}));
+  runner->RunTeacherHouseScript();  // not cleared yet: nothing moves
+  EXPECT_EQ(FlagsNow(), (std::vector<int32_t>{1, 0, 0, 0, 0}));
+  for (int32_t stage = 10; stage <= 13; ++stage) {
+    runner->MarkFlagDone(stage);
+    runner->RunTeacherHouseScript();
+  }
+  EXPECT_EQ(FlagsNow(), (std::vector<int32_t>{3, 3, 3, 3, 1}));
+  EXPECT_EQ(runner->GetFlag(50), 1);  // the teacher has left for the castle
+}
+
+}  // namespace
