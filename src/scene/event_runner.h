@@ -117,6 +117,10 @@ class EventRunner {
 
   // The scripts of the scene kinds (some still stand-ins until their scenes are written).
   int32_t RunTalkScript();
+  // The talk ids of the home town and of the lake village: 1 when the id was theirs and its
+  // conversation has run, 0 (nothing shown) when it is not theirs.
+  int32_t RunHomeTownTalkScript();
+  int32_t RunLakeVillageTalkScript();
   int32_t RunAreaEntryScript();
   int32_t RunAreaExitScript();
   int32_t RunTitleMenu();

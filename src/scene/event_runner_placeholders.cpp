@@ -3,6 +3,4 @@
 // its stand-in here when it is written.
 #include "scene/event_runner.h"
 
-// No conversation at this place: the examine key goes on to test exits.
-int32_t EventRunner::RunTalkScript() { return RESULT_TALK_NOT_HANDLED; }
 int32_t EventRunner::RunEndingScript() { return 0; }

@@ -1,0 +1,86 @@
+// The lines and marks of conversations, shared by every talk script.
+#include "scripts/talk_lines.h"
+
+#include <cstdio>
+
+#include "actors/player.h"
+#include "world/entity_pools.h"
+#include "scene/actor_command_slot.h"
+#include "scene/event_runner.h"
+#include "shell/game_globals.h"
+#include "world/camera.h"
+#include "world/effect.h"
+#include "world/entity.h"
+
+namespace talk {
+
+namespace {
+// How far above a speaker's top edge the balloon reaches.
+constexpr int32_t kBalloonRise = 2080;
+constexpr int32_t kFrameStepX = 10, kFrameStepY = 20;
+constexpr int32_t kNarratorVoice = -1000;
+
+void Show(EventRunner& runner, Entity* speaker, const char* text, int32_t thought) {
+  MessageWindow& w = runner.messageWindow;
+  runner.ShowMessageWindow(&w);
+  if (speaker) {
+    w.Say(text, speaker, speaker->name, speaker->nameColour, speaker->voice, 1, 1);
+    w.thought = thought;
+  } else {
+    w.Say(text, nullptr, "", 0, kNarratorVoice, 1, 1);
+    w.silent = 1;
+  }
+  runner.RunFrames();
+}
+}  // namespace
+
+void FrameSpeaker(EventRunner& runner, const Entity* speaker) {
+  const Camera* cam = gg.g_Camera;
+  if (!speaker || !cam) return;
+  const int32_t top = speaker->y - kBalloonRise;
+  if (top < 0 || top >= cam->viewY) return;
+  runner.ScrollCameraTo(cam->targetX, top, kFrameStepX, kFrameStepY, 1);
+  runner.RunFrames();
+}
+
+void OpenTalk(EventRunner& runner, Entity* speaker) {
+  FrameSpeaker(runner, speaker);
+  Player* heroine = GetPlayer();
+  if (!speaker || !heroine || speaker == heroine) return;
+  speaker->FaceToward(*heroine);
+  heroine->FaceToward(*speaker);
+}
+
+void Say(EventRunner& runner, Entity* speaker, const char* text) {
+  if (!speaker) return;
+  Show(runner, speaker, text, 0);
+}
+
+void HeroineSays(EventRunner& runner, const char* text) { Say(runner, GetPlayer(), text); }
+
+void Narrate(EventRunner& runner, const char* text) { Show(runner, nullptr, text, 0); }
+
+void NarrateFormat(EventRunner& runner, const char* format, const char* item) {
+  char line[256];
+  std::snprintf(line, sizeof line, format, item ? item : "");
+  Narrate(runner, line);
+}
+
+void HeroineThinks(EventRunner& runner, const char* text) {
+  if (Player* heroine = GetPlayer()) Show(runner, heroine, text, 1);
+}
+
+Effect* HoldMark(Entity* entity, int32_t mark) { return entity ? entity->AttachEffect(mark) : nullptr; }
+
+void DropMark(Entity* entity) {
+  if (entity) entity->DetachEffect();
+}
+
+void PlayMark(EventRunner& runner, Entity* entity, int32_t mark) {
+  Effect* e = HoldMark(entity, mark);
+  if (!e) return;
+  runner.QueueActorCommand(CMD_WAIT_GONE, e);
+  runner.RunFrames();
+}
+
+}  // namespace talk

@@ -1,0 +1,42 @@
+// The pieces every conversation is made of: the opening that brings speaker and heroine face to
+// face, the kinds of line (speech, the heroine's own, narration, thoughts) and the emotion marks
+// over a head. Each line shows the runner's message window and waits until it has been read.
+#pragma once
+#include <cstdint>
+
+class Effect;
+class Entity;
+class EventRunner;
+
+namespace talk {
+
+// Emotion marks shown over a speaker's head.
+enum Mark : int32_t {
+  kSweat = 8060, kIdea = 8061, kSurprise = 8062, kFlyingDrops = 8063, kPuffs = 8064, kPuzzled = 8065,
+  kSong = 8068,
+};
+
+// When the speaker's head would sit above the view, the camera climbs until a balloon fits over
+// it; it never scrolls down.
+void FrameSpeaker(EventRunner& runner, const Entity* speaker);
+// The usual start of a talk with a person: framing, then both turn toward each other.
+void OpenTalk(EventRunner& runner, Entity* speaker);
+
+// A line over the speaker with its name plate, colour and voice.
+void Say(EventRunner& runner, Entity* speaker, const char* text);
+// A line of the heroine (nothing when there is no heroine).
+void HeroineSays(EventRunner& runner, const char* text);
+// Narration: no speaker, no name plate, no blip, at the window's fixed place.
+void Narrate(EventRunner& runner, const char* text);
+// Narration of a format with one "%s" filled in (cut short rather than overrun).
+void NarrateFormat(EventRunner& runner, const char* format, const char* item);
+// The heroine thinking to herself: her line in a thought balloon.
+void HeroineThinks(EventRunner& runner, const char* text);
+
+// A mark held over the lines that follow; DropMark takes it away at once.
+Effect* HoldMark(Entity* entity, int32_t mark);
+void DropMark(Entity* entity);
+// A mark played to its end before the script goes on.
+void PlayMark(EventRunner& runner, Entity* entity, int32_t mark);
+
+}  // namespace talk

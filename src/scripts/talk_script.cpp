@@ -1,0 +1,174 @@
+// The talk scene: the heroine pressed the examine key in front of something with a talk id. The
+// town's and the lake village's own scripts are asked first; then the furniture, chests and doors
+// found in houses and dungeons everywhere. An id nobody knows shows nothing, so that the examine
+// key can go on to the exit she may stand on.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <initializer_list>
+
+#include "actors/player.h"
+#include "world/entity_pools.h"
+#include "render/costume_colours.h"
+#include "scene/event_runner.h"
+#include "scripts/talk_lines.h"
+#include "shell/game_globals.h"
+#include "shell/play_loop_hooks.h"
+#include "texts/talk.h"
+#include "world/area.h"
+#include "world/door_group.h"
+#include "world/gimmick.h"
+#include "world/stage_record.h"
+
+namespace {
+
+namespace t = texts::talk;
+
+// The story flags the wardrobe reads: the reminder of the outfits and the four spirits' stages
+// (3 once that spirit has been presented to the teacher).
+constexpr int32_t kOutfitReminder = 2;
+constexpr int32_t kSpiritStageFlags[4] = {10, 11, 12, 13};
+constexpr int32_t kSpiritPresented = 3;
+constexpr int32_t kWardrobeNoteX = 72, kWardrobeNoteY = 16, kWardrobeNoteLines = 3;
+constexpr int32_t kWardrobeMenuTop = 96;
+constexpr int32_t kDoorSettleSteps = 10;
+
+// The wardrobe's rows: the value is the costume.
+constexpr const char* kCostumeRows[12] = {
+    t::COSTUME_1, t::COSTUME_2, t::COSTUME_3,  t::COSTUME_4,  t::COSTUME_5,  t::COSTUME_6,
+    t::COSTUME_7, t::COSTUME_8, t::COSTUME_9, t::COSTUME_10, t::COSTUME_11, t::COSTUME_12,
+};
+
+// The talk target as a gimmick of the pool, or null: only a gimmick holds coins.
+Gimmick* AsGimmick(Entity* e) {
+  if (!e) return nullptr;
+  for (Gimmick* g : gg.g_GimmickPool)
+    if (g == e) return g;
+  return nullptr;
+}
+
+void FoundCoinsAndPutBack(EventRunner& r, const char* remark) {
+  talk::Narrate(r, t::COINS_FOUND);
+  talk::HeroineSays(r, remark);
+  talk::Narrate(r, t::COINS_PUT_BACK);
+}
+
+void HeroineWonders(EventRunner& r, std::initializer_list<const char*> lines) {
+  Player* heroine = GetPlayer();
+  talk::HoldMark(heroine, talk::kPuzzled);
+  for (const char* line : lines) talk::HeroineSays(r, line);
+  talk::DropMark(heroine);
+}
+
+void CoinChest(EventRunner& r, Entity* target) {
+  Gimmick* chest = AsGimmick(target);
+  char coins[64] = {};
+  if (!chest || !chest->stateRef || !chest->CollectCoins(coins, sizeof coins, 0)) {
+    talk::Narrate(r, t::CHEST_EMPTY);
+    return;
+  }
+  talk::NarrateFormat(r, t::CHEST_CONTAINS, coins);
+  chest->CollectCoins(coins, sizeof coins, 1);
+  talk::NarrateFormat(r, t::CHEST_TAKEN, coins);
+}
+
+void LockedDoor(EventRunner& r, Entity* door) {
+  AreaGroup* group = gg.g_CurrentArea ? gg.g_CurrentArea->group : nullptr;
+  if (!group || group->counter <= 0 || !door) {
+    talk::HeroineSays(r, t::NEEDS_KEY);
+    return;
+  }
+  OpenDoor(door);
+  --group->counter;
+  r.WaitFrames(kDoorSettleSteps);
+  r.RunFrames();
+}
+
+void Wardrobe(EventRunner& r) {
+  const int32_t reminder = r.GetFlag(kOutfitReminder);
+  if (reminder != 1 && reminder != 2) return;
+  if (reminder == 1) {
+    talk::HeroineSays(r, t::WARDROBE_REMARK);
+    r.SetFlag(kOutfitReminder, reminder + 1, 0);
+  }
+  r.hudHidden = 1;
+
+  MessageWindow& w = r.messageWindow;
+  r.ShowMessageWindow(&w);
+  w.Say(t::WARDROBE_NOTE, nullptr, "", 0, -1000, 0, 1);
+  w.silent = 1;
+  w.SetFixedPosition(kWardrobeNoteX, kWardrobeNoteY, 0);
+  w.SetLayout(kWardrobeNoteLines);
+  r.RunFrames();
+
+  r.choiceMenu.Init(kWardrobeMenuTop);
+  for (int32_t costume = 1; costume <= 8; ++costume) r.choiceMenu.AddChoice(costume, kCostumeRows[costume - 1]);
+  for (int32_t spirit = 0; spirit < 4; ++spirit)
+    if (r.GetFlag(kSpiritStageFlags[spirit]) == kSpiritPresented)
+      r.choiceMenu.AddChoice(9 + spirit, kCostumeRows[8 + spirit]);
+  r.choiceMenu.AddChoice(0, t::COSTUME_KEEP);
+  const int32_t costume = r.AskChoice();
+  r.ShowMessageWindow(nullptr);
+  if (costume < 1 || costume > COSTUMES) return;
+
+  gg.g_Progress.costume = costume;
+  if (Hooks().applyCostumeColours) Hooks().applyCostumeColours();
+  if (Player* heroine = GetPlayer(); heroine && g_PlayerSheet) heroine->SetSpriteSheet(g_PlayerSheet);
+}
+
+// The furniture, chests and doors; false when the id is none of them.
+bool RunFurniture(EventRunner& r, Entity* target, int32_t id) {
+  Player* heroine = GetPlayer();
+  switch (id) {
+    case 8001: talk::NarrateFormat(r, t::DRAWER_FORMAT, t::COLOURED_CLOTHES); return true;
+    case 8006: talk::NarrateFormat(r, t::DRAWER_FORMAT, t::WORN_CLOTHES); return true;
+    case 8002: FoundCoinsAndPutBack(r, t::COINS_NOT_MINE); return true;
+    case 8003: FoundCoinsAndPutBack(r, t::COINS_SAVINGS); return true;
+    case 8004: Wardrobe(r); return true;
+    case 8007:
+      talk::HoldMark(heroine, talk::kFlyingDrops);
+      talk::HeroineSays(r, t::COCKROACH);
+      talk::DropMark(heroine);
+      return true;
+    case 8008: talk::HeroineSays(r, t::FORGOTTEN); return true;
+    case 8010: talk::HeroineSays(r, t::BARREL); return true;
+    case 8011:
+      talk::HeroineSays(r, t::LIQUOR);
+      HeroineWonders(r, {t::WHY_GROWN_UPS_DRINK});
+      return true;
+    case 8015: talk::Narrate(r, t::ORE_BOX); return true;
+    case 8016:
+      talk::HeroineSays(r, t::TOOLS_1);
+      talk::HeroineSays(r, t::TOOLS_2);
+      return true;
+    case 8017:
+      talk::Narrate(r, t::CHEST_LOCKED);
+      HeroineWonders(r, {t::CHEST_WONDER, t::CHEST_BUGS_ME});
+      return true;
+    case 8018: CoinChest(r, target); return true;
+    case 8030: LockedDoor(r, target); return true;
+    case 8040: case 8041: case 8042: case 8043: talk::HeroineSays(r, t::NO_KEYHOLE); return true;
+    case 8051: talk::Narrate(r, t::MAGIC_BOOKS); return true;
+    case 8053: talk::Narrate(r, t::GEM_BOOKS); return true;
+    case 8081:
+      talk::Narrate(r, t::DIARY_DESK);
+      r.WriteDiary();
+      return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+int32_t EventRunner::RunTalkScript() {
+  RegroupCompanions();
+  if (RunHomeTownTalkScript()) return 0;
+  if (RunLakeVillageTalkScript()) return 0;
+  Entity* target = sceneArgument;
+  const int32_t id = target ? target->id : 0;
+  if (RunFurniture(*this, target, id)) {
+    ShowMessageWindow(nullptr);
+    return 0;
+  }
+  return RESULT_TALK_NOT_HANDLED;
+}
