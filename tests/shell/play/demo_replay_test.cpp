@@ -71,15 +71,16 @@ TEST(ScriptedPlay, ExitsTakeTheHeroineIntoTheNextArea) {
   std::string runRight = "500 down 0xCD\n";
   for (int t = 1000; t < 30000; t += 900)
     runRight += std::to_string(t) + " down 0x2E\n" + std::to_string(t + 400) + " up 0x2E\n";
-  // A new game from the title first reads the prologue's four pages: Enter takes the title's
-  // first entry, types a page out and turns it; a few more presses fall into play harmlessly.
+  // A new game from the title first reads the prologue's four pages and the teacher's opening
+  // talk: Enter takes the title's first entry, types a page out and turns it; a few more presses
+  // fall into play harmlessly.
   std::string throughPrologue;
-  for (int t = 9600; t <= 18000; t += 400)
+  for (int t = 9600; t <= 30000; t += 250)
     throughPrologue += std::to_string(t) + " down 0x1C\n" + std::to_string(t + 100) + " up 0x1C\n";
   const Case cases[] = {
       {"running right across 10100 into its touch exit", "--area 10100 --ms 40000", runRight, "\"area\": 10101,"},
-      {"the home town's right door by the examine key", "--ms 24000",
-       throughPrologue + "19000 down 0xCD\n20900 up 0xCD\n21900 down 0x2D\n22000 up 0x2D\n", "\"area\": 900108,"},
+      {"the home town's right door by the examine key", "--ms 36000",
+       throughPrologue + "31000 down 0xCD\n32900 up 0xCD\n33900 down 0x2D\n34000 up 0x2D\n", "\"area\": 900108,"},
   };
   const auto dir = MakeTempFolder("tesari_scripted_play");
   for (const Case& c : cases) {
