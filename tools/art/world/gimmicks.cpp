@@ -27,6 +27,15 @@ void Cart(Canvas& c, int frame) {
 }
 
 void Furniture(Canvas& c, int k) {
+  if (k == 10) {  // writing desk with a drawer
+    Slab(c, 2, 28, 60, 8, kWood);
+    Slab(c, 36, 36, 24, 16, kWood);
+    c.Rect(45, 42, 6, 2, kGold[1]);
+    c.Rect(6, 36, 5, 28, kDarkWood[1]);
+    c.Rect(54, 52, 5, 12, kDarkWood[1]);
+    Slab(c, 10, 20, 16, 8, kWhiteCloth);  // an open book
+    return;
+  }
   switch (k % 8) {
     case 0:  // table
       Slab(c, 2, 30, 60, 8, kWood);
@@ -135,6 +144,17 @@ void DrawGimmicks(BitmapSet& out) {
       Slab(d, 0, 0, 32, 96, kDarkWood);
       for (int x = 6; x < 32; x += 8) d.Rect(x, 2, 1, 92, kDarkWood[3]);
       d.Rect(k ? 4 : 24, 48, 4, 4, kGold[1]);
+    }
+    {                                                     // a tall chest: wardrobe or drawers
+      Canvas& w = b.Cell(2);
+      Slab(w, 6, 8, 52, 88, kWood);
+      w.Rect(31, 12, 2, 40, kDarkWood[3]);                // the two doors above
+      w.Rect(26, 30, 3, 6, kGold[1]);
+      w.Rect(35, 30, 3, 6, kGold[1]);
+      for (int y = 58; y < 92; y += 12) {                 // the drawers below
+        w.Rect(8, y, 48, 1, kDarkWood[3]);
+        w.Rect(29, y + 4, 6, 2, kGold[1]);
+      }
     }
     Canvas& brazier = b.Cell(3);
     Slab(brazier, 8, 40, 48, 16, kGrey);
