@@ -37,7 +37,9 @@ void EventRunner::QueueActorCommand(int32_t command, Entity* actor) {
 
 void EventRunner::StepActorCommand(ActorCommandSlot* slot) {
   Entity* a = slot->actor;
-  if (!a) {
+  // An actor that left the world (a spirit sent away, a character removed) can carry out no
+  // order: waiting on it would hold the scene for ever. Waiting for it to be gone is done.
+  if (!a || !a->active) {
     slot->command = 0;
     return;
   }

@@ -157,7 +157,8 @@ TEST_F(DoorScriptsTest, AGuardWhoseDoorIsElsewhereMarksItsPlacementOpen) {
 }
 
 TEST_F(DoorScriptsTest, OtherTouchIdsAndDecoysChangeNothing) {
-  for (int32_t id : {0, 8022, 40411, 50401, 99999}) {
+  // The key lesson and the earth spirit are scenes of their own, tested with the touch scenes.
+  for (int32_t id : {0, 8022, 99999}) {
     SCOPED_TRACE(id);
     Character* c = Guard();
     c->id = id;

@@ -1,0 +1,167 @@
+// The sealing stone breaks: the earth spirit comes down in front of the heroine, talks with her
+// (unnamed until it says who it is), joins her and lifts the seal on her magic.
+//
+// The places are those of a deep cave: the heroine's walk, the spirit and the refills keep their
+// columns, their heights are taken from the floor she ends her walk on, and all of them are kept
+// inside the room, so a smaller cave still shows the scene on its floor.
+#include <algorithm>
+#include <cstdint>
+
+#include "actors/companion.h"
+#include "actors/player.h"
+#include "scene/actor_command_slot.h"
+#include "scene/event_runner.h"
+#include "scene/scene_kinds.h"
+#include "scripts/area_entry_internal.h"
+#include "scripts/touch_internal.h"
+#include "shell/bgm.h"
+#include "shell/game_globals.h"
+#include "texts/heroine.h"
+#include "texts/touch.h"
+#include "world/camera.h"
+#include "world/entity_pools.h"
+#include "world/item.h"
+
+namespace {
+
+constexpr int32_t kEarthSpirit = 7040;
+constexpr int32_t kEarthSpiritJoined = 265;
+constexpr int32_t kMagicRefill = 2041;
+constexpr int32_t kSpiritTuneSlot = 11;
+constexpr int32_t kNoMusicMode = 11;
+constexpr int32_t kComeDownAction = 16, kVanishAction = 19;
+constexpr int32_t kPuffMark = 8064, kPuzzledMark = 8065;
+constexpr int32_t kLookAtX = 17600, kLookAtY = 4160;
+// Where she stops, and where the spirit and the refills are, in the deep cave: the heights count
+// from her stopping place.
+constexpr int32_t kStopX = 19200, kStopY = 7360;
+constexpr int32_t kSpiritX = 20480, kSpiritY = 4640;
+constexpr int32_t kRefillX[] = {20480, 20800};
+constexpr int32_t kRefillY = 5600;
+constexpr int32_t kPause = 100;
+// The spirit's unnamed lines: it has not said who it is yet.
+constexpr int kUnnamedLines = 6;
+
+class Talk {
+ public:
+  Talk(EventRunner& runner, Player& heroine, Companion* spirit) : runner_(runner), heroine_(heroine), spirit_(spirit) {}
+
+  void Heroine(const char* text) { entry::Line(runner_, &heroine_, text); }
+  // The spirit's plate, colour and voice are its own; without a body it speaks from the window.
+  void Spirit(const char* text) {
+    const char* plate = spoken_++ < kUnnamedLines ? texts::touch::UNKNOWN_SPEAKER : texts::heroine::EARTH_SPIRIT;
+    const int32_t colour = spirit_ ? spirit_->nameColour : kColour;
+    const int32_t voice = spirit_ ? spirit_->voice : kVoice;
+    runner_.ShowMessageWindow(&runner_.messageWindow);
+    runner_.messageWindow.Say(text, spirit_, plate, colour, voice, 1, 1);
+    runner_.RunFrames();
+  }
+
+ private:
+  static constexpr int32_t kColour = 0x00c0c0, kVoice = 3000;
+  EventRunner& runner_;
+  Player& heroine_;
+  Companion* spirit_;
+  int spoken_ = 0;
+};
+
+void ClearMark(Entity* over) {
+  if (over) over->DetachEffect();
+}
+
+}  // namespace
+
+namespace touch {
+
+void FreeEarthSpirit(EventRunner& runner) {
+  Player* heroine = GetPlayer();
+  if (!heroine) return;
+  heroine->vx = 0;
+  runner.hudHidden = 1;
+  runner.ScrollCameraTo(kLookAtX, kLookAtY, 10, 10, 1);
+  runner.RunFrames();
+
+  entry::MoveInto(runner, CMD_WALK_TO, *heroine, kStopX, kStopY, 1);
+  runner.RegroupCompanions();
+  runner.WaitFrames(kPause);
+  runner.RunFrames();
+  runner.ShowLetterbox(0);
+
+  // A companion record of its own, owned by nobody until it joins. Only the heroine's four
+  // spirits share the pool here, so one is free; should none be, the spirit speaks unseen.
+  Companion* spirit = FirstFreeSlot(gg.g_CompanionPool);
+  if (spirit && spirit->Init(kEarthSpirit, kSpiritX, heroine->y + (kSpiritY - kStopY), 0, nullptr)) {
+    int32_t x = spirit->x, y = spirit->y;
+    entry::KeepInRoom(*spirit, x, y);
+    spirit->Relocate(x, y, 0, 0);
+    spirit->SetAction(kComeDownAction);
+    runner.QueueActorCommand(CMD_WAIT_IDLE, spirit);
+    runner.RunFrames();
+  } else {
+    spirit = nullptr;
+  }
+
+  if (gg.g_GameMode == kNoMusicMode) {
+    PlayMusic(nullptr, 0);
+  } else {
+    MidiTrack* tune = gg.g_MusicSlots[kSpiritTuneSlot];
+    LoadMusic(tune);
+    PlayMusic(tune, 1);
+  }
+
+  if (spirit) {
+    entry::ShowSpeakerIfHigh(runner, spirit);
+    spirit->FaceToward(*heroine);
+    heroine->FaceToward(*spirit);
+  }
+
+  Talk talk(runner, *heroine, spirit);
+  talk.Spirit(texts::touch::EARTH_THANKS);
+  talk.Heroine(texts::touch::HEROINE_A_TANUKI);
+  if (spirit) spirit->AttachEffect(kPuffMark);
+  talk.Spirit(texts::touch::EARTH_NOT_A_TANUKI);
+  talk.Heroine(texts::touch::HEROINE_ISNT_IT);
+  ClearMark(spirit);
+  talk.Spirit(texts::touch::EARTH_SLENDER);
+  talk.Spirit(texts::touch::EARTH_HANDSOME);
+  talk.Heroine(texts::touch::HEROINE_SORRY);
+  talk.Spirit(texts::touch::EARTH_YOUNG_PEOPLE);
+  talk.Spirit(texts::touch::EARTH_I_AM);
+  talk.Heroine(texts::touch::HEROINE_AMAZED);
+  talk.Spirit(texts::touch::EARTH_TRICKED);
+  talk.Spirit(texts::touch::EARTH_FREED);
+  talk.Spirit(texts::touch::EARTH_YOUR_NAME);
+  talk.Heroine(texts::touch::HEROINE_I_AM);
+  talk.Spirit(texts::touch::EARTH_PUNISH);
+  heroine->AttachEffect(kPuzzledMark);
+  talk.Heroine(texts::touch::HEROINE_NO_WAY_OUT);
+  ClearMark(heroine);
+  talk.Spirit(texts::touch::EARTH_STONE_BLOCKED);
+  talk.Spirit(texts::touch::EARTH_STAR_ROCK);
+  talk.Heroine(texts::touch::HEROINE_THEN_WHAT);
+  talk.Spirit(texts::touch::EARTH_ROCK_CRUMBLES);
+  talk.Heroine(texts::touch::HEROINE_WILL_TRY);
+
+  // The spirit leaves the scene and the bars slide out while the narration is read.
+  runner.cameraMode = CAMERA_STILL;
+  if (spirit) {
+    spirit->SetAction(kVanishAction);
+    runner.QueueActorCommand(CMD_WAIT_IDLE, spirit);
+  }
+  heroine->AddSpirit(kEarthSpirit);
+  runner.HideLetterbox(0);
+  runner.ShowNotice(texts::touch::EARTH_SPIRIT_JOINS);
+
+  for (int32_t x : kRefillX)
+    if (Item* refill = SpawnItem(kMagicRefill, x, heroine->y + (kRefillY - kStopY))) {
+      int32_t rx = refill->x, ry = refill->y;
+      entry::KeepInRoom(*refill, rx, ry);
+      refill->Relocate(rx, ry, refill->facing, 0);
+    }
+
+  runner.SetFlag(kEarthSpiritJoined, 3, 0);
+  heroine->magicLocked = 0;
+  StartRequestedBgm();
+}
+
+}  // namespace touch

@@ -1,0 +1,71 @@
+// The key lesson: the water spirit comes to the heroine's side and explains keys and doors. A
+// heroine without the water spirit (or with no room left in the companion pool for it) hears
+// the same lesson from the narration instead.
+#include <cstdint>
+
+#include "actors/companion.h"
+#include "actors/player.h"
+#include "scene/actor_command_slot.h"
+#include "scene/event_runner.h"
+#include "scripts/area_entry_internal.h"
+#include "scripts/touch_internal.h"
+#include "texts/touch.h"
+#include "world/entity_pools.h"
+
+namespace {
+
+constexpr int32_t kWaterSpirit = 7030;
+// In front of the heroine and a little higher, facing her.
+constexpr int32_t kAheadX = 640, kAboveY = -80;
+constexpr int32_t kAppearAction = 18, kVanishAction = 19;
+
+}  // namespace
+
+namespace touch {
+
+void GiveKeyLesson(EventRunner& runner) {
+  Player* heroine = GetPlayer();
+  if (!heroine) return;
+  heroine->vx = 0;
+
+  Companion* spirit = nullptr;
+  const int32_t facingHer = heroine->MirrorByFacing(0);
+  const int32_t made = heroine->SummonCompanion(kWaterSpirit, &spirit, heroine->x + heroine->SignByFacing(kAheadX),
+                                                heroine->y + kAboveY, facingHer);
+  if (spirit && made) {
+    // Near a wall the place ahead of her may lie outside the room.
+    int32_t x = spirit->x, y = spirit->y;
+    entry::KeepInRoom(*spirit, x, y);
+    spirit->Relocate(x, y, facingHer, 0);
+    spirit->SetAction(kAppearAction);
+    runner.QueueActorCommand(CMD_WAIT_IDLE, spirit);
+    runner.RunFrames();
+  } else if (spirit) {
+    runner.QueueActorMove(CMD_WALK_TO_NEAR, spirit, kAheadX, kAboveY, facingHer, heroine);
+    runner.RunFrames();
+    // Out of magic, she may have lost it on its way.
+    if (!spirit->active) spirit = nullptr;
+  }
+
+  if (!spirit) {
+    entry::Line(runner, heroine, texts::touch::KEY_FOUND);
+    runner.ShowNotice(texts::touch::KEY_NOTE_OPENS_A_DOOR);
+    runner.ShowNotice(texts::touch::KEY_NOTE_HOW_TO_USE);
+    runner.ShowNotice(texts::touch::KEY_NOTE_USED_UP);
+    runner.ShowNotice(texts::touch::KEY_NOTE_THIS_STAGE_ONLY);
+    entry::Line(runner, heroine, texts::touch::KEY_WILL_TRY);
+    return;
+  }
+
+  entry::ShowSpeakerIfHigh(runner, spirit);
+  entry::Line(runner, heroine, texts::touch::KEY_FOUND);
+  entry::Line(runner, spirit, texts::touch::KEY_OPENS_A_DOOR);
+  entry::Line(runner, spirit, texts::touch::KEY_HOW_TO_USE);
+  entry::Line(runner, spirit, texts::touch::KEY_USED_UP);
+  entry::Line(runner, spirit, texts::touch::KEY_THIS_STAGE_ONLY);
+  entry::Line(runner, heroine, texts::touch::KEY_WILL_TRY);
+  // Only the spirit called for the lesson leaves; one already out keeps following her.
+  if (made) spirit->SetAction(kVanishAction);
+}
+
+}  // namespace touch
