@@ -55,6 +55,12 @@ class TouchTest : public TownTest {
     for (Item* i : gg.g_ItemPool) n += i && i->active && i->kind == kind;
     return n;
   }
+  // Records keep their kind after they leave the world: whether a spirit of that kind was set up.
+  static bool EverSetUp(int32_t kind) {
+    for (Companion* c : gg.g_CompanionPool)
+      if (c && c->kind == kind) return true;
+    return false;
+  }
   static Companion* FindActive(int32_t kind) {
     for (Companion* c : gg.g_CompanionPool)
       if (c && c->active && c->kind == kind) return c;
@@ -185,6 +191,7 @@ TEST_F(EarthSpiritTest, TheSpiritComesDownTalksAndJoins) {
   KeepTapping(400);
   EXPECT_EQ(Touch(40411), 0);
   ExpectJoined();
+  EXPECT_TRUE(EverSetUp(kEarth)) << "the spirit came down in a record of its own";
   // The refills lie in the room, in front of her.
   for (Item* i : gg.g_ItemPool)
     if (i && i->active && i->kind == 2041) {
@@ -208,7 +215,7 @@ TEST_F(EarthSpiritTest, AFullCompanionPoolStillLetsTheSpiritJoinUnseen) {
   KeepTapping(400);
   EXPECT_EQ(Touch(40411), 0);
   ExpectJoined();
-  EXPECT_EQ(CountActive(kEarth), 0);
+  EXPECT_FALSE(EverSetUp(kEarth)) << "no record was taken from the heroine's companions";
 }
 
 }  // namespace
