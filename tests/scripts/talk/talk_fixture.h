@@ -1,54 +1,13 @@
-// Talk scenes on the scene host: a room with a floor, the heroine at its start and whatever she
-// examines placed beside her, and a player who reads every line with Enter and answers menus
-// with Down until the row wanted is under the cursor. What was said and offered is kept.
+// Talk scenes in the room scene: whatever the heroine examines is placed beside her.
 #pragma once
 #include <gtest/gtest.h>
 
-#include <deque>
-#include <string>
-#include <vector>
-
-#include "actors/player.h"
-#include "scene/choice_menu.h"
-#include "scene/scene_host_fixture.h"
-#include "shell/progress_record.h"
-#include "shell/system_settings.h"
-#include "world/entity_pools.h"
+#include "scene/room_scene_fixture.h"
 #include "world/gimmick.h"
-#include "world/map_cell.h"
 
-class TalkTest : public SceneHostTest {
+class TalkTest : public RoomSceneTest {
  protected:
-  static constexpr int32_t kFloorRow = 20, kFloorY = kFloorRow * 320;
-  static constexpr int32_t kWaitMessage = 1, kWaitChoice = 8;
-
-  void SetUp() override {
-    SceneHostTest::SetUp();
-    gg.g_SystemSettings[shell::SystemSettings::kMessageSpeed] = 3;
-    CreateEntityPools();
-    shell::FillNewGameProgress(gg.g_Progress, 2);
-    for (auto& col : gg.g_MapGrid)
-      for (auto& row : col)
-        for (MapCell& c : row) c = MapCell{};
-    for (int c = 0; c < 60; ++c) gg.g_MapGrid[c][kFloorRow][0].block = 1;
-    area->areaId = 900105;
-    area->cols = 60;
-    area->rows = 30;
-    area->width = 60 * 320;
-    area->height = 30 * 320;
-    area->startX = 6400;
-    area->startY = kFloorY;
-    area->startFacing = 1;
-    camera.SetScrollLimits(area->width, area->height);
-    area->CreatePlayer(0);
-    heroine = GetPlayer();
-    ASSERT_NE(heroine, nullptr);
-    for (int i = 0; i < 60; ++i) heroine->Update();
-  }
-  void TearDown() override {
-    FreeEntityPools();
-    SceneHostTest::TearDown();
-  }
+  int32_t AreaId() const override { return 900105; }
 
   // A piece of furniture (or a door) with that talk id beside the heroine, its placement state
   // word at placement.
@@ -58,63 +17,4 @@ class TalkTest : public SceneHostTest {
     return g;
   }
   int32_t Examine(Entity* target) { return runner->PlayScene(SCENE_TALK, target); }
-
-  void OnWorldStep() override {
-    ++steps;
-    if (Elapsed() < busyUntil) return;
-    EventRunner& r = *runner;
-    if (r.waitState == kWaitChoice && r.activeChoiceMenu && r.activeChoiceMenu->shown) {
-      ChoiceMenu& m = *r.activeChoiceMenu;
-      if (answers.empty()) return;
-      if (m.GetSelectedValue() == answers.front() || downs >= m.count) {
-        menus.push_back(Rows(m));
-        answers.pop_front();
-        downs = 0;
-        Tap(input::kKeyEnter);
-      } else {
-        ++downs;
-        Tap(input::kKeyDown);
-      }
-    } else if (r.waitState == kWaitMessage && r.activeMessageWindow && r.activeMessageWindow->waitingMark) {
-      said.push_back({r.activeMessageWindow->speaker, WindowText()});
-      Tap(input::kKeyEnter);
-    }
-  }
-
-  void Tap(uint32_t key) {
-    const uint32_t now = host->Time().TickMs();
-    host->ScheduleInput({{sys::ScriptedInput::Key, now + 2, key, true, 0},
-                         {sys::ScriptedInput::Key, now + 22, key, false, 0}});
-    busyUntil = Elapsed() + 60;
-  }
-
-  struct Row {
-    int32_t value;
-    std::string text;
-  };
-  static std::vector<Row> Rows(const ChoiceMenu& m) {
-    std::vector<Row> rows;
-    for (int i = 0; i < m.count; ++i) {
-      std::string s;
-      for (uint32_t k = 0; k < m.entries[i].text.count; ++k) s += m.entries[i].text.cells[k].glyph;
-      rows.push_back({m.entries[i].value, s});
-    }
-    return rows;
-  }
-  std::string WindowText() const {
-    std::string s;
-    const GlyphText& t = runner->messageWindow.text;
-    for (uint32_t i = 0; i < t.count; ++i) s += t.cells[i].glyph;
-    return s;
-  }
-  struct Line {
-    const Entity* speaker;
-    std::string text;
-  };
-  Player* heroine = nullptr;
-  std::deque<int32_t> answers;
-  std::vector<std::vector<Row>> menus;
-  std::vector<Line> said;
-  uint32_t busyUntil = 0;
-  int downs = 0;
 };
