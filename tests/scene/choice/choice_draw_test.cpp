@@ -6,50 +6,15 @@
 #include <vector>
 
 #include "choice_fixture.h"
-#include "platform/device_context.h"
-#include "platform/display.h"
-#include "platform/gdi.h"
-#include "platform/image_data.h"
-#include "platform/sprite_sheet.h"
-#include "platform/surface.h"
+#include "scene/window_display.h"
 #include "texts/choicetest.h"
 
 namespace {
 
 namespace t = texts::choicetest;
 
-class ChoiceDrawTest : public ChoiceTest {
+class ChoiceDrawTest : public WithWindowDisplay<ChoiceTest> {
  protected:
-  void SetUp() override {
-    ChoiceTest::SetUp();
-    ASSERT_EQ(root.CreateDisplay(&gg.g_Display, &host->GetWindow(), 640, 480, 8, 0, 0, 0, 2, 0, 1, 0), 1);
-    ImageData image;
-    ASSERT_EQ(image.LoadBitmapResource(812), 1);
-    for (int i = 0; i < 256; ++i)
-      palette[i] = {image.palette[i].rgbRed, image.palette[i].rgbGreen, image.palette[i].rgbBlue, 0};
-    gg.g_Display->SetPalette(palette);
-    gg.g_Display->CreateSpriteSheet(&gg.g_HudSheet, &image, 32, 32, 0, 0xFF00FF, 0, 1, 1);
-    ASSERT_NE(gg.g_HudSheet, nullptr);
-    gg.g_GothicFont = Gdi::CreateFont(7, 14, 1);
-    ASSERT_NE(gg.g_GothicFont, nullptr);
-  }
-  void TearDown() override {
-    DeleteObject(gg.g_GothicFont);
-    gg.g_GothicFont = nullptr;
-    gg.g_HudSheet = nullptr;
-    gg.g_Display = nullptr;
-    ChoiceTest::TearDown();
-  }
-
-  Surface& Back() { return *gg.g_Display->backBuffer; }
-  uint8_t At(int32_t x, int32_t y) { return Back().Pixels()[y * Back().width + x]; }
-  int32_t CountColour(int32_t x, int32_t y, int32_t w, int32_t h, COLORREF colour) {
-    const uint8_t index = NearestIndex(palette, 256, colour);
-    int32_t n = 0;
-    for (int32_t j = y; j < y + h; ++j)
-      for (int32_t i = x; i < x + w; ++i) n += At(i, j) == index;
-    return n;
-  }
   void Draw() {
     Back().Clear();
     Menu().Draw(gg.g_Display);
@@ -57,22 +22,7 @@ class ChoiceDrawTest : public ChoiceTest {
   void Open() {
     for (int i = 0; i < ChoiceMenu::kOpenFrames + 1; ++i) Menu().Step(*runner);
   }
-  void Shot() {
-    const char* path = std::getenv("TESARI_CHOICE_SHOT");
-    if (!path) return;
-    FILE* f = std::fopen(path, "wb");
-    if (!f) return;
-    Surface& s = Back();
-    std::fprintf(f, "P6\n%d %d\n255\n", s.width, s.height);
-    for (int32_t i = 0; i < s.width * s.height; ++i) {
-      const PALETTEENTRY& p = palette[s.Pixels()[i]];
-      const unsigned char rgb[3] = {p.red, p.green, p.blue};
-      std::fwrite(rgb, 1, 3, f);
-    }
-    std::fclose(f);
-  }
-
-  PALETTEENTRY palette[256] = {};
+  void Shot() { WithWindowDisplay::Shot("TESARI_CHOICE_SHOT"); }
 };
 
 TEST_F(ChoiceDrawTest, YesNoWindowStandsWhereItsRowsPutIt) {

@@ -6,12 +6,7 @@
 #include <cstdlib>
 
 #include "message_fixture.h"
-#include "platform/device_context.h"
-#include "platform/display.h"
-#include "platform/gdi.h"
-#include "platform/image_data.h"
-#include "platform/sprite_sheet.h"
-#include "platform/surface.h"
+#include "scene/window_display.h"
 #include "texts/messagetest.h"
 #include "world/entity.h"
 
@@ -19,45 +14,11 @@ namespace {
 
 namespace t = texts::messagetest;
 
-class MessageDrawTest : public MessageTest {
+class MessageDrawTest : public WithWindowDisplay<MessageTest> {
  protected:
   void SetUp() override {
-    MessageTest::SetUp();
-    ASSERT_EQ(root.CreateDisplay(&gg.g_Display, &host->GetWindow(), 640, 480, 8, 0, 0, 0, 2, 0, 1, 0), 1);
-    ImageData image;
-    ASSERT_EQ(image.LoadBitmapResource(812), 1);
-    for (int i = 0; i < 256; ++i)
-      palette[i] = {image.palette[i].rgbRed, image.palette[i].rgbGreen, image.palette[i].rgbBlue, 0};
-    gg.g_Display->SetPalette(palette);
-    gg.g_Display->CreateSpriteSheet(&gg.g_HudSheet, &image, 32, 32, 0, 0xFF00FF, 0, 1, 1);
-    ASSERT_NE(gg.g_HudSheet, nullptr);
-    gg.g_GothicFont = Gdi::CreateFont(7, 14, 1);
-    gg.g_SmallFont = Gdi::CreateFont(5, 10, 1);
-    gg.g_MessageFont = gg.g_GothicFont;
-    ASSERT_NE(gg.g_GothicFont, nullptr);
+    WithWindowDisplay::SetUp();
     camera.viewX = camera.viewY = 0;
-  }
-  void TearDown() override {
-    DeleteObject(gg.g_GothicFont);
-    DeleteObject(gg.g_SmallFont);
-    gg.g_GothicFont = gg.g_SmallFont = gg.g_MessageFont = nullptr;
-    gg.g_HudSheet = nullptr;
-    gg.g_Display = nullptr;
-    MessageTest::TearDown();
-  }
-
-  Surface& Back() { return *gg.g_Display->backBuffer; }
-  uint8_t At(int32_t x, int32_t y) {
-    Surface& s = Back();
-    return s.Pixels()[y * s.width + x];
-  }
-  // Pixels in the rectangle whose index is the palette's nearest to colour.
-  int32_t CountColour(int32_t x, int32_t y, int32_t w, int32_t h, COLORREF colour) {
-    const uint8_t index = NearestIndex(palette, 256, colour);
-    int32_t n = 0;
-    for (int32_t j = y; j < y + h; ++j)
-      for (int32_t i = x; i < x + w; ++i) n += At(i, j) == index;
-    return n;
   }
   void TypeAllAndDraw() {
     MessageWindow& w = Window();
@@ -67,22 +28,7 @@ class MessageDrawTest : public MessageTest {
     Back().Clear();
     w.Draw(gg.g_Display, camera.viewWidth);
   }
-  void Shot() {
-    const char* path = std::getenv("TESARI_MESSAGE_SHOT");
-    if (!path) return;
-    FILE* f = std::fopen(path, "wb");
-    if (!f) return;
-    Surface& s = Back();
-    std::fprintf(f, "P6\n%d %d\n255\n", s.width, s.height);
-    for (int32_t i = 0; i < s.width * s.height; ++i) {
-      const PALETTEENTRY& p = palette[s.Pixels()[i]];
-      const unsigned char rgb[3] = {p.red, p.green, p.blue};
-      std::fwrite(rgb, 1, 3, f);
-    }
-    std::fclose(f);
-  }
-
-  PALETTEENTRY palette[256] = {};
+  void Shot() { WithWindowDisplay::Shot("TESARI_MESSAGE_SHOT"); }
 };
 
 TEST_F(MessageDrawTest, FixedWindowWithNamePlateAndReadings) {
