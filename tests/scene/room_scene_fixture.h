@@ -90,17 +90,9 @@ class RoomSceneTest : public SceneHostTest {
   static std::vector<Row> Rows(const ChoiceMenu& m) {
     std::vector<Row> rows;
     for (int i = 0; i < m.count; ++i) {
-      std::string s;
-      for (uint32_t k = 0; k < m.entries[i].text.count; ++k) s += m.entries[i].text.cells[k].glyph;
-      rows.push_back({m.entries[i].value, s, m.entries[i].subText});
+      rows.push_back({m.entries[i].value, RowText(m.entries[i]), m.entries[i].subText});
     }
     return rows;
-  }
-  std::string WindowText() const {
-    std::string s;
-    const GlyphText& t = runner->messageWindow.text;
-    for (uint32_t i = 0; i < t.count; ++i) s += t.cells[i].glyph;
-    return s;
   }
 
   struct Line {

@@ -6,6 +6,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/dx_root.h"
@@ -13,7 +14,9 @@
 #include "platform/input_system.h"
 #include "platform/sys/headless/headless_host.h"
 #include "platform/sys/keycodes.h"
+#include "scene/choice_menu.h"
 #include "scene/event_runner.h"
+#include "scene/glyph_text.h"
 #include "shell/game.h"
 #include "shell/game_globals.h"
 #include "shell/play_loop_hooks.h"
@@ -94,7 +97,28 @@ class SceneHostTest : public ::testing::Test {
     for (sys::ScriptedInput& i : in) i.ms += start;
     host->ScheduleInput(in);
   }
+  // Taps in order, each key a given time after the one before, from `from` on.
+  void Keys(uint32_t from, uint32_t gap, std::initializer_list<uint32_t> keys) {
+    std::vector<sys::ScriptedInput> in;
+    uint32_t t = from;
+    for (uint32_t key : keys) {
+      in.push_back({sys::ScriptedInput::Key, start + t, key, true, 0});
+      in.push_back({sys::ScriptedInput::Key, start + t + 20, key, false, 0});
+      t += gap;
+    }
+    host->ScheduleInput(in);
+  }
   uint32_t Elapsed() const { return host->Time().TickMs() - start; }
+
+  // A text as its glyph cells hold it.
+  static std::string CellText(const GlyphText& t) {
+    std::string s;
+    for (uint32_t i = 0; i < t.count; ++i) s += t.cells[i].glyph;
+    return s;
+  }
+  // A menu row's text, and the text the message window holds.
+  static std::string RowText(const ChoiceMenuEntry& e) { return CellText(e.text); }
+  std::string WindowText() const { return CellText(runner->messageWindow.text); }
 
   static inline SceneHostTest* current = nullptr;
   std::unique_ptr<sys::HeadlessHost> host;

@@ -3,34 +3,13 @@
 #include <vector>
 
 #include "key_config_fixture.h"
+#include "scene/key_binding_file.h"
 
 namespace {
 
-struct Record {
-  uint32_t code;
-  uint32_t id;
-};
-
-std::vector<uint8_t> FileOf(uint32_t format, uint32_t count, const std::vector<Record>& records) {
-  std::vector<uint8_t> b;
-  auto u32 = [&](uint32_t v) {
-    for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
-  };
-  u32(format);
-  u32(count);
-  b.resize(40, 0);
-  for (const Record& r : records) {
-    u32(r.code);
-    u32(r.id);
-    b.resize(b.size() + 16, 0);
-  }
-  b.resize(b.size() + 24, 0);
-  return b;
-}
-
-uint32_t ReadU32(const std::vector<uint8_t>& b, size_t at) {
-  return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | static_cast<uint32_t>(b[at + 3]) << 24;
-}
+using keyfile::ReadU32;
+using keyfile::Record;
+using keyfile::BindingFile;
 
 using KeyConfigFileTest = KeyConfigTest;
 
@@ -76,17 +55,17 @@ TEST_F(KeyConfigFileTest, DamagedAndForeignFilesKeepTheDefaults) {
     int32_t loaded;
     uint32_t jump, magic;  // keyboard codes after loading
   };
-  std::vector<uint8_t> cut = FileOf(1000, 6, {{0x1E, JUMP}, {0x1F, MAGIC_EXAMINE}});
+  std::vector<uint8_t> cut = BindingFile(1000, 6, {{0x1E, JUMP}, {0x1F, MAGIC_EXAMINE}});
   cut.resize(40 + 24 + 6);  // the second record ends inside its key code
   const Case cases[] = {
-      {"another format", FileOf(999, 6, {{0x1E, JUMP}}), 0, 0x2E, 0x2D},
+      {"another format", BindingFile(999, 6, {{0x1E, JUMP}}), 0, 0x2E, 0x2D},
       {"empty", {}, 0, 0x2E, 0x2D},
       {"header only, cut", {0xE8, 0x03, 0x00}, 0, 0x2E, 0x2D},
-      {"a count far past the records", FileOf(1000, 0xFFFFFFFF, {{0x1E, JUMP}}), 1, 0x1E, 0x2D},
+      {"a count far past the records", BindingFile(1000, 0xFFFFFFFF, {{0x1E, JUMP}}), 1, 0x1E, 0x2D},
       {"a cut record", cut, 1, 0x1E, 0x2D},
-      {"an arrow is not a key of the table", FileOf(1000, 2, {{0xC8, JUMP}, {0x1F, MAGIC_EXAMINE}}), 1, 0x2E, 0x1F},
-      {"an unknown binding id", FileOf(1000, 2, {{0x1E, 4242}, {0x1F, PAUSE}}), 1, 0x2E, 0x2D},
-      {"a code far outside any table", FileOf(1000, 1, {{0xFFFFFFF0, JUMP}}), 1, 0x2E, 0x2D},
+      {"an arrow is not a key of the table", BindingFile(1000, 2, {{0xC8, JUMP}, {0x1F, MAGIC_EXAMINE}}), 1, 0x2E, 0x1F},
+      {"an unknown binding id", BindingFile(1000, 2, {{0x1E, 4242}, {0x1F, PAUSE}}), 1, 0x2E, 0x2D},
+      {"a code far outside any table", BindingFile(1000, 1, {{0xFFFFFFF0, JUMP}}), 1, 0x2E, 0x2D},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -100,7 +79,7 @@ TEST_F(KeyConfigFileTest, DamagedAndForeignFilesKeepTheDefaults) {
 }
 
 TEST_F(KeyConfigFileTest, AControllerFileCanOnlyHoldButtonsOfTheTable) {
-  const auto bytes = FileOf(1000, 3, {{0x3B, JUMP}, {0x3C, MAGIC_EXAMINE}, {kNoKey, SPIRIT}});
+  const auto bytes = BindingFile(1000, 3, {{0x3B, JUMP}, {0x3C, MAGIC_EXAMINE}, {kNoKey, SPIRIT}});
   ASSERT_TRUE(sys::fs::WriteAllAtomic(Path("keyconf2.dat"), bytes.data(), bytes.size()));
   KeyConfigScreen s;
   BuildControllerScreen(s, gg);

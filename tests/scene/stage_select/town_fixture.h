@@ -70,28 +70,6 @@ class TownTest : public SceneHostTest {
     std::filesystem::remove_all(dir);
   }
 
-  // Taps in order, each key a given time after the one before, from `from` on.
-  void Keys(uint32_t from, uint32_t gap, std::initializer_list<uint32_t> keys) {
-    std::vector<sys::ScriptedInput> in;
-    uint32_t t = from;
-    for (uint32_t key : keys) {
-      in.push_back({sys::ScriptedInput::Key, start + t, key, true, 0});
-      in.push_back({sys::ScriptedInput::Key, start + t + 20, key, false, 0});
-      t += gap;
-    }
-    host->ScheduleInput(in);
-  }
-  static std::string RowText(const ChoiceMenuEntry& e) {
-    std::string s;
-    for (uint32_t i = 0; i < e.text.count; ++i) s += e.text.cells[i].glyph;
-    return s;
-  }
-  std::string WindowText() const {
-    std::string s;
-    const GlyphText& t = runner->messageWindow.text;
-    for (uint32_t i = 0; i < t.count; ++i) s += t.cells[i].glyph;
-    return s;
-  }
   static void ExpectRequest(int32_t exitNumber, int32_t areaId, int32_t arrival, int32_t kind) {
     EXPECT_EQ(gg.g_TransitionRequest.exitNumber, exitNumber);
     EXPECT_EQ(gg.g_TransitionRequest.areaId, areaId);

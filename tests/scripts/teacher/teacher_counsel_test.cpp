@@ -51,13 +51,6 @@ class TeacherCounselTest : public SceneHostTest {
     for (int32_t f = 10; f <= 14; ++f) v.push_back(runner->GetFlag(f));
     return v;
   }
-  // The text the window was left with (its last line), as its cells hold it.
-  std::string LastLine() const {
-    std::string s;
-    const GlyphText& t = runner->messageWindow.text;
-    for (uint32_t i = 0; i < t.count; ++i) s += t.cells[i].glyph;
-    return s;
-  }
 };
 
 TEST_F(TeacherCounselTest, OpensTheFirstStageNeverOpenedOnceTheOpenedOnesAreCleared) {
@@ -86,7 +79,7 @@ TEST_F(TeacherCounselTest, OpensTheFirstStageNeverOpenedOnceTheOpenedOnesAreClea
     Flags(c.before);
     EXPECT_EQ(runner->RunTeacherCounsel(), 0);
     EXPECT_EQ(FlagsNow(), c.after);
-    if (c.lastLine) EXPECT_EQ(LastLine(), c.lastLine);
+    if (c.lastLine) EXPECT_EQ(WindowText(), c.lastLine);  // the last line said
     else EXPECT_EQ(runner->messageWindow.text.count, 0u);
   }
 }

@@ -5,31 +5,12 @@
 
 #include "platform/sys/files.h"
 #include "scene/key_config.h"
+#include "scene/key_binding_file.h"
 #include "startup_fixture.h"
 
 namespace {
 
-struct Record {
-  uint32_t code;
-  uint32_t id;
-};
-
-std::vector<uint8_t> BindingFile(uint32_t format, uint32_t count, const std::vector<Record>& records) {
-  std::vector<uint8_t> b;
-  auto u32 = [&](uint32_t v) {
-    for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
-  };
-  u32(format);
-  u32(count);
-  b.resize(40, 0);
-  for (const Record& r : records) {
-    u32(r.code);
-    u32(r.id);
-    b.resize(b.size() + 16, 0);
-  }
-  b.resize(b.size() + 24, 0);
-  return b;
-}
+using keyfile::BindingFile;
 
 constexpr int32_t kDefaultSlots[13] = {1, 2, 0, 9, 5, 4, 3, 0x2E, 0x2D, 0x2C, 0xC9, 0xD1, 0x0F};
 
