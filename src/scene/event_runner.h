@@ -115,7 +115,8 @@ class EventRunner {
   // from its fanfare on, once) and one notice; returns 0.
   int32_t RunBossDefeatedFanfare(const char* text);
 
-  // The scripts of the scene kinds (some still stand-ins until their scenes are written).
+  // The scripts of the scene kinds. Each finds the story's moment or conversation in a table of
+  // src/scripts/ keyed by area or talk id; the moments themselves are free functions there.
   int32_t RunTalkScript();
   // The talk ids of the home town and of the lake village: 1 when the id was theirs and its
   // conversation has run, 0 (nothing shown) when it is not theirs.
@@ -233,61 +234,6 @@ class EventRunner {
   void KeeperSays(Entity* keeper, const char* text);
   int32_t PlayOneScene(int32_t kind, Entity* argument, int32_t argumentId);
 
-  // The area-entry script's pieces (scripts/area_entry_*.cpp).
-  void EnterPlainly();
-  void EnterTown(int32_t areaId);
-  void EnterBossRoom(int32_t areaId);
-  Character* SetUpBoss(int32_t kind, int32_t x, int32_t y);
-  void PlayParentsWarning();
-  // The story moments of single rooms, played inside the area-entry scene. The ones that bring
-  // the area in themselves say so; the others run on an area already shown.
-  void RunDryCaveRemarkScene();
-  void RunKingSlimeMeetingScene();
-  void RunFlyingLessonScene();
-  void RunStrongWindRemarkScene();
-  void RunGhostFishMeetingScene();
-  void RunWaterSpiritThanksScene();
-  void RunLakeDepthsScene();
-  void RunVillageArrivalScene();
-  void RunChiefRequestScene();
-  void RunChiefThanksScene();
-  void RunFireMagicLessonScene();  // brings the area in
-  void RunCliffAdviceScene();
-  void RunSalamanderMeetingScene();
-  void RunScorpionWarningScene();
-  void RunMagmaWarningScene();
-  void RunGnomeWelcomeScene();  // brings the area in
-  void RunSealedPitWakingScene();
-  void RunBlockLessonScene();
-  void RunDeadEndScene();
-  void RunGoblinTankMeetingScene();
-  void RunSpiritsOnTheRoadScene();  // brings the area in
-  void RunTwoGoalsScene();
-  void RunLakeVillageDenialScene();
-  void RunOverheardVillagersScene();
-  void RunSturdyDoorScene();
-  void RunNeverOpeningDoorScene();
-  void RunBeforeTheMazeScene();  // brings the area in
-  void RunGoblinInnScene();
-  void RunDeepestPartScene();  // brings the area in
-  // The area-exit script's pieces (scripts/area_exit_*.cpp): the home street's exits, the
-  // question before leaving a town or village (true for yes), and the end of a chapter, which
-  // sends her back to the teacher's house.
-  void LeaveHomeStreet();
-  bool AskLeaveArea();
-  void EndChapter(int32_t stageFlag);
-  // The story moments played as the heroine leaves a room; each runs on the room still in view.
-  void RunWindChildScene();
-  void RunWindMotherScene();
-  void RunLakeEntranceRemarkScene();
-  void RunWaterSpiritMeetingScene();
-  void RunSealingStoneScene();
-  void RunWizardArrivalScene();
-  void RunVolcanoEntranceRemarkScene();
-  void RunFireSpiritMeetingScene();
-  void RunGnomeGreetingScene();
-  void RunTempleRoadScene();
-  void RunLabyrinthEntranceScene();
   int32_t Dispatch(int32_t kind, int32_t argumentId);
   // One logic step of a wait; true when the wait ended in it.
   bool RunOneStep();

@@ -11,6 +11,8 @@
 #include "world/entity_pools.h"
 #include "render/costume_colours.h"
 #include "scene/event_runner.h"
+#include "scripts/script_tables.h"
+#include "scripts/story_flags.h"
 #include "scripts/talk_lines.h"
 #include "shell/game_globals.h"
 #include "shell/play_loop_hooks.h"
@@ -24,11 +26,6 @@ namespace {
 
 namespace t = texts::talk;
 
-// The story flags the wardrobe reads: the reminder of the outfits and the four spirits' stages
-// (3 once that spirit has been presented to the teacher).
-constexpr int32_t kOutfitReminder = 2;
-constexpr int32_t kSpiritStageFlags[4] = {10, 11, 12, 13};
-constexpr int32_t kSpiritPresented = 3;
 constexpr int32_t kWardrobeNoteX = 72, kWardrobeNoteY = 16, kWardrobeNoteLines = 3;
 constexpr int32_t kWardrobeMenuTop = 96;
 constexpr int32_t kDoorSettleSteps = 10;
@@ -85,11 +82,11 @@ void LockedDoor(EventRunner& r, Entity* door) {
 }
 
 void Wardrobe(EventRunner& r) {
-  const int32_t reminder = r.GetFlag(kOutfitReminder);
+  const int32_t reminder = r.GetFlag(flags::kWardrobeReminder);
   if (reminder != 1 && reminder != 2) return;
   if (reminder == 1) {
     talk::HeroineSays(r, t::WARDROBE_REMARK);
-    r.SetFlag(kOutfitReminder, reminder + 1, 0);
+    r.SetFlag(flags::kWardrobeReminder, reminder + 1, 0);
   }
   r.hudHidden = 1;
 
@@ -104,7 +101,7 @@ void Wardrobe(EventRunner& r) {
   r.choiceMenu.Init(kWardrobeMenuTop);
   for (int32_t costume = 1; costume <= 8; ++costume) r.choiceMenu.AddChoice(costume, kCostumeRows[costume - 1]);
   for (int32_t spirit = 0; spirit < 4; ++spirit)
-    if (r.GetFlag(kSpiritStageFlags[spirit]) == kSpiritPresented)
+    if (r.GetFlag(flags::kSpiritStages[spirit]) == flags::kStageReported)
       r.choiceMenu.AddChoice(9 + spirit, kCostumeRows[8 + spirit]);
   r.choiceMenu.AddChoice(0, t::COSTUME_KEEP);
   const int32_t costume = r.AskChoice();
@@ -116,47 +113,55 @@ void Wardrobe(EventRunner& r) {
   if (Player* heroine = GetPlayer(); heroine && g_PlayerSheet) heroine->SetSpriteSheet(g_PlayerSheet);
 }
 
-// The furniture, chests and doors; false when the id is none of them.
-bool RunFurniture(EventRunner& r, Entity* target, int32_t id) {
+void Cockroach(EventRunner& r, Entity*) {
   Player* heroine = GetPlayer();
-  switch (id) {
-    case 8001: talk::NarrateFormat(r, t::DRAWER_FORMAT, t::COLOURED_CLOTHES); return true;
-    case 8006: talk::NarrateFormat(r, t::DRAWER_FORMAT, t::WORN_CLOTHES); return true;
-    case 8002: FoundCoinsAndPutBack(r, t::COINS_NOT_MINE); return true;
-    case 8003: FoundCoinsAndPutBack(r, t::COINS_SAVINGS); return true;
-    case 8004: Wardrobe(r); return true;
-    case 8007:
-      talk::HoldMark(heroine, talk::kFlyingDrops);
-      talk::HeroineSays(r, t::COCKROACH);
-      talk::DropMark(heroine);
-      return true;
-    case 8008: talk::HeroineSays(r, t::FORGOTTEN); return true;
-    case 8010: talk::HeroineSays(r, t::BARREL); return true;
-    case 8011:
-      talk::HeroineSays(r, t::LIQUOR);
-      HeroineWonders(r, {t::WHY_GROWN_UPS_DRINK});
-      return true;
-    case 8015: talk::Narrate(r, t::ORE_BOX); return true;
-    case 8016:
-      talk::HeroineSays(r, t::TOOLS_1);
-      talk::HeroineSays(r, t::TOOLS_2);
-      return true;
-    case 8017:
-      talk::Narrate(r, t::CHEST_LOCKED);
-      HeroineWonders(r, {t::CHEST_WONDER, t::CHEST_BUGS_ME});
-      return true;
-    case 8018: CoinChest(r, target); return true;
-    case 8030: LockedDoor(r, target); return true;
-    case 8040: case 8041: case 8042: case 8043: talk::HeroineSays(r, t::NO_KEYHOLE); return true;
-    case 8051: talk::Narrate(r, t::MAGIC_BOOKS); return true;
-    case 8053: talk::Narrate(r, t::GEM_BOOKS); return true;
-    case 8081:
-      talk::Narrate(r, t::DIARY_DESK);
-      r.WriteDiary();
-      return true;
-    default: return false;
-  }
+  talk::HoldMark(heroine, talk::kFlyingDrops);
+  talk::HeroineSays(r, t::COCKROACH);
+  talk::DropMark(heroine);
 }
+
+void SwitchDoor(EventRunner& r, Entity*) { talk::HeroineSays(r, t::NO_KEYHOLE); }
+
+// The furniture, chests and doors found in houses and dungeons everywhere.
+constexpr TalkRow kFurniture[] = {
+    {8001, [](EventRunner& r, Entity*) { talk::NarrateFormat(r, t::DRAWER_FORMAT, t::COLOURED_CLOTHES); }},
+    {8006, [](EventRunner& r, Entity*) { talk::NarrateFormat(r, t::DRAWER_FORMAT, t::WORN_CLOTHES); }},
+    {8002, [](EventRunner& r, Entity*) { FoundCoinsAndPutBack(r, t::COINS_NOT_MINE); }},
+    {8003, [](EventRunner& r, Entity*) { FoundCoinsAndPutBack(r, t::COINS_SAVINGS); }},
+    {8004, [](EventRunner& r, Entity*) { Wardrobe(r); }},
+    {8007, Cockroach},
+    {8008, [](EventRunner& r, Entity*) { talk::HeroineSays(r, t::FORGOTTEN); }},
+    {8010, [](EventRunner& r, Entity*) { talk::HeroineSays(r, t::BARREL); }},
+    {8011,
+     [](EventRunner& r, Entity*) {
+       talk::HeroineSays(r, t::LIQUOR);
+       HeroineWonders(r, {t::WHY_GROWN_UPS_DRINK});
+     }},
+    {8015, [](EventRunner& r, Entity*) { talk::Narrate(r, t::ORE_BOX); }},
+    {8016,
+     [](EventRunner& r, Entity*) {
+       talk::HeroineSays(r, t::TOOLS_1);
+       talk::HeroineSays(r, t::TOOLS_2);
+     }},
+    {8017,
+     [](EventRunner& r, Entity*) {
+       talk::Narrate(r, t::CHEST_LOCKED);
+       HeroineWonders(r, {t::CHEST_WONDER, t::CHEST_BUGS_ME});
+     }},
+    {8018, CoinChest},
+    {8030, LockedDoor},
+    {8040, SwitchDoor},
+    {8041, SwitchDoor},
+    {8042, SwitchDoor},
+    {8043, SwitchDoor},
+    {8051, [](EventRunner& r, Entity*) { talk::Narrate(r, t::MAGIC_BOOKS); }},
+    {8053, [](EventRunner& r, Entity*) { talk::Narrate(r, t::GEM_BOOKS); }},
+    {8081,
+     [](EventRunner& r, Entity*) {
+       talk::Narrate(r, t::DIARY_DESK);
+       r.WriteDiary();
+     }},
+};
 
 }  // namespace
 
@@ -164,9 +169,7 @@ int32_t EventRunner::RunTalkScript() {
   RegroupCompanions();
   if (RunHomeTownTalkScript()) return 0;
   if (RunLakeVillageTalkScript()) return 0;
-  Entity* target = sceneArgument;
-  const int32_t id = target ? target->id : 0;
-  if (RunFurniture(*this, target, id)) {
+  if (PlayConversation(kFurniture, *this, sceneArgument)) {
     ShowMessageWindow(nullptr);
     return 0;
   }

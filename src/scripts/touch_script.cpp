@@ -2,29 +2,26 @@
 #include <cstdint>
 
 #include "scene/event_runner.h"
-#include "scripts/touch_internal.h"
+#include "scripts/script_tables.h"
+#include "scripts/stage4/scenes.h"
+#include "scripts/stage5/scenes.h"
 #include "world/door_group.h"
 
 namespace {
-constexpr int32_t kFirstKey = 50401, kSealingStone = 40411;
-constexpr int32_t kKeyLessonGiven = 286;
+
+// The last guard of a door group to fall opens its door without a word.
+void GuardFallen(EventRunner& runner) { runner.TryOpenDoorBySwitches(0); }
+
+constexpr TouchRow kTouches[] = {
+    {doors::kSwitchId, GuardFallen},
+    {40411, stage4::FreeEarthSpirit},  // the sealing stone of the sealed cave
+    {50401, stage5::FirstKeyPicked},   // the first key of the locked doors
+};
+
 }  // namespace
 
 int32_t EventRunner::RunTouchScript(int32_t id) {
   RegroupCompanions();
-  switch (id) {
-    case doors::kSwitchId:
-      // The last guard of a door group to fall opens its door without a word.
-      TryOpenDoorBySwitches(0);
-      break;
-    case kSealingStone: touch::FreeEarthSpirit(*this); break;
-    case kFirstKey:
-      // Kept, so that a retry from an older save does not tell it again.
-      if (GetFlag(kKeyLessonGiven) != 0) break;
-      touch::GiveKeyLesson(*this);
-      SetFlag(kKeyLessonGiven, 1, 1);
-      break;
-    default: break;
-  }
+  if (const TouchRow* row = FindRow<TouchRow>(kTouches, &TouchRow::eventId, id)) row->scene(*this);
   return 0;
 }

@@ -12,8 +12,9 @@
 #include "scene/actor_command_slot.h"
 #include "scene/event_runner.h"
 #include "scene/scene_kinds.h"
-#include "scripts/area_entry_internal.h"
-#include "scripts/touch_internal.h"
+#include "scripts/scene_steps.h"
+#include "scripts/stage4/scenes.h"
+#include "scripts/story_flags.h"
 #include "shell/bgm.h"
 #include "shell/game_globals.h"
 #include "texts/heroine.h"
@@ -25,7 +26,6 @@
 namespace {
 
 constexpr int32_t kEarthSpirit = 7040;
-constexpr int32_t kEarthSpiritJoined = 265;
 constexpr int32_t kMagicRefill = 2041;
 constexpr int32_t kSpiritTuneSlot = 11;
 constexpr int32_t kNoMusicMode = 11;
@@ -46,7 +46,7 @@ class Talk {
  public:
   Talk(EventRunner& runner, Player& heroine, Companion* spirit) : runner_(runner), heroine_(heroine), spirit_(spirit) {}
 
-  void Heroine(const char* text) { entry::Line(runner_, &heroine_, text); }
+  void Heroine(const char* text) { steps::Line(runner_, &heroine_, text); }
   // The spirit's plate, colour and voice are its own; without a body it speaks from the window.
   void Spirit(const char* text) {
     const char* plate = spoken_++ < kUnnamedLines ? texts::touch::UNKNOWN_SPEAKER : texts::heroine::EARTH_SPIRIT;
@@ -71,7 +71,7 @@ void ClearMark(Entity* over) {
 
 }  // namespace
 
-namespace touch {
+namespace stage4 {
 
 void FreeEarthSpirit(EventRunner& runner) {
   Player* heroine = GetPlayer();
@@ -81,7 +81,7 @@ void FreeEarthSpirit(EventRunner& runner) {
   runner.ScrollCameraTo(kLookAtX, kLookAtY, 10, 10, 1);
   runner.RunFrames();
 
-  entry::MoveInto(runner, CMD_WALK_TO, *heroine, kStopX, kStopY, 1);
+  steps::MoveInto(runner, CMD_WALK_TO, *heroine, kStopX, kStopY, 1);
   runner.RegroupCompanions();
   runner.WaitFrames(kPause);
   runner.RunFrames();
@@ -92,7 +92,7 @@ void FreeEarthSpirit(EventRunner& runner) {
   Companion* spirit = FirstFreeSlot(gg.g_CompanionPool);
   if (spirit && spirit->Init(kEarthSpirit, kSpiritX, heroine->y + (kSpiritY - kStopY), 0, nullptr)) {
     int32_t x = spirit->x, y = spirit->y;
-    entry::KeepInRoom(*spirit, x, y);
+    steps::KeepInRoom(*spirit, x, y);
     spirit->Relocate(x, y, 0, 0);
     spirit->SetAction(kComeDownAction);
     runner.QueueActorCommand(CMD_WAIT_IDLE, spirit);
@@ -110,7 +110,7 @@ void FreeEarthSpirit(EventRunner& runner) {
   }
 
   if (spirit) {
-    entry::ShowSpeakerIfHigh(runner, spirit);
+    steps::ShowSpeakerIfHigh(runner, spirit);
     spirit->FaceToward(*heroine);
     heroine->FaceToward(*spirit);
   }
@@ -155,13 +155,13 @@ void FreeEarthSpirit(EventRunner& runner) {
   for (int32_t x : kRefillX)
     if (Item* refill = SpawnItem(kMagicRefill, x, heroine->y + (kRefillY - kStopY))) {
       int32_t rx = refill->x, ry = refill->y;
-      entry::KeepInRoom(*refill, rx, ry);
+      steps::KeepInRoom(*refill, rx, ry);
       refill->Relocate(rx, ry, refill->facing, 0);
     }
 
-  runner.SetFlag(kEarthSpiritJoined, 3, 0);
+  runner.SetFlag(flags::kSealedCave, 3, 0);
   heroine->magicLocked = 0;
   StartRequestedBgm();
 }
 
-}  // namespace touch
+}  // namespace stage4

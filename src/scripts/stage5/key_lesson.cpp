@@ -7,8 +7,8 @@
 #include "actors/player.h"
 #include "scene/actor_command_slot.h"
 #include "scene/event_runner.h"
-#include "scripts/area_entry_internal.h"
-#include "scripts/touch_internal.h"
+#include "scripts/scene_steps.h"
+#include "scripts/stage5/scenes.h"
 #include "texts/touch.h"
 #include "world/entity_pools.h"
 
@@ -21,7 +21,7 @@ constexpr int32_t kAppearAction = 18, kVanishAction = 19;
 
 }  // namespace
 
-namespace touch {
+namespace stage5 {
 
 void GiveKeyLesson(EventRunner& runner) {
   Player* heroine = GetPlayer();
@@ -35,7 +35,7 @@ void GiveKeyLesson(EventRunner& runner) {
   if (spirit && made) {
     // Near a wall the place ahead of her may lie outside the room.
     int32_t x = spirit->x, y = spirit->y;
-    entry::KeepInRoom(*spirit, x, y);
+    steps::KeepInRoom(*spirit, x, y);
     spirit->Relocate(x, y, facingHer, 0);
     spirit->SetAction(kAppearAction);
     runner.QueueActorCommand(CMD_WAIT_IDLE, spirit);
@@ -48,24 +48,24 @@ void GiveKeyLesson(EventRunner& runner) {
   }
 
   if (!spirit) {
-    entry::Line(runner, heroine, texts::touch::KEY_FOUND);
+    steps::Line(runner, heroine, texts::touch::KEY_FOUND);
     runner.ShowNotice(texts::touch::KEY_NOTE_OPENS_A_DOOR);
     runner.ShowNotice(texts::touch::KEY_NOTE_HOW_TO_USE);
     runner.ShowNotice(texts::touch::KEY_NOTE_USED_UP);
     runner.ShowNotice(texts::touch::KEY_NOTE_THIS_STAGE_ONLY);
-    entry::Line(runner, heroine, texts::touch::KEY_WILL_TRY);
+    steps::Line(runner, heroine, texts::touch::KEY_WILL_TRY);
     return;
   }
 
-  entry::ShowSpeakerIfHigh(runner, spirit);
-  entry::Line(runner, heroine, texts::touch::KEY_FOUND);
-  entry::Line(runner, spirit, texts::touch::KEY_OPENS_A_DOOR);
-  entry::Line(runner, spirit, texts::touch::KEY_HOW_TO_USE);
-  entry::Line(runner, spirit, texts::touch::KEY_USED_UP);
-  entry::Line(runner, spirit, texts::touch::KEY_THIS_STAGE_ONLY);
-  entry::Line(runner, heroine, texts::touch::KEY_WILL_TRY);
+  steps::ShowSpeakerIfHigh(runner, spirit);
+  steps::Line(runner, heroine, texts::touch::KEY_FOUND);
+  steps::Line(runner, spirit, texts::touch::KEY_OPENS_A_DOOR);
+  steps::Line(runner, spirit, texts::touch::KEY_HOW_TO_USE);
+  steps::Line(runner, spirit, texts::touch::KEY_USED_UP);
+  steps::Line(runner, spirit, texts::touch::KEY_THIS_STAGE_ONLY);
+  steps::Line(runner, heroine, texts::touch::KEY_WILL_TRY);
   // Only the spirit called for the lesson leaves; one already out keeps following her.
   if (made) spirit->SetAction(kVanishAction);
 }
 
-}  // namespace touch
+}  // namespace stage5

@@ -1,0 +1,158 @@
+#include "scripts/scene_steps.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "actors/character.h"
+#include "actors/player.h"
+#include "scene/actor_command_slot.h"
+#include "scene/event_runner.h"
+#include "scripts/story_flags.h"
+#include "shell/bgm.h"
+#include "shell/game.h"
+#include "shell/game_globals.h"
+#include "shell/transition_request.h"
+#include "texts/area_exit.h"
+#include "world/area.h"
+#include "world/camera.h"
+#include "world/collision.h"
+#include "world/entity.h"
+#include "world/entity_pools.h"
+#include "world/map_grid.h"
+
+namespace steps {
+
+namespace {
+constexpr int32_t kQuestionTop = 240;
+constexpr int32_t kAskingPose = 4;
+constexpr int32_t kQuestionPauseSteps = 50;
+}  // namespace
+
+void EnterPlainly(EventRunner& runner) { runner.FadeInArea(1); }
+
+void RemoveById(int32_t id) {
+  if (Character* c = AsCharacter(FindEntityById(id))) c->Remove();
+}
+
+void StopStageTimer() { gg.g_StageTimer.on = 0; }
+void RunStageTimer() { gg.g_StageTimer.on = 1; }
+
+void StartAreaTune() { StartRequestedBgm(); }
+
+void Line(EventRunner& runner, Entity* speaker, const char* text) {
+  runner.ShowMessageWindow(&runner.messageWindow);
+  if (speaker)
+    runner.messageWindow.Say(text, speaker, speaker->name, speaker->nameColour, speaker->voice, 1, 1);
+  else
+    runner.messageWindow.Say(text, nullptr, "", 0, -1000, 1, 1);
+  runner.RunFrames();
+}
+
+void ShowSpeakerIfHigh(EventRunner& runner, const Entity* speaker) {
+  const Camera* cam = gg.g_Camera;
+  if (!speaker || !cam) return;
+  const int32_t top = speaker->y - 2080;
+  if (top < 0 || top >= cam->viewY) return;
+  runner.ScrollCameraTo(cam->targetX, top, 10, 20, 1);
+  runner.RunFrames();
+}
+
+void KeepInRoom(const Entity& actor, int32_t& x, int32_t& y) {
+  const Area* room = gg.g_CurrentArea;
+  if (!room) return;
+  x = std::clamp(x, 0, std::max(0, room->width - actor.width));
+  y = std::clamp(y, 0, std::max(0, room->height - actor.height - kFloorCell));
+  // Nor with its feet in a floor thicker than one cell: an actor the map stops stands on the
+  // first cell under its middle that stops it, or it could neither fall nor walk.
+  if (!actor.hitsMap) return;
+  const int32_t column = (x + actor.width / 2) / kFloorCell;
+  for (int32_t row = y / kFloorCell; row * kFloorCell < y + actor.height; ++row) {
+    const MapCell* cell = GridCell(column, row, 0);
+    if (cell && collision::BlockStops(actor.mapClass, cell->block, true)) {
+      y = std::max(0, row * kFloorCell - actor.height);
+      return;
+    }
+  }
+}
+
+void MoveInto(EventRunner& runner, int32_t command, Entity& actor, int32_t x, int32_t y, int32_t facing) {
+  KeepInRoom(actor, x, y);
+  runner.QueueActorMove(command, &actor, x, y, facing, nullptr);
+  auto slot = [&]() -> ActorCommandSlot* {
+    for (ActorCommandSlot& s : runner.actorCommands)
+      if (s.command != 0 && s.actor == &actor) return &s;
+    return nullptr;
+  };
+  // Step by step, so that an actor that cannot make the move does not hold the scene for ever.
+  for (int32_t step = 0; step < kMoveIntoSteps && slot(); ++step) {
+    runner.WaitFrames(1);
+    runner.RunFrames();
+  }
+  if (ActorCommandSlot* s = slot()) {
+    s->command = 0;
+    actor.ClearCommands();
+    actor.vx = actor.vy = 0;
+    actor.Relocate(x, y, facing, 0);
+  }
+}
+
+Character* SetUpBoss(EventRunner& runner, int32_t kind, int32_t x, int32_t y) {
+  PlayMusic(nullptr, 0);
+  // A room whose map already places its boss uses that one: a second would fight beside it.
+  Character* boss = nullptr;
+  for (Character* c : gg.g_CharacterPool)
+    if (c && c->active && c->kind == kind) {
+      boss = c;
+      break;
+    }
+  if (!boss) boss = SpawnCharacter(5001, kind, 0, x, y, 0, nullptr, 0);
+  if (boss) {
+    // Rooms smaller than the place asked for keep the boss inside them.
+    KeepInRoom(*boss, x, y);
+    boss->Relocate(x, y, 0, 0);
+    boss->ClearCommands();
+    // Unhurt while the entry plays; the scene director lifts it when the scene ends.
+    boss->noDamage = 1;
+    gg.g_Boss = boss;
+  }
+  runner.FadeInArea(0);
+  return boss;
+}
+
+void AddBossTriggers(std::span<const BossTrigger> triggers) {
+  if (!g_Game) return;
+  for (const BossTrigger& t : triggers) g_Game->AddBossTrigger(t.item, t.x, t.y, t.hpPercent);
+}
+
+void StartBossFight() {
+  StartRequestedBgm();
+  if (Player* heroine = GetPlayer()) heroine->bossFraming = 1;
+}
+
+void StayHere() { gg.RequestTransition(0, 0, 0, 0); }
+
+bool AskLeaveArea(EventRunner& runner) {
+  Player* heroine = GetPlayer();
+  runner.WaitFrames(kQuestionPauseSteps);
+  runner.RunFrames();
+  if (!heroine) return true;
+  heroine->SetAction(kAskingPose);
+  ShowSpeakerIfHigh(runner, heroine);
+  runner.ShowMessageWindow(&runner.messageWindow);
+  runner.messageWindow.Say(texts::area_exit::LEAVE_QUESTION, heroine, heroine->name, heroine->nameColour,
+                           heroine->voice, 0, 1);
+  runner.RunFrames();
+  const bool yes = runner.AskYesNo(kQuestionTop) == RESULT_YES;
+  runner.ShowMessageWindow(nullptr);
+  heroine->StandFacing(1);
+  if (!yes) StayHere();
+  return yes;
+}
+
+void EndChapter(EventRunner& runner, int32_t stageFlag) {
+  runner.SetFlag(flags::kChapter, runner.GetFlag(flags::kChapter) + 1, 0);
+  runner.MarkFlagDone(stageFlag);
+  gg.RequestTransition(0, kTeacherHouse, 0, shell::kTransitionStageEnd);
+}
+
+}  // namespace steps
