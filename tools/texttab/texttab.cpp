@@ -19,7 +19,8 @@
 // joined to the one before is always text, even when it starts with '#'.
 //
 // Output: namespace texts::<name> { inline constexpr char KEY[] = "<CP932 bytes>"; ... } with
-// the table's order kept. The byte count is sizeof(KEY) - 1.
+// the table's order kept. The byte count is sizeof(KEY) - 1. A table with plain texts also gets
+// kEntries, {key, text} of every plain text, in order.
 //
 // Rows: a key written with "[]" (NAME[] = field | field | ...) adds one row to the list NAME;
 // every line of that key is one more row, in order. Fields are split at each '|' (a bar inside a
@@ -342,6 +343,13 @@ std::string Header(const std::string& source, const std::string& name,
     h << "// " << CommentText(e.utf8) << "\n"
       << "inline constexpr char " << e.key << "[] = " << Literal(e.bytes) << ";\n";
   }
+  // Every plain text by its key, for the checks that read a whole table (a dialogue page, say).
+  std::ostringstream all;
+  for (const Entry& e : entries)
+    if (!e.row) all << "    {\"" << e.key << "\", " << e.key << "},\n";
+  if (!all.str().empty())
+    h << "\n// {key, text} of every plain text.\n"
+      << "inline constexpr const char* const kEntries[][2] = {\n" << all.str() << "};\n";
   h << "\n}  // namespace texts::" << name << "\n";
   return h.str();
 }
