@@ -10,7 +10,7 @@
 #include "platform/sprite_sheet.h"
 #include "platform/surface.h"
 #include "render/palette_modes.h"
-#include "scene/event_runner.h"
+#include "scene/scene_requests.h"
 #include "shell/game_globals.h"
 #include "shell/sound_list.h"
 #include "shell/sound_slots.h"
@@ -127,7 +127,7 @@ uint32_t* StateWord(int32_t& state) { return reinterpret_cast<uint32_t*>(&state)
 bool IsDifficultyAllowed(int32_t filter) { return DifficultyAdmits(filter, gg.g_Progress.difficulty); }
 
 MidiTrack* Area::MusicTrack() const {
-  const bool lateHome = gg.g_EventRunner && gg.g_EventRunner->GetFlag(kHomeMusicFlag) >= 2 && group &&
+  const bool lateHome = GetEventFlag(kHomeMusicFlag) >= 2 && group &&
                         group->stage && group->stage->number == kHomeStage;
   return lateHome ? gg.g_MusicSlots[kHomeLateMusicSlot] : music;
 }
