@@ -6,13 +6,13 @@
 
 class Entity;
 
-// Plays the touch scene of a picked-up item, a touched gimmick or a defeated character to its
-// end inside the caller's logic step. Returns the scene's result (0 without a director).
+// Plays the touch scene of a picked-up item or a defeated character to its end inside the
+// caller's logic step. Returns the scene's result (0 without a director).
 int32_t PlayTouchScene(Entity* item);
 // Null: the scene director plays the scene. A test may put a stand-in in its place.
 extern int32_t (*g_TouchSceneStandIn)(Entity* item);
 
-// Plays the switch scene of a switch or torch a spirit used, like PlayTouchScene.
+// Plays the switch scene of a torch a spirit lit, like PlayTouchScene.
 int32_t PlaySwitchScene(Entity* source);
 extern int32_t (*g_SwitchSceneStandIn)(Entity* source);
 
