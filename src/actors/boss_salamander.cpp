@@ -80,7 +80,7 @@ void TurnAbout(Character& c) {
 void DecideSalamander(Character& c, const Aim& a) {
   if (c.state != 0 && c.state != kRing) return;
   const int32_t w = AreaWidth();
-  const bool turn = (c.x < -3200 && c.facing == 0) || (c.x > w + 3200 && c.facing == 1) || a.FIn(-64000, -1280);
+  const bool turn = (c.x < -3200 && c.facing == 0) || (c.x > w + 3200 && c.facing == 1) || a.AheadWithin(-64000, -1280);
   c.commands[1] = std::abs(a.dy) <= 80 ? 0 : a.dy < 0 ? 6 : 5;
   c.SetWalkCommand(turn ? 1 : 0, 0);
   if (c.y < 3000 && c.target && c.target->y < c.y) c.SetAction(kTurnAbout);
@@ -88,7 +88,7 @@ void DecideSalamander(Character& c, const Aim& a) {
   if (!a.Near(2500, 2500) && a.Near(4800, 4800)) {
     c.SetAction(kRing);
     c.cooldown = 240;
-  } else if (a.FIn(640, 2500) && a.dy >= -480 && a.dy <= 0) {
+  } else if (a.AheadWithin(640, 2500) && a.dy >= -480 && a.dy <= 0) {
     c.SetAction(kBreath);
     c.cooldown = 480;
   }

@@ -20,14 +20,14 @@ void DecideWitch(Character& c, const Aim& a) {
   if (c.state == 0) {
     // Each test reads the cooldown as the tests before it left it; a later match wins.
     const bool full = c.magicReserve == kFullReserve;
-    if (a.FIn(2000, 6400) && full && c.cooldown == 0 && CountKinds(kAllyA, kAllyB) < kMostAllies)
+    if (a.AheadWithin(2000, 6400) && full && c.cooldown == 0 && CountKinds(kAllyA, kAllyB) < kMostAllies)
       Start(c, c.airborne ? 40 : 41, 1);
-    if (a.FIn(0, 6400) && full && c.cooldown == 0) Start(c, 42, 1);
-    if (a.FIn(3200, 6400) && c.cooldown == 0) Start(c, 48, 300);
-    if (a.FIn(-1600, 2400) && c.cooldown == 0 && c.aiPhase == 1) Start(c, 46, -1);
-    if (a.FIn(1280, 3200) && c.cooldown == 0) Start(c, 47, 150);
-    if (a.FIn(-640, 1280) && c.cooldown == 0 && !c.airborne) Start(c, c.x < 4480 ? 44 : 43, -1);
-    if (a.FIn(5600, 20000)) Start(c, 45, -1);
+    if (a.AheadWithin(0, 6400) && full && c.cooldown == 0) Start(c, 42, 1);
+    if (a.AheadWithin(3200, 6400) && c.cooldown == 0) Start(c, 48, 300);
+    if (a.AheadWithin(-1600, 2400) && c.cooldown == 0 && c.aiPhase == 1) Start(c, 46, -1);
+    if (a.AheadWithin(1280, 3200) && c.cooldown == 0) Start(c, 47, 150);
+    if (a.AheadWithin(-640, 1280) && c.cooldown == 0 && !c.airborne) Start(c, c.x < 4480 ? 44 : 43, -1);
+    if (a.AheadWithin(5600, 20000)) Start(c, 45, -1);
     if (c.lastHitKind != -1) Start(c, 51, -1);
   }
   // The phase clock: up in the air for a while, then down again.
@@ -50,7 +50,7 @@ void DecideWitch(Character& c, const Aim& a) {
   }
   if (c.state == 0) {
     if (c.aiPhase == 0 && c.airborne) c.commands[1] = 6;
-    if (a.FIn(-20000, 0)) c.SetWalkCommand(1, 0);
+    if (a.AheadWithin(-20000, 0)) c.SetWalkCommand(1, 0);
   }
 }
 

@@ -8,16 +8,18 @@
 
 namespace bosses {
 
-// dx, dy and the front distance f of a decision, taken at its start.
+// What a decision reads of where its target is, taken at its start: dx and dy from the target to
+// the character (the bottoms compared), and how far the target is ahead of its facing (negative:
+// behind).
 struct Aim {
-  int32_t dx = 0, dy = 0, f = 0;
+  int32_t dx = 0, dy = 0, ahead = 0;
 
   Aim(const Character& c, const Entity& t)
-      : dx(c.x - t.x), dy((c.y + c.height) - (t.y + t.height)), f(c.facing == 1 ? t.x - c.x : c.x - t.x) {}
+      : dx(c.x - t.x), dy((c.y + c.height) - (t.y + t.height)), ahead(c.facing == 1 ? t.x - c.x : c.x - t.x) {}
   bool Near(int32_t a, int32_t b) const {
     return std::abs(dx) <= a && std::abs(dy) <= b && !(dx == 0 && dy == 0);
   }
-  bool FIn(int32_t lo, int32_t hi) const { return f >= lo && f <= hi; }
+  bool AheadWithin(int32_t lo, int32_t hi) const { return ahead >= lo && ahead <= hi; }
 };
 
 // Moves without any collision and without carrying riders.

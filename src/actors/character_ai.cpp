@@ -15,39 +15,32 @@
 namespace {
 
 // What a decision reads of the character and its target, computed once per step.
-struct View {
-  Character& c;
-  const Entity& t;
-  int32_t dx, dy, f;
+struct View : bosses::Aim {
+  Character& self;
+  const Entity& target;
+  const int32_t adx, ady;
 
-  View(Character& ch, const Entity& target)
-      : c(ch),
-        t(target),
-        dx(ch.x - target.x),
-        dy((ch.y + ch.height) - (target.y + target.height)),
-        f(ch.facing == 1 ? target.x - ch.x : ch.x - target.x) {}
+  View(Character& character, const Entity& aimedAt)
+      : Aim(character, aimedAt), self(character), target(aimedAt), adx(std::abs(dx)), ady(std::abs(dy)) {}
 
-  bool Near(int32_t a, int32_t b) const {
-    return std::abs(dx) <= a && std::abs(dy) <= b && !(dx == 0 && dy == 0);
-  }
-  bool FIn(int32_t lo, int32_t hi) const { return f >= lo && f <= hi; }
   bool BeyondZone() const {
-    return c.hasZone && ((c.facing == 0 && c.x < c.zoneLeft) || (c.facing == 1 && c.x > c.zoneRight));
+    return self.hasZone &&
+           ((self.facing == 0 && self.x < self.zoneLeft) || (self.facing == 1 && self.x > self.zoneRight));
   }
-  bool OutOfZone() const { return c.hasZone && (c.x < c.zoneLeft || c.x > c.zoneRight); }
+  bool OutOfZone() const { return self.hasZone && (self.x < self.zoneLeft || self.x > self.zoneRight); }
   bool WithinReach(int32_t r) const {
-    return !c.hasZone || (c.zoneLeft <= t.x + t.width + r && t.x - r <= c.zoneRight);
+    return !self.hasZone || (self.zoneLeft <= target.x + target.width + r && target.x - r <= self.zoneRight);
   }
   // The target behind: turn to face it when the zone allows.
   bool TurnToFace(int32_t a, int32_t b, int32_t reach, int32_t lo, int32_t hi) const {
-    return !OutOfZone() && WithinReach(reach) && Near(a, b) && FIn(lo, hi);
+    return !OutOfZone() && WithinReach(reach) && Near(a, b) && AheadWithin(lo, hi);
   }
 };
 
-int32_t Ahead(const Character& c, int32_t d) { return c.facing == 0 ? -d : d; }
-bool WallAhead(Character& c) { return !c.ProbeMoveX(Ahead(c, 80), 0, nullptr); }
-bool WallAt(Character& c, int32_t d) { return !c.ProbeMoveX(Ahead(c, d), 0, nullptr); }
-bool StepFree(Character& c) { return c.ProbeMoveX(Ahead(c, 80), -640, nullptr) != 0; }
+int32_t Forward(const Character& c, int32_t d) { return c.facing == 0 ? -d : d; }
+bool WallAhead(Character& c) { return !c.ProbeMoveX(Forward(c, 80), 0, nullptr); }
+bool WallAt(Character& c, int32_t d) { return !c.ProbeMoveX(Forward(c, d), 0, nullptr); }
+bool StepFree(Character& c) { return c.ProbeMoveX(Forward(c, 80), -640, nullptr) != 0; }
 bool GapAhead(Character& c) { return c.ProbeGroundAhead(160, 80) != 0; }
 bool FarFloor(Character& c) { return c.ProbeGroundAhead(640, 80) == 0; }
 bool DeepDrop(Character& c) { return c.ProbeGroundAhead(160, 400) && c.ProbeGroundAhead(240, 720); }
@@ -66,12 +59,12 @@ void Start(Character& c, int32_t state, int32_t cooldown) {
 void WalkOn(Character& c, bool turn) { c.SetWalkCommand(turn ? 1 : 0, 0); }
 
 void HeightFollow(const View& v) {
-  v.c.commands[1] = std::abs(v.dy) <= 80 ? 0 : v.dy < 0 ? 6 : 5;
+  v.self.commands[1] = std::abs(v.dy) <= 80 ? 0 : v.dy < 0 ? 6 : 5;
 }
 
 // Walk, jump a step or a gap, turn at walls and deep drops.
 void GroundPatrol(const View& v, bool turn) {
-  Character& c = v.c;
+  Character& c = v.self;
   if (c.state != 0) return;
   c.commands[0] = 0;
   if (c.airborne) return;
@@ -93,7 +86,7 @@ void GroundPatrol(const View& v, bool turn) {
 }
 
 void SimplePatrol(const View& v) {
-  Character& c = v.c;
+  Character& c = v.self;
   if (c.state != 0) return;
   if (c.airborne) {
     c.commands[0] = 0;
@@ -122,265 +115,307 @@ bool ShellRidden(const Character& c) {
   return false;
 }
 
+// Town folk: now and then a new whim, two of five of them a stroll (turning on the first step).
+void WanderTown(Character& c) {
+  if (!c.wanders) return;
+  if (c.cooldown == 0) {
+    c.cooldown = 120;
+    c.aiPhase = RandomBelow(5);
+  }
+  if (c.aiPhase <= 1) c.Patrol(1, c.aiPhase == 1 && c.cooldown == 120, 0);
+}
+
+// Spits at the target ahead; the farther-reaching kind also turns to one behind.
+void SpitAhead(const View& v) {
+  Character& c = v.self;
+  const int32_t range = c.kind == 6263 ? 4400 : 2240;
+  if (c.state == 0 && c.cooldown == 0 && v.AheadWithin(0, range) && v.ady <= 1280) {
+    Start(c, 25, Cooldown(200, 150, 100));
+    return;
+  }
+  bool turn = v.BeyondZone();
+  if (c.kind == 6263 && v.TurnToFace(3200, 640, 3200, -3200, -320)) turn = true;
+  c.Patrol(1, turn, 0);
+}
+
+// Crawls without end: its action is all it does.
+void KeepCrawling(Character& c) {
+  if (c.state == 0) Start(c, 25, -1);
+}
+
+// Walks, and runs at a target not far ahead on its own level.
+void RunAtTarget(const View& v) {
+  Character& c = v.self;
+  const bool run = v.AheadWithin(1000, 4000) && v.ady <= 320;
+  const bool turn =
+      WallAhead(c) || v.BeyondZone() || (!v.OutOfZone() && v.WithinReach(0) && v.AheadWithin(-4000, -1600));
+  c.SetWalkCommand(turn, run && !turn);
+}
+
+// Flies after a target in sight, up or down to its height, but keeps its distance.
+void ChaseInAir(const View& v) {
+  Character& c = v.self;
+  bool turn = false;
+  if (!v.Near(640, 640) && v.Near(3200, 2000)) {
+    turn = v.AheadWithin(-3200, -320);
+    HeightFollow(v);
+  } else {
+    turn = v.BeyondZone();
+  }
+  WalkOn(c, WallAhead(c) || turn);
+}
+
+// Closes its shell on whoever rides it; otherwise walks its round.
+void CarryShell(const View& v) {
+  Character& c = v.self;
+  if (c.state == 0 && ShellRidden(c)) {
+    Start(c, 25, -1);
+    return;
+  }
+  const bool turn = v.BeyondZone() || (v.Near(1600, 1000) && v.AheadWithin(-1600, -640));
+  c.Patrol(1, turn, 0);
+}
+
+// Swims only while in water: to and fro, and up and down on a timer.
+void SwimUpAndDown(const View& v) {
+  Character& c = v.self;
+  if (c.immersion == 0) {
+    c.commands[0] = 0;
+    return;
+  }
+  const bool turn =
+      (!(v.adx == 0 && v.ady <= 640) && v.adx <= 3200 && v.ady <= 2000 && v.AheadWithin(-3200, -320)) ||
+      v.BeyondZone();
+  WalkOn(c, WallAt(c, 320) || turn);
+  ++c.aiCounter;
+  if (c.aiPhase == 1) {
+    c.commands[1] = 6;
+    if (!CanMoveY(c, 600) || c.aiCounter > 400) c.aiPhase = 0, c.aiCounter = 0;
+  } else {
+    c.commands[1] = 5;
+    if (!CanMoveY(c, -600) || c.immersion == 0 || c.aiCounter > 420) c.aiPhase = 1, c.aiCounter = 0;
+  }
+}
+
+// Hovers up and down until a target comes within its zone's height, then follows it and shoots.
+void HoverAndShoot(const View& v) {
+  Character& c = v.self;
+  const Entity& t = v.target;
+  const bool inZone = !c.hasZone || (t.y + t.height - 300 >= c.zoneTop && t.y + 300 <= c.zoneBottom);
+  if (v.Near(4000, 2400) && inZone) {
+    if (c.state == 0 && c.cooldown == 0 && v.AheadWithin(960, 4000) && v.ady <= 320) {
+      Start(c, 25, Cooldown(240, 200, 150));
+      return;
+    }
+    HeightFollow(v);
+    WalkOn(c, v.AheadWithin(-4000, 0));
+  } else {
+    VerticalPatrol(c, 160);
+    WalkOn(c, false);
+  }
+}
+
+// Shoots up at a target above it; the kinds that walk patrol between shots.
+void ShootUpward(const View& v) {
+  Character& c = v.self;
+  if (c.state == 0 && c.cooldown == 0 && v.adx <= 1600 && v.dy >= 480 && v.dy <= 3200) {
+    Start(c, 25, Cooldown(350, 300, 270));
+    return;
+  }
+  if (c.kind == 6245 || c.state != 0) return;
+  GroundPatrol(v, v.BeyondZone() || (v.dy >= 0 && v.dy <= 3200 && v.AheadWithin(-1920, -320)));
+}
+
+// Walks its round and strikes (a leap, or a hatching) when the target is close ahead.
+void StrikeWhenClose(const View& v) {
+  Character& c = v.self;
+  bool attack = false;
+  if (c.kind == 6264)
+    attack = c.cooldown == 0 && v.AheadWithin(640, 1600) && v.ady <= 1280;
+  else if (c.kind == 6266)
+    attack = !c.airborne && c.cooldown == 0 && v.AheadWithin(320, 2240) && v.ady <= 960 && *c.hp > 2;
+  else
+    attack = !c.airborne && c.cooldown == 0 && v.AheadWithin(960, 1280) && v.ady <= 960;
+  if (c.state == 0 && attack) {
+    const int32_t cd = c.kind == 6264   ? Cooldown(200, 150, 100)
+                       : c.kind == 6266 ? Cooldown(240, 200, 160)
+                                        : Cooldown(300, 200, 100);
+    Start(c, 25, cd);
+    return;
+  }
+  if (c.kind == 6290 && v.target.ridingOn == &c) {
+    GroundPatrol(v, c.facing != v.target.facing);
+    return;
+  }
+  const bool turn = c.kind == 6264 ? v.TurnToFace(3200, 640, 1280, -3200, -320)
+                                   : v.TurnToFace(1600, 1000, 640, -1600, -640);
+  GroundPatrol(v, turn);
+}
+
+// Flies after the target and breathes at it from just above.
+void BreatheFromAbove(const View& v) {
+  Character& c = v.self;
+  if (c.state == 0 && v.AheadWithin(0, 2500) && v.dy >= -480 && v.dy <= -320) {
+    Start(c, 25, -1);
+    return;
+  }
+  bool turn = false;
+  if (!v.Near(640, 640) && v.Near(4800, 3200)) {
+    turn = v.AheadWithin(-3200, -1000);
+    c.commands[1] = v.ady <= 640 ? 0 : v.dy < 0 ? 6 : 5;
+  }
+  WalkOn(c, WallAt(c, 640) || turn);
+}
+
+// Walks its round and cries out once each time the target comes near.
+void CryOutOnSight(const View& v) {
+  Character& c = v.self;
+  const bool turn = v.BeyondZone() ||
+                    (!v.OutOfZone() && v.WithinReach(160) && v.Near(1600, 2000) && v.AheadWithin(-1600, -320));
+  if (c.aiPhase == 0 && v.Near(1600, 1280)) {
+    if (c.actionSound) c.PlaySoundNear(c.actionSound, 0, 2000, c.actionPitch);
+    c.aiPhase = 1;
+  } else if (c.aiPhase == 1 && !v.Near(2560, 1920)) {
+    c.aiPhase = 0;
+  }
+  c.Patrol(1, turn, 0);
+}
+
+// Floats up and down and shoots at a target ahead; the dashing kind darts off when hit.
+void FloatAndShoot(const View& v) {
+  Character& c = v.self;
+  if (c.kind == 6296) {
+    if (c.state == 0 && c.lastHitKind != -1) {
+      Start(c, 29, -1);
+      return;
+    }
+    if (c.state == 29) {
+      WalkOn(c, WallAt(c, 640) || v.BeyondZone());
+      return;
+    }
+  }
+  if (c.state != 0) return;
+  if (c.cooldown == 0 && v.AheadWithin(960, 4000) && v.ady <= 1280 && v.adx > v.ady) {
+    Start(c, 25, Cooldown(240, 200, 150));
+    return;
+  }
+  WalkOn(c, v.Near(3200, 2560) && v.AheadWithin(-3200, 0));
+  VerticalPatrol(c, 600);
+}
+
+// Throws at a target ahead, even far below, and waits at a wall or an edge while it is there.
+void ThrowFromTheEdge(const View& v) {
+  Character& c = v.self;
+  if (c.state == 0 && c.cooldown == 0 && v.AheadWithin(0, 2240) && v.dy >= -6400 && v.dy <= 1280) {
+    Start(c, 25, Cooldown(200, 150, 100));
+    return;
+  }
+  if (c.state != 0) return;
+  bool turn = v.BeyondZone() || (!v.OutOfZone() && v.WithinReach(2240) && v.AheadWithin(-2240, -320));
+  if (c.airborne) {
+    c.commands[0] = 0;
+    return;
+  }
+  if (WallAhead(c) || GapAhead(c)) {
+    if (v.AheadWithin(0, 2240)) {
+      c.commands[0] = 0;
+      return;
+    }
+    turn = true;
+  }
+  WalkOn(c, turn);
+}
+
+// First calls when the target comes near, then follows it at a height that its call sets.
+void CallThenFollow(const View& v) {
+  Character& c = v.self;
+  bool turn = false;
+  if (c.aiPhase == 0) {
+    if (c.state == 0 && v.Near(2000, 1280)) Start(c, 25, -1);
+    turn = v.BeyondZone();
+  } else {
+    turn = v.ahead >= -6400 && v.ahead <= -320 * c.aiPhase;
+    c.commands[1] = std::abs((2 - c.aiPhase) * 80 + v.dy) <= 80 ? 0 : v.dy < 0 ? 6 : 5;
+  }
+  WalkOn(c, WallAt(c, 320) || turn);
+}
+
+// Follows the target anywhere, a little above its feet.
+void FollowTarget(const View& v) {
+  Character& c = v.self;
+  const bool turn = v.AheadWithin(-64000, -160);
+  c.commands[1] = std::abs(v.dy + 160) <= 80 ? 0 : v.dy < 0 ? 6 : 5;
+  WalkOn(c, turn);
+}
+
+// The casters: walking ones hide when hit and cast at a target ahead; hidden ones wait for the
+// target to come near and emerge.
+void HideAndCast(const View& v) {
+  Character& c = v.self;
+  if (c.param1 != 0) {
+    if (c.state == 0 && v.Near(1920, 960)) Start(c, 26, -1);
+    return;
+  }
+  if (c.lastHitKind != -1 && (c.state == 0 || (c.state == 27 && c.stateTimer >= 2))) {
+    Start(c, 25, -1);
+    return;
+  }
+  if (c.state != 0) return;
+  if (c.cooldown == 0 && v.AheadWithin(0, 1920) && v.ady <= 1280) {
+    Start(c, 27, Cooldown(500, 450, 400));
+    return;
+  }
+  bool turn = v.BeyondZone() || v.TurnToFace(2240, 2000, 160, -2240, -320);
+  if (c.airborne) {
+    c.commands[0] = 0;
+    return;
+  }
+  if (WallAhead(c) || c.ProbeGroundAhead(160, 80)) turn = true;
+  WalkOn(c, turn);
+}
+
+// Drifts up and down its zone until the target is near, then (with a cry) flies after it.
+void DriftUntilSighted(const View& v) {
+  Character& c = v.self;
+  bool turn = false;
+  if (!v.Near(3200, 3200)) {
+    VerticalPatrol(c, 0, true);
+    c.aiPhase = 0;
+  } else {
+    turn = v.AheadWithin(-3200, -320);
+    HeightFollow(v);
+    if (c.aiPhase == 0) {
+      if (c.actionSound) c.PlaySoundNear(c.actionSound, 0, 2000, 0);
+      c.aiPhase = 1;
+    }
+  }
+  WalkOn(c, WallAhead(c) || turn);
+}
+
 void Decide(const View& v) {
-  Character& c = v.c;
-  const int32_t adx = std::abs(v.dx), ady = std::abs(v.dy);
+  Character& c = v.self;
   switch (c.kind) {
-    case 6030:
-    case 6031:
-    case 6040:
-      if (!c.wanders) return;
-      if (c.cooldown == 0) {
-        c.cooldown = 120;
-        c.aiPhase = RandomBelow(5);
-      }
-      if (c.aiPhase <= 1) c.Patrol(1, c.aiPhase == 1 && c.cooldown == 120, 0);
-      return;
-    case 6210:
-    case 6261: SimplePatrol(v); return;
-    case 6211:
-    case 6293: GroundPatrol(v, false); return;
-    case 6220:
-    case 6263: {
-      const int32_t range = c.kind == 6263 ? 4400 : 2240;
-      if (c.state == 0 && c.cooldown == 0 && v.FIn(0, range) && ady <= 1280) {
-        Start(c, 25, Cooldown(200, 150, 100));
-        return;
-      }
-      bool turn = v.BeyondZone();
-      if (c.kind == 6263 && v.TurnToFace(3200, 640, 3200, -3200, -320)) turn = true;
-      c.Patrol(1, turn, 0);
-      return;
-    }
-    case 6230:
-    case 6265:
-      if (c.state == 0) Start(c, 25, -1);
-      return;
-    case 6240: {
-      const bool run = v.FIn(1000, 4000) && ady <= 320;
-      const bool turn = WallAhead(c) || v.BeyondZone() || (!v.OutOfZone() && v.WithinReach(0) && v.FIn(-4000, -1600));
-      c.SetWalkCommand(turn, run && !turn);
-      return;
-    }
-    case 6241: {
-      bool turn = false;
-      if (!v.Near(640, 640) && v.Near(3200, 2000)) {
-        turn = v.FIn(-3200, -320);
-        HeightFollow(v);
-      } else {
-        turn = v.BeyondZone();
-      }
-      WalkOn(c, WallAhead(c) || turn);
-      return;
-    }
-    case 6242: {
-      if (c.state == 0 && ShellRidden(c)) {
-        Start(c, 25, -1);
-        return;
-      }
-      const bool turn = v.BeyondZone() || (v.Near(1600, 1000) && v.FIn(-1600, -640));
-      c.Patrol(1, turn, 0);
-      return;
-    }
-    case 6243: {
-      if (c.immersion == 0) {
-        c.commands[0] = 0;
-        return;
-      }
-      const bool turn = (!(adx == 0 && ady <= 640) && adx <= 3200 && ady <= 2000 && v.FIn(-3200, -320)) || v.BeyondZone();
-      WalkOn(c, WallAt(c, 320) || turn);
-      ++c.aiCounter;
-      if (c.aiPhase == 1) {
-        c.commands[1] = 6;
-        if (!CanMoveY(c, 600) || c.aiCounter > 400) c.aiPhase = 0, c.aiCounter = 0;
-      } else {
-        c.commands[1] = 5;
-        if (!CanMoveY(c, -600) || c.immersion == 0 || c.aiCounter > 420) c.aiPhase = 1, c.aiCounter = 0;
-      }
-      return;
-    }
-    case 6244:
-    case 6294: {
-      const bool inZone = !c.hasZone || (v.t.y + v.t.height - 300 >= c.zoneTop && v.t.y + 300 <= c.zoneBottom);
-      if (v.Near(4000, 2400) && inZone) {
-        if (c.state == 0 && c.cooldown == 0 && v.FIn(960, 4000) && ady <= 320) {
-          Start(c, 25, Cooldown(240, 200, 150));
-          return;
-        }
-        HeightFollow(v);
-        WalkOn(c, v.FIn(-4000, 0));
-      } else {
-        VerticalPatrol(c, 160);
-        WalkOn(c, false);
-      }
-      return;
-    }
-    case 6245:
-    case 6246:
-    case 6295: {
-      if (c.state == 0 && c.cooldown == 0 && adx <= 1600 && v.dy >= 480 && v.dy <= 3200) {
-        Start(c, 25, Cooldown(350, 300, 270));
-        return;
-      }
-      if (c.kind == 6245 || c.state != 0) return;
-      GroundPatrol(v, v.BeyondZone() || (v.dy >= 0 && v.dy <= 3200 && v.FIn(-1920, -320)));
-      return;
-    }
-    case 6250:
-    case 6267:
-    case 6264:
-    case 6266:
-    case 6290: {
-      bool attack = false;
-      if (c.kind == 6264)
-        attack = c.cooldown == 0 && v.FIn(640, 1600) && ady <= 1280;
-      else if (c.kind == 6266)
-        attack = !c.airborne && c.cooldown == 0 && v.FIn(320, 2240) && ady <= 960 && *c.hp > 2;
-      else
-        attack = !c.airborne && c.cooldown == 0 && v.FIn(960, 1280) && ady <= 960;
-      if (c.state == 0 && attack) {
-        const int32_t cd = c.kind == 6264 ? Cooldown(200, 150, 100)
-                           : c.kind == 6266 ? Cooldown(240, 200, 160)
-                                            : Cooldown(300, 200, 100);
-        Start(c, 25, cd);
-        return;
-      }
-      if (c.kind == 6290 && v.t.ridingOn == &c) {
-        GroundPatrol(v, c.facing != v.t.facing);
-        return;
-      }
-      const bool turn = c.kind == 6264 ? v.TurnToFace(3200, 640, 1280, -3200, -320)
-                                       : v.TurnToFace(1600, 1000, 640, -1600, -640);
-      GroundPatrol(v, turn);
-      return;
-    }
-    case 6251:
-    case 6291: {
-      if (c.state == 0 && v.FIn(0, 2500) && v.dy >= -480 && v.dy <= -320) {
-        Start(c, 25, -1);
-        return;
-      }
-      bool turn = false;
-      if (!v.Near(640, 640) && v.Near(4800, 3200)) {
-        turn = v.FIn(-3200, -1000);
-        c.commands[1] = ady <= 640 ? 0 : v.dy < 0 ? 6 : 5;
-      }
-      WalkOn(c, WallAt(c, 640) || turn);
-      return;
-    }
-    case 6252: {
-      const bool turn = v.BeyondZone() || (!v.OutOfZone() && v.WithinReach(160) && v.Near(1600, 2000) && v.FIn(-1600, -320));
-      if (c.aiPhase == 0 && v.Near(1600, 1280)) {
-        if (c.actionSound) c.PlaySoundNear(c.actionSound, 0, 2000, c.actionPitch);
-        c.aiPhase = 1;
-      } else if (c.aiPhase == 1 && !v.Near(2560, 1920)) {
-        c.aiPhase = 0;
-      }
-      c.Patrol(1, turn, 0);
-      return;
-    }
-    case 6253:
-    case 6296: {
-      if (c.kind == 6296) {
-        if (c.state == 0 && c.lastHitKind != -1) {
-          Start(c, 29, -1);
-          return;
-        }
-        if (c.state == 29) {
-          WalkOn(c, WallAt(c, 640) || v.BeyondZone());
-          return;
-        }
-      }
-      if (c.state != 0) return;
-      if (c.cooldown == 0 && v.FIn(960, 4000) && ady <= 1280 && adx > ady) {
-        Start(c, 25, Cooldown(240, 200, 150));
-        return;
-      }
-      WalkOn(c, v.Near(3200, 2560) && v.FIn(-3200, 0));
-      VerticalPatrol(c, 600);
-      return;
-    }
-    case 6262: {
-      if (c.state == 0 && c.cooldown == 0 && v.FIn(0, 2240) && v.dy >= -6400 && v.dy <= 1280) {
-        Start(c, 25, Cooldown(200, 150, 100));
-        return;
-      }
-      if (c.state != 0) return;
-      bool turn = v.BeyondZone() || (!v.OutOfZone() && v.WithinReach(2240) && v.FIn(-2240, -320));
-      if (c.airborne) {
-        c.commands[0] = 0;
-        return;
-      }
-      if (WallAhead(c) || GapAhead(c)) {
-        if (v.FIn(0, 2240)) {
-          c.commands[0] = 0;
-          return;
-        }
-        turn = true;
-      }
-      WalkOn(c, turn);
-      return;
-    }
-    case 6271:
-    case 6281: WalkOn(c, WallAhead(c)); return;
-    case 6280:
-    case 6292: {
-      bool turn = false;
-      if (c.aiPhase == 0) {
-        if (c.state == 0 && v.Near(2000, 1280)) Start(c, 25, -1);
-        turn = v.BeyondZone();
-      } else {
-        turn = v.f >= -6400 && v.f <= -320 * c.aiPhase;
-        c.commands[1] = std::abs((2 - c.aiPhase) * 80 + v.dy) <= 80 ? 0 : v.dy < 0 ? 6 : 5;
-      }
-      WalkOn(c, WallAt(c, 320) || turn);
-      return;
-    }
-    case 6297: {
-      const bool turn = v.FIn(-64000, -160);
-      c.commands[1] = std::abs(v.dy + 160) <= 80 ? 0 : v.dy < 0 ? 6 : 5;
-      WalkOn(c, turn);
-      return;
-    }
-    case 6301:
-    case 6302:
-      if (c.param1 == 0) {
-        if (c.lastHitKind != -1 && (c.state == 0 || (c.state == 27 && c.stateTimer >= 2))) {
-          Start(c, 25, -1);
-          return;
-        }
-        if (c.state != 0) return;
-        if (c.cooldown == 0 && v.FIn(0, 1920) && ady <= 1280) {
-          Start(c, 27, Cooldown(500, 450, 400));
-          return;
-        }
-        bool turn = v.BeyondZone() || v.TurnToFace(2240, 2000, 160, -2240, -320);
-        if (c.airborne) {
-          c.commands[0] = 0;
-          return;
-        }
-        if (WallAhead(c) || c.ProbeGroundAhead(160, 80)) turn = true;
-        WalkOn(c, turn);
-      } else if (c.state == 0 && v.Near(1920, 960)) {
-        Start(c, 26, -1);
-      }
-      return;
-    case 6303: {
-      bool turn = false;
-      if (!v.Near(3200, 3200)) {
-        VerticalPatrol(c, 0, true);
-        c.aiPhase = 0;
-      } else {
-        turn = v.FIn(-3200, -320);
-        HeightFollow(v);
-        if (c.aiPhase == 0) {
-          if (c.actionSound) c.PlaySoundNear(c.actionSound, 0, 2000, 0);
-          c.aiPhase = 1;
-        }
-      }
-      WalkOn(c, WallAhead(c) || turn);
-      return;
-    }
+    case 6030: case 6031: case 6040: WanderTown(c); return;
+    case 6210: case 6261: SimplePatrol(v); return;
+    case 6211: case 6293: GroundPatrol(v, false); return;
+    case 6220: case 6263: SpitAhead(v); return;
+    case 6230: case 6265: KeepCrawling(c); return;
+    case 6240: RunAtTarget(v); return;
+    case 6241: ChaseInAir(v); return;
+    case 6242: CarryShell(v); return;
+    case 6243: SwimUpAndDown(v); return;
+    case 6244: case 6294: HoverAndShoot(v); return;
+    case 6245: case 6246: case 6295: ShootUpward(v); return;
+    case 6250: case 6264: case 6266: case 6267: case 6290: StrikeWhenClose(v); return;
+    case 6251: case 6291: BreatheFromAbove(v); return;
+    case 6252: CryOutOnSight(v); return;
+    case 6253: case 6296: FloatAndShoot(v); return;
+    case 6262: ThrowFromTheEdge(v); return;
+    case 6271: case 6281: WalkOn(c, WallAhead(c)); return;
+    case 6280: case 6292: CallThenFollow(v); return;
+    case 6297: FollowTarget(v); return;
+    case 6301: case 6302: HideAndCast(v); return;
+    case 6303: DriftUntilSighted(v); return;
     default:
       if (bosses::IsBoss(c.kind)) bosses::Decide(c);
       return;

@@ -3,13 +3,13 @@
 #include "actors/character.h"
 #include "actors/character_internal.h"
 #include "actors/player.h"
+#include "scene/scene_requests.h"
 #include "shell/game_globals.h"
 #include "shell/random.h"
 #include "shell/voice_bank.h"
 #include "world/effect.h"
 #include "world/entity_list.h"
 #include "world/gimmick.h"
-#include "world/touch_scene.h"
 
 namespace {
 

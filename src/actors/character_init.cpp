@@ -9,7 +9,7 @@
 #include "actors/player.h"
 #include "platform/win_types.h"
 #include "render/anim_seq.h"
-#include "scene/event_runner.h"
+#include "scene/scene_requests.h"
 #include "shell/game_globals.h"
 #include "shell/sheet_resources.h"
 #include "shell/sound_list.h"
@@ -187,7 +187,7 @@ namespace {
 // The first free slot that no queued scene still refers to.
 Character* FreeSlot() {
   for (Character* c : gg.g_CharacterPool)
-    if (c && !c->active && !(gg.g_EventRunner && gg.g_EventRunner->IsReservedForScene(c))) return c;
+    if (c && !c->active && !IsReservedForScene(c)) return c;
   return nullptr;
 }
 

@@ -4,9 +4,9 @@
 #include <cstring>
 #include <string>
 
+#include "platform/host_tick.h"
 #include "platform/music_system.h"
 #include "platform/sys/files.h"
-#include "platform/sys/host.h"
 #include "platform/sys/midi.h"
 #include "platform/sys/midi_sequence.h"
 #include "platform/sys/resources.h"
@@ -15,8 +15,6 @@ namespace {
 
 uint32_t g_nextMciDevice = 1;
 uint32_t g_nextSegmentState = 1;
-
-uint32_t NowMs() { return sys::HasHost() ? sys::GetHost().GetClock().TickMs() : 0; }
 
 // What the sequencer device would have said, where a debugger would have shown it.
 void ReportMciError(const char* what, const std::string& detail) {
@@ -154,7 +152,7 @@ void MidiTrack::PlaySegment() {
     return;
   }
   owner->performance->Seek(startPoint);
-  owner->performance->Play(NowMs());
+  owner->performance->Play(HostTickMs());
   segmentState = g_nextSegmentState++;
   if (g_nextSegmentState == 0) g_nextSegmentState = 1;
 }
@@ -169,7 +167,7 @@ int32_t MidiTrack::MciPlayFromStart() {
     return 0;
   }
   owner->performance->Seek(0);
-  owner->performance->Play(NowMs());
+  owner->performance->Play(HostTickMs());
   return 1;
 }
 
@@ -251,7 +249,7 @@ void MidiTrack::PollEvents() {
     return;
   }
   const bool inPlayer = owner && owner->performance && owner->playerTrack == this;
-  if (inPlayer) owner->performance->Poll(NowMs());
+  if (inPlayer) owner->performance->Poll(HostTickMs());
   if (backEnd == 1) {
     const bool playing = GetMciMode() == MCI_MODE_PLAY;
     if (!started) {

@@ -6,7 +6,7 @@
 #include "actors/character.h"
 #include "actors/player.h"
 #include "platform/display.h"
-#include "platform/sys/host.h"
+#include "platform/host_tick.h"
 #include "render/hud.h"
 #include "render/status_panel.h"
 #include "shell/game_globals.h"
@@ -133,7 +133,7 @@ void DrawGameHud(int32_t withBossBar) {
 
 namespace {
 
-uint32_t NowMs() { return sys::HasHost() ? sys::GetHost().GetClock().TickMs() : gg.g_FrameTime; }
+uint32_t NowMs() { return HostTickMs(gg.g_FrameTime); }
 
 hud::SurfaceCanvas CanvasOf(Display* display) {
   return hud::SurfaceCanvas(display ? display->backBuffer : nullptr, gg.g_HudSheet, gg.g_HudPicture);

@@ -15,7 +15,7 @@
 #include "platform/sprite_sheet.h"
 #include "platform/surface.h"
 #include "platform/sys/files.h"
-#include "platform/sys/host.h"
+#include "shell/frame_pump.h"
 #include "shell/game.h"
 #include "shell/game_globals.h"
 #include "render/blend.h"
@@ -272,7 +272,7 @@ void ShowLoadingProgress(int32_t percent) {
   DrawLoadingProgress(percent);
   // Messages wait until loading is over, but the back end gathers its events now, so the window
   // stays responsive (and the headless clock, which only moves here, shows every screen).
-  if (sys::HasHost()) sys::GetHost().PumpEvents();
+  GatherEventsWhileBusy();
 }
 
 const std::vector<int32_t>& LoadingProgressHistory() { return g_progressShown; }

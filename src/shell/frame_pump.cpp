@@ -88,6 +88,10 @@ void MainWindowProc(const sys::Msg& msg) {
   }
 }
 
+void GatherEventsWhileBusy() {
+  if (sys::HasHost()) sys::GetHost().PumpEvents();
+}
+
 void PumpMessagesAndWaitFrame() {
   sys::Host& host = sys::GetHost();
   sys::Window& window = host.GetWindow();

@@ -14,6 +14,10 @@ inline constexpr uint32_t kWindowTimerMs = 10;
 // while the game is inactive or the window-mode gate is closed, and stamps gg.g_FrameTime.
 void PumpMessagesAndWaitFrame();
 
+// Lets the back end gather its events without dispatching them or waiting, for long work that
+// keeps the messages until it is over (the loading screen). Nothing without a host.
+void GatherEventsWhileBusy();
+
 // The logic-step rule on a logic clock: a clock at 0 starts at frameTime and runs one step;
 // otherwise the whole steps since the clock are taken off it and at most 20 of them run (the
 // rest are dropped). Unsigned arithmetic, so a wrapped tick counts on correctly.

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "platform/gdi.h"
-#include "platform/sys/window.h"
 #include "scene/key_config.h"
 #include "shell/asset_loader.h"
 #include "shell/bgm.h"

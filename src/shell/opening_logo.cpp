@@ -7,7 +7,6 @@
 #include "platform/image_data.h"
 #include "platform/input_device.h"
 #include "platform/surface.h"
-#include "platform/sys/host.h"
 #include "shell/frame_pump.h"
 #include "shell/game_globals.h"
 

@@ -8,7 +8,8 @@
 #include "actors/companion.h"
 #include "actors/player.h"
 #include "platform/input_device.h"
-#include "scene/event_runner.h"
+#include "scene/scene_kinds.h"
+#include "scene/scene_requests.h"
 #include "shell/game_globals.h"
 #include "shell/play_loop_hooks.h"
 #include "shell/save_load.h"
@@ -103,9 +104,7 @@ int32_t TryExamine(Player& player, Entity& target) {
       b0 = r + 160;
       b1 = r + 480;
     }
-    if (Overlaps(b0, b1, tx0, tx1) && gg.g_EventRunner) {
-      if (gg.g_EventRunner->PlayScene(SCENE_TALK, &target) != RESULT_TALK_NOT_HANDLED) return 1;
-    }
+    if (Overlaps(b0, b1, tx0, tx1) && PlayTalkScene(&target)) return 1;
   }
   if (target.exitKind != 0 && target.kind == 3013 && Overlaps(py0, py1, ty0, ty1) &&
       Overlaps(player.x, player.x + player.width - 1, tx0, tx1)) {

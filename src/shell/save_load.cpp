@@ -8,8 +8,9 @@
 
 #include "platform/sys/files.h"
 #include "platform/sys/resources.h"
-#include "scene/event_runner.h"
+#include "scene/event_flags.h"
 #include "scene/save_game.h"
+#include "scene/scene_requests.h"
 #include "shell/fatal.h"
 #include "shell/game_globals.h"
 #include "texts/shell.h"
@@ -133,7 +134,7 @@ bool ApplySaveBytes(std::span<const uint8_t> bytes, int32_t* headerWord, std::st
   if (!ValidateProgress(progress)) return fail("area not in the catalogue");
 
   gg.g_Progress = progress;
-  if (gg.g_EventRunner) std::memcpy(gg.g_EventRunner->eventFlags.flags, flags, sizeof flags);
+  RestoreEventFlags(flags, kEventFlagCount);
   ReadAreaBlocks(in);
   if (headerWord) *headerWord = static_cast<int32_t>(header);
   return true;

@@ -1,6 +1,6 @@
 #include "shell/voice_bank.h"
 
-#include "platform/sys/host.h"
+#include "platform/host_tick.h"
 #include "platform/wave_sound.h"
 #include "shell/game_globals.h"
 #include "shell/random.h"
@@ -37,8 +37,7 @@ void VoiceBank::SetOrder(int32_t group, const uint8_t* values, int32_t n) {
 }
 
 int32_t VoiceBank::Pick(int32_t group, SoundList** out) {
-  const uint32_t now = sys::HasHost() ? sys::GetHost().GetClock().TickMs() : 0;
-  return PickAt(group, now, out);
+  return PickAt(group, HostTickMs(), out);
 }
 
 int32_t VoiceBank::PickAt(int32_t group, uint32_t now, SoundList** out) {

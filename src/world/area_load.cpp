@@ -10,7 +10,7 @@
 #include "platform/sprite_sheet.h"
 #include "platform/surface.h"
 #include "render/palette_modes.h"
-#include "scene/event_runner.h"
+#include "scene/scene_requests.h"
 #include "shell/game_globals.h"
 #include "shell/sound_list.h"
 #include "shell/sound_slots.h"
@@ -41,19 +41,21 @@ struct BackgroundDef {
   SheetDef sheets[8];
 };
 
-constexpr SheetDef K(uint16_t id, int16_t w, int16_t h) { return {id, w, h, true}; }
-constexpr SheetDef O(uint16_t id, int16_t w, int16_t h) { return {id, w, h, false}; }
-constexpr SheetDef N{};
+// A sheet of background objects whose magenta is see-through, or one drawn whole.
+constexpr SheetDef Keyed(uint16_t id, int16_t w, int16_t h) { return {id, w, h, true}; }
+constexpr SheetDef Opaque(uint16_t id, int16_t w, int16_t h) { return {id, w, h, false}; }
+constexpr SheetDef kNoSheet{};
 
-constexpr BackgroundDef kTown{401, {K(503, 32, 32), O(501, 64, 64), O(507, 64, 96), K(508, 32, 32), K(510, 32, 32), N,
-                                    O(517, 64, 64), N}};
-constexpr BackgroundDef kTown2{402, {K(503, 32, 32), O(501, 64, 64), O(507, 64, 96), K(508, 32, 32), K(510, 32, 32), N,
-                                     O(517, 64, 64), N}};
-constexpr BackgroundDef kKind5{401, {K(503, 32, 32), K(502, 64, 128), N, O(509, 32, 32), K(510, 32, 32), N, N, N}};
-constexpr BackgroundDef kCaveA{1, {K(504, 32, 32), N, O(515, 64, 96), N, N, K(516, 64, 64), O(519, 64, 64),
-                                   K(514, 32, 32)}};
-constexpr BackgroundDef kCaveB{2, {K(506, 32, 32), K(505, 64, 64), O(512, 64, 96), K(513, 64, 64), N, N,
-                                   O(518, 64, 64), K(514, 32, 32)}};
+constexpr BackgroundDef kTown{401, {Keyed(503, 32, 32), Opaque(501, 64, 64), Opaque(507, 64, 96), Keyed(508, 32, 32),
+                                    Keyed(510, 32, 32), kNoSheet, Opaque(517, 64, 64), kNoSheet}};
+constexpr BackgroundDef kTown2{402, {Keyed(503, 32, 32), Opaque(501, 64, 64), Opaque(507, 64, 96), Keyed(508, 32, 32),
+                                     Keyed(510, 32, 32), kNoSheet, Opaque(517, 64, 64), kNoSheet}};
+constexpr BackgroundDef kKind5{401, {Keyed(503, 32, 32), Keyed(502, 64, 128), kNoSheet, Opaque(509, 32, 32),
+                                     Keyed(510, 32, 32), kNoSheet, kNoSheet, kNoSheet}};
+constexpr BackgroundDef kCaveA{1, {Keyed(504, 32, 32), kNoSheet, Opaque(515, 64, 96), kNoSheet,
+                                   kNoSheet, Keyed(516, 64, 64), Opaque(519, 64, 64), Keyed(514, 32, 32)}};
+constexpr BackgroundDef kCaveB{2, {Keyed(506, 32, 32), Keyed(505, 64, 64), Opaque(512, 64, 96), Keyed(513, 64, 64),
+                                   kNoSheet, kNoSheet, Opaque(518, 64, 64), Keyed(514, 32, 32)}};
 constexpr BackgroundDef kNothing{0, {}};
 
 constexpr const BackgroundDef& BackgroundOf(int32_t kind) {
@@ -127,7 +129,7 @@ uint32_t* StateWord(int32_t& state) { return reinterpret_cast<uint32_t*>(&state)
 bool IsDifficultyAllowed(int32_t filter) { return DifficultyAdmits(filter, gg.g_Progress.difficulty); }
 
 MidiTrack* Area::MusicTrack() const {
-  const bool lateHome = gg.g_EventRunner && gg.g_EventRunner->GetFlag(kHomeMusicFlag) >= 2 && group &&
+  const bool lateHome = GetEventFlag(kHomeMusicFlag) >= 2 && group &&
                         group->stage && group->stage->number == kHomeStage;
   return lateHome ? gg.g_MusicSlots[kHomeLateMusicSlot] : music;
 }

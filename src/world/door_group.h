@@ -2,22 +2,27 @@
 // whose group is the door's id) and the scripts.
 #pragma once
 #include <cstdint>
+#include <optional>
 
 class Entity;
-class EventRunner;
 
 namespace doors {
 
 inline constexpr int32_t kSwitchId = 8021;
 
 // Which notice follows an opening.
-enum class Notice { kOpenedHere, kOpenedFar };
+enum class Notice {
+  kOpenedHere,  // the door stood in this area and is gone
+  kOpenedFar,   // the door is in another area of the group: only its placement changed
+};
 
-// Shows a door notice in the runner's message window and waits until it is read.
-void ShowNoticeInWindow(EventRunner& runner, Notice notice, const char* text);
-// How an opening shows its notice: ShowNoticeInWindow unless a test watches in its place (null
-// shows nothing).
-extern void (*g_ShowNotice)(EventRunner& runner, Notice notice, const char* text);
+// Opens the door with that id: here out of the world, elsewhere in the area group by marking its
+// placement open. Which notice the opening calls for; nothing when nothing changed (the door was
+// open already, or no placement has that id).
+std::optional<Notice> OpenGroup(int32_t doorId);
+
+// True when `used` was the last switch of its group: no other switch of the group is active.
+bool LastSwitchOfGroup(const Entity& used);
 
 }  // namespace doors
 

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "actors/player.h"
+#include "scene/scene_requests.h"
 #include "shell/game_globals.h"
 #include "shell/sound_slots.h"
 #include "shell/voice_bank.h"
@@ -9,7 +10,6 @@
 #include "world/item.h"
 #include "world/item_kinds.h"
 #include "world/stage_record.h"
-#include "world/touch_scene.h"
 
 namespace {
 

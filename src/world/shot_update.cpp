@@ -47,216 +47,276 @@ bool OverlapsInclusive(const Entity& a, const Entity& b) {
   return a.x <= b.x + b.width && b.x <= a.x + a.width && a.y <= b.y + b.height && b.y <= a.y + a.height;
 }
 
+// What a shot's motion leaves for the rest of its step.
+enum class Motion {
+  kGoesOn,  // animation, damage and lifetime follow as usual
+  kEnds,    // the same, then the shot ends
+  kGone,    // the shot has left the world: nothing more this step
+};
+
+Motion GoesOnIf(int32_t stillFree) { return stillFree ? Motion::kGoesOn : Motion::kEnds; }
+
+void MoveByHeading(Shot& s) {
+  int32_t dx = 0, dy = 0;
+  HeadingStep(s.motionA, s.motionB, &dx, &dy);
+  s.x += dx;
+  s.y += dy;
+}
+
+void TurnToward(Shot& s, int32_t angle, int32_t step) {
+  s.motionA += Wrap(angle - s.motionA) < 18000 ? step : -step;
+}
+
+int32_t AngleToTarget(const Shot& s) {
+  return AngleTo(s.x + s.width / 2, s.y + s.height / 2, s.target->x, s.target->y);
+}
+
+// Moves by heading against the map and the solids: across first, then down only when free.
+int32_t MoveByHeadingBlocked(Shot& s) {
+  int32_t dx = 0, dy = 0;
+  HeadingStep(s.motionA, s.motionB, &dx, &dy);
+  int32_t allowed = 0;
+  int32_t result = s.ProbeMoveX(dx, 0, &allowed);
+  s.x += allowed;
+  if (result) {
+    result = s.ProbeMoveY(0, dy, &allowed, nullptr);
+    s.y += allowed;
+  }
+  return result;
+}
+
+// Across toward the facing; 0 when a wall stopped it.
+int32_t MoveAcross(Shot& s, int32_t d) {
+  if (s.facing == 1) return s.MoveX(d);
+  int32_t allowed = 0;
+  const int32_t result = s.ProbeMoveX(-d, 0, &allowed);
+  s.x += allowed;
+  return result;
+}
+
+// The heroine's crescent widens about its centre as it flies.
+void WidenCrescent(Shot& s) {
+  if (s.width < 1280) {
+    s.width += 16;
+    s.x -= 8;
+    s.hotspotX = -(((1280 - s.width) / 2) / 10);
+  }
+  MoveByHeading(s);
+}
+
+// The wave sways up and down ever wider (or narrower) and sheds sparks behind it.
+void SwayAndShedSparks(Shot& s) {
+  const int32_t change = s.variant <= 1 ? 50 : -50;
+  if (s.phase == 0) {
+    if (s.vy > -s.swayAmplitude) {
+      s.vy -= 15;
+    } else {
+      s.phase = 1;
+      s.swayAmplitude += change;
+    }
+  } else {
+    if (s.vy < s.swayAmplitude) {
+      s.vy += 15;
+    } else {
+      s.phase = 0;
+      s.swayAmplitude += change;
+    }
+  }
+  s.x += s.facing == 1 ? s.motionB / 10 : -(s.motionB / 10);
+  s.y += s.vy / 10;
+  if (s.age % 5 == 0) SpawnShot(9006, s.facing, 0, s.x, s.y, 0, 0, s.side);
+}
+
+// A spark stands still and fades in two steps before it ends.
+void FadeSpark(Shot& s) {
+  if (s.lifetime == 40) s.SetDrawMode(2, g_BlendTables[3], 0);
+  if (s.lifetime == 16) s.SetDrawMode(2, g_BlendTables[2], 0);
+}
+
+// A rock falls ever faster, through everything at first, then until the ground stops it.
+Motion DropRock(Shot& s) {
+  Motion motion = Motion::kGoesOn;
+  if (s.lifetime > 380) {
+    s.y += s.motionB / 10;
+  } else {
+    int32_t allowed = 0;
+    if (!s.ProbeMoveY(0, s.motionB / 10, &allowed, nullptr)) motion = Motion::kEnds;
+    s.y += allowed;
+  }
+  if (s.motionB < 800) s.motionB += 5;
+  return motion;
+}
+
+// The unseen source of a meteor shower: a meteor from one of six starts every 56 steps.
+void RainMeteors(Shot& s) {
+  if (s.age % 56 != 0) return;
+  static constexpr int32_t kMeteorStarts[6][2] = {{-1280, -1280}, {2560, -1280}, {-1280, 1280},
+                                                  {1280, -1280},  {-1280, 0},     {0, -1280}};
+  const int32_t* p = kMeteorStarts[(s.age / 56) % 6];
+  SpawnShot(9009, s.facing, 13500, p[0], p[1], 0, 1, s.side);
+}
+
+// A meteor falls across the screen, its place kept relative to the view, with a sparkling tail.
+void FallAcrossTheView(Shot& s) {
+  int32_t dx = 0, dy = 0;
+  HeadingStep(13500, s.motionB, &dx, &dy);
+  s.offsetX += dx;
+  s.offsetY += dy;
+  s.x = View().viewX + s.offsetX;
+  s.y = View().viewY + s.offsetY;
+  s.SpawnSparkle();
+}
+
+// Straight along the heading, leaving the kind's own trail.
+void FlyStraight(Shot& s) {
+  switch (s.kind) {
+    case 9053:
+      if (s.lifetime % 8 == 0) SpawnEffect(8054, s.x, s.y - 160, 0, 0);
+      break;
+    case 9058:
+      if (s.age % 8 == 0) s.SpawnAfterimage(16, 24);
+      break;
+    case 9059:
+      if (s.age % 4 == 0) {
+        const int32_t cx = s.x + s.width / 2;
+        SpawnEffect(8010, s.facing == 1 ? cx - 400 : cx + 400, s.y + s.height / 2 - 320 + RandomBelow(160), 0, 0);
+      }
+      break;
+    case 9060:
+      if (s.age % 4 == 0) SpawnEffect(8035, s.x, s.y, 0, 0);
+      break;
+    default: break;  // 9054, 9068: no trail
+  }
+  MoveByHeading(s);
+}
+
+// A bomb falls in an arc and bursts where it lands, hits a wall or a solid, or runs out.
+Motion FallAndBurst(Shot& s) {
+  Motion motion = Motion::kGoesOn;
+  s.vy = std::min(s.vy + 5, 400);
+  int32_t allowed = 0;
+  if (!s.ProbeMoveY(0, s.vy / 10, &allowed, nullptr)) motion = Motion::kEnds;
+  s.y += allowed;
+  if (!MoveAcross(s, s.vx / 10)) motion = Motion::kEnds;
+  if (EntityList* solids = gg.g_SolidEntities)
+    for (Entity* e : *solids)
+      if (e && e != &s && OverlapsInclusive(s, *e)) motion = Motion::kEnds;
+  if (motion == Motion::kEnds || s.lifetime == 1)
+    SpawnShot(9057, s.facing, 0, s.x + s.width / 2 - 400, s.y + s.height / 2 - 400, 0, 0, s.side);
+  return motion;
+}
+
+// One puff of a burst, gone when its animation is over.
+Motion PuffOut(Shot& s) {
+  if (!s.animDone) return Motion::kGoesOn;
+  s.Deactivate();
+  return Motion::kGone;
+}
+
+// A burst: puffs scattered about its centre every five steps until its last twenty.
+void ScatterPuffs(Shot& s) {
+  if (s.lifetime <= 20 || s.age % 5 != 0) return;
+  const int32_t r1 = RandomBelow(800);
+  const int32_t r2 = RandomBelow(800);
+  SpawnShot(9056, s.facing, 0, s.x + s.width / 2 + r1 - 640, s.y + s.height / 2 + r2 - 640, 0, 1, s.side);
+}
+
+// Flies on for twenty steps, takes the target's bearing once, turns to it and flies on, trailing.
+void HomeIn(Shot& s, int32_t turn, int32_t trail) {
+  if (s.phase == 0) {
+    if (s.age > 20) {
+      s.phase = 1;
+      if (s.target) s.targetAngle = AngleToTarget(s);
+    }
+  } else if (s.phase == 1) {
+    if (Wrap(s.targetAngle - s.motionA) <= 100) s.phase = 2;
+    else TurnToward(s, s.targetAngle, turn);
+  }
+  if (s.age % 4 == 0) SpawnEffect(trail, s.x, s.y, 0, 0);
+  MoveByHeading(s);
+}
+
+// Along the heading until the map or a solid stops it; the seeking kind steers at the target for
+// its first 150 steps.
+Motion FlyUntilBlocked(Shot& s) {
+  if (s.kind == 9063 && s.phase == 0) {
+    if (s.target) TurnToward(s, AngleToTarget(s), 100);
+    if (s.age > 150) s.phase = 1;
+  }
+  return GoesOnIf(MoveByHeadingBlocked(s));
+}
+
+// Thrown out, slowing, and back: it ends once it has come back past its start, sinking a little
+// on the way out and on the way back.
+Motion GoOutAndBack(Shot& s) {
+  Motion motion = Motion::kGoesOn;
+  int32_t sink = 0;
+  const int32_t out = s.facing == 1 ? 1 : -1;  // the first direction
+  if (s.phase == 0) {
+    s.phase = 1;
+    s.vx = 400 * out;
+  }
+  if (s.phase == 1) {
+    if (s.age > 30) {
+      s.age = 0;
+      s.phase = 2;
+    }
+    if (s.y < s.originY + 80) sink = 5;
+  } else if (s.phase == 2 || s.phase == 3) {
+    const int32_t before = s.vx;
+    s.vx = std::clamp(s.vx - 5 * out, -400, 400);
+    if (s.phase == 2 && ((before > 0) != (s.vx > 0) || s.vx == 0)) s.phase = 3;
+    const bool back = out < 0 ? s.x > s.originX - 320 : s.x < s.originX + 320;
+    if (back) motion = Motion::kEnds;
+    if (s.phase == 3 && s.y < s.originY + 400) sink = 5;
+  }
+  s.x += s.vx / 10;
+  s.y += sink;
+  return motion;
+}
+
+// Speeds up, then spirals out ever straighter, trailing.
+void SpiralOut(Shot& s) {
+  if (s.motionB < 400) s.motionB += 2;
+  else if (s.spin > 10) s.spin -= 10;
+  s.motionA = Wrap(s.facing == 1 ? s.motionA + s.spin : s.motionA - s.spin);
+  if (s.age % 4 == 0) SpawnEffect(8036, s.x, s.y, 0, 0);
+  MoveByHeading(s);
+}
+
+Motion MoveByKind(Shot& s) {
+  switch (s.kind) {
+    case 9003: WidenCrescent(s); break;
+    case 9005: SwayAndShedSparks(s); break;
+    case 9006: FadeSpark(s); break;
+    case 9007: return DropRock(s);
+    case 9008: RainMeteors(s); break;
+    case 9009: FallAcrossTheView(s); break;
+    case 9051: return GoesOnIf(MoveAcross(s, s.motionB / 10));
+    case 9053: case 9054: case 9058: case 9059: case 9060: case 9068: FlyStraight(s); break;
+    case 9055: return FallAndBurst(s);
+    case 9056: return PuffOut(s);
+    case 9057: ScatterPuffs(s); break;
+    case 9061: HomeIn(s, 100, 8035); break;
+    case 9067: HomeIn(s, 200, 8036); break;
+    case 9062: case 9063: return FlyUntilBlocked(s);
+    case 9064: return GoOutAndBack(s);
+    case 9066: SpiralOut(s); break;
+    default: break;  // 9052: nothing of its own
+  }
+  return Motion::kGoesOn;
+}
+
 }  // namespace
 
 void Shot::Update() {
-  int32_t alive = 1;
-  auto moveByHeading = [this] {
-    int32_t dx = 0, dy = 0;
-    HeadingStep(motionA, motionB, &dx, &dy);
-    x += dx;
-    y += dy;
-  };
-  auto turnToward = [this](int32_t angle, int32_t step) {
-    motionA += Wrap(angle - motionA) < 18000 ? step : -step;
-  };
-  // Moves by heading against the map and the solids: across first, then down only when free.
-  auto moveBlocked = [this]() -> int32_t {
-    int32_t dx = 0, dy = 0;
-    HeadingStep(motionA, motionB, &dx, &dy);
-    int32_t allowed = 0;
-    int32_t result = ProbeMoveX(dx, 0, &allowed);
-    x += allowed;
-    if (result) {
-      result = ProbeMoveY(0, dy, &allowed, nullptr);
-      y += allowed;
-    }
-    return result;
-  };
-  // Across toward the facing; a wall ends the shot.
-  auto moveAcross = [this](int32_t d) -> int32_t {
-    if (facing == 1) return MoveX(d);
-    int32_t allowed = 0;
-    const int32_t result = ProbeMoveX(-d, 0, &allowed);
-    x += allowed;
-    return result;
-  };
-  auto homing = [&](int32_t turn, int32_t trail) {
-    if (phase == 0) {
-      if (age > 20) {
-        phase = 1;
-        if (target) targetAngle = AngleTo(x + width / 2, y + height / 2, target->x, target->y);
-      }
-    } else if (phase == 1) {
-      if (Wrap(targetAngle - motionA) <= 100) phase = 2;
-      else turnToward(targetAngle, turn);
-    }
-    if (age % 4 == 0) SpawnEffect(trail, x, y, 0, 0);
-    moveByHeading();
-  };
-
-  switch (kind) {
-    case 9003:
-      if (width < 1280) {
-        // The crescent widens about its centre.
-        width += 16;
-        x -= 8;
-        hotspotX = -(((1280 - width) / 2) / 10);
-      }
-      moveByHeading();
-      break;
-    case 9005: {
-      const int32_t change = variant <= 1 ? 50 : -50;
-      if (phase == 0) {
-        if (vy > -swayAmplitude) {
-          vy -= 15;
-        } else {
-          phase = 1;
-          swayAmplitude += change;
-        }
-      } else {
-        if (vy < swayAmplitude) {
-          vy += 15;
-        } else {
-          phase = 0;
-          swayAmplitude += change;
-        }
-      }
-      x += facing == 1 ? motionB / 10 : -(motionB / 10);
-      y += vy / 10;
-      if (age % 5 == 0) SpawnShot(9006, facing, 0, x, y, 0, 0, side);
-      break;
-    }
-    case 9006:
-      if (lifetime == 40) SetDrawMode(2, g_BlendTables[3], 0);
-      if (lifetime == 16) SetDrawMode(2, g_BlendTables[2], 0);
-      break;
-    case 9007:
-      if (lifetime > 380) {
-        y += motionB / 10;
-      } else {
-        int32_t allowed = 0;
-        if (!ProbeMoveY(0, motionB / 10, &allowed, nullptr)) alive = 0;
-        y += allowed;
-      }
-      if (motionB < 800) motionB += 5;
-      break;
-    case 9008:
-      if (age % 56 == 0) {
-        static constexpr int32_t kMeteorStarts[6][2] = {{-1280, -1280}, {2560, -1280}, {-1280, 1280},
-                                                        {1280, -1280},  {-1280, 0},     {0, -1280}};
-        const int32_t* p = kMeteorStarts[(age / 56) % 6];
-        SpawnShot(9009, facing, 13500, p[0], p[1], 0, 1, side);
-      }
-      break;
-    case 9009: {
-      int32_t dx = 0, dy = 0;
-      HeadingStep(13500, motionB, &dx, &dy);
-      offsetX += dx;
-      offsetY += dy;
-      x = View().viewX + offsetX;
-      y = View().viewY + offsetY;
-      SpawnSparkle();
-      break;
-    }
-    case 9051:
-      alive = moveAcross(motionB / 10);
-      break;
-    case 9053:
-      if (lifetime % 8 == 0) SpawnEffect(8054, x, y - 160, 0, 0);
-      moveByHeading();
-      break;
-    case 9054:
-    case 9068: moveByHeading(); break;
-    case 9055: {
-      vy = std::min(vy + 5, 400);
-      int32_t allowed = 0;
-      if (!ProbeMoveY(0, vy / 10, &allowed, nullptr)) alive = 0;
-      y += allowed;
-      if (!moveAcross(vx / 10)) alive = 0;
-      if (EntityList* solids = gg.g_SolidEntities)
-        for (Entity* e : *solids)
-          if (e && e != this && OverlapsInclusive(*this, *e)) alive = 0;
-      if (!alive || lifetime == 1)
-        SpawnShot(9057, facing, 0, x + width / 2 - 400, y + height / 2 - 400, 0, 0, side);
-      break;
-    }
-    case 9056:
-      if (animDone) {
-        Deactivate();
-        return;
-      }
-      break;
-    case 9057:
-      if (lifetime > 20 && age % 5 == 0) {
-        const int32_t r1 = RandomBelow(800);
-        const int32_t r2 = RandomBelow(800);
-        SpawnShot(9056, facing, 0, x + width / 2 + r1 - 640, y + height / 2 + r2 - 640, 0, 1, side);
-      }
-      break;
-    case 9058:
-      if (age % 8 == 0) SpawnAfterimage(16, 24);
-      moveByHeading();
-      break;
-    case 9059:
-      if (age % 4 == 0) {
-        const int32_t cx = x + width / 2;
-        SpawnEffect(8010, facing == 1 ? cx - 400 : cx + 400, y + height / 2 - 320 + RandomBelow(160), 0, 0);
-      }
-      moveByHeading();
-      break;
-    case 9060:
-      if (age % 4 == 0) SpawnEffect(8035, x, y, 0, 0);
-      moveByHeading();
-      break;
-    case 9061: homing(100, 8035); break;
-    case 9067: homing(200, 8036); break;
-    case 9062: alive = moveBlocked(); break;
-    case 9063:
-      if (phase == 0) {
-        if (target) turnToward(AngleTo(x + width / 2, y + height / 2, target->x, target->y), 100);
-        if (age > 150) phase = 1;
-      }
-      alive = moveBlocked();
-      break;
-    case 9064: {
-      int32_t sink = 0;
-      const int32_t out = facing == 1 ? 1 : -1;  // the first direction
-      if (phase == 0) {
-        phase = 1;
-        vx = 400 * out;
-      }
-      if (phase == 1) {
-        if (age > 30) {
-          age = 0;
-          phase = 2;
-        }
-        if (y < originY + 80) sink = 5;
-      } else if (phase == 2 || phase == 3) {
-        const int32_t before = vx;
-        vx = std::clamp(vx - 5 * out, -400, 400);
-        if (phase == 2 && ((before > 0) != (vx > 0) || vx == 0)) phase = 3;
-        const bool back = out < 0 ? x > originX - 320 : x < originX + 320;
-        if (back) alive = 0;
-        if (phase == 3 && y < originY + 400) sink = 5;
-      }
-      x += vx / 10;
-      y += sink;
-      break;
-    }
-    case 9066:
-      if (motionB < 400) motionB += 2;
-      else if (spin > 10) spin -= 10;
-      motionA = Wrap(facing == 1 ? motionA + spin : motionA - spin);
-      if (age % 4 == 0) SpawnEffect(8036, x, y, 0, 0);
-      moveByHeading();
-      break;
-    default: break;  // 9052: nothing of its own
-  }
+  const Motion motion = MoveByKind(*this);
+  if (motion == Motion::kGone) return;
+  bool alive = motion == Motion::kGoesOn;
 
   if (anim) StepAnimation();
   if (damage != 0 && DamageArea(damage, 0, 0, side)) {
-    if (!pierce) alive = 0;
+    if (!pierce) alive = false;
     if (hitSound) PlaySoundNear(hitSound, 0, 2000, 0);
   }
   lifetime = static_cast<int16_t>(lifetime - 1);

@@ -9,7 +9,9 @@
 #include "actors/companion.h"
 #include "actors/player.h"
 #include "actors/player_setup.h"
+#include "scene/door_notice.h"
 #include "scene/event_runner.h"
+#include "scene/scene_requests.h"
 #include "shell/game.h"
 #include "shell/game_globals.h"
 #include "shell/progress_record.h"
@@ -19,7 +21,6 @@
 #include "world/entity_list.h"
 #include "world/entity_pools.h"
 #include "world/gimmick.h"
-#include "world/touch_scene.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "actors/companion.h"
 #include "actors/player.h"
 #include "scene/actor_command_slot.h"
+#include "scene/door_notice.h"
 #include "scene/event_runner.h"
 #include "shell/game_globals.h"
 #include "world/area.h"

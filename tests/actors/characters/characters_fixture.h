@@ -9,6 +9,7 @@
 #include "actors/character.h"
 #include "actors/player.h"
 #include "scene/scene_kinds.h"
+#include "scene/scene_requests.h"
 #include "shell/game_globals.h"
 #include "world/area.h"
 #include "world/camera.h"
@@ -16,7 +17,6 @@
 #include "world/entity_list.h"
 #include "world/entity_pools.h"
 #include "world/shot.h"
-#include "world/touch_scene.h"
 
 namespace chars_test {
 

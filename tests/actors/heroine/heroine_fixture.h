@@ -10,6 +10,7 @@
 #include "actors/companion.h"
 #include "actors/player.h"
 #include "scene/scene_kinds.h"
+#include "scene/scene_requests.h"
 #include "shell/sound_list.h"
 #include "shell/voice_bank.h"
 #include "shell/game_globals.h"
@@ -18,7 +19,6 @@
 #include "world/effect.h"
 #include "world/entity_pools.h"
 #include "world/shot.h"
-#include "world/touch_scene.h"
 
 namespace heroine_test {
 

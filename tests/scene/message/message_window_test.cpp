@@ -3,9 +3,9 @@
 #include <cstring>
 
 #include "message_fixture.h"
+#include "scene/door_notice.h"
 #include "texts/gimmicks.h"
 #include "texts/messagetest.h"
-#include "world/door_group.h"
 
 namespace {
 

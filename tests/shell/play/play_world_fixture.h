@@ -20,6 +20,7 @@
 #include "platform/sys/headless/headless_host.h"
 #include "platform/sys/keycodes.h"
 #include "scene/event_runner.h"
+#include "scene/scene_requests.h"
 #include "shell/catalogue_table.h"
 #include "shell/game.h"
 #include "shell/game_globals.h"
@@ -31,7 +32,6 @@
 #include "world/camera.h"
 #include "world/entity_pools.h"
 #include "world/stage_record.h"
-#include "world/touch_scene.h"
 
 class PlayWorldTest : public ::testing::Test {
  protected:

@@ -6,6 +6,7 @@
 #include "actors/companion.h"
 #include "actors/boss_part.h"
 #include "gimmicks_fixture.h"
+#include "scene/door_notice.h"
 #include "scene/event_runner.h"
 #include "world/door_group.h"
 #include "world/item.h"

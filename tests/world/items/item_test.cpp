@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "items_fixture.h"
+#include "scene/scene_requests.h"
 #include "world/item.h"
 #include "world/stage_record.h"
-#include "world/touch_scene.h"
 
 namespace {
 

@@ -156,4 +156,34 @@ TEST_F(ShotTest, PiercingShotHurtsOneCombatantPerStepAndABoltEndsAtItsFirstHit) 
   EXPECT_FALSE(bolt->active);
 }
 
+// The two pellets fly alike against walls; only the seeking one steers, and only at first.
+TEST_F(ShotTest, SeekingPelletSteersForItsFirstHundredFiftyStepsAndThePlainOneNever) {
+  struct Case {
+    int32_t kind;
+    int32_t headingAt10, headingAt150, headingAt190;
+  } cases[] = {
+      {9062, 0, 0, 0},
+      {9063, 1000, 9000, 9000},  // 100 a step toward the target on its right, then held
+  };
+  for (const Case& c : cases) {
+    Player target;
+    Shot* s = SpawnShot(c.kind, 1, 0, 6000, 6000, 0, 0, 2);
+    ASSERT_NE(s, nullptr);
+    s->target = &target;
+    std::vector<int32_t> headings;
+    for (int i = 0; i < 190 && s->active; ++i) {
+      // Level with the pellet and far to its right, wherever it goes.
+      target.x = s->x + 100000;
+      target.y = s->y + s->height / 2;
+      s->Update();
+      headings.push_back(s->motionA);
+    }
+    ASSERT_EQ(headings.size(), 190u) << c.kind;
+    EXPECT_EQ(headings[9], c.headingAt10) << c.kind;
+    EXPECT_EQ(headings[149], c.headingAt150) << c.kind;
+    EXPECT_EQ(headings[189], c.headingAt190) << c.kind;
+    s->Deactivate();
+  }
+}
+
 }  // namespace

@@ -1,0 +1,38 @@
+#include "scene/scene_requests.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "scene/event_runner.h"
+#include "shell/game_globals.h"
+
+int32_t (*g_TouchSceneStandIn)(Entity* item) = nullptr;
+
+int32_t PlayTouchScene(Entity* item) {
+  if (g_TouchSceneStandIn) return g_TouchSceneStandIn(item);
+  return gg.g_EventRunner ? gg.g_EventRunner->PlayScene(SCENE_TOUCH, item) : 0;
+}
+
+int32_t (*g_SwitchSceneStandIn)(Entity* source) = nullptr;
+
+int32_t PlaySwitchScene(Entity* source) {
+  if (g_SwitchSceneStandIn) return g_SwitchSceneStandIn(source);
+  return gg.g_EventRunner ? gg.g_EventRunner->PlayScene(SCENE_SWITCH, source) : 0;
+}
+
+bool PlayTalkScene(Entity* target) {
+  return gg.g_EventRunner && gg.g_EventRunner->PlayScene(SCENE_TALK, target) != RESULT_TALK_NOT_HANDLED;
+}
+
+bool IsReservedForScene(const Entity* entity) {
+  return gg.g_EventRunner && gg.g_EventRunner->IsReservedForScene(entity);
+}
+
+int32_t GetEventFlag(int32_t id) { return gg.g_EventRunner ? gg.g_EventRunner->GetFlag(id) : 0; }
+
+void RestoreEventFlags(const int32_t* flags, int32_t count) {
+  if (!gg.g_EventRunner || !flags) return;
+  int32_t* into = gg.g_EventRunner->eventFlags.flags;
+  const int32_t n = std::clamp(count, 0, kEventFlagCount);
+  std::memcpy(into, flags, sizeof(int32_t) * static_cast<size_t>(n));
+}

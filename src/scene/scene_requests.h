@@ -1,0 +1,30 @@
+// What the world, the actors and the heroine's commands may ask of the scene director, and all
+// they may read of it. Everything below answers as if nothing were scripted when no director
+// exists (tools and tests that run the world alone), so callers need no check of their own.
+#pragma once
+#include <cstdint>
+
+class Entity;
+
+// Plays the touch scene of a picked-up item or a defeated character to its end inside the
+// caller's logic step. Returns the scene's result (0 without a director).
+int32_t PlayTouchScene(Entity* item);
+// Null: the scene director plays the scene. A test may put a stand-in in its place.
+extern int32_t (*g_TouchSceneStandIn)(Entity* item);
+
+// Plays the switch scene of a torch a spirit lit, like PlayTouchScene.
+int32_t PlaySwitchScene(Entity* source);
+extern int32_t (*g_SwitchSceneStandIn)(Entity* source);
+
+// Plays the talk scene of the character the heroine faces; false when it has nothing to say
+// (the key then does what it does elsewhere) or there is no director.
+bool PlayTalkScene(Entity* target);
+
+// True while a queued scene still waits to be played on that entity, so that its slot is not
+// taken for another.
+bool IsReservedForScene(const Entity* entity);
+
+// The value of one event flag of the story (0 for an id outside the catalogue).
+int32_t GetEventFlag(int32_t id);
+// Puts every event flag to the values of a loaded game (nothing without a director).
+void RestoreEventFlags(const int32_t* flags, int32_t count);
