@@ -133,7 +133,8 @@ bool ApplySaveBytes(std::span<const uint8_t> bytes, int32_t* headerWord, std::st
   if (!ValidateProgress(progress)) return fail("area not in the catalogue");
 
   gg.g_Progress = progress;
-  if (gg.g_EventRunner) std::memcpy(gg.g_EventRunner->eventFlags.flags, flags, sizeof flags);
+  if (gg.g_EventRunner)
+    for (int32_t i = 0; i < kEventFlagCount; ++i) gg.g_EventRunner->SetFlag(i, flags[i], 0);
   ReadAreaBlocks(in);
   if (headerWord) *headerWord = static_cast<int32_t>(header);
   return true;
