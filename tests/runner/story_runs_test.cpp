@@ -167,6 +167,25 @@ TEST(StoryState, AtPutsTheHeroineWhereTheStartWouldWithTheOffset) {
   EXPECT_EQ(Field(moved.state, "facing"), 0);
 }
 
+// The virtual time of the first (or the last) event line holding that text, -1 when none does.
+int MsOfLine(const std::string& transcript, const std::string& text, bool last = false) {
+  const size_t at = last ? transcript.rfind(text) : transcript.find(text);
+  if (at == std::string::npos) return -1;
+  const size_t start = transcript.rfind('\n', at);
+  return Field(transcript.substr(start == std::string::npos ? 0 : start + 1), "ms");
+}
+
+TEST(StoryExamine, TimedAndQueuedExaminesComeInTurn) {
+  const RunResult run = RunHeadless("--area 900105 --examine 8001 --examine 8081 --examine 8001@20000 "
+                                    "--auto-advance --ms 30000");
+  ASSERT_EQ(run.status, 0) << run.error;
+  const int desk = MsOfLine(run.transcript, "\"scene\": 5, \"id\": 8081");
+  const int drawerEnd = MsOfLine(run.transcript, "\"scene_end\": 5");
+  EXPECT_GT(desk, 0) << run.transcript;
+  EXPECT_GE(desk, drawerEnd) << "the second waits for the first conversation to end";
+  EXPECT_GE(MsOfLine(run.transcript, "\"scene\": 5, \"id\": 8001", true), 20000) << run.transcript;
+}
+
 // Each malformed value is refused with the option named and status 2, before anything runs.
 class Malformed : public ::testing::TestWithParam<std::pair<const char*, const char*>> {};
 
