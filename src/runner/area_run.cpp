@@ -10,6 +10,7 @@
 #include "actors/player.h"
 #include "platform/formats/map_format.h"
 #include "platform/sys/text.h"
+#include "runner/pool_count.h"
 #include "shell/game.h"
 #include "shell/game_globals.h"
 #include "world/area.h"
@@ -26,10 +27,8 @@ namespace runner {
 namespace {
 
 template <class T, size_t N>
-int Active(T* (&pool)[N]) {
-  int n = 0;
-  for (T* e : pool) n += e && e->active ? 1 : 0;
-  return n;
+int Count(T* (&pool)[N]) {
+  return static_cast<int>(ActiveIn(pool));
 }
 
 int Listed(const EntityList* list) {
@@ -119,16 +118,16 @@ int RunArea(uint32_t areaId, uint32_t steps) {
       camera.Update();
     }
     std::printf("area %d loaded: %d x %d cells, %u steps\n", area->areaId, area->cols, area->rows, steps);
-    std::printf("  active gimmicks %d items %d characters %d shots %d effects %d\n", Active(gg.g_GimmickPool),
-                Active(gg.g_ItemPool), Active(gg.g_CharacterPool), Active(gg.g_ShotPool), Active(gg.g_EffectPool));
+    std::printf("  active gimmicks %d items %d characters %d shots %d effects %d\n", Count(gg.g_GimmickPool),
+                Count(gg.g_ItemPool), Count(gg.g_CharacterPool), Count(gg.g_ShotPool), Count(gg.g_EffectPool));
     std::printf("  listed by id %d solids %d combatants %d riders %d touchable %d\n", Listed(gg.g_EntitiesById),
                 Listed(gg.g_SolidEntities), Listed(gg.g_Combatants), Listed(gg.g_Riders), Listed(gg.g_TouchItems));
     std::printf("  frame counter %d wave %d gust %d phase %d\n", area->frameCounter, area->wave, area->gustMode,
                 area->gustPhase);
     area->Unload();
     std::printf("unloaded: active %d, generation %u\n",
-                Active(gg.g_GimmickPool) + Active(gg.g_ItemPool) + Active(gg.g_CharacterPool) +
-                    Active(gg.g_ShotPool) + Active(gg.g_EffectPool),
+                Count(gg.g_GimmickPool) + Count(gg.g_ItemPool) + Count(gg.g_CharacterPool) +
+                    Count(gg.g_ShotPool) + Count(gg.g_EffectPool),
                 gg.g_AreaGeneration);
   }
   gg.g_Camera = nullptr;

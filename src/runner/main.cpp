@@ -16,6 +16,7 @@
 #include "runner/placements_dump.h"
 #include "runner/run_context.h"
 #include "runner/state_json.h"
+#include "runner/story_driver.h"
 #include "shell/game_globals.h"
 #include "shell/random.h"
 #include "shell/system_settings.h"
@@ -68,6 +69,19 @@ void Finish() {
     std::string error;
     if (!WriteState(g_context.options->stateFile, error)) Error(error);
   }
+  {
+    std::string error;
+    if (!WriteTranscript(error)) Error(error);
+  }
+}
+
+// A story option the game cannot follow ends the run; what was recorded up to it is kept.
+[[noreturn]] void FailRun(int status, const std::string& message) {
+  std::fprintf(stderr, "tesari-headless: %s\n", message.c_str());
+  g_status = status;
+  // Written now, while the world the state reads is still there.
+  Finish();
+  std::exit(status);
 }
 
 int RemoveEntry(const char* path, const struct stat*, int, struct FTW*) { return ::remove(path); }
@@ -124,7 +138,7 @@ std::string Absolute(const std::string& path) {
 
 int Main(int argc, char** argv) {
   static Options options;
-  if (!ParseOptions(argc, argv, options)) return 1;
+  if (!ParseOptions(argc, argv, options)) return 2;
   if (options.help) {
     PrintUsage();
     return 0;
@@ -190,6 +204,8 @@ int Main(int argc, char** argv) {
     json.EndArray();
   });
   RegisterPlayState();
+  RegisterStoryState();
+  InstallStoryDriver(g_context, FailRun);
   host->ScheduleInput(inputs);
   host->SetPassHook(OnPass);
 

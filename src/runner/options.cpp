@@ -40,11 +40,10 @@ void PrintUsage() {
       "  --placements AREA|all   an area's size, start and placement tables as read from its map;\n"
       "                          for one area also its grid and what is spawned from them\n"
       "  --area ID               a new game started directly in that catalogue area\n"
-      "  --spirits               with --area: the heroine has the four spirits and full magic,\n"
-      "                          as late in the story\n"
       "  --demo N                demonstration N (DATA 9100 + N) played as the title loop plays one\n"
       "  --record-demo N FILE    demonstration N's start with the --keys input, recorded into FILE\n"
       "                          in the demonstration layout when the run ends");
+  std::fputs(kStoryUsage, stdout);
 }
 
 bool ParseOptions(int argc, char** argv, Options& out) {
@@ -56,7 +55,9 @@ bool ParseOptions(int argc, char** argv, Options& out) {
   for (int i = 1; i < argc; ++i) {
     std::string_view arg = argv[i];
     uint32_t value = 0;
-    if (arg == "--help" || arg == "-h") {
+    if (const int story = ParseStoryOption(argc, argv, i, out.story); story >= 0) {
+      if (story == 0) return false;
+    } else if (arg == "--help" || arg == "-h") {
       out.help = true;
     } else if (arg == "--user-dir") {
       if (!need(i, 1)) return false;
@@ -116,8 +117,6 @@ bool ParseOptions(int argc, char** argv, Options& out) {
       if (!need(i, 1)) return false;
       if (!ParseU32(argv[++i], value) || value == 0) return Fail(std::string("bad area id ") + argv[i]);
       out.area = value;
-    } else if (arg == "--spirits") {
-      out.spirits = true;
     } else if (arg == "--demo" || arg == "--record-demo") {
       const bool record = arg == "--record-demo";
       if (!need(i, record ? 2 : 1)) return false;
@@ -133,6 +132,7 @@ bool ParseOptions(int argc, char** argv, Options& out) {
       return Fail("unknown option " + std::string(arg));
     }
   }
+  if (out.story.SetsState() && !out.area) return Fail("--flag, --chapter, --spirits, --money, --hp and --item need --area");
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace runner {
@@ -11,6 +12,26 @@ struct FrameRequest {
   uint32_t ms = 0;  // virtual time since the start of the run
   std::string file;
   bool written = false;
+};
+
+// The story state a --area session starts from, and what the runner does in the player's place.
+struct StoryOptions {
+  std::vector<std::pair<int32_t, int32_t>> flags;  // --flag N=V and --chapter C, in order
+  std::optional<uint32_t> spiritMask;  // --spirits LIST: bit per slot (wind 0, water 1, fire 2, earth 3)
+  std::optional<int32_t> money, hp;
+  std::vector<uint32_t> items;
+  bool at = false;
+  int32_t atX = 0, atY = 0, atFacing = -1;  // -1: the facing she has
+  struct Examine {
+    int32_t id = 0;
+    std::optional<uint32_t> ms;  // none: after the entry scene or the previous conversation
+  };
+  std::vector<Examine> examine;
+  bool autoAdvance = false;
+  std::vector<int32_t> choose;
+  std::string transcriptFile;
+  // Any option that changes the starting state (those need --area).
+  bool SetsState() const { return !flags.empty() || spiritMask || money || hp || !items.empty(); }
 };
 
 struct Options {
@@ -28,10 +49,10 @@ struct Options {
   bool placements = false;        // --placements AREA|all
   uint32_t placementsArea = 0;    // 0: every area
   std::optional<uint32_t> area;   // --area ID: a new-game session in that area
-  bool spirits = false;           // --spirits: that new game with the four spirits and full magic
   std::optional<uint32_t> demo;   // --demo N: demonstration N as the title loop plays it
   std::optional<uint32_t> recordDemo;  // --record-demo N FILE: its set-up with live keys
   std::string recordFile;
+  StoryOptions story;
   bool help = false;
   // The launcher's answer: 0 quit, 1 full screen, 2 window (the default).
   int32_t launcher = 2;
@@ -39,6 +60,11 @@ struct Options {
 
 // False (after one line naming the problem on standard error) when the command line is wrong.
 bool ParseOptions(int argc, char** argv, Options& out);
+// The story options at argv[i] (i moved past their values): 1 taken, 0 refused (after the
+// message), -1 not a story option.
+int ParseStoryOption(int argc, char** argv, int& i, StoryOptions& out);
+// The story options' lines of the usage text.
+extern const char* const kStoryUsage;
 void PrintUsage();
 
 // The run time when --ms is not given.

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "actors/player.h"
-#include "actors/spirits.h"
 #include "platform/formats/demo_format.h"
 #include "platform/sys/files.h"
 #include "platform/sys/resources.h"
 #include "runner/run_context.h"
 #include "runner/state_json.h"
+#include "runner/story_driver.h"
 #include "scene/event_runner.h"
 #include "shell/asset_loader.h"
 #include "shell/game_globals.h"
@@ -81,22 +81,10 @@ void RecordStep(const Player& p) {
   g_recorded.records.push_back(r);
 }
 
-// Late in the story: the wind, water, fire and earth spirits have joined, magic is full.
-void GiveSpirits(shell::ProgressRecord& p) {
-  for (int32_t kind : {7010, 7020, 7030, 7040}) {
-    const int32_t slot = hero::SlotOfSpirit(kind);
-    if (slot < 0) continue;
-    p.spirits[slot].kind = kind;
-    p.spirits[slot].companionOut = 0;
-  }
-  p.selectedSpirit = 0;
-  p.mp = p.mpMax;
-}
-
 void RunChosenSession(Game& game) {
   const Options& o = *g_options;
   if (o.area) {
-    play::RunSessionInArea(game, static_cast<int32_t>(*o.area), o.spirits ? GiveSpirits : nullptr);
+    play::RunSessionInArea(game, static_cast<int32_t>(*o.area), PrepareStory);
   } else if (o.demo) {
     play::RunDemoNumber(game, 10, static_cast<int32_t>(*o.demo));
   } else if (o.recordDemo) {

@@ -44,6 +44,11 @@ void JsonWriter::Bool(bool value) {
   out_ += value ? "true" : "false";
 }
 
+void JsonWriter::Null() {
+  BeforeValue();
+  out_ += "null";
+}
+
 void JsonWriter::String(std::string_view text) {
   BeforeValue();
   Quoted(text);

@@ -16,6 +16,7 @@ class JsonWriter {
   void Key(std::string_view key);
   void Int(int64_t value);
   void Bool(bool value);
+  void Null();
   void String(std::string_view text);
   void BeginObject();
   void EndObject();

@@ -5,6 +5,7 @@
 
 #include "platform/input_device.h"
 #include "scene/event_runner.h"
+#include "scene/story_observer.h"
 #include "shell/game_globals.h"
 #include "shell/play_loop_hooks.h"
 #include "shell/player_commands.h"
@@ -158,7 +159,9 @@ bool ChoiceMenu::Step(const EventRunner&) {
     for (int32_t i = 0; i < count && !SelectedEnabled(); ++i) cursor = static_cast<int16_t>((cursor + 1) % count);
     return count > 0;
   }
-  if (!ReadKeys() && !ReadController()) return false;
+  if (const int32_t row = Answers().PickRow(*this); row >= 0 && row < count) cursor = static_cast<int16_t>(row);
+  else if (!ReadKeys() && !ReadController()) return false;
   PlaySound(kSoundConfirm);
+  Story().OnMenu(*this, GetSelectedValue());
   return true;
 }

@@ -1,9 +1,11 @@
 // Notices and narration through the runner's own message window.
 #include "scene/event_runner.h"
+#include "scene/story_observer.h"
 
 void EventRunner::ShowNotice(const char* text) {
   ShowMessageWindow(&messageWindow);
   messageWindow.Say(text, nullptr, "", 0, -1000, 1, 1);
   messageWindow.silent = 1;
+  Story().OnNotice(text);
   RunFrames();
 }

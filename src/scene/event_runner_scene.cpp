@@ -1,6 +1,7 @@
 // PlayScene: the reset before a scene, the dispatch by kind, the clean-up after it, and the
 // queue that keeps a scene asked for by the world during another scene from trampling it.
 #include "scene/event_runner.h"
+#include "scene/story_observer.h"
 #include "shell/game_globals.h"
 #include "world/entity.h"
 #include "world/entity_list.h"
@@ -78,7 +79,9 @@ int32_t EventRunner::PlayOneScene(int32_t kind, Entity* argument, int32_t argume
   for (ActorCommandSlot& slot : actorCommands) slot.command = 0;
 
   ++sceneDepth_;
+  Story().OnSceneStart(kind, argumentId);
   const int32_t result = Dispatch(kind, argumentId);
+  Story().OnSceneEnd(kind, result);
   --sceneDepth_;
 
   ReleaseActorsAfterScene();

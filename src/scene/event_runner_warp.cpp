@@ -5,6 +5,7 @@
 #include "platform/midi_track.h"
 #include "platform/music_system.h"
 #include "scene/event_runner.h"
+#include "scene/story_observer.h"
 #include "shell/game_globals.h"
 #include "shell/play_loop_hooks.h"
 #include "world/area.h"
@@ -27,6 +28,7 @@ void EventRunner::WarpToArea(int32_t areaId, int32_t createHeroine, int32_t entr
   Area* area = gg.FindArea(areaId);
   if (!area) return;  // an id outside the catalogue keeps the area the scene is in
   if (Hooks().loadArea) Hooks().loadArea(*area);
+  Story().OnAreaEntered(areaId);
   if (createHeroine) {
     CreatePlayerInArea(*area, entrance);
     AimCameraAtHeroine();

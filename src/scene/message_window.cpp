@@ -5,6 +5,7 @@
 
 #include "platform/wave_sound.h"
 #include "scene/event_runner.h"
+#include "scene/story_observer.h"
 #include "shell/game_globals.h"
 #include "shell/sound_list.h"
 #include "shell/system_settings.h"
@@ -51,6 +52,7 @@ MessageWindow::MessageWindow() : text(cells_, kCells) {
 
 void MessageWindow::Say(const char* message, Entity* who, const char* plate, COLORREF plateColour,
                         int32_t voiceValue, int32_t waitForKey, int32_t newPage) {
+  Story().OnSay(*this, message, who, plate);
   if (who != lastSpeaker || !who) {
     lastSpeaker = who;
     openDelay.Start(kOpenFrames);
@@ -193,7 +195,7 @@ bool MessageWindow::Step(const EventRunner& runner) {
     switch (advanceMode) {
       case ADVANCE_KEY:
         waitingMark = 1;
-        if (!runner.IsAdvancePressed(1)) return false;
+        if (!runner.IsAdvancePressed(1) && !Answers().AdvancePage(*this)) return false;
         break;
       case ADVANCE_COUNTDOWN:
         if (countdown > 0) {

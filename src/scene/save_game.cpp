@@ -5,6 +5,7 @@
 
 #include "platform/data_stream.h"
 #include "scene/event_runner.h"
+#include "scene/story_observer.h"
 #include "shell/fatal.h"
 #include "shell/game_globals.h"
 #include "shell/save_load.h"
@@ -93,4 +94,5 @@ void SaveGame(int32_t kind, int32_t slot, int32_t headerValue) {
                   stream.Write(bytes.data(), static_cast<uint32_t>(bytes.size())) && stream.Commit();
   stream.Reset();
   if (!ok) ExitWithFatal(texts::score::CANNOT_WRITE);
+  Story().OnSave(save::SaveFileName(kind, slot));
 }

@@ -1,7 +1,6 @@
 #include "scene/scene_requests.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "scene/event_runner.h"
 #include "shell/game_globals.h"
@@ -32,7 +31,7 @@ int32_t GetEventFlag(int32_t id) { return gg.g_EventRunner ? gg.g_EventRunner->G
 
 void RestoreEventFlags(const int32_t* flags, int32_t count) {
   if (!gg.g_EventRunner || !flags) return;
-  int32_t* into = gg.g_EventRunner->eventFlags.flags;
+  // One by one through the director, so that whoever watches the story sees the loaded values.
   const int32_t n = std::clamp(count, 0, kEventFlagCount);
-  std::memcpy(into, flags, sizeof(int32_t) * static_cast<size_t>(n));
+  for (int32_t i = 0; i < n; ++i) gg.g_EventRunner->SetFlag(i, flags[i], 0);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/midi_track.h"
 #include "platform/music_system.h"
+#include "scene/story_observer.h"
 #include "shell/game_globals.h"
 
 void PlayMusic(MidiTrack* track, int32_t loop) {
@@ -12,6 +13,7 @@ void PlayMusic(MidiTrack* track, int32_t loop) {
     track->startPoint = 0;
     track->resumeTime = 0;
     track->PlayFromStart();
+    Story().OnMusic(MusicSlotOf(track));
     // Starting a tune can take a while: the play loop must not catch that time up.
     gg.g_LastUpdateTick = 0;
   }

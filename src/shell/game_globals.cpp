@@ -1,5 +1,6 @@
 #include "shell/game_globals.h"
 
+#include "scene/story_observer.h"
 #include "world/area.h"
 
 GameGlobals gg;
@@ -23,6 +24,7 @@ GameGlobals::~GameGlobals() = default;
 
 void GameGlobals::RequestTransition(int32_t exitNumber, int32_t areaId, int32_t arrivalId, int32_t kind) {
   g_TransitionRequest = shell::TransitionRequest{exitNumber, areaId, arrivalId, kind};
+  if (kind != 0) Story().OnRequest(exitNumber, areaId, arrivalId, kind);
 }
 
 Area* GameGlobals::FindArea(int32_t areaId) const {

@@ -8,6 +8,7 @@
 #include "actors/player_setup.h"
 #include "scene/event_runner.h"
 #include "scene/save_game.h"
+#include "scene/story_observer.h"
 #include "shell/fatal.h"
 #include "shell/frame_pump.h"
 #include "shell/game.h"
@@ -34,6 +35,7 @@ void EnterArea(Game& game, Area& area) {
   gg.RequestTransition(0, 0, 0, 0);
   if (Hooks().loadArea) Hooks().loadArea(area);
   gg.g_CurrentArea = &area;
+  Story().OnAreaEntered(area.areaId);
   CreatePlayerInArea(area, arrival);
   if (gg.g_Player) gg.g_Player->UpdateCamera();
   if (gg.g_Camera) {
@@ -109,6 +111,7 @@ int32_t RunStep(Game& game) {
   StepWorld();
   AnimateTexts();
   if (gg.g_StageTimer.on) --gg.g_StageTimer.stepsLeft;
+  Story().OnPlayStep();
   return 0;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/input_device.h"
 #include "scene/scene_kinds.h"
 #include "scene/scene_requests.h"
+#include "scene/story_observer.h"
 #include "shell/game_globals.h"
 #include "shell/play_loop_hooks.h"
 #include "shell/save_load.h"
@@ -115,6 +116,7 @@ int32_t TryExamine(Player& player, Entity& target) {
 }
 
 void ReadInput(Player& player) {
+  if (Answers().PressExamine(player) && Examine(player)) return;
   const int32_t* slots = gg.g_KeySlots;
   if (const KeyboardDevice* kb = gg.g_Keyboard) {
     const uint32_t n = std::min<uint32_t>(kb->eventCount, static_cast<uint32_t>(kb->events.size()));

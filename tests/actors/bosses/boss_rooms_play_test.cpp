@@ -7,21 +7,10 @@
 #include <sstream>
 #include <string>
 
+#include "headless_output.h"
 #include "temp_folder.h"
 
 namespace {
-
-std::string ReadText(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-int Field(const std::string& state, const std::string& key) {
-  const size_t at = state.find("\"" + key + "\": ");
-  return at == std::string::npos ? -1 : std::atoi(state.c_str() + at + key.size() + 4);
-}
 
 class BossRoomPlay : public ::testing::TestWithParam<int> {};
 

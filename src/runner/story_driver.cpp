@@ -1,0 +1,284 @@
+#include "runner/story_driver.h"
+
+#include <cstdlib>
+#include <deque>
+#include <vector>
+
+#include "actors/player.h"
+#include "actors/spirits.h"
+#include "platform/sys/files.h"
+#include "platform/sys/text.h"
+#include "runner/state_json.h"
+#include "scene/choice_menu.h"
+#include "scene/event_runner.h"
+#include "scene/items.h"
+#include "scene/message_window.h"
+#include "scene/story_observer.h"
+#include "shell/game_globals.h"
+#include "world/area.h"
+#include "world/entity_list.h"
+
+namespace runner {
+namespace {
+
+// A message text as read: "#n" a line break, "#b" (the next character in blue) dropped.
+std::string Readable(const char* sjis) {
+  std::string plain;
+  for (const char* c = sjis; c && *c; ++c) {
+    if (c[0] == '#' && (c[1] == 'n' || c[1] == 'b')) {
+      if (c[1] == 'n') plain += '\n';
+      ++c;
+      continue;
+    }
+    plain += *c;
+  }
+  return sys::SjisToUtf8(plain);
+}
+
+std::string RowText(const ChoiceMenuEntry& entry) {
+  std::string sjis;
+  for (uint32_t i = 0; i < entry.text.count; ++i) sjis += entry.text.cells[i].glyph;
+  return sys::SjisToUtf8(sjis);
+}
+
+Entity* FindEntity(int32_t id) {
+  if (!gg.g_EntitiesById) return nullptr;
+  for (Entity* e : *gg.g_EntitiesById)
+    if (e && e != gg.g_Player && e->id == id) return e;
+  return nullptr;
+}
+
+// How far in front of her the examine command looks: her facing edge plus 160 to 480.
+constexpr int32_t kExamineGap = 320;
+
+class StoryDriver final : public StoryObserver, public ScriptedAnswers {
+ public:
+  StoryDriver(RunContext& context, RunFailure fail)
+      : context_(context), options_(context.options->story), fail_(fail),
+        choose_(options_.choose.begin(), options_.choose.end()) {
+    for (const auto& e : options_.examine) (e.ms ? timed_ : queued_).push_back(e);
+  }
+
+  const std::vector<std::string>& Events() {
+    SettlePage();
+    return events_;
+  }
+
+  // --- what happens ---
+  void OnSay(const MessageWindow& window, const char* text, const Entity* speaker, const char* plate) override {
+    SettlePage();
+    JsonWriter& json = Begin();
+    json.Key("say");
+    json.String(Readable(text));
+    json.Key("speaker");
+    if (speaker) json.Int(speaker->id);
+    else json.Null();
+    json.Key("plate");
+    if (plate && plate[0]) json.String(sys::SjisToUtf8(plate));
+    else json.Null();
+    pageAt_ = events_.size();
+    pageJson_ = std::move(json);
+    pageWindow_ = &window;
+    events_.emplace_back();
+  }
+  void OnNotice(const char* text) override {
+    // The notice's page was begun just now: it is recorded as the notice instead.
+    if (pageWindow_) {
+      pageWindow_ = nullptr;
+      events_.erase(events_.begin() + static_cast<std::ptrdiff_t>(pageAt_));
+    }
+    JsonWriter& json = Begin();
+    json.Key("notice");
+    json.String(Readable(text));
+    End();
+  }
+  void OnMenu(const ChoiceMenu& menu, int32_t chosen) override {
+    JsonWriter& json = Begin();
+    json.Key("menu");
+    json.BeginArray();
+    for (int i = 0; i < menu.count && i < ChoiceMenu::kEntries; ++i) json.String(RowText(menu.entries[i]));
+    json.EndArray();
+    json.Int("chosen", chosen);
+    End();
+  }
+  void OnSceneStart(int32_t kind, int32_t argumentId) override {
+    JsonWriter& json = Begin();
+    json.Int("scene", kind);
+    json.Int("id", argumentId);
+    End();
+  }
+  void OnSceneEnd(int32_t kind, int32_t result) override {
+    JsonWriter& json = Begin();
+    json.Int("scene_end", kind);
+    json.Int("result", result);
+    End();
+    if (kind == SCENE_AREA_ENTRY && !entered_) {
+      entered_ = true;
+      PlaceAtStart();
+    }
+  }
+  void OnFlagChanged(int32_t id, int32_t from, int32_t to) override {
+    JsonWriter& json = Begin();
+    json.Int("flag", id);
+    json.Int("from", from);
+    json.Int("to", to);
+    End();
+  }
+  void OnRequest(int32_t exitNumber, int32_t areaId, int32_t arrivalId, int32_t kind) override {
+    JsonWriter& json = Begin();
+    json.Key("request");
+    json.BeginArray();
+    for (int32_t v : {exitNumber, areaId, arrivalId, kind}) json.Int(v);
+    json.EndArray();
+    End();
+  }
+  void OnMusic(int32_t slot) override {
+    Begin().Int("music", slot);
+    End();
+  }
+  void OnSave(const std::string& fileName) override {
+    JsonWriter& json = Begin();
+    json.Key("save");
+    json.String(fileName);
+    End();
+  }
+  void OnAreaEntered(int32_t areaId) override {
+    Begin().Int("area", areaId);
+    End();
+  }
+  void OnPlayStep() override { ++context_.steps; }
+
+  // --- answers ---
+  bool AdvancePage(const MessageWindow&) override { return options_.autoAdvance; }
+
+  int32_t PickRow(const ChoiceMenu& menu) override {
+    if (choose_.empty()) return options_.autoAdvance ? menu.cursor : -1;
+    const int32_t wanted = choose_.front();
+    choose_.pop_front();
+    for (int32_t i = 0; i < menu.count && i < ChoiceMenu::kEntries; ++i)
+      if (menu.entries[i].value == wanted && menu.entries[i].enabled) return i;
+    std::string rows;
+    for (int32_t i = 0; i < menu.count && i < ChoiceMenu::kEntries; ++i)
+      rows += (i ? ", " : "") + std::to_string(menu.entries[i].value) + (menu.entries[i].enabled ? "" : " (disabled)");
+    fail_(3, "--choose " + std::to_string(wanted) + ": the menu has no enabled row with that value (rows: " + rows + ")");
+    return -1;
+  }
+
+  bool PressExamine(Player& player) override {
+    const uint32_t now = context_.host->GetClock().TickMs() - context_.startMs;
+    StoryOptions::Examine next;
+    if (!timed_.empty() && *timed_.front().ms <= now) {
+      next = timed_.front();
+      timed_.pop_front();
+    } else if (!queued_.empty()) {
+      next = queued_.front();
+      queued_.pop_front();
+    } else {
+      return false;
+    }
+    Entity* target = FindEntity(next.id);
+    if (!target) {
+      fail_(3, "--examine " + std::to_string(next.id) + ": no entity with that id in area " +
+                   std::to_string(gg.g_CurrentArea ? gg.g_CurrentArea->areaId : 0));
+      return false;
+    }
+    // Feet on the level of the target's, on the side she stands, facing it.
+    const bool fromLeft = player.x + player.width / 2 <= target->x + target->width / 2;
+    player.facing = fromLeft ? 1 : 0;
+    player.x = fromLeft ? target->x - kExamineGap - player.width + 1 : target->x + target->width - 1 + kExamineGap;
+    player.y = target->y + target->height - player.height;
+    player.vx = player.vy = 0;
+    player.airborne = 0;
+    return true;
+  }
+
+ private:
+  JsonWriter& Begin() {
+    SettlePage();
+    line_ = JsonWriter();
+    line_.Int("ms", static_cast<int64_t>(context_.host->GetClock().TickMs() - context_.startMs));
+    line_.Int("step", static_cast<int64_t>(context_.steps));
+    return line_;
+  }
+  void End() { events_.push_back(line_.Finish()); }
+
+  // A page's thought balloon is set by its script after the page begins: read once the next
+  // event comes.
+  void SettlePage() {
+    if (!pageWindow_) return;
+    pageJson_.Int("thought", pageWindow_->thought ? 1 : 0);
+    events_[pageAt_] = pageJson_.Finish();
+    pageWindow_ = nullptr;
+  }
+
+  void PlaceAtStart() {
+    Player* p = gg.g_Player;
+    if (!options_.at || !p) return;
+    p->x = options_.atX - p->hotspotX * 10;
+    p->y = options_.atY - p->hotspotY * 10;
+    if (options_.atFacing >= 0) p->facing = options_.atFacing;
+    p->vx = p->vy = 0;
+  }
+
+  RunContext& context_;
+  const StoryOptions& options_;
+  RunFailure fail_;
+  std::deque<int32_t> choose_;
+  std::deque<StoryOptions::Examine> timed_, queued_;
+  std::vector<std::string> events_;
+  JsonWriter line_;
+  JsonWriter pageJson_;
+  const MessageWindow* pageWindow_ = nullptr;
+  size_t pageAt_ = 0;
+  bool entered_ = false;
+};
+
+StoryDriver* g_driver = nullptr;
+const StoryOptions* g_story = nullptr;
+
+}  // namespace
+
+void InstallStoryDriver(RunContext& context, RunFailure fail) {
+  // Never destroyed: the transcript is still written by the exit handler after static destruction.
+  g_driver = new StoryDriver(context, fail);
+  g_story = &context.options->story;
+  SetStoryObserver(g_driver);
+  SetScriptedAnswers(g_driver);
+}
+
+void PrepareStory(shell::ProgressRecord& p) {
+  if (!g_story) return;
+  const StoryOptions& o = *g_story;
+  if (o.spiritMask) {
+    for (int32_t kind : {7010, 7020, 7030, 7040}) {
+      const int32_t slot = hero::SlotOfSpirit(kind);
+      if (slot < 0 || !(*o.spiritMask & (1u << slot))) continue;
+      p.spirits[slot].kind = kind;
+      p.spirits[slot].companionOut = 0;
+    }
+    p.selectedSpirit = 0;
+    for (int16_t slot = 0; slot < 4; ++slot)
+      if (p.spirits[slot].kind != 0) {
+        p.selectedSpirit = slot;
+        break;
+      }
+    p.mp = p.mpMax;
+  }
+  for (uint32_t id : o.items) GiveItem(id);
+  if (o.money) p.money = *o.money;
+  if (o.hp) {
+    if (p.hpMax < *o.hp) p.hpMax = *o.hp;
+    p.hp = *o.hp;
+  }
+  if (EventRunner* r = gg.g_EventRunner)
+    for (auto [id, value] : o.flags) r->SetFlag(id, value, 1);
+}
+
+bool WriteTranscript(std::string& error) {
+  if (!g_driver || !g_story || g_story->transcriptFile.empty()) return true;
+  std::string text;
+  for (const std::string& line : g_driver->Events()) text += line;
+  return sys::fs::WriteAllAtomic(g_story->transcriptFile, text.data(), text.size(), &error);
+}
+
+}  // namespace runner

@@ -1,0 +1,27 @@
+// The runner's watcher of the story and its answers in the player's place: the --transcript
+// events, the counted play steps, --at, --examine, --auto-advance and --choose, and the story
+// state that --flag, --spirits, --money, --hp and --item give a --area session.
+#pragma once
+#include <string>
+
+#include "runner/run_context.h"
+
+namespace shell {
+struct ProgressRecord;
+}
+
+namespace runner {
+
+// Ends the run with that status after the message (the state and transcript are still written).
+using RunFailure = void (*)(int status, const std::string& message);
+
+// Installs the watcher and answers for the run's options; context gives the clock and steps.
+void InstallStoryDriver(RunContext& context, RunFailure fail);
+// The --area session's progress and flags, changed after the new game is set up.
+void PrepareStory(shell::ProgressRecord& progress);
+// Writes the events recorded so far through a temporary file; true when none were asked for.
+bool WriteTranscript(std::string& error);
+// The story keys of --state: active, flags, spirits, inventory, boss.
+void RegisterStoryState();
+
+}  // namespace runner

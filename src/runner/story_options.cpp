@@ -1,0 +1,166 @@
+// The runner's story options: the state a --area session starts from and the answers given in
+// the player's place. A malformed value is refused with the option named (status 2 from main).
+#include <charconv>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "runner/options.h"
+#include "scene/event_flags.h"
+#include "scene/items.h"
+
+namespace runner {
+
+const char* const kStoryUsage =
+    "Story state (these need --area):\n"
+    "  --flag N=V              event flag N (0..511) holds V (kept for retries) when the area's\n"
+    "                          entry script first runs (repeatable)\n"
+    "  --chapter C             the same as --flag 1=C\n"
+    "  --spirits [LIST]        the spirits joined, with full magic: all four without a list, else\n"
+    "                          those of LIST, e.g. wind,water,fire,earth\n"
+    "  --money N               copper coins (100 to a gold coin)\n"
+    "  --hp N                  hearts (1..99; the hearts' maximum rises to N when below it)\n"
+    "  --item ID               an item given as the shops give it (repeatable)\n"
+    "Play in the player's place:\n"
+    "  --at X,Y[,FACING]       the heroine put there (feet at Y, world units; FACING 0 left,\n"
+    "                          1 right; X,Y as the start --placements shows) after the entry\n"
+    "                          scene, before the first play step\n"
+    "  --examine ID[@MS]       the heroine put beside the entity with that id, facing it, and the\n"
+    "                          examine command given for one step; at virtual time MS, or without\n"
+    "                          it after the entry scene and after the previous conversation\n"
+    "                          (repeatable); an id not in the area ends the run with status 3\n"
+    "  --auto-advance          every typed-out message page advances by itself; every menu takes\n"
+    "                          the next --choose value, or its cursor row when none is left\n"
+    "  --choose V              the row with value V at the next menu (repeatable, in order); no\n"
+    "                          enabled row with that value ends the run with status 3\n"
+    "  --transcript FILE       JSON lines, one per event: pages said, menus, notices, scenes,\n"
+    "                          flag changes, transition requests, music, saves, area entries\n"
+    "A malformed option value ends the runner with status 2.\n";
+
+namespace {
+
+template <typename T>
+bool Number(std::string_view text, T& out) {
+  if (text.empty()) return false;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return ec == std::errc() && end == text.data() + text.size();
+}
+
+int Refuse(std::string_view option, std::string_view value, const char* expected) {
+  std::fprintf(stderr, "tesari-headless: bad %.*s '%.*s' (%s)\n", static_cast<int>(option.size()), option.data(),
+               static_cast<int>(value.size()), value.data(), expected);
+  return 0;
+}
+
+// The spirits by name in their slots (wind 0, water 1, fire 2, earth 3).
+constexpr std::string_view kSpiritNames[] = {"wind", "water", "fire", "earth"};
+
+bool SpiritList(std::string_view list, uint32_t& mask) {
+  mask = 0;
+  while (true) {
+    const size_t comma = list.find(',');
+    const std::string_view name = list.substr(0, comma);
+    bool known = false;
+    for (uint32_t slot = 0; slot < 4; ++slot) {
+      if (name != kSpiritNames[slot]) continue;
+      if (mask & (1u << slot)) return false;  // named twice
+      mask |= 1u << slot;
+      known = true;
+    }
+    if (!known) return false;
+    if (comma == std::string_view::npos) return true;
+    list.remove_prefix(comma + 1);
+  }
+}
+
+// "A,B" or "A,B,C" of integers.
+int IntList(std::string_view text, int32_t* out, int most) {
+  int n = 0;
+  while (n < most) {
+    const size_t comma = text.find(',');
+    if (!Number(text.substr(0, comma), out[n++])) return -1;
+    if (comma == std::string_view::npos) return n;
+    text.remove_prefix(comma + 1);
+  }
+  return -1;
+}
+
+}  // namespace
+
+int ParseStoryOption(int argc, char** argv, int& i, StoryOptions& out) {
+  const std::string_view arg = argv[i];
+  // --spirits alone, or with a list that does not look like the next option.
+  if (arg == "--spirits") {
+    uint32_t mask = 0xF;
+    if (i + 1 < argc && std::string_view(argv[i + 1]).substr(0, 2) != "--") {
+      if (!SpiritList(argv[++i], mask)) return Refuse(arg, argv[i], "names from wind,water,fire,earth, each once");
+    }
+    out.spiritMask = mask;
+    return 1;
+  }
+  if (arg == "--auto-advance") {
+    out.autoAdvance = true;
+    return 1;
+  }
+  static constexpr std::string_view kWithValue[] = {"--flag", "--chapter", "--money", "--hp",        "--item",
+                                                     "--at",   "--examine", "--choose", "--transcript"};
+  bool mine = false;
+  for (std::string_view name : kWithValue) mine = mine || arg == name;
+  if (!mine) return -1;
+  if (i + 1 >= argc) {
+    std::fprintf(stderr, "tesari-headless: %s needs a value (see --help)\n", argv[i]);
+    return 0;
+  }
+  const std::string_view value = argv[++i];
+  if (arg == "--flag") {
+    const size_t eq = value.find('=');
+    int32_t id = 0, v = 0;
+    if (eq == std::string_view::npos || !Number(value.substr(0, eq), id) || !EventFlags::InRange(id) ||
+        !Number(value.substr(eq + 1), v))
+      return Refuse(arg, value, "N=V with N 0..511");
+    out.flags.emplace_back(id, v);
+  } else if (arg == "--chapter") {
+    int32_t c = 0;
+    if (!Number(value, c)) return Refuse(arg, value, "a number");
+    out.flags.emplace_back(1, c);
+  } else if (arg == "--money") {
+    int32_t n = 0;
+    if (!Number(value, n) || n < 0) return Refuse(arg, value, "copper coins, 0 or more");
+    out.money = n;
+  } else if (arg == "--hp") {
+    int32_t n = 0;
+    if (!Number(value, n) || n < 1 || n > 99) return Refuse(arg, value, "1..99");
+    out.hp = n;
+  } else if (arg == "--item") {
+    uint32_t id = 0;
+    if (!Number(value, id) || !FindItemDef(id)) return Refuse(arg, value, "an item id of the item table");
+    out.items.push_back(id);
+  } else if (arg == "--at") {
+    int32_t v[3] = {0, 0, -1};
+    const int n = IntList(value, v, 3);
+    if (n < 2 || (n == 3 && v[2] != 0 && v[2] != 1)) return Refuse(arg, value, "X,Y or X,Y,FACING with FACING 0 or 1");
+    out.at = true;
+    out.atX = v[0];
+    out.atY = v[1];
+    out.atFacing = v[2];
+  } else if (arg == "--examine") {
+    const size_t at = value.find('@');
+    StoryOptions::Examine e;
+    uint32_t ms = 0;
+    if (!Number(value.substr(0, at), e.id) || e.id == 0 ||
+        (at != std::string_view::npos && !Number(value.substr(at + 1), ms)))
+      return Refuse(arg, value, "ID or ID@MS, ID not 0");
+    if (at != std::string_view::npos) e.ms = ms;
+    out.examine.push_back(e);
+  } else if (arg == "--choose") {
+    int32_t v = 0;
+    if (!Number(value, v)) return Refuse(arg, value, "a row value");
+    out.choose.push_back(v);
+  } else {  // --transcript
+    if (value.empty()) return Refuse(arg, value, "a file name");
+    out.transcriptFile = value;
+  }
+  return 1;
+}
+
+}  // namespace runner

@@ -1,0 +1,67 @@
+// --state: the story keys, read from the running game when the state is written.
+#include "actors/character.h"
+#include "actors/companion.h"
+#include "actors/spirits.h"
+#include "runner/pool_count.h"
+#include "runner/state_json.h"
+#include "runner/story_driver.h"
+#include "scene/event_runner.h"
+#include "shell/game_globals.h"
+#include "world/effect.h"
+#include "world/gimmick.h"
+#include "world/item.h"
+#include "world/shot.h"
+
+namespace runner {
+namespace {
+
+void WriteStory(JsonWriter& json) {
+  json.Key("active");
+  json.BeginObject();
+  json.Int("characters", ActiveIn(gg.g_CharacterPool));
+  json.Int("items", ActiveIn(gg.g_ItemPool));
+  json.Int("gimmicks", ActiveIn(gg.g_GimmickPool));
+  json.Int("shots", ActiveIn(gg.g_ShotPool));
+  json.Int("effects", ActiveIn(gg.g_EffectPool));
+  json.Int("companions", ActiveIn(gg.g_CompanionPool));
+  json.EndObject();
+
+  json.Key("flags");
+  json.BeginObject();
+  if (const EventRunner* r = gg.g_EventRunner)
+    for (int32_t id = 0; id < kEventFlagCount; ++id)
+      if (const int32_t v = r->GetFlag(id); v != 0) json.Int(std::to_string(id), v);
+  json.EndObject();
+
+  json.Key("spirits");
+  json.BeginArray();
+  for (int32_t slot = 0; slot < shell::kUsedSpiritSlots; ++slot) {
+    json.BeginObject();
+    json.Int("kind", gg.g_Progress.spirits[slot].kind);
+    json.Int("pact", hero::SlotHoldsItsSpirit(slot) ? 1 : 0);
+    json.EndObject();
+  }
+  json.EndArray();
+
+  json.Key("inventory");
+  json.BeginArray();
+  for (int32_t id : gg.g_Progress.inventory)
+    if (id != 0) json.Int(id);
+  json.EndArray();
+
+  json.Key("boss");
+  if (const Character* boss = gg.g_Boss) {
+    json.BeginObject();
+    json.Int("kind", boss->kind);
+    json.Int("hp", boss->hp ? *boss->hp : 0);
+    json.EndObject();
+  } else {
+    json.Null();
+  }
+}
+
+}  // namespace
+
+void RegisterStoryState() { RegisterStateWriter(WriteStory); }
+
+}  // namespace runner

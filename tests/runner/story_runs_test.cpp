@@ -1,0 +1,212 @@
+// Story runs of tesari-headless: the story state given on the command line, the answers given in
+// the player's place, the transcript and the state's story keys, on the default content.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/sys/text.h"
+#include "scene/items.h"
+#include "headless_output.h"
+#include "temp_folder.h"
+#include "texts/talk.h"
+#include "texts/title.h"
+
+namespace {
+
+struct RunResult {
+  int status = -1;
+  std::string error, transcript, state;
+};
+
+// One run in a fresh folder, with a transcript and a state file.
+RunResult RunHeadless(const std::string& args) {
+  const auto dir = MakeTempFolder("tesari_story_run");
+  const auto t = dir / "t.jsonl", s = dir / "s.json", e = dir / "err.txt";
+  const std::string command = std::string("\"") + TESARI_HEADLESS + "\" --user-dir \"" + dir.string() +
+                              "\" --transcript \"" + t.string() + "\" --state \"" + s.string() + "\" " + args +
+                              " 2> \"" + e.string() + "\"";
+  RunResult run;
+  const int raw = std::system(command.c_str());
+  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  run.error = ReadText(e);
+  run.transcript = ReadText(t);
+  run.state = ReadText(s);
+  std::filesystem::remove_all(dir);
+  return run;
+}
+
+std::string Utf8(const char* sjis) { return sys::SjisToUtf8(sjis); }
+
+struct StoryCase {
+  const char* name;
+  std::string args;
+  std::vector<std::string> inTranscript;   // each must appear
+  std::vector<std::string> notInTranscript;
+  std::vector<std::string> inState;
+  int status = 0;
+  std::string inError;
+};
+
+void PrintTo(const StoryCase& c, std::ostream* os) { *os << c.name; }
+
+class StoryRun : public ::testing::TestWithParam<StoryCase> {};
+
+TEST_P(StoryRun, EndsAsExpected) {
+  const StoryCase& c = GetParam();
+  const RunResult run = RunHeadless(c.args);
+  ASSERT_EQ(run.status, c.status) << c.args << "\n" << run.error;
+  if (!c.inError.empty()) {
+    EXPECT_NE(run.error.find(c.inError), std::string::npos) << run.error;
+  }
+  for (const auto& s : c.inTranscript) EXPECT_NE(run.transcript.find(s), std::string::npos) << s << "\n" << run.transcript;
+  for (const auto& s : c.notInTranscript) EXPECT_EQ(run.transcript.find(s), std::string::npos) << s;
+  // The state is written whatever ended the run.
+  for (const auto& s : c.inState) EXPECT_NE(run.state.find(s), std::string::npos) << s << "\n" << run.state;
+}
+
+std::vector<StoryCase> StoryCases() {
+  const std::string drawer = Utf8(texts::talk::COLOURED_CLOTHES);
+  return {
+      // The home street empties once the teacher is away (flag 50 from 2): the entry script
+      // moves the flag on.
+      {"FlagSeenByTheEntryScript", "--area 900100 --flag 50=2 --ms 9000",
+       {"\"flag\": 50, \"from\": 2, \"to\": 3"}, {}, {"\"flags\": {\"50\": 3}"}},
+      {"NoFlagGiven", "--area 900100 --ms 9000", {"\"area\": 900100"}, {"\"flag\": 50"}, {"\"flags\": {}"}},
+      {"ChapterIsFlagOne", "--area 900100 --chapter 2 --ms 9000", {}, {}, {"\"1\": 2"}},
+      // The teacher's opening talk, read to its end, has one of the heroine's thoughts and opens
+      // the first stage.
+      {"OpeningTalkReadByItself", "--area 900101 --auto-advance --ms 70000",
+       {"\"speaker\": 1101", "\"thought\": 1", "\"flag\": 10, \"from\": 0, \"to\": 1"}, {}, {"\"10\": 1"}},
+      {"ExamineFurnitureSaysItsLine", "--area 900105 --examine 8001 --auto-advance --ms 12000",
+       {"\"scene\": 5, \"id\": 8001", drawer, "\"speaker\": null", "\"scene_end\": 5, \"result\": 0"}, {}, {}},
+      {"ExamineUnknownIdShowsNothing", "--area 900105 --examine 1 --auto-advance --ms 12000",
+       {"\"scene\": 5, \"id\": 1"}, {"\"say\""}, {}},
+      {"WardrobeMenuAnswered", "--area 900105 --flag 2=1 --examine 8004 --auto-advance --choose 5 --ms 30000",
+       {"\"flag\": 2, \"from\": 1, \"to\": 2", Utf8(texts::talk::COSTUME_KEEP), "\"chosen\": 5"}, {}, {}},
+      {"TitleMenuAnswered", "--auto-advance --choose 101 --ms 12000",
+       {Utf8(texts::title::NEW_GAME), "\"chosen\": 101", "\"scene_end\": 9, \"result\": 101", "\"area\": 900100"},
+       {}, {}},
+      {"MenuNeverAnsweredEndsAtMs", "--ms 9000", {"\"scene\": 9"}, {"\"scene_end\": 9"}, {"\"ms\": 9000", "\"scene\": 9"}},
+      {"ChosenValueNotOffered", "--area 900105 --flag 2=2 --examine 8004 --auto-advance --choose 9 --ms 30000",
+       {"\"scene\": 5, \"id\": 8004"}, {"\"chosen\""}, {"\"area\": 900105"}, 3, "--choose 9"},
+      {"ExamineIdNotInTheArea", "--area 900105 --examine 4242 --ms 12000", {"\"area\": 900105"}, {}, {"\"area\": 900105"},
+       3, "4242"},
+      {"SpiritsByList", "--area 900105 --spirits water,earth --ms 7000", {}, {},
+       {"\"spirits\": [{\"kind\": 0, \"pact\": 0}, {\"kind\": 7030, \"pact\": 1}, {\"kind\": 0, \"pact\": 0}, "
+        "{\"kind\": 7040, \"pact\": 1}]"}},
+      {"AllSpiritsWithoutAList", "--area 900105 --spirits --ms 7000", {}, {},
+       {"{\"kind\": 7010, \"pact\": 1}, {\"kind\": 7030, \"pact\": 1}, {\"kind\": 7020, \"pact\": 1}"}},
+  };
+}
+
+INSTANTIATE_TEST_SUITE_P(DefaultContent, StoryRun, ::testing::ValuesIn(StoryCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(StoryState, MoneyHeartsAndItems) {
+  const uint32_t item = ItemDefs()[0].id;
+  const RunResult run = RunHeadless("--area 900105 --money 1234 --hp 2 --item " + std::to_string(item) + " --ms 7000");
+  ASSERT_EQ(run.status, 0) << run.error;
+  EXPECT_EQ(Field(run.state, "money"), 1234);
+  EXPECT_EQ(Field(run.state, "hp"), 2);
+  EXPECT_NE(run.state.find("\"inventory\": [" + std::to_string(item) + "]"), std::string::npos) << run.state;
+}
+
+// The counts of active records match what the area's placements spawn.
+TEST(StoryState, ActiveCountsMatchThePlacements) {
+  const auto dir = MakeTempFolder("tesari_story_placements");
+  const std::string command = std::string("\"") + TESARI_HEADLESS + "\" --placements 10100 > \"" +
+                              (dir / "p.txt").string() + "\"";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  std::istringstream lines(ReadText(dir / "p.txt"));
+  std::filesystem::remove_all(dir);
+  int spawned[3] = {-1, -1, -1};  // gimmicks, items, characters after "spawned at"
+  bool inSpawned = false;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find("spawned at") != std::string::npos) inSpawned = true;
+    if (!inSpawned) continue;
+    std::istringstream words(line);
+    std::string head, word;
+    words >> head;
+    int n = 0;
+    while (words >> word) ++n;
+    if (head == "gimmicks") spawned[0] = n;
+    if (head == "items") spawned[1] = n;
+    if (head == "characters") spawned[2] = n;
+  }
+  const RunResult run = RunHeadless("--area 10100 --ms 8700");
+  ASSERT_EQ(run.status, 0) << run.error;
+  const size_t at = run.state.find("\"active\": {");
+  ASSERT_NE(at, std::string::npos) << run.state;
+  const std::string active = run.state.substr(at);
+  EXPECT_EQ(Field(active, "gimmicks"), spawned[0]);
+  EXPECT_EQ(Field(active, "items"), spawned[1]);
+  EXPECT_EQ(Field(active, "characters"), spawned[2]);
+  EXPECT_EQ(Field(active, "companions"), 0);
+}
+
+// Play runs one logic step per 9 ms of the virtual clock; the entry scene's time counts none.
+TEST(StoryState, StepsFollowTheClock) {
+  const RunResult early = RunHeadless("--area 10100 --ms 8900");
+  const RunResult late = RunHeadless("--area 10100 --ms 9800");
+  const int a = Field(early.state, "steps"), b = Field(late.state, "steps");
+  EXPECT_GT(a, 0) << early.state;
+  EXPECT_NEAR(b - a, 900 / 9, 1) << early.state << "\n" << late.state;
+}
+
+TEST(StoryState, AtPutsTheHeroineWhereTheStartWouldWithTheOffset) {
+  const RunResult plain = RunHeadless("--area 10100 --ms 8700");
+  const RunResult moved = RunHeadless("--area 10100 --at 2480,3520,0 --ms 8700");
+  ASSERT_EQ(moved.status, 0) << moved.error;
+  EXPECT_EQ(Field(moved.state, "x"), Field(plain.state, "x") + 2000);
+  EXPECT_EQ(Field(moved.state, "y"), Field(plain.state, "y"));
+  EXPECT_EQ(Field(moved.state, "facing"), 0);
+}
+
+// The virtual time of the first (or the last) event line holding that text, -1 when none does.
+int MsOfLine(const std::string& transcript, const std::string& text, bool last = false) {
+  const size_t at = last ? transcript.rfind(text) : transcript.find(text);
+  if (at == std::string::npos) return -1;
+  const size_t start = transcript.rfind('\n', at);
+  return Field(transcript.substr(start == std::string::npos ? 0 : start + 1), "ms");
+}
+
+TEST(StoryExamine, TimedAndQueuedExaminesComeInTurn) {
+  const RunResult run = RunHeadless("--area 900105 --examine 8001 --examine 8081 --examine 8001@20000 "
+                                    "--auto-advance --ms 30000");
+  ASSERT_EQ(run.status, 0) << run.error;
+  const int desk = MsOfLine(run.transcript, "\"scene\": 5, \"id\": 8081");
+  const int drawerEnd = MsOfLine(run.transcript, "\"scene_end\": 5");
+  EXPECT_GT(desk, 0) << run.transcript;
+  EXPECT_GE(desk, drawerEnd) << "the second waits for the first conversation to end";
+  EXPECT_GE(MsOfLine(run.transcript, "\"scene\": 5, \"id\": 8001", true), 20000) << run.transcript;
+}
+
+// Each malformed value is refused with the option named and status 2, before anything runs.
+class Malformed : public ::testing::TestWithParam<std::pair<const char*, const char*>> {};
+
+TEST_P(Malformed, IsRefusedWithStatusTwo) {
+  const auto [args, named] = GetParam();
+  const RunResult run = RunHeadless(args);
+  EXPECT_EQ(run.status, 2) << args << "\n" << run.error;
+  EXPECT_NE(run.error.find(named), std::string::npos) << run.error;
+  EXPECT_TRUE(run.state.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, Malformed,
+    ::testing::Values(std::pair{"--area 900105 --flag 512=1", "--flag"}, std::pair{"--area 900105 --flag 3", "--flag"},
+                      std::pair{"--area 900105 --flag x=1", "--flag"}, std::pair{"--area 900105 --chapter two", "--chapter"},
+                      std::pair{"--area 900105 --spirits wind,air", "--spirits"},
+                      std::pair{"--area 900105 --spirits wind,wind", "--spirits"},
+                      std::pair{"--area 900105 --money -1", "--money"}, std::pair{"--area 900105 --hp 0", "--hp"},
+                      std::pair{"--area 900105 --item 424242", "--item"}, std::pair{"--at 1", "--at"},
+                      std::pair{"--at 1,2,3", "--at"}, std::pair{"--examine 0", "--examine"},
+                      std::pair{"--examine 5@soon", "--examine"}, std::pair{"--choose yes", "--choose"},
+                      std::pair{"--money 5", "--area"}, std::pair{"--examine", "--examine"}));
+
+}  // namespace
