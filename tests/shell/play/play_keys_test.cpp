@@ -95,7 +95,7 @@ TEST_F(PlayKeysTest, GameOverBeatsAnExitPostedInTheSameStep) {
     Script(in);
     onPlayStep = [&c](const PlayStep& s) {
       if (s.step != 5) return;
-      gg.RequestTransition(0, 10200, 0, 2);
+      gg.RequestTransition(0, 10200, 0, shell::TransitionKind::kClearStage);
       if (c.knockedOut) gg.g_Progress.hp = 0;
     };
     EXPECT_EQ(play::RunAreaPlay(game), c.result);
