@@ -12,6 +12,7 @@
 #include "scene/event_flags.h"
 #include "scene/message_window.h"
 #include "scene/scene_kinds.h"
+#include "scene/wait_state.h"
 
 class Entity;
 class Character;
@@ -43,7 +44,7 @@ class EventRunner {
   bool IsReservedForScene(const Entity* entity) const;
   int32_t QueuedSceneCount() const { return queuedCount_; }
 
-  // Runs game passes until the current wait ends; leaves the wait state 0 and the input
+  // Runs game passes until the current wait ends; leaves the wait state kNone and the input
   // cool-down at 60.
   void RunFrames();
   // 1 when Enter, Space or the bound examine key or button went down in this step's events;
@@ -165,7 +166,7 @@ class EventRunner {
   int32_t RunControllerConfig();
 
   int32_t selectedDiarySlot = 0;
-  int32_t waitState = 0;  // 0: nothing to wait for
+  WaitState waitState = WaitState::kNone;
   int32_t cameraMode = CAMERA_STILL;
   Entity* sceneArgument = nullptr;  // the entity talked to, touched or switched; null otherwise
   int32_t stepLengthMs = 9;

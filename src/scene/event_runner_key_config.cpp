@@ -7,12 +7,6 @@
 #include "scene/key_config.h"
 #include "shell/game_globals.h"
 
-namespace {
-
-constexpr int32_t kWaitKeyConfig = 14;
-
-}  // namespace
-
 int32_t EventRunner::RunKeyConfigScreen(int32_t device) {
   auto screen = std::make_unique<KeyConfigScreen>();
   if (device == 1) BuildControllerScreen(*screen, gg);
@@ -24,7 +18,7 @@ int32_t EventRunner::RunKeyConfigScreen(int32_t device) {
   screen->selected = 0;
   screen->blinkTimer = 0;
   screen->blinkOn = 1;
-  waitState = kWaitKeyConfig;
+  waitState = WaitState::kKeyConfig;
   RunFrames();
   screen->FreeGdi();
   if (device == 1) ApplyControllerBindings(gg, *screen);

@@ -74,7 +74,7 @@ int32_t EventRunner::PlayOneScene(int32_t kind, Entity* argument, int32_t argume
   skippable = 0;
   letterboxWanted = 0;
   letterboxAmount = 0;
-  waitState = 0;
+  waitState = WaitState::kNone;
   for (ActorCommandSlot& slot : actorCommands) slot.command = 0;
 
   ++sceneDepth_;

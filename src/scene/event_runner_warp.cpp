@@ -46,14 +46,14 @@ void EventRunner::FadeInArea(int32_t switchMusic) {
     worldMode = WORLD_FROZEN;
     hudHidden = 1;
     deadline = gg.g_FrameTime + 1000;
-    waitState = 3;
+    waitState = WaitState::kDeadline;
     RunFrames();
     void* started = Hooks().startRequestedBgm ? Hooks().startRequestedBgm() : nullptr;
     if (started) {
       loadingCaption.Show(255, 224, "NOW LOADING ...", 3, 4, 1, 50, 50, 999, 50);
       captionShown = 1;
       musicPoll = 1;
-      waitState = 5;
+      waitState = WaitState::kMusicStart;
       RunFrames();
       musicPoll = 0;
       captionShown = 0;
@@ -81,12 +81,12 @@ void EventRunner::StartSceneMusic(MidiTrack* track, int32_t poll) {
   }
   gg.g_BgmLoop = 0;
   gg.g_CurrentBgm = track;
-  waitState = 4;
+  waitState = WaitState::kMusicEnd;
 }
 
 int32_t EventRunner::RunBossDefeatedFanfare(const char* text) {
   cameraMode = CAMERA_FOLLOW_HEROINE;
-  waitState = 11;
+  waitState = WaitState::kCamera;
   RunFrames();
   Player* heroine = gg.g_Player;
   if (heroine) {
@@ -118,6 +118,6 @@ int32_t EventRunner::RunBossDefeatedFanfare(const char* text) {
     heroine->stateTimer = 0;
   }
   cameraMode = CAMERA_STILL;
-  waitState = 11;
+  waitState = WaitState::kCamera;
   return 0;
 }

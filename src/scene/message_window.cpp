@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int32_t kWaitMessage = 1;
 constexpr int32_t kMaxColumn = 24;
 constexpr int kBlipSlot = 0, kHighBlipSlot = 1;
 
@@ -187,7 +186,7 @@ bool MessageWindow::Step(const EventRunner& runner) {
     return false;
   }
   // The demonstrations never stop on a message: nothing is typed and the wait ends at once.
-  if (gg.g_GameMode != 0) return runner.waitState == kWaitMessage;
+  if (gg.g_GameMode != 0) return runner.waitState == WaitState::kMessage;
   blink = static_cast<int16_t>(blink >= 39 ? 0 : blink + 1);
   if (AllTyped()) {
     switch (advanceMode) {
@@ -203,7 +202,7 @@ bool MessageWindow::Step(const EventRunner& runner) {
         break;
       default: break;
     }
-    return runner.waitState == kWaitMessage;
+    return runner.waitState == WaitState::kMessage;
   }
   if (advanceMode != ADVANCE_COUNTDOWN && runner.IsAdvancePressed(1)) {
     while (!AllTyped()) TypeNext(1);

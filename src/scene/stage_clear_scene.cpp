@@ -120,7 +120,7 @@ int32_t EventRunner::RunStageClearScene() {
   game->tallyCounting = 1;
   game->UpdateScoreTexts();
   game->textPanelShown = 1;
-  waitState = 10;
+  waitState = WaitState::kTally;
   RunFrames();
   if (Hooks().writeScoreCodeFile) Hooks().writeScoreCodeFile();
   return 0;

@@ -40,7 +40,7 @@ class KeyConfigTest : public SceneHostTest {
     }
     if (steps > kStepLimit) {
       ADD_FAILURE() << "the screen was still open";
-      runner->waitState = 2;  // a frame wait that ends at once
+      runner->waitState = WaitState::kFrames;  // a frame wait that ends at once
       runner->frameCountdownActive = 1;
       runner->frameCountdown = 0;
     }

@@ -41,7 +41,7 @@ TEST_F(MessageTest, TypingFollowsTheClockAndPausesAfterPunctuation) {
     // Without the key wait the message ends on the step after the last character.
     EXPECT_EQ(steps, seen.back().step);
     EXPECT_EQ(gg.g_InputCooldown, 60);
-    EXPECT_EQ(runner->waitState, 0);
+    EXPECT_EQ(runner->waitState, WaitState::kNone);
   }
 }
 
@@ -119,7 +119,7 @@ TEST_F(MessageTest, AdvanceKeyCompletesThePageThenEndsTheWait) {
   EXPECT_EQ(Window().waitingMark, 1);
   EXPECT_GE(Elapsed(), 1000u);
   EXPECT_LT(Elapsed(), 1030u);
-  EXPECT_EQ(runner->waitState, 0);
+  EXPECT_EQ(runner->waitState, WaitState::kNone);
   EXPECT_EQ(gg.g_InputCooldown, 60);
 }
 

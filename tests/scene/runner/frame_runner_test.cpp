@@ -18,7 +18,7 @@ TEST_F(RunnerTest, FrameWaitEndsInItsOwnStep) {
     runner_.WaitFrames(c.count);
     runner_.RunFrames();
     EXPECT_EQ(areaSteps, c.expectedSteps);
-    EXPECT_EQ(runner_.waitState, 0);
+    EXPECT_EQ(runner_.waitState, WaitState::kNone);
     EXPECT_EQ(gg.g_InputCooldown, 60);
   }
 }
@@ -76,19 +76,19 @@ TEST_F(RunnerTest, CameraScrollWaitsForArrival) {
   EXPECT_EQ(camera_.viewY, 500);
   EXPECT_EQ(areaSteps, 10);
   // A null actor changes nothing at all.
-  runner_.waitState = 0;
+  runner_.waitState = WaitState::kNone;
   runner_.cameraMode = CAMERA_STILL;
   runner_.PanCameraToActor(nullptr, 0, 1);
-  EXPECT_EQ(runner_.waitState, 0);
+  EXPECT_EQ(runner_.waitState, WaitState::kNone);
   EXPECT_EQ(runner_.cameraMode, CAMERA_STILL);
 }
 
 TEST_F(RunnerTest, MusicWaitsEndWithoutATune) {
   gg.g_CurrentBgm = nullptr;
   runner_.musicPoll = 1;
-  runner_.waitState = 4;
+  runner_.waitState = WaitState::kMusicEnd;
   runner_.RunFrames();
-  runner_.waitState = 5;
+  runner_.waitState = WaitState::kMusicStart;
   runner_.RunFrames();
   EXPECT_EQ(areaSteps, 0);
 }
@@ -114,7 +114,7 @@ class PlaySceneTest : public RunnerTest {
 TEST_F(PlaySceneTest, ResetsTheRunnerAndReleasesTheActors) {
   actor_.commands[0] = 2;
   actor_.noDamage = 1;
-  runner_.waitState = 6;
+  runner_.waitState = WaitState::kActors;
   runner_.letterboxAmount = 700;
   runner_.hudHidden = 1;
   runner_.skipRequested = 1;

@@ -62,7 +62,7 @@ class SettingsMenuTest : public SceneHostTest {
     }
     if (steps > 6000) {
       ADD_FAILURE() << "the menu was still open";
-      runner->waitState = 2;
+      runner->waitState = WaitState::kFrames;
       runner->frameCountdownActive = 1;
       runner->frameCountdown = 0;
     }

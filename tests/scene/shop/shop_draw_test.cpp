@@ -25,7 +25,7 @@ class ShopDrawTest : public WithWindowDisplay<ShopTest> {
   // out, draws the picture, then leaves the shop.
   void OnWorldStep() override {
     EventRunner& r = *runner;
-    if (!drawn && r.waitState == kWaitChoice && r.activeChoiceMenu && r.activeChoiceMenu->shown &&
+    if (!drawn && r.waitState == WaitState::kChoice && r.activeChoiceMenu && r.activeChoiceMenu->shown &&
         Elapsed() >= busyUntil) {
       MessageWindow& w = r.messageWindow;
       if (r.activeChoiceMenu->GetSelectedValue() != 1101) {

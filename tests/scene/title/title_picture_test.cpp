@@ -52,7 +52,7 @@ TEST_F(TitlePictureTest, IdleCountdownEndsAnyWaitAndOnlyRunsWithThePicture) {
   // 50 steps count it down; the 51st finds it at 0 and ends the wait before the world moves.
   EXPECT_EQ(steps, 50);
   EXPECT_EQ(r.titleIdleCountdown, 0);
-  EXPECT_EQ(r.waitState, 0);
+  EXPECT_EQ(r.waitState, WaitState::kNone);
   // Without the picture nothing counts down and a wait runs its own course.
   r.overlay = 0;
   r.titleIdleCountdown = 5;
