@@ -20,9 +20,9 @@ constexpr int32_t kMostOffers = ChoiceMenu::kEntries - 1;
 void EventRunner::KeeperSays(Entity* keeper, const char* text) {
   ShowMessageWindow(&messageWindow);
   if (keeper)
-    messageWindow.Say(text, keeper, keeper->name, keeper->nameColour, keeper->voice, 1, 1);
+    messageWindow.Say(text, keeper, keeper->name, keeper->nameColour, keeper->voice, MessageWindow::kWaitForKey, MessageWindow::kNewPage);
   else
-    messageWindow.Say(text, nullptr, "", 0, -1000, 1, 1);
+    messageWindow.Say(text, nullptr, "", 0, MessageWindow::kNarrationVoice, MessageWindow::kWaitForKey, MessageWindow::kNewPage);
   RunFrames();
 }
 
@@ -43,7 +43,7 @@ int32_t EventRunner::RunShop(Entity* keeper, int32_t shopNumber, const char* noM
     choiceMenu.AddItem(0, texts::shop::BUY_NOTHING, "", 1);
 
     ShowMessageWindow(&messageWindow);
-    messageWindow.Say("", nullptr, "", 0, -1000, 0, 1);
+    messageWindow.Say("", nullptr, "", 0, MessageWindow::kNarrationVoice, MessageWindow::kNoKeyWait, MessageWindow::kNewPage);
     messageWindow.silent = 1;
     messageWindow.typingMs = kDescriptionTypingMs;
     messageWindow.SetFixedPosition(kDescriptionX, kDescriptionY, 0);

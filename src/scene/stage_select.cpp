@@ -31,8 +31,8 @@ void EventRunner::RunStageSelect() {
   if (heroine) {
     if (Entity* mark = heroine->AttachEffect(kPuzzledMark)) QueueActorCommand(CMD_WAIT_GONE, mark);
     ShowMessageWindow(&messageWindow);
-    messageWindow.Say(texts::stage_select::WHERE_TO, heroine, heroine->name, heroine->nameColour, heroine->voice, 0,
-                      1);
+    messageWindow.Say(texts::stage_select::WHERE_TO, heroine, heroine->name, heroine->nameColour, heroine->voice,
+                      MessageWindow::kNoKeyWait, MessageWindow::kNewPage);
     messageWindow.silent = 1;
   }
 
