@@ -94,7 +94,7 @@ void EventRunner::StepCamera() {
   switch (cameraMode) {
     case CAMERA_TO_TARGET: cam->Update(); break;
     case CAMERA_FOLLOW_HEROINE:
-      if (gg.g_Player && gg.g_Player->state != 2) gg.g_Player->UpdateCamera();
+      if (gg.g_Player && gg.g_Player->State() != HeroineState::kFallingInPit) gg.g_Player->UpdateCamera();
       cam->Update();
       break;
     case CAMERA_GLIDE_TO_ACTOR:

@@ -18,7 +18,6 @@ constexpr int32_t kCounterReach = 240;  // 24 pixels between her front and the k
 constexpr int32_t kBedOffset = 400;
 constexpr int32_t kInnTuneSlot = 18;
 constexpr int32_t kItemJingleSlot = 9;
-constexpr int32_t kSleepState = 3;
 constexpr int32_t kFallAsleepSteps = 200, kDarkSteps = 100;
 constexpr int16_t kFadeOutSteps = 300, kFadeInSteps = 150;
 constexpr int32_t kSpeakerAboveTop = 2080;
@@ -58,9 +57,7 @@ int32_t EventRunner::RunInnNight(int32_t price, int32_t x, Entity* keeper) {
   musicPoll = 0;
   PlayMusic(tune, 0);
 
-  heroine->state = kSleepState;
-  heroine->subState = 0;
-  heroine->stateTimer = 0;
+  heroine->SetAction(HeroineState::kSleeping);
   WaitFrames(kFallAsleepSteps);
   RunFrames();
 
@@ -82,7 +79,7 @@ int32_t EventRunner::RunInnNight(int32_t price, int32_t x, Entity* keeper) {
   RunFrames();
 
   ShowMessageWindow(&messageWindow);
-  messageWindow.Say(texts::shop::GOOD_MORNING, heroine, heroine->name, heroine->nameColour, heroine->voice, 1, 1);
+  messageWindow.Say(texts::shop::GOOD_MORNING, heroine, heroine->name, heroine->nameColour, heroine->voice, MessageWindow::kWaitForKey, MessageWindow::kNewPage);
   RunFrames();
 
   // Back to the counter.

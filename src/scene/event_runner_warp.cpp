@@ -15,7 +15,7 @@ namespace {
 void AimCameraAtHeroine() {
   Camera* cam = gg.g_Camera;
   Player* p = gg.g_Player;
-  if (!cam || !p || p->state == 2) return;
+  if (!cam || !p || p->State() == HeroineState::kFallingInPit) return;
   p->UpdateCamera();
   cam->viewX = cam->targetX;
   cam->viewY = cam->targetY;
@@ -90,9 +90,7 @@ int32_t EventRunner::RunBossDefeatedFanfare(const char* text) {
   RunFrames();
   Player* heroine = gg.g_Player;
   if (heroine) {
-    heroine->state = 12;
-    heroine->subState = 0;
-    heroine->stateTimer = 0;
+    heroine->SetAction(HeroineState::kBossDefeatedCheer);
   }
   // The jingle is the tail of the boss tune: played once from its fanfare, whether or not the
   // tune was still playing.
@@ -113,9 +111,7 @@ int32_t EventRunner::RunBossDefeatedFanfare(const char* text) {
   ShowNotice(text);
   ShowMessageWindow(nullptr);
   if (heroine) {
-    heroine->state = 0;
-    heroine->subState = 0;
-    heroine->stateTimer = 0;
+    heroine->SetAction(HeroineState::kNormal);
   }
   cameraMode = CAMERA_STILL;
   waitState = WaitState::kCamera;

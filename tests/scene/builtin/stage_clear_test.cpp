@@ -103,7 +103,7 @@ TEST_F(StageClearTest, TheTallyCountsTheBonusIntoTheScore) {
     EXPECT_EQ(game.tallyBonus, 0);
     EXPECT_EQ(Count("score file"), 1);
     ASSERT_NE(gg.g_Player, nullptr);
-    EXPECT_EQ(gg.g_Player->state, 11) << "held still for the tally";
+    EXPECT_EQ(gg.g_Player->State(), HeroineState::kStageClearPose) << "held still for the tally";
     if (!c.enter) stepsWithoutKey = elapsed;
     else EXPECT_LT(elapsed, stepsWithoutKey - 3000) << "the panel went away early";
   }

@@ -14,7 +14,7 @@ class InnTest : public ShopTest {
   void OnWorldStep() override {
     ShopTest::OnWorldStep();
     if (heroine) leftmost = std::min(leftmost, heroine->x);
-    asleep |= heroine && heroine->state == 3;
+    asleep |= heroine && heroine->State() == HeroineState::kSleeping;
   }
   int32_t leftmost = 1 << 30;
   bool asleep = false;
@@ -92,7 +92,7 @@ TEST_F(InnTest, ANightRestoresTheHeartsAndTakesThePrice) {
   EXPECT_EQ(heroine->facing, 1);
   EXPECT_EQ(keeper->facing, 0);
   EXPECT_EQ(runner->hudHidden, 0);
-  EXPECT_EQ(heroine->state, 0);
+  EXPECT_EQ(heroine->State(), HeroineState::kNormal);
 }
 
 TEST_F(InnTest, ANightNobodyPaidForLeavesThePurseEmptyNotNegative) {
