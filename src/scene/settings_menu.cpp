@@ -17,7 +17,7 @@ using Field = shell::SystemSettings::Field;
 
 constexpr int32_t kMenuTop = 128;
 constexpr int32_t kRowHeight = 28;
-constexpr int32_t kBack = 106;
+constexpr int32_t kBack = RESULT_QUIT;  // the way back, as on every menu
 constexpr int32_t kPagePad = 9, kPageKeyboard = 10;
 
 struct TopEntry {

@@ -134,7 +134,8 @@ TEST_F(PlaySceneTest, StandInScenesReturnWhatTheirCallersRelyOn) {
     int32_t kind, result;
   };
   // (The scenes the director plays itself are tested with them.)
-  for (Case c : {Case{SCENE_TALK, 107}, Case{13, 0}, Case{99, 0}}) {
+  constexpr int32_t kUnlistedKind = 13, kOutsideTheList = 99;
+  for (Case c : {Case{SCENE_TALK, RESULT_TALK_NOT_HANDLED}, Case{kUnlistedKind, 0}, Case{kOutsideTheList, 0}}) {
     SCOPED_TRACE(c.kind);
     EXPECT_EQ(runner_.PlayScene(c.kind, &actor_), c.result);
   }

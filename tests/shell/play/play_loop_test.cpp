@@ -127,7 +127,7 @@ TEST_F(PlayLoopTest, MoveToAnUnknownAreaReentersTheOneLeft) {
     if (gg.g_TransitionRequest.kind == 0) gg.RequestTransition(0, g_loads == 1 ? 55555 : 0, 0,
                           g_loads == 1 ? shell::TransitionKind::kMoveInPlay : shell::TransitionKind::kBackToTitle);
   };
-  EXPECT_EQ(play::RunAreaPlay(game_), 106);
+  EXPECT_EQ(play::RunAreaPlay(game_), RESULT_QUIT);
   EXPECT_EQ(g_loads, 2);
   EXPECT_EQ(gg.g_CurrentArea, areas_[0].get());
 }
@@ -137,7 +137,7 @@ TEST_F(PlayLoopTest, ASessionStartsWithTheCataloguesGustModes) {
   areas_[0]->gustMode = 2;
   areas_[1]->gustMode = 1;
   g_exit = {0, 0, 0, 9};
-  EXPECT_EQ(play::RunSessionInArea(game_, 10100), 106);
+  EXPECT_EQ(play::RunSessionInArea(game_, 10100), RESULT_QUIT);
   EXPECT_EQ(areas_[0]->gustMode, 0);
   EXPECT_EQ(areas_[1]->gustMode, 0);
 }
