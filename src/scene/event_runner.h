@@ -69,21 +69,7 @@ class EventRunner {
   int32_t AskChoice();
   // The rows yes (RESULT_YES) and no (RESULT_NO) under a window top at top (240 as a rule).
   int32_t AskYesNo(int32_t top);
-  // Shops and inns, for the talk scripts. RunShop runs a whole visit of shop number 0-3: the
-  // list, buying, the trade-in of the owned item of the same kind (tradeInText: "%s" the old
-  // item's name, "%d" the gold coins given for it) and the keeper's lines (noMoneyText when the
-  // money does not reach, anythingElseText after every choice of an item); returns 1 when
-  // anything was bought. CheckCounterPosition gives RESULT_AT_COUNTER, RESULT_OTHER_FLOOR or
-  // RESULT_NOT_AT_COUNTER; AskInnStay (the question is the caller's line, said before) gives
-  // RESULT_INN_ACCEPTED, RESULT_INN_DECLINED or RESULT_INN_TOO_POOR and takes no money;
-  // RunInnNight plays the night at the bed near x (she sleeps at x + 400), takes the price and
-  // restores her hearts, and brings her back to the counter facing the keeper; returns 0.
-  // Prices are in money units (100 to a gold coin).
-  int32_t RunShop(Entity* keeper, int32_t shopNumber, const char* noMoneyText, const char* tradeInText,
-                  const char* anythingElseText);
-  int32_t CheckCounterPosition(Entity* keeper);
-  int32_t AskInnStay(int32_t price, Entity* keeper);
-  int32_t RunInnNight(int32_t price, int32_t x, Entity* keeper);
+  // Shops and inns have their screens of their own (scene/shop_visit.h, scene/inn.h).
   void WaitFrames(int32_t steps);
   void FadeInFromGrey(uint8_t level, int16_t steps, int32_t wide);
   void FadeOutToGrey(uint8_t level, int16_t steps, int32_t wide);
@@ -230,8 +216,6 @@ class EventRunner {
   void ColourBackFromSubMenu();
   void OpenMenuCaption(const char* plate, COLORREF colour);
   void CloseSceneWindows();
-  // One line of a shopkeeper (narration when there is none), read to its end.
-  void KeeperSays(Entity* keeper, const char* text);
   int32_t PlayOneScene(int32_t kind, Entity* argument, int32_t argumentId);
 
   // The area-entry script's pieces (scripts/area_entry_*.cpp).

@@ -40,9 +40,7 @@ class KeyConfigTest : public SceneHostTest {
     }
     if (steps > kStepLimit) {
       ADD_FAILURE() << "the screen was still open";
-      runner->waitState = WaitState::kFrames;  // a frame wait that ends at once
-      runner->frameCountdownActive = 1;
-      runner->frameCountdown = 0;
+      runner->WaitFrames(0);  // a frame wait that ends at once
     }
   }
 

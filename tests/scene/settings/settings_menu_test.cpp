@@ -62,9 +62,7 @@ class SettingsMenuTest : public SceneHostTest {
     }
     if (steps > 6000) {
       ADD_FAILURE() << "the menu was still open";
-      runner->waitState = WaitState::kFrames;
-      runner->frameCountdownActive = 1;
-      runner->frameCountdown = 0;
+      runner->WaitFrames(0);  // a frame wait that ends at once
     }
   }
   // Keys in order, kGap apart, from 200 ms after now.

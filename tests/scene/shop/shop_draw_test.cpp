@@ -53,7 +53,7 @@ class ShopDrawTest : public WithWindowDisplay<ShopTest> {
 
 TEST_F(ShopDrawTest, TheListAboveAndTheDescriptionBelow) {
   gg.g_Progress.money = 0;
-  EXPECT_EQ(runner->RunShop(keeper, 1, t::NO_MONEY, t::TRADE_IN, t::ANYTHING_ELSE), 0);
+  EXPECT_EQ(VisitShop(1), 0);
   ASSERT_TRUE(drawn);
   const ChoiceMenu& m = runner->choiceMenu;
   // Eleven rows of 22 pixels from y 16: the window ends at 16 + 11 x 22 + 48 = 306.
