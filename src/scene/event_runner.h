@@ -12,6 +12,7 @@
 #include "scene/event_flags.h"
 #include "scene/message_window.h"
 #include "scene/scene_kinds.h"
+#include "scene/title_picture.h"
 #include "scene/wait_state.h"
 
 class Entity;
@@ -136,14 +137,10 @@ class EventRunner {
 
   // The title screen and the diaries. ChooseDiarySlot (1 load, 2 desk, 3 copy) returns the slot
   // chosen (an existing diary only once its overwrite was agreed to) or 0; WriteDiary is the
-  // diary desk. The title picture animates while the overlay is 1 and its idle countdown of
-  // kTitleIdleSteps ends the title's waits.
-  static constexpr int32_t kTitleIdleSteps = 6500;
+  // diary desk. The title picture animates while the overlay is OVERLAY_TITLE_PICTURE and its
+  // idle countdown ends the title's waits.
   int32_t ChooseDiarySlot(int32_t mode);
   void WriteDiary();
-  void StartTitlePicture();
-  bool StepTitlePicture();
-  void DrawTitlePicture();
   // The settings menu's page (0 the top list); the caption window is open when it is called.
   int32_t RunSettingsMenu(int32_t page);
   // The rebinding screens: run until left; the bindings then in use are whatever the screen
@@ -158,20 +155,12 @@ class EventRunner {
   int32_t stepLengthMs = 9;
   int32_t sceneKind = 0;
   int32_t musicPoll = 0;
-  int32_t overlay = 0;  // 0 none, 1 title picture, 3 staff roll
+  int32_t overlay = OVERLAY_NONE;  // a SceneOverlay
   int32_t letterboxWanted = 0;
   int32_t letterboxAmount = 0;  // 0..1000
   int32_t staffRollScroll = 0;  // tenths of a pixel
   int32_t staffRollRow = 0;
-  int16_t titlePulseDirection = 0;  // 0 rising, 1 falling
-  int32_t titlePulse = 0;           // 0..160
-  int32_t titleSlide = 0;           // -256..0 pixels
-  int32_t titlePieceX = 0, titlePieceY = 0;
-  int32_t titlePieceSpeed = 0;
-  int32_t titlePhase = 0;  // 0..4
-  int32_t titlePhaseCountdown = 0;
-  int32_t titleIdleCountdown = 0;
-  Surface* titlePicture = nullptr;  // made and freed by the title menu
+  TitlePicture titlePicture;
   ActorCommandSlot actorCommands[kActorCommandSlots];
   uint32_t deadline = 0;  // millisecond tick
   int32_t frameCountdown = 0;

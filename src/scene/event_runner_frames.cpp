@@ -138,8 +138,8 @@ bool EventRunner::RunOneStep() {
     skipRequested = 1;
     return true;
   }
-  if (key == input::kKeyF2 && overlay == 1) {
-    titleIdleCountdown = 0;
+  if (key == input::kKeyF2 && overlay == OVERLAY_TITLE_PICTURE) {
+    titlePicture.EndIdle();
     return true;
   }
   if (frameCountdownActive) {
@@ -176,7 +176,8 @@ bool EventRunner::RunOneStep() {
     gg.g_Camera->StepShake();
     if (gg.g_Camera->shakeSwings <= 0 && waitState == WaitState::kShake) return true;
   }
-  if (overlay == 1 ? StepTitlePicture() : overlay != 0 && Hooks().stepOverlay && Hooks().stepOverlay(*this))
+  if (overlay == OVERLAY_TITLE_PICTURE ? titlePicture.Step()
+                                        : overlay != OVERLAY_NONE && Hooks().stepOverlay && Hooks().stepOverlay(*this))
     return true;
   if (worldMode == WORLD_RUN) {
     play::StepWorld();
@@ -221,11 +222,11 @@ void EventRunner::DrawPass() {
   } else if (h.renderWorld) {
     h.renderWorld();
   }
-  if (overlay == 1) DrawTitlePicture();
+  if (overlay == OVERLAY_TITLE_PICTURE) titlePicture.Draw(gg.g_Display);
   if (!hudHidden && h.drawHud) h.drawHud(0);
   if (activeMessageWindow) {
     // Clear of the staff roll while it shows.
-    const int32_t viewWidth = overlay == 3 ? 5120 : gg.g_Camera ? gg.g_Camera->viewWidth : Camera::kViewWidth;
+    const int32_t viewWidth = overlay == OVERLAY_STAFF_ROLL ? 5120 : gg.g_Camera ? gg.g_Camera->viewWidth : Camera::kViewWidth;
     activeMessageWindow->Draw(gg.g_Display, viewWidth);
   }
   if (activeChoiceMenu) activeChoiceMenu->Draw(gg.g_Display);

@@ -54,6 +54,13 @@ enum CameraMode : int32_t {
   CAMERA_SNAP_TO_ACTOR = 4,   // jumps to centre the camera actor
 };
 
+// What the frame routine steps and draws over the world besides the windows.
+enum SceneOverlay : int32_t {
+  OVERLAY_NONE = 0,           // nothing
+  OVERLAY_TITLE_PICTURE = 1,  // the title picture, with its idle countdown and F2
+  OVERLAY_STAFF_ROLL = 3,     // the ending's staff roll (the message window keeps clear of it)
+};
+
 // What of the world runs while a scene waits.
 enum SceneWorldMode : int32_t {
   WORLD_RUN = 0,         // the world steps as in play (characters by the scene's orders)

@@ -5,10 +5,8 @@
 
 #include "actors/player.h"
 #include "platform/display.h"
-#include "platform/image_data.h"
 #include "platform/input_system.h"
 #include "platform/input_device.h"
-#include "platform/surface.h"
 #include "platform/sys/files.h"
 #include "render/palette_modes.h"
 #include "scene/choice_menu.h"
@@ -25,8 +23,6 @@
 namespace {
 
 constexpr int32_t kTitleAreaId = 909900;
-constexpr uint32_t kTitlePictureBitmap = 841;
-constexpr uint32_t kMagenta = 0xFF00FF;
 constexpr int32_t kTitleRowHeight = 28;
 constexpr int16_t kGreyFadeSteps = 50;
 constexpr int32_t kDiarySound = 9;
@@ -58,18 +54,11 @@ void EventRunner::ColourBackFromSubMenu() { StartPaletteFade(fadeScratch, g_Work
 
 int32_t EventRunner::RunTitleMenu() {
   WarpToArea(kTitleAreaId, 1, 0);
-  overlay = 1;
-  StartTitlePicture();
+  overlay = OVERLAY_TITLE_PICTURE;
+  titlePicture.Start();
   if (Hooks().startRequestedBgm) Hooks().startRequestedBgm();
 
-  ImageData image;
-  titlePicture = nullptr;
-  if (gg.g_Display && image.LoadBitmapResource(kTitlePictureBitmap)) {
-    Surface* made = nullptr;
-    if (gg.g_Display->CreateSurfaceFromImage(&made, &image, 0, 0, 0, 0, 0, kMagenta, 0, 0) && made)
-      titlePicture = made;
-  }
-  image.Free();
+  titlePicture.LoadPicture(gg.g_Display);
 
   hudHidden = 1;
   if (Player* heroine = gg.g_Player) {
@@ -98,7 +87,7 @@ int32_t EventRunner::RunTitleMenu() {
       if (menu.entries[i].value == remembered && menu.entries[i].enabled) menu.cursor = i;
     ShowChoiceMenu(&menu);
     RunFrames();
-    if (titleIdleCountdown <= 0) {
+    if (titlePicture.IdleRanOut()) {
       result = RESULT_DEMO;
       break;
     }
@@ -108,17 +97,17 @@ int32_t EventRunner::RunTitleMenu() {
       case RESULT_CONTINUE:
       case RESULT_QUIT: result = remembered; break;
       case RESULT_LOAD_DIARY: {
-        overlay = 0;
+        overlay = OVERLAY_NONE;
         activeChoiceMenu = nullptr;
         const int32_t slot = ChooseDiarySlot(diary::MODE_LOAD);
         selectedDiarySlot = slot;
         CloseSceneWindows();
-        overlay = 1;
+        overlay = OVERLAY_TITLE_PICTURE;
         if (slot != 0) result = RESULT_LOAD_DIARY;
         break;
       }
       case RESULT_COPY_TO_DIARY: {
-        overlay = 0;
+        overlay = OVERLAY_NONE;
         activeChoiceMenu = nullptr;
         GreyOutForSubMenu();
         const int32_t slot = ChooseDiarySlot(diary::MODE_COPY);
@@ -129,19 +118,19 @@ int32_t EventRunner::RunTitleMenu() {
           ShowNotice(text);
         }
         CloseSceneWindows();
-        overlay = 1;
+        overlay = OVERLAY_TITLE_PICTURE;
         ColourBackFromSubMenu();
         break;
       }
       case RESULT_SETTINGS:
-        overlay = 0;
+        overlay = OVERLAY_NONE;
         activeChoiceMenu = nullptr;
         GreyOutForSubMenu();
         OpenMenuCaption(texts::title::SETTINGS_PLATE, 0xFF8888);
         choiceMenu.linkedWindow = &messageWindow;
         RunSettingsMenu(0);
         CloseSceneWindows();
-        overlay = 1;
+        overlay = OVERLAY_TITLE_PICTURE;
         ColourBackFromSubMenu();
         // A user-data folder that takes no file cannot keep a game either.
         if (!WriteSystemFile()) ExitWithFatal(texts::startup::CANNOT_WRITE);
@@ -150,9 +139,8 @@ int32_t EventRunner::RunTitleMenu() {
     }
   }
 
-  if (titlePicture && gg.g_Display) gg.g_Display->DestroyChild(titlePicture->indexInParent);
-  titlePicture = nullptr;
-  overlay = 0;
+  titlePicture.FreePicture(gg.g_Display);
+  overlay = OVERLAY_NONE;
   CloseSceneWindows();
   UnloadCurrentArea();
   return result;

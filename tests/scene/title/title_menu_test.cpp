@@ -97,9 +97,9 @@ TEST_F(TitleMenuTest, EachEntryReturnsItsResult) {
     }
     host->ScheduleInput(in);
     EXPECT_EQ(Title(), c.result);
-    EXPECT_EQ(runner->overlay, 0);
+    EXPECT_EQ(runner->overlay, OVERLAY_NONE);
     EXPECT_EQ(runner->activeChoiceMenu, nullptr);
-    EXPECT_EQ(runner->titlePicture, nullptr);
+    EXPECT_FALSE(runner->titlePicture.HasPicture());
   }
 }
 
