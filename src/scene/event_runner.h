@@ -18,7 +18,7 @@
 class Entity;
 class Character;
 class Surface;
-class KeyConfigScreen;
+class SceneScreen;
 class MidiTrack;
 struct ActorCommandSlot;
 
@@ -70,8 +70,14 @@ class EventRunner {
   int32_t AskChoice();
   // The rows yes (RESULT_YES) and no (RESULT_NO) under a window top at top (240 as a rule).
   int32_t AskYesNo(int32_t top);
+  // A menu's caption: the runner's window at its fixed place with the plate as its title, the
+  // rows' descriptions typed under it; and every window and menu closed again.
+  void OpenMenuCaption(const char* plate, COLORREF colour);
+  void CloseSceneWindows();
   // Shops and inns have their screens of their own (scene/shop_visit.h, scene/inn.h).
   void WaitFrames(int32_t steps);
+  // Runs frames with the screen stepped and drawn over the world until it closes.
+  void RunScreen(SceneScreen& screen);
   void FadeInFromGrey(uint8_t level, int16_t steps, int32_t wide);
   void FadeOutToGrey(uint8_t level, int16_t steps, int32_t wide);
   void StartPaletteFade(const PALETTEENTRY* from, const PALETTEENTRY* to, int16_t steps, uint8_t first, uint8_t last);
@@ -141,12 +147,6 @@ class EventRunner {
   // idle countdown ends the title's waits.
   int32_t ChooseDiarySlot(int32_t mode);
   void WriteDiary();
-  // The settings menu's page (0 the top list); the caption window is open when it is called.
-  int32_t RunSettingsMenu(int32_t page);
-  // The rebinding screens: run until left; the bindings then in use are whatever the screen
-  // held. Returns 1 when saved, 2 when left without saving.
-  int32_t RunKeyboardConfig();
-  int32_t RunControllerConfig();
 
   int32_t selectedDiarySlot = 0;
   WaitState waitState = WaitState::kNone;
@@ -186,7 +186,7 @@ class EventRunner {
   EventFlags eventFlags;
   int32_t skippable = 0;
   int32_t skipRequested = 0;
-  KeyConfigScreen* keyConfigScreen = nullptr;
+  SceneScreen* shownScreen = nullptr;  // the screen RunScreen waits on
   ScreenTextSlot loadingCaption;  // "NOW LOADING ..." while the tune of a new area is prepared
 
  private:
@@ -197,14 +197,6 @@ class EventRunner {
     uint32_t areaGeneration = 0;
   };
   static constexpr int kSceneQueue = 8;
-  // The title menu's sub-menus: the grey behind them and back, the caption window of a list.
-  void GreyOutForSubMenu();
-  int32_t RunKeyConfigScreen(int32_t device);
-  // The settings menu's page title in the caption window's name plate.
-  void SetMenuPlate(const char* plate);
-  void ColourBackFromSubMenu();
-  void OpenMenuCaption(const char* plate, COLORREF colour);
-  void CloseSceneWindows();
   int32_t PlayOneScene(int32_t kind, Entity* argument, int32_t argumentId);
 
   // The area-entry script's pieces (scripts/area_entry_*.cpp).

@@ -6,7 +6,7 @@
 #include "actors/player.h"
 #include "platform/input_device.h"
 #include "scene/event_runner.h"
-#include "scene/key_config.h"
+#include "scene/scene_screen.h"
 #include "shell/frame_pump.h"
 #include "shell/game.h"
 #include "shell/game_globals.h"
@@ -163,11 +163,11 @@ bool EventRunner::RunOneStep() {
     }
   }
   if (fadeActive && StepFade()) return true;
-  if (waitState == WaitState::kKeyConfig) {
+  if (waitState == WaitState::kScreen) {
     // The screen is its own wait: without one there is nothing to wait for.
-    if (!keyConfigScreen || keyConfigScreen->Step()) return true;
+    if (!shownScreen || shownScreen->Step()) return true;
   }
-  // Windows, menus and the key configuration screen step with the dialogue code (seams there).
+  // Windows, menus and the shown screen step with the dialogue code (seams there).
   if (Hooks().stepSceneWindows && Hooks().stepSceneWindows(*this)) return true;
   // A message window and a menu may be active together: the menu steps first.
   if (activeChoiceMenu && activeChoiceMenu->Step(*this) && waitState == WaitState::kChoice) return true;
@@ -230,7 +230,7 @@ void EventRunner::DrawPass() {
     activeMessageWindow->Draw(gg.g_Display, viewWidth);
   }
   if (activeChoiceMenu) activeChoiceMenu->Draw(gg.g_Display);
-  if (keyConfigScreen && waitState == WaitState::kKeyConfig) keyConfigScreen->Draw(gg.g_Display);
+  if (shownScreen && waitState == WaitState::kScreen) shownScreen->Draw(gg.g_Display);
   if (h.drawSceneOverlays) h.drawSceneOverlays(*this);
   if (h.present) h.present();
 }

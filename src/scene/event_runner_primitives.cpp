@@ -2,6 +2,7 @@
 // names the wait the next RunFrames ends on.
 #include "render/palette_modes.h"
 #include "scene/event_runner.h"
+#include "scene/scene_screen.h"
 #include "shell/game_globals.h"
 #include "world/camera.h"
 #include "world/entity.h"
@@ -20,6 +21,13 @@ void EventRunner::WaitFrames(int32_t steps) {
   frameCountdown = steps;
   frameCountdownActive = 1;
   waitState = WaitState::kFrames;
+}
+
+void EventRunner::RunScreen(SceneScreen& screen) {
+  shownScreen = &screen;
+  waitState = WaitState::kScreen;
+  RunFrames();
+  shownScreen = nullptr;
 }
 
 void EventRunner::StartPaletteFade(const PALETTEENTRY* from, const PALETTEENTRY* to, int16_t steps, uint8_t first,

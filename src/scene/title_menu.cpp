@@ -13,6 +13,7 @@
 #include "scene/diary_texts.h"
 #include "scene/event_runner.h"
 #include "scene/save_game.h"
+#include "scene/settings_menu.h"
 #include "scene/system_file.h"
 #include "shell/fatal.h"
 #include "shell/game_globals.h"
@@ -39,18 +40,21 @@ void LookForController() {
   if (gg.g_Input->FindJoystick(&gg.g_Joystick, gg.g_hWnd) && gg.g_Joystick) gg.g_Joystick->Acquire();
 }
 
-}  // namespace
-
-void EventRunner::GreyOutForSubMenu() {
+// The grey behind a sub-menu, faded in from the title's colours, and the colours back after it.
+void GreyOutForSubMenu(EventRunner& runner) {
   for (int i = 0; i < 256; ++i) {
     const PALETTEENTRY& c = g_WorkPalette[i];
     const uint8_t grey = static_cast<uint8_t>((c.red + c.green + c.blue) / 3);
-    fadeScratch[i] = {grey, grey, grey, c.flags};
+    runner.fadeScratch[i] = {grey, grey, grey, c.flags};
   }
-  StartPaletteFade(g_WorkPalette, fadeScratch, kGreyFadeSteps, 1, 223);
+  runner.StartPaletteFade(g_WorkPalette, runner.fadeScratch, kGreyFadeSteps, 1, 223);
 }
 
-void EventRunner::ColourBackFromSubMenu() { StartPaletteFade(fadeScratch, g_WorkPalette, kGreyFadeSteps, 1, 223); }
+void ColourBackFromSubMenu(EventRunner& runner) {
+  runner.StartPaletteFade(runner.fadeScratch, g_WorkPalette, kGreyFadeSteps, 1, 223);
+}
+
+}  // namespace
 
 int32_t EventRunner::RunTitleMenu() {
   WarpToArea(kTitleAreaId, 1, 0);
@@ -109,7 +113,7 @@ int32_t EventRunner::RunTitleMenu() {
       case RESULT_COPY_TO_DIARY: {
         overlay = OVERLAY_NONE;
         activeChoiceMenu = nullptr;
-        GreyOutForSubMenu();
+        GreyOutForSubMenu(*this);
         const int32_t slot = ChooseDiarySlot(diary::MODE_COPY);
         if (slot != 0 && CopyAutosaveToDiary(slot)) {
           if (Hooks().playSystemSound) Hooks().playSystemSound(kDiarySound);
@@ -119,19 +123,19 @@ int32_t EventRunner::RunTitleMenu() {
         }
         CloseSceneWindows();
         overlay = OVERLAY_TITLE_PICTURE;
-        ColourBackFromSubMenu();
+        ColourBackFromSubMenu(*this);
         break;
       }
       case RESULT_SETTINGS:
         overlay = OVERLAY_NONE;
         activeChoiceMenu = nullptr;
-        GreyOutForSubMenu();
+        GreyOutForSubMenu(*this);
         OpenMenuCaption(texts::title::SETTINGS_PLATE, 0xFF8888);
         choiceMenu.linkedWindow = &messageWindow;
-        RunSettingsMenu(0);
+        SettingsMenu(*this).Run(0);
         CloseSceneWindows();
         overlay = OVERLAY_TITLE_PICTURE;
-        ColourBackFromSubMenu();
+        ColourBackFromSubMenu(*this);
         // A user-data folder that takes no file cannot keep a game either.
         if (!WriteSystemFile()) ExitWithFatal(texts::startup::CANNOT_WRITE);
         break;

@@ -18,5 +18,5 @@ enum class WaitState : int32_t {
   kCamera = 11,          // the camera has reached its target
   kLetterboxShown = 12,  // the letterbox bars are fully in
   kLetterboxHidden = 13, // the letterbox bars are fully out
-  kKeyConfig = 14,       // the key-configuration screen has closed
+  kScreen = 14,          // the screen shown over the world (EventRunner::RunScreen) has closed
 };

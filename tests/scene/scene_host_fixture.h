@@ -17,6 +17,7 @@
 #include "scene/choice_menu.h"
 #include "scene/event_runner.h"
 #include "scene/glyph_text.h"
+#include "scene/key_config.h"
 #include "shell/game.h"
 #include "shell/game_globals.h"
 #include "shell/play_loop_hooks.h"
@@ -119,6 +120,8 @@ class SceneHostTest : public ::testing::Test {
   // A menu row's text, and the text the message window holds.
   static std::string RowText(const ChoiceMenuEntry& e) { return CellText(e.text); }
   std::string WindowText() const { return CellText(runner->messageWindow.text); }
+  // The rebinding screen the director waits on, if that is what it shows.
+  const KeyConfigScreen* ShownKeyScreen() const { return dynamic_cast<const KeyConfigScreen*>(runner->shownScreen); }
 
   static inline SceneHostTest* current = nullptr;
   std::unique_ptr<sys::HeadlessHost> host;
