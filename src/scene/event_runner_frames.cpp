@@ -226,7 +226,9 @@ void EventRunner::DrawPass() {
   if (!hudHidden && h.drawHud) h.drawHud(0);
   if (activeMessageWindow) {
     // Clear of the staff roll while it shows.
-    const int32_t viewWidth = overlay == OVERLAY_STAFF_ROLL ? 5120 : gg.g_Camera ? gg.g_Camera->viewWidth : Camera::kViewWidth;
+    const int32_t viewWidth = overlay == OVERLAY_STAFF_ROLL ? 5120
+                              : gg.g_Camera                 ? gg.g_Camera->viewWidth
+                                                            : Camera::kViewWidth;
     activeMessageWindow->Draw(gg.g_Display, viewWidth);
   }
   if (activeChoiceMenu) activeChoiceMenu->Draw(gg.g_Display);

@@ -3,7 +3,7 @@
 
 void EventRunner::ShowNotice(const char* text) {
   ShowMessageWindow(&messageWindow);
-  messageWindow.Say(text, nullptr, "", 0, MessageWindow::kNarrationVoice, MessageWindow::kWaitForKey, MessageWindow::kNewPage);
+  messageWindow.Narrate(text, MessageWindow::kWaitForKey);
   messageWindow.silent = 1;
   RunFrames();
 }

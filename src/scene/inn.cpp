@@ -85,8 +85,7 @@ int32_t Inn::RunNight(int32_t price, int32_t x) {
   r.RunFrames();
 
   r.ShowMessageWindow(&r.messageWindow);
-  r.messageWindow.Say(texts::shop::GOOD_MORNING, heroine, heroine->name, heroine->nameColour, heroine->voice,
-                      MessageWindow::kWaitForKey, MessageWindow::kNewPage);
+  r.messageWindow.Speak(texts::shop::GOOD_MORNING, *heroine, MessageWindow::kWaitForKey);
   r.RunFrames();
 
   // Back to the counter.

@@ -87,6 +87,10 @@ void MessageWindow::Say(const char* message, Entity* who, const char* plate, COL
   voice = voiceValue;
 }
 
+void MessageWindow::Speak(const char* message, Entity& who, int32_t waitForKey) {
+  Say(message, &who, who.name, who.nameColour, who.voice, waitForKey, kNewPage);
+}
+
 void MessageWindow::AppendText(const char* message, int32_t clear) {
   if (clear) ClearText();
   typedIndex = text.count;

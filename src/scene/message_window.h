@@ -68,6 +68,14 @@ class MessageWindow {
   // again unless the same speaker spoke last.
   void Say(const char* text, Entity* speaker, const char* name, COLORREF nameColour, int32_t voice,
            int32_t waitForKey, int32_t newPage);
+  // Narration, a notice or a question's line: Say at the fixed place with no speaker, no name
+  // plate and the narration voice, on a new page.
+  void Narrate(const char* text, int32_t waitForKey) {
+    Say(text, nullptr, "", 0, kNarrationVoice, waitForKey, kNewPage);
+  }
+  // A line of that speaker (not null) under the speaker's own name plate, colour and voice, on a
+  // new page.
+  void Speak(const char* text, Entity& speaker, int32_t waitForKey);
   // Adds text to be typed (with clear, on an empty window) and leaves everything else alone.
   void AppendText(const char* text, int32_t clear);
   // Empties the text and restarts the lines.

@@ -23,11 +23,9 @@ void ShopVisit::KeeperSays(const char* text) {
   MessageWindow& window = runner_.messageWindow;
   runner_.ShowMessageWindow(&window);
   if (keeper_)
-    window.Say(text, keeper_, keeper_->name, keeper_->nameColour, keeper_->voice, MessageWindow::kWaitForKey,
-               MessageWindow::kNewPage);
+    window.Speak(text, *keeper_, MessageWindow::kWaitForKey);
   else
-    window.Say(text, nullptr, "", 0, MessageWindow::kNarrationVoice, MessageWindow::kWaitForKey,
-               MessageWindow::kNewPage);
+    window.Narrate(text, MessageWindow::kWaitForKey);
   runner_.RunFrames();
 }
 
@@ -49,7 +47,7 @@ int32_t ShopVisit::Run(int32_t shopNumber, const Lines& lines) {
     choiceMenu.AddItem(0, texts::shop::BUY_NOTHING, "", 1);
 
     runner_.ShowMessageWindow(&messageWindow);
-    messageWindow.Say("", nullptr, "", 0, MessageWindow::kNarrationVoice, MessageWindow::kNoKeyWait, MessageWindow::kNewPage);
+    messageWindow.Narrate("", MessageWindow::kNoKeyWait);
     messageWindow.silent = 1;
     messageWindow.typingMs = kDescriptionTypingMs;
     messageWindow.SetFixedPosition(kDescriptionX, kDescriptionY, 0);

@@ -31,8 +31,7 @@ void EventRunner::RunStageSelect() {
   if (heroine) {
     if (Entity* mark = heroine->AttachEffect(kPuzzledMark)) QueueActorCommand(CMD_WAIT_GONE, mark);
     ShowMessageWindow(&messageWindow);
-    messageWindow.Say(texts::stage_select::WHERE_TO, heroine, heroine->name, heroine->nameColour, heroine->voice,
-                      MessageWindow::kNoKeyWait, MessageWindow::kNewPage);
+    messageWindow.Speak(texts::stage_select::WHERE_TO, *heroine, MessageWindow::kNoKeyWait);
     messageWindow.silent = 1;
   }
 

@@ -1,6 +1,7 @@
 // The frame runner's waits, the steps they take, and PlayScene's reset, clean-up and queue.
 #include "render/palette_modes.h"
 #include "runner_fixture.h"
+#include "scene/scene_screen.h"
 #include "world/entity.h"
 #include "world/entity_list.h"
 
@@ -29,6 +30,33 @@ TEST_F(RunnerTest, FrozenWorldKeepsTheCooldown) {
   runner_.WaitFrames(5);
   runner_.RunFrames();
   EXPECT_EQ(areaSteps, 0);
+}
+
+TEST_F(RunnerTest, ShownScreenStepsUntilItCloses) {
+  // A screen that closes in its third step, before the world's part of that step.
+  class CountingScreen : public SceneScreen {
+   public:
+    bool Step() override { return ++steps >= 3; }
+    int steps = 0;
+  };
+  struct Case {
+    const char* what;
+    bool counting;
+    int expectedAreaSteps;
+  };
+  for (Case c : {Case{"a screen that takes three steps", true, 2}, Case{"the defaults close at once", false, 0}}) {
+    SCOPED_TRACE(c.what);
+    areaSteps = 0;
+    CountingScreen counting;
+    SceneScreen plain;
+    runner_.RunScreen(c.counting ? static_cast<SceneScreen&>(counting) : plain);
+    EXPECT_EQ(areaSteps, c.expectedAreaSteps);
+    EXPECT_EQ(runner_.shownScreen, nullptr);
+    EXPECT_EQ(runner_.waitState, WaitState::kNone);
+    if (c.counting) {
+      EXPECT_EQ(counting.steps, 3);
+    }
+  }
 }
 
 TEST_F(RunnerTest, LetterboxTakesItsSteps) {
