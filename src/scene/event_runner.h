@@ -1,7 +1,9 @@
 // The scene director's object: every scripted or staged moment of the game runs through it. It
 // is made once at start-up (gg.g_EventRunner) and holds no scene between two plays, except the
 // story's event flags and their kept values, which live across scenes and are cleared by the
-// game session.
+// game session. Screens with state of their own are classes beside it, over its window, menu and
+// primitives: scene/title_picture.h (owned here), scene/shop_visit.h, scene/inn.h,
+// scene/settings_menu.h and scene/rebinding_screen.h (made by whoever opens them).
 #pragma once
 #include <cstdint>
 
@@ -17,7 +19,6 @@
 
 class Entity;
 class Character;
-class Surface;
 class SceneScreen;
 class MidiTrack;
 struct ActorCommandSlot;
@@ -74,7 +75,6 @@ class EventRunner {
   // rows' descriptions typed under it; and every window and menu closed again.
   void OpenMenuCaption(const char* plate, COLORREF colour);
   void CloseSceneWindows();
-  // Shops and inns have their screens of their own (scene/shop_visit.h, scene/inn.h).
   void WaitFrames(int32_t steps);
   // Runs frames with the screen stepped and drawn over the world until it closes.
   void RunScreen(SceneScreen& screen);
