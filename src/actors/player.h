@@ -8,8 +8,30 @@
 class Companion;
 class Display;
 
+// The heroine's states (her `state` word); the scenes set some of them to pose her.
+enum class HeroineState : int32_t {
+  kNormal = 0,             // under the player's commands
+  kKnockedOut = 1,         // thrown back and lying after a hit that took her last heart
+  kFallingInPit = 2,       // dropping out of the map: a heart lost, then back at her respawn point
+  kSleeping = 3,           // lies down, sleeps 1000 steps and gets up (the inn's night)
+  kHeldPose = 4,           // a scripted pose, kept until a scene changes her state
+  kWakingUp = 5,           // lying still for 100 steps, then getting up (the sealed pit)
+  kSteppingBack = 6,       // one step backwards, away from where she faces
+  kIdleWhileStanding = 7,  // the idle played after 400 standing steps
+  kIdleLongWait = 8,       // the idle played after 800 standing steps, until she moves
+  kIdleAfterSlide = 9,     // catching her breath after a slide
+  kIdleAfterRun = 10,      // catching her breath after a long run
+  kStageClearPose = 11,    // the stage-clear hop and pose with her first companion
+  kBossDefeatedCheer = 12, // the cheer when a boss is defeated
+};
+
 class Player : public Actor {
  public:
+  // Enters that state from its start (sub-state and timer cleared).
+  using Actor::SetAction;
+  void SetAction(HeroineState s) { SetAction(static_cast<int32_t>(s)); }
+  HeroineState State() const { return static_cast<HeroineState>(state); }
+
   // Points and coins with the extra-heart rule and the high score (render/score_rules.h).
   void AddScore(int32_t points);
   void AddCoins(int32_t amount, int32_t withBonus);

@@ -45,7 +45,7 @@ void HurtReaction(Player& p, bool knockedOut) {
   }
   p.magicState = 0;
   UpdateMagicCircle(p.magicCircle, 0, 0, 0);
-  p.SetAction(1);
+  p.SetAction(HeroineState::kKnockedOut);
   p.vy = -300;
   p.vx = left ? 200 : -200;
   Voice(p, 2);
@@ -72,7 +72,7 @@ int32_t Player::TouchHazard(int32_t damage) {
 
 void Player::UpdateCamera() {
   Camera* cam = gg.g_Camera;
-  if (!cam || state == 2) return;
+  if (!cam || State() == HeroineState::kFallingInPit) return;
   int32_t tx, ty, stepY, marginX = 0, marginY = 0;
   if (bossFraming && gg.g_Boss) {
     const Entity& boss = reinterpret_cast<const Entity&>(*gg.g_Boss);

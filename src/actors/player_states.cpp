@@ -46,7 +46,7 @@ void Pit(Player& p) {
   p.subState = 2;
   if (!p.noDamage) p.LoseHp(static_cast<int16_t>(gg.g_Difficulty == 1 ? 1 : 2));
   if (p.hp && *p.hp > 0) {
-    p.state = 0;
+    p.state = static_cast<int32_t>(HeroineState::kNormal);
     p.Respawn(p.respawnX, p.respawnY, p.respawnFacing);
     if (gg.g_CurrentArea) gg.g_CurrentArea->ResetGimmicks();
     p.hurtTimer[0] = 320;
@@ -190,16 +190,16 @@ void Idle(Player& p, StepContext& ctx, const AnimSeq& seq, bool ends) {
 }  // namespace
 
 bool RunState(Player& p, StepContext& ctx) {
-  switch (p.state) {
-    case 1: KnockedOut(p); return true;
-    case 2: Pit(p); return true;
-    case 3: Sleep(p); return true;
-    case 4:
+  switch (p.State()) {
+    case HeroineState::kKnockedOut: KnockedOut(p); return true;
+    case HeroineState::kFallingInPit: Pit(p); return true;
+    case HeroineState::kSleeping: Sleep(p); return true;
+    case HeroineState::kHeldPose:
       p.facing = 0;
       SetAnim(p, kPoseA);
       p.StepAnimation();
       return true;
-    case 5:
+    case HeroineState::kWakingUp:
       if (p.subState == 0) {
         SetAnim(p, kPoseB1);
         p.subState = 1;
@@ -215,7 +215,7 @@ bool RunState(Player& p, StepContext& ctx) {
       }
       p.StepAnimation();
       return true;
-    case 6:
+    case HeroineState::kSteppingBack:
       if (p.subState == 0) {
         SetAnim(p, kStepBack);
         p.subState = 1;
@@ -227,12 +227,12 @@ bool RunState(Player& p, StepContext& ctx) {
       }
       p.StepAnimation();
       return true;
-    case 7: Idle(p, ctx, kIdle7, true); return false;
-    case 8: Idle(p, ctx, kIdle8, false); return false;
-    case 9: Idle(p, ctx, kIdle9, true); return false;
-    case 10: Idle(p, ctx, kIdle10, true); return false;
-    case 11: return StageClear(p);
-    case 12: return BossDefeated(p);
+    case HeroineState::kIdleWhileStanding: Idle(p, ctx, kIdle7, true); return false;
+    case HeroineState::kIdleLongWait: Idle(p, ctx, kIdle8, false); return false;
+    case HeroineState::kIdleAfterSlide: Idle(p, ctx, kIdle9, true); return false;
+    case HeroineState::kIdleAfterRun: Idle(p, ctx, kIdle10, true); return false;
+    case HeroineState::kStageClearPose: return StageClear(p);
+    case HeroineState::kBossDefeatedCheer: return BossDefeated(p);
     default: return false;
   }
 }

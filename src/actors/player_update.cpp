@@ -122,23 +122,23 @@ void Idling(Player& p, const StepContext& ctx) {
     p.idleTimer = 0;
     return;
   }
-  if (p.state != 0) return;
+  if (p.State() != HeroineState::kNormal) return;
   if (p.idleTimer <= 800) ++p.idleTimer;
   if (p.idleTimer > 800) p.idleTimer = 0;
-  int32_t next = 0;
+  HeroineState next = HeroineState::kNormal;
   if (p.idleTimer > 5) {
     if (p.slideTimer > 0) {
       p.slideTimer = p.runMeter = 0;
-      next = 9;
+      next = HeroineState::kIdleAfterSlide;
     }
     if (p.runMeter >= 2000) {
       p.slideTimer = p.runMeter = 0;
-      next = 10;
+      next = HeroineState::kIdleAfterRun;
     }
   }
-  if (p.idleTimer == 400) next = 7;
-  if (p.idleTimer == 800) next = 8;
-  if (next) p.SetAction(next);
+  if (p.idleTimer == 400) next = HeroineState::kIdleWhileStanding;
+  if (p.idleTimer == 800) next = HeroineState::kIdleLongWait;
+  if (next != HeroineState::kNormal) p.SetAction(next);
 }
 
 }  // namespace
@@ -179,10 +179,10 @@ void Player::Update() {
   if (gg.g_CurrentArea && y + height / 2 >= gg.g_CurrentArea->height) {
     Voice(*this, 3);
     PlaySoundNear(Snd(kSndKnockOut), -500, 2000, 1000);
-    SetAction(2);
+    SetAction(HeroineState::kFallingInPit);
   }
   LiquidDamage(*this);
-  if (state == 1) return;
+  if (State() == HeroineState::kKnockedOut) return;
   if (noDamage == 1) slideTimer = runMeter = 0;
   Idling(*this, ctx);
 

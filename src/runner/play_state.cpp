@@ -53,7 +53,7 @@ PlayState Capture() {
   }
   if (const EventRunner* r = gg.g_EventRunner) {
     s.scene = r->sceneKind;
-    s.wait = r->waitState;
+    s.wait = static_cast<int32_t>(r->waitState);
   }
   s.timer[0] = gg.g_StageTimer.on;
   s.timer[1] = gg.g_StageTimer.stepsLeft;

@@ -35,7 +35,8 @@ ModeTexts TextsOf(int32_t mode) {
 
 void EventRunner::OpenMenuCaption(const char* plate, COLORREF colour) {
   ShowMessageWindow(&messageWindow);
-  messageWindow.Say("", nullptr, plate, colour, -1000, 0, 1);
+  messageWindow.Say("", nullptr, plate, colour, MessageWindow::kNarrationVoice, MessageWindow::kNoKeyWait,
+                    MessageWindow::kNewPage);
   messageWindow.SetLayout(2);
   messageWindow.silent = 1;
   messageWindow.typingMs = 20;
@@ -81,7 +82,7 @@ int32_t EventRunner::ChooseDiarySlot(int32_t mode) {
     char question[192];
     std::snprintf(question, sizeof question, texts::title::OVERWRITE, diary::SlotLabel(value).c_str());
     ShowMessageWindow(&messageWindow);
-    messageWindow.Say(question, nullptr, "", 0, -1000, 0, 1);
+    messageWindow.Narrate(question, MessageWindow::kNoKeyWait);
     messageWindow.silent = 1;
     RunFrames();
     const int32_t answer = AskYesNo(240);

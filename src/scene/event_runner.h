@@ -1,7 +1,9 @@
 // The scene director's object: every scripted or staged moment of the game runs through it. It
 // is made once at start-up (gg.g_EventRunner) and holds no scene between two plays, except the
 // story's event flags and their kept values, which live across scenes and are cleared by the
-// game session.
+// game session. Screens with state of their own are classes beside it, over its window, menu and
+// primitives: scene/title_picture.h (owned here), scene/shop_visit.h, scene/inn.h,
+// scene/settings_menu.h and scene/rebinding_screen.h (made by whoever opens them).
 #pragma once
 #include <cstdint>
 
@@ -12,11 +14,12 @@
 #include "scene/event_flags.h"
 #include "scene/message_window.h"
 #include "scene/scene_kinds.h"
+#include "scene/title_picture.h"
+#include "scene/wait_state.h"
 
 class Entity;
 class Character;
-class Surface;
-class KeyConfigScreen;
+class SceneScreen;
 class MidiTrack;
 struct ActorCommandSlot;
 
@@ -43,7 +46,7 @@ class EventRunner {
   bool IsReservedForScene(const Entity* entity) const;
   int32_t QueuedSceneCount() const { return queuedCount_; }
 
-  // Runs game passes until the current wait ends; leaves the wait state 0 and the input
+  // Runs game passes until the current wait ends; leaves the wait state kNone and the input
   // cool-down at 60.
   void RunFrames();
   // 1 when Enter, Space or the bound examine key or button went down in this step's events;
@@ -68,22 +71,13 @@ class EventRunner {
   int32_t AskChoice();
   // The rows yes (RESULT_YES) and no (RESULT_NO) under a window top at top (240 as a rule).
   int32_t AskYesNo(int32_t top);
-  // Shops and inns, for the talk scripts. RunShop runs a whole visit of shop number 0-3: the
-  // list, buying, the trade-in of the owned item of the same kind (tradeInText: "%s" the old
-  // item's name, "%d" the gold coins given for it) and the keeper's lines (noMoneyText when the
-  // money does not reach, anythingElseText after every choice of an item); returns 1 when
-  // anything was bought. CheckCounterPosition gives RESULT_AT_COUNTER, RESULT_OTHER_FLOOR or
-  // RESULT_NOT_AT_COUNTER; AskInnStay (the question is the caller's line, said before) gives
-  // RESULT_INN_ACCEPTED, RESULT_INN_DECLINED or RESULT_INN_TOO_POOR and takes no money;
-  // RunInnNight plays the night at the bed near x (she sleeps at x + 400), takes the price and
-  // restores her hearts, and brings her back to the counter facing the keeper; returns 0.
-  // Prices are in money units (100 to a gold coin).
-  int32_t RunShop(Entity* keeper, int32_t shopNumber, const char* noMoneyText, const char* tradeInText,
-                  const char* anythingElseText);
-  int32_t CheckCounterPosition(Entity* keeper);
-  int32_t AskInnStay(int32_t price, Entity* keeper);
-  int32_t RunInnNight(int32_t price, int32_t x, Entity* keeper);
+  // A menu's caption: the runner's window at its fixed place with the plate as its title, the
+  // rows' descriptions typed under it; and every window and menu closed again.
+  void OpenMenuCaption(const char* plate, COLORREF colour);
+  void CloseSceneWindows();
   void WaitFrames(int32_t steps);
+  // Runs frames with the screen stepped and drawn over the world until it closes.
+  void RunScreen(SceneScreen& screen);
   void FadeInFromGrey(uint8_t level, int16_t steps, int32_t wide);
   void FadeOutToGrey(uint8_t level, int16_t steps, int32_t wide);
   void StartPaletteFade(const PALETTEENTRY* from, const PALETTEENTRY* to, int16_t steps, uint8_t first, uint8_t last);
@@ -150,42 +144,24 @@ class EventRunner {
 
   // The title screen and the diaries. ChooseDiarySlot (1 load, 2 desk, 3 copy) returns the slot
   // chosen (an existing diary only once its overwrite was agreed to) or 0; WriteDiary is the
-  // diary desk. The title picture animates while the overlay is 1 and its idle countdown of
-  // kTitleIdleSteps ends the title's waits.
-  static constexpr int32_t kTitleIdleSteps = 6500;
+  // diary desk. The title picture animates while the overlay is OVERLAY_TITLE_PICTURE and its
+  // idle countdown ends the title's waits.
   int32_t ChooseDiarySlot(int32_t mode);
   void WriteDiary();
-  void StartTitlePicture();
-  bool StepTitlePicture();
-  void DrawTitlePicture();
-  // The settings menu's page (0 the top list); the caption window is open when it is called.
-  int32_t RunSettingsMenu(int32_t page);
-  // The rebinding screens: run until left; the bindings then in use are whatever the screen
-  // held. Returns 1 when saved, 2 when left without saving.
-  int32_t RunKeyboardConfig();
-  int32_t RunControllerConfig();
 
   int32_t selectedDiarySlot = 0;
-  int32_t waitState = 0;  // 0: nothing to wait for
+  WaitState waitState = WaitState::kNone;
   int32_t cameraMode = CAMERA_STILL;
   Entity* sceneArgument = nullptr;  // the entity talked to, touched or switched; null otherwise
   int32_t stepLengthMs = 9;
   int32_t sceneKind = 0;
   int32_t musicPoll = 0;
-  int32_t overlay = 0;  // 0 none, 1 title picture, 3 staff roll
+  int32_t overlay = OVERLAY_NONE;  // a SceneOverlay
   int32_t letterboxWanted = 0;
   int32_t letterboxAmount = 0;  // 0..1000
   int32_t staffRollScroll = 0;  // tenths of a pixel
   int32_t staffRollRow = 0;
-  int16_t titlePulseDirection = 0;  // 0 rising, 1 falling
-  int32_t titlePulse = 0;           // 0..160
-  int32_t titleSlide = 0;           // -256..0 pixels
-  int32_t titlePieceX = 0, titlePieceY = 0;
-  int32_t titlePieceSpeed = 0;
-  int32_t titlePhase = 0;  // 0..4
-  int32_t titlePhaseCountdown = 0;
-  int32_t titleIdleCountdown = 0;
-  Surface* titlePicture = nullptr;  // made and freed by the title menu
+  TitlePicture titlePicture;
   ActorCommandSlot actorCommands[kActorCommandSlots];
   uint32_t deadline = 0;  // millisecond tick
   int32_t frameCountdown = 0;
@@ -211,7 +187,7 @@ class EventRunner {
   EventFlags eventFlags;
   int32_t skippable = 0;
   int32_t skipRequested = 0;
-  KeyConfigScreen* keyConfigScreen = nullptr;
+  SceneScreen* shownScreen = nullptr;  // the screen RunScreen waits on
   ScreenTextSlot loadingCaption;  // "NOW LOADING ..." while the tune of a new area is prepared
 
  private:
@@ -222,16 +198,6 @@ class EventRunner {
     uint32_t areaGeneration = 0;
   };
   static constexpr int kSceneQueue = 8;
-  // The title menu's sub-menus: the grey behind them and back, the caption window of a list.
-  void GreyOutForSubMenu();
-  int32_t RunKeyConfigScreen(int32_t device);
-  // The settings menu's page title in the caption window's name plate.
-  void SetMenuPlate(const char* plate);
-  void ColourBackFromSubMenu();
-  void OpenMenuCaption(const char* plate, COLORREF colour);
-  void CloseSceneWindows();
-  // One line of a shopkeeper (narration when there is none), read to its end.
-  void KeeperSays(Entity* keeper, const char* text);
   int32_t PlayOneScene(int32_t kind, Entity* argument, int32_t argumentId);
 
   int32_t Dispatch(int32_t kind, int32_t argumentId);

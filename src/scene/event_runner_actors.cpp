@@ -28,7 +28,7 @@ void EventRunner::QueueActorMove(int32_t command, Entity* actor, int32_t x, int3
     slot = ActorCommandSlot{actor, command, facing, x, y, 0, reference};
     break;
   }
-  waitState = 6;
+  waitState = WaitState::kActors;
 }
 
 void EventRunner::QueueActorCommand(int32_t command, Entity* actor) {

@@ -6,7 +6,7 @@
 #include "actors/player.h"
 #include "platform/input_device.h"
 #include "scene/event_runner.h"
-#include "scene/key_config.h"
+#include "scene/scene_screen.h"
 #include "shell/frame_pump.h"
 #include "shell/game.h"
 #include "shell/game_globals.h"
@@ -16,12 +16,6 @@
 #include "world/camera.h"
 
 namespace {
-
-enum : int32_t {
-  WAIT_NONE = 0, WAIT_MESSAGE, WAIT_FRAMES, WAIT_DEADLINE, WAIT_MUSIC_END, WAIT_MUSIC_START, WAIT_ACTORS,
-  WAIT_FADE, WAIT_CHOICE, WAIT_SHAKE, WAIT_TALLY, WAIT_CAMERA, WAIT_LETTERBOX_SHOWN, WAIT_LETTERBOX_HIDDEN,
-  WAIT_KEY_CONFIG,
-};
 
 // The first key-down among F2, F8, F9 and Pause in this step's keyboard events; else the bound
 // pause button counts as Pause; 0 when none.
@@ -68,11 +62,11 @@ void EventRunner::RunFrames() {
     }
   }
   gg.g_InputCooldown = 60;
-  waitState = WAIT_NONE;
+  waitState = WaitState::kNone;
 }
 
 bool EventRunner::StepFade() {
-  if (fadeStep > fadeSteps) return waitState == WAIT_FADE;
+  if (fadeStep > fadeSteps) return waitState == WaitState::kFade;
   PALETTEENTRY* screen = g_Game ? g_Game->pendingPalette : nullptr;
   if (screen && fadeSource && fadeTarget) {
     const int32_t n = fadeSteps > 0 ? fadeSteps : 1;
@@ -100,7 +94,7 @@ void EventRunner::StepCamera() {
   switch (cameraMode) {
     case CAMERA_TO_TARGET: cam->Update(); break;
     case CAMERA_FOLLOW_HEROINE:
-      if (gg.g_Player && gg.g_Player->state != 2) gg.g_Player->UpdateCamera();
+      if (gg.g_Player && gg.g_Player->State() != HeroineState::kFallingInPit) gg.g_Player->UpdateCamera();
       cam->Update();
       break;
     case CAMERA_GLIDE_TO_ACTOR:
@@ -144,45 +138,46 @@ bool EventRunner::RunOneStep() {
     skipRequested = 1;
     return true;
   }
-  if (key == input::kKeyF2 && overlay == 1) {
-    titleIdleCountdown = 0;
+  if (key == input::kKeyF2 && overlay == OVERLAY_TITLE_PICTURE) {
+    titlePicture.EndIdle();
     return true;
   }
   if (frameCountdownActive) {
     --frameCountdown;
     if (frameCountdown < 1) {
       frameCountdownActive = 0;
-      if (waitState == WAIT_FRAMES) return true;
+      if (waitState == WaitState::kFrames) return true;
     }
   }
-  if (waitState == WAIT_DEADLINE && static_cast<int32_t>(deadline - gg.g_FrameTime) < 0) return true;
+  if (waitState == WaitState::kDeadline && static_cast<int32_t>(deadline - gg.g_FrameTime) < 0) return true;
   if (musicPoll) {
     MidiTrack* tune = gg.g_CurrentBgm;
     if (tune) {
       if (Hooks().pollTune) Hooks().pollTune(tune);
-      if (waitState == WAIT_MUSIC_END && play::TuneEnded(tune)) return true;
-      if (waitState == WAIT_MUSIC_START && play::TuneStarted(tune) &&
+      if (waitState == WaitState::kMusicEnd && play::TuneEnded(tune)) return true;
+      if (waitState == WaitState::kMusicStart && play::TuneStarted(tune) &&
           static_cast<int32_t>(deadline - gg.g_FrameTime) < 0)
         return true;
-    } else if (waitState == WAIT_MUSIC_END || waitState == WAIT_MUSIC_START) {
+    } else if (waitState == WaitState::kMusicEnd || waitState == WaitState::kMusicStart) {
       return true;
     }
   }
   if (fadeActive && StepFade()) return true;
-  if (waitState == WAIT_KEY_CONFIG) {
+  if (waitState == WaitState::kScreen) {
     // The screen is its own wait: without one there is nothing to wait for.
-    if (!keyConfigScreen || keyConfigScreen->Step()) return true;
+    if (!shownScreen || shownScreen->Step()) return true;
   }
-  // Windows, menus and the key configuration screen step with the dialogue code (seams there).
+  // Windows, menus and the shown screen step with the dialogue code (seams there).
   if (Hooks().stepSceneWindows && Hooks().stepSceneWindows(*this)) return true;
   // A message window and a menu may be active together: the menu steps first.
-  if (activeChoiceMenu && activeChoiceMenu->Step(*this) && waitState == WAIT_CHOICE) return true;
-  if (activeMessageWindow && activeMessageWindow->Step(*this) && waitState == WAIT_MESSAGE) return true;
+  if (activeChoiceMenu && activeChoiceMenu->Step(*this) && waitState == WaitState::kChoice) return true;
+  if (activeMessageWindow && activeMessageWindow->Step(*this) && waitState == WaitState::kMessage) return true;
   if (gg.g_Camera && gg.g_Camera->shakeSwings > 0) {
     gg.g_Camera->StepShake();
-    if (gg.g_Camera->shakeSwings <= 0 && waitState == WAIT_SHAKE) return true;
+    if (gg.g_Camera->shakeSwings <= 0 && waitState == WaitState::kShake) return true;
   }
-  if (overlay == 1 ? StepTitlePicture() : overlay != 0 && Hooks().stepOverlay && Hooks().stepOverlay(*this))
+  if (overlay == OVERLAY_TITLE_PICTURE ? titlePicture.Step()
+                                        : overlay != OVERLAY_NONE && Hooks().stepOverlay && Hooks().stepOverlay(*this))
     return true;
   if (worldMode == WORLD_RUN) {
     play::StepWorld();
@@ -192,13 +187,13 @@ bool EventRunner::RunOneStep() {
   }
   if (letterboxWanted) {
     if (letterboxAmount >= 1000) {
-      if (waitState == WAIT_LETTERBOX_SHOWN) return true;
+      if (waitState == WaitState::kLetterboxShown) return true;
     } else {
       letterboxAmount += 5;
     }
   } else {
     if (letterboxAmount <= 0) {
-      if (waitState == WAIT_LETTERBOX_HIDDEN) return true;
+      if (waitState == WaitState::kLetterboxHidden) return true;
     } else {
       letterboxAmount -= 10;
     }
@@ -209,12 +204,12 @@ bool EventRunner::RunOneStep() {
     anyBusy = true;
     StepActorCommand(&slot);
   }
-  if (!anyBusy && waitState == WAIT_ACTORS) return true;
+  if (!anyBusy && waitState == WaitState::kActors) return true;
   StepCamera();
-  if (waitState == WAIT_CAMERA && gg.g_Camera && gg.g_Camera->viewX == gg.g_Camera->targetX &&
+  if (waitState == WaitState::kCamera && gg.g_Camera && gg.g_Camera->viewX == gg.g_Camera->targetX &&
       gg.g_Camera->viewY == gg.g_Camera->targetY)
     return true;
-  if (waitState == WAIT_TALLY && StepTally()) return true;
+  if (waitState == WaitState::kTally && StepTally()) return true;
   if (captionShown && loadingCaption.state != 2) loadingCaption.Step();
   return false;
 }
@@ -227,15 +222,17 @@ void EventRunner::DrawPass() {
   } else if (h.renderWorld) {
     h.renderWorld();
   }
-  if (overlay == 1) DrawTitlePicture();
+  if (overlay == OVERLAY_TITLE_PICTURE) titlePicture.Draw(gg.g_Display);
   if (!hudHidden && h.drawHud) h.drawHud(0);
   if (activeMessageWindow) {
     // Clear of the staff roll while it shows.
-    const int32_t viewWidth = overlay == 3 ? 5120 : gg.g_Camera ? gg.g_Camera->viewWidth : Camera::kViewWidth;
+    const int32_t viewWidth = overlay == OVERLAY_STAFF_ROLL ? 5120
+                              : gg.g_Camera                 ? gg.g_Camera->viewWidth
+                                                            : Camera::kViewWidth;
     activeMessageWindow->Draw(gg.g_Display, viewWidth);
   }
   if (activeChoiceMenu) activeChoiceMenu->Draw(gg.g_Display);
-  if (keyConfigScreen && waitState == WAIT_KEY_CONFIG) keyConfigScreen->Draw(gg.g_Display);
+  if (shownScreen && waitState == WaitState::kScreen) shownScreen->Draw(gg.g_Display);
   if (h.drawSceneOverlays) h.drawSceneOverlays(*this);
   if (h.present) h.present();
 }

@@ -4,7 +4,7 @@
 
 void EventRunner::ShowNotice(const char* text) {
   ShowMessageWindow(&messageWindow);
-  messageWindow.Say(text, nullptr, "", 0, -1000, 1, 1);
+  messageWindow.Narrate(text, MessageWindow::kWaitForKey);
   messageWindow.silent = 1;
   Story().OnNotice(text);
   RunFrames();

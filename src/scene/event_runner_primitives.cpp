@@ -2,24 +2,32 @@
 // names the wait the next RunFrames ends on.
 #include "render/palette_modes.h"
 #include "scene/event_runner.h"
+#include "scene/scene_screen.h"
 #include "shell/game_globals.h"
 #include "world/camera.h"
 #include "world/entity.h"
 
 void EventRunner::ShowMessageWindow(MessageWindow* window) {
   activeMessageWindow = window;
-  if (window) waitState = 1;
+  if (window) waitState = WaitState::kMessage;
 }
 
 void EventRunner::ShowChoiceMenu(ChoiceMenu* menu) {
   activeChoiceMenu = menu;
-  if (menu) waitState = 8;
+  if (menu) waitState = WaitState::kChoice;
 }
 
 void EventRunner::WaitFrames(int32_t steps) {
   frameCountdown = steps;
   frameCountdownActive = 1;
-  waitState = 2;
+  waitState = WaitState::kFrames;
+}
+
+void EventRunner::RunScreen(SceneScreen& screen) {
+  shownScreen = &screen;
+  waitState = WaitState::kScreen;
+  RunFrames();
+  shownScreen = nullptr;
 }
 
 void EventRunner::StartPaletteFade(const PALETTEENTRY* from, const PALETTEENTRY* to, int16_t steps, uint8_t first,
@@ -31,7 +39,7 @@ void EventRunner::StartPaletteFade(const PALETTEENTRY* from, const PALETTEENTRY*
   fadeLast = last;
   fadeStep = 0;
   fadeActive = 1;
-  waitState = 7;
+  waitState = WaitState::kFade;
 }
 
 void EventRunner::FadeInFromGrey(uint8_t level, int16_t steps, int32_t wide) {
@@ -47,7 +55,7 @@ void EventRunner::FadeOutToGrey(uint8_t level, int16_t steps, int32_t wide) {
 void EventRunner::ScrollCameraTo(int32_t x, int32_t y, int32_t stepX, int32_t stepY, int32_t clamp) {
   if (Camera* cam = gg.g_Camera) cam->SetTarget(x, y, stepX, stepY, clamp);
   cameraMode = CAMERA_TO_TARGET;
-  waitState = 11;
+  waitState = WaitState::kCamera;
 }
 
 void EventRunner::PanCameraToActor(Entity* actor, int32_t xOffset, int32_t snap) {
@@ -55,28 +63,28 @@ void EventRunner::PanCameraToActor(Entity* actor, int32_t xOffset, int32_t snap)
   cameraActor = actor;
   cameraXOffset = xOffset;
   cameraMode = snap ? CAMERA_SNAP_TO_ACTOR : CAMERA_GLIDE_TO_ACTOR;
-  waitState = 11;
+  waitState = WaitState::kCamera;
 }
 
 void EventRunner::SetCameraMode(int32_t mode) {
   cameraMode = mode;
-  waitState = 11;
+  waitState = WaitState::kCamera;
 }
 
 void EventRunner::ShakeCamera(int32_t xMin, int32_t xMax, int32_t yMin, int32_t yMax, int32_t swings,
                               int32_t speedX, int32_t speedY) {
   if (Camera* cam = gg.g_Camera) cam->SetShake(xMin, xMax, yMin, yMax, swings, speedX, speedY);
-  waitState = 9;
+  waitState = WaitState::kShake;
 }
 
 void EventRunner::ShowLetterbox(int32_t instant) {
   letterboxWanted = 1;
   letterboxAmount = instant ? 1000 : 0;
-  waitState = 12;
+  waitState = WaitState::kLetterboxShown;
 }
 
 void EventRunner::HideLetterbox(int32_t instant) {
   letterboxWanted = 0;
   if (instant) letterboxAmount = 0;
-  waitState = 13;
+  waitState = WaitState::kLetterboxHidden;
 }

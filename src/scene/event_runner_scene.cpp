@@ -71,11 +71,11 @@ int32_t EventRunner::PlayOneScene(int32_t kind, Entity* argument, int32_t argume
   cameraMode = CAMERA_STILL;
   frameCountdownActive = 0;
   blackScreen = 0;
-  overlay = 0;
+  overlay = OVERLAY_NONE;
   skippable = 0;
   letterboxWanted = 0;
   letterboxAmount = 0;
-  waitState = 0;
+  waitState = WaitState::kNone;
   for (ActorCommandSlot& slot : actorCommands) slot.command = 0;
 
   ++sceneDepth_;

@@ -16,7 +16,7 @@ namespace {
 void AimCameraAtHeroine() {
   Camera* cam = gg.g_Camera;
   Player* p = gg.g_Player;
-  if (!cam || !p || p->state == 2) return;
+  if (!cam || !p || p->State() == HeroineState::kFallingInPit) return;
   p->UpdateCamera();
   cam->viewX = cam->targetX;
   cam->viewY = cam->targetY;
@@ -48,14 +48,14 @@ void EventRunner::FadeInArea(int32_t switchMusic) {
     worldMode = WORLD_FROZEN;
     hudHidden = 1;
     deadline = gg.g_FrameTime + 1000;
-    waitState = 3;
+    waitState = WaitState::kDeadline;
     RunFrames();
     void* started = Hooks().startRequestedBgm ? Hooks().startRequestedBgm() : nullptr;
     if (started) {
       loadingCaption.Show(255, 224, "NOW LOADING ...", 3, 4, 1, 50, 50, 999, 50);
       captionShown = 1;
       musicPoll = 1;
-      waitState = 5;
+      waitState = WaitState::kMusicStart;
       RunFrames();
       musicPoll = 0;
       captionShown = 0;
@@ -83,18 +83,16 @@ void EventRunner::StartSceneMusic(MidiTrack* track, int32_t poll) {
   }
   gg.g_BgmLoop = 0;
   gg.g_CurrentBgm = track;
-  waitState = 4;
+  waitState = WaitState::kMusicEnd;
 }
 
 int32_t EventRunner::RunBossDefeatedFanfare(const char* text) {
   cameraMode = CAMERA_FOLLOW_HEROINE;
-  waitState = 11;
+  waitState = WaitState::kCamera;
   RunFrames();
   Player* heroine = gg.g_Player;
   if (heroine) {
-    heroine->state = 12;
-    heroine->subState = 0;
-    heroine->stateTimer = 0;
+    heroine->SetAction(HeroineState::kBossDefeatedCheer);
   }
   // The jingle is the tail of the boss tune: played once from its fanfare, whether or not the
   // tune was still playing.
@@ -115,11 +113,9 @@ int32_t EventRunner::RunBossDefeatedFanfare(const char* text) {
   ShowNotice(text);
   ShowMessageWindow(nullptr);
   if (heroine) {
-    heroine->state = 0;
-    heroine->subState = 0;
-    heroine->stateTimer = 0;
+    heroine->SetAction(HeroineState::kNormal);
   }
   cameraMode = CAMERA_STILL;
-  waitState = 11;
+  waitState = WaitState::kCamera;
   return 0;
 }

@@ -11,6 +11,7 @@
 
 #include "platform/gdi_api.h"
 #include "scene/key_config_names.h"
+#include "scene/scene_screen.h"
 
 class GameGlobals;
 class Display;
@@ -41,10 +42,10 @@ struct KeyConfigItem {
   int32_t bindingId = 0;
 };
 
-class KeyConfigScreen {
+class KeyConfigScreen : public SceneScreen {
  public:
   KeyConfigScreen() = default;
-  ~KeyConfigScreen() { FreeGdiIfCreated(); }
+  ~KeyConfigScreen() override { FreeGdiIfCreated(); }
   KeyConfigScreen(const KeyConfigScreen&) = delete;
   KeyConfigScreen& operator=(const KeyConfigScreen&) = delete;
 
@@ -75,9 +76,9 @@ class KeyConfigScreen {
   int32_t ReadMenuInput(const KeyboardDevice* keyboard, const JoystickDevice* controller, int32_t count,
                         int32_t rows, int32_t& cursor);
   // One logic step of the open screen; true once it closed (saved or not).
-  bool Step();
+  bool Step() override;
   // The screen over the back buffer; nothing before the drawing objects exist.
-  void Draw(Display* display) const;
+  void Draw(Display* display) const override;
   // Makes the fonts, pens and brushes of the drawing (once); false when a font is missing.
   bool CreateGdi();
   void FreeGdi();

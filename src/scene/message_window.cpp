@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int32_t kWaitMessage = 1;
 constexpr int32_t kMaxColumn = 24;
 constexpr int kBlipSlot = 0, kHighBlipSlot = 1;
 
@@ -88,6 +87,10 @@ void MessageWindow::Say(const char* message, Entity* who, const char* plate, COL
     lines = 3;
   }
   voice = voiceValue;
+}
+
+void MessageWindow::Speak(const char* message, Entity& who, int32_t waitForKey) {
+  Say(message, &who, who.name, who.nameColour, who.voice, waitForKey, kNewPage);
 }
 
 void MessageWindow::AppendText(const char* message, int32_t clear) {
@@ -189,7 +192,7 @@ bool MessageWindow::Step(const EventRunner& runner) {
     return false;
   }
   // The demonstrations never stop on a message: nothing is typed and the wait ends at once.
-  if (gg.g_GameMode != 0) return runner.waitState == kWaitMessage;
+  if (gg.g_GameMode != 0) return runner.waitState == WaitState::kMessage;
   blink = static_cast<int16_t>(blink >= 39 ? 0 : blink + 1);
   if (AllTyped()) {
     switch (advanceMode) {
@@ -205,7 +208,7 @@ bool MessageWindow::Step(const EventRunner& runner) {
         break;
       default: break;
     }
-    return runner.waitState == kWaitMessage;
+    return runner.waitState == WaitState::kMessage;
   }
   if (advanceMode != ADVANCE_COUNTDOWN && runner.IsAdvancePressed(1)) {
     while (!AllTyped()) TypeNext(1);

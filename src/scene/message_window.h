@@ -47,6 +47,14 @@ class MessageWindow {
   static constexpr int32_t kOpenFrames = 20;
   static constexpr int32_t kWidth = 496;
   static constexpr COLORREF kGrey = 0x606060, kBlue = 0xFF0000;
+  // Say's waitForKey.
+  static constexpr int32_t kWaitForKey = 1;  // once typed, the message waits for the advance input
+  static constexpr int32_t kNoKeyWait = 0;   // once typed, the message is finished (captions, questions)
+  // Say's newPage.
+  static constexpr int32_t kNewPage = 1;   // the old lines are cleared first
+  static constexpr int32_t kSamePage = 0;  // the text goes on after the old lines
+  // The blip pitch of narration, notices and captions: nobody's voice.
+  static constexpr int32_t kNarrationVoice = -1000;
 
   MessageWindow();
   MessageWindow(const MessageWindow&) = delete;
@@ -55,10 +63,19 @@ class MessageWindow {
   // A new message: text (Shift-JIS; "#n" breaks the line, "#b" shows the next character in
   // blue), over speaker (null: at the fixed place, no tail), with a name plate when name is not
   // empty, typed at the message-speed setting with blips at the voice pitch; waitForKey waits
-  // for the advance input once typed; newPage clears the old lines first. The opening plays
+  // for the advance input once typed; newPage clears the old lines first (kWaitForKey or
+  // kNoKeyWait, kNewPage or kSamePage). The opening plays
   // again unless the same speaker spoke last.
   void Say(const char* text, Entity* speaker, const char* name, COLORREF nameColour, int32_t voice,
            int32_t waitForKey, int32_t newPage);
+  // Narration, a notice or a question's line: Say at the fixed place with no speaker, no name
+  // plate and the narration voice, on a new page.
+  void Narrate(const char* text, int32_t waitForKey) {
+    Say(text, nullptr, "", 0, kNarrationVoice, waitForKey, kNewPage);
+  }
+  // A line of that speaker (not null) under the speaker's own name plate, colour and voice, on a
+  // new page.
+  void Speak(const char* text, Entity& speaker, int32_t waitForKey);
   // Adds text to be typed (with clear, on an empty window) and leaves everything else alone.
   void AppendText(const char* text, int32_t clear);
   // Empties the text and restarts the lines.

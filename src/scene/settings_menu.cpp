@@ -1,10 +1,11 @@
-// The settings menu of the title screen: a top list of the settings with their descriptions in
-// the caption window, one page per setting that stores the chosen value at once, and the two
-// rebinding screens. The title menu writes the settings file when the menu returns.
+// The settings menu's top list and pages, and the music output switched by its page.
+#include "scene/settings_menu.h"
+
 #include <cstring>
 
 #include "platform/music_system.h"
 #include "scene/event_runner.h"
+#include "scene/rebinding_screen.h"
 #include "shell/game_globals.h"
 #include "shell/play_loop_hooks.h"
 #include "shell/system_settings.h"
@@ -17,7 +18,7 @@ using Field = shell::SystemSettings::Field;
 
 constexpr int32_t kMenuTop = 128;
 constexpr int32_t kRowHeight = 28;
-constexpr int32_t kBack = 106;
+constexpr int32_t kBack = RESULT_QUIT;  // the way back, as on every menu
 constexpr int32_t kPagePad = 9, kPageKeyboard = 10;
 
 struct TopEntry {
@@ -73,59 +74,64 @@ void SwitchMusicOutput(int32_t musicSetting) {
 
 }  // namespace
 
-void EventRunner::SetMenuPlate(const char* plate) {
-  std::strncpy(messageWindow.name, plate, sizeof messageWindow.name - 1);
-  messageWindow.name[sizeof messageWindow.name - 1] = '\0';
-  messageWindow.hasNamePlate = 1;
+void SettingsMenu::SetPlate(const char* plate) {
+  MessageWindow& window = runner_.messageWindow;
+  std::strncpy(window.name, plate, sizeof window.name - 1);
+  window.name[sizeof window.name - 1] = '\0';
+  window.hasNamePlate = 1;
 }
 
-int32_t EventRunner::RunSettingsMenu(int32_t page) {
-  if (page == 0) {
-    int32_t remembered = 1;
-    for (;;) {
-      ChoiceMenu& menu = choiceMenu;
-      menu.Init(kMenuTop);
-      menu.rowHeight = kRowHeight;
-      SetMenuPlate(t::PLATE_TOP);
-      menu.linkedWindow = &messageWindow;
-      for (const TopEntry& e : kTopEntries)
-        menu.AddItem(e.value, e.text, e.subText, e.value != kPagePad || gg.g_Joystick != nullptr);
-      for (int16_t i = 0; i < menu.count; ++i)
-        if (menu.entries[i].value == remembered && menu.entries[i].enabled) menu.cursor = i;
-      const int32_t value = AskChoice();
-      if (value == kBack || value == 0) break;
-      if (value == kPagePad || value == kPageKeyboard) {
-        SetMenuPlate(value == kPagePad ? t::PLATE_PAD : t::PLATE_KEYBOARD);
-        menu.linkedWindow = nullptr;
-        if (value == kPagePad) RunControllerConfig();
-        else RunKeyboardConfig();
-      } else {
-        RunSettingsMenu(value);
-      }
-      remembered = value;
-    }
-    ApplySettings(gg);
-    return 0;
-  }
+int32_t SettingsMenu::Run(int32_t page) {
+  if (page == 0) RunTopList();
+  else if (page >= 1 && page <= 8) RunPage(page);
+  return 0;
+}
 
-  if (page < 1 || page > 8) return 0;
+void SettingsMenu::RunTopList() {
+  ChoiceMenu& menu = runner_.choiceMenu;
+  int32_t remembered = 1;
+  for (;;) {
+    menu.Init(kMenuTop);
+    menu.rowHeight = kRowHeight;
+    SetPlate(t::PLATE_TOP);
+    menu.linkedWindow = &runner_.messageWindow;
+    for (const TopEntry& e : kTopEntries)
+      menu.AddItem(e.value, e.text, e.subText, e.value != kPagePad || gg.g_Joystick != nullptr);
+    for (int16_t i = 0; i < menu.count; ++i)
+      if (menu.entries[i].value == remembered && menu.entries[i].enabled) menu.cursor = i;
+    const int32_t value = runner_.AskChoice();
+    if (value == kBack || value == 0) break;
+    if (value == kPagePad || value == kPageKeyboard) {
+      SetPlate(value == kPagePad ? t::PLATE_PAD : t::PLATE_KEYBOARD);
+      menu.linkedWindow = nullptr;
+      RebindingScreen(runner_, value == kPagePad ? RebindingScreen::Device::kController
+                                                 : RebindingScreen::Device::kKeyboard)
+          .Run();
+    } else {
+      Run(value);
+    }
+    remembered = value;
+  }
+  ApplySettings(gg);
+}
+
+void SettingsMenu::RunPage(int32_t page) {
   const Page& p = kPages[page - 1];
-  ChoiceMenu& menu = choiceMenu;
+  ChoiceMenu& menu = runner_.choiceMenu;
   menu.Init(kMenuTop);
   menu.rowHeight = kRowHeight;
-  SetMenuPlate(p.plate);
+  SetPlate(p.plate);
   // The window keeps the page's title only: no description under a page's rows.
-  messageWindow.AppendText("", 1);
+  runner_.messageWindow.AppendText("", 1);
   const int32_t current = gg.g_SystemSettings[p.field];
   for (int32_t i = 0; i < p.count; ++i) {
     menu.AddItem(p.entries[i].value, p.entries[i].text, "", 1);
     if (p.entries[i].value == current) menu.cursor = static_cast<int16_t>(i);
   }
-  const int32_t value = AskChoice();
+  const int32_t value = runner_.AskChoice();
   if (value != kBack && value != 0) {
     gg.g_SystemSettings[p.field] = value;
     if (p.field == Field::kMusic) SwitchMusicOutput(value);
   }
   ApplySettings(gg);
-  return 0;
 }

@@ -18,7 +18,6 @@
 namespace {
 
 constexpr int kStageClearTune = 17;
-constexpr int32_t kTallyState = 11;  // the heroine's own state that holds her still for the tally
 
 // The worth of one coin by the share of the group's coins taken (rows: all, 90 %, 80 %, 70 %,
 // 60 % or more, less) and the difficulty (columns: 3, 2, 1).
@@ -75,9 +74,8 @@ int32_t EventRunner::RunStageClearScene() {
   PlayMusic(gg.g_GameMode == 11 ? nullptr : gg.g_MusicSlots[kStageClearTune], 0);
   musicPoll = 0;
   if (Player* p = gg.g_Player) {
-    p->state = kTallyState;
-    p->subState = 0;
-    p->stateTimer = 0;
+    // Her own pose holds her still for the tally.
+    p->SetAction(HeroineState::kStageClearPose);
   }
   hudHidden = 1;
   Game* game = g_Game;
@@ -120,7 +118,7 @@ int32_t EventRunner::RunStageClearScene() {
   game->tallyCounting = 1;
   game->UpdateScoreTexts();
   game->textPanelShown = 1;
-  waitState = 10;
+  waitState = WaitState::kTally;
   RunFrames();
   if (Hooks().writeScoreCodeFile) Hooks().writeScoreCodeFile();
   return 0;

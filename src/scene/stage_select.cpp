@@ -26,13 +26,12 @@ constexpr int32_t kStageExit = 99;
 }  // namespace
 
 void EventRunner::RunStageSelect() {
-  gg.RequestTransition(0, 0, 0, 0);
+  gg.ClearTransition();
   Player* heroine = GetPlayer();
   if (heroine) {
     if (Entity* mark = heroine->AttachEffect(kPuzzledMark)) QueueActorCommand(CMD_WAIT_GONE, mark);
     ShowMessageWindow(&messageWindow);
-    messageWindow.Say(texts::stage_select::WHERE_TO, heroine, heroine->name, heroine->nameColour, heroine->voice, 0,
-                      1);
+    messageWindow.Speak(texts::stage_select::WHERE_TO, *heroine, MessageWindow::kNoKeyWait);
     messageWindow.silent = 1;
   }
 
@@ -58,5 +57,5 @@ void EventRunner::RunStageSelect() {
   if (chosen <= 0 || chosen >= kStageRecordSlots || !gg.g_StageRecords[chosen]) return;
   if (gg.g_CurrentArea) gg.g_Progress.areaId = gg.g_CurrentArea->areaId;
   SaveGame(SAVE_DIARY, save::kTownDiarySlot, save::kDiaryHeader);
-  gg.RequestTransition(kStageExit, gg.g_StageRecords[chosen]->firstAreaId, 0, shell::kTransitionStageSelect);
+  gg.RequestTransition(kStageExit, gg.g_StageRecords[chosen]->firstAreaId, 0, shell::TransitionKind::kSaveAndLeave);
 }

@@ -5,16 +5,15 @@
 
 #include "actors/player.h"
 #include "platform/display.h"
-#include "platform/image_data.h"
 #include "platform/input_system.h"
 #include "platform/input_device.h"
-#include "platform/surface.h"
 #include "platform/sys/files.h"
 #include "render/palette_modes.h"
 #include "scene/choice_menu.h"
 #include "scene/diary_texts.h"
 #include "scene/event_runner.h"
 #include "scene/save_game.h"
+#include "scene/settings_menu.h"
 #include "scene/system_file.h"
 #include "shell/fatal.h"
 #include "shell/game_globals.h"
@@ -25,8 +24,6 @@
 namespace {
 
 constexpr int32_t kTitleAreaId = 909900;
-constexpr uint32_t kTitlePictureBitmap = 841;
-constexpr uint32_t kMagenta = 0xFF00FF;
 constexpr int32_t kTitleRowHeight = 28;
 constexpr int16_t kGreyFadeSteps = 50;
 constexpr int32_t kDiarySound = 9;
@@ -43,33 +40,29 @@ void LookForController() {
   if (gg.g_Input->FindJoystick(&gg.g_Joystick, gg.g_hWnd) && gg.g_Joystick) gg.g_Joystick->Acquire();
 }
 
-}  // namespace
-
-void EventRunner::GreyOutForSubMenu() {
+// The grey behind a sub-menu, faded in from the title's colours, and the colours back after it.
+void GreyOutForSubMenu(EventRunner& runner) {
   for (int i = 0; i < 256; ++i) {
     const PALETTEENTRY& c = g_WorkPalette[i];
     const uint8_t grey = static_cast<uint8_t>((c.red + c.green + c.blue) / 3);
-    fadeScratch[i] = {grey, grey, grey, c.flags};
+    runner.fadeScratch[i] = {grey, grey, grey, c.flags};
   }
-  StartPaletteFade(g_WorkPalette, fadeScratch, kGreyFadeSteps, 1, 223);
+  runner.StartPaletteFade(g_WorkPalette, runner.fadeScratch, kGreyFadeSteps, 1, 223);
 }
 
-void EventRunner::ColourBackFromSubMenu() { StartPaletteFade(fadeScratch, g_WorkPalette, kGreyFadeSteps, 1, 223); }
+void ColourBackFromSubMenu(EventRunner& runner) {
+  runner.StartPaletteFade(runner.fadeScratch, g_WorkPalette, kGreyFadeSteps, 1, 223);
+}
+
+}  // namespace
 
 int32_t EventRunner::RunTitleMenu() {
   WarpToArea(kTitleAreaId, 1, 0);
-  overlay = 1;
-  StartTitlePicture();
+  overlay = OVERLAY_TITLE_PICTURE;
+  titlePicture.Start();
   if (Hooks().startRequestedBgm) Hooks().startRequestedBgm();
 
-  ImageData image;
-  titlePicture = nullptr;
-  if (gg.g_Display && image.LoadBitmapResource(kTitlePictureBitmap)) {
-    Surface* made = nullptr;
-    if (gg.g_Display->CreateSurfaceFromImage(&made, &image, 0, 0, 0, 0, 0, kMagenta, 0, 0) && made)
-      titlePicture = made;
-  }
-  image.Free();
+  titlePicture.LoadPicture(gg.g_Display);
 
   hudHidden = 1;
   if (Player* heroine = gg.g_Player) {
@@ -98,7 +91,7 @@ int32_t EventRunner::RunTitleMenu() {
       if (menu.entries[i].value == remembered && menu.entries[i].enabled) menu.cursor = i;
     ShowChoiceMenu(&menu);
     RunFrames();
-    if (titleIdleCountdown <= 0) {
+    if (titlePicture.IdleRanOut()) {
       result = RESULT_DEMO;
       break;
     }
@@ -108,19 +101,19 @@ int32_t EventRunner::RunTitleMenu() {
       case RESULT_CONTINUE:
       case RESULT_QUIT: result = remembered; break;
       case RESULT_LOAD_DIARY: {
-        overlay = 0;
+        overlay = OVERLAY_NONE;
         activeChoiceMenu = nullptr;
         const int32_t slot = ChooseDiarySlot(diary::MODE_LOAD);
         selectedDiarySlot = slot;
         CloseSceneWindows();
-        overlay = 1;
+        overlay = OVERLAY_TITLE_PICTURE;
         if (slot != 0) result = RESULT_LOAD_DIARY;
         break;
       }
       case RESULT_COPY_TO_DIARY: {
-        overlay = 0;
+        overlay = OVERLAY_NONE;
         activeChoiceMenu = nullptr;
-        GreyOutForSubMenu();
+        GreyOutForSubMenu(*this);
         const int32_t slot = ChooseDiarySlot(diary::MODE_COPY);
         if (slot != 0 && CopyAutosaveToDiary(slot)) {
           if (Hooks().playSystemSound) Hooks().playSystemSound(kDiarySound);
@@ -129,20 +122,20 @@ int32_t EventRunner::RunTitleMenu() {
           ShowNotice(text);
         }
         CloseSceneWindows();
-        overlay = 1;
-        ColourBackFromSubMenu();
+        overlay = OVERLAY_TITLE_PICTURE;
+        ColourBackFromSubMenu(*this);
         break;
       }
       case RESULT_SETTINGS:
-        overlay = 0;
+        overlay = OVERLAY_NONE;
         activeChoiceMenu = nullptr;
-        GreyOutForSubMenu();
+        GreyOutForSubMenu(*this);
         OpenMenuCaption(texts::title::SETTINGS_PLATE, 0xFF8888);
         choiceMenu.linkedWindow = &messageWindow;
-        RunSettingsMenu(0);
+        SettingsMenu(*this).Run(0);
         CloseSceneWindows();
-        overlay = 1;
-        ColourBackFromSubMenu();
+        overlay = OVERLAY_TITLE_PICTURE;
+        ColourBackFromSubMenu(*this);
         // A user-data folder that takes no file cannot keep a game either.
         if (!WriteSystemFile()) ExitWithFatal(texts::startup::CANNOT_WRITE);
         break;
@@ -150,9 +143,8 @@ int32_t EventRunner::RunTitleMenu() {
     }
   }
 
-  if (titlePicture && gg.g_Display) gg.g_Display->DestroyChild(titlePicture->indexInParent);
-  titlePicture = nullptr;
-  overlay = 0;
+  titlePicture.FreePicture(gg.g_Display);
+  overlay = OVERLAY_NONE;
   CloseSceneWindows();
   UnloadCurrentArea();
   return result;

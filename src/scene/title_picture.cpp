@@ -1,10 +1,9 @@
-// The title screen's animated picture: the title strip, a piece that flies in from the left and
-// the emblem that slides down and then bobs with a pulse. Its idle countdown is what turns an
-// untouched title screen into the demonstration.
+// The title picture's phases, its pulse and its pieces on the back buffer.
+#include "scene/title_picture.h"
+
 #include "platform/display.h"
+#include "platform/image_data.h"
 #include "platform/surface.h"
-#include "scene/event_runner.h"
-#include "shell/game_globals.h"
 
 namespace {
 
@@ -13,57 +12,73 @@ constexpr int32_t kPieceW = 160, kPieceH = 96;
 constexpr int32_t kEmblemX = 0, kEmblemY = 0;
 constexpr int32_t kMoverX = 160, kMoverY = 0;
 constexpr int32_t kStripX = 0, kStripY = 96, kStripW = 480, kStripH = 128;
+constexpr uint32_t kPictureBitmap = 841;
+constexpr uint32_t kMagenta = 0xFF00FF;
 
 }  // namespace
 
-void EventRunner::StartTitlePicture() {
-  titlePhase = 0;
-  titlePhaseCountdown = 300;
-  titlePulse = 0;
-  titlePulseDirection = 0;
-  titleSlide = -256;
-  titlePieceX = 80;
-  titlePieceY = 64;
-  titlePieceSpeed = -80;
-  titleIdleCountdown = kTitleIdleSteps;
+void TitlePicture::Start() {
+  phase = 0;
+  phaseCountdown = 300;
+  pulse = 0;
+  pulseDirection = 0;
+  slide = -256;
+  pieceX = 80;
+  pieceY = 64;
+  pieceSpeed = -80;
+  idleCountdown = kIdleSteps;
 }
 
-bool EventRunner::StepTitlePicture() {
-  switch (titlePhase) {
+bool TitlePicture::Step() {
+  switch (phase) {
     case 0:
     case 2:
-      if (--titlePhaseCountdown < 0) ++titlePhase;
+      if (--phaseCountdown < 0) ++phase;
       break;
     case 1:
-      titleSlide += 4;
-      if (titleSlide >= 0) {
-        titlePhase = 2;
-        titlePhaseCountdown = 20;
+      slide += 4;
+      if (slide >= 0) {
+        phase = 2;
+        phaseCountdown = 20;
       }
       break;
     case 3:
-      titlePieceSpeed += 5;
-      titlePieceX += 5;
-      titlePieceY += titlePieceSpeed / 10;
-      if (titlePieceSpeed >= 75) titlePhase = 4;
+      pieceSpeed += 5;
+      pieceX += 5;
+      pieceY += pieceSpeed / 10;
+      if (pieceSpeed >= 75) phase = 4;
       break;
     default: break;
   }
-  if (titlePulseDirection == 0) {
-    if (++titlePulse >= 160) titlePulseDirection = 1;
-  } else if (--titlePulse <= 0) {
-    titlePulseDirection = 0;
+  if (pulseDirection == 0) {
+    if (++pulse >= 160) pulseDirection = 1;
+  } else if (--pulse <= 0) {
+    pulseDirection = 0;
   }
-  if (titleIdleCountdown <= 0) return true;
-  --titleIdleCountdown;
+  if (idleCountdown <= 0) return true;
+  --idleCountdown;
   return false;
 }
 
-void EventRunner::DrawTitlePicture() {
-  Display* display = gg.g_Display;
-  if (!titlePicture || !display || !display->backBuffer) return;
+void TitlePicture::Draw(Display* display) const {
+  if (!picture_ || !display || !display->backBuffer) return;
   Surface* back = display->backBuffer;
-  titlePicture->BltRectTo(back, 80, 80, kStripX, kStripY, kStripW, kStripH);
-  titlePicture->BltRectTo(back, titlePieceX, titlePieceY - 32, kMoverX, kMoverY, kPieceW, kPieceH);
-  titlePicture->BltRectTo(back, 80, titlePulse / 10 + titleSlide + 16, kEmblemX, kEmblemY, kPieceW, kPieceH);
+  picture_->BltRectTo(back, 80, 80, kStripX, kStripY, kStripW, kStripH);
+  picture_->BltRectTo(back, pieceX, pieceY - 32, kMoverX, kMoverY, kPieceW, kPieceH);
+  picture_->BltRectTo(back, 80, pulse / 10 + slide + 16, kEmblemX, kEmblemY, kPieceW, kPieceH);
+}
+
+void TitlePicture::LoadPicture(Display* display) {
+  FreePicture(display);
+  ImageData image;
+  if (display && image.LoadBitmapResource(kPictureBitmap)) {
+    Surface* made = nullptr;
+    if (display->CreateSurfaceFromImage(&made, &image, 0, 0, 0, 0, 0, kMagenta, 0, 0) && made) picture_ = made;
+  }
+  image.Free();
+}
+
+void TitlePicture::FreePicture(Display* display) {
+  if (picture_ && display) display->DestroyChild(picture_->indexInParent);
+  picture_ = nullptr;
 }

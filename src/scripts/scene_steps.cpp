@@ -8,6 +8,7 @@
 #include "scene/actor_command_slot.h"
 #include "scene/event_runner.h"
 #include "scripts/story_flags.h"
+#include "scripts/talk_lines.h"
 #include "shell/bgm.h"
 #include "shell/game.h"
 #include "shell/game_globals.h"
@@ -42,20 +43,13 @@ void StartAreaTune() { StartRequestedBgm(); }
 void Line(EventRunner& runner, Entity* speaker, const char* text) {
   runner.ShowMessageWindow(&runner.messageWindow);
   if (speaker)
-    runner.messageWindow.Say(text, speaker, speaker->name, speaker->nameColour, speaker->voice, 1, 1);
+    runner.messageWindow.Speak(text, *speaker, MessageWindow::kWaitForKey);
   else
-    runner.messageWindow.Say(text, nullptr, "", 0, -1000, 1, 1);
+    runner.messageWindow.Narrate(text, MessageWindow::kWaitForKey);
   runner.RunFrames();
 }
 
-void ShowSpeakerIfHigh(EventRunner& runner, const Entity* speaker) {
-  const Camera* cam = gg.g_Camera;
-  if (!speaker || !cam) return;
-  const int32_t top = speaker->y - 2080;
-  if (top < 0 || top >= cam->viewY) return;
-  runner.ScrollCameraTo(cam->targetX, top, 10, 20, 1);
-  runner.RunFrames();
-}
+void ShowSpeakerIfHigh(EventRunner& runner, const Entity* speaker) { talk::FrameSpeaker(runner, speaker); }
 
 void KeepInRoom(const Entity& actor, int32_t& x, int32_t& y) {
   const Area* room = gg.g_CurrentArea;
@@ -129,7 +123,7 @@ void StartBossFight() {
   if (Player* heroine = GetPlayer()) heroine->bossFraming = 1;
 }
 
-void StayHere() { gg.RequestTransition(0, 0, 0, 0); }
+void StayHere() { gg.ClearTransition(); }
 
 bool AskLeaveArea(EventRunner& runner) {
   Player* heroine = GetPlayer();
@@ -139,8 +133,7 @@ bool AskLeaveArea(EventRunner& runner) {
   heroine->SetAction(kAskingPose);
   ShowSpeakerIfHigh(runner, heroine);
   runner.ShowMessageWindow(&runner.messageWindow);
-  runner.messageWindow.Say(texts::area_exit::LEAVE_QUESTION, heroine, heroine->name, heroine->nameColour,
-                           heroine->voice, 0, 1);
+  runner.messageWindow.Speak(texts::area_exit::LEAVE_QUESTION, *heroine, MessageWindow::kNoKeyWait);
   runner.RunFrames();
   const bool yes = runner.AskYesNo(kQuestionTop) == RESULT_YES;
   runner.ShowMessageWindow(nullptr);
@@ -152,7 +145,7 @@ bool AskLeaveArea(EventRunner& runner) {
 void EndChapter(EventRunner& runner, int32_t stageFlag) {
   runner.SetFlag(flags::kChapter, runner.GetFlag(flags::kChapter) + 1, 0);
   runner.MarkFlagDone(stageFlag);
-  gg.RequestTransition(0, kTeacherHouse, 0, shell::kTransitionStageEnd);
+  gg.RequestTransition(0, kTeacherHouse, 0, shell::TransitionKind::kClearStage);
 }
 
 }  // namespace steps

@@ -18,16 +18,15 @@ namespace {
 // How far above a speaker's top edge the balloon reaches.
 constexpr int32_t kBalloonRise = 2080;
 constexpr int32_t kFrameStepX = 10, kFrameStepY = 20;
-constexpr int32_t kNarratorVoice = -1000;
 
 void Show(EventRunner& runner, Entity* speaker, const char* text, int32_t thought) {
   MessageWindow& w = runner.messageWindow;
   runner.ShowMessageWindow(&w);
   if (speaker) {
-    w.Say(text, speaker, speaker->name, speaker->nameColour, speaker->voice, 1, 1);
+    w.Speak(text, *speaker, MessageWindow::kWaitForKey);
     w.thought = thought;
   } else {
-    w.Say(text, nullptr, "", 0, kNarratorVoice, 1, 1);
+    w.Narrate(text, MessageWindow::kWaitForKey);
     w.silent = 1;
   }
   runner.RunFrames();

@@ -92,7 +92,7 @@ void Wardrobe(EventRunner& r) {
 
   MessageWindow& w = r.messageWindow;
   r.ShowMessageWindow(&w);
-  w.Say(t::WARDROBE_NOTE, nullptr, "", 0, -1000, 0, 1);
+  w.Narrate(t::WARDROBE_NOTE, MessageWindow::kNoKeyWait);
   w.silent = 1;
   w.SetFixedPosition(kWardrobeNoteX, kWardrobeNoteY, 0);
   w.SetLayout(kWardrobeNoteLines);

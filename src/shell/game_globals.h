@@ -81,7 +81,11 @@ class GameGlobals {
   GameGlobals& operator=(const GameGlobals&) = delete;
 
   // Stores the four values, replacing any pending request; (0, 0, 0, 0) clears it.
+  void RequestTransition(int32_t exitNumber, int32_t areaId, int32_t arrivalId, shell::TransitionKind kind);
+  // The same with the kind as a number, as maps and the story scripts give it.
   void RequestTransition(int32_t exitNumber, int32_t areaId, int32_t arrivalId, int32_t kind);
+  // Nothing pending any more.
+  void ClearTransition() { RequestTransition(0, 0, 0, shell::TransitionKind::kNone); }
   // difficulty 1 takes easy, 2 normal, any other hard.
   int32_t PickByDifficulty(int32_t easy, int32_t normal, int32_t hard) const {
     return g_Difficulty == 1 ? easy : g_Difficulty == 2 ? normal : hard;

@@ -29,10 +29,15 @@ namespace {
 
 bool Timed(const Area* area) { return area && area->group && area->group->untimed == 0; }
 
+using shell::TransitionKind;
+
+// The kinds that count the stage-clear tally when they leave a timed area.
+bool Tallied(TransitionKind k) { return k == TransitionKind::kClearStage || k == TransitionKind::kMoveInPlayTallied; }
+
 void EnterArea(Game& game, Area& area) {
   const int32_t arrival = gg.g_TransitionRequest.arrivalId;
   for (BossTrigger& t : game.bossTriggers) t.armed = 0;
-  gg.RequestTransition(0, 0, 0, 0);
+  gg.ClearTransition();
   if (Hooks().loadArea) Hooks().loadArea(area);
   gg.g_CurrentArea = &area;
   Story().OnAreaEntered(area.areaId);
@@ -84,16 +89,16 @@ int32_t RunStep(Game& game) {
     }
     if (!boss->active) {
       if (player) player->bossFraming = 0;
-      gg.RequestTransition(0, 0, 0, 2);
+      gg.RequestTransition(0, 0, 0, TransitionKind::kClearStage);
     }
   }
-  if (gg.g_TransitionRequest.kind != 0) {
+  if (gg.g_TransitionRequest.Kind() != TransitionKind::kNone) {
     PlaySceneResult(SCENE_AREA_EXIT);
-    const int32_t k = gg.g_TransitionRequest.kind;
-    if ((k == 2 || k == 4) && Timed(area)) PlaySceneResult(SCENE_STAGE_CLEAR);
-    if (gg.g_TransitionRequest.kind != 0) {
+    const shell::TransitionKind k = gg.g_TransitionRequest.Kind();
+    if (Tallied(k) && Timed(area)) PlaySceneResult(SCENE_STAGE_CLEAR);
+    if (gg.g_TransitionRequest.Kind() != TransitionKind::kNone) {
       PlaySceneResult(SCENE_FADE_OUT);
-      return k;
+      return shell::ToInt(k);
     }
   }
   if (player) player->UpdateCamera();
@@ -219,16 +224,17 @@ int32_t RunAreaPlay(Game& game) {
       if (result == 0) DrawPass(game);
     }
     if (Hooks().unloadArea) Hooks().unloadArea(*area);
-    switch (result) {
-      case 1:
-      case 4:
+    // The result is a transition kind when a request ended the play here, else a result code.
+    switch (static_cast<TransitionKind>(result)) {
+      case TransitionKind::kMoveInPlay:
+      case TransitionKind::kMoveInPlayTallied:
         // An id that no area has keeps the area just left.
         if (Area* next = gg.FindArea(gg.g_TransitionRequest.areaId)) area = next;
         intro = false;
         continue;
-      case 2:
-      case 3:
-      case 5:
+      case TransitionKind::kClearStage:
+      case TransitionKind::kSaveAndLeave:
+      case TransitionKind::kLeaveUnsaved:
         if (Hooks().stopBgm) Hooks().stopBgm();
         gg.g_CurrentBgm = nullptr;
         gg.g_BgmLoop = 0;
@@ -240,16 +246,16 @@ int32_t RunAreaPlay(Game& game) {
           gg.g_Progress.spirits[i].state = 0;
           gg.g_Progress.spirits[i].gauge = 0;
         }
-        if (result != 5) {
+        if (result != shell::ToInt(TransitionKind::kLeaveUnsaved)) {
           SaveGame(1, 0, 0);
           game.restartKind = 1;
           game.restartSlot = 0;
         }
         return result;
-      case 6:
+      case TransitionKind::kPlayEnding:
         PlaySceneResult(SCENE_ENDING);
         return RESULT_QUIT;
-      case 9: return RESULT_QUIT;
+      case TransitionKind::kBackToTitle: return RESULT_QUIT;
       default: return result;
     }
   }

@@ -20,7 +20,6 @@
 class RoomSceneTest : public SceneHostTest {
  protected:
   static constexpr int32_t kFloorRow = 20, kFloorY = kFloorRow * 320;
-  static constexpr int32_t kWaitMessage = 1, kWaitChoice = 8;
 
   // The area the room stands for (the scripts read it).
   virtual int32_t AreaId() const = 0;
@@ -58,7 +57,7 @@ class RoomSceneTest : public SceneHostTest {
     ++steps;
     if (Elapsed() < busyUntil) return;
     EventRunner& r = *runner;
-    if (r.waitState == kWaitChoice && r.activeChoiceMenu && r.activeChoiceMenu->shown) {
+    if (r.waitState == WaitState::kChoice && r.activeChoiceMenu && r.activeChoiceMenu->shown) {
       ChoiceMenu& m = *r.activeChoiceMenu;
       if (answers.empty()) return;
       if (m.GetSelectedValue() == answers.front() || downs >= m.count) {
@@ -70,7 +69,7 @@ class RoomSceneTest : public SceneHostTest {
         ++downs;
         Tap(input::kKeyDown);
       }
-    } else if (r.waitState == kWaitMessage && r.activeMessageWindow && r.activeMessageWindow->waitingMark) {
+    } else if (r.waitState == WaitState::kMessage && r.activeMessageWindow && r.activeMessageWindow->waitingMark) {
       said.push_back({r.activeMessageWindow->speaker, WindowText()});
       Tap(input::kKeyEnter);
     }

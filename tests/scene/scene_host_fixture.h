@@ -6,6 +6,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@
 #include "scene/choice_menu.h"
 #include "scene/event_runner.h"
 #include "scene/glyph_text.h"
+#include "scene/key_config.h"
+#include "scene/scene_globals.h"
 #include "shell/game.h"
 #include "shell/game_globals.h"
 #include "shell/play_loop_hooks.h"
@@ -38,8 +41,7 @@ class SceneHostTest : public ::testing::Test {
     host->SetControllerPresent(WithController());
     ASSERT_TRUE(host->GetWindow().Open("scene", false));
     gg.g_hWnd = &host->GetWindow();
-    g_Game = game.get();
-    g_AppActive = 1;
+    globals.emplace(*game, *runner, camera, *area);
     ASSERT_EQ(root.CreateInput(&gg.g_Input, nullptr), 1);
     ASSERT_EQ(gg.g_Input->CreateKeyboard(&gg.g_Keyboard, gg.g_hWnd, 32), 1);
     ASSERT_EQ(gg.g_Keyboard->Acquire(), 1);
@@ -51,34 +53,23 @@ class SceneHostTest : public ::testing::Test {
     }
     for (int32_t& s : gg.g_KeySlots) s = input::kUnbound;
     gg.g_KeySlots[input::kKeyMagic] = sys::key::kX;
-    gg.g_EventRunner = runner.get();
-    gg.g_Camera = &camera;
-    saved = Hooks();
-    Hooks() = WorldHooks{};
     Hooks().updateArea = [](Area&) { current->OnWorldStep(); };
     Hooks().playSystemSound = [](int32_t slot) { current->OnSystemSound(slot); };
     area->group = &group;
     gg.g_Areas[0] = area.get();
-    gg.g_CurrentArea = area.get();
     gg.g_GameMode = 0;
-    gg.g_LastUpdateTick = 0;
-    gg.g_InputCooldown = 0;
     start = host->Time().TickMs();
   }
 
   void TearDown() override {
-    Hooks() = saved;
+    globals.reset();
     gg.g_GameMode = 0;
     gg.g_Areas[0] = nullptr;
-    gg.g_CurrentArea = nullptr;
-    gg.g_EventRunner = nullptr;
-    gg.g_Camera = nullptr;
     root.Shutdown();
     gg.g_Input = nullptr;
     gg.g_Keyboard = nullptr;
     gg.g_Joystick = nullptr;  // a later test must not read a destroyed controller
     gg.g_hWnd = nullptr;
-    g_Game = nullptr;
     host.reset();
     current = nullptr;
   }
@@ -119,6 +110,8 @@ class SceneHostTest : public ::testing::Test {
   // A menu row's text, and the text the message window holds.
   static std::string RowText(const ChoiceMenuEntry& e) { return CellText(e.text); }
   std::string WindowText() const { return CellText(runner->messageWindow.text); }
+  // The rebinding screen the director waits on, if that is what it shows.
+  const KeyConfigScreen* ShownKeyScreen() const { return dynamic_cast<const KeyConfigScreen*>(runner->shownScreen); }
 
   static inline SceneHostTest* current = nullptr;
   std::unique_ptr<sys::HeadlessHost> host;
@@ -128,7 +121,7 @@ class SceneHostTest : public ::testing::Test {
   Camera camera;
   AreaGroup group;
   std::unique_ptr<Area> area = std::make_unique<Area>();
-  WorldHooks saved;
+  std::optional<SceneGlobals> globals;
   uint32_t start = 0;
   int32_t steps = 0;
 };

@@ -49,14 +49,14 @@ TEST(NewGameProgress, BytesForEachDifficulty) {
 }
 
 TEST(GameGlobals, TransitionReplacesAndClears) {
-  gg.RequestTransition(1, 10100, 0, 1);
-  gg.RequestTransition(7, 20100, 55, 2);
+  gg.RequestTransition(1, 10100, 0, shell::TransitionKind::kMoveInPlay);
+  gg.RequestTransition(7, 20100, 55, shell::TransitionKind::kClearStage);
   EXPECT_EQ(gg.g_TransitionRequest.exitNumber, 7);
   EXPECT_EQ(gg.g_TransitionRequest.areaId, 20100);
   EXPECT_EQ(gg.g_TransitionRequest.arrivalId, 55);
-  EXPECT_EQ(gg.g_TransitionRequest.kind, 2);
-  gg.RequestTransition(0, 0, 0, 0);
-  EXPECT_EQ(gg.g_TransitionRequest.kind, 0);
+  EXPECT_EQ(gg.g_TransitionRequest.Kind(), shell::TransitionKind::kClearStage);
+  gg.ClearTransition();
+  EXPECT_EQ(gg.g_TransitionRequest.Kind(), shell::TransitionKind::kNone);
   EXPECT_EQ(gg.g_TransitionRequest.areaId, 0);
 }
 

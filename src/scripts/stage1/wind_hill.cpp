@@ -60,7 +60,7 @@ void EnterKingSlimeRoom(EventRunner& runner) {
 void LeaveKingSlimeRoom(EventRunner& runner) {
   runner.RunBossDefeatedFanfare(texts::area_exit::KING_SLIME_DEFEATED);
   WindChildJoins(runner);
-  gg.RequestTransition(0, 10400, 0, shell::kTransitionStageEnd);
+  gg.RequestTransition(0, 10400, 0, shell::TransitionKind::kClearStage);
 }
 
 void LeaveHilltop(EventRunner& runner) {

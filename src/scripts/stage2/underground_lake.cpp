@@ -49,7 +49,7 @@ void EnterAfterGhostFish(EventRunner& runner) {
   SetSpiritState(kWaterSlot, 0);
   runner.FadeInArea(0);
   WaterSpiritThanks(runner);
-  gg.RequestTransition(0, 20500, 0, shell::kTransitionStageEnd);
+  gg.RequestTransition(0, 20500, 0, shell::TransitionKind::kClearStage);
 }
 
 void EnterAltarRoom(EventRunner& runner) {
@@ -65,7 +65,7 @@ void LeaveLakeEntrance(EventRunner& runner) {
 
 void LeaveGhostFishRoom(EventRunner& runner) {
   runner.RunBossDefeatedFanfare(texts::area_exit::GHOST_FISH_DEFEATED);
-  gg.RequestTransition(0, 20402, 0, shell::kTransitionMove);
+  gg.RequestTransition(0, 20402, 0, shell::TransitionKind::kMoveInPlay);
 }
 
 void LeaveAltarRoom(EventRunner& runner) {

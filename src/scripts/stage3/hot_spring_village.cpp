@@ -39,7 +39,7 @@ void EnterVillageStreet(EventRunner& runner) {
   }
   runner.FadeInArea(1);
   VillageArrival(runner);
-  gg.RequestTransition(0, 30202, 0, shell::kTransitionMove);
+  gg.RequestTransition(0, 30202, 0, shell::TransitionKind::kMoveInPlay);
 }
 
 void EnterChiefHouse(EventRunner& runner) {
@@ -54,7 +54,7 @@ void EnterChiefHouse(EventRunner& runner) {
     runner.MarkFlagDone(flags::kStageVolcano);
     runner.SetFlag(flags::kFireQuest, flags::kFireQuestThanked, 0);
     ChiefThanks(runner);
-    gg.RequestTransition(0, steps::kTeacherHouse, 0, shell::kTransitionStageSelect);
+    gg.RequestTransition(0, steps::kTeacherHouse, 0, shell::TransitionKind::kSaveAndLeave);
   } else {
     steps::EnterPlainly(runner);
   }

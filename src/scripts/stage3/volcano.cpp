@@ -92,7 +92,7 @@ void LeaveFireSpiritRoom(EventRunner& runner) {
 void LeaveSalamanderRoom(EventRunner& runner) {
   runner.RunBossDefeatedFanfare(texts::area_exit::SALAMANDER_DEFEATED);
   runner.SetFlag(flags::kFireQuest, flags::kFireQuestBossBeaten, 0);
-  gg.RequestTransition(0, 30202, 0, shell::kTransitionStageEnd);
+  gg.RequestTransition(0, 30202, 0, shell::TransitionKind::kClearStage);
 }
 
 }  // namespace stage3

@@ -15,7 +15,6 @@ namespace stage4 {
 
 namespace {
 constexpr int32_t kTempleBarrier = 40390;
-constexpr int32_t kHeroineWaking = 5;
 }  // namespace
 
 // Stand-ins until their lines are written.
@@ -41,9 +40,7 @@ void EnterSealedPit(EventRunner& runner) {
   steps::StopStageTimer();
   if (Player* heroine = GetPlayer()) {
     heroine->DismissCompanions();
-    heroine->state = kHeroineWaking;
-    heroine->subState = 0;
-    heroine->stateTimer = 0;
+    heroine->SetAction(HeroineState::kWakingUp);
     heroine->magicLocked = 1;
   }
   runner.FadeInArea(0);

@@ -23,7 +23,7 @@ void GoblinTankMeeting(EventRunner&) {}
 
 void EnterGoblinTrap(EventRunner& runner) {
   runner.RunGoblinTrapScript();
-  gg.RequestTransition(0, 40406, 0, shell::kTransitionMove);
+  gg.RequestTransition(0, 40406, 0, shell::TransitionKind::kMoveInPlay);
 }
 
 void EnterGoblinConfront(EventRunner& runner) {

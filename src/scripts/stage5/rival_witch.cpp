@@ -11,6 +11,7 @@
 #include "shell/bgm.h"
 #include "shell/game.h"
 #include "shell/game_globals.h"
+#include "shell/transition_request.h"
 #include "texts/area_entry.h"
 #include "world/entity_pools.h"
 
@@ -35,7 +36,7 @@ int32_t EventRunner::RunRivalWitchScript(int32_t onEntry) {
     if (state == 0) {
       RunBossDefeatedFanfare(texts::area_entry::RIVAL_WITCH_DEFEATED);
       SetFlag(flags::kRivalFight, 1, 0);
-      gg.RequestTransition(0, 50601, 0, 4);
+      gg.RequestTransition(0, 50601, 0, shell::TransitionKind::kMoveInPlayTallied);
     }
     return 0;
   }
@@ -49,7 +50,7 @@ int32_t EventRunner::RunRivalWitchScript(int32_t onEntry) {
     SetFlag(flags::kTeacherAway, 0, 0);
     SetFlag(flags::kChapter, GetFlag(flags::kChapter) + 1, 0);
     MarkFlagDone(flags::kStageLabyrinth);
-    gg.RequestTransition(0, steps::kTeacherHouse, 0, 5);
+    gg.RequestTransition(0, steps::kTeacherHouse, 0, shell::TransitionKind::kLeaveUnsaved);
     SetFlag(flags::kRivalFight, 2, 0);
     SaveGame(3, 1, 9);
   }

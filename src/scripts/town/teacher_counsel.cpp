@@ -31,9 +31,9 @@ class Talk {
   void Thought(const char* text) {
     r_.ShowMessageWindow(&r_.messageWindow);
     if (heroine_)
-      r_.messageWindow.Say(text, heroine_, heroine_->name, heroine_->nameColour, heroine_->voice, 1, 1);
+      r_.messageWindow.Speak(text, *heroine_, MessageWindow::kWaitForKey);
     else
-      r_.messageWindow.Say(text, nullptr, "", 0, -1000, 1, 1);
+      r_.messageWindow.Narrate(text, MessageWindow::kWaitForKey);
     r_.messageWindow.thought = 1;
     r_.RunFrames();
   }

@@ -122,7 +122,7 @@ void ParentsWarning(EventRunner& runner) {
   steps::Line(runner, heroine, t::WARNING_SILENCE);
   for (const char* thought : {t::WARNING_THOUGHT_1, t::WARNING_THOUGHT_2}) {
     runner.ShowMessageWindow(&runner.messageWindow);
-    runner.messageWindow.Say(thought, heroine, heroine->name, heroine->nameColour, heroine->voice, 1, 1);
+    runner.messageWindow.Speak(thought, *heroine, MessageWindow::kWaitForKey);
     runner.messageWindow.thought = 1;
     runner.RunFrames();
   }

@@ -23,7 +23,7 @@ class BuiltinSceneTest : public PlayWorldTest {
     for (PALETTEENTRY& e : g_WorkPalette) e = {200, 100, 50, 0};
     playStepHook = Hooks().updateArea;
     Hooks().updateArea = [](Area& a) {
-      if (Test().runner.waitState != 0) ++Test().sceneSteps;
+      if (Test().runner.waitState != WaitState::kNone) ++Test().sceneSteps;
       if (Test().runner.activeMessageWindow) Test().pages.insert(Test().Page());
       Test().playStepHook(a);
     };

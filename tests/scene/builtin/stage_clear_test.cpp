@@ -79,7 +79,7 @@ TEST_F(StageClearTest, TheTallyCountsTheBonusIntoTheScore) {
       exitStep = s.step;
       gg.g_StageTimer.on = 1;
       gg.g_StageTimer.stepsLeft = 12346;  // 12345 after this step
-      gg.RequestTransition(0, 10200, 0, 2);
+      gg.RequestTransition(0, 10200, 0, shell::TransitionKind::kClearStage);
     };
     if (c.enter) {
       std::vector<sys::ScriptedInput> in;
@@ -103,7 +103,7 @@ TEST_F(StageClearTest, TheTallyCountsTheBonusIntoTheScore) {
     EXPECT_EQ(game.tallyBonus, 0);
     EXPECT_EQ(Count("score file"), 1);
     ASSERT_NE(gg.g_Player, nullptr);
-    EXPECT_EQ(gg.g_Player->state, 11) << "held still for the tally";
+    EXPECT_EQ(gg.g_Player->State(), HeroineState::kStageClearPose) << "held still for the tally";
     if (!c.enter) stepsWithoutKey = elapsed;
     else EXPECT_LT(elapsed, stepsWithoutKey - 3000) << "the panel went away early";
   }

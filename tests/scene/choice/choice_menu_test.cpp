@@ -126,7 +126,7 @@ TEST_F(ChoiceTest, KeysChooseThroughTheFrameRunner) {
     EXPECT_EQ(Ask(), c.value);
     EXPECT_EQ(Sounds(5), c.cursorSounds);
     EXPECT_EQ(Sounds(6), 1);
-    EXPECT_EQ(runner->waitState, 0);
+    EXPECT_EQ(runner->waitState, WaitState::kNone);
     EXPECT_EQ(gg.g_InputCooldown, 60);
     // The wait ends in the step of the confirm: no later step ran.
     EXPECT_EQ(sounds.back().step, steps);

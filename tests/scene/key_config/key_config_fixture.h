@@ -12,6 +12,7 @@
 
 #include "platform/sys/files.h"
 #include "scene/key_config.h"
+#include "scene/rebinding_screen.h"
 #include "scene/scene_host_fixture.h"
 #include "temp_folder.h"
 
@@ -32,7 +33,7 @@ class KeyConfigTest : public SceneHostTest {
   void OnSystemSound(int32_t slot) override { sounds.push_back(slot); }
   void OnWorldStep() override {
     ++steps;
-    if (const KeyConfigScreen* s = runner->keyConfigScreen) {
+    if (const KeyConfigScreen* s = ShownKeyScreen()) {
       // Each dialog once, in the order they opened.
       if (s->mode == 2 && (dialogTexts.empty() || dialogTexts.back() != s->dialogText))
         dialogTexts.emplace_back(s->dialogText);
@@ -40,9 +41,7 @@ class KeyConfigTest : public SceneHostTest {
     }
     if (steps > kStepLimit) {
       ADD_FAILURE() << "the screen was still open";
-      runner->waitState = 2;  // a frame wait that ends at once
-      runner->frameCountdownActive = 1;
-      runner->frameCountdown = 0;
+      runner->WaitFrames(0);  // a frame wait that ends at once
     }
   }
 
@@ -57,6 +56,8 @@ class KeyConfigTest : public SceneHostTest {
     }
     Input(in);
   }
+  int32_t RunKeyboard() { return RebindingScreen(*runner, RebindingScreen::Device::kKeyboard).Run(); }
+  int32_t RunController() { return RebindingScreen(*runner, RebindingScreen::Device::kController).Run(); }
   std::string Path(const char* name) const { return gg.g_UserDataPath + name; }
   // A screen built as the settings menu builds it, loaded from its file.
   uint32_t FileBinding(int32_t device, int32_t bindingId) const {

@@ -15,8 +15,8 @@ class KeyboardConfigTest : public KeyConfigTest {};
 TEST_F(KeyboardConfigTest, ABoundKeyIsSavedAndReadBack) {
   // Jump's key becomes A; then "おわる" beside it and "はい".
   Keys(100, 150, {kEnterKey, kA, kRight, kEnterKey, kEnterKey});
-  EXPECT_EQ(runner->RunKeyboardConfig(), 1);
-  EXPECT_EQ(runner->keyConfigScreen, nullptr);
+  EXPECT_EQ(RunKeyboard(), RebindingScreen::kSaved);
+  EXPECT_EQ(runner->shownScreen, nullptr);
   EXPECT_EQ(gg.g_KeySlots[input::kKeyJump], kA);
   EXPECT_EQ(gg.g_KeySlots[input::kKeyMagic], kX);
   const auto bytes = sys::fs::ReadAll(Path("keyconf1.dat"));
@@ -32,7 +32,7 @@ TEST_F(KeyboardConfigTest, KeysOutsideTheTableAreRefusedAndEnterCancelsTheWait) 
   // Waiting for jump's key: an arrow, Space and F1 do nothing, Enter gives up; then
   // "キャンセル" / "はい".
   Keys(100, 150, {kEnterKey, kUp, kSpace, kF1, kEnterKey, kRight, kDown, kDown, kEnterKey, kEnterKey});
-  EXPECT_EQ(runner->RunKeyboardConfig(), 2);
+  EXPECT_EQ(RunKeyboard(), RebindingScreen::kLeftUnsaved);
   EXPECT_EQ(gg.g_KeySlots[input::kKeyJump], kC);
   EXPECT_EQ(lastSelected, 8);
   EXPECT_FALSE(sys::fs::Exists(Path("keyconf1.dat")));
@@ -41,7 +41,7 @@ TEST_F(KeyboardConfigTest, KeysOutsideTheTableAreRefusedAndEnterCancelsTheWait) 
 TEST_F(KeyboardConfigTest, AKeyBoundTwiceStopsTheSaveButNotTheCancel) {
   // Jump on X, which magic already has: "おわる" shows the error, OK, then "キャンセル".
   Keys(100, 150, {kEnterKey, kX, kRight, kEnterKey, kEnterKey, kDown, kDown, kEnterKey, kEnterKey});
-  EXPECT_EQ(runner->RunKeyboardConfig(), 2);
+  EXPECT_EQ(RunKeyboard(), RebindingScreen::kLeftUnsaved);
   EXPECT_EQ(dialogTexts, (std::vector<std::string>{texts::startup::ERROR_DUPLICATE, texts::startup::QUESTION_CANCEL}));
   EXPECT_FALSE(sys::fs::Exists(Path("keyconf1.dat")));
   // Left without saving, the edited keys are still the ones in use.
@@ -58,11 +58,11 @@ TEST_F(KeyboardConfigTest, TheScreenStartsFromTheFileAndRestoresTheDefaultsOnlyO
   gg.g_KeySlots[input::kKeyJump] = kQ;
   // Straight out through "キャンセル": the file's key is what is in use.
   Keys(100, 150, {kRight, kDown, kDown, kEnterKey, kEnterKey});
-  EXPECT_EQ(runner->RunKeyboardConfig(), 2);
+  EXPECT_EQ(RunKeyboard(), RebindingScreen::kLeftUnsaved);
   EXPECT_EQ(gg.g_KeySlots[input::kKeyJump], kA);
   // "もとにもどす" / "はい", then "キャンセル": the defaults are in use, the file keeps A.
   Keys(Elapsed() + 100, 150, {kRight, kDown, kEnterKey, kEnterKey, kDown, kEnterKey, kEnterKey});
-  EXPECT_EQ(runner->RunKeyboardConfig(), 2);
+  EXPECT_EQ(RunKeyboard(), RebindingScreen::kLeftUnsaved);
   EXPECT_EQ(gg.g_KeySlots[input::kKeyJump], kC);
   EXPECT_EQ(sys::fs::ReadAll(Path("keyconf1.dat")), before);
   EXPECT_EQ(FileBinding(0, JUMP), kA);
@@ -70,14 +70,14 @@ TEST_F(KeyboardConfigTest, TheScreenStartsFromTheFileAndRestoresTheDefaultsOnlyO
 
 TEST_F(KeyboardConfigTest, TheMagicKeyConfirmsLikeEnter) {
   Keys(100, 150, {kX, kA, kRight, kX, kEnterKey});
-  EXPECT_EQ(runner->RunKeyboardConfig(), 1);
+  EXPECT_EQ(RunKeyboard(), RebindingScreen::kSaved);
   EXPECT_EQ(FileBinding(0, JUMP), kA);
 }
 
 TEST_F(KeyboardConfigTest, SidewaysMovesStayInsideTheListButAlwaysSound) {
   // Left from the first column and Right from a row with no command beside it stay put.
   Keys(100, 150, {kLeft, kDown, kDown, kDown, kRight, kUp, kUp, kUp, kRight, kDown, kDown, kEnterKey, kEnterKey});
-  EXPECT_EQ(runner->RunKeyboardConfig(), 2);
+  EXPECT_EQ(RunKeyboard(), RebindingScreen::kLeftUnsaved);
   EXPECT_EQ(std::count(sounds.begin(), sounds.end(), kSoundMenuCursor), 11);
   EXPECT_EQ(std::count(sounds.begin(), sounds.end(), kSoundConfirm), 2);
 }
@@ -108,7 +108,7 @@ TEST_F(ControllerConfigTest, ButtonsAreBoundClearedAndSaved) {
   Keys(1300, 150, {kDelete, kUp, kUp});
   Input({Stick(1750, 0, 1000), Stick(1800, 0, 0), Button(1900, 2, true), Button(1920, 2, false),
          Button(2050, 2, true), Button(2070, 2, false)});
-  EXPECT_EQ(runner->RunControllerConfig(), 1);
+  EXPECT_EQ(RunController(), RebindingScreen::kSaved);
   EXPECT_EQ(gg.g_KeySlots[input::kPadJump], 7);
   EXPECT_EQ(gg.g_KeySlots[input::kPadMagic], input::kUnbound);
   EXPECT_EQ(gg.g_KeySlots[input::kPadSpirit], input::kUnbound);
@@ -125,7 +125,7 @@ TEST_F(ControllerConfigTest, TwoCommandsOnOneButtonAreRefused) {
   Keys(100, 150, {kEnterKey});
   Input({Button(250, 2, true), Button(270, 2, false)});
   Keys(400, 150, {kRight, kEnterKey, kEnterKey, kDown, kDown, kEnterKey, kEnterKey});
-  EXPECT_EQ(runner->RunControllerConfig(), 2);
+  EXPECT_EQ(RunController(), RebindingScreen::kLeftUnsaved);
   EXPECT_EQ(dialogTexts, (std::vector<std::string>{texts::startup::ERROR_DUPLICATE, texts::startup::QUESTION_CANCEL}));
   EXPECT_FALSE(sys::fs::Exists(Path("keyconf2.dat")));
 }

@@ -33,7 +33,7 @@ class MessageDrawTest : public WithWindowDisplay<MessageTest> {
 
 TEST_F(MessageDrawTest, FixedWindowWithNamePlateAndReadings) {
   MessageWindow& w = Window();
-  w.Say(t::SAMPLE, nullptr, t::NAME, 0x40C0FF, 0, 1, 1);
+  w.Say(t::SAMPLE, nullptr, t::NAME, 0x40C0FF, 0, MessageWindow::kWaitForKey, MessageWindow::kNewPage);
   TypeAllAndDraw();
   // Three lines under a name plate: 496 x 188 at the fixed place.
   const int32_t left = 72, top = 64, h = 3 * 32 + 52 + 20;
@@ -62,7 +62,7 @@ TEST_F(MessageDrawTest, SpeakerAtTheTopLeftPutsTheWindowBelowAndOnScreen) {
   speaker.y = 200;
   speaker.width = 320;
   speaker.height = 480;
-  Window().Say(t::SAMPLE, &speaker, "", 0, 0, 1, 1);
+  Window().Say(t::SAMPLE, &speaker, "", 0, 0, MessageWindow::kWaitForKey, MessageWindow::kNewPage);
   TypeAllAndDraw();
   // Below the feet (y 68) from x = 0; four lines: 180 high.
   EXPECT_NE(At(248, 68 + 90), 0);

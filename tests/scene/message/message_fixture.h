@@ -35,7 +35,7 @@ class MessageTest : public SceneHostTest {
   // Shows the runner's window with text and runs frames until the wait ends.
   void SayAndWait(const std::string& text, int32_t waitForKey) {
     runner->ShowMessageWindow(&Window());
-    Window().Say(text.c_str(), nullptr, "", 0, 0, waitForKey, 1);
+    Window().Say(text.c_str(), nullptr, "", 0, 0, waitForKey, MessageWindow::kNewPage);
     runner->RunFrames();
   }
 

@@ -66,7 +66,7 @@ TEST_F(MessageSoundTest, BlipByVoiceAndSpeaker) {
     SCOPED_TRACE(c.name);
     StopAll();
     MessageWindow& w = Window();
-    w.Say(t::A, c.speaker, "", 0, c.voice, 0, 1);
+    w.Say(t::A, c.speaker, "", 0, c.voice, MessageWindow::kNoKeyWait, MessageWindow::kNewPage);
     w.silent = c.silent;
     w.thought = c.thought;
     w.TypeNext(c.instant);

@@ -41,7 +41,7 @@ TEST_F(MessageTest, TypingFollowsTheClockAndPausesAfterPunctuation) {
     // Without the key wait the message ends on the step after the last character.
     EXPECT_EQ(steps, seen.back().step);
     EXPECT_EQ(gg.g_InputCooldown, 60);
-    EXPECT_EQ(runner->waitState, 0);
+    EXPECT_EQ(runner->waitState, WaitState::kNone);
   }
 }
 
@@ -62,7 +62,7 @@ TEST_F(MessageTest, LinesHoldTwentyFourOrAClosingTwentyFifth) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     MessageWindow& w = Window();
-    w.Say(c.text.c_str(), nullptr, "", 0, 0, 0, 1);
+    w.Say(c.text.c_str(), nullptr, "", 0, 0, MessageWindow::kNoKeyWait, MessageWindow::kNewPage);
     while (!w.AllTyped()) w.TypeNext(1);
     EXPECT_EQ(w.LineCount(0), c.firstLine);
     EXPECT_EQ(w.line, 2);
@@ -74,7 +74,7 @@ TEST_F(MessageTest, FullWindowScrollsOneLineAtATime) {
   MessageWindow& w = Window();
   std::string text = Digit(1);
   for (int d = 2; d <= 6; ++d) text += "#n" + Digit(d);
-  w.Say(text.c_str(), nullptr, "", 0, 0, 0, 1);
+  w.Say(text.c_str(), nullptr, "", 0, 0, MessageWindow::kNoKeyWait, MessageWindow::kNewPage);
   ASSERT_EQ(w.lines, 4);
   while (!w.AllTyped()) {
     w.TypeNext(1);
@@ -86,7 +86,7 @@ TEST_F(MessageTest, FullWindowScrollsOneLineAtATime) {
     EXPECT_EQ(std::string(w.Line(i).chars[0].glyph), Digit(3 + i)) << i;
   }
   // A name plate leaves three lines; a layout asks for more only up to the buffers.
-  w.Say(t::A, nullptr, t::NAME, 0x00FF00, 0, 0, 1);
+  w.Say(t::A, nullptr, t::NAME, 0x00FF00, 0, MessageWindow::kNoKeyWait, MessageWindow::kNewPage);
   EXPECT_EQ(w.lines, 3);
   w.SetLayout(9);
   EXPECT_EQ(w.lines, MessageWindow::kLineBuffers);
@@ -94,14 +94,15 @@ TEST_F(MessageTest, FullWindowScrollsOneLineAtATime) {
 
 TEST_F(MessageTest, ControlPairsColourOneCharacterAndATrailingHashTypesNothing) {
   MessageWindow& w = Window();
-  w.Say(Join({"#b", t::A, t::I, "#s", t::A, "#"}).c_str(), nullptr, "", 0, 0, 0, 1);
+  w.Say(Join({"#b", t::A, t::I, "#s", t::A, "#"}).c_str(), nullptr, "", 0, 0, MessageWindow::kNoKeyWait,
+        MessageWindow::kNewPage);
   while (!w.AllTyped()) w.TypeNext(1);
   ASSERT_EQ(w.LineCount(0), 3);
   EXPECT_EQ(w.Line(0).chars[0].colour, MessageWindow::kBlue);
   EXPECT_EQ(w.Line(0).chars[1].colour, MessageWindow::kGrey);
   EXPECT_EQ(w.Line(0).chars[2].colour, MessageWindow::kGrey);
   // Readings travel with the typed characters.
-  w.Say(t::NYUMON, nullptr, "", 0, 0, 0, 1);
+  w.Say(t::NYUMON, nullptr, "", 0, 0, MessageWindow::kNoKeyWait, MessageWindow::kNewPage);
   while (!w.AllTyped()) w.TypeNext(1);
   EXPECT_NE(w.Line(0).chars[0].reading[0], 0);
   EXPECT_EQ(w.Line(0).chars[1].rubyShift, 1);
@@ -119,7 +120,7 @@ TEST_F(MessageTest, AdvanceKeyCompletesThePageThenEndsTheWait) {
   EXPECT_EQ(Window().waitingMark, 1);
   EXPECT_GE(Elapsed(), 1000u);
   EXPECT_LT(Elapsed(), 1030u);
-  EXPECT_EQ(runner->waitState, 0);
+  EXPECT_EQ(runner->waitState, WaitState::kNone);
   EXPECT_EQ(gg.g_InputCooldown, 60);
 }
 
@@ -134,7 +135,8 @@ TEST_F(MessageTest, HeldSkipKeyRacesThroughMessages) {
 TEST_F(MessageTest, CountdownIgnoresTheAdvanceKey) {
   Taps({250, 300, 350});
   runner->ShowMessageWindow(&Window());
-  Window().Say(Repeat(t::A, 5).c_str(), nullptr, "", 0, 0, 0, 1);
+  Window().Say(Repeat(t::A, 5).c_str(), nullptr, "", 0, 0, MessageWindow::kNoKeyWait,
+               MessageWindow::kNewPage);
   Window().advanceMode = MessageWindow::ADVANCE_COUNTDOWN;
   Window().countdown = 30;
   runner->RunFrames();

@@ -48,7 +48,7 @@ TEST_F(ActorCommandTest, MovesArriveWithinSixteenPixels) {
     actor_.x = actor_.y = 0;
     actor_.facing = 1;
     runner_.QueueActorMove(c.command, &actor_, c.x, c.y, c.facing, nullptr);
-    EXPECT_EQ(runner_.waitState, 6);
+    EXPECT_EQ(runner_.waitState, WaitState::kActors);
     runner_.RunFrames();
     EXPECT_LT(std::abs(actor_.x - c.x), 160 + 20);
     EXPECT_LT(std::abs(actor_.y - c.y), 160);
@@ -81,7 +81,7 @@ TEST_F(ActorCommandTest, QueueReplacesAndDrops) {
   int busy = 0;
   for (const ActorCommandSlot& s : runner_.actorCommands) busy += s.command != 0;
   EXPECT_EQ(busy, 16);  // the seventeenth order was dropped
-  EXPECT_EQ(runner_.waitState, 6);
+  EXPECT_EQ(runner_.waitState, WaitState::kActors);
 }
 
 TEST_F(ActorCommandTest, WaitingOrdersFreeOnTheirCondition) {

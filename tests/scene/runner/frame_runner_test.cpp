@@ -1,6 +1,7 @@
 // The frame runner's waits, the steps they take, and PlayScene's reset, clean-up and queue.
 #include "render/palette_modes.h"
 #include "runner_fixture.h"
+#include "scene/scene_screen.h"
 #include "world/entity.h"
 #include "world/entity_list.h"
 
@@ -18,7 +19,7 @@ TEST_F(RunnerTest, FrameWaitEndsInItsOwnStep) {
     runner_.WaitFrames(c.count);
     runner_.RunFrames();
     EXPECT_EQ(areaSteps, c.expectedSteps);
-    EXPECT_EQ(runner_.waitState, 0);
+    EXPECT_EQ(runner_.waitState, WaitState::kNone);
     EXPECT_EQ(gg.g_InputCooldown, 60);
   }
 }
@@ -29,6 +30,33 @@ TEST_F(RunnerTest, FrozenWorldKeepsTheCooldown) {
   runner_.WaitFrames(5);
   runner_.RunFrames();
   EXPECT_EQ(areaSteps, 0);
+}
+
+TEST_F(RunnerTest, ShownScreenStepsUntilItCloses) {
+  // A screen that closes in its third step, before the world's part of that step.
+  class CountingScreen : public SceneScreen {
+   public:
+    bool Step() override { return ++steps >= 3; }
+    int steps = 0;
+  };
+  struct Case {
+    const char* what;
+    bool counting;
+    int expectedAreaSteps;
+  };
+  for (Case c : {Case{"a screen that takes three steps", true, 2}, Case{"the defaults close at once", false, 0}}) {
+    SCOPED_TRACE(c.what);
+    areaSteps = 0;
+    CountingScreen counting;
+    SceneScreen plain;
+    runner_.RunScreen(c.counting ? static_cast<SceneScreen&>(counting) : plain);
+    EXPECT_EQ(areaSteps, c.expectedAreaSteps);
+    EXPECT_EQ(runner_.shownScreen, nullptr);
+    EXPECT_EQ(runner_.waitState, WaitState::kNone);
+    if (c.counting) {
+      EXPECT_EQ(counting.steps, 3);
+    }
+  }
 }
 
 TEST_F(RunnerTest, LetterboxTakesItsSteps) {
@@ -76,19 +104,19 @@ TEST_F(RunnerTest, CameraScrollWaitsForArrival) {
   EXPECT_EQ(camera_.viewY, 500);
   EXPECT_EQ(areaSteps, 10);
   // A null actor changes nothing at all.
-  runner_.waitState = 0;
+  runner_.waitState = WaitState::kNone;
   runner_.cameraMode = CAMERA_STILL;
   runner_.PanCameraToActor(nullptr, 0, 1);
-  EXPECT_EQ(runner_.waitState, 0);
+  EXPECT_EQ(runner_.waitState, WaitState::kNone);
   EXPECT_EQ(runner_.cameraMode, CAMERA_STILL);
 }
 
 TEST_F(RunnerTest, MusicWaitsEndWithoutATune) {
   gg.g_CurrentBgm = nullptr;
   runner_.musicPoll = 1;
-  runner_.waitState = 4;
+  runner_.waitState = WaitState::kMusicEnd;
   runner_.RunFrames();
-  runner_.waitState = 5;
+  runner_.waitState = WaitState::kMusicStart;
   runner_.RunFrames();
   EXPECT_EQ(areaSteps, 0);
 }
@@ -114,7 +142,7 @@ class PlaySceneTest : public RunnerTest {
 TEST_F(PlaySceneTest, ResetsTheRunnerAndReleasesTheActors) {
   actor_.commands[0] = 2;
   actor_.noDamage = 1;
-  runner_.waitState = 6;
+  runner_.waitState = WaitState::kActors;
   runner_.letterboxAmount = 700;
   runner_.hudHidden = 1;
   runner_.skipRequested = 1;
@@ -134,7 +162,8 @@ TEST_F(PlaySceneTest, StandInScenesReturnWhatTheirCallersRelyOn) {
     int32_t kind, result;
   };
   // (The scenes the director plays itself are tested with them.)
-  for (Case c : {Case{SCENE_TALK, 107}, Case{13, 0}, Case{99, 0}}) {
+  constexpr int32_t kUnlistedKind = 13, kOutsideTheList = 99;
+  for (Case c : {Case{SCENE_TALK, RESULT_TALK_NOT_HANDLED}, Case{kUnlistedKind, 0}, Case{kOutsideTheList, 0}}) {
     SCOPED_TRACE(c.kind);
     EXPECT_EQ(runner_.PlayScene(c.kind, &actor_), c.result);
   }

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 #include "platform/sys/headless/headless_host.h"
+#include "scene/scene_globals.h"
 #include "scene/event_runner.h"
 #include "shell/frame_pump.h"
 #include "shell/game.h"
@@ -21,24 +23,12 @@ class RunnerTest : public ::testing::Test {
   void SetUp() override {
     host_ = sys::CreateHeadlessHost();
     ASSERT_TRUE(host_->GetWindow().Open("runner", false));
-    g_Game = &game_;
-    g_AppActive = 1;
-    gg.g_EventRunner = &runner_;
-    gg.g_Camera = &camera_;
-    gg.g_LastUpdateTick = 0;
-    gg.g_InputCooldown = 0;
-    saved_ = Hooks();
-    Hooks() = WorldHooks{};
+    globals_.emplace(game_, runner_, camera_, *area_);
     Hooks().updateArea = CountAreaStep;
     areaSteps = 0;
-    gg.g_CurrentArea = area_.get();
   }
   void TearDown() override {
-    Hooks() = saved_;
-    gg.g_CurrentArea = nullptr;
-    gg.g_EventRunner = nullptr;
-    gg.g_Camera = nullptr;
-    g_Game = nullptr;
+    globals_.reset();
     host_.reset();
   }
 
@@ -46,7 +36,7 @@ class RunnerTest : public ::testing::Test {
   Game game_;
   EventRunner runner_;
   Camera camera_;
-  WorldHooks saved_;
   // An empty area: the scripts of the scenes read the current area (its id, its group).
   std::unique_ptr<Area> area_ = std::make_unique<Area>();
+  std::optional<SceneGlobals> globals_;
 };

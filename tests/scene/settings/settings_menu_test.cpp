@@ -10,6 +10,7 @@
 #include "platform/sys/files.h"
 #include "scene/key_config.h"
 #include "scene/scene_host_fixture.h"
+#include "scene/settings_menu.h"
 #include "scene/system_file.h"
 #include "shell/system_settings.h"
 #include "temp_folder.h"
@@ -56,15 +57,13 @@ class SettingsMenuTest : public SceneHostTest {
     ++steps;
     const ChoiceMenu* m = runner->activeChoiceMenu;
     if (m && m->count == 11) padEnabled = m->entries[8].enabled;
-    if (runner->keyConfigScreen) {
-      keyScreenTitle = runner->keyConfigScreen->title;
+    if (const KeyConfigScreen* screen = ShownKeyScreen()) {
+      keyScreenTitle = screen->title;
       plateDuringScreen = runner->messageWindow.name;
     }
     if (steps > 6000) {
       ADD_FAILURE() << "the menu was still open";
-      runner->waitState = 2;
-      runner->frameCountdownActive = 1;
-      runner->frameCountdown = 0;
+      runner->WaitFrames(0);  // a frame wait that ends at once
     }
   }
   // Keys in order, kGap apart, from 200 ms after now.
@@ -80,7 +79,7 @@ class SettingsMenuTest : public SceneHostTest {
   }
   void RunMenu() {
     runner->ShowMessageWindow(&runner->messageWindow);
-    runner->RunSettingsMenu(0);
+    SettingsMenu(*runner).Run(0);
   }
   static std::vector<uint32_t> Repeat(uint32_t key, int n) { return std::vector<uint32_t>(static_cast<size_t>(n), key); }
   static std::vector<uint32_t> Join(std::initializer_list<std::vector<uint32_t>> parts) {
@@ -179,7 +178,7 @@ TEST_F(SettingsMenuTest, TheKeyboardScreenOpensFromTheMenu) {
   RunMenu();
   EXPECT_EQ(keyScreenTitle, texts::startup::KEY_TITLE);
   EXPECT_EQ(plateDuringScreen, texts::settings::PLATE_KEYBOARD);
-  EXPECT_EQ(runner->keyConfigScreen, nullptr);
+  EXPECT_EQ(runner->shownScreen, nullptr);
   EXPECT_FALSE(sys::fs::Exists(gg.g_UserDataPath + "keyconf1.dat"));
 }
 

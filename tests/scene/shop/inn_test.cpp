@@ -14,7 +14,7 @@ class InnTest : public ShopTest {
   void OnWorldStep() override {
     ShopTest::OnWorldStep();
     if (heroine) leftmost = std::min(leftmost, heroine->x);
-    asleep |= heroine && heroine->state == 3;
+    asleep |= heroine && heroine->State() == HeroineState::kSleeping;
   }
   int32_t leftmost = 1 << 30;
   bool asleep = false;
@@ -38,9 +38,9 @@ TEST_F(InnTest, TheCounterIsOnTheKeepersFloorWithin24Pixels) {
     SCOPED_TRACE(c.what);
     heroine->x = keeper->x - heroine->width - c.gap;
     heroine->y = keeper->y + keeper->height - heroine->height + c.dy;
-    EXPECT_EQ(runner->CheckCounterPosition(keeper), c.expected);
+    EXPECT_EQ(KeeperInn().CheckCounterPosition(), c.expected);
   }
-  EXPECT_EQ(runner->CheckCounterPosition(nullptr), RESULT_NOT_AT_COUNTER);
+  EXPECT_EQ(Inn(*runner, nullptr).CheckCounterPosition(), RESULT_NOT_AT_COUNTER);
 }
 
 TEST_F(InnTest, TheQuestionAcceptedDeclinedOrTooPoor) {
@@ -61,7 +61,7 @@ TEST_F(InnTest, TheQuestionAcceptedDeclinedOrTooPoor) {
     gg.g_Progress.money = c.money;
     menus.clear();
     answers = {c.answer};
-    EXPECT_EQ(runner->AskInnStay(1000, keeper), c.expected);
+    EXPECT_EQ(KeeperInn().AskStay(1000), c.expected);
     EXPECT_EQ(gg.g_Progress.money, c.money) << "the question takes no money";
     ASSERT_EQ(menus.size(), 1u);
     ASSERT_EQ(menus[0].size(), 2u);
@@ -78,7 +78,7 @@ TEST_F(InnTest, ANightRestoresTheHeartsAndTakesThePrice) {
   const int32_t homeX = heroine->x;
   gg.g_Progress.hp = 1;
   gg.g_Progress.money = 3000;
-  EXPECT_EQ(runner->RunInnNight(1000, 2400, keeper), 0);
+  EXPECT_EQ(KeeperInn().RunNight(1000, 2400), 0);
   EXPECT_LT(std::abs(leftmost - 2800), 200) << "she walked to her bed at x + 400";
   EXPECT_TRUE(asleep);
   EXPECT_EQ(gg.g_Progress.hp, gg.g_Progress.hpMax);
@@ -92,13 +92,13 @@ TEST_F(InnTest, ANightRestoresTheHeartsAndTakesThePrice) {
   EXPECT_EQ(heroine->facing, 1);
   EXPECT_EQ(keeper->facing, 0);
   EXPECT_EQ(runner->hudHidden, 0);
-  EXPECT_EQ(heroine->state, 0);
+  EXPECT_EQ(heroine->State(), HeroineState::kNormal);
 }
 
 TEST_F(InnTest, ANightNobodyPaidForLeavesThePurseEmptyNotNegative) {
   gg.g_Progress.hp = 2;
   gg.g_Progress.money = 300;
-  EXPECT_EQ(runner->RunInnNight(1000, 2400, keeper), 0);
+  EXPECT_EQ(KeeperInn().RunNight(1000, 2400), 0);
   EXPECT_EQ(gg.g_Progress.money, 0);
   EXPECT_EQ(gg.g_Progress.hp, gg.g_Progress.hpMax);
 }

@@ -25,7 +25,7 @@ class ShopDrawTest : public WithWindowDisplay<ShopTest> {
   // out, draws the picture, then leaves the shop.
   void OnWorldStep() override {
     EventRunner& r = *runner;
-    if (!drawn && r.waitState == kWaitChoice && r.activeChoiceMenu && r.activeChoiceMenu->shown &&
+    if (!drawn && r.waitState == WaitState::kChoice && r.activeChoiceMenu && r.activeChoiceMenu->shown &&
         Elapsed() >= busyUntil) {
       MessageWindow& w = r.messageWindow;
       if (r.activeChoiceMenu->GetSelectedValue() != 1101) {
@@ -53,7 +53,7 @@ class ShopDrawTest : public WithWindowDisplay<ShopTest> {
 
 TEST_F(ShopDrawTest, TheListAboveAndTheDescriptionBelow) {
   gg.g_Progress.money = 0;
-  EXPECT_EQ(runner->RunShop(keeper, 1, t::NO_MONEY, t::TRADE_IN, t::ANYTHING_ELSE), 0);
+  EXPECT_EQ(VisitShop(1), 0);
   ASSERT_TRUE(drawn);
   const ChoiceMenu& m = runner->choiceMenu;
   // Eleven rows of 22 pixels from y 16: the window ends at 16 + 11 x 22 + 48 = 306.

@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "actors/character.h"
+#include "scene/inn.h"
+#include "scene/shop_visit.h"
+#include "texts/shoptest.h"
 #include "scene/room_scene_fixture.h"
 
 class ShopTest : public RoomSceneTest {
@@ -19,6 +22,12 @@ class ShopTest : public RoomSceneTest {
     ASSERT_NE(keeper, nullptr);
   }
   void OnSystemSound(int32_t slot) override { sounds.push_back(slot); }
+  // A visit of that shop with the keeper's test lines.
+  int32_t VisitShop(int32_t shopNumber) {
+    namespace t = texts::shoptest;
+    return ShopVisit(*runner, keeper).Run(shopNumber, {t::NO_MONEY, t::TRADE_IN, t::ANYTHING_ELSE});
+  }
+  Inn KeeperInn() { return Inn(*runner, keeper); }
 
   static std::string Unbroken(const char* text) {
     std::string s;

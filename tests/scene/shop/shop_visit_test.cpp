@@ -15,7 +15,7 @@ namespace t = texts::shoptest;
 
 class ShopVisitTest : public ShopTest {
  protected:
-  int32_t Visit() { return runner->RunShop(keeper, 1, t::NO_MONEY, t::TRADE_IN, t::ANYTHING_ELSE); }
+  int32_t Visit() { return VisitShop(1); }
   bool Offered(size_t menu, int32_t id) const {
     for (const Row& r : menus.at(menu))
       if (r.value == id) return true;

@@ -33,7 +33,7 @@ TEST_F(StageSelectTest, OnlyStagesWhoseFlagIsOpenAreListedAndLeavingAsksForNothi
   runner->SetFlag(12, 1, 0);
   runner->SetFlag(13, 3, 0);
   runner->SetFlag(14, 1, 0);
-  gg.RequestTransition(99, 0, 0, 2);  // the exit that brought her here
+  gg.RequestTransition(99, 0, 0, shell::TransitionKind::kClearStage);  // the exit that brought her here
   Keys(1500, 400, {kKeyUp, kKeyEnter});  // up from the first row wraps to "やめる"
   runner->RunStageSelect();
   ASSERT_EQ(Menu().count, 4);

@@ -54,7 +54,7 @@ class TownTest : public SceneHostTest {
       gg.g_StageRecords[slot++]->Init(r.number, catalogue::StageName(r.number), r.first, r.flag);
     }
     runner->ClearFlags(1);
-    gg.RequestTransition(0, 0, 0, 0);
+    gg.ClearTransition();
     area->CreatePlayer(0);
     ASSERT_NE(GetPlayer(), nullptr);
   }
@@ -64,7 +64,7 @@ class TownTest : public SceneHostTest {
       s = nullptr;
     }
     gg.g_StageTimer = StageTimer{};
-    gg.RequestTransition(0, 0, 0, 0);
+    gg.ClearTransition();
     FreeEntityPools();
     SceneHostTest::TearDown();
     std::filesystem::remove_all(dir);

@@ -62,7 +62,8 @@ TEST_F(TitleMenuTest, EntriesFollowTheSaveFilesThereAre) {
     EXPECT_EQ(Menu().rowHeight, 28);
     EXPECT_EQ(Menu().top, 240);
   }
-  const int32_t values[] = {101, 102, 103, 104, 105, 106};
+  const int32_t values[] = {RESULT_NEW_GAME, RESULT_CONTINUE, RESULT_LOAD_DIARY,
+                            RESULT_COPY_TO_DIARY, RESULT_SETTINGS, RESULT_QUIT};
   const char* const names[] = {texts::title::NEW_GAME, texts::title::CONTINUE, texts::title::LOAD_DIARY,
                                texts::title::COPY_TO_DIARY, texts::title::SETTINGS, texts::title::QUIT};
   for (int i = 0; i < 6; ++i) {
@@ -96,9 +97,9 @@ TEST_F(TitleMenuTest, EachEntryReturnsItsResult) {
     }
     host->ScheduleInput(in);
     EXPECT_EQ(Title(), c.result);
-    EXPECT_EQ(runner->overlay, 0);
+    EXPECT_EQ(runner->overlay, OVERLAY_NONE);
     EXPECT_EQ(runner->activeChoiceMenu, nullptr);
-    EXPECT_EQ(runner->titlePicture, nullptr);
+    EXPECT_FALSE(runner->titlePicture.HasPicture());
   }
 }
 

@@ -95,7 +95,7 @@ TEST_F(PlayKeysTest, GameOverBeatsAnExitPostedInTheSameStep) {
     Script(in);
     onPlayStep = [&c](const PlayStep& s) {
       if (s.step != 5) return;
-      gg.RequestTransition(0, 10200, 0, 2);
+      gg.RequestTransition(0, 10200, 0, shell::TransitionKind::kClearStage);
       if (c.knockedOut) gg.g_Progress.hp = 0;
     };
     EXPECT_EQ(play::RunAreaPlay(game), c.result);
@@ -321,7 +321,7 @@ TEST_F(PlayKeysTest, ExamineTalksInTheBandAheadElseTakesAnExitItem) {
     target.exitKind = c.exitKind;
     runner.sceneKind = 0;  // (no loop runs here: nothing to settle between cases)
     runner.sceneArgument = nullptr;
-    gg.RequestTransition(0, 0, 0, 0);
+    gg.ClearTransition();
     EXPECT_EQ(play::TryExamine(p, target), c.exits ? 1 : 0);
     EXPECT_EQ(runner.sceneKind == SCENE_TALK && runner.sceneArgument == &target, c.talks);
     if (c.exits) {
@@ -330,7 +330,7 @@ TEST_F(PlayKeysTest, ExamineTalksInTheBandAheadElseTakesAnExitItem) {
       EXPECT_EQ(gg.g_TransitionRequest.arrivalId, 4);
       EXPECT_EQ(gg.g_TransitionRequest.kind, c.exitKind);
     } else {
-      EXPECT_EQ(gg.g_TransitionRequest.kind, 0);
+      EXPECT_EQ(gg.g_TransitionRequest.Kind(), shell::TransitionKind::kNone);
     }
   }
 }
@@ -367,7 +367,7 @@ TEST_F(PlayKeysTest, ExamineKeyTakesTheExitUnderHerAndReadsNothingMore) {
         door.width = p.width;
         door.height = p.height;
         door.exitArea = 10200;
-        door.exitKind = 5;
+        door.exitKind = shell::ToInt(shell::TransitionKind::kLeaveUnsaved);
         gg.g_EntitiesById->Add(&door);
       }
       door.x = p.x;

@@ -90,6 +90,11 @@ TEST_F(PlayLoopTest, StageEndWritesTheAutomaticSaveAndAContinueReadsIt) {
 }
 
 TEST_F(PlayLoopTest, ExitKindsByWhatTheyDo) {
+  using shell::TransitionKind;
+  constexpr int32_t kLeaveUnsaved = shell::ToInt(TransitionKind::kLeaveUnsaved);
+  constexpr int32_t kClearStage = shell::ToInt(TransitionKind::kClearStage);
+  constexpr int32_t kBackToTitle = shell::ToInt(TransitionKind::kBackToTitle);
+  constexpr int32_t kPlayEnding = shell::ToInt(TransitionKind::kPlayEnding);
   struct Case {
     const char* what;
     shell::TransitionRequest exit;
@@ -97,10 +102,10 @@ TEST_F(PlayLoopTest, ExitKindsByWhatTheyDo) {
     bool saved;
   };
   const Case cases[] = {
-      {"kind 5 ends the stage without a save", {0, 10200, 0, 5}, 5, 10200, false},
-      {"kind 2 to an unknown area keeps the area, no save", {0, 77777, 0, 2}, 2, 10100, false},
-      {"kind 9 back to the title", {0, 0, 0, 9}, 106, 10100, false},
-      {"kind 6 the ending, then the title", {0, 0, 0, 6}, 106, 10100, false},
+      {"leaving unsaved ends the stage without a save", {0, 10200, 0, kLeaveUnsaved}, kLeaveUnsaved, 10200, false},
+      {"clearing to an unknown area keeps the area, no save", {0, 77777, 0, kClearStage}, kClearStage, 10100, false},
+      {"back to the title", {0, 0, 0, kBackToTitle}, RESULT_QUIT, 10100, false},
+      {"the ending, then the title", {0, 0, 0, kPlayEnding}, RESULT_QUIT, 10100, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -119,9 +124,10 @@ TEST_F(PlayLoopTest, MoveToAnUnknownAreaReentersTheOneLeft) {
   g_exit = {0, 55555, 0, 1};
   // (The area-entry scene steps the world too, so the exits are posted by entry count.)
   Hooks().updateArea = [](Area&) {
-    if (gg.g_TransitionRequest.kind == 0) gg.RequestTransition(0, g_loads == 1 ? 55555 : 0, 0, g_loads == 1 ? 1 : 9);
+    if (gg.g_TransitionRequest.kind == 0) gg.RequestTransition(0, g_loads == 1 ? 55555 : 0, 0,
+                          g_loads == 1 ? shell::TransitionKind::kMoveInPlay : shell::TransitionKind::kBackToTitle);
   };
-  EXPECT_EQ(play::RunAreaPlay(game_), 106);
+  EXPECT_EQ(play::RunAreaPlay(game_), RESULT_QUIT);
   EXPECT_EQ(g_loads, 2);
   EXPECT_EQ(gg.g_CurrentArea, areas_[0].get());
 }
@@ -131,7 +137,7 @@ TEST_F(PlayLoopTest, ASessionStartsWithTheCataloguesGustModes) {
   areas_[0]->gustMode = 2;
   areas_[1]->gustMode = 1;
   g_exit = {0, 0, 0, 9};
-  EXPECT_EQ(play::RunSessionInArea(game_, 10100), 106);
+  EXPECT_EQ(play::RunSessionInArea(game_, 10100), RESULT_QUIT);
   EXPECT_EQ(areas_[0]->gustMode, 0);
   EXPECT_EQ(areas_[1]->gustMode, 0);
 }

@@ -83,21 +83,21 @@ TEST_F(ItemTest, DoorIsRefusedInTheAirAndTakenOnLandingAndStays) {
   uint32_t state = 0;
   Item* door = Placed(3011, 5, &state);
   Item* exit = Placed(3013, 6, &state);
-  gg.RequestTransition(0, 0, 0, 0);
+  gg.ClearTransition();
   heroine().airborne = 1;
   EXPECT_EQ(door->OnPickup(), 0);
-  EXPECT_EQ(gg.g_TransitionRequest.kind, 0);
+  EXPECT_EQ(gg.g_TransitionRequest.Kind(), shell::TransitionKind::kNone);
   heroine().airborne = 0;
   EXPECT_EQ(door->OnPickup(), 1);
   EXPECT_EQ(gg.g_TransitionRequest.exitNumber, 1);
   EXPECT_EQ(gg.g_TransitionRequest.areaId, 2);
   EXPECT_EQ(gg.g_TransitionRequest.arrivalId, 3);
-  EXPECT_EQ(gg.g_TransitionRequest.kind, 4);
+  EXPECT_EQ(gg.g_TransitionRequest.Kind(), shell::TransitionKind::kMoveInPlayTallied);
   EXPECT_TRUE(door->active);
   EXPECT_EQ(door->OnPickup(), 1);  // asked again on a new touch
-  gg.RequestTransition(0, 0, 0, 0);
+  gg.ClearTransition();
   EXPECT_EQ(exit->OnPickup(), 1);  // the examined exit does nothing on touch
-  EXPECT_EQ(gg.g_TransitionRequest.kind, 0);
+  EXPECT_EQ(gg.g_TransitionRequest.Kind(), shell::TransitionKind::kNone);
 }
 
 TEST_F(ItemTest, TouchSceneSeesTheItemTakenAndALeftAreaIsNotTouched) {

@@ -1,5 +1,7 @@
 // The inn's three pieces, combined by the talk scripts with their own lines: is the heroine at
 // the keeper's counter, does she stay, and the night itself.
+#include "scene/inn.h"
+
 #include <algorithm>
 
 #include "actors/player.h"
@@ -18,13 +20,13 @@ constexpr int32_t kCounterReach = 240;  // 24 pixels between her front and the k
 constexpr int32_t kBedOffset = 400;
 constexpr int32_t kInnTuneSlot = 18;
 constexpr int32_t kItemJingleSlot = 9;
-constexpr int32_t kSleepState = 3;
 constexpr int32_t kFallAsleepSteps = 200, kDarkSteps = 100;
 constexpr int16_t kFadeOutSteps = 300, kFadeInSteps = 150;
 constexpr int32_t kSpeakerAboveTop = 2080;
 }  // namespace
 
-int32_t EventRunner::CheckCounterPosition(Entity* keeper) {
+int32_t Inn::CheckCounterPosition() const {
+  const Entity* keeper = keeper_;
   const Player* heroine = GetPlayer();
   if (!heroine || !keeper) return RESULT_NOT_AT_COUNTER;
   if (heroine->y + heroine->height != keeper->y + keeper->height) return RESULT_OTHER_FLOOR;
@@ -32,72 +34,73 @@ int32_t EventRunner::CheckCounterPosition(Entity* keeper) {
   return gap < kCounterReach ? RESULT_AT_COUNTER : RESULT_NOT_AT_COUNTER;
 }
 
-int32_t EventRunner::AskInnStay(int32_t price, Entity* /*keeper*/) {
-  choiceMenu.Init(240);
-  choiceMenu.AddChoice(1, texts::shop::STAY);
-  choiceMenu.AddChoice(0, texts::shop::DO_NOT_STAY);
-  if (AskChoice() != 1) return RESULT_INN_DECLINED;
+int32_t Inn::AskStay(int32_t price) {
+  ChoiceMenu& menu = runner_.choiceMenu;
+  menu.Init(240);
+  menu.AddChoice(1, texts::shop::STAY);
+  menu.AddChoice(0, texts::shop::DO_NOT_STAY);
+  if (runner_.AskChoice() != 1) return RESULT_INN_DECLINED;
   return std::max(gg.g_Progress.money, 0) >= price ? RESULT_INN_ACCEPTED : RESULT_INN_TOO_POOR;
 }
 
-int32_t EventRunner::RunInnNight(int32_t price, int32_t x, Entity* keeper) {
+int32_t Inn::RunNight(int32_t price, int32_t x) {
+  EventRunner& r = runner_;
+  Entity* keeper = keeper_;
   Player* heroine = GetPlayer();
   if (!heroine) return 0;
   const int32_t floorY = (keeper ? keeper->y + keeper->height : heroine->y + heroine->height) - heroine->height;
   const int32_t homeX = heroine->x;
-  cameraMode = CAMERA_FOLLOW_HEROINE;
-  ShowMessageWindow(nullptr);
+  r.cameraMode = CAMERA_FOLLOW_HEROINE;
+  r.ShowMessageWindow(nullptr);
 
   // To the bed; her companions follow.
-  QueueActorMove(CMD_WALK_TO, heroine, x + kBedOffset, floorY, 0, nullptr);
-  RunFrames();
-  RegroupCompanions();
+  r.QueueActorMove(CMD_WALK_TO, heroine, x + kBedOffset, floorY, 0, nullptr);
+  r.RunFrames();
+  r.RegroupCompanions();
 
   MidiTrack* tune = gg.g_MusicSlots[kInnTuneSlot];
   LoadMusic(tune);
-  musicPoll = 0;
+  r.musicPoll = 0;
   PlayMusic(tune, 0);
 
-  heroine->state = kSleepState;
-  heroine->subState = 0;
-  heroine->stateTimer = 0;
-  WaitFrames(kFallAsleepSteps);
-  RunFrames();
+  heroine->SetAction(HeroineState::kSleeping);
+  r.WaitFrames(kFallAsleepSteps);
+  r.RunFrames();
 
-  hudHidden = 1;
-  FadeOutToGrey(0, kFadeOutSteps, 0);
-  RunFrames();
+  r.hudHidden = 1;
+  r.FadeOutToGrey(0, kFadeOutSteps, 0);
+  r.RunFrames();
 
   // The night is paid in the dark. A script that did not ask first cannot take her below 0.
   gg.g_Progress.money = AddMoney(gg.g_Progress.money, -int64_t{price});
   gg.g_Progress.hp = gg.g_Progress.hpMax;
   if (Hooks().playSystemSound) Hooks().playSystemSound(kItemJingleSlot);
-  WaitFrames(kDarkSteps);
-  RunFrames();
+  r.WaitFrames(kDarkSteps);
+  r.RunFrames();
 
   // The morning comes in while she gets up.
-  FadeInFromGrey(0, kFadeInSteps, 0);
-  hudHidden = 0;
-  QueueActorCommand(CMD_WAIT_IDLE, heroine);
-  RunFrames();
+  r.FadeInFromGrey(0, kFadeInSteps, 0);
+  r.hudHidden = 0;
+  r.QueueActorCommand(CMD_WAIT_IDLE, heroine);
+  r.RunFrames();
 
-  ShowMessageWindow(&messageWindow);
-  messageWindow.Say(texts::shop::GOOD_MORNING, heroine, heroine->name, heroine->nameColour, heroine->voice, 1, 1);
-  RunFrames();
+  r.ShowMessageWindow(&r.messageWindow);
+  r.messageWindow.Speak(texts::shop::GOOD_MORNING, *heroine, MessageWindow::kWaitForKey);
+  r.RunFrames();
 
   // Back to the counter.
-  ShowMessageWindow(nullptr);
-  cameraMode = CAMERA_FOLLOW_HEROINE;
-  QueueActorMove(CMD_WALK_TO, heroine, homeX, floorY, 1, nullptr);
-  RunFrames();
-  RegroupCompanions();
+  r.ShowMessageWindow(nullptr);
+  r.cameraMode = CAMERA_FOLLOW_HEROINE;
+  r.QueueActorMove(CMD_WALK_TO, heroine, homeX, floorY, 1, nullptr);
+  r.RunFrames();
+  r.RegroupCompanions();
 
   if (keeper) {
     const Camera* cam = gg.g_Camera;
     const int32_t top = keeper->y - kSpeakerAboveTop;
     if (cam && top >= 0 && top < cam->viewY) {
-      ScrollCameraTo(cam->targetX, top, 10, 20, 1);
-      RunFrames();
+      r.ScrollCameraTo(cam->targetX, top, 10, 20, 1);
+      r.RunFrames();
     }
     keeper->FaceToward(*heroine);
     heroine->FaceToward(*keeper);

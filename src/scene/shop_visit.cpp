@@ -1,6 +1,8 @@
 // A whole shop visit: the list of what this shop offers with its prices, the description of the
 // item under the cursor, buying with the heroine's money and trading in the owned item of the
 // same kind, and the keeper's lines, until she chooses to buy nothing.
+#include "scene/shop_visit.h"
+
 #include <algorithm>
 
 #include "scene/event_runner.h"
@@ -17,17 +19,19 @@ constexpr int32_t kDescriptionX = 72, kDescriptionY = 280, kDescriptionTypingMs 
 constexpr int32_t kMostOffers = ChoiceMenu::kEntries - 1;
 }  // namespace
 
-void EventRunner::KeeperSays(Entity* keeper, const char* text) {
-  ShowMessageWindow(&messageWindow);
-  if (keeper)
-    messageWindow.Say(text, keeper, keeper->name, keeper->nameColour, keeper->voice, 1, 1);
+void ShopVisit::KeeperSays(const char* text) {
+  MessageWindow& window = runner_.messageWindow;
+  runner_.ShowMessageWindow(&window);
+  if (keeper_)
+    window.Speak(text, *keeper_, MessageWindow::kWaitForKey);
   else
-    messageWindow.Say(text, nullptr, "", 0, -1000, 1, 1);
-  RunFrames();
+    window.Narrate(text, MessageWindow::kWaitForKey);
+  runner_.RunFrames();
 }
 
-int32_t EventRunner::RunShop(Entity* keeper, int32_t shopNumber, const char* noMoneyText, const char* tradeInText,
-                             const char* anythingElseText) {
+int32_t ShopVisit::Run(int32_t shopNumber, const Lines& lines) {
+  ChoiceMenu& choiceMenu = runner_.choiceMenu;
+  MessageWindow& messageWindow = runner_.messageWindow;
   int32_t bought = 0;
   shell::ProgressRecord& progress = gg.g_Progress;
   for (;;) {
@@ -42,13 +46,13 @@ int32_t EventRunner::RunShop(Entity* keeper, int32_t shopNumber, const char* noM
     }
     choiceMenu.AddItem(0, texts::shop::BUY_NOTHING, "", 1);
 
-    ShowMessageWindow(&messageWindow);
-    messageWindow.Say("", nullptr, "", 0, -1000, 0, 1);
+    runner_.ShowMessageWindow(&messageWindow);
+    messageWindow.Narrate("", MessageWindow::kNoKeyWait);
     messageWindow.silent = 1;
     messageWindow.typingMs = kDescriptionTypingMs;
     messageWindow.SetFixedPosition(kDescriptionX, kDescriptionY, 0);
     choiceMenu.linkedWindow = &messageWindow;
-    const int32_t chosen = AskChoice();
+    const int32_t chosen = runner_.AskChoice();
 
     const ItemDef* item = FindItemDef(static_cast<uint32_t>(chosen));
     if (chosen == 0 || !item) return bought;
@@ -58,21 +62,21 @@ int32_t EventRunner::RunShop(Entity* keeper, int32_t shopNumber, const char* noM
     const int32_t tradeValue = traded ? traded->price / 200 * 100 : 0;
     const int64_t funds = int64_t{std::max(progress.money, 0)} + tradeValue;
     if (funds < item->price) {
-      KeeperSays(keeper, noMoneyText);
+      KeeperSays(lines.noMoney);
     } else if (!traded && !HasFreeInventorySlot()) {
       // Nothing could be put away: the money stays with her.
-      ShowNotice(texts::shop::INVENTORY_FULL);
+      runner_.ShowNotice(texts::shop::INVENTORY_FULL);
     } else {
       if (traded) {
         char line[MessageWindow::kCells];
-        FillTradeInText(tradeInText, traded->name, tradeValue / 100, line, sizeof line);
-        KeeperSays(keeper, line);
+        FillTradeInText(lines.tradeIn, traded->name, tradeValue / 100, line, sizeof line);
+        KeeperSays(line);
         RemoveItem(traded->id);
       }
       progress.money = AddMoney(progress.money, int64_t{tradeValue} - item->price);
       GiveItem(item->id);
       bought = 1;
     }
-    KeeperSays(keeper, anythingElseText);
+    KeeperSays(lines.anythingElse);
   }
 }

@@ -1,0 +1,37 @@
+// The program-wide state a scene test plays in: its game, director, camera and area bound to the
+// globals, the input cool-down and step clock at zero, and the world hooks emptied for the test
+// to fill. Everything is put back when it goes, so that no test leaves a dangling pointer behind.
+#pragma once
+
+#include "scene/event_runner.h"
+#include "shell/game.h"
+#include "shell/game_globals.h"
+#include "shell/play_loop_hooks.h"
+#include "world/area.h"
+#include "world/camera.h"
+
+class SceneGlobals {
+ public:
+  SceneGlobals(Game& game, EventRunner& runner, Camera& camera, Area& area) : saved_(Hooks()) {
+    g_Game = &game;
+    g_AppActive = 1;
+    gg.g_EventRunner = &runner;
+    gg.g_Camera = &camera;
+    gg.g_CurrentArea = &area;
+    gg.g_LastUpdateTick = 0;
+    gg.g_InputCooldown = 0;
+    Hooks() = WorldHooks{};
+  }
+  ~SceneGlobals() {
+    Hooks() = saved_;
+    gg.g_CurrentArea = nullptr;
+    gg.g_EventRunner = nullptr;
+    gg.g_Camera = nullptr;
+    g_Game = nullptr;
+  }
+  SceneGlobals(const SceneGlobals&) = delete;
+  SceneGlobals& operator=(const SceneGlobals&) = delete;
+
+ private:
+  WorldHooks saved_;
+};
