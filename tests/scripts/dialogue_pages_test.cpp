@@ -11,6 +11,7 @@
 #include "texts/talk.h"
 #include "texts/teacher.h"
 #include "texts/touch.h"
+#include "texts/town_families.h"
 #include "texts/town_street.h"
 #include "texts/town_talk.h"
 
@@ -31,6 +32,7 @@ const DialogueTable kDialogue[] = {
     {"talk", std::span<const Entry>(texts::talk::kEntries)},
     {"teacher", std::span<const Entry>(texts::teacher::kEntries)},
     {"touch", std::span<const Entry>(texts::touch::kEntries)},
+    {"town_families", std::span<const Entry>(texts::town_families::kEntries)},
     {"town_street", std::span<const Entry>(texts::town_street::kEntries)},
     {"town_talk", std::span<const Entry>(texts::town_talk::kEntries)},
 };

@@ -42,6 +42,16 @@ constexpr TalkRow kTownTalk[] = {
     {900102, town::DogJohn},
     {900103, town::MothersTips},
 
+    // The families and neighbours.
+    {1051, town::HeroinesFather},
+    {1052, town::HeroinesMother},
+    {1061, town::OldMansBroom},
+    {1302, town::YoungWife},
+    {1303, town::WifesSon},
+    {1304, town::Grandmother},
+    {1401, town::FriendsFather},
+    {1402, town::FriendsMother},
+
     // The bookshelves.
     {1022, [](EventRunner& r, Entity*) { Book(r, t::BOOK_SHOP); }},
     {1053,

@@ -6,53 +6,32 @@
 
 #include "scripts/story_flags.h"
 #include "texts/town_street.h"
-#include "town_talk_fixture.h"
+#include "town_case.h"
 
 namespace {
 
 namespace st = texts::town_street;
-using Flags = std::vector<std::pair<int32_t, int32_t>>;
-constexpr int32_t H = TownTalkTest::kHeroine;
+using namespace town_case;
 constexpr int32_t kChapter = flags::kChapter, kAway = flags::kTeacherAway;
 
-class StreetTalkTest : public TownTalkTest {
+class StreetTalkTest : public TownCaseTest {
  protected:
-  // Everybody of the street a case may need, beside the heroine (the cat and a child up high).
+  // Everybody of the street a case may need, beside the heroine.
   void SetUp() override {
-    TownTalkTest::SetUp();
-    const struct {
-      int32_t id, kind, variant, dy;
-    } folk[] = {{1001, 6030, 80, 0},   {1002, 6030, 8, 0},   {1003, 6030, 64, 0},  {1004, 6030, 40, 0},
-                {1005, 6030, 32, 0},   {1006, 6030, 56, 0},  {1007, 6030, 72, 0},  {1008, 6031, 32, 0},
-                {1009, 6031, 40, 0},   {1010, 6030, 88, 0},  {1011, 6030, 48, 0},  {1012, 6032, 0, 0},
-                {1014, 6031, 40, 0},   {1015, 6031, 48, 0},  {1016, 6030, 24, 0},  {1017, 6030, 56, 0},
-                {1018, 6031, 40, 0},   {1019, 6031, 56, 0},  {900101, 6030, 80, 0}, {900102, 6031, 64, 0},
-                {900103, 6031, 32, 0}};
-    int32_t dx = 400;
-    for (const auto& f : folk) {
-      folk_[f.id] = Person(f.id, f.kind, f.variant, dx, f.dy);
-      dx += 20;
-    }
+    TownCaseTest::SetUp();
+    PlaceAll({{1001, 6030, 80},   {1002, 6030, 8},     {1003, 6030, 64},    {1004, 6030, 40}, {1005, 6030, 32},
+              {1006, 6030, 56},   {1007, 6030, 72},    {1008, 6031, 32},    {1009, 6031, 40}, {1010, 6030, 88},
+              {1011, 6030, 48},   {1012, 6032, 0},     {1014, 6031, 40},    {1015, 6031, 48}, {1016, 6030, 24},
+              {1017, 6030, 56},   {1018, 6031, 40},    {1019, 6031, 56},    {900101, 6030, 80},
+              {900102, 6031, 64}, {900103, 6031, 32}});
   }
-  Character* Of(int32_t id) { return folk_[id]; }
   void OnWorldStep() override {
     const size_t before = said.size();
-    TownTalkTest::OnWorldStep();
+    TownCaseTest::OnWorldStep();
     if (said.size() != before && onLine) onLine();
   }
   std::function<void()> onLine;
-  std::map<int32_t, Character*> folk_;
 };
-
-struct Case {
-  const char* name;
-  int32_t id;
-  Flags flags;
-  std::vector<TownTalkTest::Said> lines;
-  Flags after;  // flags the branch writes, with their values
-};
-
-TownTalkTest::Said L(int32_t who, const char* text) { return {who, text}; }
 
 TEST_F(StreetTalkTest, EachBranchSaysItsLinesInOrder) {
   const Case cases[] = {
@@ -138,17 +117,7 @@ TEST_F(StreetTalkTest, EachBranchSaysItsLinesInOrder) {
       {"900102 chapter 1", 900102, {{kChapter, 1}}, {L(H, st::BIG_DOG), L(900102, st::DOG_SILENCE)}, {}},
       {"900102 chapter 2", 900102, {{kChapter, 2}}, {L(H, st::HELLO_JOHN), L(900102, st::HAPPY_WHINE)}, {}},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    runner->ClearFlags(1);
-    for (auto [flag, value] : c.flags) runner->SetFlag(flag, value, 0);
-    said.clear();
-    EXPECT_EQ(Examine(Of(c.id)), 0);
-    std::vector<Said> expected;
-    for (const Said& s : c.lines) expected.push_back(S(s.who, s.text.c_str()));
-    EXPECT_EQ(Transcript(), expected);
-    for (auto [flag, value] : c.after) EXPECT_EQ(Flag(flag), value) << "flag " << flag;
-  }
+  for (const Case& c : cases) Play(c);
 }
 
 TEST_F(StreetTalkTest, CountersTakeTurnsThroughTheirSets) {
