@@ -11,6 +11,9 @@
 #include "texts/talk.h"
 #include "texts/teacher.h"
 #include "texts/touch.h"
+#include "texts/town_families.h"
+#include "texts/town_street.h"
+#include "texts/town_talk.h"
 
 namespace {
 
@@ -29,6 +32,9 @@ const DialogueTable kDialogue[] = {
     {"talk", std::span<const Entry>(texts::talk::kEntries)},
     {"teacher", std::span<const Entry>(texts::teacher::kEntries)},
     {"touch", std::span<const Entry>(texts::touch::kEntries)},
+    {"town_families", std::span<const Entry>(texts::town_families::kEntries)},
+    {"town_street", std::span<const Entry>(texts::town_street::kEntries)},
+    {"town_talk", std::span<const Entry>(texts::town_talk::kEntries)},
 };
 
 // True when the text, typed whole in a window of that many lines, never scrolled its first line

@@ -1,0 +1,226 @@
+// The households of the town: the heroine's parents, her friend's parents, the family of the
+// house 900103 and the old man of 900106. Two of them point her to a stage and open it; the
+// father's gnome hint waits for the merchant at the inn; the broom and the hot-spring trip are
+// small threads across houses.
+#include <cstdint>
+
+#include "actors/player.h"
+#include "scene/event_runner.h"
+#include "scripts/story_flags.h"
+#include "scripts/talk_lines.h"
+#include "scripts/town/scenes.h"
+#include "scripts/town/town_lines.h"
+#include "texts/town_families.h"
+#include "world/entity.h"
+#include "world/entity_pools.h"
+
+namespace {
+
+namespace t = texts::town_families;
+
+constexpr int32_t kHeroinesMother = 1052, kFriendsMother = 1402;
+
+bool FriendMissing(EventRunner& r) { return r.GetFlag(flags::kTeacherAway) >= 2; }
+int32_t Chapter(EventRunner& r) { return r.GetFlag(flags::kChapter); }
+
+// In chapter 3 the heroine's mother visits next door: examining either mother shows the two
+// chatting, too busy to turn to her. Anywhere the other is not, nothing is shown.
+void MothersChat(EventRunner& r) {
+  Entity* hers = FindEntityById(kHeroinesMother);
+  Entity* friends = FindEntityById(kFriendsMother);
+  if (!hers || !friends) return;
+  talk::FrameSpeaker(r, hers);
+  talk::Say(r, hers, t::MOTHERS_SURPRISED);
+  talk::Say(r, friends, t::MOTHERS_EVERY_DAY);
+  talk::HeroineThinks(r, t::MOTHERS_TOO_BUSY);
+}
+
+}  // namespace
+
+namespace town {
+
+void HeroinesFather(EventRunner& r, Entity* father) {
+  talk::OpenTalk(r, father);
+  if (FriendMissing(r)) {
+    talk::Say(r, father, t::FATHER_WAIT);
+    return;
+  }
+  // The hint comes on every talk until the gnome village is open, whatever the chapter.
+  if (r.GetFlag(flags::kStageGnomes) == flags::kStageNew) {
+    talk::Say(r, father, t::FATHER_TRAINING);
+    talk::HeroineSays(r, t::SEEK_SPIRITS);
+    talk::Say(r, father, t::GNOMES_KNOW);
+    talk::HeroineSays(r, t::HOW_MEET_GNOMES);
+    talk::Say(r, father, t::CANNOT_REMEMBER);
+    talk::HeroineSays(r, t::NEVER_REMEMBERS);
+    r.SetFlag(flags::kGnomesMentioned, 1, 0);
+    return;
+  }
+  switch (Chapter(r)) {
+    case 2: talk::Say(r, father, t::STEW); return;
+    case 3:
+      talk::HeroineSays(r, t::WHERE_IS_MOTHER);
+      talk::Say(r, father, t::AT_FRIENDS);
+      return;
+    default: break;
+  }
+  switch (r.GetFlag(flags::kFatherTalks)) {
+    case 0: talk::Say(r, father, t::FATHER_WELCOME); break;
+    case 1:
+      talk::Say(r, father, t::FATHER_SUPPORT);
+      talk::HeroineSays(r, t::THANK_FATHER);
+      break;
+    default: break;
+  }
+  RaiseCounter(r, flags::kFatherTalks, 1, false);
+}
+
+void HeroinesMother(EventRunner& r, Entity* mother) {
+  if (FriendMissing(r)) {
+    talk::OpenTalk(r, mother);
+    talk::Say(r, mother, t::MOTHER_PROMISE);
+    return;
+  }
+  const int32_t chapter = Chapter(r);
+  if (chapter == 3) {
+    MothersChat(r);
+    return;
+  }
+  talk::OpenTalk(r, mother);
+  if (chapter == 1) {
+    talk::HeroineSays(r, t::HOME_AGAIN);
+    Lines(r, mother, {t::MUDDY, t::GO_CHANGE});
+    talk::HeroineSays(r, t::ALL_RIGHT);
+    talk::HeroineThinks(r, t::KEEP_SECRET);
+    return;
+  }
+  if (chapter == 2) {
+    talk::Say(r, mother, t::POTATOES);
+    talk::HeroineSays(r, t::NO_TIME);
+    talk::Say(r, mother, t::SO_COLD);
+    HeroineSaysMarked(r, talk::kSweat, t::GIVE_IN);
+    return;
+  }
+  switch (r.GetFlag(flags::kMotherTalks)) {
+    case 0:
+      talk::Say(r, mother, t::MOTHER_WELCOME);
+      talk::HeroineSays(r, t::HOME_AGAIN);
+      talk::Say(r, mother, t::NOTHING_DANGEROUS);
+      talk::HeroineSays(r, t::I_KNOW);
+      talk::Say(r, mother, t::PLEASE);
+      break;
+    case 1:
+      talk::Say(r, mother, t::DINNER);
+      talk::HeroineSays(r, t::NO_TIME);
+      break;
+    default: break;
+  }
+  RaiseCounter(r, flags::kMotherTalks, 1, false);
+}
+
+// She has no lines of the kidnapping: the house keeps its daily words.
+void FriendsMother(EventRunner& r, Entity* mother) {
+  if (Chapter(r) == 3) {
+    MothersChat(r);
+    return;
+  }
+  talk::OpenTalk(r, mother);
+  switch (r.GetFlag(flags::kFriendsMotherTalks)) {
+    case 0:
+      talk::Say(r, mother, t::FRIENDS_MOTHER_WELCOME);
+      talk::HeroineSays(r, t::HELLO_NEIGHBOUR);
+      talk::Say(r, mother, t::STAY_FRIENDS);
+      talk::HeroineSays(r, t::YES_MAAM);
+      break;
+    case 1: talk::Say(r, mother, t::COME_TO_PLAY); break;
+    default: break;
+  }
+  RaiseCounter(r, flags::kFriendsMotherTalks, 1, false);
+}
+
+void FriendsFather(EventRunner& r, Entity* father) {
+  talk::OpenTalk(r, father);
+  switch (r.GetFlag(flags::kStageLake)) {
+    case flags::kStageNew: {
+      Lines(r, father, {t::LAKE_1, t::LAKE_2, t::LAKE_3, t::LAKE_4});
+      MarkOverNextLine(r, GetPlayer(), talk::kIdea);
+      talk::HeroineThinks(r, t::WATER_SPIRIT_THOUGHT);
+      talk::Say(r, father, t::NEVER_GO);
+      talk::HoldMark(GetPlayer(), talk::kFlyingDrops);
+      talk::HeroineSays(r, t::PROMISE_FATHER);
+      talk::DropMark(GetPlayer());
+      r.MarkFlagOpen(flags::kStageLake);
+      break;
+    }
+    case flags::kStageOpen: talk::Say(r, father, t::LAKE_DANGER); break;
+    case flags::kStageReported: talk::Say(r, father, t::LAKE_SAFE); break;
+    default: break;  // cleared and not yet reported: he has heard nothing
+  }
+}
+
+void OldMansBroom(EventRunner& r, Entity* old) {
+  talk::OpenTalk(r, old);
+  if (r.GetFlag(flags::kBroom) == 1) {
+    talk::Say(r, old, t::LOST_BROOM);
+    talk::HeroineSays(r, t::CLEANING_BROOM);
+    talk::Say(r, old, t::GRANDDAUGHTER_BROOM);
+    talk::HoldMark(GetPlayer(), talk::kFlyingDrops);
+    talk::HeroineThinks(r, t::THAT_YOUNG_WOMAN);
+    talk::DropMark(GetPlayer());
+    r.SetFlag(flags::kBroom, 2, 0);
+    return;
+  }
+  switch (Chapter(r)) {
+    case 0: talk::Say(r, old, t::MONSTERS_OUTSIDE); break;
+    case 1: Lines(r, old, {t::WEAK_POINT_1, t::WEAK_POINT_2, t::WEAK_POINT_3}); break;
+    case 2: talk::Say(r, old, t::MAGIC_ONLY); break;
+    default: Lines(r, old, {t::PATTERNS_1, t::PATTERNS_2}); break;
+  }
+}
+
+void YoungWife(EventRunner& r, Entity* wife) {
+  talk::OpenTalk(r, wife);
+  const int32_t trip = r.GetFlag(flags::kHotSpringChain);
+  const bool volcanoNew = r.GetFlag(flags::kStageVolcano) == flags::kStageNew;
+  if (trip == 1 && volcanoNew) {
+    talk::Say(r, wife, t::FIRE_SPIRIT_NEAR);
+    MarkOverNextLine(r, GetPlayer(), talk::kIdea);
+    talk::HeroineThinks(r, t::FIRE_SPIRIT_THOUGHT);
+    talk::Say(r, wife, t::WHATS_THE_MATTER);
+    talk::HeroineSays(r, t::NOTHING);
+    r.MarkFlagOpen(flags::kStageVolcano);
+  } else if (trip == 0 || trip == 1) {
+    Lines(r, wife, {t::WORN_OUT, t::HOT_SPRING_WISH});
+    r.SetFlag(flags::kHotSpringChain, 1, 0);
+  } else if (trip >= 2) {
+    Lines(r, wife, {t::INVITED, t::THINKS_OF_US});
+  }
+}
+
+void WifesSon(EventRunner& r, Entity* son) {
+  talk::OpenTalk(r, son);
+  if (r.GetFlag(flags::kHotSpringChain) != 2) {
+    talk::Say(r, son, t::SOLDIER);
+    return;
+  }
+  Lines(r, son, {t::GOING_TO_CORAT, t::BUNS});
+  talk::HoldMark(GetPlayer(), talk::kFlyingDrops);
+  talk::HeroineSays(r, t::NO_THANK_YOU);
+  talk::DropMark(GetPlayer());
+  talk::HeroineThinks(r, t::PLENTY_ANYWAY);
+}
+
+// She agrees to the trip only once the volcano is at peace and the wife has wished for it.
+void Grandmother(EventRunner& r, Entity* grandmother) {
+  talk::OpenTalk(r, grandmother);
+  if (r.GetFlag(flags::kStageVolcano) == flags::kStageReported && r.GetFlag(flags::kHotSpringChain) == 1) {
+    Lines(r, grandmother, {t::QUAKES_STOPPED, t::LONG_SOAK});
+    talk::HeroineSays(r, t::WIFE_WANTS_TOO);
+    talk::Say(r, grandmother, t::TAKE_GRANDCHILD);
+    r.SetFlag(flags::kHotSpringChain, 2, 0);
+    return;
+  }
+  talk::Say(r, grandmother, t::HAPPY_WOMAN);
+}
+
+}  // namespace town

@@ -1,0 +1,439 @@
+// The townsfolk of the street by chapter: while the heroine's friend is missing nearly all of them
+// speak of it; otherwise each has the lines of the chapter, and some take turns through sets of
+// lines by a talk counter.
+#include <cstdint>
+
+#include "actors/player.h"
+#include "scene/event_runner.h"
+#include "scripts/story_flags.h"
+#include "scripts/talk_lines.h"
+#include "scripts/town/scenes.h"
+#include "scripts/town/town_lines.h"
+#include "texts/town_street.h"
+#include "world/entity.h"
+#include "world/entity_pools.h"
+
+namespace {
+
+namespace t = texts::town_street;
+
+bool FriendMissing(EventRunner& r) { return r.GetFlag(flags::kTeacherAway) >= 2; }
+int32_t Chapter(EventRunner& r) { return r.GetFlag(flags::kChapter); }
+
+constexpr int32_t kBrother = 1006, kSister = 1007;
+constexpr int32_t kQuizMenuTop = 240;
+
+// The traveller game's walk: out past the boy and back.
+constexpr int32_t kWalkOutX = 6400, kWalkBackX = 2240, kWalkY = 5120;
+constexpr int32_t kWaitAtTurn = 100;
+constexpr int32_t kFacingLeft = 0, kFacingRight = 1;
+
+void Quiz(EventRunner& r, Entity* girl) {
+  town::Lines(r, girl, {t::QUIZ_1, t::QUIZ_2, t::QUIZ_3, t::QUIZ_QUESTION});
+  r.choiceMenu.Init(kQuizMenuTop);
+  r.choiceMenu.AddChoice(1, t::QUIZ_THIEF);
+  r.choiceMenu.AddChoice(2, t::QUIZ_GOLD_21);
+  r.choiceMenu.AddChoice(2, t::QUIZ_SILVER_21);
+  r.choiceMenu.AddChoice(0, t::QUIZ_GOLD_3);
+  r.choiceMenu.AddChoice(1, t::QUIZ_RICH);
+  switch (r.AskChoice()) {
+    case 0: town::Lines(r, girl, {t::QUIZ_RIGHT_1, t::QUIZ_RIGHT_2}); break;
+    case 1: talk::Say(r, girl, t::QUIZ_NOT_THE_ANSWER); break;
+    case 2: talk::Say(r, girl, t::QUIZ_WRONG); break;
+    default: break;
+  }
+}
+
+void TravellerGame(EventRunner& r, Entity* boy) {
+  Player* heroine = GetPlayer();
+  if (!heroine) return;
+  town::MarkAfterWindow(r, heroine, talk::kIdea);
+  talk::HeroineSays(r, t::IDEA_TRAVELLER);
+  town::MarkOverNextLine(r, boy, talk::kSong);
+  talk::Say(r, boy, t::REALLY);
+  talk::HeroineSays(r, t::HERE_I_GO);
+  r.ShowMessageWindow(nullptr);
+  town::WalkHeroineTo(r, kWalkOutX, kWalkY, kFacingRight);
+  r.WaitFrames(kWaitAtTurn);
+  r.RunFrames();
+  town::WalkHeroineTo(r, kWalkBackX, kWalkY, kFacingLeft);
+  talk::OpenTalk(r, boy);
+  talk::HeroineSays(r, t::FROM_CORAT);
+  talk::Say(r, boy, t::WELCOME_TRAVELLER);
+  talk::HeroineSays(r, t::THANK_YOU_KINDLY);
+  talk::Say(r, boy, t::SILENCE);
+  talk::HeroineSays(r, t::SILENCE);
+  talk::Say(r, boy, t::SILENCE);
+  town::HeroineSaysMarked(r, talk::kSweat, t::POINTLESS);
+  town::MarkOverNextLine(r, boy, talk::kSweat);
+  talk::Say(r, boy, t::AGREED);
+}
+
+}  // namespace
+
+namespace town {
+
+void SpiritsRemembered(EventRunner& r, Entity* woman) {
+  talk::OpenTalk(r, woman);
+  if (FriendMissing(r)) {
+    Lines(r, woman, {t::LABYRINTH_1, t::LABYRINTH_2});
+    return;
+  }
+  switch (r.GetFlag(flags::kWomanTalks)) {
+    case 0: Lines(r, woman, {t::SPIRITS_0_1, t::SPIRITS_0_2}); break;
+    case 1: Lines(r, woman, {t::SPIRITS_1_1, t::SPIRITS_1_2}); break;
+    case 2: Lines(r, woman, {t::SPIRITS_2_1}); break;
+    case 3: Lines(r, woman, {t::SPIRITS_3_1, t::SPIRITS_3_2, t::SPIRITS_3_3}); break;
+    default: break;
+  }
+  RaiseCounter(r, flags::kWomanTalks, 4, true);
+}
+
+void GoodAndBadWitches(EventRunner& r, Entity* man) {
+  talk::OpenTalk(r, man);
+  if (FriendMissing(r)) {
+    talk::Say(r, man, t::VILLAIN);
+    return;
+  }
+  Lines(r, man, {t::GOOD_AND_BAD_1, t::GOOD_AND_BAD_2});
+}
+
+void PlayedWitch(EventRunner& r, Entity* woman) {
+  talk::OpenTalk(r, woman);
+  if (FriendMissing(r)) {
+    Lines(r, woman, {t::NO_GAME_1, t::NO_GAME_2});
+    return;
+  }
+  switch (Chapter(r)) {
+    case 0:
+      talk::Say(r, woman, t::ODD_CLOTHES);
+      talk::HeroineSays(r, t::REAL_WITCH);
+      talk::Say(r, woman, t::PLAYED_WITCH);
+      MarkAfterWindow(r, GetPlayer(), talk::kSweat);
+      break;
+    case 1:
+      MarkOverNextLine(r, woman, talk::kSong);
+      Lines(r, woman, {t::WITCH_TIP_1, t::WITCH_TIP_2, t::WITCH_TIP_3});
+      talk::HeroineThinks(r, t::NOT_A_GAME);
+      r.SetFlag(flags::kBroom, 1, 0);
+      break;
+    default: talk::Say(r, woman, t::LET_ME_JOIN); break;
+  }
+}
+
+void Grateful(EventRunner& r, Entity* old) {
+  talk::OpenTalk(r, old);
+  if (FriendMissing(r)) {
+    talk::Say(r, old, t::PRAYER);
+    return;
+  }
+  Lines(r, old, {t::GRATEFUL_1, t::GRATEFUL_2});
+}
+
+void RunningLesson(EventRunner& r, Entity* old) {
+  talk::OpenTalk(r, old);
+  if (FriendMissing(r)) {
+    Lines(r, old, {t::TOO_OLD_1, t::TOO_OLD_2});
+  } else if (Chapter(r) == 0) {
+    Lines(r, old, {t::RUNNING_1, t::RUNNING_2});
+  } else {
+    talk::Say(r, old, t::CHILDREN_RUN);
+  }
+}
+
+// Either of the two may be examined: the counter alone decides who speaks. One who is not in the
+// street has no part: the other's lines play and the turn still moves on.
+void BrotherAndSister(EventRunner& r, Entity*) {
+  Entity* brother = FindEntityById(kBrother);
+  Entity* sister = FindEntityById(kSister);
+  if (FriendMissing(r)) {
+    if (brother && sister) {
+      sister->FaceToward(*brother);
+      brother->FaceToward(*sister);
+    }
+    talk::Say(r, sister, t::SCARED);
+    talk::Say(r, brother, t::CHASE_AWAY);
+    return;
+  }
+  const int32_t turn = r.GetFlag(flags::kPairSpeaker);
+  if (turn == 0 && brother) {
+    talk::OpenTalk(r, brother);
+    talk::Say(r, brother, t::BAD_COMPANY);
+  } else if (turn == 1 && sister) {
+    talk::OpenTalk(r, sister);
+    Lines(r, sister, {t::NO_SWEETHEART_1, t::NO_SWEETHEART_2});
+  }
+  RaiseCounter(r, flags::kPairSpeaker, 2, true);
+}
+
+void Schoolgirl(EventRunner& r, Entity* girl) {
+  talk::OpenTalk(r, girl);
+  if (FriendMissing(r)) {
+    talk::Say(r, girl, t::KIDNAPPED_1);
+    talk::HoldMark(girl, talk::kFlyingDrops);
+    talk::Say(r, girl, t::KIDNAPPED_2);
+    talk::DropMark(girl);
+    talk::Say(r, girl, t::KIDNAPPED_3);
+    return;
+  }
+  switch (Chapter(r)) {
+    case 1: Quiz(r, girl); break;
+    case 2:
+    case 3: talk::Say(r, girl, t::HERO_AT_INN); break;
+    default: Lines(r, girl, {t::COINS_1, t::COINS_2, t::COINS_3}); break;
+  }
+}
+
+void SlimeStomper(EventRunner& r, Entity* boy) {
+  talk::OpenTalk(r, boy);
+  Player* heroine = GetPlayer();
+  if (FriendMissing(r)) {
+    talk::Say(r, boy, t::SKELETON_1);
+    talk::HoldMark(boy, talk::kFlyingDrops);
+    Lines(r, boy, {t::SKELETON_2, t::SKELETON_3});
+    talk::DropMark(boy);
+    return;
+  }
+  switch (Chapter(r)) {
+    case 0:
+      talk::Say(r, boy, t::SNEAKED_OUT);
+      talk::HeroineSays(r, t::WHAT_FOR);
+      talk::Say(r, boy, t::STOMPING);
+      talk::HoldMark(heroine, talk::kPuzzled);
+      talk::HeroineSays(r, t::STOMPING_ECHO);
+      talk::DropMark(heroine);
+      Lines(r, boy, {t::STOMP_HOW, t::STOMP_MISS});
+      break;
+    case 1: Lines(r, boy, {t::BIRTHDAY_1, t::BIRTHDAY_2}); break;
+    case 2:
+      talk::Say(r, boy, t::NEW_SHOES);
+      HeroineSaysMarked(r, talk::kSweat, t::SUITS_YOU);
+      talk::Say(r, boy, t::BLUE_SLIME);
+      break;
+    default: Lines(r, boy, {t::GREAT_SHOES, t::BUSTER_SHOES}); break;
+  }
+}
+
+void Gossip(EventRunner& r, Entity* woman) {
+  talk::OpenTalk(r, woman);
+  const int32_t chapter = Chapter(r);
+  if (FriendMissing(r)) {
+    talk::Say(r, woman, t::MAGIC_HELP);
+    talk::HeroineSays(r, t::WILL_RESCUE);
+    talk::Say(r, woman, t::EVEN_WITCHES_FAIL);
+  } else if (chapter == 0 || chapter == 1) {
+    switch (r.GetFlag(flags::kGossipTalks)) {
+      case 0:
+        talk::HeroineSays(r, t::HELLO_GOSSIP);
+        Lines(r, woman, {t::AT_TEACHERS, t::COURT_WIZARD, t::SMALL_TOWN});
+        break;
+      case 1: talk::Say(r, woman, t::CASTLE_VISITORS); break;
+      default: break;
+    }
+    RaiseCounter(r, flags::kGossipTalks, 1, false);
+  } else if (chapter == 2) {
+    talk::Say(r, woman, t::HOUSEWORK);
+    HeroineSaysMarked(r, talk::kSweat, t::NOT_THAT_MAGIC);
+    talk::Say(r, woman, t::OH_REALLY);
+  } else {
+    Lines(r, woman, {t::DRUNKARD_1, t::DRUNKARD_2, t::DRUNKARD_3});
+    HeroineSaysMarked(r, talk::kSweat, t::DONT_ASK_ME);
+  }
+}
+
+void AfraidOfSlimes(EventRunner& r, Entity* man) {
+  talk::OpenTalk(r, man);
+  if (FriendMissing(r)) {
+    talk::Say(r, man, t::PEACEFUL_TOWN);
+    return;
+  }
+  if (Chapter(r) == 0) {
+    Lines(r, man, {t::WINDMILL_1, t::WINDMILL_2});
+    return;
+  }
+  switch (r.GetFlag(flags::kSlimeFearTalks)) {
+    case 0:
+      talk::Say(r, man, t::HELLO_MAN);
+      talk::HeroineSays(r, t::HELLO_BACK);
+      Lines(r, man, {t::OUTSIDE, t::AFRAID});
+      break;
+    case 1: Lines(r, man, {t::RED_SLIME_1, t::RED_SLIME_2}); break;
+    default: break;
+  }
+  RaiseCounter(r, flags::kSlimeFearTalks, 1, false);
+}
+
+void RoofCat(EventRunner& r, Entity* cat) {
+  talk::OpenTalk(r, cat);
+  switch (Chapter(r)) {
+    case 0: talk::Say(r, cat, t::PURR); break;
+    case 1:
+      talk::HeroineSays(r, t::VIEW);
+      talk::Say(r, cat, t::MEOW);
+      break;
+    case 2:
+      talk::HeroineSays(r, t::SUNBATHING);
+      talk::Say(r, cat, t::MEW);
+      break;
+    default:
+      talk::HeroineSays(r, t::FINE_WEATHER);
+      talk::Say(r, cat, t::MEOW_LONG);
+      break;
+  }
+}
+
+void WaitingForTravellers(EventRunner& r, Entity* boy) {
+  if (Chapter(r) == 0) {
+    // He takes her for a traveller before he sees who it is.
+    talk::Say(r, boy, t::WELCOME_TOWN);
+    talk::OpenTalk(r, boy);
+    talk::Say(r, boy, t::ONLY_YOU);
+    if (boy) boy->facing = kFacingLeft;
+    talk::Say(r, boy, t::WISH_TRAVELLER);
+    return;
+  }
+  talk::OpenTalk(r, boy);
+  talk::HeroineSays(r, t::NO_TRAVELLER_YET);
+  talk::Say(r, boy, t::NONE_EVER);
+  switch (r.GetFlag(flags::kTravellerBoy)) {
+    case 0: r.SetFlag(flags::kTravellerBoy, 1, 0); break;
+    case 1:
+      TravellerGame(r, boy);
+      r.SetFlag(flags::kTravellerBoy, 2, 0);
+      break;
+    default: break;
+  }
+}
+
+void WishesForMagic(EventRunner& r, Entity* girl) {
+  talk::OpenTalk(r, girl);
+  switch (Chapter(r)) {
+    case 0:
+      talk::Say(r, girl, t::LESSON_TODAY);
+      talk::HeroineSays(r, t::YES);
+      talk::Say(r, girl, t::MOTHER_FORBIDS);
+      break;
+    case 1:
+      talk::Say(r, girl, t::NICE_OUTFIT);
+      talk::HeroineSays(r, t::MOTHER_MADE_IT);
+      talk::HeroineSays(r, t::OTHER_COLOURS);
+      talk::Say(r, girl, t::ENVY);
+      r.SetFlag(flags::kWardrobeReminder, 1, 0);
+      break;
+    case 2:
+      talk::Say(r, girl, t::TRAINING_WHAT);
+      talk::HeroineSays(r, t::TRAINING_IS);
+      talk::HoldMark(girl, talk::kFlyingDrops);
+      talk::Say(r, girl, t::ALONE_OUTSIDE);
+      talk::DropMark(girl);
+      talk::Say(r, girl, t::NOT_AFRAID_QUESTION);
+      talk::HeroineSays(r, t::NOT_AT_ALL);
+      talk::Say(r, girl, t::AMAZING);
+      break;
+    default:
+      talk::Say(r, girl, t::VIOLIN);
+      talk::HeroineSays(r, t::GOOD_LUCK);
+      talk::Say(r, girl, t::HAPPY_YES);
+      break;
+  }
+}
+
+void JumpingLesson(EventRunner& r, Entity* woman) {
+  talk::OpenTalk(r, woman);
+  if (FriendMissing(r)) {
+    talk::Say(r, woman, t::SAD_PARK);
+    return;
+  }
+  Lines(r, woman, {t::JUMP_1, t::JUMP_2, t::JUMP_3, t::JUMP_4});
+}
+
+void MasterOfGames(EventRunner& r, Entity* master) {
+  talk::OpenTalk(r, master);
+  if (FriendMissing(r)) {
+    talk::Say(r, master, t::GO_HOME);
+    return;
+  }
+  switch (Chapter(r)) {
+    case 0: talk::Say(r, master, t::SLIDE); break;
+    case 1: Lines(r, master, {t::WALL_JUMP_1, t::WALL_JUMP_2}); break;
+    case 2: Lines(r, master, {t::TURN_1, t::TURN_2, t::TURN_3}); break;
+    default: talk::Say(r, master, t::NEW_TRICKS); break;
+  }
+}
+
+void ChildAtTheTop(EventRunner& r, Entity* child) {
+  talk::OpenTalk(r, child);
+  switch (Chapter(r)) {
+    case 0:
+      MarkOverNextLine(r, child, talk::kSong);
+      talk::Say(r, child, t::AT_THE_TOP);
+      break;
+    case 1:
+      talk::HoldMark(child, talk::kFlyingDrops);
+      talk::Say(r, child, t::CANNOT_GET_DOWN);
+      talk::DropMark(child);
+      break;
+    default: talk::Say(r, child, t::GOT_DOWN); break;
+  }
+}
+
+void ChildClimbing(EventRunner& r, Entity* child) {
+  talk::OpenTalk(r, child);
+  switch (Chapter(r)) {
+    case 0:
+      talk::HoldMark(child, talk::kFlyingDrops);
+      talk::Say(r, child, t::CANNOT_CLIMB);
+      talk::DropMark(child);
+      break;
+    case 1: talk::Say(r, child, t::THIS_TIME); break;
+    default:
+      MarkOverNextLine(r, child, talk::kSong);
+      talk::Say(r, child, t::MADE_IT);
+      break;
+  }
+}
+
+// She never turns to the heroine: she is busy with her dog. Without the dog only her part plays.
+void MotherAndDog(EventRunner& r, Entity* mother) {
+  Entity* dog = FindEntityById(kDogJohn);
+  if (mother) mother->facing = kFacingLeft;
+  if (dog) dog->facing = kFacingRight;
+  talk::FrameSpeaker(r, mother);
+  const int32_t chapter = Chapter(r);
+  if (chapter == 1 || chapter == 3) {
+    talk::HoldMark(mother, talk::kPuffs);
+    talk::HoldMark(dog, talk::kFlyingDrops);
+    talk::Say(r, mother, t::PEE_AGAIN);
+  } else {
+    talk::HoldMark(mother, talk::kFlyingDrops);
+    talk::HoldMark(dog, talk::kFlyingDrops);
+    talk::Say(r, mother, t::COME_ALONG);
+  }
+  talk::DropMark(mother);
+  talk::DropMark(dog);
+}
+
+void DogJohn(EventRunner& r, Entity* dog) {
+  talk::OpenTalk(r, dog);
+  if (Chapter(r) <= 1) {
+    HeroineSaysMarked(r, talk::kSong, t::BIG_DOG);
+    talk::Say(r, dog, t::DOG_SILENCE);
+  } else {
+    talk::HeroineSays(r, t::HELLO_JOHN);
+    MarkOverNextLine(r, dog, talk::kSong);
+    talk::Say(r, dog, t::HAPPY_WHINE);
+  }
+}
+
+void MothersTips(EventRunner& r, Entity* child) {
+  talk::OpenTalk(r, child);
+  switch (r.GetFlag(flags::kChildTalks)) {
+    case 0: Lines(r, child, {t::MOTHER_SAYS, t::BRAKE_RUN, t::DID_YOU_KNOW}); break;
+    case 1: Lines(r, child, {t::MOTHER_SAYS_JUMP, t::BRAKE_JUMP_1, t::BRAKE_JUMP_2, t::DID_YOU_KNOW}); break;
+    case 2: talk::Say(r, child, t::PAPA_OUT); break;
+    default: break;
+  }
+  RaiseCounter(r, flags::kChildTalks, 3, true);
+}
+
+}  // namespace town

@@ -1,0 +1,77 @@
+// The town's dispatch: the ids of other places show nothing and go on to the furniture and the
+// exits; the bookshelves show their titles; one conversation serves both of a pair.
+#include "scripts/story_flags.h"
+#include "texts/town_street.h"
+#include "texts/town_talk.h"
+#include "town_talk_fixture.h"
+#include "world/gimmick.h"
+
+namespace {
+
+namespace t = texts::town_talk;
+namespace st = texts::town_street;
+
+TEST_F(TownTalkTest, IdsOutsideTheTownsTableShowNothing) {
+  for (int32_t id : {1000, 1013, 1020, 1023, 1050, 1055, 1063, 1082, 1093, 1103, 1301, 1306, 1405, 900100, 900104,
+                     -1}) {
+    SCOPED_TRACE(id);
+    Character* c = Person(id, 6030, 8, 400);
+    ASSERT_NE(c, nullptr);
+    const int32_t before = steps;
+    EXPECT_EQ(Examine(c), RESULT_TALK_NOT_HANDLED);
+    EXPECT_EQ(steps, before);
+    EXPECT_TRUE(said.empty());
+    c->Deactivate();
+  }
+}
+
+TEST_F(TownTalkTest, BookshelvesShowTheirTitlesAndHerComments) {
+  struct Case {
+    int32_t id;
+    const char* title;
+    std::vector<const char*> comments;
+  };
+  const Case cases[] = {
+      {1022, t::BOOK_SHOP, {}},
+      {1053, t::BOOK_COOKING, {t::COOKING_MOTHER}},
+      {1054, t::BOOK_PRINCESS, {t::PRINCESS_LOVE, t::PRINCESS_STORY}},
+      {1062, t::BOOK_MONSTERS, {}},
+      {1305, t::BOOK_GOURMET, {}},
+      {1404, t::BOOK_TALES, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    said.clear();
+    const int32_t cameraY = camera.viewY;
+    const int32_t facing = heroine->facing;
+    Gimmick* shelf = SpawnGimmick(c.id, 542, 0, heroine->x + 400, kFloorY - 640);
+    ASSERT_NE(shelf, nullptr);
+    EXPECT_EQ(Examine(shelf), 0);
+    ASSERT_EQ(said.size(), 1 + c.comments.size());
+    char line[256];
+    std::snprintf(line, sizeof line, t::BOOKSHELF_FORMAT, c.title);
+    EXPECT_EQ(Transcript()[0], S(kNarration, line));
+    for (size_t i = 0; i < c.comments.size(); ++i) EXPECT_EQ(Transcript()[1 + i], S(kHeroine, c.comments[i]));
+    EXPECT_EQ(camera.viewY, cameraY);
+    EXPECT_EQ(heroine->facing, facing);
+    shelf->Deactivate();
+  }
+}
+
+TEST_F(TownTalkTest, TheBrotherAndSisterAnswerAsOneWhicheverIsExamined) {
+  Character* brother = Person(1006, 6030, 56, 400);
+  Character* sister = Person(1007, 6030, 72, 700);
+  // Examined in any order, the turn alone decides: brother, sister, brother, sister.
+  const Character* examined[] = {sister, sister, brother, sister};
+  const int32_t speakers[] = {1006, 1007, 1006, 1007};
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    said.clear();
+    EXPECT_EQ(Examine(const_cast<Character*>(examined[i])), 0);
+    ASSERT_FALSE(said.empty());
+    for (const Said& s : Transcript()) EXPECT_EQ(s.who, speakers[i]);
+    EXPECT_EQ(Flag(flags::kPairSpeaker), (i + 1) % 2);
+  }
+}
+
+}  // namespace

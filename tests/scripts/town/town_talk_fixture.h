@@ -1,0 +1,51 @@
+// Town conversations in the room scene: the townsfolk stand on the floor beside the heroine
+// under their talk ids; a transcript names each line's speaker by id (0 the heroine, -1
+// narration) with its text as the window holds it.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "actors/character.h"
+#include "scene/room_scene_fixture.h"
+#include "scene/scene_kinds.h"
+
+class TownTalkTest : public RoomSceneTest {
+ public:
+  static constexpr int32_t kHeroine = 0, kNarration = -1;
+
+ protected:
+  int32_t AreaId() const override { return 900100; }
+
+  // A townsperson with that talk id dx ahead of the heroine, on the floor (dy raises it).
+  Character* Person(int32_t id, int32_t kind, int32_t variant, int32_t dx, int32_t dy = 0) {
+    Character* c = SpawnCharacter(id, kind, static_cast<uint16_t>(variant), heroine->x + dx, kFloorY - dy, 0,
+                                  nullptr, 1);
+    EXPECT_NE(c, nullptr) << id;
+    return c;
+  }
+  int32_t Examine(Entity* target) { return runner->PlayScene(SCENE_TALK, target); }
+  int32_t Flag(int32_t flag) const { return runner->GetFlag(flag); }
+
+ public:
+  struct Said {
+    int32_t who;
+    std::string text;
+    bool operator==(const Said&) const = default;
+  };
+
+ protected:
+  static Said S(int32_t who, const char* text) { return {who, text}; }
+  std::vector<Said> Transcript() const {
+    std::vector<Said> out;
+    for (const Line& l : said)
+      out.push_back({l.speaker == nullptr ? kNarration : l.speaker == heroine ? kHeroine : l.speaker->id, l.text});
+    return out;
+  }
+};
+
+inline void PrintTo(const TownTalkTest::Said& s, std::ostream* os) { *os << s.who << ":" << s.text; }
