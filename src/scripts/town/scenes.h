@@ -2,6 +2,7 @@
 // tables list them.
 #pragma once
 
+class Entity;
 class EventRunner;
 
 namespace town {
@@ -17,5 +18,9 @@ void EnterInn(EventRunner& runner);           // 900107: the guests of each chap
 // Leaving.
 void LeaveStreet(EventRunner& runner);        // 900100: the road out, the doors while her friend is missing
 void LeaveTeacherHouse(EventRunner& runner);  // 900101: not before the cat is fed
+
+// Talk (the town's talk table).
+void TalkToTeacher(EventRunner& runner, Entity* teacher);  // 1101: his questions on magic, by chapter
+void TalkToCat(EventRunner& runner, Entity* cat);          // 1102: Nicol, and the kidnapping
 
 }  // namespace town
