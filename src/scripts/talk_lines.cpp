@@ -65,8 +65,10 @@ void NarrateFormat(EventRunner& runner, const char* format, const char* item) {
   Narrate(runner, line);
 }
 
-void HeroineThinks(EventRunner& runner, const char* text) {
-  if (Player* heroine = GetPlayer()) Show(runner, heroine, text, 1);
+void HeroineThinks(EventRunner& runner, const char* text) { Thinks(runner, GetPlayer(), text); }
+
+void Thinks(EventRunner& runner, Entity* speaker, const char* text) {
+  if (speaker) Show(runner, speaker, text, 1);
 }
 
 Effect* HoldMark(Entity* entity, int32_t mark) { return entity ? entity->AttachEffect(mark) : nullptr; }
@@ -80,6 +82,10 @@ void PlayMark(EventRunner& runner, Entity* entity, int32_t mark) {
   if (!e) return;
   runner.QueueActorCommand(CMD_WAIT_GONE, e);
   runner.RunFrames();
+}
+
+void FlashMark(EventRunner& runner, Entity* entity, int32_t mark) {
+  if (Effect* e = HoldMark(entity, mark)) runner.QueueActorCommand(CMD_WAIT_GONE, e);
 }
 
 }  // namespace talk

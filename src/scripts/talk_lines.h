@@ -32,11 +32,15 @@ void Narrate(EventRunner& runner, const char* text);
 void NarrateFormat(EventRunner& runner, const char* format, const char* item);
 // The heroine thinking to herself: her line in a thought balloon.
 void HeroineThinks(EventRunner& runner, const char* text);
+// Any speaker thinking to itself (a cat, a spirit): the line in a thought balloon.
+void Thinks(EventRunner& runner, Entity* speaker, const char* text);
 
 // A mark held over the lines that follow; DropMark takes it away at once.
 Effect* HoldMark(Entity* entity, int32_t mark);
 void DropMark(Entity* entity);
 // A mark played to its end before the script goes on.
 void PlayMark(EventRunner& runner, Entity* entity, int32_t mark);
+// A mark that goes by itself while the next line is already shown.
+void FlashMark(EventRunner& runner, Entity* entity, int32_t mark);
 
 }  // namespace talk

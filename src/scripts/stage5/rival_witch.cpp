@@ -18,6 +18,11 @@
 namespace {
 
 constexpr int32_t kRivalWitch = 6850;
+constexpr int32_t kRoom = 50601;
+// Where she waits for the fight on the arena's floor.
+constexpr int32_t kFightX = 8000, kFightY = 6480;
+// The story save: written here and read by nothing, one slot, its header's value.
+constexpr int32_t kStorySave = 3, kStorySaveSlot = 1, kStorySaveHeader = 9;
 
 // The refills that fall into the room as she weakens: where, and at what share of her hit points.
 constexpr steps::BossTrigger kTriggers[] = {
@@ -27,33 +32,55 @@ constexpr steps::BossTrigger kTriggers[] = {
     {steps::kHeartRefill, 3200, 960, 30},  {steps::kMagicRefill, 4000, 960, 20},
 };
 
+// The set-up every fight against her starts from: she is there, the refills armed, her tune and
+// the camera framing the two of them.
+void SetUpFight(EventRunner& runner) {
+  steps::SetUpBoss(runner, kRivalWitch, kFightX, kFightY);
+  steps::AddBossTriggers(kTriggers);
+  steps::StartBossFight();
+}
+
+// Beaten: her banner, and the room is entered once more through the stage's tally.
+void Defeat(EventRunner& runner) {
+  runner.RunBossDefeatedFanfare(texts::area_entry::RIVAL_WITCH_DEFEATED);
+  runner.SetFlag(flags::kRivalFight, 1, 0);
+  gg.RequestTransition(0, kRoom, 0, shell::TransitionKind::kMoveInPlayTallied);
+}
+
+// Back in the room after her defeat: her friend is free, the chapter is over, the way home is
+// asked for and the story is saved. Nothing is shown: the rescue brings the room in.
+void SetUpReturn(EventRunner& runner) {
+  runner.SetFlag(flags::kTeacherAway, 0, 0);
+  runner.SetFlag(flags::kChapter, runner.GetFlag(flags::kChapter) + 1, 0);
+  runner.MarkFlagDone(flags::kStageLabyrinth);
+  gg.RequestTransition(0, steps::kTeacherHouse, 0, shell::TransitionKind::kLeaveUnsaved);
+  runner.SetFlag(flags::kRivalFight, 2, 0);
+  SaveGame(kStorySave, kStorySaveSlot, kStorySaveHeader);
+}
+
 }  // namespace
 
-// Stand-in until the meeting, the fight's set-up with her words and the rescue are written.
+// Stand-in for the meeting and the rescue, whose lines are not written yet: the first entry sets
+// the fight up as a retry does (and marks the meeting played), the rescue plays nothing and the
+// way home left by the return set-up is taken.
 int32_t EventRunner::RunRivalWitchScript(int32_t onEntry) {
-  const int32_t state = GetFlag(flags::kRivalFight);
-  if (!onEntry) {
-    if (state == 0) {
-      RunBossDefeatedFanfare(texts::area_entry::RIVAL_WITCH_DEFEATED);
-      SetFlag(flags::kRivalFight, 1, 0);
-      gg.RequestTransition(0, 50601, 0, shell::TransitionKind::kMoveInPlayTallied);
-    }
-    return 0;
+  switch (GetFlag(flags::kRivalFight)) {
+    case 0:
+      if (!onEntry) {
+        Defeat(*this);
+      } else {
+        if (GetFlag(flags::kRivalMet) == 0) SetFlag(flags::kRivalMet, 1, 1);
+        SetUpFight(*this);
+      }
+      return 0;
+    case 1:
+      if (onEntry) SetUpReturn(*this);
+      return 0;
+    case 2:
+      // Entered with the return already set up (a game restored into the room): no scene here,
+      // only the way home; the exit call that follows plays the rescue, as in the story's course.
+      if (onEntry) gg.RequestTransition(0, steps::kTeacherHouse, 0, shell::TransitionKind::kLeaveUnsaved);
+      return 0;
+    default: return 0;
   }
-  if (state == 0) {
-    steps::SetUpBoss(*this, kRivalWitch, 8000, 6480);
-    steps::AddBossTriggers(kTriggers);
-    steps::StartBossFight();
-    return 0;
-  }
-  if (state == 1) {
-    SetFlag(flags::kTeacherAway, 0, 0);
-    SetFlag(flags::kChapter, GetFlag(flags::kChapter) + 1, 0);
-    MarkFlagDone(flags::kStageLabyrinth);
-    gg.RequestTransition(0, steps::kTeacherHouse, 0, shell::TransitionKind::kLeaveUnsaved);
-    SetFlag(flags::kRivalFight, 2, 0);
-    SaveGame(3, 1, 9);
-  }
-  FadeInArea(1);
-  return 0;
 }

@@ -71,4 +71,8 @@ void ServantMeal(EventRunner& runner, Entity* servant);        // 1081
 void SecretBase(EventRunner& runner, Entity* child);           // 1091
 void BackDoor(EventRunner& runner, Entity* child);             // 1092
 
+// Talk: the teacher\'s house.
+void TalkToTeacher(EventRunner& runner, Entity* teacher);  // 1101: his questions on magic, by chapter
+void TalkToCat(EventRunner& runner, Entity* cat);          // 1102: Nicol, and the kidnapping
+
 }  // namespace town

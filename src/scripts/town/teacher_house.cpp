@@ -1,33 +1,239 @@
 // The teacher's house: the first visit, the four spirit reports, the teacher's leaving and the
-// last talk, chosen by the stage flags.
+// last talk, chosen by the stage flags. One report plays per entry, in the stages' order.
 #include <cstdint>
 
+#include "actors/character.h"
+#include "actors/companion.h"
+#include "actors/player.h"
+#include "scene/actor_command_slot.h"
 #include "scene/event_runner.h"
+#include "scripts/scene_steps.h"
 #include "scripts/story_flags.h"
+#include "scripts/story_spirits.h"
+#include "scripts/talk_lines.h"
+#include "shell/bgm.h"
+#include "shell/game_globals.h"
+#include "shell/transition_request.h"
+#include "texts/teacher.h"
+#include "world/entity_pools.h"
 
-// Stand-in until the house's scenes are written: the story still moves as they would move it. A
-// cleared stage counts as reported, the counsel opens the next one, and with all four reported
-// the teacher leaves for the castle and the fifth stage opens.
-int32_t EventRunner::RunTeacherHouseScript() {
-  FadeInArea(1);
-  if (GetFlag(flags::kStageWindHill) == flags::kStageNew) {
-    RunTeacherCounsel();
+namespace {
+
+namespace t = texts::teacher;
+
+constexpr int32_t kTeacher = 1101, kCat = 1102;
+constexpr int32_t kHouseTuneSlot = 11;
+// Where the teacher leaves the cat and takes his leave at the door, as the house's map lays
+// out its floor.
+constexpr int32_t kFloorY = 7040, kCatX = 5120, kDoorX = 1280;
+// A spirit called into a report floats in front of the heroine, a little lower.
+constexpr int32_t kSpiritAhead = 320, kSpiritBelow = 80;
+constexpr int32_t kAppearAction = 18, kVanishAction = 19;
+constexpr int16_t kOpeningFadeSteps = 150, kLeavingFadeSteps = 100;
+
+Entity* Teacher() { return FindEntityById(kTeacher); }
+
+// The house's own tune, the HUD away, the house brought in from black and the teacher and the
+// heroine face to face.
+void OpenScene(EventRunner& runner) {
+  PlayMusic(gg.g_MusicSlots[kHouseTuneSlot], 1);
+  runner.hudHidden = 1;
+  runner.FadeInFromGrey(0, kOpeningFadeSteps, 1);
+  runner.RunFrames();
+  talk::OpenTalk(runner, Teacher());
+}
+
+void TeacherSays(EventRunner& runner, const char* text) { talk::Say(runner, Teacher(), text); }
+
+// The spirit of a report beside the heroine: made for the scene (it fades in) or, already out,
+// walking over. Null when she has no such spirit or no companion record is left for it.
+struct CalledSpirit {
+  Companion* spirit = nullptr;
+  bool madeForScene = false;
+};
+
+CalledSpirit CallSpirit(EventRunner& runner, int32_t kind) {
+  runner.ShowMessageWindow(nullptr);
+  Player* heroine = GetPlayer();
+  if (!heroine) return {};
+  const int32_t facingHer = heroine->MirrorByFacing(1);
+  CalledSpirit called;
+  const int32_t made = heroine->SummonCompanion(kind, &called.spirit, heroine->x + heroine->SignByFacing(kSpiritAhead),
+                                                heroine->y + kSpiritBelow, facingHer);
+  if (!called.spirit) return {};
+  called.madeForScene = made != 0;
+  if (called.madeForScene) {
+    called.spirit->SetAction(kAppearAction);
+    runner.QueueActorCommand(CMD_WAIT_IDLE, called.spirit);
   } else {
-    bool reported = false;
-    for (int32_t flag : flags::kSpiritStages)
-      if (!reported && GetFlag(flag) == flags::kStageCleared) {
-        SetFlag(flag, flags::kStageReported, 0);
-        reported = true;
-      }
-    bool allReported = true;
-    for (int32_t flag : flags::kSpiritStages) allReported = allReported && GetFlag(flag) == flags::kStageReported;
-    if (reported && allReported) {
-      SetFlag(flags::kTeacherAway, 1, 0);
-      MarkFlagOpen(flags::kStageLabyrinth);
-    } else if (reported) {
-      RunTeacherCounsel();
-    }
+    runner.QueueActorMove(CMD_WALK_TO_NEAR, called.spirit, kSpiritAhead, kSpiritBelow, facingHer, heroine);
   }
-  ShowMessageWindow(nullptr);
+  runner.RunFrames();
+  return called;
+}
+
+// The lines of one report around the spirit's coming.
+struct Report {
+  int32_t stageFlag;
+  int32_t spiritKind;
+  void (*leadIn)(EventRunner&);
+  void (*shown)(EventRunner&, Entity* spirit);  // spirit null: she has none to show
+};
+
+void WindLeadIn(EventRunner& r) { talk::HeroineSays(r, t::WIND_LEAD_H1); }
+void WaterLeadIn(EventRunner& r) { talk::HeroineSays(r, t::WATER_LEAD_H1); }
+
+void FireLeadIn(EventRunner& r) {
+  talk::HeroineSays(r, t::FIRE_LEAD_H1);
+  TeacherSays(r, t::FIRE_LEAD_T1);
+  talk::HeroineSays(r, t::FIRE_LEAD_H2);
+  TeacherSays(r, t::FIRE_LEAD_T2);
+  TeacherSays(r, t::FIRE_LEAD_T3);
+  TeacherSays(r, t::FIRE_LEAD_T4);
+  talk::HeroineSays(r, t::FIRE_LEAD_H3);
+  talk::HeroineSays(r, t::FIRE_LEAD_H4);
+  talk::HeroineSays(r, t::FIRE_LEAD_H5);
+}
+
+void EarthLeadIn(EventRunner& r) {
+  TeacherSays(r, t::EARTH_LEAD_T1);
+  talk::HeroineSays(r, t::EARTH_LEAD_H1);
+  talk::HeroineSays(r, t::EARTH_LEAD_H2);
+  TeacherSays(r, t::EARTH_LEAD_T2);
+  talk::HeroineSays(r, t::EARTH_LEAD_H3);
+  talk::HeroineSays(r, t::EARTH_LEAD_H4);
+  TeacherSays(r, t::EARTH_LEAD_T3);
+  talk::HeroineSays(r, t::EARTH_LEAD_H5);
+}
+
+void WindShown(EventRunner& r, Entity*) {
+  TeacherSays(r, t::PACT_T1);
+  talk::HeroineSays(r, t::WIND_H1);
+}
+void WaterShown(EventRunner& r, Entity*) {
+  TeacherSays(r, t::PACT_T1);
+  talk::HeroineSays(r, t::WATER_H1);
+}
+void FireShown(EventRunner& r, Entity*) {
+  TeacherSays(r, t::PACT_T1);
+  talk::HeroineSays(r, t::FIRE_H1);
+}
+// The earth spirit speaks for itself; without it only her introduction is left.
+void EarthShown(EventRunner& r, Entity* spirit) {
+  talk::Say(r, spirit, t::EARTH_SPIRIT_1);
+  talk::HeroineSays(r, t::EARTH_H1);
+  talk::Say(r, spirit, t::EARTH_SPIRIT_2);
+}
+
+constexpr Report kReports[] = {
+    {flags::kStageWindHill, story::kWindSpirit, WindLeadIn, WindShown},
+    {flags::kStageLake, story::kWaterSpirit, WaterLeadIn, WaterShown},
+    {flags::kStageVolcano, story::kFireSpirit, FireLeadIn, FireShown},
+    {flags::kStageGnomes, story::kEarthSpirit, EarthLeadIn, EarthShown},
+};
+
+bool AllFourReported(const EventRunner& runner) {
+  for (int32_t flag : flags::kSpiritStages)
+    if (runner.GetFlag(flag) != flags::kStageReported) return false;
+  return true;
+}
+
+// All four spirits shown: the teacher praises her, is called to the castle, leaves her the cat to
+// feed and goes. The house is left dark behind the fade until the fade back in.
+void TeacherLeaves(EventRunner& runner) {
+  TeacherSays(runner, t::FOUR_T1);
+  TeacherSays(runner, t::FOUR_T2);
+  TeacherSays(runner, t::FOUR_T3);
+  TeacherSays(runner, t::FOUR_T4);
+  talk::HeroineSays(runner, t::FOUR_H1);
+  TeacherSays(runner, t::FOUR_T5);
+  talk::HeroineSays(runner, t::FOUR_H2);
+  TeacherSays(runner, t::FOUR_T6);
+  talk::HeroineSays(runner, t::FOUR_H3);
+  TeacherSays(runner, t::FOUR_T7);
+  TeacherSays(runner, t::FOUR_T8);
+  TeacherSays(runner, t::FOUR_T9);
+  talk::HeroineSays(runner, t::FOUR_H4);
+  runner.ShowMessageWindow(nullptr);
+  runner.FadeOutToGrey(0, kLeavingFadeSteps, 0);
+  runner.RunFrames();
+
+  Entity* teacher = Teacher();
+  if (Entity* cat = FindEntityById(kCat)) cat->Relocate(kCatX, kFloorY - cat->height, cat->facing, 0);
+  if (teacher) teacher->Relocate(kDoorX, teacher->y, 1, 0);
+  if (Player* heroine = GetPlayer()) heroine->facing = 0;
+  runner.FadeInFromGrey(0, kLeavingFadeSteps, 0);
+  runner.RunFrames();
+
+  TeacherSays(runner, t::DEPART_T1);
+  TeacherSays(runner, t::DEPART_T2);
+  talk::HeroineSays(runner, t::DEPART_H1);
+  runner.SetFlag(flags::kTeacherAway, 1, 0);
+  runner.MarkFlagOpen(flags::kStageLabyrinth);
+  if (Character* c = AsCharacter(Teacher())) c->Remove();
+}
+
+void PlayReport(EventRunner& runner, const Report& report) {
+  OpenScene(runner);
+  report.leadIn(runner);
+  const CalledSpirit called = CallSpirit(runner, report.spiritKind);
+  report.shown(runner, called.spirit);
+  if (called.spirit && called.madeForScene) called.spirit->SetAction(kVanishAction);
+  // Reported is never kept: a retry of the next stage does not undo it, nor keep it.
+  runner.SetFlag(report.stageFlag, flags::kStageReported, 0);
+  if (AllFourReported(runner) && runner.GetFlag(flags::kStageLabyrinth) == flags::kStageNew) {
+    TeacherLeaves(runner);
+    return;
+  }
+  TeacherSays(runner, t::CLOSE_T1);
+  TeacherSays(runner, t::CLOSE_T2);
+  talk::HeroineSays(runner, t::CLOSE_H1);
+  runner.RunTeacherCounsel();
+}
+
+// Back from the labyrinth: the teacher on witches' power and his own, then the ending.
+void FinalTalk(EventRunner& runner) {
+  OpenScene(runner);
+  talk::HeroineSays(runner, t::FINAL_H1);
+  TeacherSays(runner, t::FINAL_T1);
+  talk::HeroineSays(runner, t::FINAL_H2);
+  TeacherSays(runner, t::FINAL_T2);
+  TeacherSays(runner, t::FINAL_T3);
+  talk::HeroineSays(runner, t::FINAL_H3);
+  TeacherSays(runner, t::FINAL_T4);
+  TeacherSays(runner, t::FINAL_T5);
+  talk::HeroineSays(runner, t::FINAL_H4);
+  TeacherSays(runner, t::FINAL_T6);
+  TeacherSays(runner, t::FINAL_T7);
+  talk::HeroineSays(runner, t::FINAL_H5);
+  TeacherSays(runner, t::FINAL_T8);
+  TeacherSays(runner, t::FINAL_T9);
+  TeacherSays(runner, t::FINAL_T10);
+  TeacherSays(runner, t::FINAL_T11);
+  TeacherSays(runner, t::FINAL_T12);
+  talk::HeroineSays(runner, t::FINAL_H6);
+  TeacherSays(runner, t::FINAL_T13);
+  runner.SetFlag(flags::kStageLabyrinth, flags::kStageReported, 0);
+  gg.RequestTransition(0, 0, 0, shell::TransitionKind::kPlayEnding);
+}
+
+}  // namespace
+
+int32_t EventRunner::RunTeacherHouseScript() {
+  if (GetFlag(flags::kStageWindHill) == flags::kStageNew) {
+    OpenScene(*this);
+    RunTeacherCounsel();
+    return 0;
+  }
+  for (const Report& report : kReports)
+    if (GetFlag(report.stageFlag) == flags::kStageCleared) {
+      PlayReport(*this, report);
+      return 0;
+    }
+  if (GetFlag(flags::kStageLabyrinth) == flags::kStageCleared) {
+    FinalTalk(*this);
+    return 0;
+  }
+  FadeInArea(1);
   return 0;
 }

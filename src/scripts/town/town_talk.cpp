@@ -42,6 +42,10 @@ constexpr TalkRow kTownTalk[] = {
     {900102, town::DogJohn},
     {900103, town::MothersTips},
 
+    // The teacher's house.
+    {1101, town::TalkToTeacher},
+    {1102, town::TalkToCat},
+
     // The families and neighbours.
     {1051, town::HeroinesFather},
     {1052, town::HeroinesMother},

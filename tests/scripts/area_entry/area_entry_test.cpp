@@ -80,7 +80,7 @@ class AreaEntryTest : public ::testing::Test {
     CreateEntityPools();
     gg.g_Boss = nullptr;
     for (BossTrigger& t : game_.bossTriggers) t = BossTrigger{};
-    gg.RequestTransition(0, 0, 0, 0);
+    gg.ClearTransition();
     gg.g_StageTimer = StageTimer{1, 10000, 10000, 0};
     area_.areaId = areaId;
     area_.CreatePlayer(0);
@@ -123,7 +123,11 @@ TEST_F(AreaEntryTest, WhatEnteringEachAreaDoes) {
       {"king slime again", 10301, {{203, 1}}, {{203, 1}}, 6810, {0, 0, 0, 0}, 1, 0, {}, {}},
       {"ghost fish", 20401, {}, {{220, 1}}, 6820, {0, 0, 0, 0}, 1, 0, {}, {}},
       {"goblin tank", 40601, {}, {{266, 1}}, 6840, {0, 0, 0, 0}, 1, 0, {}, {}},
-      {"rival witch before her defeat", 50601, {}, {{290, 0}}, 6850, {0, 0, 0, 0}, 1, 0, {}, {}},
+      {"rival witch before her defeat", 50601, {}, {{290, 0}, {289, 1}}, 6850, {0, 0, 0, 0}, 1, 0, {}, {}},
+      {"rival witch after a retry", 50601, {{289, 1}}, {{290, 0}, {289, 1}}, 6850, {0, 0, 0, 0}, 1, 0, {}, {}},
+      {"rival witch: the return already set up", 50601, {{290, 2}, {1, 5}}, {{290, 2}, {1, 5}}, 0,
+       {0, 900101, 0, 5}, 1, 0, {}, {}},
+      {"rival witch: a state the story never reaches", 50601, {{290, 3}}, {{290, 3}}, 0, {0, 0, 0, 0}, 1, 0, {}, {}},
       {"rival witch beaten: the way home", 50601, {{290, 1}, {50, 3}, {1, 4}}, {{290, 2}, {50, 0}, {1, 5}, {14, 2}},
        0, {0, 900101, 0, 5}, 1, 0, {}, {}},
       {"flying lesson", 10400, {}, {{200, 1}}, 0, {0, 0, 0, 0}, 1, 0, {}, {}},
@@ -216,6 +220,12 @@ TEST_F(AreaEntryTest, OnceOnlyMomentsAreKeptForARetryAndNotRepeated) {
   runner_.SetFlag(200, 0, 0);
   runner_.ApplyKeptFlags();
   EXPECT_EQ(runner_.GetFlag(200), 1);
+  // The rival witch's meeting is kept too: a retry of her fight skips it.
+  runner_.ClearFlags(1);
+  Enter(50601);
+  runner_.SetFlag(289, 0, 0);
+  runner_.ApplyKeptFlags();
+  EXPECT_EQ(runner_.GetFlag(289), 1);
   // The lake village's first visit is not kept: its quest moves by talk, not by retries.
   runner_.ClearFlags(1);
   Enter(50300);

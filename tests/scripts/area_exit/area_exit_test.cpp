@@ -100,6 +100,8 @@ TEST_F(AreaExitTableTest, WhatLeavingEachAreaDoesWithTheRequest) {
       {"the lake bottom, yes", 50307, kOuter, {}, {}, kOuter, {}, {}, 0},
       {"the goblins' inn, yes", 50502, kDoor, {}, {}, kDoor, {}, {}, 1},
       {"rival witch beaten", 50601, kBossDown, {}, {}, {0, 50601, 0, 4}, {{290, 1}}, {}, 0},
+      {"rival witch beaten, the room not yet entered again", 50601, kBossDown, {{290, 1}}, {}, kBossDown, {{290, 1}}, {}, 0},
+      {"the rescue, the way home kept", 50601, {0, 900101, 0, 5}, {{290, 2}}, {}, {0, 900101, 0, 5}, {{290, 2}}, {}, 0},
       {"home street door before the kidnapping", 900100, {3, 900103, 1, 1}, {}, {}, {3, 900103, 1, 1}, {}, {}, 0},
       {"home street, road out, nothing open", 900100, kOuter, {}, {}, kNone, {}, {}, 0},
       {"teacher's house, cat not fed", 900101, {1, 900100, 1, 1}, {{50, 1}}, {}, kNone, {}, {}, 0},

@@ -1,0 +1,195 @@
+// The teacher's house talk: the teacher's questions on magic before she sets out, and his cat,
+// whose dinner time brings her friend's mother with the news that her friend has been taken.
+#include <cstdint>
+
+#include "actors/character.h"
+#include "actors/player.h"
+#include "scene/actor_command_slot.h"
+#include "scene/event_runner.h"
+#include "scene/scene_kinds.h"
+#include "scripts/scene_steps.h"
+#include "scripts/story_flags.h"
+#include "scripts/talk_lines.h"
+#include "scripts/town/scenes.h"
+#include "shell/bgm.h"
+#include "shell/game_globals.h"
+#include "shell/transition_request.h"
+#include "texts/teacher.h"
+#include "world/entity_pools.h"
+
+namespace {
+
+namespace t = texts::teacher;
+
+constexpr int32_t kQuestionTop = 240;
+// The tune of the bad news, loaded for this scene only.
+constexpr int32_t kKidnappingTuneSlot = 13;
+
+// The teacher's question, typed without waiting for a key, then yes or no under it.
+bool TeacherAsks(EventRunner& runner, Entity* teacher, const char* question) {
+  if (!teacher) return true;
+  runner.ShowMessageWindow(&runner.messageWindow);
+  runner.messageWindow.Say(question, teacher, teacher->name, teacher->nameColour, teacher->voice, 0, 1);
+  runner.RunFrames();
+  return runner.AskYesNo(kQuestionTop) == RESULT_YES;
+}
+
+void BasicLesson(EventRunner& r, Entity* teacher) {
+  talk::HeroineSays(r, t::BASIC_H1);
+  talk::Say(r, teacher, t::BASIC_T1);
+  talk::HeroineSays(r, t::BASIC_H2);
+  talk::Say(r, teacher, t::BASIC_T2);
+  talk::Say(r, teacher, t::BASIC_T3);
+  talk::HeroineSays(r, t::BASIC_H3);
+  talk::Say(r, teacher, t::BASIC_T4);
+  talk::Say(r, teacher, t::BASIC_T5);
+  talk::Say(r, teacher, t::BASIC_T6);
+  talk::Say(r, teacher, t::BASIC_T7);
+  talk::Say(r, teacher, t::BASIC_T8);
+  talk::Say(r, teacher, t::BASIC_T9);
+  talk::Say(r, teacher, t::BASIC_T10);
+  talk::Say(r, teacher, t::BASIC_T11);
+  talk::HeroineSays(r, t::BASIC_H4);
+}
+
+void GreatMagicLesson(EventRunner& r, Entity* teacher) {
+  talk::Say(r, teacher, t::GREAT_T1);
+  talk::Say(r, teacher, t::GREAT_T2);
+  talk::HeroineSays(r, t::GREAT_H1);
+  talk::Say(r, teacher, t::GREAT_T3);
+  talk::Say(r, teacher, t::GREAT_T4);
+  talk::Say(r, teacher, t::GREAT_T5);
+}
+
+// Nicol's dinner: her friend's mother comes for the teacher, her friend is gone, and she runs
+// off to find her. The mother is made for the scene; with no character record left for her,
+// her lines and moves are left out and the rest plays.
+void Kidnapping(EventRunner& runner, Entity* cat) {
+  Player* heroine = GetPlayer();
+  runner.hudHidden = 1;
+  runner.ScrollCameraTo(2560, 3520, 20, 10, 1);
+  runner.RunFrames();
+  talk::HeroineSays(runner, t::KID_H1);
+  talk::FlashMark(runner, cat, talk::kSong);
+  talk::Say(runner, cat, t::KID_CAT1);
+
+  runner.ShowMessageWindow(nullptr);
+  Character* mother = SpawnCharacter(1402, 6030, 24, 1440, 6400, 1, nullptr, 0);
+  if (mother) mother->SetName(t::FRIENDS_MOTHER);
+  runner.ScrollCameraTo(0, 3520, 20, 10, 1);
+  runner.RunFrames();
+  PlayMusic(nullptr, 0);
+  talk::HoldMark(mother, talk::kFlyingDrops);
+  talk::Say(runner, mother, t::KID_M1);
+  talk::Say(runner, mother, t::KID_M2);
+
+  runner.ShowMessageWindow(nullptr);
+  if (heroine) {
+    heroine->facing = 0;
+    talk::PlayMark(runner, heroine, talk::kSurprise);
+    steps::MoveInto(runner, CMD_WALK_TO, *heroine, 1920, 6720, 0);
+  }
+  talk::HeroineSays(runner, t::KID_H2);
+  talk::Say(runner, mother, t::KID_M3);
+  talk::HeroineSays(runner, t::KID_H3);
+  talk::DropMark(mother);
+  talk::Say(runner, mother, t::KID_M4);
+  talk::HeroineSays(runner, t::KID_H4);
+  talk::Say(runner, mother, t::KID_M5);
+  talk::FlashMark(runner, heroine, talk::kSurprise);
+  talk::HeroineSays(runner, t::KID_H5);
+  talk::Say(runner, mother, t::KID_M6);
+  talk::Say(runner, mother, t::KID_M7);
+  talk::HoldMark(heroine, talk::kFlyingDrops);
+  talk::HeroineSays(runner, t::KID_H6);
+  talk::DropMark(heroine);
+
+  MidiTrack* tune = gg.g_MusicSlots[kKidnappingTuneSlot];
+  LoadMusic(tune);
+  PlayMusic(tune, 1);
+  talk::Say(runner, mother, t::KID_M8);
+  talk::HeroineSays(runner, t::KID_H7);
+  talk::HeroineThinks(runner, t::KID_THINK1);
+  talk::HeroineSays(runner, t::KID_H8);
+  talk::Say(runner, mother, t::KID_M9);
+  talk::HeroineSays(runner, t::KID_H9);
+  talk::HeroineSays(runner, t::KID_H10);
+
+  runner.ShowMessageWindow(nullptr);
+  if (heroine) {
+    steps::MoveInto(runner, CMD_WALK_TO, *heroine, 960, 6720, 0);
+    heroine->facing = 1;
+  }
+  if (mother) mother->facing = 0;
+  talk::HeroineSays(runner, t::KID_H11);
+  // She runs off: out of the area until the street makes her again.
+  if (heroine) {
+    heroine->FreeAuxRecord();
+    heroine->Deactivate();
+  }
+
+  talk::HoldMark(mother, talk::kFlyingDrops);
+  talk::Say(runner, mother, t::KID_M10);
+  talk::DropMark(mother);
+  if (cat) cat->facing = 0;
+  talk::HoldMark(cat, talk::kFlyingDrops);
+  talk::Say(runner, cat, t::KID_CAT2);
+  talk::Thinks(runner, cat, t::KID_CAT_THINK);
+  talk::DropMark(cat);
+
+  runner.SetFlag(flags::kTeacherAway, 2, 0);
+  PlayMusic(nullptr, 1);
+  UnloadMusic(tune);
+  gg.RequestTransition(1, 900100, 1, shell::TransitionKind::kMoveInPlay);
+}
+
+}  // namespace
+
+namespace town {
+
+void TalkToTeacher(EventRunner& runner, Entity* teacher) {
+  talk::OpenTalk(runner, teacher);
+  switch (runner.GetFlag(flags::kChapter)) {
+    case 1:
+      if (TeacherAsks(runner, teacher, t::QUIZ_BASIC)) talk::Say(runner, teacher, t::QUIZ_PRAISE);
+      else BasicLesson(runner, teacher);
+      talk::Say(runner, teacher, t::FAREWELL);
+      break;
+    case 2:
+      if (TeacherAsks(runner, teacher, t::QUIZ_GREAT)) talk::Say(runner, teacher, t::QUIZ_PLEASED);
+      else GreatMagicLesson(runner, teacher);
+      talk::Say(runner, teacher, t::FAREWELL);
+      break;
+    default: talk::Say(runner, teacher, t::TAKE_CARE); break;
+  }
+  runner.ShowMessageWindow(nullptr);
+}
+
+void TalkToCat(EventRunner& runner, Entity* cat) {
+  talk::OpenTalk(runner, cat);
+  const int32_t away = runner.GetFlag(flags::kTeacherAway);
+  if (away == 1) {
+    Kidnapping(runner, cat);
+    return;
+  }
+  if (away >= 2) {
+    talk::HeroineSays(runner, t::CAT_FAREWELL_H1);
+    talk::HoldMark(cat, talk::kFlyingDrops);
+    talk::Say(runner, cat, t::CAT_PROTEST);
+    talk::Thinks(runner, cat, t::CAT_FAREWELL_THINK1);
+    talk::DropMark(cat);
+    talk::HeroineSays(runner, t::CAT_FAREWELL_H2);
+    runner.ShowMessageWindow(nullptr);
+    talk::FlashMark(runner, cat, talk::kSweat);
+    talk::Thinks(runner, cat, t::CAT_FAREWELL_THINK2);
+  } else if (runner.GetFlag(flags::kChapter) == 0) {
+    talk::Say(runner, cat, t::CAT_PURR);
+    talk::HeroineSays(runner, t::CAT_GOOD_H1);
+  } else {
+    talk::HeroineSays(runner, t::CAT_ASK_H1);
+    talk::Say(runner, cat, t::CAT_MEOW);
+  }
+  runner.ShowMessageWindow(nullptr);
+}
+
+}  // namespace town
