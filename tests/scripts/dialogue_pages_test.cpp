@@ -10,6 +10,9 @@
 #include "texts/area_exit.h"
 #include "texts/talk.h"
 #include "texts/teacher.h"
+#include "texts/stage1.h"
+#include "texts/stage2.h"
+#include "texts/stage3.h"
 #include "texts/touch.h"
 
 namespace {
@@ -29,6 +32,9 @@ const DialogueTable kDialogue[] = {
     {"talk", std::span<const Entry>(texts::talk::kEntries)},
     {"teacher", std::span<const Entry>(texts::teacher::kEntries)},
     {"touch", std::span<const Entry>(texts::touch::kEntries)},
+    {"stage1", std::span<const Entry>(texts::stage1::kEntries)},
+    {"stage2", std::span<const Entry>(texts::stage2::kEntries)},
+    {"stage3", std::span<const Entry>(texts::stage3::kEntries)},
 };
 
 // True when the text, typed whole in a window of that many lines, never scrolled its first line
