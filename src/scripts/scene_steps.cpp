@@ -40,6 +40,17 @@ void RunStageTimer() { gg.g_StageTimer.on = 1; }
 
 void StartAreaTune() { StartRequestedBgm(); }
 
+void StartSceneTune(int32_t slot) {
+  MidiTrack* tune = gg.g_MusicSlots[slot];
+  LoadMusic(tune);
+  PlayMusic(tune, 1);
+}
+
+void EndSceneTune(int32_t slot) {
+  PlayMusic(nullptr, 0);
+  UnloadMusic(gg.g_MusicSlots[slot]);
+}
+
 void Line(EventRunner& runner, Entity* speaker, const char* text) {
   runner.ShowMessageWindow(&runner.messageWindow);
   if (speaker)

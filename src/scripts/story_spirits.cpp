@@ -1,10 +1,53 @@
 #include "scripts/story_spirits.h"
 
+#include "actors/companion.h"
 #include "actors/player.h"
+#include "scene/actor_command_slot.h"
 #include "scene/event_runner.h"
+#include "scripts/scene_steps.h"
+#include "shell/game_globals.h"
 #include "world/entity_pools.h"
 
 namespace story {
+
+CalledSpirit CallSpirit(EventRunner& runner, int32_t kind, int32_t ahead, int32_t dy, Facing facing) {
+  CalledSpirit called;
+  Player* heroine = GetPlayer();
+  if (!heroine) return called;
+  const int32_t look = heroine->MirrorByFacing(facing == Facing::Her ? 0 : 1);
+  Companion* spirit = nullptr;
+  called.made =
+      heroine->SummonCompanion(kind, &spirit, heroine->x + heroine->SignByFacing(ahead), heroine->y + dy, look) != 0;
+  if (!spirit) return called;
+  if (called.made) {
+    // Near a wall the place beside her may lie outside the room.
+    int32_t x = spirit->x, y = spirit->y;
+    steps::KeepInRoom(*spirit, x, y);
+    spirit->Relocate(x, y, look, 0);
+    spirit->SetAction(kAppearAction);
+    runner.QueueActorCommand(CMD_WAIT_IDLE, spirit);
+  } else {
+    runner.QueueActorMove(CMD_WALK_TO_NEAR, spirit, ahead, dy, look, heroine);
+  }
+  runner.RunFrames();
+  // Out of magic, one that was out may have left her on its way.
+  if (spirit->active) called.spirit = spirit;
+  return called;
+}
+
+Companion* MakeSceneSpirit(int32_t kind, int32_t x, int32_t y, int32_t facing, int32_t action) {
+  Companion* spirit = FirstFreeSlot(gg.g_CompanionPool);
+  if (!spirit || !spirit->Init(kind, x, y, facing, nullptr)) return nullptr;
+  int32_t px = spirit->x, py = spirit->y;
+  steps::KeepInRoom(*spirit, px, py);
+  spirit->Relocate(px, py, facing, 0);
+  spirit->SetAction(action);
+  return spirit;
+}
+
+void SendAway(CalledSpirit& called) {
+  if (called.spirit && called.made) called.spirit->SetAction(kVanishAction);
+}
 
 void JoinSpirit(EventRunner& runner, int32_t spiritKind, const char* notice) {
   Player* heroine = GetPlayer();

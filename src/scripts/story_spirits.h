@@ -1,7 +1,9 @@
-// The spirits as the story scenes meet them: their kinds, and the stand-ins' way of letting one
-// join the heroine.
+// The spirits as the story scenes meet them: their kinds, calling one into a scene and sending
+// it off again, and the notices of a spirit joining the heroine.
 #pragma once
 #include <cstdint>
+
+#include "actors/companion.h"
 
 class EventRunner;
 
@@ -11,6 +13,35 @@ inline constexpr int32_t kWindSpirit = 7010;
 inline constexpr int32_t kFireSpirit = 7020;
 inline constexpr int32_t kWaterSpirit = 7030;
 inline constexpr int32_t kEarthSpirit = 7040;
+
+// The companions' own moves in a scene.
+inline constexpr int32_t kSinkAction = 16;    // sinks down slowly, fading in
+inline constexpr int32_t kRiseAction = 17;    // rises slowly, fading in
+inline constexpr int32_t kAppearAction = 18;  // fades in where it stands
+inline constexpr int32_t kVanishAction = 19;  // rises and fades out
+
+// Which way a called spirit looks.
+enum class Facing : int32_t {
+  Her,     // toward the heroine
+  HerWay,  // the way she looks
+};
+
+// A spirit called into a scene: the companion (null when she does not own the spirit, or it
+// could not come), and whether the scene made it.
+struct CalledSpirit {
+  Companion* spirit = nullptr;
+  bool made = false;
+};
+
+// The spirit at an offset from the heroine (ahead by her facing; a negative dy is above her): a
+// new one fades in where it stands and is waited for, one already out walks over.
+CalledSpirit CallSpirit(EventRunner& runner, int32_t kind, int32_t ahead, int32_t dy, Facing facing);
+// A spirit of the scene's own, owned by nobody (it stands for one that has not joined her yet),
+// made in the first free companion record at a place kept inside the room, taking that action;
+// null when the pool has no record left (the scene then leaves its lines and moves out).
+Companion* MakeSceneSpirit(int32_t kind, int32_t x, int32_t y, int32_t facing, int32_t action);
+// At the end of the scene a spirit the scene called up rises away; one that was out stays.
+void SendAway(CalledSpirit& called);
 
 // The spirit joins her unless it already has; the notice only when it is new to her.
 void JoinSpirit(EventRunner& runner, int32_t spiritKind, const char* notice);

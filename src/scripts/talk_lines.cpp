@@ -19,11 +19,12 @@ namespace {
 constexpr int32_t kBalloonRise = 2080;
 constexpr int32_t kFrameStepX = 10, kFrameStepY = 20;
 
-void Show(EventRunner& runner, Entity* speaker, const char* text, int32_t thought) {
+void Show(EventRunner& runner, Entity* speaker, const char* text, int32_t thought, int32_t waitForKey = 1,
+          int32_t newPage = 1, const char* plate = nullptr) {
   MessageWindow& w = runner.messageWindow;
   runner.ShowMessageWindow(&w);
   if (speaker) {
-    w.Speak(text, *speaker, MessageWindow::kWaitForKey);
+    w.Say(text, speaker, plate ? plate : speaker->name, speaker->nameColour, speaker->voice, waitForKey, newPage);
     w.thought = thought;
   } else {
     w.Narrate(text, MessageWindow::kWaitForKey);
@@ -54,6 +55,27 @@ void Say(EventRunner& runner, Entity* speaker, const char* text) {
   if (!speaker) return;
   Show(runner, speaker, text, 0);
 }
+
+void SayAs(EventRunner& runner, Entity* speaker, const char* plate, const char* text) {
+  if (speaker) Show(runner, speaker, text, 0, 1, 1, plate);
+}
+
+void SayRunOn(EventRunner& runner, Entity* speaker, const char* text) {
+  if (speaker) Show(runner, speaker, text, 0, 0, 1);
+}
+
+void SayOnSamePage(EventRunner& runner, Entity* speaker, const char* text) {
+  if (speaker) Show(runner, speaker, text, 0, 1, 0);
+}
+
+void SayUnseen(EventRunner& runner, const char* plate, int32_t colour, int32_t voice, const char* text) {
+  MessageWindow& w = runner.messageWindow;
+  runner.ShowMessageWindow(&w);
+  w.Say(text, nullptr, plate, colour, voice, 1, 1);
+  runner.RunFrames();
+}
+
+void CloseWindow(EventRunner& runner) { runner.ShowMessageWindow(nullptr); }
 
 void HeroineSays(EventRunner& runner, const char* text) { Say(runner, GetPlayer(), text); }
 

@@ -13,7 +13,7 @@ namespace talk {
 // Emotion marks shown over a speaker's head.
 enum Mark : int32_t {
   kSweat = 8060, kIdea = 8061, kSurprise = 8062, kFlyingDrops = 8063, kPuffs = 8064, kPuzzled = 8065,
-  kSong = 8068,
+  kHeart = 8067, kSong = 8068,
 };
 
 // When the speaker's head would sit above the view, the camera climbs until a balloon fits over
@@ -24,6 +24,17 @@ void OpenTalk(EventRunner& runner, Entity* speaker);
 
 // A line over the speaker with its name plate, colour and voice.
 void Say(EventRunner& runner, Entity* speaker, const char* text);
+// A line over the speaker under another name plate (its colour and voice are its own): "？？？？"
+// while the heroine does not know who is speaking.
+void SayAs(EventRunner& runner, Entity* speaker, const char* plate, const char* text);
+// A line typed without waiting for the key; the next one goes on with it on the same page.
+void SayRunOn(EventRunner& runner, Entity* speaker, const char* text);
+void SayOnSamePage(EventRunner& runner, Entity* speaker, const char* text);
+// A voice without a body on screen: the window at its fixed place with the plate, colour and
+// voice given, waiting for the key.
+void SayUnseen(EventRunner& runner, const char* plate, int32_t colour, int32_t voice, const char* text);
+// The window closed between two parts of a conversation.
+void CloseWindow(EventRunner& runner);
 // A line of the heroine (nothing when there is no heroine).
 void HeroineSays(EventRunner& runner, const char* text);
 // Narration: no speaker, no name plate, no blip, at the window's fixed place.

@@ -10,6 +10,9 @@
 #include "texts/area_exit.h"
 #include "texts/talk.h"
 #include "texts/teacher.h"
+#include "texts/stage1.h"
+#include "texts/stage2.h"
+#include "texts/stage3.h"
 #include "texts/touch.h"
 #include "texts/town_families.h"
 #include "texts/town_street.h"
@@ -35,6 +38,9 @@ const DialogueTable kDialogue[] = {
     {"town_families", std::span<const Entry>(texts::town_families::kEntries)},
     {"town_street", std::span<const Entry>(texts::town_street::kEntries)},
     {"town_talk", std::span<const Entry>(texts::town_talk::kEntries)},
+    {"stage1", std::span<const Entry>(texts::stage1::kEntries)},
+    {"stage2", std::span<const Entry>(texts::stage2::kEntries)},
+    {"stage3", std::span<const Entry>(texts::stage3::kEntries)},
 };
 
 // True when the text, typed whole in a window of that many lines, never scrolled its first line

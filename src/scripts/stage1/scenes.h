@@ -7,7 +7,7 @@ class EventRunner;
 namespace stage1 {
 
 // Entering.
-void DryCaveRemark(EventRunner& runner);     // 10201, on every entry
+void DryCaveRemark(EventRunner& runner);     // 10201, on every entry while she has the water spirit
 void FlyingLesson(EventRunner& runner);      // 10400, once
 void StrongWindRemark(EventRunner& runner);  // 10500, once
 void EnterKingSlimeRoom(EventRunner& runner);  // 10301: the boss drops in
@@ -16,7 +16,5 @@ void KingSlimeMeeting(EventRunner& runner);    // 10301, the first time
 // Leaving.
 void LeaveKingSlimeRoom(EventRunner& runner);  // 10301: the fanfare, the wind spirit child
 void LeaveHilltop(EventRunner& runner);        // 10502: his mother, the end of the chapter
-void WindChildJoins(EventRunner& runner);
-void WindMother(EventRunner& runner);
 
 }  // namespace stage1

@@ -1,5 +1,6 @@
-// The wind hill: the King Slime's room and the little wind spirit it held, the lessons on the way
-// up, and the spirit's mother at the top.
+// The wind hill as she climbs it: the water spirit's remark in the dry cave, the King Slime
+// dropping into its room, the wind spirit child's lesson on flying and the strong wind near the
+// top.
 #include <cstdint>
 
 #include "actors/character.h"
@@ -10,31 +11,75 @@
 #include "scripts/stage1/scenes.h"
 #include "scripts/story_flags.h"
 #include "scripts/story_spirits.h"
+#include "scripts/talk_lines.h"
 #include "shell/game_globals.h"
 #include "shell/sound_list.h"
 #include "shell/sound_slots.h"
-#include "shell/transition_request.h"
-#include "texts/area_exit.h"
+#include "texts/stage1.h"
 #include "world/entity_pools.h"
 
 namespace stage1 {
 
 namespace {
+namespace t = texts::stage1;
+using story::Facing;
+
 constexpr int32_t kKingSlime = 6810;
 constexpr int32_t kHeavyLandingSound = 11;
+constexpr int32_t kHop = -800;
+constexpr int32_t kMeetingTune = 14;
+constexpr int32_t kLessonTune = 15;
+constexpr int32_t kAhead = 640;
 }  // namespace
 
-// Stand-ins until their lines are written.
-void DryCaveRemark(EventRunner&) {}
-void FlyingLesson(EventRunner&) {}
-void StrongWindRemark(EventRunner&) {}
-void KingSlimeMeeting(EventRunner&) {}
-// Stand-in: the little wind spirit freed from the King Slime goes with her.
-void WindChildJoins(EventRunner& runner) {
-  story::JoinSpirit(runner, story::kWindSpirit, texts::area_exit::WIND_SPIRIT_JOINS);
+void DryCaveRemark(EventRunner& runner) {
+  story::CalledSpirit rur = story::CallSpirit(runner, story::kWaterSpirit, kAhead, 0, Facing::Her);
+  if (!rur.spirit) return;
+  talk::FrameSpeaker(runner, rur.spirit);
+  talk::Say(runner, rur.spirit, t::DRY_CAVE_FORMED);
+  talk::Say(runner, rur.spirit, t::DRY_CAVE_WATCH_STEP);
+  talk::CloseWindow(runner);
+  story::SendAway(rur);
 }
-// Stand-in: his mother entrusts him to her at the top of the hill.
-void WindMother(EventRunner& runner) { story::Announce(runner, texts::area_exit::WIND_SPIRIT_TRUE_PACT); }
+
+void KingSlimeMeeting(EventRunner& runner) {
+  Player* heroine = GetPlayer();
+  Character* slime = gg.g_Boss;
+  if (!heroine) return;
+  if (slime) {
+    slime->FaceToward(*heroine);
+    heroine->FaceToward(*slime);
+  }
+  // Until it names itself she does not know what has landed in front of her.
+  auto unknown = [&](const char* text) { talk::SayAs(runner, slime, t::UNKNOWN_SPEAKER, text); };
+  talk::HoldMark(heroine, talk::kFlyingDrops);
+  talk::HeroineSays(runner, t::HEROINE_SCREAM);
+  steps::StartSceneTune(kMeetingTune);
+  unknown(t::SLIME_MY_TERRITORY);
+  talk::DropMark(heroine);
+  talk::HeroineSays(runner, t::HEROINE_YOU_STARTLED_ME);
+  talk::HeroineSays(runner, t::HEROINE_WHAT_TERRITORY);
+  unknown(t::SLIME_SNACK_TIME);
+  unknown(t::SLIME_DONT_INTERFERE);
+  talk::HeroineSays(runner, t::HEROINE_WHAT_SNACK);
+  talk::HeroineSays(runner, t::HEROINE_WHO_ARE_YOU);
+  unknown(t::SLIME_I_AM_KING);
+  talk::Say(runner, slime, t::SLIME_LOOKS_HER_OVER);
+  talk::HoldMark(heroine, talk::kPuzzled);
+  talk::HeroineSays(runner, t::HEROINE_WHAT);
+  talk::DropMark(heroine);
+  talk::Say(runner, slime, t::SLIME_TASTIER);
+  talk::CloseWindow(runner);
+  talk::HoldMark(slime, talk::kIdea);
+  talk::Say(runner, slime, t::SLIME_EAT_HER_TODAY);
+  talk::DropMark(slime);
+  talk::HoldMark(heroine, talk::kFlyingDrops);
+  talk::HeroineSays(runner, t::HEROINE_NOT_A_SNACK);
+  talk::Say(runner, slime, t::SLIME_HERE_I_GO);
+  talk::DropMark(heroine);
+  talk::CloseWindow(runner);
+  steps::EndSceneTune(kMeetingTune);
+}
 
 void EnterKingSlimeRoom(EventRunner& runner) {
   // The King Slime drops in from the top of the room and lands with a thud that makes her jump
@@ -47,7 +92,7 @@ void EnterKingSlimeRoom(EventRunner& runner) {
     runner.RunFrames();
     if (thud) slime->PlaySoundNear(thud, 0, 2000, 0);
   }
-  if (Player* heroine = GetPlayer()) heroine->vy = -800;
+  if (Player* heroine = GetPlayer()) heroine->vy = kHop;
   runner.ShakeCamera(0, 0, -160, 160, 16, 0, 80);
   runner.RunFrames();
   if (runner.GetFlag(flags::kKingSlimeMet) == 0) {
@@ -57,15 +102,28 @@ void EnterKingSlimeRoom(EventRunner& runner) {
   steps::StartBossFight();
 }
 
-void LeaveKingSlimeRoom(EventRunner& runner) {
-  runner.RunBossDefeatedFanfare(texts::area_exit::KING_SLIME_DEFEATED);
-  WindChildJoins(runner);
-  gg.RequestTransition(0, 10400, 0, shell::TransitionKind::kClearStage);
+void FlyingLesson(EventRunner& runner) {
+  story::CalledSpirit vuve = story::CallSpirit(runner, story::kWindSpirit, kAhead, 0, Facing::Her);
+  if (!vuve.spirit) return;
+  steps::StartSceneTune(kLessonTune);
+  talk::FrameSpeaker(runner, vuve.spirit);
+  talk::Say(runner, vuve.spirit, t::FLY_MIND_CLIFFS);
+  talk::Say(runner, vuve.spirit, t::FLY_GATHER_COINS);
+  talk::HeroineSays(runner, t::FLY_WHAT_POWER);
+  talk::Say(runner, vuve.spirit, t::FLY_A_LITTLE);
+  talk::Say(runner, vuve.spirit, t::FLY_JUMP_AGAIN);
+  talk::CloseWindow(runner);
+  story::SendAway(vuve);
+  steps::EndSceneTune(kLessonTune);
 }
 
-void LeaveHilltop(EventRunner& runner) {
-  WindMother(runner);
-  steps::EndChapter(runner, flags::kStageWindHill);
+void StrongWindRemark(EventRunner& runner) {
+  Player* heroine = GetPlayer();
+  talk::HeroineSays(runner, t::WIND_IS_STRONG);
+  talk::HoldMark(heroine, talk::kFlyingDrops);
+  talk::HeroineSays(runner, t::WIND_TOO_STRONG);
+  talk::DropMark(heroine);
+  talk::CloseWindow(runner);
 }
 
 }  // namespace stage1

@@ -1,7 +1,9 @@
-// The underground lake: the water spirit asking for help, the ghost fish, and the sealing stone
-// put back on its altar.
+// The underground lake as she goes in: the ghost fish rising to sing of what it eats, the water
+// spirit's thanks after the fight, and the deepest part of the lake; the altar's room where the
+// stage time stands still.
 #include <cstdint>
 
+#include "actors/character.h"
 #include "actors/player.h"
 #include "actors/spirits.h"
 #include "scene/event_runner.h"
@@ -9,31 +11,64 @@
 #include "scripts/stage2/scenes.h"
 #include "scripts/story_flags.h"
 #include "scripts/story_spirits.h"
+#include "scripts/talk_lines.h"
 #include "shell/game_globals.h"
 #include "shell/transition_request.h"
-#include "texts/area_exit.h"
+#include "texts/stage2.h"
+#include "world/camera.h"
 #include "world/entity_pools.h"
 
 namespace stage2 {
 
 namespace {
+namespace t = texts::stage2;
+using story::Facing;
+
 constexpr int32_t kGhostFish = 6820;
 constexpr int32_t kWaterSlot = 1;
+constexpr int32_t kMeetingTune = 14;
+constexpr int32_t kThanksTune = 15;
 }  // namespace
 
-// Stand-ins until their lines are written.
-void GhostFishMeeting(EventRunner&) {}
-void WaterSpiritThanks(EventRunner&) {}
-void LakeDepths(EventRunner&) {}
-void LakeEntranceRemark(EventRunner&) {}
-// Stand-in: the water spirit of the underground lake asks for her help and goes with her.
-void WaterSpiritMeeting(EventRunner& runner) {
-  story::JoinSpirit(runner, story::kWaterSpirit, texts::area_exit::WATER_SPIRIT_JOINS);
-}
-// Stand-in: the sealing stone is put back on its altar; the water spirit's pact becomes true.
-void SealingStone(EventRunner& runner) {
-  story::Announce(runner, texts::area_exit::SEALING_STONE_BACK);
-  story::Announce(runner, texts::area_exit::WATER_SPIRIT_TRUE_PACT);
+void GhostFishMeeting(EventRunner& runner) {
+  Player* heroine = GetPlayer();
+  Character* fish = gg.g_Boss;
+  if (!heroine) return;
+  // The camera looks down into the lake, then comes up to where the fish rises. It keeps its
+  // column: a move that takes no steps sideways would never arrive anywhere else.
+  runner.hudHidden = 1;
+  const int32_t column = gg.g_Camera ? gg.g_Camera->viewX : 0;
+  runner.ScrollCameraTo(column, 6400, 0, 40, 1);
+  runner.RunFrames();
+  runner.ScrollCameraTo(column, 4600, 0, 10, 1);
+  runner.RunFrames();
+  steps::StartSceneTune(kMeetingTune);
+  if (fish) {
+    fish->FaceToward(*heroine);
+    heroine->FaceToward(*fish);
+  }
+  auto unknown = [&](const char* text) { talk::SayAs(runner, fish, t::UNKNOWN_SPEAKER, text); };
+  talk::HoldMark(fish, talk::kSong);
+  unknown(t::FISH_SONG_1);
+  talk::HoldMark(fish, talk::kSong);
+  unknown(t::FISH_SONG_2);
+  talk::DropMark(fish);
+  talk::HeroineSays(runner, t::HEROINE_ODD_SONG);
+  unknown(t::FISH_MY_FINE_VOICE);
+  talk::HoldMark(heroine, talk::kFlyingDrops);
+  talk::HeroineSays(runner, t::HEROINE_SORRY);
+  talk::DropMark(heroine);
+  talk::CloseWindow(runner);
+
+  // The water spirit knows the fish: from here on it goes by its name.
+  story::CalledSpirit rur = story::CallSpirit(runner, story::kWaterSpirit, 640, -320, Facing::HerWay);
+  steps::EndSceneTune(kMeetingTune);
+  talk::Say(runner, rur.spirit, t::RUR_THIS_IS_THE_FISH);
+  talk::Say(runner, fish, t::FISH_WATER_CHILD);
+  talk::Say(runner, fish, t::FISH_SEALED_BY_HIS_MOTHER);
+  talk::Say(runner, fish, t::FISH_REPAY);
+  talk::CloseWindow(runner);
+  story::SendAway(rur);
 }
 
 void EnterGhostFishRoom(EventRunner& runner) {
@@ -48,34 +83,42 @@ void EnterGhostFishRoom(EventRunner& runner) {
 void EnterAfterGhostFish(EventRunner& runner) {
   SetSpiritState(kWaterSlot, 0);
   runner.FadeInArea(0);
-  WaterSpiritThanks(runner);
+  steps::StartSceneTune(kThanksTune);
+  Player* heroine = GetPlayer();
+  if (heroine) heroine->StandFacing(0);
+  story::CalledSpirit rur = story::CallSpirit(runner, story::kWaterSpirit, 800, -320, Facing::Her);
+  if (Companion* spirit = rur.spirit) {
+    talk::Say(runner, spirit, t::RUR_THANK_YOU);
+    talk::HeroineSays(runner, t::HEROINE_TOGETHER);
+    talk::Say(runner, spirit, t::RUR_ONLY_THE_STONE);
+    talk::HeroineSays(runner, t::HEROINE_MISHEARS);
+    talk::Say(runner, spirit, t::RUR_THE_STONE);
+    talk::Say(runner, spirit, t::RUR_WILL_YOU_COME);
+    talk::HeroineSays(runner, t::HEROINE_GLADLY);
+    talk::CloseWindow(runner);
+    story::SendAway(rur);
+  }
+  steps::EndSceneTune(kThanksTune);
   gg.RequestTransition(0, 20500, 0, shell::TransitionKind::kClearStage);
+}
+
+void LakeDepths(EventRunner& runner) {
+  story::CalledSpirit rur = story::CallSpirit(runner, story::kWaterSpirit, 640, 0, Facing::Her);
+  Companion* spirit = rur.spirit;
+  if (!spirit) return;
+  talk::FrameSpeaker(runner, spirit);
+  talk::HeroineSays(runner, t::HEROINE_MERMAIDS);
+  talk::Say(runner, spirit, t::RUR_NO_MERMAIDS);
+  talk::HeroineSays(runner, t::HEROINE_QUIET);
+  talk::Say(runner, spirit, t::RUR_DEEPEST_PART);
+  talk::Say(runner, spirit, t::RUR_STONE_AHEAD);
+  talk::CloseWindow(runner);
+  story::SendAway(rur);
 }
 
 void EnterAltarRoom(EventRunner& runner) {
   steps::StopStageTimer();
   steps::EnterPlainly(runner);
-}
-
-void LeaveLakeEntrance(EventRunner& runner) {
-  if (gg.g_TransitionRequest.exitNumber != steps::kOuterExit || runner.GetFlag(flags::kLakeRemark) != 0) return;
-  LakeEntranceRemark(runner);
-  runner.SetFlag(flags::kLakeRemark, 1, 1);
-}
-
-void LeaveGhostFishRoom(EventRunner& runner) {
-  runner.RunBossDefeatedFanfare(texts::area_exit::GHOST_FISH_DEFEATED);
-  gg.RequestTransition(0, 20402, 0, shell::TransitionKind::kMoveInPlay);
-}
-
-void LeaveAltarRoom(EventRunner& runner) {
-  // The stone can only be put back with the water spirit's help; without it she just walks on.
-  Player* heroine = GetPlayer();
-  if (heroine) heroine->ResetWaterSpiritState();
-  if (!heroine || heroine->FindSpiritSlot(story::kWaterSpirit) < 0) return;
-  SealingStone(runner);
-  steps::RunStageTimer();
-  steps::EndChapter(runner, flags::kStageLake);
 }
 
 }  // namespace stage2

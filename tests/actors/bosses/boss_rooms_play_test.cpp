@@ -17,7 +17,8 @@ class BossRoomPlay : public ::testing::TestWithParam<int> {};
 TEST_P(BossRoomPlay, TheBossReachesAHeroineWhoOnlyStands) {
   const int area = GetParam();
   const auto dir = MakeTempFolder(("tesari_boss_fights_" + std::to_string(area)).c_str());
-  std::ofstream(dir / "none.keys") << "# she does nothing\n";
+  // She does nothing but hold the message-skip key, which races through a boss's first meeting.
+  std::ofstream(dir / "none.keys") << "0 down TAB\n";
   auto heartsAt = [&](int ms, std::string* state) {
     const auto user = dir / ("usr" + std::to_string(ms));
     std::filesystem::create_directories(user);

@@ -44,12 +44,13 @@ TEST(BossRoomPlay, TheKingSlimeIsThereWithItsBarAndHurtsOnContact) {
   const auto user = dir / "usr";
   std::filesystem::create_directories(user);
   const std::string keys = (dir / "walk.keys").string();
-  // Play starts near 8600 ms; she walks right into the slime.
-  std::ofstream(keys) << "8700 down RIGHT\n11000 up RIGHT\n";
+  // The message-skip key held races through the slime's first meeting; play starts near
+  // 10200 ms and she walks right into the slime.
+  std::ofstream(keys) << "0 down TAB\n11000 down RIGHT\n13300 up RIGHT\n";
   const std::string shot = (dir / "fight.png").string(), state = (dir / "state.json").string();
   const std::string command = std::string("\"") + TESARI_HEADLESS + "\" --user-dir \"" + user.string() +
-                              "\" --area 10301 --keys \"" + keys + "\" --frame 8800=\"" + shot +
-                              "\" --state \"" + state + "\" --ms 12000";
+                              "\" --area 10301 --keys \"" + keys + "\" --frame 11100=\"" + shot +
+                              "\" --state \"" + state + "\" --ms 14500";
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
 
   const std::string s = ReadText(state);

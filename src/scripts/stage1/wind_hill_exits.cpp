@@ -1,0 +1,154 @@
+// The wind hill as she leaves its rooms: the little wind spirit freed from the King Slime goes
+// with her to look for his mother, and at the top of the hill his mother, who is the wind
+// itself, entrusts him to her; the first chapter ends.
+#include <cstdint>
+
+#include "actors/companion.h"
+#include "actors/player.h"
+#include "scene/actor_command_slot.h"
+#include "scene/event_runner.h"
+#include "scripts/scene_steps.h"
+#include "scripts/stage1/scenes.h"
+#include "scripts/story_flags.h"
+#include "scripts/story_spirits.h"
+#include "scripts/talk_lines.h"
+#include "shell/game_globals.h"
+#include "shell/transition_request.h"
+#include "texts/area_exit.h"
+#include "texts/stage1.h"
+#include "world/area.h"
+#include "world/entity_pools.h"
+
+namespace stage1 {
+
+namespace {
+namespace t = texts::stage1;
+using story::Facing;
+
+// Where the little spirit comes down after the fight, and where she walks to meet him.
+constexpr int32_t kChildX = 4000, kChildY = 2560;
+constexpr int32_t kMeetX = 3200, kMeetY = 5120;
+constexpr int32_t kMeetingTune = 11;
+constexpr int32_t kMotherTune = 13;
+constexpr int32_t kSilentGusts = 2;
+constexpr int32_t kPause = 100;
+// The mother has no body: her lines come from the window's fixed place.
+constexpr int32_t kMotherColour = 0xFF8080, kMotherVoice = 3000;
+
+void MotherSays(EventRunner& runner, const char* text) {
+  talk::SayUnseen(runner, t::WIND_MOTHER, kMotherColour, kMotherVoice, text);
+}
+
+void WindChildJoins(EventRunner& runner, Player& heroine) {
+  // A companion of the scene's own, owned by nobody: he only joins her at the end.
+  Companion* child = story::MakeSceneSpirit(story::kWindSpirit, kChildX, kChildY, 0, story::kSinkAction);
+  if (child) {
+    runner.PanCameraToActor(child, 0, 0);
+    runner.QueueActorCommand(CMD_WAIT_IDLE, child);
+    runner.RunFrames();
+  }
+  steps::MoveInto(runner, CMD_WALK_TO, heroine, kMeetX, kMeetY, 1);
+  runner.RegroupCompanions();
+  steps::StartSceneTune(kMeetingTune);
+  if (child) {
+    talk::FrameSpeaker(runner, child);
+    child->FaceToward(heroine);
+    heroine.FaceToward(*child);
+    runner.WaitFrames(kPause);
+    runner.RunFrames();
+    auto unknown = [&](const char* text) { talk::SayAs(runner, child, t::UNKNOWN_SPEAKER, text); };
+    talk::HeroineSays(runner, t::HEROINE_WAS_IT_YOU);
+    unknown(t::CHILD_NEARLY_EATEN);
+    unknown(t::CHILD_DID_YOU_SAVE_ME);
+    talk::HeroineSays(runner, t::HEROINE_I_AM_A_WITCH);
+    unknown(t::CHILD_I_AM_VUVE);
+    talk::HeroineSays(runner, t::HEROINE_A_WIND_SPIRIT);
+    talk::Say(runner, child, t::CHILD_LOST_MOTHER);
+    talk::HeroineSays(runner, t::HEROINE_WHERE_IS_SHE);
+    talk::Say(runner, child, t::CHILD_UP_THE_HILL);
+    talk::HeroineSays(runner, t::HEROINE_SEARCH_TOGETHER);
+    talk::HoldMark(child, talk::kSong);
+    talk::Say(runner, child, t::CHILD_DELIGHTED);
+    talk::DropMark(child);
+    talk::HeroineSays(runner, t::HEROINE_LETS_GO);
+    talk::CloseWindow(runner);
+  }
+  runner.SetCameraMode(CAMERA_STILL);
+  if (child) {
+    child->SetAction(story::kVanishAction);
+    runner.QueueActorCommand(CMD_WAIT_IDLE, child);
+  }
+  runner.RunFrames();
+  heroine.AddSpirit(story::kWindSpirit);
+  story::Announce(runner, texts::area_exit::WIND_SPIRIT_JOINS);
+}
+
+void WindMother(EventRunner& runner, Player& heroine) {
+  heroine.StandFacing(1);
+  runner.hudHidden = 1;
+  runner.ShowLetterbox(0);
+  runner.ScrollCameraTo(2000, 0, 10, 10, 1);
+  runner.RunFrames();
+
+  story::CalledSpirit vuve = story::CallSpirit(runner, story::kWindSpirit, 960, -320, Facing::HerWay);
+  Companion* child = vuve.spirit;
+  if (child) {
+    talk::FrameSpeaker(runner, child);
+    runner.WaitFrames(50);
+    runner.RunFrames();
+    talk::HoldMark(child, talk::kSurprise);
+    talk::Say(runner, child, t::VUVE_MOTHER_IS_HERE);
+    talk::DropMark(child);
+    talk::HoldMark(&heroine, talk::kPuzzled);
+    talk::HeroineSays(runner, t::HEROINE_WHERE);
+    talk::DropMark(&heroine);
+    child->FaceToward(heroine);
+    talk::Say(runner, child, t::VUVE_RIGHT_THERE);
+    talk::HeroineSays(runner, t::HEROINE_SEE_NOTHING);
+    talk::Say(runner, child, t::VUVE_SHE_IS_THE_WIND);
+  }
+
+  steps::StartSceneTune(kMotherTune);
+  if (gg.g_CurrentArea) gg.g_CurrentArea->SetGustMode(kSilentGusts);
+  if (child) child->facing = 1;
+
+  MotherSays(runner, t::MOTHER_WHERE_WERE_YOU);
+  talk::Say(runner, child, t::VUVE_SHE_SAVED_ME);
+  MotherSays(runner, t::MOTHER_A_HUMAN_GIRL);
+  talk::HoldMark(&heroine, talk::kFlyingDrops);
+  talk::HeroineSays(runner, t::HEROINE_I_CAME_FOR_A_PACT);
+  talk::DropMark(&heroine);
+  MotherSays(runner, t::MOTHER_THANK_YOU);
+  MotherSays(runner, t::MOTHER_WITCHES_BIND);
+  MotherSays(runner, t::MOTHER_KEEP_HELPING);
+  talk::Say(runner, child, t::VUVE_A_PACT);
+  MotherSays(runner, t::MOTHER_THE_WORLD);
+  talk::Say(runner, child, t::VUVE_ALL_RIGHT);
+  if (child) child->FaceToward(heroine);
+  talk::HoldMark(&heroine, talk::kSong);
+  talk::HeroineSays(runner, t::HEROINE_OVERJOYED);
+  talk::DropMark(&heroine);
+  talk::Say(runner, child, t::VUVE_PROMISE);
+  MotherSays(runner, t::MOTHER_ENTRUSTS);
+
+  talk::CloseWindow(runner);
+  runner.HideLetterbox(0);
+  story::Announce(runner, texts::area_exit::WIND_SPIRIT_TRUE_PACT);
+  story::SendAway(vuve);
+  steps::EndSceneTune(kMotherTune);
+}
+
+}  // namespace
+
+void LeaveKingSlimeRoom(EventRunner& runner) {
+  runner.RunBossDefeatedFanfare(texts::area_exit::KING_SLIME_DEFEATED);
+  if (Player* heroine = GetPlayer()) WindChildJoins(runner, *heroine);
+  gg.RequestTransition(0, 10400, 0, shell::TransitionKind::kClearStage);
+}
+
+void LeaveHilltop(EventRunner& runner) {
+  if (Player* heroine = GetPlayer()) WindMother(runner, *heroine);
+  steps::EndChapter(runner, flags::kStageWindHill);
+}
+
+}  // namespace stage1

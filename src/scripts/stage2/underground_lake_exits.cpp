@@ -1,0 +1,217 @@
+// The underground lake as she leaves its rooms: the cold wind at its way in, the water spirit
+// rising from the lake to ask for her help and going with her, the ghost fish's defeat, and the
+// sealing stone put back on its altar, where the water spirit's pact becomes true and the second
+// chapter ends.
+#include <cstdint>
+
+#include "actors/character.h"
+#include "actors/player.h"
+#include "scene/actor_command_slot.h"
+#include "scene/event_runner.h"
+#include "scripts/scene_steps.h"
+#include "scripts/stage2/scenes.h"
+#include "scripts/story_flags.h"
+#include "scripts/story_spirits.h"
+#include "scripts/talk_lines.h"
+#include "shell/bgm.h"
+#include "shell/game_globals.h"
+#include "shell/transition_request.h"
+#include "texts/area_exit.h"
+#include "texts/stage2.h"
+#include "world/entity_pools.h"
+
+namespace stage2 {
+
+namespace {
+namespace t = texts::stage2;
+using story::Facing;
+
+constexpr int32_t kMeetingTune = 11;
+constexpr int32_t kPause = 100;
+// The water spirit rises out of the lake here, and the sealing stone goes back on its altar there.
+constexpr int32_t kRiseX = 11000, kRiseY = 6400;
+constexpr int32_t kSealingStone = 20501;
+constexpr int32_t kAltarX = 13920, kAltarY = 2560;
+
+void Pause(EventRunner& runner, int32_t steps) {
+  runner.WaitFrames(steps);
+  runner.RunFrames();
+}
+
+// The conversation with the water spirit as he rises from the lake; vuve teases her when he is
+// there.
+void MeetTheWaterSpirit(EventRunner& runner, Player& heroine, Companion& rur, Companion* vuve) {
+  runner.QueueActorCommand(CMD_WAIT_IDLE, &rur);
+  runner.RunFrames();
+  Pause(runner, kPause);
+  talk::PlayMark(runner, &heroine, talk::kSurprise);
+  steps::StartSceneTune(kMeetingTune);
+  Pause(runner, kPause);
+  rur.FaceToward(heroine);
+  heroine.FaceToward(rur);
+
+  talk::SayAs(runner, &rur, t::UNKNOWN_SPEAKER, t::RUR_HELLO);
+  talk::HeroineSays(runner, t::HEROINE_HELLO);
+  talk::SayAs(runner, &rur, t::UNKNOWN_SPEAKER, t::RUR_I_AM);
+  talk::HoldMark(&heroine, talk::kSong);
+  talk::HeroineSays(runner, t::HEROINE_GLAD);
+  talk::DropMark(&heroine);
+  talk::Say(runner, &rur, t::RUR_WAITED);
+  // Her answer runs on into her question, the marks appearing between the two.
+  talk::SayRunOn(runner, &heroine, t::HEROINE_CAME_FOR_SPIRITS);
+  talk::HoldMark(&heroine, talk::kPuzzled);
+  talk::SayOnSamePage(runner, &heroine, t::HEROINE_WHAT_DO_YOU_MEAN);
+  talk::DropMark(&heroine);
+  talk::Say(runner, &rur, t::RUR_NEED_A_WITCH);
+  if (vuve) {
+    talk::Say(runner, vuve, t::VUVE_ONLY_AN_APPRENTICE);
+    heroine.FaceToward(*vuve);
+    talk::HoldMark(&heroine, talk::kPuffs);
+    talk::HeroineSays(runner, t::HEROINE_BE_QUIET);
+    talk::Say(runner, vuve, t::VUVE_BUT_ITS_TRUE);
+    talk::DropMark(&heroine);
+    heroine.FaceToward(rur);
+    talk::HeroineSays(runner, t::HEROINE_HUFF);
+  }
+  talk::HeroineSays(runner, vuve ? t::HEROINE_WHAT_TROUBLE_NAMED : t::HEROINE_WHAT_TROUBLE);
+  talk::Say(runner, &rur, t::RUR_GHOST_FISH);
+  talk::Say(runner, &rur, t::RUR_MONSTERS_DRAWN);
+  talk::Say(runner, &rur, t::RUR_FISH_SUFFER);
+  talk::HeroineSays(runner, t::HEROINE_TERRIBLE);
+  talk::Say(runner, &rur, t::RUR_TOO_YOUNG);
+  talk::Say(runner, &rur, t::RUR_DEEPER_IN);
+  talk::HeroineSays(runner, t::HEROINE_LEAVE_IT_TO_ME);
+  talk::HeroineSays(runner, t::HEROINE_CANNOT_SWIM);
+  talk::Say(runner, &rur, t::RUR_AT_EASE_IN_WATER);
+  talk::HeroineSays(runner, t::HEROINE_LETS_GO);
+}
+
+void SealingStone(EventRunner& runner, Player& heroine, story::CalledSpirit& rur) {
+  Character* stone = AsCharacter(FindEntityById(kSealingStone));
+  Companion* spirit = rur.spirit;
+  runner.hudHidden = 1;
+  runner.ShowLetterbox(0);
+  runner.ScrollCameraTo(10720, 160, 10, 10, 1);
+  runner.RunFrames();
+  if (spirit) {
+    talk::FrameSpeaker(runner, spirit);
+    spirit->FaceToward(heroine);
+    heroine.FaceToward(*spirit);
+  }
+  talk::HeroineSays(runner, t::HEROINE_IS_THIS_THE_STONE);
+  talk::Say(runner, spirit, t::RUR_PUT_IT_BACK);
+  talk::HeroineSays(runner, t::HEROINE_LIFTS_IT);
+  talk::CloseWindow(runner);
+
+  runner.FadeOutToGrey(0, 100, 0);
+  runner.RunFrames();
+  if (stone) {
+    int32_t x = kAltarX, y = kAltarY;
+    steps::KeepInRoom(*stone, x, y);
+    stone->Relocate(x, y, stone->facing, 0);
+    stone->state = 0;
+    stone->subState = 0;
+    stone->stateTimer = 0;
+  }
+  story::Announce(runner, texts::area_exit::SEALING_STONE_BACK);
+  runner.FadeInFromGrey(0, 100, 0);
+  runner.RunFrames();
+
+  talk::HoldMark(&heroine, talk::kFlyingDrops);
+  talk::HeroineSays(runner, t::HEROINE_IT_WAS_HEAVY);
+  talk::DropMark(&heroine);
+  talk::PlayMark(runner, &heroine, talk::kSurprise);
+  talk::HeroineSays(runner, t::HEROINE_IT_SHINES);
+  talk::Say(runner, spirit, t::RUR_MONSTERS_KEPT_AWAY);
+  talk::HeroineSays(runner, t::HEROINE_GLAD_FOR_THE_FISH);
+  talk::Say(runner, spirit, t::RUR_ALWAYS_HELP);
+  talk::HoldMark(&heroine, talk::kSong);
+  talk::HeroineSays(runner, t::HEROINE_A_PACT);
+  talk::DropMark(&heroine);
+  talk::Say(runner, spirit, t::RUR_HELP_OTHERS);
+
+  talk::CloseWindow(runner);
+  runner.HideLetterbox(0);
+  story::Announce(runner, texts::area_exit::WATER_SPIRIT_TRUE_PACT);
+  story::SendAway(rur);
+}
+
+}  // namespace
+
+void LeaveLakeEntrance(EventRunner& runner) {
+  if (gg.g_TransitionRequest.exitNumber != steps::kOuterExit || runner.GetFlag(flags::kLakeRemark) != 0) return;
+  runner.hudHidden = 1;
+  Pause(runner, kPause);
+  story::CalledSpirit vuve = story::CallSpirit(runner, story::kWindSpirit, 640, 0, Facing::Her);
+  if (vuve.spirit) {
+    talk::FrameSpeaker(runner, vuve.spirit);
+    talk::Say(runner, vuve.spirit, t::VUVE_COLD_WIND);
+    talk::HeroineSays(runner, t::HEROINE_LAKE_ENTRANCE);
+  } else {
+    talk::HeroineSays(runner, t::HEROINE_LAKE_ENTRANCE_ALONE);
+  }
+  talk::CloseWindow(runner);
+  story::SendAway(vuve);
+  runner.SetFlag(flags::kLakeRemark, 1, 1);
+}
+
+void WaterSpiritMeeting(EventRunner& runner) {
+  Player* heroine = GetPlayer();
+  if (!heroine) return;
+  runner.hudHidden = 1;
+  Pause(runner, kPause);
+  PlayMusic(nullptr, 0);
+  heroine->StandFacing(1);
+  // A look over the lake and back.
+  runner.ScrollCameraTo(12800, 2560, 20, 10, 1);
+  runner.RunFrames();
+  runner.ScrollCameraTo(8640, 1280, 40, 20, 1);
+  runner.RunFrames();
+  runner.ShowLetterbox(0);
+
+  story::CalledSpirit vuve = story::CallSpirit(runner, story::kWindSpirit, -640, 0, Facing::HerWay);
+  if (vuve.spirit) {
+    talk::Say(runner, vuve.spirit, t::VUVE_BIG_LAKE);
+    talk::HeroineSays(runner, t::HEROINE_SURELY);
+  } else {
+    talk::HeroineSays(runner, t::HEROINE_BIG_LAKE_ALONE);
+  }
+  talk::HoldMark(heroine, talk::kPuzzled);
+  talk::HeroineSays(runner, t::HEROINE_HOW_TO_CROSS);
+  talk::DropMark(heroine);
+  talk::CloseWindow(runner);
+
+  // The water spirit of the scene is its own, owned by nobody until he joins her; with no record
+  // left for him the meeting is left out and he joins all the same.
+  Companion* rur = story::MakeSceneSpirit(story::kWaterSpirit, kRiseX, kRiseY, 0, story::kRiseAction);
+  if (rur) {
+    MeetTheWaterSpirit(runner, *heroine, *rur, vuve.spirit);
+    talk::CloseWindow(runner);
+  }
+  story::SendAway(vuve);
+  if (rur) rur->SetAction(story::kVanishAction);
+  heroine->AddSpirit(story::kWaterSpirit);
+  runner.HideLetterbox(0);
+  story::Announce(runner, texts::area_exit::WATER_SPIRIT_JOINS);
+}
+
+void LeaveGhostFishRoom(EventRunner& runner) {
+  runner.RunBossDefeatedFanfare(texts::area_exit::GHOST_FISH_DEFEATED);
+  gg.RequestTransition(0, 20402, 0, shell::TransitionKind::kMoveInPlay);
+}
+
+void LeaveAltarRoom(EventRunner& runner) {
+  // The stone can only be put back with the water spirit's help; without it she just walks on.
+  Player* heroine = GetPlayer();
+  if (!heroine) return;
+  heroine->ResetWaterSpiritState();
+  heroine->StandFacing(1);
+  Pause(runner, kPause);
+  story::CalledSpirit rur = story::CallSpirit(runner, story::kWaterSpirit, 640, 0, Facing::Her);
+  if (heroine->FindSpiritSlot(story::kWaterSpirit) < 0) return;
+  SealingStone(runner, *heroine, rur);
+  steps::RunStageTimer();
+  steps::EndChapter(runner, flags::kStageLake);
+}
+
+}  // namespace stage2
