@@ -11,6 +11,7 @@
 #include "texts/talk.h"
 #include "texts/teacher.h"
 #include "texts/touch.h"
+#include "texts/goblins.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ const DialogueTable kDialogue[] = {
     {"talk", std::span<const Entry>(texts::talk::kEntries)},
     {"teacher", std::span<const Entry>(texts::teacher::kEntries)},
     {"touch", std::span<const Entry>(texts::touch::kEntries)},
+    {"goblins", std::span<const Entry>(texts::goblins::kEntries)},
 };
 
 // True when the text, typed whole in a window of that many lines, never scrolled its first line
