@@ -17,6 +17,7 @@
 #include "texts/town_families.h"
 #include "texts/town_street.h"
 #include "texts/town_talk.h"
+#include "texts/goblins.h"
 
 namespace {
 
@@ -41,6 +42,7 @@ const DialogueTable kDialogue[] = {
     {"stage1", std::span<const Entry>(texts::stage1::kEntries)},
     {"stage2", std::span<const Entry>(texts::stage2::kEntries)},
     {"stage3", std::span<const Entry>(texts::stage3::kEntries)},
+    {"goblins", std::span<const Entry>(texts::goblins::kEntries)},
 };
 
 // True when the text, typed whole in a window of that many lines, never scrolled its first line

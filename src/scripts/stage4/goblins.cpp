@@ -1,5 +1,4 @@
-// The goblins: their trap at the gnomes' temple, their flight before the earth spirit, and their
-// tank.
+// The goblins' tank: its first meeting, where the goblins show it off, and the fight.
 #include <cstdint>
 
 #include "scene/event_runner.h"
@@ -20,16 +19,6 @@ constexpr int32_t kTankTop = 12 * 320 + 160 - 960;
 
 // Stand-ins until their scenes are written.
 void GoblinTankMeeting(EventRunner&) {}
-
-void EnterGoblinTrap(EventRunner& runner) {
-  runner.RunGoblinTrapScript();
-  gg.RequestTransition(0, 40406, 0, shell::TransitionKind::kMoveInPlay);
-}
-
-void EnterGoblinConfront(EventRunner& runner) {
-  runner.RunGoblinConfrontScript();
-  steps::StartAreaTune();
-}
 
 void EnterGoblinTankRoom(EventRunner& runner) {
   // The first time the tank rolls in from further right while the goblins show it off. It stands
@@ -52,13 +41,3 @@ void LeaveGoblinTankRoom(EventRunner& runner) {
 
 }  // namespace stage4
 
-// Stand-in: the trap brings the area in.
-int32_t EventRunner::RunGoblinTrapScript() {
-  FadeInArea(1);
-  return 0;
-}
-// Stand-in: the confrontation brings the area in silently.
-int32_t EventRunner::RunGoblinConfrontScript() {
-  FadeInArea(0);
-  return 0;
-}

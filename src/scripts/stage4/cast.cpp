@@ -1,0 +1,139 @@
+#include "scripts/stage4/cast.h"
+
+#include "actors/character.h"
+#include "actors/companion.h"
+#include "actors/player.h"
+#include "platform/midi_track.h"
+#include "scene/actor_command_slot.h"
+#include "scene/event_runner.h"
+#include "scripts/scene_steps.h"
+#include "shell/bgm.h"
+#include "shell/game_globals.h"
+#include "texts/goblins.h"
+#include "world/effect.h"
+#include "world/entity.h"
+#include "world/entity_pools.h"
+
+namespace cast {
+
+namespace {
+constexpr int32_t kAppearing = 18, kVanishing = 19;
+constexpr int32_t kNoMusicMode = 11;
+constexpr int32_t kGoblinColour = 0x008000;
+constexpr int32_t kGoblinVoices[3] = {1000, 5000, 3000};
+const char* const kGoblinPlates[3] = {texts::goblins::GOBLIN_1, texts::goblins::GOBLIN_2,
+                                      texts::goblins::GOBLIN_3};
+
+bool Busy(const EventRunner& runner) {
+  for (const ActorCommandSlot& s : runner.actorCommands)
+    if (s.command != 0) return true;
+  return false;
+}
+}  // namespace
+
+Called CallSpirit(EventRunner& runner, int32_t kind, int32_t ahead, int32_t above, Facing facing) {
+  Called called;
+  Player* heroine = GetPlayer();
+  if (!heroine) return called;
+  const int32_t look = heroine->MirrorByFacing(static_cast<int32_t>(facing));
+  const int32_t dx = heroine->SignByFacing(ahead);
+  Companion* spirit = nullptr;
+  const int32_t made = heroine->SummonCompanion(kind, &spirit, heroine->x + dx, heroine->y - above, look);
+  if (!spirit) return called;
+  called.spirit = spirit;
+  called.made = made != 0;
+  if (called.made) {
+    // Near a wall the place may lie outside the room.
+    int32_t x = spirit->x, y = spirit->y;
+    steps::KeepInRoom(*spirit, x, y);
+    spirit->Relocate(x, y, look, 0);
+    spirit->SetAction(kAppearing);
+    runner.QueueActorCommand(CMD_WAIT_IDLE, spirit);
+  } else {
+    runner.QueueActorMove(CMD_WALK_TO_NEAR, spirit, ahead, -above, look, heroine);
+  }
+  return called;
+}
+
+Called CallSpiritAndWait(EventRunner& runner, int32_t kind, int32_t ahead, int32_t above, Facing facing) {
+  const Called called = CallSpirit(runner, kind, ahead, above, facing);
+  if (called.spirit) WaitForOrders(runner);
+  return called;
+}
+
+void SendAway(const Called& called) {
+  if (called.made && called.spirit && called.spirit->active) called.spirit->SetAction(kVanishing);
+}
+
+void NameGoblin(Entity* goblin, int which) {
+  if (!goblin || which < 0 || which > 2) return;
+  goblin->SetTalkInfo(kGoblinPlates[which], kGoblinColour, kGoblinVoices[which], goblin->markerX, goblin->markerY);
+}
+
+Goblins FindGoblins(int32_t first, int32_t second, int32_t third) {
+  Goblins goblins{AsCharacter(FindEntityById(first)), AsCharacter(FindEntityById(second)),
+                  AsCharacter(FindEntityById(third))};
+  for (int i = 0; i < 3; ++i) NameGoblin(goblins[i], i);
+  return goblins;
+}
+
+void StartTune(int32_t slot) {
+  PlayMusic(nullptr, 1);
+  if (gg.g_GameMode == kNoMusicMode) return;
+  MidiTrack* tune = gg.g_MusicSlots[slot];
+  if (!tune) return;
+  LoadMusic(tune);
+  PlayMusic(tune, 1);
+}
+
+void EndTune(int32_t slot) {
+  PlayMusic(nullptr, 0);
+  if (MidiTrack* tune = gg.g_MusicSlots[slot]) UnloadMusic(tune);
+}
+
+void CloseWindow(EventRunner& runner) { runner.ShowMessageWindow(nullptr); }
+
+void PlayMarks(EventRunner& runner, std::initializer_list<Entity*> actors, int32_t mark) {
+  bool any = false;
+  for (Entity* a : actors)
+    if (a)
+      if (Entity* e = a->AttachEffect(mark)) {
+        runner.QueueActorCommand(CMD_WAIT_GONE, e);
+        any = true;
+      }
+  if (any) WaitForOrders(runner);
+}
+
+void HoldMark(Entity* actor, int32_t mark) {
+  if (actor) actor->AttachEffect(mark);
+}
+
+void DropMark(Entity* actor) {
+  if (actor) actor->DetachEffect();
+}
+
+void Order(EventRunner& runner, int32_t command, Entity* actor, int32_t x, int32_t y, int32_t facing) {
+  if (!actor || !actor->active) return;
+  steps::KeepInRoom(*actor, x, y);
+  runner.QueueActorMove(command, actor, x, y, facing, nullptr);
+}
+
+void WaitForOrders(EventRunner& runner) {
+  // Step by step, so that an actor that cannot make its move does not hold the scene for ever.
+  for (int32_t step = 0; step < kMoveSteps && Busy(runner); ++step) {
+    runner.WaitFrames(1);
+    runner.RunFrames();
+  }
+  for (ActorCommandSlot& s : runner.actorCommands) {
+    if (s.command == 0) continue;
+    Entity* a = s.actor;
+    if (a && a->active && (s.command == CMD_WALK_TO || s.command == CMD_RUN_TO)) {
+      a->ClearCommands();
+      a->vx = a->vy = 0;
+      a->Relocate(s.x, s.y, s.facing, 0);
+    }
+    s.command = 0;
+  }
+}
+
+}  // namespace cast

@@ -1,0 +1,105 @@
+// The goblins' flight: back from the sealed pit with the earth spirit, the heroine walks in on
+// the three goblins gloating over their trap; the spirit shows himself and they run for their
+// tank. It plays on every entry; the goblins leave the room for this visit only.
+#include <cstdint>
+
+#include "actors/character.h"
+#include "actors/companion.h"
+#include "actors/player.h"
+#include "render/palette_modes.h"
+#include "scene/actor_command_slot.h"
+#include "scene/event_runner.h"
+#include "scene/scene_kinds.h"
+#include "scripts/stage4/cast.h"
+#include "scripts/stage4/scenes.h"
+#include "scripts/story_spirits.h"
+#include "scripts/talk_lines.h"
+#include "shell/bgm.h"
+#include "shell/game_globals.h"
+#include "texts/goblins.h"
+#include "world/camera.h"
+#include "world/entity_pools.h"
+
+namespace {
+
+constexpr int32_t kGoblinIds[3] = {40401, 40402, 40403};
+constexpr int32_t kLookX = 1600, kLookY = 640;
+// The room comes in from white by itself, without the area's fade.
+constexpr int16_t kFadeSteps = 150;
+constexpr uint8_t kFirstEntry = 1, kLastEntry = 245;
+constexpr int32_t kTalkTune = 14;
+constexpr int32_t kHeroineX = 3840, kHeroineY = 3840;
+constexpr int32_t kFleeX = 8960, kFleeY = 3920;
+constexpr int32_t kSpiritAhead = 640;
+constexpr int32_t kRight = 1, kLeft = 0;
+
+}  // namespace
+
+int32_t EventRunner::RunGoblinConfrontScript() {
+  using namespace texts::goblins;
+  if (Camera* cam = gg.g_Camera) cam->JumpTo(kLookX, kLookY, 1);
+  cameraMode = CAMERA_TO_TARGET;
+  for (PALETTEENTRY& e : fadeScratch) e.red = e.green = e.blue = 255;
+  StartPaletteFade(fadeScratch, g_WorkPalette, kFadeSteps, kFirstEntry, kLastEntry);
+  RunFrames();
+
+  const cast::Goblins g = cast::FindGoblins(kGoblinIds[0], kGoblinIds[1], kGoblinIds[2]);
+  cast::StartTune(kTalkTune);
+  Player* heroine = GetPlayer();
+
+  talk::Say(*this, g[2], FLIGHT_G3_FELL_FOR_IT);
+  talk::Say(*this, g[1], FLIGHT_G2_FOOL);
+  talk::Say(*this, g[0], FLIGHT_G1_BIGGEST_FOOL);
+  // She walks in while they laugh.
+  cast::Order(*this, CMD_WALK_TO, heroine, kHeroineX, kHeroineY, kRight);
+  talk::Say(*this, g[2], FLIGHT_G3_BEST_JOKE);
+  talk::Say(*this, g[1], FLIGHT_G2_LAUGHS);
+  cast::HoldMark(heroine, talk::kPuffs);
+  talk::HeroineSays(*this, FLIGHT_HEROINE_TRICKED_ME);
+  talk::Say(*this, g[0], FLIGHT_G1_WELL_TRICKED);
+
+  for (Character* c : {g[1], g[2]})
+    if (c) c->facing = kLeft;
+  cast::PlayMarks(*this, {g[0], g[1], g[2]}, talk::kSurprise);
+  cast::HoldMark(g[0], talk::kFlyingDrops);
+  talk::Say(*this, g[0], FLIGHT_G1_HOW_OUT);
+  cast::DropMark(heroine);
+
+  const cast::Called earth =
+      cast::CallSpiritAndWait(*this, story::kEarthSpirit, kSpiritAhead, 0, cast::Facing::HerWay);
+  Companion* spirit = earth.spirit;
+  talk::Say(*this, spirit, FLIGHT_EARTH_ME_TOO);
+  talk::Say(*this, g[0], FLIGHT_G1_EARTH_SPIRIT);
+  cast::DropMark(g[0]);
+  talk::Say(*this, g[0], FLIGHT_G1_NO_ORDINARY_BRAT);
+  talk::HeroineSays(*this, FLIGHT_HEROINE_I_AM);
+  talk::Say(*this, g[0], FLIGHT_G1_SHE_FREED_HIM);
+  cast::HoldMark(spirit, talk::kPuffs);
+  talk::Say(*this, spirit, FLIGHT_EARTH_REBUKE);
+  cast::DropMark(spirit);
+  cast::HoldMark(g[2], talk::kFlyingDrops);
+  talk::Say(*this, g[2], FLIGHT_G3_TROUBLE);
+  cast::HoldMark(g[0], talk::kFlyingDrops);
+  cast::HoldMark(g[1], talk::kFlyingDrops);
+  talk::Say(*this, g[0], FLIGHT_G1_RETREAT);
+
+  // They run while she calls after them; her line is all the scene waits for.
+  for (Character* c : g) cast::Order(*this, CMD_WALK_TO, c, kFleeX, kFleeY, kRight);
+  talk::HeroineSays(*this, FLIGHT_HEROINE_STOP);
+
+  cast::SendAway(earth);
+  for (Character* c : g)
+    if (c) {
+      c->DetachEffect();
+      c->Remove();
+    }
+  cast::EndTune(kTalkTune);
+  StartRequestedBgm();
+  return 0;
+}
+
+namespace stage4 {
+
+void EnterGoblinConfront(EventRunner& runner) { runner.RunGoblinConfrontScript(); }
+
+}  // namespace stage4

@@ -1,0 +1,155 @@
+// The goblins' trap: the heroine, alone, runs in on the three goblins who stole the gnomes'
+// jewels, argues with them, is offered the jewels in a chest that drops from above, and while she
+// steps up to it the floor under her breaks away into the sealed pit. It plays on every entry.
+#include <algorithm>
+#include <cstdint>
+
+#include "actors/character.h"
+#include "actors/player.h"
+#include "scene/actor_command_slot.h"
+#include "scene/event_runner.h"
+#include "scene/scene_kinds.h"
+#include "scripts/scene_steps.h"
+#include "scripts/stage4/cast.h"
+#include "scripts/stage4/scenes.h"
+#include "scripts/talk_lines.h"
+#include "shell/bgm.h"
+#include "shell/game_globals.h"
+#include "platform/wave_sound.h"
+#include "shell/sound_list.h"
+#include "shell/transition_request.h"
+#include "texts/goblins.h"
+#include "world/area.h"
+#include "world/camera.h"
+#include "world/gimmick.h"
+#include "world/entity_pools.h"
+
+namespace {
+
+constexpr int32_t kGoblinIds[3] = {40401, 40402, 40403};
+constexpr int32_t kSealedPit = 40406;
+constexpr int32_t kThudSounds = 11, kLeverSounds = 44;
+constexpr int32_t kArgumentTune = 11;
+constexpr int32_t kWalkY = 3840;
+constexpr int32_t kRunTo = 8960, kWalkTo = 12600, kChestStep = 13600;
+// She must stand wholly over the trapdoor when it breaks, or the floor beside it holds her up.
+constexpr int32_t kTrapdoorRight = 13760;
+constexpr int32_t kLookX = 11200, kLookY = 640;
+constexpr int32_t kCameraPause = 100;
+// The chest of jewels falls from the top of the room onto the trapdoor's edge.
+constexpr int32_t kChestKind = 606, kChestParam = 15, kChestX = 13760;
+// The trapdoor: two columns of the floor, broken from the bottom row up.
+constexpr int32_t kTrapColumns[2] = {41, 42};
+constexpr int32_t kTrapBottom = 19, kTrapTop = 14;
+constexpr int32_t kRowPause = 20, kFallPause = 100;
+constexpr int32_t kGoblin3WalksTo = 13760;
+constexpr int32_t kRight = 1, kLeft = 0;
+
+void PlayNext(int32_t slot) {
+  if (SoundList* list = gg.g_SoundSlots[slot])
+    if (WaveSound* s = list->Next()) s->Play();
+}
+
+}  // namespace
+
+int32_t EventRunner::RunGoblinTrapScript() {
+  using namespace texts::goblins;
+  for (int32_t slot : {kLeverSounds, kThudSounds})
+    if (SoundList* list = gg.g_SoundSlots[slot]) list->EnsureLoaded();
+  // She meets them alone: her spirits are sent away before the room comes in.
+  Player* heroine = GetPlayer();
+  if (heroine) heroine->DismissCompanions();
+  for (ActorCommandSlot& s : actorCommands) s = ActorCommandSlot{};
+
+  FadeInArea(0);
+  const cast::Goblins g = cast::FindGoblins(kGoblinIds[0], kGoblinIds[1], kGoblinIds[2]);
+
+  if (heroine) {
+    cast::Order(*this, CMD_RUN_TO, heroine, kRunTo, kWalkY, kRight);
+    cast::WaitForOrders(*this);
+    QueueActorCommand(CMD_STOP, heroine);
+    RunFrames();
+    cast::Order(*this, CMD_WALK_TO, heroine, kWalkTo, kWalkY, kRight);
+    cast::WaitForOrders(*this);
+  }
+
+  PlayMusic(nullptr, 0);
+  if (Camera* cam = gg.g_Camera) cam->SetTarget(kLookX, kLookY, 10, 10, 1);
+  cameraMode = CAMERA_TO_TARGET;
+  WaitFrames(kCameraPause);
+  RunFrames();
+  steps::ShowSpeakerIfHigh(*this, g[0]);
+
+  talk::Say(*this, g[0], TRAP_G1_EASY_PREY);
+  talk::Say(*this, g[1], TRAP_G2_NOTHING);
+  cast::CloseWindow(*this);
+  cast::PlayMarks(*this, {g[0]}, talk::kSurprise);
+  for (Character* c : {g[1], g[2]})
+    if (c) c->facing = kLeft;
+  cast::PlayMarks(*this, {g[1], g[2]}, talk::kSurprise);
+
+  talk::HeroineSays(*this, TRAP_HEROINE_FOUND_YOU);
+  talk::Say(*this, g[1], TRAP_G2_WHO_ARE_YOU);
+  talk::Say(*this, g[2], TRAP_G3_A_SPY);
+
+  cast::StartTune(kArgumentTune);
+  talk::Say(*this, g[0], TRAP_G1_OUR_TERRITORY);
+  talk::Say(*this, g[1], TRAP_G2_THEY_RAN);
+  talk::HeroineSays(*this, TRAP_HEROINE_LIAR);
+  talk::Say(*this, g[2], TRAP_G3_NOT_STINGY);
+  talk::HeroineSays(*this, TRAP_HEROINE_GIVE_BACK);
+  talk::Say(*this, g[1], TRAP_G2_SCARY_KIDS);
+  talk::Say(*this, g[2], TRAP_G3_NEVER_WANTED);
+  talk::Say(*this, g[1], TRAP_G2_JUST_A_JOKE);
+  talk::HeroineSays(*this, TRAP_HEROINE_NO_EXCUSE);
+
+  cast::CloseWindow(*this);
+  if (Gimmick* chest = SpawnGimmick(0, kChestKind, kChestParam, kChestX, 0)) {
+    QueueActorCommand(CMD_WAIT_LANDED, chest);
+    cast::WaitForOrders(*this);
+  }
+  PlayNext(kThudSounds);
+  ShakeCamera(0, 0, -80, 80, 8, 0, 40);
+  RunFrames();
+
+  talk::Say(*this, g[0], TRAP_G1_IN_THE_BOX);
+  cast::CloseWindow(*this);
+  if (heroine) {
+    cast::Order(*this, CMD_WALK_TO, heroine, std::min(kChestStep, kTrapdoorRight - heroine->width), kWalkY, kRight);
+    cast::WaitForOrders(*this);
+  }
+
+  talk::HeroineSays(*this, TRAP_HEROINE_NEVER_AGAIN);
+  talk::Say(*this, g[0], TRAP_G1_NOW);
+  talk::Say(*this, g[1], TRAP_G2_AYE);
+  if (g[1]) g[1]->PlaySoundNear(gg.g_SoundSlots[kLeverSounds], 0, 2000, 0);
+  cast::HoldMark(heroine, talk::kPuzzled);
+  talk::HeroineSays(*this, UNKNOWN);
+  cast::DropMark(heroine);
+  cast::CloseWindow(*this);
+
+  PlayMusic(nullptr, 0);
+  if (Area* room = gg.g_CurrentArea)
+    for (int32_t row = kTrapBottom; row >= kTrapTop; --row) {
+      for (int32_t column : kTrapColumns) room->BreakCell(column, row, 0);
+      WaitFrames(kRowPause);
+      RunFrames();
+    }
+  WaitFrames(kFallPause);
+  RunFrames();
+
+  cast::Order(*this, CMD_WALK_TO, g[2], kGoblin3WalksTo, kWalkY, kLeft);
+  cast::WaitForOrders(*this);
+  talk::Say(*this, g[2], TRAP_G3_IT_WORKED);
+  talk::Say(*this, g[0], TRAP_G1_NEVER_OUT);
+  cast::CloseWindow(*this);
+
+  gg.RequestTransition(0, kSealedPit, 0, shell::TransitionKind::kMoveInPlay);
+  return 0;
+}
+
+namespace stage4 {
+
+void EnterGoblinTrap(EventRunner& runner) { runner.RunGoblinTrapScript(); }
+
+}  // namespace stage4

@@ -1,0 +1,171 @@
+// A story scene played through the real scene director on the headless host, in a room of the
+// scene's own shape given the area's id, with messages and questions ending at once as in a
+// demonstration. Every step the scene runs is watched: the lines said (text, speaker, plate),
+// the tunes played, the palette fades started and the camera's shakes, so that a test reads the
+// scene back as it was played.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "actors/character.h"
+#include "actors/companion.h"
+#include "actors/player.h"
+#include "platform/midi_track.h"
+#include "scene/scene_host_fixture.h"
+#include "shell/bgm.h"
+#include "shell/progress_record.h"
+#include "shell/transition_request.h"
+#include "world/entity_pools.h"
+#include "world/map_grid.h"
+
+struct SaidLine {
+  std::string text;
+  const Entity* speaker;
+  std::string plate;
+};
+
+struct FadeSeen {
+  int32_t steps, first, last;
+  int32_t fromRed;  // the first entry's red it starts from
+};
+
+class StoryRoomTest : public SceneHostTest {
+ protected:
+  static constexpr int32_t kCols = 72, kRows = 30;
+  static constexpr int32_t kWind = 7010, kFire = 7020, kWater = 7030, kEarth = 7040;
+  static constexpr int32_t kDemo = 10, kDemoWithoutMusic = 11;
+
+  void SetUp() override {
+    SceneHostTest::SetUp();
+    watched = this;
+    gg.g_GameMode = kDemo;
+    CreateEntityPools();
+    shell::FillNewGameProgress(gg.g_Progress, 2);
+    runner->ClearFlags(1);
+    for (int i = 0; i < 20; ++i) gg.g_MusicSlots[i] = &tunes[i];
+    gg.g_RequestedBgm = &areaTune;
+    gg.g_CurrentBgm = nullptr;
+    Hooks().stepSceneWindows = [](EventRunner& r) {
+      watched->Watch(r);
+      return false;
+    };
+    Hooks().startRequestedBgm = []() -> void* { return StartRequestedBgm(); };
+    area->cols = kCols;
+    area->rows = kRows;
+    area->width = kCols * 320;
+    area->height = kRows * 320;
+    area->startFacing = 1;
+    camera.SetScrollLimits(area->width, area->height);
+    Floor(14);
+  }
+  void TearDown() override {
+    for (MidiTrack*& t : gg.g_MusicSlots) t = nullptr;
+    gg.g_RequestedBgm = gg.g_CurrentBgm = nullptr;
+    gg.g_Boss = nullptr;
+    gg.g_StageTimer = StageTimer{};
+    gg.ClearTransition();
+    FreeEntityPools();
+    SceneHostTest::TearDown();
+    watched = nullptr;
+  }
+
+  // Solid ground from that row down to the bottom of the room.
+  static void Floor(int32_t row) {
+    for (auto& col : gg.g_MapGrid)
+      for (auto& r : col)
+        for (MapCell& c : r) c = MapCell{};
+    for (int c = 0; c < kCols; ++c)
+      for (int r = row; r < kRows; ++r) gg.g_MapGrid[c][r][0].block = 1;
+  }
+  static void Clear(int32_t column, int32_t fromRow, int32_t toRow) {
+    for (int r = fromRow; r <= toRow; ++r) gg.g_MapGrid[column][r][0] = MapCell{};
+  }
+  // The heroine at (x, y), facing right, owning the spirits given.
+  void PlaceHeroine(int32_t id, int32_t x, int32_t y, std::vector<int32_t> spirits = {}) {
+    area->areaId = id;
+    area->startX = x;
+    area->startY = y;
+    shell::FillNewGameProgress(gg.g_Progress, 2);
+    area->CreatePlayer(0);
+    ASSERT_NE(GetPlayer(), nullptr);
+    GetPlayer()->noDamage = 1;
+    gg.g_Progress.mp = 1000000;
+    for (int32_t kind : spirits) GetPlayer()->AddSpirit(kind);
+  }
+  // A character of the map under that id, standing on the floor of `row` at column x.
+  static Character* Place(int32_t id, int32_t kind, int32_t x, int32_t row, int32_t facing = 1) {
+    Character* c = SpawnCharacter(id, kind, 0, x, row * 320, facing, nullptr, 1);
+    EXPECT_NE(c, nullptr) << id;
+    return c;
+  }
+  int32_t Enter() {
+    said.clear();
+    played.clear();
+    fades.clear();
+    shaken = false;
+    return runner->PlayScene(SCENE_AREA_ENTRY, nullptr);
+  }
+  int32_t Leave(int32_t exitNumber) {
+    said.clear();
+    played.clear();
+    gg.RequestTransition(exitNumber, 0, 0, shell::TransitionKind::kClearStage);
+    return runner->PlayScene(SCENE_AREA_EXIT, nullptr);
+  }
+
+  virtual void Watch(EventRunner& r) {
+    ++watchedSteps;
+    if (r.waitState == WaitState::kMessage && r.activeMessageWindow) {
+      SaidLine line{CellText(r.activeMessageWindow->text), r.activeMessageWindow->speaker,
+                    r.activeMessageWindow->name};
+      if (!inMessage || said.empty() || said.back().text != line.text || said.back().speaker != line.speaker)
+        said.push_back(line);
+      inMessage = true;
+    } else {
+      inMessage = false;
+    }
+    if (played.empty() || played.back() != gg.g_CurrentBgm) played.push_back(gg.g_CurrentBgm);
+    if (r.fadeActive && r.fadeStep == 1)
+      fades.push_back({r.fadeSteps, r.fadeFirst, r.fadeLast, r.fadeSource ? r.fadeSource[1].red : -1});
+    if (gg.g_Camera && gg.g_Camera->shakeSwings > 0) shaken = true;
+  }
+
+  // The text as the window holds it.
+  static std::string Cells(const char* text) { return text; }
+  // The index of the first line with that text from `from` on; -1 when it was not said.
+  int Find(const char* text, size_t from = 0) const {
+    const std::string want = Cells(text);
+    for (size_t i = from; i < said.size(); ++i)
+      if (said[i].text == want) return static_cast<int>(i);
+    return -1;
+  }
+  bool Said(const char* text) const { return Find(text) >= 0; }
+  // The line was said by that speaker.
+  void ExpectSaidBy(const char* text, const Entity* speaker) const {
+    const int i = Find(text);
+    ASSERT_GE(i, 0) << "not said";
+    EXPECT_EQ(said[i].speaker, speaker);
+  }
+  static bool Played(const std::vector<const MidiTrack*>& log, const MidiTrack* t) {
+    for (const MidiTrack* p : log)
+      if (p == t) return true;
+    return false;
+  }
+  static Companion* FindSpirit(int32_t kind) {
+    for (Companion* c : gg.g_CompanionPool)
+      if (c && c->active && c->kind == kind) return c;
+    return nullptr;
+  }
+
+  static inline StoryRoomTest* watched = nullptr;
+  std::array<MidiTrack, 20> tunes;
+  MidiTrack areaTune;
+  std::vector<SaidLine> said;
+  std::vector<const MidiTrack*> played;
+  std::vector<FadeSeen> fades;
+  bool shaken = false;
+  bool inMessage = false;
+  int32_t watchedSteps = 0;
+};
