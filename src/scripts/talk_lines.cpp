@@ -70,6 +70,12 @@ void HeroineThinks(EventRunner& runner, const char* text) {
   if (Player* heroine = GetPlayer()) Show(runner, heroine, text, 1);
 }
 
+void Unseen(EventRunner& runner, const char* plate, int32_t colour, int32_t voice, const char* text) {
+  runner.ShowMessageWindow(&runner.messageWindow);
+  runner.messageWindow.Say(text, nullptr, plate ? plate : "", colour, voice, 1, 1);
+  runner.RunFrames();
+}
+
 Effect* HoldMark(Entity* entity, int32_t mark) { return entity ? entity->AttachEffect(mark) : nullptr; }
 
 void DropMark(Entity* entity) {

@@ -32,6 +32,9 @@ void Narrate(EventRunner& runner, const char* text);
 void NarrateFormat(EventRunner& runner, const char* format, const char* item);
 // The heroine thinking to herself: her line in a thought balloon.
 void HeroineThinks(EventRunner& runner, const char* text);
+// A line of somebody unseen: no speaker, the window at its fixed place, the given plate, colour
+// and voice, waiting for the key.
+void Unseen(EventRunner& runner, const char* plate, int32_t colour, int32_t voice, const char* text);
 
 // A mark held over the lines that follow; DropMark takes it away at once.
 Effect* HoldMark(Entity* entity, int32_t mark);

@@ -14,6 +14,7 @@
 #include "scripts/script_tables.h"
 #include "scripts/story_flags.h"
 #include "scripts/talk_lines.h"
+#include "scripts/villages/scenes.h"
 #include "shell/game_globals.h"
 #include "shell/play_loop_hooks.h"
 #include "texts/talk.h"
@@ -163,13 +164,23 @@ constexpr TalkRow kFurniture[] = {
      }},
 };
 
+// The villages whose talk the scene keeps itself: the hot-spring village, the gnome village and
+// its tunnels, the sealed cave, the goblins' inn and the girl's room.
+constexpr TalkRow kVillageTalk[] = {
+    {40410, villages::SealedCaveAltar},
+    {40412, villages::SealedCaveSkeleton},
+    {40415, villages::ShriekingSkeleton},
+    {40416, villages::LostSkeleton},
+    {40417, villages::DreadedSkeleton},
+};
+
 }  // namespace
 
 int32_t EventRunner::RunTalkScript() {
   RegroupCompanions();
   if (RunHomeTownTalkScript()) return 0;
   if (RunLakeVillageTalkScript()) return 0;
-  if (PlayConversation(kFurniture, *this, sceneArgument)) {
+  if (PlayConversation(kVillageTalk, *this, sceneArgument) || PlayConversation(kFurniture, *this, sceneArgument)) {
     ShowMessageWindow(nullptr);
     return 0;
   }
