@@ -43,12 +43,30 @@ void FrameSpeaker(EventRunner& runner, const Entity* speaker) {
   runner.RunFrames();
 }
 
-void OpenTalk(EventRunner& runner, Entity* speaker) {
-  FrameSpeaker(runner, speaker);
+void FaceEachOther(Entity* speaker) {
   Player* heroine = GetPlayer();
   if (!speaker || !heroine || speaker == heroine) return;
   speaker->FaceToward(*heroine);
   heroine->FaceToward(*speaker);
+}
+
+void OpenTalk(EventRunner& runner, Entity* speaker) {
+  FrameSpeaker(runner, speaker);
+  FaceEachOther(speaker);
+}
+
+void SayAs(EventRunner& runner, Entity* speaker, const char* plate, const char* text) {
+  if (!speaker) return;
+  runner.ShowMessageWindow(&runner.messageWindow);
+  runner.messageWindow.Say(text, speaker, plate, speaker->nameColour, speaker->voice, 1, 1);
+  runner.RunFrames();
+}
+
+void Ask(EventRunner& runner, Entity* speaker, const char* text) {
+  if (!speaker) return;
+  runner.ShowMessageWindow(&runner.messageWindow);
+  runner.messageWindow.Say(text, speaker, speaker->name, speaker->nameColour, speaker->voice, 0, 1);
+  runner.RunFrames();
 }
 
 void Say(EventRunner& runner, Entity* speaker, const char* text) {

@@ -24,6 +24,12 @@ void OpenTalk(EventRunner& runner, Entity* speaker);
 
 // A line over the speaker with its name plate, colour and voice.
 void Say(EventRunner& runner, Entity* speaker, const char* text);
+// A line over the speaker under another plate (one who has not said who he is yet).
+void SayAs(EventRunner& runner, Entity* speaker, const char* plate, const char* text);
+// A line over the speaker that ends once it is typed, for a question asked right after it.
+void Ask(EventRunner& runner, Entity* speaker, const char* text);
+// Both turn toward each other, with no framing.
+void FaceEachOther(Entity* speaker);
 // A line of the heroine (nothing when there is no heroine).
 void HeroineSays(EventRunner& runner, const char* text);
 // Narration: no speaker, no name plate, no blip, at the window's fixed place.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "actors/character.h"
+#include "platform/midi_track.h"
 #include "scene/room_scene_fixture.h"
 #include "world/gimmick.h"
 
@@ -22,6 +23,8 @@ class VillageTalkTest : public RoomSceneTest {
       plates.push_back(w.hasNamePlate ? std::string(w.name) : std::string());
       colours.push_back(static_cast<int32_t>(w.nameColour));
       voices.push_back(w.voice);
+      scenes.push_back({gg.g_CurrentBgm, gg.g_BgmLoop, r.letterboxWanted, r.hudHidden, camera.targetX, camera.targetY,
+                        w.thought});
     }
     RoomSceneTest::OnWorldStep();
   }
@@ -47,9 +50,16 @@ class VillageTalkTest : public RoomSceneTest {
     plates.clear();
     colours.clear();
     voices.clear();
+    scenes.clear();
     menus.clear();
   }
 
+  // What the screen and the music were while a line was read.
+  struct Scene {
+    MidiTrack* tune;
+    int32_t loop, letterbox, hudHidden, targetX, targetY, thought;
+  };
+  std::vector<Scene> scenes;
   std::vector<std::string> plates;
   std::vector<int32_t> colours, voices;
 };
