@@ -79,6 +79,15 @@ inline constexpr int32_t kSealedCave = 265;      // 1 despair, 2 the voice at th
 inline constexpr int32_t kTankMet = 266;         // the goblin tank's first meeting in 40601, kept
 inline constexpr int32_t kDeadEnd = 267;         // the dead-end remark in 40502, kept
 
+// Value of the gnome gate's flag: the elder has met her, the gatekeeper lets her through.
+inline constexpr int32_t kGnomeElderMet = 1;
+
+// Values of the sealed cave's flag.
+inline constexpr int32_t kCaveArrived = 0;         // she has just woken there
+inline constexpr int32_t kCaveVoiceCalled = 1;     // after the despair scene: the voice called her
+inline constexpr int32_t kCaveStoneBreakable = 2;  // the voice at the altar: the stone can be broken
+inline constexpr int32_t kCaveSpiritJoined = 3;    // the earth spirit is hers
+
 // Stage 5, the lake village and the labyrinth.
 inline constexpr int32_t kSpiritsOnTheRoad = 280;  // the four spirits' talk at 50100, kept
 inline constexpr int32_t kTwoGoals = 281;          // the two-goals remark in 50102, kept

@@ -43,12 +43,20 @@ void FrameSpeaker(EventRunner& runner, const Entity* speaker) {
   runner.RunFrames();
 }
 
-void OpenTalk(EventRunner& runner, Entity* speaker) {
-  FrameSpeaker(runner, speaker);
+void FaceEachOther(Entity* speaker) {
   Player* heroine = GetPlayer();
   if (!speaker || !heroine || speaker == heroine) return;
   speaker->FaceToward(*heroine);
   heroine->FaceToward(*speaker);
+}
+
+void OpenTalk(EventRunner& runner, Entity* speaker) {
+  FrameSpeaker(runner, speaker);
+  FaceEachOther(speaker);
+}
+
+void Ask(EventRunner& runner, Entity* speaker, const char* text) {
+  if (speaker) Show(runner, speaker, text, 0, 0, 1);
 }
 
 void Say(EventRunner& runner, Entity* speaker, const char* text) {
@@ -71,7 +79,7 @@ void SayOnSamePage(EventRunner& runner, Entity* speaker, const char* text) {
 void SayUnseen(EventRunner& runner, const char* plate, int32_t colour, int32_t voice, const char* text) {
   MessageWindow& w = runner.messageWindow;
   runner.ShowMessageWindow(&w);
-  w.Say(text, nullptr, plate, colour, voice, 1, 1);
+  w.Say(text, nullptr, plate ? plate : "", colour, voice, MessageWindow::kWaitForKey, MessageWindow::kNewPage);
   runner.RunFrames();
 }
 

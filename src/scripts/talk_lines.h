@@ -35,6 +35,10 @@ void SayOnSamePage(EventRunner& runner, Entity* speaker, const char* text);
 void SayUnseen(EventRunner& runner, const char* plate, int32_t colour, int32_t voice, const char* text);
 // The window closed between two parts of a conversation.
 void CloseWindow(EventRunner& runner);
+// A line over the speaker that ends once it is typed, for a question asked right after it.
+void Ask(EventRunner& runner, Entity* speaker, const char* text);
+// Both turn toward each other, with no framing.
+void FaceEachOther(Entity* speaker);
 // A line of the heroine (nothing when there is no heroine).
 void HeroineSays(EventRunner& runner, const char* text);
 // Narration: no speaker, no name plate, no blip, at the window's fixed place.

@@ -14,6 +14,7 @@
 #include "scripts/script_tables.h"
 #include "scripts/story_flags.h"
 #include "scripts/talk_lines.h"
+#include "scripts/villages/scenes.h"
 #include "shell/game_globals.h"
 #include "shell/play_loop_hooks.h"
 #include "texts/talk.h"
@@ -163,13 +164,42 @@ constexpr TalkRow kFurniture[] = {
      }},
 };
 
+// The villages whose talk the scene keeps itself: the hot-spring village, the gnome village and
+// its tunnels, the sealed cave, the goblins' inn and the girl's room.
+constexpr TalkRow kVillageTalk[] = {
+    {40201, villages::CartGnome},
+    {40202, villages::GetOffGnome},
+    {40301, villages::WelcomeGnome},
+    {40302, villages::OpenHousesGnome},
+    {40303, villages::TradingGnome},
+    {40304, villages::GoblinWarningGnome},
+    {40305, villages::AfterWorkGnomes},
+    {40306, villages::AfterWorkGnomes},
+    {40307, villages::GnomeInnkeeper},
+    {40308, villages::GnomeShopkeeper},
+    {40309, villages::RaidedGnome},
+    {40310, villages::TreasureGnome},
+    {40311, villages::FightingGnome},
+    {40312, villages::ElderAgeGnome},
+    {40313, villages::GnomeElder},
+    {40314, villages::BuildingSiteGnome},
+    {40315, villages::ScoldingGnome},
+    {40316, villages::RunawayCartGnome},
+    {40317, villages::Gatekeeper},
+    {40410, villages::SealedCaveAltar},
+    {40412, villages::SealedCaveSkeleton},
+    {40415, villages::ShriekingSkeleton},
+    {40416, villages::LostSkeleton},
+    {40417, villages::DreadedSkeleton},
+};
+
 }  // namespace
 
 int32_t EventRunner::RunTalkScript() {
   RegroupCompanions();
   if (RunHomeTownTalkScript()) return 0;
   if (RunLakeVillageTalkScript()) return 0;
-  if (PlayConversation(kFurniture, *this, sceneArgument)) {
+  if (PlayConversation(kVillageTalk, *this, sceneArgument) || PlayConversation(kFurniture, *this, sceneArgument)) {
     ShowMessageWindow(nullptr);
     return 0;
   }

@@ -8,6 +8,8 @@
 #include "scene/message_window.h"
 #include "texts/area_entry.h"
 #include "texts/area_exit.h"
+#include "texts/gnome_village.h"
+#include "texts/sealed_cave.h"
 #include "texts/talk.h"
 #include "texts/teacher.h"
 #include "texts/stage1.h"
@@ -33,6 +35,8 @@ struct DialogueTable {
 const DialogueTable kDialogue[] = {
     {"area_entry", std::span<const Entry>(texts::area_entry::kEntries)},
     {"area_exit", std::span<const Entry>(texts::area_exit::kEntries)},
+    {"gnome_village", std::span<const Entry>(texts::gnome_village::kEntries)},
+    {"sealed_cave", std::span<const Entry>(texts::sealed_cave::kEntries)},
     {"talk", std::span<const Entry>(texts::talk::kEntries)},
     {"teacher", std::span<const Entry>(texts::teacher::kEntries)},
     {"touch", std::span<const Entry>(texts::touch::kEntries)},

@@ -1,0 +1,127 @@
+// The gnome elder's hall, the village inn and its shop. The elder meets the heroine once, with a
+// tune of his own, and from then on warns her of the goblins.
+#include <cstdint>
+
+#include "actors/player.h"
+#include "scene/event_runner.h"
+#include "scene/shop_visit.h"
+#include "scene/inn.h"
+#include "scene/scene_kinds.h"
+#include "scripts/story_flags.h"
+#include "scripts/talk_lines.h"
+#include "scripts/villages/scenes.h"
+#include "shell/bgm.h"
+#include "shell/game_globals.h"
+#include "texts/gnome_village.h"
+#include "world/entity.h"
+
+namespace {
+
+namespace t = texts::gnome_village;
+
+constexpr int32_t kElderTuneSlot = 13;
+constexpr int32_t kHushSteps = 50;
+// Where the camera looks while they talk: the elder's seat at the back of his hall.
+constexpr int32_t kHallViewX = 25800, kHallViewY = 1280;
+constexpr int32_t kHallViewStep = 10;
+constexpr int32_t kInnPrice = 100, kInnBedX = 3520;
+constexpr int32_t kShopNumber = 1;
+
+void Meeting(EventRunner& r, Entity* elder) {
+  r.hudHidden = 1;
+  PlayMusic(nullptr, 0);
+  r.WaitFrames(kHushSteps);
+  r.RunFrames();
+  r.ScrollCameraTo(kHallViewX, kHallViewY, kHallViewStep, kHallViewStep, 1);
+  r.RunFrames();
+
+  talk::HeroineSays(r, t::ELDER_HELLO);
+  talk::SayAs(r, elder, t::ELDER_UNKNOWN_PLATE, t::ELDER_LOST_HUMAN);
+  talk::HeroineSays(r, t::ELDER_CAME_TO_SEE);
+
+  r.ShowLetterbox(0);
+  MidiTrack* tune = gg.g_MusicSlots[kElderTuneSlot];
+  LoadMusic(tune);
+  PlayMusic(tune, 1);
+
+  struct Beat {
+    bool heroine;
+    const char* text;
+  };
+  static constexpr Beat kTalk[] = {
+      {true, t::ELDER_I_AM_A_WITCH},     {false, t::ELDER_HE_IS},       {true, t::ELDER_EARTH_SPIRIT},
+      {false, t::ELDER_GUARDIAN},        {true, t::ELDER_FULL_WITCH},   {false, t::ELDER_SANCTUARY},
+      {false, t::ELDER_GOBLINS_SETTLED}, {true, t::ELDER_NOT_AFRAID},   {false, t::ELDER_TRICKS},
+      {false, t::ELDER_DO_NOT_UNDERRATE}, {true, t::ELDER_PROMISE},     {false, t::ELDER_DOOR},
+      {true, t::ELDER_THANKS},
+  };
+  for (const Beat& b : kTalk) {
+    if (b.heroine) talk::HeroineSays(r, b.text);
+    else talk::SayAs(r, elder, t::ELDER_PLATE, b.text);
+  }
+
+  r.HideLetterbox(0);
+  r.RunFrames();
+  PlayMusic(nullptr, 0);
+  UnloadMusic(tune);
+  StartRequestedBgm();
+  r.SetFlag(flags::kGnomeGate, flags::kGnomeElderMet, 0);
+}
+
+}  // namespace
+
+namespace villages {
+
+void GnomeElder(EventRunner& r, Entity* elder) {
+  talk::OpenTalk(r, elder);
+  switch (r.GetFlag(flags::kGnomeGate)) {
+    case 0:
+      Meeting(r, elder);
+      break;
+    case flags::kGnomeElderMet:
+      talk::Say(r, elder, t::ELDER_WARNING);
+      talk::HeroineSays(r, t::ELDER_WARNING_THANKS);
+      break;
+    default:
+      break;
+  }
+}
+
+void GnomeInnkeeper(EventRunner& r, Entity* keeper) {
+  talk::OpenTalk(r, keeper);
+  talk::Say(r, keeper, t::INN_WELCOME);
+  talk::Say(r, keeper, t::INN_BATHS);
+  const int32_t where = Inn(r, keeper).CheckCounterPosition();
+  if (where == RESULT_AT_COUNTER || where == RESULT_OTHER_FLOOR) {
+    talk::Say(r, keeper, t::INN_ACROSS);
+    return;
+  }
+  talk::Say(r, keeper, t::INN_PRICE);
+  switch (Inn(r, keeper).AskStay(kInnPrice)) {
+    case RESULT_INN_DECLINED:
+      talk::Say(r, keeper, t::INN_PITY);
+      break;
+    case RESULT_INN_TOO_POOR:
+      talk::Say(r, keeper, t::INN_TOO_POOR);
+      break;
+    case RESULT_INN_ACCEPTED:
+      talk::Say(r, keeper, t::INN_ENJOY);
+      Inn(r, keeper).RunNight(kInnPrice, kInnBedX);
+      talk::HeroineSays(r, t::INN_GOOD_MORNING);
+      talk::Say(r, keeper, t::INN_HOW_WAS_BATH);
+      talk::HeroineSays(r, t::INN_LOVED_IT);
+      talk::Say(r, keeper, t::INN_COME_AGAIN);
+      break;
+    default:
+      break;
+  }
+}
+
+void GnomeShopkeeper(EventRunner& r, Entity* keeper) {
+  talk::OpenTalk(r, keeper);
+  talk::Say(r, keeper, t::SHOP_WELCOME);
+  ShopVisit(r, keeper).Run(kShopNumber, {t::SHOP_NO_MONEY, t::SHOP_TRADE_IN, t::SHOP_ANYTHING_ELSE});
+  talk::Say(r, keeper, t::SHOP_GOODBYE);
+}
+
+}  // namespace villages

@@ -1,0 +1,65 @@
+// Village conversations in the room scene: the people and things she talks to are placed beside
+// her, and every line read is kept with the plate it showed.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "actors/character.h"
+#include "platform/midi_track.h"
+#include "scene/room_scene_fixture.h"
+#include "world/gimmick.h"
+
+class VillageTalkTest : public RoomSceneTest {
+ protected:
+  int32_t AreaId() const override { return 30200; }
+
+  void OnWorldStep() override {
+    EventRunner& r = *runner;
+    if (Elapsed() >= busyUntil && r.waitState == WaitState::kMessage && r.activeMessageWindow &&
+        r.activeMessageWindow->waitingMark) {
+      const MessageWindow& w = *r.activeMessageWindow;
+      plates.push_back(w.hasNamePlate ? std::string(w.name) : std::string());
+      colours.push_back(static_cast<int32_t>(w.nameColour));
+      voices.push_back(w.voice);
+      scenes.push_back({gg.g_CurrentBgm, gg.g_BgmLoop, r.letterboxWanted, r.hudHidden, camera.targetX, camera.targetY,
+                        w.thought});
+    }
+    RoomSceneTest::OnWorldStep();
+  }
+
+  // A person of that kind standing dx ahead of the heroine, facing away from her.
+  Character* Person(int32_t id, int32_t kind, int32_t dx, const char* name = nullptr) {
+    return SpawnCharacter(id, kind, 0, heroine->x + dx, kFloorY, dx > 0 ? 1 : 0, name, 1);
+  }
+  // A thing of that gimmick kind and variant beside her.
+  Gimmick* Thing(int32_t id, int32_t kind, uint16_t variant, int32_t dx = 400) {
+    return SpawnGimmick(id, kind, variant, heroine->x + dx, kFloorY - 320);
+  }
+  int32_t Examine(Entity* target) { return runner->PlayScene(SCENE_TALK, target); }
+
+  // The texts read, in order.
+  std::vector<std::string> Texts() const {
+    std::vector<std::string> out;
+    for (const Line& l : said) out.push_back(l.text);
+    return out;
+  }
+  void Forget() {
+    said.clear();
+    plates.clear();
+    colours.clear();
+    voices.clear();
+    scenes.clear();
+    menus.clear();
+  }
+
+  // What the screen and the music were while a line was read.
+  struct Scene {
+    MidiTrack* tune;
+    int32_t loop, letterbox, hudHidden, targetX, targetY, thought;
+  };
+  std::vector<Scene> scenes;
+  std::vector<std::string> plates;
+  std::vector<int32_t> colours, voices;
+};
