@@ -49,6 +49,9 @@ class RoomSceneTest : public SceneHostTest {
     for (int i = 0; i < 60; ++i) heroine->Update();
   }
   void TearDown() override {
+    // The orders of this room's actors end with them: a test that sets the room up again must
+    // not find the runner still steering freed records.
+    for (ActorCommandSlot& slot : runner->actorCommands) slot = ActorCommandSlot{};
     FreeEntityPools();
     SceneHostTest::TearDown();
   }
