@@ -12,6 +12,7 @@
 #include "texts/teacher.h"
 #include "texts/touch.h"
 #include "texts/town_families.h"
+#include "texts/town_friend.h"
 #include "texts/town_street.h"
 #include "texts/town_talk.h"
 
@@ -33,6 +34,7 @@ const DialogueTable kDialogue[] = {
     {"teacher", std::span<const Entry>(texts::teacher::kEntries)},
     {"touch", std::span<const Entry>(texts::touch::kEntries)},
     {"town_families", std::span<const Entry>(texts::town_families::kEntries)},
+    {"town_friend", std::span<const Entry>(texts::town_friend::kEntries)},
     {"town_street", std::span<const Entry>(texts::town_street::kEntries)},
     {"town_talk", std::span<const Entry>(texts::town_talk::kEntries)},
 };

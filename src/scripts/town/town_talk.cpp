@@ -52,6 +52,9 @@ constexpr TalkRow kTownTalk[] = {
     {1401, town::FriendsFather},
     {1402, town::FriendsMother},
 
+    // Her friend and the spirits.
+    {1403, town::Friend},
+
     // The bookshelves.
     {1022, [](EventRunner& r, Entity*) { Book(r, t::BOOK_SHOP); }},
     {1053,
