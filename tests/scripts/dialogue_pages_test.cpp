@@ -13,6 +13,7 @@
 #include "texts/touch.h"
 #include "texts/town_families.h"
 #include "texts/town_friend.h"
+#include "texts/town_services.h"
 #include "texts/town_street.h"
 #include "texts/town_talk.h"
 
@@ -35,6 +36,7 @@ const DialogueTable kDialogue[] = {
     {"touch", std::span<const Entry>(texts::touch::kEntries)},
     {"town_families", std::span<const Entry>(texts::town_families::kEntries)},
     {"town_friend", std::span<const Entry>(texts::town_friend::kEntries)},
+    {"town_services", std::span<const Entry>(texts::town_services::kEntries)},
     {"town_street", std::span<const Entry>(texts::town_street::kEntries)},
     {"town_talk", std::span<const Entry>(texts::town_talk::kEntries)},
 };
