@@ -459,7 +459,7 @@ const MapPlacement* PlacedWithId(const MapResource& m, int32_t id, uint32_t kind
 // The cell a townsperson stands on: the one whose floor its box is centred on, as the compiler
 // placed it by its kind's box and sprite cell.
 std::pair<int, int> StandingCell(const MapPlacement& p) {
-  const int32_t h = p.kind == kAnimal ? 160 : 560;
+  const int32_t h = p.kind == kAnimal ? 160 : p.kind == kAdult ? 800 : 560;
   const int32_t cellW = p.kind == kAnimal ? 32 : 64, cellH = p.kind == kAdult ? 96 : cellW;
   for (int c = 0; c < 320; ++c)
     for (int r = 0; r < 320; ++r) {
