@@ -56,6 +56,17 @@ TEST_F(ServicesTalkTest, TheShopkeeperIntroducesHerShopThenOpensItToACustomer) {
   EXPECT_EQ(menus.size(), 1u);
 }
 
+TEST_F(ServicesTalkTest, TheShopSpeaksWithTheKeepersOwnLines) {
+  // An item she cannot pay for: the keeper's no-money line, then the anything-else question.
+  gg.g_Progress.money = 0;
+  answers = {1101, 0};
+  Play({"a visit", 1021, {{flags::kShopkeeper, 2}},
+        {L(1021, ts::WHAT_TODAY), L(1021, ts::TAKE_YOUR_TIME), L(1021, ts::NO_MONEY), L(1021, ts::ANYTHING_ELSE),
+         L(1021, ts::COME_AGAIN_SHOP)},
+        {}});
+  EXPECT_EQ(gg.g_Progress.money, 0);
+}
+
 TEST_F(ServicesTalkTest, TheMerchantTellsTheWayToTheGnomesOnceAfterTheFather) {
   const std::vector<TownTalkTest::Said> plain = {L(1072, ts::MERCHANTS), L(1072, ts::RARE_STONES)};
   Play({"before the father's hint", 1072, {}, plain, {{flags::kStageGnomes, 0}}});
