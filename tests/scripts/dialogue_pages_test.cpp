@@ -17,6 +17,8 @@
 #include "texts/stage3.h"
 #include "texts/touch.h"
 #include "texts/town_families.h"
+#include "texts/town_friend.h"
+#include "texts/town_services.h"
 #include "texts/town_street.h"
 #include "texts/town_talk.h"
 #include "texts/goblins.h"
@@ -41,6 +43,8 @@ const DialogueTable kDialogue[] = {
     {"teacher", std::span<const Entry>(texts::teacher::kEntries)},
     {"touch", std::span<const Entry>(texts::touch::kEntries)},
     {"town_families", std::span<const Entry>(texts::town_families::kEntries)},
+    {"town_friend", std::span<const Entry>(texts::town_friend::kEntries)},
+    {"town_services", std::span<const Entry>(texts::town_services::kEntries)},
     {"town_street", std::span<const Entry>(texts::town_street::kEntries)},
     {"town_talk", std::span<const Entry>(texts::town_talk::kEntries)},
     {"stage1", std::span<const Entry>(texts::stage1::kEntries)},

@@ -56,6 +56,25 @@ constexpr TalkRow kTownTalk[] = {
     {1401, town::FriendsFather},
     {1402, town::FriendsMother},
 
+    // Her friend and the spirits.
+    {1403, town::Friend},
+
+    // The item shop, the inn and its guests, the empty house.
+    {1021, town::Shopkeeper},
+    {1071, town::Innkeeper},
+    {1072, town::YoungMerchant},
+    {1073, town::OldMerchant},
+    {1074, town::FatherAndChild},
+    {1078, town::FatherAndChild},
+    {1075, town::Granddaughter},
+    {1076, town::TravellingGrandmother},
+    {1077, town::TravellingHero},
+    {1079, town::YoungNobleman},
+    {1080, town::ServantLessons},
+    {1081, town::ServantMeal},
+    {1091, town::SecretBase},
+    {1092, town::BackDoor},
+
     // The bookshelves.
     {1022, [](EventRunner& r, Entity*) { Book(r, t::BOOK_SHOP); }},
     {1053,

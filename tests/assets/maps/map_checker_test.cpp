@@ -414,6 +414,184 @@ TEST_F(DefaultMaps, HomeTownStreetDoors) {
   EXPECT_EQ(outer, 2);
 }
 
+// The home town's townsfolk, animals and bookshelves stand under the talk ids their
+// conversations know, each in its house; the named ones carry their name plates; nobody a
+// conversation moves or frames wanders off.
+constexpr uint32_t kAdult = 6030, kChild = 6031, kAnimal = 6032, kBookshelf = 542;
+struct TownTarget {
+  int32_t id, areaId;
+  uint32_t kind;
+  const char* name;  // UTF-8 of the CP932 name plate, or null for the variant's own
+};
+constexpr TownTarget kTownTargets[] = {
+    {1001, 900100, kAdult, nullptr},  {1002, 900100, kAdult, nullptr},  {1003, 900100, kAdult, nullptr},
+    {1004, 900100, kAdult, nullptr},  {1005, 900100, kAdult, nullptr},  {1006, 900100, kAdult, nullptr},
+    {1007, 900100, kAdult, nullptr},  {1008, 900100, kChild, nullptr},  {1009, 900100, kChild, nullptr},
+    {1010, 900100, kAdult, nullptr},  {1011, 900100, kAdult, nullptr},  {1012, 900100, kAnimal, nullptr},
+    {1014, 900100, kChild, nullptr},  {1015, 900100, kChild, nullptr},  {1016, 900100, kAdult, nullptr},
+    {1017, 900100, kAdult, "\x82\xa0\x82\xbb\x82\xd1\x82\xcc\x82\xbd\x82\xc2\x90\x6c"},
+    {1018, 900100, kChild, nullptr},  {1019, 900100, kChild, nullptr},  {900101, 900100, kAdult, nullptr},
+    {900102, 900100, kChild, nullptr}, {900103, 900100, kChild, nullptr},
+    {1021, 900102, kAdult, nullptr},  {1022, 900102, kBookshelf, nullptr},
+    {1051, 900105, kAdult, "\x83\x65\x83\x54\x83\x8a\x82\xcc\x82\xa8\x95\x83\x82\xb3\x82\xf1"},
+    {1052, 900105, kAdult, "\x83\x65\x83\x54\x83\x8a\x82\xcc\x82\xa8\x95\xea\x82\xb3\x82\xf1"},
+    {1052, 900104, kAdult, "\x83\x65\x83\x54\x83\x8a\x82\xcc\x82\xa8\x95\xea\x82\xb3\x82\xf1"},
+    {1053, 900105, kBookshelf, nullptr}, {1054, 900105, kBookshelf, nullptr},
+    {1061, 900106, kAdult, nullptr},  {1062, 900106, kBookshelf, nullptr},
+    {1071, 900107, kAdult, nullptr},  {1072, 900107, kAdult, nullptr},  {1073, 900107, kAdult, nullptr},
+    {1074, 900107, kAdult, nullptr},  {1075, 900107, kChild, nullptr},  {1076, 900107, kAdult, nullptr},
+    {1077, 900107, kAdult, nullptr},  {1078, 900107, kChild, nullptr},  {1079, 900107, kChild, nullptr},
+    {1080, 900107, kAdult, nullptr},  {1081, 900107, kAdult, nullptr},
+    {1091, 900109, kChild, nullptr},  {1092, 900109, kChild, nullptr},
+    {1302, 900103, kAdult, nullptr},  {1303, 900103, kChild, nullptr},  {1304, 900103, kAdult, nullptr},
+    {1305, 900103, kBookshelf, nullptr},
+    {1401, 900104, kAdult, "vez\x82\xcc\x82\xa8\x95\x83\x82\xb3\x82\xf1"},
+    {1402, 900104, kAdult, "vez\x82\xcc\x82\xa8\x95\xea\x82\xb3\x82\xf1"},
+    {1403, 900104, kChild, "vez"},    {1404, 900104, kBookshelf, nullptr},
+};
+
+const MapPlacement* PlacedWithId(const MapResource& m, int32_t id, uint32_t kind) {
+  for (const MapPlacement& p : m.placements)
+    if (p.id == id && p.kind == kind && !IsExit(p)) return &p;
+  return nullptr;
+}
+
+// The cell a townsperson stands on: the one whose floor its box is centred on, as the compiler
+// placed it by its kind's box and sprite cell.
+std::pair<int, int> StandingCell(const MapPlacement& p) {
+  const int32_t h = p.kind == kAnimal ? 160 : p.kind == kAdult ? 800 : 560;
+  const int32_t cellW = p.kind == kAnimal ? 32 : 64, cellH = p.kind == kAdult ? 96 : cellW;
+  for (int c = 0; c < 320; ++c)
+    for (int r = 0; r < 320; ++r) {
+      const mapc::Point pt = mapc::StandingPoint(240, h, mapc::HotSpot(240, h, 0, cellW, cellH, 0), c, r);
+      if (pt.x == p.x && pt.y == p.y) return {c, r};
+    }
+  return {-1, -1};
+}
+
+TEST_F(DefaultMaps, HomeTownTalkTargetsStandInTheirHouses) {
+  for (const TownTarget& t : kTownTargets) {
+    SCOPED_TRACE(t.id);
+    SCOPED_TRACE(t.areaId);
+    const MapResource* m = Map(t.areaId);
+    ASSERT_NE(m, nullptr);
+    const MapPlacement* p = PlacedWithId(*m, t.id, t.kind);
+    ASSERT_NE(p, nullptr) << "placed with its id and kind";
+    EXPECT_STREQ(p->name, t.name ? t.name : "");
+    if (t.kind == kChild) EXPECT_TRUE(p->param != 0 && p->param != 16) << "a child that wanders";
+    if (t.id == 1403) EXPECT_EQ(p->param, 56);
+    if (t.id == 1402) EXPECT_EQ(p->param, 24);
+  }
+}
+
+// The places the heroine can stand on, walking and jumping at most two cells up.
+std::set<std::pair<int, int>> Reachable(const MapResource& m, int c0, int r0) {
+  auto stands = [&](int c, int r) { return Standable(m, c, r, nullptr) && Free(m, c, r - 1) && Free(m, c, r - 2); };
+  std::set<std::pair<int, int>> seen;
+  std::vector<std::pair<int, int>> todo;
+  if (stands(c0, r0)) {
+    seen.insert({c0, r0});
+    todo.push_back({c0, r0});
+  }
+  while (!todo.empty()) {
+    const auto [c, r] = todo.back();
+    todo.pop_back();
+    for (int dc = -1; dc <= 1; ++dc)
+      for (int rr = r - 2; rr < static_cast<int>(m.rows); ++rr) {
+        if (!stands(c + dc, rr) || seen.count({c + dc, rr})) continue;
+        seen.insert({c + dc, rr});
+        todo.push_back({c + dc, rr});
+      }
+  }
+  return seen;
+}
+
+TEST_F(DefaultMaps, HomeTownStreetLeavesRoomForItsScenes) {
+  const MapResource* m = Map(900100);
+  ASSERT_NE(m, nullptr);
+  // The traveller game's walk: a level floor at y 5760 (row 18), her whole height free above it,
+  // from x 2000 to 6800 and her box's width beyond.
+  constexpr int kStreetFloor = 18;
+  for (int c = 2000 / 320 - 1; c <= (6800 + 280) / 320; ++c) {
+    SCOPED_TRACE(c);
+    EXPECT_EQ(BlockAt(*m, c, kStreetFloor), 1);
+    for (int r = kStreetFloor - 2; r < kStreetFloor; ++r) EXPECT_TRUE(Free(*m, c, r));
+  }
+  // The teacher's door is the arrival of the houses' doors, and the street's start is on the floor.
+  bool teacherDoor = false;
+  for (const MapPlacement& p : m->placements) teacherDoor |= IsExit(p) && p.exitEntrance == 1 && p.id == 1;
+  EXPECT_TRUE(teacherDoor);
+  // The cat on a roof, the children up high and below: all where she can walk and jump to.
+  const auto reach = Reachable(*m, 10, kStreetFloor);
+  for (int32_t id : {1012, 1018, 1019}) {
+    SCOPED_TRACE(id);
+    const MapPlacement* p = PlacedWithId(*m, id, id == 1012 ? kAnimal : kChild);
+    ASSERT_NE(p, nullptr);
+    const auto [c, r] = StandingCell(*p);
+    EXPECT_TRUE(reach.count({c, r + 1})) << "its floor can be reached";
+    if (id != 1019) EXPECT_LT(r + 1, kStreetFloor) << "up high";
+  }
+  // The boy waits at the town's entrance.
+  const MapPlacement* boy = PlacedWithId(*m, 1014, kChild);
+  ASSERT_NE(boy, nullptr);
+  EXPECT_LE(StandingCell(*boy).first, 6);
+}
+
+TEST_F(DefaultMaps, HomeTownFriendsHouseHasRoomToShowASpirit) {
+  const MapResource* m = Map(900104);
+  ASSERT_NE(m, nullptr);
+  // The heroine walks to (4640, 3200): a floor at y 3840 (row 12) under her, free above.
+  for (int c = 4320 / 320; c <= 5240 / 320; ++c) {
+    SCOPED_TRACE(c);
+    EXPECT_EQ(BlockAt(*m, c, 12), 1);
+    EXPECT_TRUE(Free(*m, c, 11) && Free(*m, c, 10));
+  }
+  const MapPlacement* friendGirl = PlacedWithId(*m, 1403, kChild);
+  ASSERT_NE(friendGirl, nullptr);
+  const auto [c, r] = StandingCell(*friendGirl);
+  EXPECT_EQ(r + 1, 12) << "on the same floor";
+  EXPECT_GT(c * 320, 4640 + 280) << "to her right";
+  EXPECT_LT(c * 320, 4640 + 2000) << "near her";
+}
+
+TEST_F(DefaultMaps, HomeTownInnCounterStandsBetweenKeeperAndCustomer) {
+  const MapResource* m = Map(900107);
+  ASSERT_NE(m, nullptr);
+  const MapPlacement* keeper = PlacedWithId(*m, 1071, kAdult);
+  ASSERT_NE(keeper, nullptr);
+  const auto [kc, kr] = StandingCell(*keeper);
+  const int floor = kr + 1;
+  ASSERT_EQ(BlockAt(*m, kc, floor), 1) << "he stands on the floor";
+  EXPECT_EQ(BlockAt(*m, kc - 1, kr), 1) << "a one-cell counter right in front of him";
+  EXPECT_TRUE(Free(*m, kc - 1, kr - 1));
+  // The customer's spot: the cell left of the counter, on his floor. Her box (280 wide, centred)
+  // stands 240 to 479 left of his (240 wide, centred).
+  const int spot = kc - 2;
+  EXPECT_EQ(BlockAt(*m, spot, floor), 1);
+  EXPECT_TRUE(Free(*m, spot, kr) && Free(*m, spot, kr - 1));
+  const int32_t gap = (kc * 320 + 160 - 120) - (spot * 320 + 160 + 140);
+  EXPECT_GE(gap, 240);
+  EXPECT_LE(gap, 479);
+  // The night's walk to x 2000 on the same floor, not across the counter.
+  for (int c = 2000 / 320; c <= spot; ++c) {
+    SCOPED_TRACE(c);
+    EXPECT_EQ(BlockAt(*m, c, floor), 1);
+    EXPECT_TRUE(Free(*m, c, kr) && Free(*m, c, kr - 1));
+  }
+}
+
+TEST_F(DefaultMaps, HomeTownEmptyHouseHasItsDoorAndTorches) {
+  const MapResource* m = Map(900109);
+  ASSERT_NE(m, nullptr);
+  int torches = 0, doors = 0;
+  for (const MapPlacement& p : m->placements) {
+    doors += p.kind == kDoorKind && p.id == 900109;
+    torches += p.kind == 600 && p.id == kTorchToLight && p.p3 == 900109 && p.p1 == 2;
+  }
+  EXPECT_EQ(doors, 1);
+  EXPECT_EQ(torches, 2);
+}
+
 // Every area of an untimed group (the town, the villages) can be reached from the group's first
 // area through doors, and every one has a way back.
 TEST_F(DefaultMaps, UntimedGroupsConnectByDoors) {

@@ -276,12 +276,8 @@ class TravellerGameTest : public TownTalkTest {
   static constexpr int32_t kStreetRow = 18, kStreetFloorY = kStreetRow * 320;
   void SetUp() override {
     TownTalkTest::SetUp();
-    for (int c = 0; c < 60; ++c) {
-      gg.g_MapGrid[c][kFloorRow][0].block = 0;
-      gg.g_MapGrid[c][kStreetRow][0].block = 1;
-    }
-    heroine->Relocate(2240, kStreetFloorY - heroine->height, 0, 0);
-    for (int i = 0; i < 30; ++i) heroine->Update();
+    heroine->facing = 0;
+    FloorAt(kStreetRow, 2240);
     boy = SpawnCharacter(1014, 6031, 40, 1400, kStreetFloorY, 1, nullptr, 1);
     ASSERT_NE(boy, nullptr);
   }

@@ -2,7 +2,9 @@
 // exits; the bookshelves show their titles; one conversation serves both of a pair.
 #include "scripts/story_flags.h"
 #include "texts/town_street.h"
+#include "texts/town_services.h"
 #include "texts/town_talk.h"
+#include "texts/townfixed.h"
 #include "town_talk_fixture.h"
 #include "world/gimmick.h"
 
@@ -72,6 +74,61 @@ TEST_F(TownTalkTest, TheBrotherAndSisterAnswerAsOneWhicheverIsExamined) {
     for (const Said& s : Transcript()) EXPECT_EQ(s.who, speakers[i]);
     EXPECT_EQ(Flag(flags::kPairSpeaker), (i + 1) % 2);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The opening frames a speaker who stands high: the view climbs until the speaker stands 208
+// pixels below its top, and never scrolls down.
+TEST_F(TownTalkTest, TheOpeningClimbsOnlyForASpeakerHighUp) {
+  for (int c = 25; c < 32; ++c) gg.g_MapGrid[c][14][0].block = 1;  // an upper floor
+  Character* low = Person(1002, 6030, 8, 400);
+  Character* high = SpawnCharacter(1004, 6030, 40, 27 * 320, 14 * 320, 0, nullptr, 1);
+  ASSERT_NE(high, nullptr);
+  for (int i = 0; i < 30; ++i) {
+    low->Update();
+    high->Update();
+  }
+  struct Case {
+    const char* what;
+    Character* speaker;
+    int32_t viewY, expected;
+  };
+  const Case cases[] = {
+      {"low in the view", low, 3000, 3000},
+      {"on the upper floor", high, 3000, high->y - 2080},
+      {"already high enough", high, high->y - 2080 - 400, high->y - 2080 - 400},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    camera.viewY = camera.targetY = c.viewY;
+    EXPECT_EQ(Examine(c.speaker), 0);
+    EXPECT_EQ(camera.viewY, c.expected);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TownFixedTexts, AreKeptWordForWord) {
+  namespace f = texts::townfixed;
+  namespace tt = texts::town_talk;
+  namespace ts = texts::town_street;
+  namespace sv = texts::town_services;
+  const std::pair<const char*, const char*> pairs[] = {
+      {tt::BOOKSHELF_FORMAT, f::BOOKSHELF_FORMAT}, {tt::BOOK_SHOP, f::BOOK_SHOP},
+      {tt::BOOK_COOKING, f::BOOK_COOKING},         {tt::BOOK_PRINCESS, f::BOOK_PRINCESS},
+      {tt::BOOK_MONSTERS, f::BOOK_MONSTERS},       {tt::BOOK_GOURMET, f::BOOK_GOURMET},
+      {tt::BOOK_TALES, f::BOOK_TALES},             {ts::QUIZ_QUESTION, f::QUIZ_QUESTION},
+      {ts::QUIZ_THIEF, f::QUIZ_THIEF},             {ts::QUIZ_GOLD_21, f::QUIZ_GOLD_21},
+      {ts::QUIZ_SILVER_21, f::QUIZ_SILVER_21},     {ts::QUIZ_GOLD_3, f::QUIZ_GOLD_3},
+      {ts::QUIZ_RICH, f::QUIZ_RICH},               {sv::NO_MONEY, f::NO_MONEY},
+      {sv::TRADE_IN, f::TRADE_IN},                 {sv::ANYTHING_ELSE, f::ANYTHING_ELSE},
+  };
+  for (const auto& [game, fixed] : pairs) EXPECT_STREQ(game, fixed);
 }
 
 }  // namespace

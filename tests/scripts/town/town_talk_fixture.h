@@ -16,6 +16,7 @@
 
 class TownTalkTest : public RoomSceneTest {
  public:
+  // Speakers besides the townsfolk's ids (a spirit's is its kind): the heroine and narration.
   static constexpr int32_t kHeroine = 0, kNarration = -1;
 
  protected:
@@ -23,11 +24,23 @@ class TownTalkTest : public RoomSceneTest {
 
   // A townsperson with that talk id dx ahead of the heroine, on the floor (dy raises it).
   Character* Person(int32_t id, int32_t kind, int32_t variant, int32_t dx, int32_t dy = 0) {
-    Character* c = SpawnCharacter(id, kind, static_cast<uint16_t>(variant), heroine->x + dx, kFloorY - dy, 0,
+    Character* c = SpawnCharacter(id, kind, static_cast<uint16_t>(variant), heroine->x + dx, floorY - dy, 0,
                                   nullptr, 1);
     EXPECT_NE(c, nullptr) << id;
     return c;
   }
+  // The floor moved up or down to that row, the heroine standing on it at x.
+  void FloorAt(int32_t row, int32_t x) {
+    for (int c = 0; c < 60; ++c) {
+      gg.g_MapGrid[c][kFloorRow][0].block = 0;
+      gg.g_MapGrid[c][row][0].block = 1;
+    }
+    floorY = row * 320;
+    heroine->Relocate(x, floorY - heroine->height, heroine->facing, 0);
+    for (int i = 0; i < 30; ++i) heroine->Update();
+  }
+  int32_t floorY = kFloorY;
+
   int32_t Examine(Entity* target) { return runner->PlayScene(SCENE_TALK, target); }
   int32_t Flag(int32_t flag) const { return runner->GetFlag(flag); }
 

@@ -1,0 +1,161 @@
+// The heroine's small friend: first the promise to show her a spirit, then each spirit presented
+// to the teacher comes out beside the heroine once, in slot order, for a short meeting; the
+// friend takes most of them for animals. A spirit the heroine does not have says nothing: the
+// others' lines still play and the spirit still counts as shown.
+#include <cstdint>
+
+#include "actors/companion.h"
+#include "actors/player.h"
+#include "scene/actor_command_slot.h"
+#include "scene/event_runner.h"
+#include "scripts/story_flags.h"
+#include "scripts/story_spirits.h"
+#include "scripts/talk_lines.h"
+#include "scripts/town/scenes.h"
+#include "scripts/town/town_lines.h"
+#include "texts/town_friend.h"
+#include "world/entity.h"
+#include "world/entity_pools.h"
+
+namespace {
+
+namespace t = texts::town_friend;
+
+constexpr int32_t kHeart = 8067;
+// Where the heroine stands to show a spirit, and where it comes out beside her.
+constexpr int32_t kMeetX = 4640, kMeetY = 3200;
+constexpr int32_t kAheadX = 320, kBelowY = 80;
+constexpr int32_t kAppearAction = 18, kVanishAction = 19;
+constexpr int32_t kShyWait = 50;
+
+struct Spirit {
+  Companion* companion;
+  bool madeForScene;  // it came out for the meeting and leaves again after it
+};
+
+// The spirit out beside the heroine: called up for the meeting, or walking over when it is out
+// already; none when she does not have it.
+Spirit CallSpirit(EventRunner& r, Player& heroine, int32_t kind) {
+  Companion* c = nullptr;
+  const int32_t made = heroine.SummonCompanion(kind, &c, heroine.x + heroine.SignByFacing(kAheadX),
+                                               heroine.y + kBelowY, heroine.facing);
+  if (!c) return {nullptr, false};
+  if (made) {
+    c->SetAction(kAppearAction);
+    r.QueueActorCommand(CMD_WAIT_IDLE, c);
+  } else {
+    r.QueueActorMove(CMD_WALK_TO_NEAR, c, kAheadX, kBelowY, heroine.facing, &heroine);
+  }
+  r.RunFrames();
+  if (!c->active) return {nullptr, false};
+  return {c, made != 0};
+}
+
+void SendBack(const Spirit& s) {
+  if (s.companion && s.madeForScene && s.companion->active) s.companion->SetAction(kVanishAction);
+}
+
+void Wind(EventRunner& r, Entity* friendGirl, const Spirit& s) {
+  town::MarkOverNextLine(r, friendGirl, kHeart);
+  talk::Say(r, friendGirl, t::CUTE_BUNNY);
+  talk::HeroineSays(r, t::NOT_A_BUNNY);
+  talk::Say(r, friendGirl, t::HELLO_VUVE);
+  talk::Say(r, s.companion, t::VUVE_HELLO);
+  talk::Say(r, friendGirl, t::BUNNY_TALKED);
+  SendBack(s);
+}
+
+void Water(EventRunner& r, Entity* friendGirl, const Spirit& s) {
+  town::MarkOverNextLine(r, friendGirl, talk::kSong);
+  talk::Say(r, friendGirl, t::A_FISH);
+  talk::HeroineSays(r, t::NOT_A_FISH);
+  talk::Say(r, friendGirl, t::LOVE_THE_LAKE);
+  town::Lines(r, s.companion, {t::RUR_KNOWS, t::RUR_SAFE, t::RUR_FISH});
+  talk::Say(r, friendGirl, t::WILL_GO);
+  SendBack(s);
+}
+
+// Praised, the fire spirit blushes; one that came out for the meeting runs off at once.
+void Fire(EventRunner& r, Entity* friendGirl, const Spirit& s) {
+  talk::HeroineSays(r, t::THIS_IS_VUDO);
+  town::MarkOverNextLine(r, friendGirl, talk::kSong);
+  talk::Say(r, friendGirl, t::SO_COOL);
+  talk::Say(r, s.companion, t::SHY_SOUND);
+  r.ShowMessageWindow(nullptr);
+  if (s.companion && !s.madeForScene) {
+    talk::Say(r, friendGirl, t::WHATS_WRONG);
+  } else {
+    SendBack(s);
+    r.WaitFrames(kShyWait);
+    r.RunFrames();
+    talk::Say(r, friendGirl, t::WHERE_DID_IT_GO);
+  }
+  talk::HeroineSays(r, t::VUDO_IS_SHY);
+}
+
+void Earth(EventRunner& r, Entity* friendGirl, const Spirit& s) {
+  talk::HeroineSays(r, t::THIS_IS_VEV);
+  talk::Say(r, friendGirl, t::LIKE_A_TANUKI);
+  talk::Say(r, s.companion, t::RUDE_CHILD);
+  talk::Say(r, friendGirl, t::HELLO_TANUKI);
+  talk::Say(r, s.companion, t::NO_TANUKI);
+  SendBack(s);
+}
+
+struct Meeting {
+  int32_t stageFlag, shownFlag, kind;
+  void (*exchange)(EventRunner&, Entity*, const Spirit&);
+};
+// In the order of the heroine's spirit slots.
+constexpr Meeting kMeetings[] = {
+    {flags::kStageWindHill, flags::kShownWindSpirit, story::kWindSpirit, Wind},
+    {flags::kStageLake, flags::kShownWaterSpirit, story::kWaterSpirit, Water},
+    {flags::kStageVolcano, flags::kShownFireSpirit, story::kFireSpirit, Fire},
+    {flags::kStageGnomes, flags::kShownEarthSpirit, story::kEarthSpirit, Earth},
+};
+
+void Meet(EventRunner& r, Entity* friendGirl, const Meeting& m) {
+  Player* heroine = GetPlayer();
+  if (heroine) {
+    r.PanCameraToActor(friendGirl, 0, 0);
+    town::WalkHeroineTo(r, kMeetX, kMeetY, 1);
+  }
+  talk::OpenTalk(r, friendGirl);
+  if (r.GetFlag(flags::kFriendsSpirit) == 1) {
+    talk::HeroineSays(r, t::MADE_FRIENDS);
+    talk::Say(r, friendGirl, t::WANT_TO_SEE);
+    talk::HeroineSays(r, t::COME_OUT);
+    r.SetFlag(flags::kFriendsSpirit, 2, 0);
+  } else {
+    talk::HeroineSays(r, t::NEW_FRIEND);
+    talk::Say(r, friendGirl, t::SHOW_SHOW);
+  }
+  r.ShowMessageWindow(nullptr);
+  const Spirit spirit = heroine ? CallSpirit(r, *heroine, m.kind) : Spirit{nullptr, false};
+  m.exchange(r, friendGirl, spirit);
+  r.SetFlag(m.shownFlag, 1, 0);
+}
+
+}  // namespace
+
+namespace town {
+
+void Friend(EventRunner& r, Entity* friendGirl) {
+  talk::OpenTalk(r, friendGirl);
+  if (r.GetFlag(flags::kFriendsSpirit) == 0) {
+    Lines(r, friendGirl, {t::HEARD_SPIRITS, t::SHOW_ME});
+    talk::HeroineSays(r, t::ALL_RIGHT);
+    talk::Say(r, friendGirl, t::PROMISE);
+    r.SetFlag(flags::kFriendsSpirit, 1, 0);
+    return;
+  }
+  for (const Meeting& m : kMeetings) {
+    if (r.GetFlag(m.stageFlag) == flags::kStageReported && r.GetFlag(m.shownFlag) == 0) {
+      Meet(r, friendGirl, m);
+      return;
+    }
+  }
+  talk::Say(r, friendGirl, t::PLAY_WITH_ME);
+}
+
+}  // namespace town

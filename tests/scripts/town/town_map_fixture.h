@@ -1,0 +1,60 @@
+// Town conversations on the town's own maps: the room scene's area takes the default map of the
+// area (its cells and its placements), the heroine at its start, and the area-entry script
+// decides who is there, as on entering.
+#pragma once
+#include "platform/formats/map_format.h"
+#include "platform/sys/resources.h"
+#include "scene/scene_kinds.h"
+#include "shell/catalogue_table.h"
+#include "actors/character_kinds.h"
+#include "placement_points.h"
+#include "shell/sheet_resources.h"
+#include "town_talk_fixture.h"
+#include "world/area.h"
+
+class TownMapTest : public TownTalkTest {
+ protected:
+  // Loads the area's map and enters it with the flags given (the entry may remove people).
+  void EnterWith(std::initializer_list<std::pair<int32_t, int32_t>> given) {
+    const catalogue::AreaRow* row = catalogue::FindArea(AreaId());
+    ASSERT_NE(row, nullptr);
+    sys::ResourceView v;
+    ASSERT_TRUE(sys::FindResource("DATA", static_cast<uint32_t>(row->mapId), v));
+    fmt::MapResource map;
+    ASSERT_TRUE(fmt::ReadMap({v.data, v.size}, map));
+    FreeEntityPools();
+    CreateEntityPools();
+    area->TakePlacements(map);
+    area->BuildGrid(map);
+    area->SpawnPlacements();
+    StandByTheirSpriteCells();
+    camera.SetScrollLimits(area->width, area->height);
+    area->CreatePlayer(0);
+    heroine = GetPlayer();
+    ASSERT_NE(heroine, nullptr);
+    for (int i = 0; i < 30; ++i) heroine->Update();
+    for (auto [flag, value] : given) runner->SetFlag(flag, value, 0);
+    EXPECT_EQ(runner->PlayScene(SCENE_AREA_ENTRY, nullptr), 0);
+    said.clear();
+  }
+  // Without the sprite sheets loaded the characters would take their placement points for their
+  // boxes: they are put where the game's sheets put them.
+  void StandByTheirSpriteCells() {
+    for (int i = 0; i < area->characterCount; ++i) {
+      const CharacterPlacement& p = area->characters[i];
+      const chars::KindDef* def = chars::FindKind(p.kind);
+      Entity* c = FindEntityById(p.id);
+      if (!def || !c) continue;
+      for (const SheetResourceDef& d : kSheetResourceDefs) {
+        if (d.gimmick || d.bitmapId != def->sheet) continue;
+        const mapc::Point hot = mapc::HotSpot(def->width, def->height, def->align, d.cellWidth, d.cellHeight, def->raise);
+        c->Relocate(p.x - hot.x * 10, p.y - hot.y * 10, c->facing, 0);
+      }
+    }
+  }
+  // The heroine standing on the floor of the cell (c, r), facing right.
+  void StandAt(int32_t c, int32_t r) {
+    heroine->Relocate(c * 320 + 160 - heroine->width / 2, (r + 1) * 320 - heroine->height, 1, 0);
+    for (int i = 0; i < 10; ++i) heroine->Update();
+  }
+};
