@@ -28,7 +28,15 @@ class BossRoomPlay : public ::testing::TestWithParam<int> {};
 TEST_P(BossRoomPlay, TheBossReachesAHeroineWhoOnlyStands) {
   const int area = GetParam();
   const auto dir = MakeTempFolder(("tesari_boss_fights_" + std::to_string(area)).c_str());
-  std::ofstream(dir / "none.keys") << "# she does nothing\n";
+  // She does nothing but read on: the rival witch's room first plays her meeting, whose lines
+  // wait for Enter.
+  const bool meeting = area == 50601;
+  {
+    std::ofstream keys(dir / "none.keys");
+    keys << "# she does nothing\n";
+    if (meeting)
+      for (int t = 8600; t < 40000; t += 200) keys << t << " down 0x1C\n" << t + 60 << " up 0x1C\n";
+  }
   auto heartsAt = [&](int ms, std::string* state) {
     const auto user = dir / ("usr" + std::to_string(ms));
     std::filesystem::create_directories(user);
@@ -42,7 +50,7 @@ TEST_P(BossRoomPlay, TheBossReachesAHeroineWhoOnlyStands) {
   };
   std::string early, late;
   const int before = heartsAt(9000, &early);  // play has just begun
-  const int after = heartsAt(30000, &late);
+  const int after = heartsAt(meeting ? 60000 : 30000, &late);
   EXPECT_GT(before, 0) << early;
   // Either she has fewer hearts, or the boss has beaten her and play has left its room.
   if (Field(late, "area") == area) {
