@@ -25,7 +25,6 @@ namespace {
 namespace t = texts::rival_witch;
 
 constexpr int32_t kMeetingTuneSlot = 14;
-constexpr int32_t kAppearAction = 18, kVanishAction = 19;
 // Where she comes in and where she stops to talk, her feet on the arena's floor.
 constexpr int32_t kEntryX = 3200, kEntryY = 4800, kStopX = 8000, kFloorY = 7040;
 // Her spirit beside her, a little above her head.
@@ -34,28 +33,6 @@ constexpr int32_t kSpiritFar = 1920, kSpiritNear = 640, kSpiritRise = -80;
 constexpr int32_t kWindAhead = 640, kWindAbove = -160;
 // The spirit that comes with her on a retry.
 constexpr int32_t kRetryAhead = 640, kRetryAbove = -320;
-
-// The wind spirit at her side for the meeting: made for it or called over. Null without it.
-Companion* FetchWindSpirit(EventRunner& runner, bool& madeForScene) {
-  madeForScene = false;
-  Player* heroine = GetPlayer();
-  if (!heroine) return nullptr;
-  const int32_t facing = heroine->MirrorByFacing(1);
-  Companion* wind = nullptr;
-  const int32_t made = heroine->SummonCompanion(story::kWindSpirit, &wind, heroine->x + heroine->SignByFacing(kWindAhead),
-                                                heroine->y + kWindAbove, facing);
-  if (!wind) return nullptr;
-  madeForScene = made != 0;
-  if (madeForScene) {
-    wind->SetAction(kAppearAction);
-    runner.QueueActorCommand(CMD_WAIT_IDLE, wind);
-  } else {
-    runner.QueueActorMove(CMD_WALK_TO_NEAR, wind, kWindAhead, kWindAbove, facing, heroine);
-  }
-  runner.RunFrames();
-  return wind->active ? wind : nullptr;
-}
-
 
 }  // namespace
 
@@ -67,8 +44,9 @@ void RivalMeeting(EventRunner& runner) {
   talk::HoldMark(friendHeld, talk::kFlyingDrops);
   SayAs(runner, friendHeld, t::UNKNOWN, t::MEET_MARIA1);
   runner.ShowMessageWindow(nullptr);
-  bool windMade = false;
-  Companion* wind = FetchWindSpirit(runner, windMade);
+  const story::CalledSpirit called = story::CallSpirit(runner, story::kWindSpirit, kWindAhead, kWindAbove,
+                                                       heroine ? heroine->MirrorByFacing(1) : 1);
+  Companion* wind = called.spirit;
   talk::Say(runner, wind, t::MEET_WIND1);
   talk::HeroineSays(runner, t::MEET_H1);
   talk::DropMark(friendHeld);
@@ -156,7 +134,7 @@ void RivalMeeting(EventRunner& runner) {
   talk::Say(runner, rival, t::MAS17);
   talk::Say(runner, wind, t::MEET_WIND5);
   runner.ShowMessageWindow(nullptr);
-  if (wind && windMade) wind->SetAction(kVanishAction);
+  story::SendBack(called);
   runner.ScrollCameraTo(3840, 2720, 20, 20, 0);
   runner.RunFrames();
   runner.HideLetterbox(0);
