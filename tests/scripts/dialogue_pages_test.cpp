@@ -8,6 +8,7 @@
 #include "scene/message_window.h"
 #include "texts/area_entry.h"
 #include "texts/area_exit.h"
+#include "texts/ending.h"
 #include "texts/rival_witch.h"
 #include "texts/talk.h"
 #include "texts/teacher.h"
@@ -27,6 +28,7 @@ struct DialogueTable {
 const DialogueTable kDialogue[] = {
     {"area_entry", std::span<const Entry>(texts::area_entry::kEntries)},
     {"area_exit", std::span<const Entry>(texts::area_exit::kEntries)},
+    {"ending", std::span<const Entry>(texts::ending::kEntries)},
     {"rival_witch", std::span<const Entry>(texts::rival_witch::kEntries)},
     {"talk", std::span<const Entry>(texts::talk::kEntries)},
     {"teacher", std::span<const Entry>(texts::teacher::kEntries)},

@@ -77,8 +77,7 @@ void RivalMeeting(EventRunner& runner) {
     Order(runner, CMD_WALK_TO_NEAR, spirit, kSpiritNear, kSpiritRise, 0, rival);
   }
   Pause(runner, 100);
-  talk::FlashMark(runner, wind, talk::kSurprise);
-  talk::PlayMark(runner, heroine, talk::kSurprise);
+  talk::PlayMarks(runner, {heroine, wind}, talk::kSurprise);
   talk::HeroineSays(runner, t::MEET_H4);
   MidiTrack* tune = gg.g_MusicSlots[kMeetingTuneSlot];
   LoadMusic(tune);

@@ -3,7 +3,6 @@
 // teacher arriving just in time to drive them off. Plays as the exit scene of the room entered
 // again; the way home set up before is left pending.
 #include <cstdint>
-#include <initializer_list>
 
 #include "actors/character.h"
 #include "actors/companion.h"
@@ -41,18 +40,7 @@ void Pose(Entity* who, int32_t action) {
 // Her spirits go home at once: the scene is played by the people of the story alone.
 void SendSpiritsAway(EventRunner& runner) {
   if (Player* heroine = GetPlayer()) heroine->DismissCompanions();
-  for (ActorCommandSlot& slot : runner.actorCommands) slot = ActorCommandSlot{};
-}
-
-// A mark over each, all played out together.
-void StartleAll(EventRunner& runner, std::initializer_list<Entity*> who) {
-  Entity* last = nullptr;
-  for (Entity* e : who)
-    if (e) {
-      if (last) talk::FlashMark(runner, last, talk::kSurprise);
-      last = e;
-    }
-  talk::PlayMark(runner, last, talk::kSurprise);
+  runner.ForgetActorOrders();
 }
 
 // Her teacher, glowing in: the glow brings him round; without one he is round at once.
@@ -132,7 +120,7 @@ void RivalRescue(EventRunner& runner) {
   UnloadMusic(afterFight);
   Pause(runner, 50);
   Turn(spirit);
-  StartleAll(runner, {heroine, spirit, rival, friendFreed});
+  talk::PlayMarks(runner, {heroine, spirit, rival, friendFreed}, talk::kSurprise);
   Pause(runner, 50);
 
   talk::HoldMark(witch, talk::kPuffs);
@@ -167,7 +155,7 @@ void RivalRescue(EventRunner& runner) {
 
   // Her teacher.
   Character* teacher = TeacherArrives(runner);
-  StartleAll(runner, {heroine, witch});
+  talk::PlayMarks(runner, {heroine, witch}, talk::kSurprise);
   Pause(runner, 30);
   talk::Say(runner, teacher, t::RES_T1);
   MidiTrack* teacherTune = gg.g_MusicSlots[kTeacherTuneSlot];
