@@ -1,4 +1,4 @@
-// The spirit companions that follow the heroine.
+// The spirit companions that follow the heroine, and the dark spirit that follows its mistress.
 #pragma once
 #include <cstdint>
 
@@ -10,7 +10,7 @@ class Companion : public Actor {
  public:
   // Sets this free pool record up as a spirit of that kind; false (record left free) for a kind
   // that is not a spirit.
-  bool Init(int32_t spiritKind, int32_t px, int32_t py, int32_t newFacing, Player* newOwner);
+  bool Init(int32_t spiritKind, int32_t px, int32_t py, int32_t newFacing, Entity* newOwner);
   void Update();
   void Act();
   void Leave();
@@ -23,11 +23,13 @@ class Companion : public Actor {
   void Dash(int32_t yOffset, int32_t approachSpeed, int32_t dashSpeed, int32_t returnSpeed, int32_t dashSteps);
   // The follow words of state 0 from the distance to the owner.
   void SteerToLeader();
+  // The owner when it is the heroine (her spirits, with their slots and magic), else null.
+  Player* Heroine() const;
 
   int32_t flickerHidden = 0;
   uint32_t flickerToggleTime = 0;
   int32_t lightMode = 0;  // 1 switching the heroine's light on, 3 off
-  Player* owner = nullptr;
+  Entity* owner = nullptr;  // the actor it follows: the heroine, or the character it serves
   int32_t dashTargetY = 0, dashTargetX = 0;
   int16_t flickerTime = 0;
   Entity* mark = nullptr;

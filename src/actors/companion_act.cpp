@@ -19,7 +19,7 @@ constexpr int32_t kTorch = 600, kBrazier = 601;
 constexpr int32_t kTorchOut = 2;
 
 int32_t OwnerCentreLess(const Companion& c, int32_t dLeft, int32_t dRight) {
-  const Player& o = *c.owner;
+  const Entity& o = *c.owner;
   return o.x + o.width / 2 - c.width / 2 + (o.facing == 0 ? dLeft : dRight);
 }
 
@@ -36,7 +36,7 @@ void Wind(Companion& c) {
 
 void Water(Companion& c) {
   hero::SetAnim(c, c.animSlow);
-  Player& o = *c.owner;
+  Player& o = *c.Heroine();
   shell::SpiritSlot& light = o.progress->spirits[1];
   if (c.subState == 0) {
     if (!c.MoveToward(OwnerCentreLess(c, 80, -80), o.y, 0, 100)) return;
@@ -88,7 +88,7 @@ void Fire(Companion& c) {
     }
   }
   if (c.subState == 2 || c.subState == 3) {
-    const int32_t bonus = c.owner->progress->spirits[2].ringBonus;
+    const int32_t bonus = c.Heroine()->progress->spirits[2].ringBonus;
     if (c.DamageArea(static_cast<int16_t>(bonus + 5), 80, 80, c.side) && c.subState == 2) {
       c.subState = 3;
       hero::Sound(c, hero::kSndFireSpirit);
@@ -110,7 +110,9 @@ void Earth(Companion& c) {
 }  // namespace
 
 void Companion::Act() {
-  if (!owner || !owner->progress) return;
+  // Only the heroine's own spirits act on her commands.
+  const Player* heroine = Heroine();
+  if (!heroine || !heroine->progress) return;
   switch (kind) {
     case 7010: Wind(*this); break;
     case 7030: Water(*this); break;

@@ -26,7 +26,7 @@ void MoveVertically(Companion& c, int32_t dy) {
 // The point beside the owner: its centre less half the companion's width, offset by d toward
 // the side the owner faces.
 int32_t BesideOwner(const Companion& c, int32_t d) {
-  const Player& o = *c.owner;
+  const Entity& o = *c.owner;
   return o.x + o.width / 2 - c.width / 2 + (o.facing == 0 ? -d : d);
 }
 
@@ -131,6 +131,10 @@ int32_t PoseIndexOf(int32_t kind) {
 
 }  // namespace
 
+Player* Companion::Heroine() const {
+  return owner && owner == gg.g_Player ? gg.g_Player : nullptr;
+}
+
 void Companion::SteerToLeader() {
   if (state != 0 || !owner) return;
   const int32_t dx = x - owner->x, dy = y - owner->y;
@@ -159,9 +163,11 @@ void Companion::Update() {
       break;
   }
 
-  // The states that read the owner do nothing for a companion without one.
-  const bool needsOwner = state == 13 || state == 15 || (state >= 20 && state <= 23);
-  if (needsOwner && !owner) return;
+  // The states that read the owner do nothing for a companion without one; the heroine's own
+  // states (her command and her stage-clear poses) only for hers.
+  const bool needsOwner = state == 13 || state == 20;
+  const bool needsHeroine = state == 15 || (state >= 21 && state <= 23);
+  if ((needsOwner && !owner) || (needsHeroine && !Heroine())) return;
 
   switch (state) {
     case 0:

@@ -50,7 +50,7 @@ Companion* SetUpCompanion(int32_t kind, int32_t x, int32_t y, int32_t facing, Pl
 
 }  // namespace hero
 
-bool Companion::Init(int32_t spiritKind, int32_t px, int32_t py, int32_t newFacing, Player* newOwner) {
+bool Companion::Init(int32_t spiritKind, int32_t px, int32_t py, int32_t newFacing, Entity* newOwner) {
   const hero::SpiritDef* d = hero::FindSpirit(spiritKind);
   if (!d) return false;
   owner = newOwner;

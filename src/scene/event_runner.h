@@ -101,8 +101,10 @@ class EventRunner {
   void RegroupCompanions();
 
   // Area changes inside a scene. An id that is not in the catalogue keeps the current area.
+  // Both drop every actor order: the actors given them have left the world.
   void WarpToArea(int32_t areaId, int32_t createHeroine, int32_t entrance);
   void UnloadCurrentArea();
+  void ForgetActorOrders();
   void FadeInArea(int32_t switchMusic);
   void StartSceneMusic(MidiTrack* track, int32_t poll);
   // The camera back on the heroine, her fanfare pose, the boss-defeated jingle (the boss tune

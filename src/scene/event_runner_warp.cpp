@@ -27,6 +27,7 @@ void AimCameraAtHeroine() {
 void EventRunner::WarpToArea(int32_t areaId, int32_t createHeroine, int32_t entrance) {
   Area* area = gg.FindArea(areaId);
   if (!area) return;  // an id outside the catalogue keeps the area the scene is in
+  ForgetActorOrders();
   if (Hooks().loadArea) Hooks().loadArea(*area);
   Story().OnAreaEntered(areaId);
   if (createHeroine) {
@@ -37,7 +38,14 @@ void EventRunner::WarpToArea(int32_t areaId, int32_t createHeroine, int32_t entr
 }
 
 void EventRunner::UnloadCurrentArea() {
+  ForgetActorOrders();
   if (gg.g_CurrentArea && Hooks().unloadArea) Hooks().unloadArea(*gg.g_CurrentArea);
+}
+
+void EventRunner::ForgetActorOrders() {
+  // Their actors leave the world with the area: an order left behind would be waited on for ever,
+  // or steer whatever takes the actor's pool record next.
+  for (ActorCommandSlot& slot : actorCommands) slot = ActorCommandSlot{};
 }
 
 void EventRunner::FadeInArea(int32_t switchMusic) {

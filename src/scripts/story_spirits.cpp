@@ -11,10 +11,15 @@
 namespace story {
 
 CalledSpirit CallSpirit(EventRunner& runner, int32_t kind, int32_t ahead, int32_t dy, Facing facing) {
+  Player* heroine = GetPlayer();
+  if (!heroine) return {};
+  return CallSpirit(runner, kind, ahead, dy, heroine->MirrorByFacing(facing == Facing::Her ? 0 : 1));
+}
+
+CalledSpirit CallSpirit(EventRunner& runner, int32_t kind, int32_t ahead, int32_t dy, int32_t look) {
   CalledSpirit called;
   Player* heroine = GetPlayer();
   if (!heroine) return called;
-  const int32_t look = heroine->MirrorByFacing(facing == Facing::Her ? 0 : 1);
   Companion* spirit = nullptr;
   called.made =
       heroine->SummonCompanion(kind, &spirit, heroine->x + heroine->SignByFacing(ahead), heroine->y + dy, look) != 0;
@@ -45,7 +50,7 @@ Companion* MakeSceneSpirit(int32_t kind, int32_t x, int32_t y, int32_t facing, i
   return spirit;
 }
 
-void SendAway(CalledSpirit& called) {
+void SendAway(const CalledSpirit& called) {
   if (called.spirit && called.made) called.spirit->SetAction(kVanishAction);
 }
 

@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "actors/companion.h"
-
 class EventRunner;
 
 namespace story {
@@ -33,15 +32,19 @@ struct CalledSpirit {
   bool made = false;
 };
 
-// The spirit at an offset from the heroine (ahead by her facing; a negative dy is above her): a
-// new one fades in where it stands and is waited for, one already out walks over.
+// The spirit at an offset from the heroine (ahead by her facing, behind when negative; a negative
+// dy is above her): a new one fades in where it stands, kept inside the room, and is waited for;
+// one already out walks over. Null spirit when she has no such spirit or no companion record is
+// left for it.
 CalledSpirit CallSpirit(EventRunner& runner, int32_t kind, int32_t ahead, int32_t dy, Facing facing);
+// The same, ending with the given facing (0 left, 1 right).
+CalledSpirit CallSpirit(EventRunner& runner, int32_t kind, int32_t ahead, int32_t dy, int32_t facing);
 // A spirit of the scene's own, owned by nobody (it stands for one that has not joined her yet),
 // made in the first free companion record at a place kept inside the room, taking that action;
 // null when the pool has no record left (the scene then leaves its lines and moves out).
 Companion* MakeSceneSpirit(int32_t kind, int32_t x, int32_t y, int32_t facing, int32_t action);
 // At the end of the scene a spirit the scene called up rises away; one that was out stays.
-void SendAway(CalledSpirit& called);
+void SendAway(const CalledSpirit& called);
 
 // The spirit joins her unless it already has; the notice only when it is new to her.
 void JoinSpirit(EventRunner& runner, int32_t spiritKind, const char* notice);

@@ -118,4 +118,14 @@ void FlashMark(EventRunner& runner, Entity* entity, int32_t mark) {
   if (Effect* e = HoldMark(entity, mark)) runner.QueueActorCommand(CMD_WAIT_GONE, e);
 }
 
+void PlayMarks(EventRunner& runner, std::initializer_list<Entity*> entities, int32_t mark) {
+  bool any = false;
+  for (Entity* e : entities)
+    if (Effect* m = HoldMark(e, mark)) {
+      runner.QueueActorCommand(CMD_WAIT_GONE, m);
+      any = true;
+    }
+  if (any) runner.RunFrames();
+}
+
 }  // namespace talk

@@ -3,6 +3,7 @@
 // over a head. Each line shows the runner's message window and waits until it has been read.
 #pragma once
 #include <cstdint>
+#include <initializer_list>
 
 class Effect;
 class Entity;
@@ -57,5 +58,7 @@ void DropMark(Entity* entity);
 void PlayMark(EventRunner& runner, Entity* entity, int32_t mark);
 // A mark that goes by itself while the next line is already shown.
 void FlashMark(EventRunner& runner, Entity* entity, int32_t mark);
+// The same mark over each of them (the absent skipped), all played out together.
+void PlayMarks(EventRunner& runner, std::initializer_list<Entity*> entities, int32_t mark);
 
 }  // namespace talk

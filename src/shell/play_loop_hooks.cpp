@@ -9,6 +9,7 @@
 #include "render/screen_text_slot.h"
 #include "render/stage_tally.h"
 #include "render/world_renderer.h"
+#include "scene/scene_overlays.h"
 #include "shell/bgm.h"
 #include "shell/game.h"
 #include "shell/game_globals.h"
@@ -67,6 +68,8 @@ WorldHooks GameWorldHooks() {
   h.stepTally = [](EventRunner&) {
     return g_Game && gg.g_Player && TallyStageBonus(*g_Game, g_Game->textSlots, *gg.g_Player) == 1;
   };
+  h.stepOverlay = StepSceneOverlay;
+  h.drawSceneOverlays = DrawSceneOverlays;
   return h;
 }
 

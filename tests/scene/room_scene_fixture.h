@@ -26,6 +26,12 @@ class RoomSceneTest : public SceneHostTest {
 
   void SetUp() override {
     SceneHostTest::SetUp();
+    // A case table may tear the room down and set it up again for each case.
+    said.clear();
+    menus.clear();
+    answers.clear();
+    busyUntil = 0;
+    downs = 0;
     gg.g_SystemSettings[shell::SystemSettings::kMessageSpeed] = 3;
     CreateEntityPools();
     shell::FillNewGameProgress(gg.g_Progress, 2);

@@ -10,6 +10,8 @@
 #include "texts/area_exit.h"
 #include "texts/gnome_village.h"
 #include "texts/sealed_cave.h"
+#include "texts/ending.h"
+#include "texts/rival_witch.h"
 #include "texts/talk.h"
 #include "texts/teacher.h"
 #include "texts/stage1.h"
@@ -39,6 +41,8 @@ const DialogueTable kDialogue[] = {
     {"area_exit", std::span<const Entry>(texts::area_exit::kEntries)},
     {"gnome_village", std::span<const Entry>(texts::gnome_village::kEntries)},
     {"sealed_cave", std::span<const Entry>(texts::sealed_cave::kEntries)},
+    {"ending", std::span<const Entry>(texts::ending::kEntries)},
+    {"rival_witch", std::span<const Entry>(texts::rival_witch::kEntries)},
     {"talk", std::span<const Entry>(texts::talk::kEntries)},
     {"teacher", std::span<const Entry>(texts::teacher::kEntries)},
     {"touch", std::span<const Entry>(texts::touch::kEntries)},

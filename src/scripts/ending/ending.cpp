@@ -1,5 +1,222 @@
-// The ending and the staff roll.
-#include "scene/event_runner.h"
+// The ending: the closing scene on the home town's street with the staff roll beside it, the
+// heroine and her spirits setting off on a new adventure, the "HAPPY END" panel, and, unless F9
+// came before she walked off, the epilogue in which she and two spirits speak to the players.
+// It changes no flag and writes no file.
+#include <cstdint>
 
-// Stand-in until the ending is written: it plays nothing, and the title follows.
-int32_t EventRunner::RunEndingScript() { return 0; }
+#include "actors/companion.h"
+#include "actors/player.h"
+#include "render/palette_modes.h"
+#include "scene/actor_command_slot.h"
+#include "scene/event_runner.h"
+#include "scene/staff_roll.h"
+#include "scripts/story_spirits.h"
+#include "scripts/talk_lines.h"
+#include "shell/bgm.h"
+#include "shell/game.h"
+#include "shell/game_globals.h"
+#include "shell/play_loop_hooks.h"
+#include "texts/ending.h"
+#include "world/camera.h"
+#include "world/entity_pools.h"
+
+namespace {
+
+namespace t = texts::ending;
+
+constexpr int32_t kStreet = 900100, kEpilogueField = 909900;
+constexpr int32_t kEndingTuneSlot = 19, kEpilogueTuneSlot = 15;
+constexpr int32_t kEndingPaletteMode = 8;
+constexpr int32_t kWalkOffX = 18400;
+constexpr int32_t kEpilogueHeroineX = 37760, kEpiloguePose = 4;
+// The closing talk goes on by itself: 320 steps after a line is typed, silently, slowly.
+constexpr int32_t kClosingCountdown = 320, kClosingTypingMs = 100;
+constexpr int32_t kNarratorVoice = -1000;
+
+// Where each spirit stands around her for the closing talk: ahead (behind when negative) and
+// below (above when negative) her.
+struct Place {
+  int32_t kind, ahead, below;
+};
+constexpr Place kClosingPlaces[] = {
+    {story::kWindSpirit, 480, -240},
+    {story::kWaterSpirit, -480, -240},
+    {story::kEarthSpirit, 800, 80},
+    {story::kFireSpirit, -800, 80},
+};
+
+// The spirits of the closing scene, in the order of their places; null for one she does not have.
+struct Spirits {
+  Companion* wind = nullptr;
+  Companion* water = nullptr;
+  Companion* earth = nullptr;
+  Companion* fire = nullptr;
+  Companion** begin() { return &wind; }
+  Companion** end() { return &fire + 1; }
+};
+
+bool Skipped(const EventRunner& runner) { return runner.skippable && runner.skipRequested; }
+
+// A line of the closing talk (or its narration, without a speaker): it goes on by itself.
+void ClosingLine(EventRunner& runner, Entity* speaker, const char* text, bool narration = false) {
+  if (!speaker && !narration) return;  // a spirit she does not have
+  MessageWindow& w = runner.messageWindow;
+  runner.ShowMessageWindow(&w);
+  if (speaker) w.Say(text, speaker, speaker->name, speaker->nameColour, speaker->voice, 0, 1);
+  else w.Say(text, nullptr, "", 0, kNarratorVoice, 0, 1);
+  w.advanceMode = MessageWindow::ADVANCE_COUNTDOWN;
+  w.countdown = kClosingCountdown;
+  w.silent = 1;
+  w.typingMs = kClosingTypingMs;
+  runner.RunFrames();
+}
+
+void Pause(EventRunner& runner, int32_t steps) {
+  runner.WaitFrames(steps);
+  runner.RunFrames();
+}
+
+Spirits PlaceSpirits(EventRunner& runner) {
+  Spirits spirits;
+  Player* heroine = GetPlayer();
+  if (!heroine) return spirits;
+  Companion** slot = spirits.begin();
+  for (const Place& p : kClosingPlaces)
+    *slot++ = story::CallSpirit(runner, p.kind, p.ahead, p.below, heroine->MirrorByFacing(0)).spirit;
+  return spirits;
+}
+
+void ClosingTalk(EventRunner& runner, const Spirits& s) {
+  Player* heroine = GetPlayer();
+  Entity* wind = s.wind;
+  Entity* water = s.water;
+  Entity* fire = s.fire;
+  ClosingLine(runner, heroine, t::CLOSE_H1);
+  ClosingLine(runner, wind, t::CLOSE_WIND1);
+  ClosingLine(runner, wind, t::CLOSE_WIND2);
+  ClosingLine(runner, heroine, t::CLOSE_H2);
+  ClosingLine(runner, heroine, t::CLOSE_H3);
+  if (heroine) heroine->TurnAround();
+  ClosingLine(runner, water, t::CLOSE_WATER1);
+  ClosingLine(runner, water, t::CLOSE_WATER2);
+  ClosingLine(runner, heroine, t::CLOSE_H4);
+  ClosingLine(runner, heroine, t::CLOSE_H5);
+  ClosingLine(runner, fire, t::CLOSE_FIRE1);
+  ClosingLine(runner, heroine, t::CLOSE_H6);
+  ClosingLine(runner, heroine, t::CLOSE_H7);
+}
+
+void SettingOff(EventRunner& runner, const Spirits& s) {
+  Player* heroine = GetPlayer();
+  talk::PlayMarks(runner, {s.wind, s.water, s.fire, s.earth}, talk::kSweat);
+  if (heroine) heroine->TurnAround();
+  Entity* earth = s.earth;
+  ClosingLine(runner, earth, t::CLOSE_EARTH1);
+  ClosingLine(runner, earth, t::CLOSE_EARTH2);
+  ClosingLine(runner, heroine, t::CLOSE_H8);
+  ClosingLine(runner, heroine, t::CLOSE_H9);
+  runner.ShowMessageWindow(nullptr);
+}
+
+void Epilogue(EventRunner& runner) {
+  runner.WarpToArea(kEpilogueField, 1, 0);
+  runner.skippable = 0;
+  runner.skipRequested = 0;
+  if (gg.g_Camera) gg.g_Camera->JumpTo(34560, 2240, 0);
+  Player* heroine = GetPlayer();
+  if (heroine) {
+    heroine->Relocate(kEpilogueHeroineX, heroine->y, heroine->facing, 0);
+    heroine->SetAction(kEpiloguePose);
+  }
+  const int32_t facingHer = heroine ? heroine->MirrorByFacing(0) : 0;
+  const int32_t herWay = heroine ? heroine->MirrorByFacing(1) : 1;
+  Entity* wind = story::CallSpirit(runner, story::kWindSpirit, 480, -160, facingHer).spirit;
+  Entity* earth = story::CallSpirit(runner, story::kEarthSpirit, -480, -160, herWay).spirit;
+  PlayMusic(nullptr, 0);
+  MidiTrack* tune = gg.g_MusicSlots[kEpilogueTuneSlot];
+  LoadMusic(tune);
+  PlayMusic(tune, 1);
+  runner.FadeInFromGrey(0, 200, 1);
+  runner.RunFrames();
+
+  talk::HeroineSays(runner, t::EPI_H1);
+  talk::HeroineSays(runner, t::EPI_H2);
+  talk::Say(runner, wind, t::EPI_WIND1);
+  talk::HeroineSays(runner, t::EPI_H3);
+  talk::Say(runner, earth, t::EPI_EARTH1);
+  talk::Say(runner, earth, t::EPI_EARTH2);
+  talk::Say(runner, wind, t::EPI_WIND2);
+  talk::Say(runner, earth, t::EPI_EARTH3);
+  talk::HeroineSays(runner, t::EPI_H4);
+  runner.ShowMessageWindow(nullptr);
+  runner.FadeOutToGrey(0, 200, 0);
+  runner.RunFrames();
+  PlayMusic(nullptr, 0);
+  UnloadMusic(tune);
+  runner.UnloadCurrentArea();
+}
+
+}  // namespace
+
+int32_t EventRunner::RunEndingScript() {
+  staffRollScroll = kStaffRollStart;
+  staffRollRow = 0;
+  WarpToArea(kStreet, 1, 1);
+  overlay = 3;
+  hudHidden = 1;
+  ShowLetterbox(1);  // fully in at once: nothing to wait for
+  if (gg.g_Camera) gg.g_Camera->JumpTo(2400, 1920, 0);
+  cameraMode = CAMERA_STILL;
+
+  PlayMusic(nullptr, 0);
+  MidiTrack* tune = gg.g_MusicSlots[kEndingTuneSlot];
+  if (gg.g_GameMode != 11) {
+    LoadMusic(tune);
+    PlayMusic(tune, 0);
+  }
+  Pause(*this, 400);
+  if (g_PaletteMode != kEndingPaletteMode) ApplyPaletteMode(kEndingPaletteMode, 0, 0, 0);
+  FadeInFromGrey(0, 200, 1);
+  RunFrames();
+  Spirits spirits = PlaceSpirits(*this);
+
+  bool walkedOff = false;
+  skippable = 1;
+  skipRequested = 0;
+  ClosingTalk(*this, spirits);
+  ShowMessageWindow(nullptr);
+  if (!Skipped(*this)) {
+    SettingOff(*this, spirits);
+    if (Player* heroine = GetPlayer()) QueueActorMove(CMD_WALK_TO, heroine, kWalkOffX, heroine->y, 1, nullptr);
+    Pause(*this, 110);
+    walkedOff = true;
+    if (!Skipped(*this)) {
+      for (Companion* c : spirits)
+        if (c && c->active) QueueActorMove(CMD_WALK_TO, c, kWalkOffX, c->y, 1, nullptr);
+      Pause(*this, 600);
+      ClosingLine(*this, nullptr, t::CLOSE_NARRATION, true);
+      Pause(*this, 600);
+    }
+  }
+
+  // The closing steps.
+  ShowMessageWindow(nullptr);
+  overlay = 0;
+  skippable = 1;
+  skipRequested = 0;
+  FadeOutToGrey(0, 150, 0);
+  RunFrames();
+  if (g_Game) g_Game->ShowScorePanel("HAPPY END");
+  Pause(*this, 2200);
+  if (g_Game) {
+    g_Game->textPanelShown = 0;
+    g_Game->tallyCounting = 0;
+    for (ScreenTextSlot& slot : g_Game->textSlots) slot.Finish();
+  }
+  PlayMusic(nullptr, 0);
+  UnloadMusic(tune);
+  UnloadCurrentArea();
+  if (!walkedOff) return 0;
+  Epilogue(*this);
+  return 0;
+}

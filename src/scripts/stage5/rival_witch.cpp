@@ -1,12 +1,14 @@
 // The rival witch in the labyrinth's last room, as a state of the story over her fight's flag:
-// set up for the fight on entry, her defeat brings the room back once more, and that entry sets
-// up the way home with the story save.
+// the meeting (or, after a retry, the quick set-up) and the fight on entry, her defeat bringing
+// the room back once more, that entry setting up the way home with the story save, and the
+// rescue as the way home is taken.
 #include <cstdint>
 
 #include "actors/player.h"
 #include "scene/event_runner.h"
 #include "scene/save_game.h"
 #include "scripts/scene_steps.h"
+#include "scripts/stage5/rival_witch_cast.h"
 #include "scripts/story_flags.h"
 #include "shell/bgm.h"
 #include "shell/game.h"
@@ -17,10 +19,7 @@
 
 namespace {
 
-constexpr int32_t kRivalWitch = 6850;
 constexpr int32_t kRoom = 50601;
-// Where she waits for the fight on the arena's floor.
-constexpr int32_t kFightX = 8000, kFightY = 6480;
 // The story save: written here and read by nothing, one slot, its header's value.
 constexpr int32_t kStorySave = 3, kStorySaveSlot = 1, kStorySaveHeader = 9;
 
@@ -32,10 +31,9 @@ constexpr steps::BossTrigger kTriggers[] = {
     {steps::kHeartRefill, 3200, 960, 30},  {steps::kMagicRefill, 4000, 960, 20},
 };
 
-// The set-up every fight against her starts from: she is there, the refills armed, her tune and
-// the camera framing the two of them.
-void SetUpFight(EventRunner& runner) {
-  steps::SetUpBoss(runner, kRivalWitch, kFightX, kFightY);
+// What every fight against her starts from once she is there: the refills armed, the room's tune
+// and the camera framing the two of them.
+void SetUpFight() {
   steps::AddBossTriggers(kTriggers);
   steps::StartBossFight();
 }
@@ -60,17 +58,19 @@ void SetUpReturn(EventRunner& runner) {
 
 }  // namespace
 
-// Stand-in for the meeting and the rescue, whose lines are not written yet: the first entry sets
-// the fight up as a retry does (and marks the meeting played), the rescue plays nothing and the
-// way home left by the return set-up is taken.
 int32_t EventRunner::RunRivalWitchScript(int32_t onEntry) {
   switch (GetFlag(flags::kRivalFight)) {
     case 0:
       if (!onEntry) {
         Defeat(*this);
       } else {
-        if (GetFlag(flags::kRivalMet) == 0) SetFlag(flags::kRivalMet, 1, 1);
-        SetUpFight(*this);
+        if (GetFlag(flags::kRivalMet) == 0) {
+          stage5::RivalMeeting(*this);
+          SetFlag(flags::kRivalMet, 1, 1);
+        } else {
+          stage5::RivalQuickSetUp(*this);
+        }
+        SetUpFight();
       }
       return 0;
     case 1:
@@ -80,6 +80,7 @@ int32_t EventRunner::RunRivalWitchScript(int32_t onEntry) {
       // Entered with the return already set up (a game restored into the room): no scene here,
       // only the way home; the exit call that follows plays the rescue, as in the story's course.
       if (onEntry) gg.RequestTransition(0, steps::kTeacherHouse, 0, shell::TransitionKind::kLeaveUnsaved);
+      else stage5::RivalRescue(*this);
       return 0;
     default: return 0;
   }

@@ -28,7 +28,6 @@ constexpr int32_t kHouseTuneSlot = 11;
 constexpr int32_t kFloorY = 7040, kCatX = 5120, kDoorX = 1280;
 // A spirit called into a report floats in front of the heroine, a little lower.
 constexpr int32_t kSpiritAhead = 320, kSpiritBelow = 80;
-constexpr int32_t kAppearAction = 18, kVanishAction = 19;
 constexpr int16_t kOpeningFadeSteps = 150, kLeavingFadeSteps = 100;
 
 Entity* Teacher() { return FindEntityById(kTeacher); }
@@ -44,33 +43,6 @@ void OpenScene(EventRunner& runner) {
 }
 
 void TeacherSays(EventRunner& runner, const char* text) { talk::Say(runner, Teacher(), text); }
-
-// The spirit of a report beside the heroine: made for the scene (it fades in) or, already out,
-// walking over. Null when she has no such spirit or no companion record is left for it.
-struct CalledSpirit {
-  Companion* spirit = nullptr;
-  bool madeForScene = false;
-};
-
-CalledSpirit CallSpirit(EventRunner& runner, int32_t kind) {
-  runner.ShowMessageWindow(nullptr);
-  Player* heroine = GetPlayer();
-  if (!heroine) return {};
-  const int32_t facingHer = heroine->MirrorByFacing(1);
-  CalledSpirit called;
-  const int32_t made = heroine->SummonCompanion(kind, &called.spirit, heroine->x + heroine->SignByFacing(kSpiritAhead),
-                                                heroine->y + kSpiritBelow, facingHer);
-  if (!called.spirit) return {};
-  called.madeForScene = made != 0;
-  if (called.madeForScene) {
-    called.spirit->SetAction(kAppearAction);
-    runner.QueueActorCommand(CMD_WAIT_IDLE, called.spirit);
-  } else {
-    runner.QueueActorMove(CMD_WALK_TO_NEAR, called.spirit, kSpiritAhead, kSpiritBelow, facingHer, heroine);
-  }
-  runner.RunFrames();
-  return called;
-}
 
 // The lines of one report around the spirit's coming.
 struct Report {
@@ -176,9 +148,12 @@ void TeacherLeaves(EventRunner& runner) {
 void PlayReport(EventRunner& runner, const Report& report) {
   OpenScene(runner);
   report.leadIn(runner);
-  const CalledSpirit called = CallSpirit(runner, report.spiritKind);
+  runner.ShowMessageWindow(nullptr);
+  Player* heroine = GetPlayer();
+  const story::CalledSpirit called =
+      story::CallSpirit(runner, report.spiritKind, kSpiritAhead, kSpiritBelow, heroine ? heroine->MirrorByFacing(1) : 1);
   report.shown(runner, called.spirit);
-  if (called.spirit && called.madeForScene) called.spirit->SetAction(kVanishAction);
+  story::SendAway(called);
   // Reported is never kept: a retry of the next stage does not undo it, nor keep it.
   runner.SetFlag(report.stageFlag, flags::kStageReported, 0);
   if (AllFourReported(runner) && runner.GetFlag(flags::kStageLabyrinth) == flags::kStageNew) {

@@ -17,8 +17,15 @@ class BossRoomPlay : public ::testing::TestWithParam<int> {};
 TEST_P(BossRoomPlay, TheBossReachesAHeroineWhoOnlyStands) {
   const int area = GetParam();
   const auto dir = MakeTempFolder(("tesari_boss_fights_" + std::to_string(area)).c_str());
-  // She does nothing but hold the message-skip key, which races through a boss's first meeting.
-  std::ofstream(dir / "none.keys") << "0 down TAB\n";
+  // She does nothing but hold the message-skip key, which races through a boss's first meeting;
+  // the rival witch's meeting also waits for Enter between its parts.
+  const bool meeting = area == 50601;
+  {
+    std::ofstream keys(dir / "none.keys");
+    keys << "0 down TAB\n";
+    if (meeting)
+      for (int t = 8600; t < 40000; t += 200) keys << t << " down 0x1C\n" << t + 60 << " up 0x1C\n";
+  }
   auto heartsAt = [&](int ms, std::string* state) {
     const auto user = dir / ("usr" + std::to_string(ms));
     std::filesystem::create_directories(user);
@@ -32,7 +39,7 @@ TEST_P(BossRoomPlay, TheBossReachesAHeroineWhoOnlyStands) {
   };
   std::string early, late;
   const int before = heartsAt(9000, &early);  // play has just begun
-  const int after = heartsAt(30000, &late);
+  const int after = heartsAt(meeting ? 60000 : 30000, &late);
   EXPECT_GT(before, 0) << early;
   // Either she has fewer hearts, or the boss has beaten her and play has left its room.
   if (Field(late, "area") == area) {

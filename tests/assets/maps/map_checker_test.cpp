@@ -621,3 +621,86 @@ TEST_F(DefaultMaps, UntimedGroupsConnectByDoors) {
 }
 
 }  // namespace
+
+namespace {
+
+// Positions of the story's scenes are in tenths of a pixel; one cell is 320 of them.
+constexpr int kCellUnits = kCell * 10;
+int CellOf(int units) { return units / kCellUnits; }
+
+const MapPlacement* PlacedWithId(const MapResource& m, int32_t id) {
+  for (const MapPlacement& p : m.placements)
+    if (p.id == id) return &p;
+  return nullptr;
+}
+
+// True when every column from x0 to x1 (units) has a floor whose top is at y (units) with room
+// for the heroine above it.
+bool FloorAt(const MapResource& m, int x0, int x1, int y) {
+  for (int c = CellOf(x0); c <= CellOf(x1 - 1); ++c)
+    if (!Standable(m, c, CellOf(y), nullptr) || !Free(m, c, CellOf(y) - 1) || !Free(m, c, CellOf(y) - 2))
+      return false;
+  return true;
+}
+
+}  // namespace
+
+// The places the story's scenes of the teacher's house, the rival witch's room, the street of
+// the ending and the epilogue's field count on.
+TEST_F(DefaultMaps, TheStorysScenesFindTheirPlaces) {
+  {
+    SCOPED_TRACE("the teacher's house");
+    const MapResource* m = Map(900101);
+    ASSERT_NE(m, nullptr);
+    const MapPlacement* teacher = PlacedWithId(*m, 1101);
+    const MapPlacement* cat = PlacedWithId(*m, 1102);
+    ASSERT_NE(teacher, nullptr);
+    ASSERT_NE(cat, nullptr);
+    EXPECT_EQ(teacher->kind, 6030u);
+    EXPECT_EQ(cat->kind, 6032u);
+    EXPECT_TRUE(FloorAt(*m, 5120, 5360, 7040)) << "the cat's place";
+    // The lower step by the door, reaching far enough right that her whole box (280 wide) is over
+    // it when she comes within 16 pixels of x 1920.
+    EXPECT_TRUE(FloorAt(*m, 640, 1920 + 160 + 280, 7360)) << "the walk to the mother";
+  }
+  {
+    SCOPED_TRACE("the rival witch's room");
+    const MapResource* m = Map(50601);
+    ASSERT_NE(m, nullptr);
+    const MapPlacement* held = PlacedWithId(*m, 50603);
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(held->kind, 6031u);
+    EXPECT_EQ(held->param, 56);
+    EXPECT_TRUE(FloorAt(*m, 1600, 8640, 7040)) << "the arena's floor";
+    for (int c = CellOf(1600); c < CellOf(8640); ++c)
+      for (int r = CellOf(4000); r < CellOf(7040); ++r) EXPECT_TRUE(Free(*m, c, r)) << c << "," << r;
+    for (int c = CellOf(2560); c <= CellOf(5120); ++c) EXPECT_TRUE(Free(*m, c, CellOf(960))) << "the refills fall";
+    for (const MapPlacement& p : m->placements) EXPECT_NE(p.kind, 6850u) << "the scenes bring the rival witch";
+  }
+  {
+    SCOPED_TRACE("the ending's street");
+    const MapResource* m = Map(900100);
+    ASSERT_NE(m, nullptr);
+    const MapPlacement* arrival = PlacedWithId(*m, 1);
+    ASSERT_NE(arrival, nullptr);
+    const int x = arrival->x * 10, y = arrival->y * 10;
+    EXPECT_GE(x, 2400);
+    EXPECT_LT(x, 2400 + 6400);
+    EXPECT_GE(y, 1920);
+    EXPECT_LT(y, 1920 + 4800);
+    const int ground = LandingRow(*m, CellOf(x), CellOf(y));
+    ASSERT_GE(ground, 0);
+    EXPECT_TRUE(FloorAt(*m, x, 18400, ground * kCellUnits)) << "the walk-off";
+  }
+  {
+    SCOPED_TRACE("the epilogue's field");
+    const MapResource* m = Map(909900);
+    ASSERT_NE(m, nullptr);
+    EXPECT_GE(static_cast<int>(m->cols) * kCellUnits, 40960);
+    const int ground = LandingRow(*m, CellOf(37760), 0);
+    ASSERT_GE(ground, 0);
+    // She and the two spirits 160 above her inside the view from y 2240 to 7040.
+    EXPECT_GE(ground * kCellUnits - 560 - 160, 2240);
+    EXPECT_LE(ground * kCellUnits, 7040);
+  }
+}

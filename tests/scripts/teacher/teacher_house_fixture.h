@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "actors/character.h"
-#include "actors/companion.h"
 #include "scene/room_scene_fixture.h"
 #include "world/entity_pools.h"
 #include "world/map_cell.h"
@@ -22,11 +21,6 @@ class TeacherHouseTest : public RoomSceneTest {
 
   void SetUp() override {
     RoomSceneTest::SetUp();
-    said.clear();
-    menus.clear();
-    answers.clear();
-    busyUntil = 0;
-    downs = 0;
     for (auto& col : gg.g_MapGrid)
       for (auto& row : col)
         for (MapCell& c : row) c = MapCell{};
@@ -47,13 +41,6 @@ class TeacherHouseTest : public RoomSceneTest {
     for (int i = 0; i < 30; ++i) heroine->Update();
   }
 
-  // The heroine and the spirits move as the play step would move them; the townsfolk stand.
-  void OnWorldStep() override {
-    RoomSceneTest::OnWorldStep();
-    if (heroine->active) heroine->Update();
-    for (Companion* c : gg.g_CompanionPool)
-      if (c && c->active) c->Update();
-  }
   static void ExpectRequest(int32_t exitNumber, int32_t areaId, int32_t arrival, int32_t kind) {
     EXPECT_EQ(gg.g_TransitionRequest.exitNumber, exitNumber);
     EXPECT_EQ(gg.g_TransitionRequest.areaId, areaId);

@@ -56,7 +56,9 @@ TEST_F(HouseTalkTest, TheTeacherQuizzesHerByChapter) {
     EXPECT_EQ(Examine(teacher), 0);
     ASSERT_EQ(said.size(), c.lines);
     EXPECT_EQ(said.front().text, c.first);
-    if (c.lines > 1) EXPECT_EQ(said.back().text, t::FAREWELL);
+    if (c.lines > 1) {
+      EXPECT_EQ(said.back().text, t::FAREWELL);
+    }
     ASSERT_EQ(menus.size(), c.asked ? 1u : 0u);
     if (c.asked) {
       EXPECT_EQ(menus[0][0].value, RESULT_YES);

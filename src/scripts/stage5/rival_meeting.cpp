@@ -1,0 +1,151 @@
+// The meeting in the labyrinth's last room: her friend held there, the wind spirit at her side,
+// and the rival witch with her dark spirit, who names herself, is given away as an apprentice
+// and takes up the fight. A retry sets the fight up without the meeting.
+#include <cstdint>
+
+#include "actors/character.h"
+#include "actors/companion.h"
+#include "actors/player.h"
+#include "scene/actor_command_slot.h"
+#include "scene/event_runner.h"
+#include "scripts/scene_steps.h"
+#include "scripts/stage5/rival_witch_cast.h"
+#include "scripts/story_spirits.h"
+#include "scripts/talk_lines.h"
+#include "shell/bgm.h"
+#include "shell/game_globals.h"
+#include "texts/rival_witch.h"
+#include "world/camera.h"
+#include "world/entity_pools.h"
+
+namespace stage5 {
+
+namespace {
+
+namespace t = texts::rival_witch;
+
+constexpr int32_t kMeetingTuneSlot = 14;
+// Where she comes in and where she stops to talk, her feet on the arena's floor.
+constexpr int32_t kEntryX = 3200, kEntryY = 4800, kStopX = 8000, kFloorY = 7040;
+// Her spirit beside her, a little above her head.
+constexpr int32_t kSpiritFar = 1920, kSpiritNear = 640, kSpiritRise = -80;
+// The wind spirit ahead of the heroine and above her.
+constexpr int32_t kWindAhead = 640, kWindAbove = -160;
+// The spirit that comes with her on a retry.
+constexpr int32_t kRetryAhead = 640, kRetryAbove = -320;
+
+}  // namespace
+
+void RivalMeeting(EventRunner& runner) {
+  Player* heroine = GetPlayer();
+  Entity* friendHeld = FindEntityById(kFriend);
+  OpenOnRoom(runner, 3840, 3360);
+
+  talk::HoldMark(friendHeld, talk::kFlyingDrops);
+  SayAs(runner, friendHeld, t::UNKNOWN, t::MEET_MARIA1);
+  runner.ShowMessageWindow(nullptr);
+  const story::CalledSpirit called = story::CallSpirit(runner, story::kWindSpirit, kWindAhead, kWindAbove,
+                                                       heroine ? heroine->MirrorByFacing(1) : 1);
+  Companion* wind = called.spirit;
+  talk::Say(runner, wind, t::MEET_WIND1);
+  talk::HeroineSays(runner, t::MEET_H1);
+  talk::DropMark(friendHeld);
+  talk::PlayMark(runner, friendHeld, talk::kSurprise);
+  talk::HoldMark(friendHeld, talk::kFlyingDrops);
+  talk::Say(runner, friendHeld, t::MEET_MARIA2);
+  talk::Say(runner, friendHeld, t::MEET_MARIA3);
+  runner.ShowMessageWindow(nullptr);
+  talk::DropMark(friendHeld);
+  talk::HeroineSays(runner, t::MEET_H2);
+  talk::HeroineSays(runner, t::MEET_H3);
+  Turn(wind);
+  talk::Say(runner, wind, t::MEET_WIND2);
+  Turn(wind);
+  runner.ShowMessageWindow(nullptr);
+
+  // She comes in with her spirit and lands on the far side of the arena.
+  PlayMusic(nullptr, 0);
+  Character* rival = SpawnRival(kEntryX, kEntryY, t::WITCH);
+  Companion* spirit = SetUpDarkSpirit(rival, kEntryX, kEntryY, 0);
+  PlaySoundAt(rival, kArrivalSound, 0);
+  if (rival) {
+    runner.QueueActorMove(CMD_RUN_TO, rival, kStopX, kEntryY, 0, nullptr);
+    if (spirit) runner.QueueActorMove(CMD_WALK_TO_NEAR, spirit, kSpiritFar, kSpiritRise, 1, rival);
+    runner.RunFrames();
+    PlaySoundAt(rival, kFlyOffSound, 0);
+    steps::MoveInto(runner, CMD_FLY_TO, *rival, kStopX, kFloorY - rival->height, 0);
+    Order(runner, CMD_WALK_TO_NEAR, spirit, kSpiritNear, kSpiritRise, 0, rival);
+  }
+  Pause(runner, 100);
+  talk::PlayMarks(runner, {heroine, wind}, talk::kSurprise);
+  talk::HeroineSays(runner, t::MEET_H4);
+  MidiTrack* tune = gg.g_MusicSlots[kMeetingTuneSlot];
+  LoadMusic(tune);
+  PlayMusic(tune, 1);
+
+  SayAs(runner, rival, t::UNKNOWN, t::MAS1);
+  SayAs(runner, spirit, t::UNKNOWN, t::CHL1);
+  SayAs(runner, rival, t::UNKNOWN, t::MAS2);
+  SayAs(runner, rival, t::UNKNOWN, t::MAS3);
+  talk::HoldMark(heroine, talk::kPuzzled);
+  talk::HeroineSays(runner, t::MEET_H5);
+  talk::DropMark(heroine);
+  SayAs(runner, rival, t::UNKNOWN, t::MAS4);
+  talk::HeroineSays(runner, t::MEET_H6);
+  SayAs(runner, rival, t::UNKNOWN, t::MAS5);
+  talk::HeroineSays(runner, t::MEET_H7);
+  talk::HeroineSays(runner, t::MEET_H8);
+  SayAs(runner, rival, t::UNKNOWN, t::MAS6);
+  SayAs(runner, rival, t::UNKNOWN, t::MAS7);
+  talk::Say(runner, rival, t::MAS8);
+  Turn(spirit);
+  talk::HoldMark(spirit, talk::kFlyingDrops);
+  talk::Say(runner, spirit, t::CHL2);
+  talk::DropMark(spirit);
+  talk::Say(runner, rival, t::MAS9);
+  talk::Say(runner, wind, t::MEET_WIND3);
+  talk::Say(runner, wind, t::MEET_WIND4);
+  Turn(spirit);
+  talk::Say(runner, spirit, t::CHL3);
+  talk::HeroineSays(runner, t::MEET_H9);
+  talk::HeroineSays(runner, t::MEET_H10);
+  talk::Say(runner, rival, t::MAS10);
+  talk::HeroineSays(runner, t::MEET_H11);
+  talk::Say(runner, rival, t::MAS11);
+  talk::Say(runner, rival, t::MAS12);
+  talk::Say(runner, spirit, t::CHL4);
+  if (rival) rival->SetName(t::APPRENTICE);
+  talk::HoldMark(rival, talk::kPuffs);
+  talk::Say(runner, rival, t::MAS13);
+  talk::DropMark(rival);
+  Turn(spirit);
+  talk::HoldMark(spirit, talk::kFlyingDrops);
+  talk::Say(runner, spirit, t::CHL5);
+  talk::DropMark(spirit);
+  Turn(spirit);
+
+  PlayMusic(nullptr, 0);
+  UnloadMusic(tune);
+  talk::Say(runner, rival, t::MAS14);
+  talk::HeroineSays(runner, t::MEET_H12);
+  talk::Say(runner, rival, t::MAS15);
+  talk::Say(runner, rival, t::MAS16);
+  talk::Say(runner, rival, t::MAS17);
+  talk::Say(runner, wind, t::MEET_WIND5);
+  runner.ShowMessageWindow(nullptr);
+  story::SendAway(called);
+  runner.ScrollCameraTo(3840, 2720, 20, 20, 0);
+  runner.RunFrames();
+  runner.HideLetterbox(0);
+  runner.RunFrames();
+}
+
+void RivalQuickSetUp(EventRunner& runner) {
+  PlayMusic(nullptr, 0);
+  Character* rival = SpawnRival(kStopX, 6480, texts::rival_witch::APPRENTICE);
+  if (rival)
+    SetUpDarkSpirit(rival, rival->x + rival->SignByFacing(kRetryAhead), rival->y + kRetryAbove, rival->facing);
+  runner.FadeInArea(0);
+}
+
+}  // namespace stage5

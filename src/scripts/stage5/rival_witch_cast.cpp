@@ -1,0 +1,75 @@
+// The people of the rival witch's scenes and the small steps her scenes share.
+#include "scripts/stage5/rival_witch_cast.h"
+
+#include "actors/character.h"
+#include "actors/companion.h"
+#include "scene/event_runner.h"
+#include "shell/bgm.h"
+#include "shell/game_globals.h"
+#include "shell/sound_list.h"
+#include "shell/sound_slots.h"
+#include "world/camera.h"
+#include "world/entity_pools.h"
+
+namespace stage5 {
+
+Character* SpawnRival(int32_t x, int32_t y, const char* name) {
+  Character* rival = SpawnCharacter(kRivalId, kRivalWitch, 0, x, y, 0, nullptr, 0);
+  if (!rival) return nullptr;
+  rival->ClearCommands();
+  // Unhurt while the scene plays; the scene director lifts it when the scene ends.
+  rival->noDamage = 1;
+  gg.g_Boss = rival;
+  if (name) rival->SetName(name);
+  return rival;
+}
+
+Companion* SetUpDarkSpirit(Character* mistress, int32_t x, int32_t y, int32_t facing) {
+  if (!mistress) return nullptr;
+  Companion* spirit = FirstFreeSlot(gg.g_CompanionPool);
+  if (!spirit || !spirit->Init(kDarkSpirit, x, y, facing, mistress)) return nullptr;
+  return spirit;
+}
+
+void SayAs(EventRunner& runner, Entity* speaker, const char* plate, const char* text) {
+  if (!speaker) return;
+  runner.ShowMessageWindow(&runner.messageWindow);
+  runner.messageWindow.Say(text, speaker, plate, speaker->nameColour, speaker->voice, 1, 1);
+  runner.RunFrames();
+}
+
+void PlaySoundAt(Entity* actor, int32_t soundSlot, int32_t pitch) {
+  SoundList* list = SoundSlot(gg.g_SoundSlots, soundSlot);
+  if (!actor || !list) return;
+  list->EnsureLoaded();
+  actor->PlaySoundNear(list, 0, 2000, pitch);
+}
+
+void Order(EventRunner& runner, int32_t command, Entity* actor, int32_t x, int32_t y, int32_t facing,
+           Entity* reference) {
+  if (!actor) return;
+  runner.QueueActorMove(command, actor, x, y, facing, reference);
+  runner.RunFrames();
+}
+
+void Pause(EventRunner& runner, int32_t steps) {
+  runner.WaitFrames(steps);
+  runner.RunFrames();
+}
+
+void Turn(Entity* who) {
+  if (who) who->TurnAround();
+}
+
+void OpenOnRoom(EventRunner& runner, int32_t viewX, int32_t viewY) {
+  PlayMusic(nullptr, 0);
+  if (gg.g_Camera) gg.g_Camera->JumpTo(viewX, viewY, 0);
+  runner.cameraMode = CAMERA_STILL;
+  runner.hudHidden = 1;
+  runner.ShowLetterbox(1);
+  runner.RunFrames();
+  runner.FadeInFromGrey(0, 150, 1);
+  runner.RunFrames();
+}
+
+}  // namespace stage5

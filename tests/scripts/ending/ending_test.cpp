@@ -1,0 +1,157 @@
+// The ending on the scene host, by when F9 is pressed: whether the epilogue follows, that every
+// run ends, the staff roll scrolling and switched off, the F9 mark's time, the spirits that are
+// owned and those left out, and the heroine's order left behind by F9 that must not hold the
+// epilogue.
+#include <string>
+#include <vector>
+
+#include "actors/companion.h"
+#include "render/palette_modes.h"
+#include "scene/room_scene_fixture.h"
+#include "scene/scene_kinds.h"
+#include "scene/scene_overlays.h"
+#include "scene/staff_roll.h"
+#include "shell/play_loop_hooks.h"
+#include "texts/ending.h"
+
+namespace {
+
+namespace t = texts::ending;
+constexpr int32_t kWind = 7010, kFire = 7020, kWater = 7030, kEarth = 7040;
+
+enum class Skip : uint8_t {
+  Never,              // the whole ending plays
+  DuringTalk,         // F9 in the closing talk: no epilogue
+  AfterWalkOff,       // F9 once she has begun to walk off: the epilogue still plays
+  AfterWalkOffTwice,  // and again in the fade or the panel
+  SpiritsWalkTwice,   // F9 while the spirits walk off, and again on the panel
+};
+
+class EndingTest : public RoomSceneTest {
+ protected:
+  int32_t AreaId() const override { return 900100; }
+  void SetUp() override {
+    RoomSceneTest::SetUp();
+    field = std::make_unique<Area>();
+    *field = *area;
+    field->areaId = 909900;
+    field->width = 128 * 320;
+    gg.g_Areas[1] = field.get();
+    Hooks().stepOverlay = StepSceneOverlay;
+    // Leaving an area takes her spirits with it.
+    Hooks().unloadArea = [](Area&) {
+      if (gg.g_Player) gg.g_Player->DismissCompanions();
+    };
+    f9Taps = 0;
+    seen.clear();
+    epilogueSkippable = false;
+    firstSkippableStep = -1;
+    rollMoved = false;
+    stepsAtClosing = -1;
+    closedAtStep = -1;
+  }
+  void TearDown() override {
+    gg.g_Areas[1] = nullptr;
+    RoomSceneTest::TearDown();
+  }
+  void OnWorldStep() override {
+    RoomSceneTest::OnWorldStep();
+    EventRunner& r = *runner;
+    // The closing talk goes on by itself: its lines are seen once typed out.
+    if (r.activeMessageWindow && r.activeMessageWindow->AllTyped() && r.activeMessageWindow->text.count > 0 &&
+        (seen.empty() || seen.back() != WindowText()))
+      seen.push_back(WindowText());
+    if (r.overlay == 3 && r.staffRollScroll < kStaffRollStart) rollMoved = true;
+    const bool talked = Said(t::CLOSE_H1);
+    if (r.skippable && firstSkippableStep < 0) firstSkippableStep = steps;
+    if (r.skippable && Said(t::EPI_H1)) epilogueSkippable = true;
+    if (stepsAtClosing < 0 && talked && r.overlay == 0) stepsAtClosing = steps;
+    if (closedAtStep < 0 && Said(t::CLOSE_H9) && !r.activeMessageWindow) closedAtStep = steps;
+    const bool inClosingSteps = talked && r.overlay == 0 && !Said(t::EPI_H1);
+    switch (skip) {
+      case Skip::Never: break;
+      case Skip::DuringTalk:
+        if (Said(t::CLOSE_H3)) F9Once(1);
+        break;
+      case Skip::AfterWalkOff:
+        if (closedAtStep >= 0 && steps > closedAtStep + 20) F9Once(1);
+        break;
+      case Skip::AfterWalkOffTwice:
+        if (closedAtStep >= 0 && steps > closedAtStep + 20) F9Once(1);
+        if (inClosingSteps) F9Once(2);
+        break;
+      case Skip::SpiritsWalkTwice:
+        if (closedAtStep >= 0 && steps > closedAtStep + 300) F9Once(1);
+        if (inClosingSteps && steps > stepsAtClosing + 400) F9Once(2);
+        break;
+    }
+  }
+  void F9Once(int nth) {
+    if (f9Taps >= nth) return;
+    f9Taps = nth;
+    Tap(input::kKeyF9);
+  }
+  bool Said(const char* text) const {
+    for (const std::string& l : seen)
+      if (l == text) return true;
+    return false;
+  }
+
+  std::unique_ptr<Area> field;
+  std::vector<std::string> seen;
+  Skip skip = Skip::Never;
+  int f9Taps = 0;
+  bool epilogueSkippable = false, rollMoved = false;
+  int32_t firstSkippableStep = -1;
+  int32_t stepsAtClosing = -1, closedAtStep = -1;
+};
+
+TEST_F(EndingTest, ByWhenF9IsPressed) {
+  struct Case {
+    const char* what;
+    Skip skip;
+    bool epilogue;
+  };
+  const Case cases[] = {
+      {"never", Skip::Never, true},
+      {"during the closing talk", Skip::DuringTalk, false},
+      {"after the walk-off began", Skip::AfterWalkOff, true},
+      {"after the walk-off and again in the fade or the panel", Skip::AfterWalkOffTwice, true},
+      {"during the spirits' walk and again on the panel", Skip::SpiritsWalkTwice, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TearDown();
+    SetUp();
+    skip = c.skip;
+    for (int32_t kind : {kWind, kWater, kFire, kEarth}) heroine->AddSpirit(kind);
+    EXPECT_EQ(runner->PlayScene(SCENE_ENDING, nullptr), 0);  // it ends
+    EXPECT_EQ(Said(t::EPI_H1), c.epilogue);
+    EXPECT_EQ(Said(t::EPI_H4), c.epilogue);
+    EXPECT_TRUE(Said(t::CLOSE_H1));
+    EXPECT_EQ(Said(t::CLOSE_NARRATION), c.skip == Skip::Never);
+    EXPECT_TRUE(rollMoved) << "the roll scrolls beside the closing scene";
+    EXPECT_EQ(runner->overlay, 0) << "switched off wherever it had got to";
+    EXPECT_GE(firstSkippableStep, 400 + 200) << "no F9 mark before the closing talk";
+    EXPECT_FALSE(epilogueSkippable) << "the epilogue cannot be cut short";
+    EXPECT_EQ(g_PaletteMode, 8);
+    if (c.skip == Skip::Never) {
+      // 400 + 200 before the talk, 110 + 600 + 600 after it, 150 + 2200 for the panel and
+      // 200 + 200 for the epilogue's fades, at the least.
+      EXPECT_GE(steps, 400 + 200 + 110 + 600 + 600 + 150 + 2200 + 200 + 200);
+    }
+  }
+}
+
+TEST_F(EndingTest, OnlyTheSpiritsSheHasTakeTheirPlacesAndSpeak) {
+  heroine->AddSpirit(kWind);
+  heroine->AddSpirit(kEarth);
+  EXPECT_EQ(runner->PlayScene(SCENE_ENDING, nullptr), 0);
+  EXPECT_FALSE(Said(t::CLOSE_WATER1));
+  EXPECT_FALSE(Said(t::CLOSE_FIRE1));
+  EXPECT_TRUE(Said(t::CLOSE_WIND1));
+  EXPECT_TRUE(Said(t::CLOSE_EARTH2));
+  EXPECT_TRUE(Said(t::EPI_EARTH3));
+}
+
+}  // namespace
