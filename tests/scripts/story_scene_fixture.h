@@ -47,6 +47,7 @@ class StorySceneTest : public TownTest {
     gg.g_Boss = nullptr;
     for (BossTrigger& t : game->bossTriggers) t = BossTrigger{};
     gg.g_StageTimer = StageTimer{1, 10000, 10000, 0};
+    gg.RequestTransition(0, 0, 0, 0);
     said.clear();
   }
   void Enter() { EXPECT_EQ(runner->PlayScene(SCENE_AREA_ENTRY, nullptr), 0); }
