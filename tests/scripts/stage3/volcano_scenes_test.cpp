@@ -71,6 +71,7 @@ TEST_F(VolcanoTest, TheFireSpiritsLessonsOnceEach) {
   ASSERT_NE(silence, nullptr);
   EXPECT_EQ(silence->speaker->kind, kFire);
   EXPECT_EQ(silence->speakerMark, 8063);
+  EXPECT_EQ(Find(t::HEROINE_IN_HIS_PLACE)->heroineState, 4) << "her explaining pose";
   EXPECT_EQ(GetPlayer()->facing, 1);
 }
 
