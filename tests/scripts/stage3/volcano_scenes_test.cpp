@@ -103,6 +103,15 @@ TEST_F(VolcanoTest, SalamanderTalksOnItsFirstMeetingThenComesStraightUp) {
   int armed = 0;
   for (const BossTrigger& t : game->bossTriggers) armed += t.armed;
   EXPECT_EQ(armed, 4);
+
+  // Without the fire spirit its warnings are left out and the rest plays.
+  runner->ClearFlags(1);
+  Prepare(30501);
+  Enter();
+  EXPECT_EQ(said.size(), 9u);
+  EXPECT_EQ(Count(t::VUDO_A_SALAMANDER), 0);
+  EXPECT_EQ(Count(t::SALAMANDER_HURT_YOU), 1);
+  EXPECT_EQ(runner->GetFlag(241), 1);
 }
 
 TEST_F(VolcanoTest, TheFireSpiritOfItsRoomJoinsHer) {
