@@ -27,6 +27,8 @@ namespace {
 constexpr int32_t kQuestionTop = 240;
 constexpr int32_t kAskingPose = 4;
 constexpr int32_t kQuestionPauseSteps = 50;
+// A wait of n frames ends in its n-th step before the world moves: two frames are one step of it.
+constexpr int32_t kOneWorldStep = 2;
 }  // namespace
 
 void EnterPlainly(EventRunner& runner) { runner.FadeInArea(1); }
@@ -49,6 +51,11 @@ void StartSceneTune(int32_t slot) {
 void EndSceneTune(int32_t slot) {
   PlayMusic(nullptr, 0);
   UnloadMusic(gg.g_MusicSlots[slot]);
+}
+
+void StepWorldOnce(EventRunner& runner) {
+  runner.WaitFrames(kOneWorldStep);
+  runner.RunFrames();
 }
 
 void Line(EventRunner& runner, Entity* speaker, const char* text) {
@@ -89,10 +96,7 @@ void MoveInto(EventRunner& runner, int32_t command, Entity& actor, int32_t x, in
     return nullptr;
   };
   // Step by step, so that an actor that cannot make the move does not hold the scene for ever.
-  for (int32_t step = 0; step < kMoveIntoSteps && slot(); ++step) {
-    runner.WaitFrames(1);
-    runner.RunFrames();
-  }
+  for (int32_t step = 0; step < kMoveIntoSteps && slot(); ++step) StepWorldOnce(runner);
   if (ActorCommandSlot* s = slot()) {
     s->command = 0;
     actor.ClearCommands();

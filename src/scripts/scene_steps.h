@@ -29,6 +29,8 @@ void StartAreaTune();
 // A scene's tune of its music slot, looping; and the music stopped with that tune released.
 void StartSceneTune(int32_t slot);
 void EndSceneTune(int32_t slot);
+// Exactly one step of the world, for scenes that watch something step by step.
+void StepWorldOnce(EventRunner& runner);
 // One line over the speaker with its own name plate, colour and voice; waits until it is read.
 void Line(EventRunner& runner, Entity* speaker, const char* text);
 // When the speaker stands above the view, the camera climbs until the speaker can be seen.

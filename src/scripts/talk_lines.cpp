@@ -7,6 +7,7 @@
 #include "world/entity_pools.h"
 #include "scene/actor_command_slot.h"
 #include "scene/event_runner.h"
+#include "scripts/scene_steps.h"
 #include "shell/game_globals.h"
 #include "world/camera.h"
 #include "world/effect.h"
@@ -18,6 +19,9 @@ namespace {
 // How far above a speaker's top edge the balloon reaches.
 constexpr int32_t kBalloonRise = 2080;
 constexpr int32_t kFrameStepX = 10, kFrameStepY = 20;
+constexpr int32_t kNarratorVoice = -1000;
+// Longer than any mark that ends by itself.
+constexpr int32_t kMarkSteps = 160;
 
 void Show(EventRunner& runner, Entity* speaker, const char* text, int32_t thought, int32_t waitForKey = 1,
           int32_t newPage = 1, const char* plate = nullptr) {
@@ -111,7 +115,18 @@ void PlayMark(EventRunner& runner, Entity* entity, int32_t mark) {
   Effect* e = HoldMark(entity, mark);
   if (!e) return;
   runner.QueueActorCommand(CMD_WAIT_GONE, e);
-  runner.RunFrames();
+  auto waiting = [&] {
+    for (const ActorCommandSlot& s : runner.actorCommands)
+      if (s.command != 0 && s.actor == e) return true;
+    return false;
+  };
+  // The animated marks that only follow their owner (sweat drops, puffs, question marks) never
+  // end by themselves: step by step, and a mark still there after kMarkSteps is taken away.
+  for (int32_t step = 0; step < kMarkSteps && waiting(); ++step) steps::StepWorldOnce(runner);
+  if (!waiting()) return;
+  for (ActorCommandSlot& s : runner.actorCommands)
+    if (s.actor == e) s.command = 0;
+  if (entity && entity->attached == e) entity->DetachEffect();
 }
 
 void FlashMark(EventRunner& runner, Entity* entity, int32_t mark) {

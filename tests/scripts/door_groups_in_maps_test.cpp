@@ -1,7 +1,7 @@
 // Door groups of the default maps, loaded from the catalogue with the heroine in them: the two
 // guards of 30404 keep the door across her way until both have fallen, and the fire spirit's
 // dash into the torch of 20504 opens the door of its side room.
-#include <gtest/gtest.h>
+#include "scripts/default_map_fixture.h"
 
 #include <vector>
 
@@ -26,36 +26,20 @@ namespace {
 
 std::vector<doors::Notice> g_notices;
 
-class DoorGroupsInMapsTest : public ::testing::Test {
+class DoorGroupsInMapsTest : public DefaultMapTest {
  protected:
-  static void SetUpTestSuite() {
-    Game game;
-    ASSERT_TRUE(game.BuildAreaCatalog());
-  }
-  static void TearDownTestSuite() { FreeAreaCatalog(); }
   void SetUp() override {
-    CreateEntityPools();
-    gg.g_Camera = &camera;
-    gg.g_EventRunner = &runner;
-    shell::FillNewGameProgress(gg.g_Progress, 2);
+    DefaultMapTest::SetUp();
     gg.g_Progress.mp = gg.g_Progress.mpMax = 80000;
-    gg.g_FatalMessage.clear();
     g_notices.clear();
     doors::g_ShowNotice = [](EventRunner&, doors::Notice n, const char*) { g_notices.push_back(n); };
   }
   void TearDown() override {
     doors::g_ShowNotice = doors::ShowNoticeInWindow;
-    if (area && gg.g_CurrentArea == area) area->Unload();
-    FreeEntityPools();
-    gg.g_Camera = nullptr;
-    gg.g_EventRunner = nullptr;
-    gg.g_CurrentArea = nullptr;
+    DefaultMapTest::TearDown();
   }
   void Enter(int32_t areaId) {
-    area = gg.FindArea(areaId);
-    ASSERT_NE(area, nullptr);
-    area->Load();
-    ASSERT_TRUE(gg.g_FatalMessage.empty()) << gg.g_FatalMessage;
+    Load(areaId);
     CreatePlayerInArea(*area, 0);
     p = gg.g_Player;
   }
@@ -106,9 +90,6 @@ class DoorGroupsInMapsTest : public ::testing::Test {
     return nullptr;
   }
 
-  Camera camera;
-  EventRunner runner;
-  Area* area = nullptr;
   Player* p = nullptr;
 };
 

@@ -21,6 +21,7 @@ class StorySceneTest : public TownTest {
     int32_t colour, voice;
     bool waits, fixed;
     int32_t speakerMark;  // the emotion mark over the speaker as the line shows, 0 for none
+    int32_t heroineState;
   };
   static constexpr int32_t kYes = 0, kNo = 1;
 
@@ -47,6 +48,7 @@ class StorySceneTest : public TownTest {
     gg.g_Boss = nullptr;
     for (BossTrigger& t : game->bossTriggers) t = BossTrigger{};
     gg.g_StageTimer = StageTimer{1, 10000, 10000, 0};
+    gg.ClearTransition();
     said.clear();
   }
   void Enter() { EXPECT_EQ(runner->PlayScene(SCENE_AREA_ENTRY, nullptr), 0); }
@@ -107,7 +109,7 @@ class StorySceneTest : public TownTest {
       const Entity* mark = who ? who->attached : nullptr;
       said.push_back({CellText(w.text), who, w.hasNamePlate ? std::string(w.name) : std::string(), w.nameColour,
                       w.voice, w.advanceMode == MessageWindow::ADVANCE_KEY, w.fixed != 0,
-                      mark && mark->active ? mark->kind : 0});
+                      mark && mark->active ? mark->kind : 0, GetPlayer() ? GetPlayer()->state : -1});
       return true;
     }
     if (r.waitState == WaitState::kChoice && r.activeChoiceMenu) {

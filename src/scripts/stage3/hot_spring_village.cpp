@@ -1,35 +1,169 @@
-// The hot-spring village: the girl who meets the heroine at the gate, the chief's errand and his
-// thanks, and the travelling wizard on her way out.
+// The hot-spring village: the heroine arrives (with the earth spirit who smells the buns, with
+// the wind and water spirits who talk of the bath, or alone), the village girl meets her at the
+// gate and leads her to the chief; as she leaves, the travelling wizard arrives too late in the
+// evening.
 #include <cstdint>
 
+#include "actors/character.h"
+#include "actors/player.h"
+#include "render/palette_modes.h"
+#include "scene/actor_command_slot.h"
 #include "scene/event_runner.h"
 #include "scripts/scene_steps.h"
 #include "scripts/stage3/scenes.h"
 #include "scripts/story_flags.h"
 #include "scripts/story_spirits.h"
+#include "scripts/talk_lines.h"
 #include "shell/bgm.h"
 #include "shell/game_globals.h"
 #include "shell/transition_request.h"
-#include "texts/area_entry.h"
+#include "texts/characters.h"
+#include "texts/stage3.h"
+#include "world/area.h"
+#include "world/entity_pools.h"
 
 namespace stage3 {
 
 namespace {
-constexpr int32_t kVillageGirl = 2001;
-constexpr int32_t kChiefTuneSlot = 11;
-}  // namespace
+namespace t = texts::stage3;
+using story::Facing;
 
-// Stand-ins until their lines are written.
-void VillageArrival(EventRunner&) {}
-void WizardArrival(EventRunner&) {}
-// Stand-in: the chief's house keeps his tune after his request.
-void ChiefRequest(EventRunner&) {
-  MidiTrack* tune = gg.g_MusicSlots[kChiefTuneSlot];
-  LoadMusic(tune);
-  PlayMusic(tune, 1);
+constexpr int32_t kVillageGirl = 2001;
+constexpr int32_t kChiefHouse = 30202;
+// The girl comes up to her here, then runs back toward the chief's house.
+constexpr int32_t kGirlMeetX = 960, kGirlHomeX = 200;
+// The wizard who comes when it is all over, and the evening he comes in.
+constexpr int32_t kWizardKind = 6030, kWizardVariant = 96;
+constexpr int32_t kWizardX = 640, kWizardY = 6240;
+constexpr int32_t kEvening = 1;
+constexpr int16_t kEveningSteps = 300;
+constexpr uint8_t kFirstFaded = 1, kLastFaded = 245;
+constexpr int32_t kWizardTune = 14;
+
+void WithTheEarthSpirit(EventRunner& runner, Player& heroine, Character* girl) {
+  story::CalledSpirit vev = story::CallSpirit(runner, story::kEarthSpirit, 480, -80, Facing::Her);
+  Companion* spirit = vev.spirit;
+  talk::Say(runner, spirit, t::VEV_ALREADY_HERE);
+  talk::HeroineSays(runner, t::HEROINE_WORN_OUT);
+  talk::CloseWindow(runner);
+  talk::HoldMark(&heroine, talk::kIdea);
+  talk::HeroineSays(runner, t::HEROINE_HOT_SPRING_REST);
+  talk::DropMark(&heroine);
+  talk::HoldMark(spirit, talk::kPuzzled);
+  talk::Say(runner, spirit, t::VEV_WHAT_IS_A_HOT_SPRING);
+  talk::DropMark(spirit);
+  talk::HeroineSays(runner, t::HEROINE_ITS_WARM);
+  talk::Say(runner, spirit, t::VEV_ANYTHING_TO_EAT);
+  talk::HeroineSays(runner, t::HEROINE_BUNS);
+  talk::HoldMark(spirit, talk::kHeart);
+  talk::Say(runner, spirit, t::VEV_SMELLS_SWEET);
+  talk::DropMark(spirit);
+  talk::CloseWindow(runner);
+  if (spirit) steps::MoveInto(runner, CMD_WALK_TO, *spirit, 1760, spirit->y, 1);
+  talk::HeroineSays(runner, t::HEROINE_WAIT_VEV);
+  if (spirit) spirit->facing = 0;
+  talk::Say(runner, spirit, t::VEV_CANNOT_WAIT);
+  talk::CloseWindow(runner);
+  talk::PlayMark(runner, girl, talk::kSurprise);
+  if (spirit) spirit->facing = 1;
+  talk::HoldMark(spirit, talk::kFlyingDrops);
+  talk::Say(runner, spirit, t::VEV_SOMEONE_COMING);
+  talk::DropMark(spirit);
+  talk::CloseWindow(runner);
+  story::SendAway(vev);
 }
-// Stand-in: the fire spirit's pact is announced; the request home follows.
-void ChiefThanks(EventRunner& runner) { story::Announce(runner, texts::area_entry::FIRE_SPIRIT_TRUE_PACT); }
+
+void WithTheWindAndWaterSpirits(EventRunner& runner, Player& heroine, Character* girl) {
+  talk::HeroineSays(runner, t::HEROINE_FINALLY);
+  talk::CloseWindow(runner);
+  story::CalledSpirit vuve = story::CallSpirit(runner, story::kWindSpirit, 480, -240, Facing::Her);
+  story::CalledSpirit rur = story::CallSpirit(runner, story::kWaterSpirit, 800, 0, Facing::Her);
+  talk::HeroineSays(runner, t::HEROINE_THIS_IS_THE_VILLAGE);
+  talk::Say(runner, vuve.spirit, t::VUVE_STRANGE_SMELL);
+  talk::HeroineSays(runner, t::HEROINE_HOT_SPRING);
+  talk::Say(runner, rur.spirit, t::RUR_SULPHUR);
+  talk::Say(runner, vuve.spirit, t::VUVE_PUN);
+  talk::HoldMark(&heroine, talk::kSweat);
+  talk::HoldMark(rur.spirit, talk::kSweat);
+  talk::HeroineSays(runner, t::HEROINE_AWKWARD_LAUGH);
+  talk::DropMark(&heroine);
+  talk::DropMark(rur.spirit);
+  talk::HeroineSays(runner, t::HEROINE_ALL_TO_THE_BATH);
+  talk::Say(runner, rur.spirit, t::RUR_PLENTY_OF_MONEY);
+  talk::Say(runner, vuve.spirit, t::VUVE_ALL_FOR_IT);
+  talk::PlayMark(runner, girl, talk::kSurprise);
+  talk::Say(runner, rur.spirit, t::RUR_HUSH);
+  talk::CloseWindow(runner);
+  story::SendAway(vuve);
+  story::SendAway(rur);
+}
+
+void Alone(EventRunner& runner, Character* girl) {
+  talk::HeroineSays(runner, t::HEROINE_SMELLS_HOT_SPRING);
+  talk::HeroineSays(runner, t::HEROINE_VOLCANO_NEAR);
+  talk::CloseWindow(runner);
+  talk::PlayMark(runner, girl, talk::kSurprise);
+}
+
+// The girl runs up, asks whether she is the witch and runs off to the chief. Without the girl in
+// the street there is nobody to meet her: the exchange is left out.
+void GirlMeetsHer(EventRunner& runner, Player& heroine, Character* girl) {
+  if (!girl) return;
+  steps::MoveInto(runner, CMD_WALK_TO, *girl, kGirlMeetX, girl->y, 0);
+  talk::Say(runner, girl, t::GIRL_ARE_YOU_THE_WITCH);
+  talk::HeroineSays(runner, t::HEROINE_I_AM_THE_WITCH);
+  talk::Say(runner, girl, t::GIRL_SO_SOON);
+  talk::Say(runner, girl, t::GIRL_COME_ALONG);
+  talk::CloseWindow(runner);
+  steps::MoveInto(runner, CMD_WALK_TO, *girl, kGirlHomeX, girl->y, 1);
+  talk::HoldMark(&heroine, talk::kFlyingDrops);
+  talk::HeroineSays(runner, t::HEROINE_WAIT_FOR_ME);
+  talk::DropMark(&heroine);
+  talk::CloseWindow(runner);
+}
+
+void VillageArrival(EventRunner& runner) {
+  Player* heroine = GetPlayer();
+  if (!heroine) return;
+  Character* girl = AsCharacter(FindEntityById(kVillageGirl));
+  if (heroine->FindSpiritSlot(story::kEarthSpirit) >= 0)
+    WithTheEarthSpirit(runner, *heroine, girl);
+  else if (heroine->FindSpiritSlot(story::kWindSpirit) >= 0 && heroine->FindSpiritSlot(story::kWaterSpirit) >= 0)
+    WithTheWindAndWaterSpirits(runner, *heroine, girl);
+  else
+    Alone(runner, girl);
+  GirlMeetsHer(runner, *heroine, girl);
+}
+
+// The great wizard the village sent for arrives at dusk, when nobody is waiting any more.
+void WizardArrival(EventRunner& runner) {
+  PlayMusic(nullptr, 0);
+  Area* village = gg.g_CurrentArea;
+  if (village) village->SetGimmickParam(0);  // the torches are lit for the evening
+  Character* wizard = SpawnCharacter(5001, kWizardKind, kWizardVariant, kWizardX, kWizardY, 0,
+                                     texts::characters::WIZARD, 1);
+
+  ComputeModePalette(kEvening, runner.fadeScratch);
+  runner.StartPaletteFade(g_WorkPalette, runner.fadeScratch, kEveningSteps, kFirstFaded, kLastFaded);
+  runner.hudHidden = 1;
+  runner.ScrollCameraTo(0, 3200, 100, 10, 1);
+  runner.RunFrames();
+  SetPaletteModeIfChanged(kEvening);
+  if (village) village->paletteMode = kEvening;
+
+  steps::StartSceneTune(kWizardTune);
+  talk::Say(runner, wizard, t::WIZARD_ANYONE);
+  talk::Say(runner, wizard, t::WIZARD_GREAT_WIZARD);
+  talk::Say(runner, wizard, t::WIZARD_ANYONE_AGAIN);
+  talk::PlayMark(runner, wizard, talk::kPuffs);
+  talk::Say(runner, wizard, t::WIZARD_NOBODY_CAME);
+  if (wizard) wizard->facing = 0;
+  talk::Say(runner, wizard, t::WIZARD_GOING_HOME);
+  talk::CloseWindow(runner);
+  steps::EndSceneTune(kWizardTune);
+}
+
+}  // namespace
 
 void EnterVillageStreet(EventRunner& runner) {
   if (runner.GetFlag(flags::kFireQuest) != 0) {
@@ -39,25 +173,7 @@ void EnterVillageStreet(EventRunner& runner) {
   }
   runner.FadeInArea(1);
   VillageArrival(runner);
-  gg.RequestTransition(0, 30202, 0, shell::TransitionKind::kMoveInPlay);
-}
-
-void EnterChiefHouse(EventRunner& runner) {
-  const int32_t quest = runner.GetFlag(flags::kFireQuest);
-  if (quest == 0) {
-    runner.FadeInArea(0);
-    ChiefRequest(runner);  // leaves the chief's tune playing
-    runner.SetFlag(flags::kFireQuest, flags::kFireQuestAsked, 0);
-  } else if (quest == flags::kFireQuestBossBeaten) {
-    runner.FadeInArea(1);
-    runner.SetFlag(flags::kChapter, runner.GetFlag(flags::kChapter) + 1, 0);
-    runner.MarkFlagDone(flags::kStageVolcano);
-    runner.SetFlag(flags::kFireQuest, flags::kFireQuestThanked, 0);
-    ChiefThanks(runner);
-    gg.RequestTransition(0, steps::kTeacherHouse, 0, shell::TransitionKind::kSaveAndLeave);
-  } else {
-    steps::EnterPlainly(runner);
-  }
+  gg.RequestTransition(0, kChiefHouse, 0, shell::TransitionKind::kMoveInPlay);
 }
 
 void LeaveVillageStreet(EventRunner& runner) {

@@ -8,23 +8,16 @@ namespace stage3 {
 
 // Entering.
 void EnterVillageStreet(EventRunner& runner);  // 30200: the girl who meets her, the first time
-void VillageArrival(EventRunner& runner);
 void EnterChiefHouse(EventRunner& runner);     // 30202: the chief's request, later his thanks
-void ChiefRequest(EventRunner& runner);
-void ChiefThanks(EventRunner& runner);
 void EnterFireSpiritRoom(EventRunner& runner);  // 30306: the fire spirit waits there
 void FireMagicLesson(EventRunner& runner);      // 30400, once, brings the area in
 void CliffAdvice(EventRunner& runner);          // 30402, once
 void EnterSalamanderRoom(EventRunner& runner);  // 30501: the boss room
-void SalamanderMeeting(EventRunner& runner);    // 30501, the first time
 
 // Leaving.
 void LeaveVillageStreet(EventRunner& runner);     // 30200: the question, the travelling wizard
-void WizardArrival(EventRunner& runner);
 void LeaveVolcanoEntrance(EventRunner& runner);   // 30300: the remark at the way in
-void VolcanoEntranceRemark(EventRunner& runner);
 void LeaveFireSpiritRoom(EventRunner& runner);    // 30306: the fire spirit joins
-void FireSpiritMeeting(EventRunner& runner);
 void LeaveSalamanderRoom(EventRunner& runner);    // 30501: the fanfare, back to the chief
 
 }  // namespace stage3

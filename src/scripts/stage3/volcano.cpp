@@ -1,27 +1,34 @@
-// The volcano: the fire-magic lesson, the cliff, the Salamander in its lava and the fire spirit
-// waiting in its room.
+// The volcano: the remark at its way in, the fire-magic lesson the heroine gives in the fire
+// spirit's place, his advice at the cliff, and the Salamander in its lava bath.
 #include <cstdint>
 
 #include "actors/character.h"
-#include "actors/companion.h"
-#include "actors/spirits.h"
+#include "actors/player.h"
 #include "scene/actor_command_slot.h"
 #include "scene/event_runner.h"
 #include "scripts/scene_steps.h"
 #include "scripts/stage3/scenes.h"
 #include "scripts/story_flags.h"
 #include "scripts/story_spirits.h"
-#include "shell/game.h"
+#include "scripts/talk_lines.h"
 #include "shell/game_globals.h"
 #include "shell/transition_request.h"
 #include "texts/area_exit.h"
+#include "texts/stage3.h"
+#include "world/entity_pools.h"
 
 namespace stage3 {
 
 namespace {
+namespace t = texts::stage3;
+using story::Facing;
 
 constexpr int32_t kSalamander = 6830;
 constexpr int32_t kSalamanderFighting = 29;
+constexpr int32_t kExplainingPose = 4;
+constexpr int32_t kMeetingTune = 14;
+constexpr int32_t kLessonTune = 15;
+constexpr int32_t kPause = 100;
 
 // The items that rise out of the lava as the Salamander weakens: where, and at what share of its
 // hit points.
@@ -32,32 +39,88 @@ constexpr steps::BossTrigger kSalamanderTriggers[] = {
     {steps::kMagicRefill, 4800, 1920, 30},
 };
 
-// Where the Salamander comes up to fight.
-void RiseToFight(EventRunner& runner, Character& salamander) {
-  steps::MoveInto(runner, CMD_FLY_TO, salamander, 3000, 5600, 0);
+// Its flight out of the lava on the first meeting, the camera following it up: where it flies
+// and which way it looks on arriving.
+struct Flight {
+  int32_t x, y, facing;
+};
+constexpr Flight kOutOfTheLava[] = {{4000, 8000, 0}, {2000, 9600, 1}, {4000, 8000, 1}};
+constexpr Flight kUpToTheHeroine[] = {{4000, 4000, 0}, {3000, 4800, 0}};
+
+void Fly(EventRunner& runner, Character& salamander, const Flight& f) {
+  steps::MoveInto(runner, CMD_FLY_TO, salamander, f.x, f.y, f.facing);
+}
+
+void SalamanderMeeting(EventRunner& runner, Character& salamander) {
+  Player* heroine = GetPlayer();
+  steps::StartSceneTune(kMeetingTune);
+  runner.ScrollCameraTo(0, 5000, 10, 20, 1);
+  for (const Flight& f : kOutOfTheLava) Fly(runner, salamander, f);
+  runner.ScrollCameraTo(0, 2560, 10, 10, 1);
+  for (const Flight& f : kUpToTheHeroine) Fly(runner, salamander, f);
+
+  talk::HoldMark(&salamander, talk::kSong);
+  talk::SayAs(runner, &salamander, t::UNKNOWN_SPEAKER, t::SALAMANDER_HOT_BATH);
+  talk::DropMark(&salamander);
+  talk::CloseWindow(runner);
+
+  story::CalledSpirit vudo = story::CallSpirit(runner, story::kFireSpirit, 640, -320, Facing::HerWay);
+  talk::Say(runner, vudo.spirit, t::VUDO_A_SALAMANDER);
+  talk::HeroineSays(runner, t::HEROINE_ITS_RAMPAGE);
+  talk::Say(runner, &salamander, t::SALAMANDER_HUMAN_SHRIMP);
+  talk::HoldMark(heroine, talk::kPuffs);
+  talk::HeroineSays(runner, t::HEROINE_SHRIMP);
+  talk::HeroineSays(runner, t::HEROINE_YOUR_FAULT);
+  talk::HeroineSays(runner, t::HEROINE_IF_IT_ERUPTS);
+  talk::DropMark(heroine);
+  talk::Say(runner, &salamander, t::SALAMANDER_DONT_CARE);
+  talk::Say(runner, &salamander, t::SALAMANDER_MY_BATH);
+  talk::Say(runner, &salamander, t::SALAMANDER_HURT_YOU);
+  steps::EndSceneTune(kMeetingTune);
+  talk::Say(runner, vudo.spirit, t::VUDO_COMING);
+  talk::CloseWindow(runner);
+  story::SendAway(vudo);
 }
 
 }  // namespace
 
-// Stand-ins until their lines are written.
-void CliffAdvice(EventRunner&) {}
-void VolcanoEntranceRemark(EventRunner&) {}
-void FireMagicLesson(EventRunner& runner) { runner.FadeInArea(1); }
-// Stand-in: the Salamander rises out of the lava to where it fights.
-void SalamanderMeeting(EventRunner& runner) {
-  if (Character* salamander = gg.g_Boss) RiseToFight(runner, *salamander);
-}
-// Stand-in: the fire spirit waiting in its room goes with her.
-void FireSpiritMeeting(EventRunner& runner) {
-  story::JoinSpirit(runner, story::kFireSpirit, texts::area_exit::FIRE_SPIRIT_JOINS);
+void FireMagicLesson(EventRunner& runner) {
+  runner.hudHidden = 1;
+  runner.FadeInArea(0);
+  steps::StartSceneTune(kLessonTune);
+  Player* heroine = GetPlayer();
+  story::CalledSpirit vudo = story::CallSpirit(runner, story::kFireSpirit, 640, 0, Facing::Her);
+  if (heroine && vudo.spirit) {
+    Companion& spirit = *vudo.spirit;
+    heroine->state = kExplainingPose;
+    heroine->subState = 0;
+    heroine->stateTimer = 0;
+    talk::HeroineSays(runner, t::HEROINE_IN_HIS_PLACE);
+    talk::HeroineSays(runner, t::HEROINE_NO_WORRY);
+    talk::HeroineSays(runner, t::HEROINE_A_LITTLE_QUIET);
+    spirit.facing = 1;
+    talk::HoldMark(&spirit, talk::kFlyingDrops);
+    talk::Say(runner, &spirit, t::SILENCE);
+    talk::DropMark(&spirit);
+    talk::HeroineSays(runner, t::HEROINE_MAGIC_AHEAD);
+    talk::HeroineSays(runner, t::HEROINE_MAGIC_UP);
+    talk::HeroineSays(runner, t::HEROINE_MAGIC_DOWN);
+    heroine->StandFacing(1);
+    talk::HeroineSays(runner, t::HEROINE_YOUR_PART);
+    talk::Say(runner, &spirit, t::VUDO_CURT);
+    talk::CloseWindow(runner);
+    story::SendAway(vudo);
+  }
+  steps::EndSceneTune(kLessonTune);
 }
 
-void EnterFireSpiritRoom(EventRunner& runner) {
-  steps::StopStageTimer();
-  // The fire spirit waits in its room for the exit scene, where it joins her.
-  Companion* spirit = nullptr;
-  SpawnCompanion(story::kFireSpirit, 10240, 4160, 0, &spirit);
-  steps::EnterPlainly(runner);
+void CliffAdvice(EventRunner& runner) {
+  story::CalledSpirit vudo = story::CallSpirit(runner, story::kFireSpirit, 640, 0, Facing::Her);
+  if (!vudo.spirit) return;
+  talk::Say(runner, vudo.spirit, t::VUDO_GREAT_MAGIC);
+  talk::HeroineSays(runner, t::HEROINE_WILL_TRY);
+  talk::CloseWindow(runner);
+  story::SendAway(vudo);
 }
 
 void EnterSalamanderRoom(EventRunner& runner) {
@@ -65,10 +128,10 @@ void EnterSalamanderRoom(EventRunner& runner) {
   Character* salamander = steps::SetUpBoss(runner, kSalamander, 6400, 10000);
   steps::AddBossTriggers(kSalamanderTriggers);
   if (runner.GetFlag(flags::kSalamanderMet) == 0) {
-    SalamanderMeeting(runner);
+    if (salamander) SalamanderMeeting(runner, *salamander);
     runner.SetFlag(flags::kSalamanderMet, 1, 1);
   } else if (salamander) {
-    RiseToFight(runner, *salamander);
+    Fly(runner, *salamander, {3000, 5600, 0});
   }
   if (salamander) {
     salamander->state = kSalamanderFighting;
@@ -80,13 +143,29 @@ void EnterSalamanderRoom(EventRunner& runner) {
 
 void LeaveVolcanoEntrance(EventRunner& runner) {
   if (runner.GetFlag(flags::kVolcanoRemark) != 0) return;
-  VolcanoEntranceRemark(runner);
+  Player* heroine = GetPlayer();
+  runner.hudHidden = 1;
+  runner.WaitFrames(kPause);
+  runner.RunFrames();
+  // The water spirit stays out after the remark.
+  story::CalledSpirit rur = story::CallSpirit(runner, story::kWaterSpirit, 640, 0, Facing::Her);
+  if (Companion* spirit = rur.spirit) {
+    talk::OpenTalk(runner, spirit);
+    talk::Say(runner, spirit, t::RUR_VERY_HOT);
+    talk::HeroineSays(runner, t::HEROINE_BY_THE_CRATER);
+    talk::PlayMark(runner, spirit, talk::kIdea);
+    talk::Say(runner, spirit, t::RUR_INTO_THE_VOLCANO);
+    talk::HoldMark(heroine, talk::kFlyingDrops);
+    talk::HoldMark(spirit, talk::kFlyingDrops);
+    talk::HeroineSays(runner, t::HEROINE_HOTTER_INSIDE);
+    talk::DropMark(heroine);
+    talk::DropMark(spirit);
+  } else {
+    talk::FrameSpeaker(runner, heroine);
+    talk::HeroineSays(runner, t::HEROINE_WAY_IN_ALONE);
+  }
+  talk::CloseWindow(runner);
   runner.SetFlag(flags::kVolcanoRemark, 1, 1);
-}
-
-void LeaveFireSpiritRoom(EventRunner& runner) {
-  FireSpiritMeeting(runner);
-  steps::RunStageTimer();
 }
 
 void LeaveSalamanderRoom(EventRunner& runner) {

@@ -8,6 +8,7 @@
 
 #include "scene/save_game.h"
 #include "texts/area_exit.h"
+#include "texts/stage3.h"
 
 namespace {
 
@@ -150,21 +151,34 @@ TEST_F(AreaExitKeysTest, LeaveQuestionAnsweredBothWays) {
     bool yes;
     Request after;
     int32_t timerOn;
+    const char* lastText;  // the window's text at the end
   };
+  // "はい" in the village brings the travelling wizard, whose lines are read by more taps: last,
+  // so that no tap is left over for another case.
+  const char* const question = texts::area_exit::LEAVE_QUESTION;
   const Case cases[] = {
-      {30200, true, kOuter, 0},  {30200, false, kNone, 0}, {40303, false, kNone, 0},
-      {50307, false, kNone, 0},  {50502, true, kDoor, 1},  {50502, false, kNone, 0},
+      {30200, false, kNone, 0, question}, {40303, false, kNone, 0, question}, {50307, false, kNone, 0, question},
+      {50502, true, kDoor, 1, question},  {50502, false, kNone, 0, question},
+      {30200, true, kOuter, 0, texts::stage3::WIZARD_GOING_HOME},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.area << (c.yes ? " yes" : " no"));
-    if (c.yes)
+    if (c.area == 30200 && c.yes) {
+      std::vector<sys::ScriptedInput> in;
+      for (uint32_t t = Elapsed() + 3000; t < Elapsed() + 40000; t += 400) {
+        in.push_back({sys::ScriptedInput::Key, start + t, kKeyEnter, true, 0});
+        in.push_back({sys::ScriptedInput::Key, start + t + 20, kKeyEnter, false, 0});
+      }
+      host->ScheduleInput(in);
+    } else if (c.yes) {
       Keys(Elapsed() + 3000, 400, {kKeyEnter});
-    else
+    } else {
       Keys(Elapsed() + 3000, 400, {kKeyDown, kKeyEnter});
+    }
     Leave(c.area, c.area == 50502 ? kDoor : kOuter);
     ExpectRequest(c.after);
     EXPECT_EQ(gg.g_StageTimer.on, c.timerOn);
-    EXPECT_EQ(WindowText(), texts::area_exit::LEAVE_QUESTION);
+    EXPECT_EQ(WindowText(), c.lastText);
     EXPECT_EQ(GetPlayer()->facing, 1);
     EXPECT_EQ(runner->activeMessageWindow, nullptr);
   }

@@ -1,0 +1,121 @@
+// The village chief's house: his request that she meet the fire spirit in the volcano, and, once
+// the Salamander is beaten, his thanks, the fire spirit's true pact before the villagers' eyes
+// and the end of the chapter.
+#include <cstdint>
+
+#include "actors/character.h"
+#include "actors/player.h"
+#include "scene/event_runner.h"
+#include "scripts/scene_steps.h"
+#include "scripts/stage3/scenes.h"
+#include "scripts/story_flags.h"
+#include "scripts/story_spirits.h"
+#include "scripts/talk_lines.h"
+#include "shell/game_globals.h"
+#include "shell/transition_request.h"
+#include "texts/stage3.h"
+#include "world/entity_pools.h"
+
+namespace stage3 {
+
+namespace {
+namespace t = texts::stage3;
+using story::Facing;
+
+constexpr int32_t kChief = 2201, kGirl = 2202, kVillager = 2203;
+constexpr int32_t kChiefTune = 11;
+
+Character* Find(int32_t id) { return AsCharacter(FindEntityById(id)); }
+
+// The chief's tune keeps playing after his request.
+void ChiefRequest(EventRunner& runner) {
+  Player* heroine = GetPlayer();
+  Character* chief = Find(kChief);
+  Character* girl = Find(kGirl);
+  steps::StartSceneTune(kChiefTune);
+  if (heroine && chief) heroine->FaceToward(*chief);
+  talk::Say(runner, girl, t::GIRL_BROUGHT_THE_WITCH);
+  talk::Say(runner, chief, t::CHIEF_SO_YOUNG);
+  talk::Say(runner, chief, t::CHIEF_LISTEN);
+  talk::HoldMark(heroine, talk::kFlyingDrops);
+  talk::HeroineSays(runner, t::HEROINE_UM);
+  talk::DropMark(heroine);
+  talk::Say(runner, chief, t::CHIEF_EARTHQUAKES);
+  talk::Say(runner, chief, t::CHIEF_THE_FIRE_SPIRIT);
+  talk::PlayMark(runner, heroine, talk::kSurprise);
+  talk::Say(runner, chief, t::CHIEF_SPIRIT_ANGRY);
+  talk::Say(runner, chief, t::CHIEF_NOT_DEAD);
+  talk::Say(runner, chief, t::CHIEF_ERUPTION);
+  talk::Say(runner, chief, t::CHIEF_SACRIFICE);
+  talk::Say(runner, chief, t::CHIEF_NOT_IN_MY_TIME);
+  talk::HeroineSays(runner, t::HEROINE_REFUSE);
+  talk::Say(runner, chief, t::CHIEF_ASK_A_WITCH);
+  talk::Say(runner, chief, t::CHIEF_LEARN_WHY);
+  talk::Say(runner, chief, t::CHIEF_WILL_YOU);
+  talk::HeroineSays(runner, t::HEROINE_ACCEPT);
+  talk::Say(runner, girl, t::GIRL_VOLCANO_TO_THE_RIGHT);
+  talk::HeroineSays(runner, t::HEROINE_THANK_YOU);
+  talk::CloseWindow(runner);
+}
+
+// One of the household cries out at the sight of the fire spirit.
+void CriesOut(EventRunner& runner, Character* who, const char* text) {
+  talk::HoldMark(who, talk::kFlyingDrops);
+  talk::Say(runner, who, text);
+}
+
+void ChiefThanks(EventRunner& runner) {
+  Player* heroine = GetPlayer();
+  Character* chief = Find(kChief);
+  Character* girl = Find(kGirl);
+  Character* villager = Find(kVillager);
+  if (heroine && chief) heroine->FaceToward(*chief);
+  talk::Say(runner, chief, t::CHIEF_SALAMANDER);
+  talk::Say(runner, chief, t::CHIEF_MISUNDERSTANDING);
+  talk::Say(runner, chief, t::CHIEF_REWARD);
+  talk::HeroineSays(runner, t::HEROINE_NO_REWARD);
+
+  story::CalledSpirit vudo = story::CallSpirit(runner, story::kFireSpirit, 320, -320, Facing::Her);
+  talk::Say(runner, vudo.spirit, t::SILENCE);
+  if (vudo.spirit) talk::HeroineSays(runner, t::HEROINE_WHATS_WRONG);
+  CriesOut(runner, girl, t::GIRL_FIRE_SPIRIT);
+  CriesOut(runner, chief, t::CHIEF_BEFORE_US);
+  CriesOut(runner, villager, t::VILLAGER_THE_REAL_ONE);
+  for (Character* who : {girl, chief, villager}) talk::DropMark(who);
+  talk::Say(runner, vudo.spirit, t::VUDO_DECIDED);
+  if (vudo.spirit) {
+    talk::HeroineSays(runner, t::HEROINE_WHY);
+    talk::Say(runner, vudo.spirit, t::VUDO_DID_NOT_NOTICE);
+    talk::Say(runner, vudo.spirit, t::VUDO_GROW_STRONGER);
+    talk::HeroineSays(runner, t::HEROINE_DELIGHTED);
+    talk::HoldMark(heroine, talk::kHeart);
+    talk::HeroineSays(runner, t::HEROINE_COUNT_ON_YOU);
+    talk::DropMark(heroine);
+    talk::Say(runner, vudo.spirit, t::VUDO_AWKWARD);
+  }
+  talk::CloseWindow(runner);
+  story::SendAway(vudo);
+  story::Announce(runner, t::FIRE_SPIRIT_TRUE_PACT);
+}
+
+}  // namespace
+
+void EnterChiefHouse(EventRunner& runner) {
+  const int32_t quest = runner.GetFlag(flags::kFireQuest);
+  if (quest == 0) {
+    runner.FadeInArea(0);
+    ChiefRequest(runner);
+    runner.SetFlag(flags::kFireQuest, flags::kFireQuestAsked, 0);
+  } else if (quest == flags::kFireQuestBossBeaten) {
+    runner.FadeInArea(1);
+    runner.SetFlag(flags::kChapter, runner.GetFlag(flags::kChapter) + 1, 0);
+    runner.MarkFlagDone(flags::kStageVolcano);
+    runner.SetFlag(flags::kFireQuest, flags::kFireQuestThanked, 0);
+    ChiefThanks(runner);
+    gg.RequestTransition(0, steps::kTeacherHouse, 0, shell::TransitionKind::kSaveAndLeave);
+  } else {
+    steps::EnterPlainly(runner);
+  }
+}
+
+}  // namespace stage3

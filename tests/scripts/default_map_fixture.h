@@ -1,0 +1,47 @@
+// The default maps of the area catalogue loaded one area at a time, with a camera and a scene
+// director for what the area's entities ask of them; the pools made fresh for each test.
+#pragma once
+#include <gtest/gtest.h>
+
+#include "scene/event_runner.h"
+#include "shell/game.h"
+#include "shell/game_globals.h"
+#include "shell/progress_record.h"
+#include "world/area.h"
+#include "world/camera.h"
+#include "world/entity_pools.h"
+
+class DefaultMapTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    Game game;
+    ASSERT_TRUE(game.BuildAreaCatalog());
+  }
+  static void TearDownTestSuite() { FreeAreaCatalog(); }
+  void SetUp() override {
+    CreateEntityPools();
+    gg.g_Camera = &camera;
+    gg.g_EventRunner = &runner;
+    shell::FillNewGameProgress(gg.g_Progress, 2);
+    gg.g_FatalMessage.clear();
+  }
+  void TearDown() override {
+    if (area && gg.g_CurrentArea == area) area->Unload();
+    FreeEntityPools();
+    gg.g_Camera = nullptr;
+    gg.g_EventRunner = nullptr;
+    gg.g_CurrentArea = nullptr;
+  }
+  // The area of that id loaded from its map (the one loaded before unloaded first).
+  void Load(int32_t areaId) {
+    if (area && gg.g_CurrentArea == area) area->Unload();
+    area = gg.FindArea(areaId);
+    ASSERT_NE(area, nullptr);
+    area->Load();
+    ASSERT_TRUE(gg.g_FatalMessage.empty()) << gg.g_FatalMessage;
+  }
+
+  Camera camera;
+  EventRunner runner;
+  Area* area = nullptr;
+};
