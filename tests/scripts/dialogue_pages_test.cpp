@@ -12,6 +12,7 @@
 #include "texts/teacher.h"
 #include "texts/touch.h"
 #include "texts/goblins.h"
+#include "texts/stage4.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ const DialogueTable kDialogue[] = {
     {"teacher", std::span<const Entry>(texts::teacher::kEntries)},
     {"touch", std::span<const Entry>(texts::touch::kEntries)},
     {"goblins", std::span<const Entry>(texts::goblins::kEntries)},
+    {"stage4", std::span<const Entry>(texts::stage4::kEntries)},
 };
 
 // True when the text, typed whole in a window of that many lines, never scrolled its first line

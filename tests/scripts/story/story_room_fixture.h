@@ -53,6 +53,8 @@ class StoryRoomTest : public SceneHostTest {
       return false;
     };
     Hooks().startRequestedBgm = []() -> void* { return StartRequestedBgm(); };
+    // The tunes here are silent: they start and end at once.
+    Hooks().pollTune = [](MidiTrack* t) { t->PollEvents(); };
     area->cols = kCols;
     area->rows = kRows;
     area->width = kCols * 320;
@@ -105,6 +107,7 @@ class StoryRoomTest : public SceneHostTest {
     said.clear();
     played.clear();
     fades.clear();
+    statesSeen.clear();
     shaken = false;
     return runner->PlayScene(SCENE_AREA_ENTRY, nullptr);
   }
@@ -130,6 +133,7 @@ class StoryRoomTest : public SceneHostTest {
     if (r.fadeActive && r.fadeStep == 1)
       fades.push_back({r.fadeSteps, r.fadeFirst, r.fadeLast, r.fadeSource ? r.fadeSource[1].red : -1});
     if (gg.g_Camera && gg.g_Camera->shakeSwings > 0) shaken = true;
+    if (const Player* p = GetPlayer()) statesSeen.push_back(p->state);
   }
 
   // The text as the window holds it.
@@ -165,6 +169,7 @@ class StoryRoomTest : public SceneHostTest {
   std::vector<SaidLine> said;
   std::vector<const MidiTrack*> played;
   std::vector<FadeSeen> fades;
+  std::vector<int32_t> statesSeen;  // the heroine's state on each step
   bool shaken = false;
   bool inMessage = false;
   int32_t watchedSteps = 0;
