@@ -28,7 +28,14 @@ class BossRoomPlay : public ::testing::TestWithParam<int> {};
 TEST_P(BossRoomPlay, TheBossReachesAHeroineWhoOnlyStands) {
   const int area = GetParam();
   const auto dir = MakeTempFolder(("tesari_boss_fights_" + std::to_string(area)).c_str());
-  std::ofstream(dir / "none.keys") << "# she does nothing\n";
+  // The goblin tank's first meeting is a talk: its lines are read through with Return, a key that
+  // does nothing in play, and the fight is watched from its end.
+  const int talkMs = area == 40601 ? 30000 : 0;
+  {
+    std::ofstream keys(dir / "none.keys");
+    keys << "# she does nothing but read\n";
+    for (int ms = 8000; ms < talkMs; ms += 250) keys << ms << " down RETURN\n" << ms + 30 << " up RETURN\n";
+  }
   auto heartsAt = [&](int ms, std::string* state) {
     const auto user = dir / ("usr" + std::to_string(ms));
     std::filesystem::create_directories(user);
@@ -41,8 +48,8 @@ TEST_P(BossRoomPlay, TheBossReachesAHeroineWhoOnlyStands) {
     return Field(*state, "hp");
   };
   std::string early, late;
-  const int before = heartsAt(9000, &early);  // play has just begun
-  const int after = heartsAt(30000, &late);
+  const int before = heartsAt(talkMs + 9000, &early);  // play has just begun
+  const int after = heartsAt(talkMs + 30000, &late);
   EXPECT_GT(before, 0) << early;
   // Either she has fewer hearts, or the boss has beaten her and play has left its room.
   if (Field(late, "area") == area) {
