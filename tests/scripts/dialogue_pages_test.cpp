@@ -13,6 +13,7 @@
 #include "texts/touch.h"
 #include "texts/goblins.h"
 #include "texts/stage4.h"
+#include "texts/stage5.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ const DialogueTable kDialogue[] = {
     {"touch", std::span<const Entry>(texts::touch::kEntries)},
     {"goblins", std::span<const Entry>(texts::goblins::kEntries)},
     {"stage4", std::span<const Entry>(texts::stage4::kEntries)},
+    {"stage5", std::span<const Entry>(texts::stage5::kEntries)},
 };
 
 // True when the text, typed whole in a window of that many lines, never scrolled its first line

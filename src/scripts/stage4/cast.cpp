@@ -98,6 +98,10 @@ void SayAs(EventRunner& runner, Entity* speaker, const char* plate, const char* 
   runner.RunFrames();
 }
 
+void Face(Entity* actor, int32_t facing) {
+  if (actor) actor->facing = facing;
+}
+
 void CloseWindow(EventRunner& runner) { runner.ShowMessageWindow(nullptr); }
 
 void PlayMarks(EventRunner& runner, std::initializer_list<Entity*> actors, int32_t mark) {

@@ -48,6 +48,8 @@ void EndTune(int32_t slot);
 
 // A line of the speaker under another plate (its own colour and voice); nothing without it.
 void SayAs(EventRunner& runner, Entity* speaker, const char* plate, const char* text);
+// The actor looks that way (0 left, 1 right); nothing without it.
+void Face(Entity* actor, int32_t facing);
 // The message window closed before moves and pauses.
 void CloseWindow(EventRunner& runner);
 // The same mark over every actor given, waited out together.

@@ -15,25 +15,6 @@ constexpr int32_t kVanishing = 19;
 
 class Stage4Test : public StoryRoomTest {
  protected:
-  // A fresh room with that id, the heroine standing at (3200, floor) owning the spirits given;
-  // those in `out` are already out beside her.
-  void Room(int32_t id, std::vector<int32_t> spirits, std::vector<int32_t> out = {}) {
-    FreeEntityPools();
-    CreateEntityPools();
-    gg.RequestTransition(0, 0, 0, 0);
-    gg.g_StageTimer = StageTimer{1, 10000, 10000, 0};
-    PlaceHeroine(id, 3200, 14 * 320, spirits);
-    for (int32_t kind : out) {
-      Companion* c = GetPlayer()->SummonSpirit(GetPlayer()->FindSpiritSlot(kind));
-      ASSERT_NE(c, nullptr);
-      for (int i = 0; i < 1000 && c->state != 0; ++i) c->Update();
-    }
-  }
-  std::vector<std::string> Texts() const {
-    std::vector<std::string> v;
-    for (const SaidLine& l : said) v.push_back(l.text);
-    return v;
-  }
   static std::vector<std::string> Lines(std::initializer_list<const char*> texts) {
     std::vector<std::string> v;
     for (const char* t : texts) v.push_back(t);
