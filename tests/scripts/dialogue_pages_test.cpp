@@ -24,6 +24,8 @@
 #include "texts/town_street.h"
 #include "texts/town_talk.h"
 #include "texts/goblins.h"
+#include "texts/stage4.h"
+#include "texts/stage5.h"
 
 namespace {
 
@@ -55,6 +57,8 @@ const DialogueTable kDialogue[] = {
     {"stage2", std::span<const Entry>(texts::stage2::kEntries)},
     {"stage3", std::span<const Entry>(texts::stage3::kEntries)},
     {"goblins", std::span<const Entry>(texts::goblins::kEntries)},
+    {"stage4", std::span<const Entry>(texts::stage4::kEntries)},
+    {"stage5", std::span<const Entry>(texts::stage5::kEntries)},
 };
 
 // True when the text, typed whole in a window of that many lines, never scrolled its first line

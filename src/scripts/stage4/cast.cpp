@@ -91,6 +91,17 @@ void EndTune(int32_t slot) {
   if (MidiTrack* tune = gg.g_MusicSlots[slot]) UnloadMusic(tune);
 }
 
+void SayAs(EventRunner& runner, Entity* speaker, const char* plate, const char* text) {
+  if (!speaker) return;
+  runner.ShowMessageWindow(&runner.messageWindow);
+  runner.messageWindow.Say(text, speaker, plate, speaker->nameColour, speaker->voice, 1, 1);
+  runner.RunFrames();
+}
+
+void Face(Entity* actor, int32_t facing) {
+  if (actor) actor->facing = facing;
+}
+
 void CloseWindow(EventRunner& runner) { runner.ShowMessageWindow(nullptr); }
 
 void PlayMarks(EventRunner& runner, std::initializer_list<Entity*> actors, int32_t mark) {
@@ -118,9 +129,9 @@ void Order(EventRunner& runner, int32_t command, Entity* actor, int32_t x, int32
   runner.QueueActorMove(command, actor, x, y, facing, nullptr);
 }
 
-void WaitForOrders(EventRunner& runner) {
+void WaitForOrders(EventRunner& runner, int32_t maxSteps) {
   // Step by step, so that an actor that cannot make its move does not hold the scene for ever.
-  for (int32_t step = 0; step < kMoveSteps && Busy(runner); ++step) {
+  for (int32_t step = 0; step < maxSteps && Busy(runner); ++step) {
     runner.WaitFrames(1);
     runner.RunFrames();
   }

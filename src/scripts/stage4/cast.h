@@ -46,6 +46,10 @@ void NameGoblin(Entity* goblin, int which);
 void StartTune(int32_t slot);
 void EndTune(int32_t slot);
 
+// A line of the speaker under another plate (its own colour and voice); nothing without it.
+void SayAs(EventRunner& runner, Entity* speaker, const char* plate, const char* text);
+// The actor looks that way (0 left, 1 right); nothing without it.
+void Face(Entity* actor, int32_t facing);
 // The message window closed before moves and pauses.
 void CloseWindow(EventRunner& runner);
 // The same mark over every actor given, waited out together.
@@ -55,9 +59,9 @@ void HoldMark(Entity* actor, int32_t mark);
 void DropMark(Entity* actor);
 // The actor's move order (walk, run) to a place, facing that way at the end; nothing without it.
 void Order(EventRunner& runner, int32_t command, Entity* actor, int32_t x, int32_t y, int32_t facing);
-// The frames until every order given has been carried out, or kMoveSteps logic steps at most:
+// The frames until every order given has been carried out, or `maxSteps` logic steps at most:
 // an actor still on its way then is put at its place.
-void WaitForOrders(EventRunner& runner);
 inline constexpr int32_t kMoveSteps = 600;
+void WaitForOrders(EventRunner& runner, int32_t maxSteps = kMoveSteps);
 
 }  // namespace cast

@@ -1,31 +1,121 @@
-// The gnome village and the way to the underground temple, and the sealed pit the goblins throw
-// the heroine into.
+// The gnome village: the two gnomes at the way down, the gnome who welcomes the heroine at the
+// village's entrance, and the way on to the underground temple, where her companions talk before
+// she goes down.
 #include <cstdint>
 
+#include "actors/companion.h"
 #include "actors/player.h"
 #include "scene/event_runner.h"
+#include "scene/scene_kinds.h"
 #include "scripts/scene_steps.h"
+#include "scripts/stage4/cast.h"
 #include "scripts/stage4/scenes.h"
 #include "scripts/story_flags.h"
+#include "scripts/story_spirits.h"
+#include "scripts/talk_lines.h"
+#include "shell/bgm.h"
 #include "shell/game_globals.h"
+#include "texts/stage4.h"
+#include "world/camera.h"
 #include "world/entity.h"
 #include "world/entity_pools.h"
 
 namespace stage4 {
 
 namespace {
+constexpr int32_t kFirstGnome = 40101, kSecondGnome = 40102;
+constexpr int32_t kGateGnome = 40301;
 constexpr int32_t kTempleBarrier = 40390;
+constexpr int32_t kMeetingTune = 11;
+constexpr int32_t kPause = 100;
+constexpr int16_t kWelcomeFade = 100;
+constexpr int32_t kWelcomePause = 50;
+constexpr int32_t kRight = 1, kLeft = 0;
+
+bool Owns(const Player& heroine, int32_t kind) { return heroine.FindSpiritSlot(kind) >= 0; }
+
+// The wind spirit leads the talk, the water and fire spirits join in when she has them.
+void TempleTalkWithTheWindSpirit(EventRunner& runner, Player& heroine) {
+  using namespace texts::stage4;
+  heroine.facing = kRight;
+  const cast::Called wind = cast::CallSpirit(runner, story::kWindSpirit, 480, 240, cast::Facing::TowardHer);
+  const cast::Called water = cast::CallSpirit(runner, story::kWaterSpirit, -480, 0, cast::Facing::HerWay);
+  const cast::Called fire = cast::CallSpirit(runner, story::kFireSpirit, 800, 0, cast::Facing::TowardHer);
+  cast::WaitForOrders(runner);
+  if (fire.spirit) talk::Say(runner, fire.spirit, TEMPLE_FIRE_LEADS);
+  else talk::HeroineSays(runner, TEMPLE_HEROINE_LEADS);
+  talk::Say(runner, wind.spirit, TEMPLE_WIND_BAD_FEELING);
+  talk::Say(runner, wind.spirit, TEMPLE_WIND_GIVE_UP);
+  talk::HeroineSays(runner, TEMPLE_HEROINE_SCARED);
+  cast::HoldMark(wind.spirit, talk::kFlyingDrops);
+  talk::Say(runner, wind.spirit, TEMPLE_WIND_DENIES);
+  cast::DropMark(wind.spirit);
+  talk::HeroineSays(runner, TEMPLE_HEROINE_DOUBTS);
+  if (water.spirit) {
+    heroine.facing = kLeft;
+    talk::Say(runner, water.spirit, TEMPLE_WATER_GOBLINS);
+    talk::HeroineSays(runner, TEMPLE_HEROINE_EVEN_RUR);
+    heroine.facing = kRight;
+  }
+  talk::HeroineSays(runner, TEMPLE_HEROINE_CHEER);
+  cast::CloseWindow(runner);
+  cast::PlayMarks(runner, {wind.spirit, water.spirit, fire.spirit}, talk::kSweat);
+  talk::Say(runner, wind.spirit, TEMPLE_WIND_ENERGETIC);
+}
+
+void TempleTalkWithTheWaterSpirit(EventRunner& runner) {
+  using namespace texts::stage4;
+  const cast::Called water = cast::CallSpiritAndWait(runner, story::kWaterSpirit, 800, 0, cast::Facing::TowardHer);
+  talk::Say(runner, water.spirit, TEMPLE_WATER_HERE);
+  talk::Say(runner, water.spirit, TEMPLE_WATER_DANGERS);
+  talk::Say(runner, water.spirit, TEMPLE_WATER_BE_CAREFUL);
+  talk::HeroineSays(runner, TEMPLE_HEROINE_WORRIER);
+  talk::HeroineSays(runner, TEMPLE_HEROINE_SET_OFF);
+}
+
 }  // namespace
 
-// Stand-ins until their lines are written.
-void ScorpionWarning(EventRunner&) {}
-void MagmaWarning(EventRunner&) {}
-void SealedPitWaking(EventRunner&) {}
-void BlockLesson(EventRunner&) {}
-void DeadEnd(EventRunner&) {}
-void GnomeGreeting(EventRunner&) {}
-void TempleRoad(EventRunner&) {}
-void GnomeWelcome(EventRunner& runner) { runner.FadeInArea(1); }
+void GnomeGreeting(EventRunner& runner) {
+  using namespace texts::stage4;
+  PlayMusic(nullptr, 0);
+  runner.WaitFrames(kPause);
+  runner.RunFrames();
+  Entity* first = FindEntityById(kFirstGnome);
+  Entity* second = FindEntityById(kSecondGnome);
+  steps::ShowSpeakerIfHigh(runner, second);
+  if (Player* heroine = GetPlayer(); heroine && second) {
+    second->FaceToward(*heroine);
+    heroine->FaceToward(*second);
+  }
+  // Their tune plays on into the exit.
+  cast::StartTune(kMeetingTune);
+  talk::Say(runner, first, GNOMES_FIRST_GREET);
+  talk::HeroineSays(runner, GNOMES_HEROINE_ASK);
+  talk::Say(runner, second, GNOMES_SECOND_YES);
+  talk::HeroineSays(runner, GNOMES_HEROINE_PURPOSE);
+  talk::Say(runner, first, GNOMES_FIRST_ELDER);
+  talk::Say(runner, second, GNOMES_SECOND_LOST);
+  talk::HeroineSays(runner, GNOMES_HEROINE_THANKS);
+  cast::CloseWindow(runner);
+}
+
+void GnomeWelcome(EventRunner& runner) {
+  using namespace texts::stage4;
+  StartRequestedBgm();
+  runner.hudHidden = 1;
+  if (Camera* cam = gg.g_Camera) cam->JumpTo(0, 0, 0);
+  runner.cameraMode = CAMERA_STILL;
+  runner.FadeInFromGrey(255, kWelcomeFade, 1);
+  runner.RunFrames();
+  runner.WaitFrames(kWelcomePause);
+  runner.RunFrames();
+  Entity* gnome = FindEntityById(kGateGnome);
+  steps::ShowSpeakerIfHigh(runner, gnome);
+  talk::Say(runner, gnome, GNOME_WELCOME);
+  talk::HeroineSays(runner, GNOME_HEROINE_UNDERGROUND);
+  talk::Say(runner, gnome, GNOME_AT_HOME);
+  cast::CloseWindow(runner);
+}
 
 void EnterTempleRoad(EventRunner& runner) {
   // The gnome opened the way: the barrier is gone for good.
@@ -34,24 +124,18 @@ void EnterTempleRoad(EventRunner& runner) {
   steps::EnterPlainly(runner);
 }
 
-void EnterSealedPit(EventRunner& runner) {
-  // She wakes at the bottom of the pit with her magic sealed; the earth spirit's touch lifts the
-  // seal.
-  steps::StopStageTimer();
-  if (Player* heroine = GetPlayer()) {
-    heroine->DismissCompanions();
-    heroine->SetAction(HeroineState::kWakingUp);
-    heroine->magicLocked = 1;
-  }
-  runner.FadeInArea(0);
-  SealedPitWaking(runner);
-  steps::StartAreaTune();
-}
-
 void LeaveTempleRoad(EventRunner& runner) {
   if (gg.g_TransitionRequest.exitNumber == steps::kOuterExit && steps::AskLeaveArea(runner)) TempleRoad(runner);
 }
 
-void LeaveSealedPit(EventRunner&) { steps::RunStageTimer(); }
+void TempleRoad(EventRunner& runner) {
+  Player* heroine = GetPlayer();
+  if (!heroine) return;
+  // The companions she has come along; those fetched stay with her.
+  if (Owns(*heroine, story::kWindSpirit)) TempleTalkWithTheWindSpirit(runner, *heroine);
+  else if (Owns(*heroine, story::kWaterSpirit)) TempleTalkWithTheWaterSpirit(runner);
+  else talk::HeroineSays(runner, texts::stage4::TEMPLE_HEROINE_LEADS);
+  cast::CloseWindow(runner);
+}
 
 }  // namespace stage4

@@ -1,35 +1,133 @@
-// The goblins' tank: its first meeting, where the goblins show it off, and the fight.
+// The goblins' tank: the first time, the goblins drive it in and show it off before the fight;
+// later the tank waits in its place. Its defeat ends the chapter.
 #include <cstdint>
 
+#include "actors/character.h"
+#include "actors/companion.h"
+#include "actors/player.h"
+#include "scene/actor_command_slot.h"
 #include "scene/event_runner.h"
 #include "scripts/scene_steps.h"
+#include "scripts/stage4/cast.h"
 #include "scripts/stage4/scenes.h"
 #include "scripts/story_flags.h"
+#include "scripts/story_spirits.h"
+#include "scripts/talk_lines.h"
 #include "shell/game_globals.h"
-#include "shell/transition_request.h"
 #include "texts/area_exit.h"
+#include "texts/goblins.h"
+#include "world/entity_pools.h"
 
 namespace stage4 {
 
 namespace {
 constexpr int32_t kGoblinTank = 6840;
-// The tank's box top when its bottom is on the track line of row 12 (the cell's middle).
-constexpr int32_t kTankTop = 12 * 320 + 160 - 960;
+constexpr int32_t kGoblinKinds[3] = {6264, 6263, 6262};
+// The tank comes in from the right the first time (as far right as the room lets it start), and
+// later waits nearer the middle. It stands with its bottom on the track that runs above the
+// room's floor (the middle of row 12).
+constexpr int32_t kFirstX = 9600, kLaterX = 8120, kTankY = 12 * 320 + 160 - 960;
+constexpr int32_t kDriveToX = 5760;
+constexpr int32_t kLookX = 1920, kLookY = 1280;
+constexpr int32_t kCameraPause = 100, kHushPause = 50;
+// The goblins climb out over the tank and spread along it, taken from its x.
+constexpr int32_t kGoblinsOutX = 960, kGoblinsY = 3200;
+constexpr int32_t kGoblinPlaces[3] = {320, 1280, 1920};
+constexpr int32_t kBackInLeft = 640, kBackInRight = 1280;
+constexpr int32_t kTalkTune = 14;
+constexpr int32_t kLeft = 0, kRight = 1;
+// Their steps along the tank are short; the tank's parts may stand in their way.
+constexpr int32_t kDeckSteps = 200;
+
+// Along whatever they stand on: the tank's deck is no floor of the map.
+void WalkAlong(EventRunner& runner, Character* goblin, int32_t x, int32_t facing) {
+  if (goblin) cast::Order(runner, CMD_WALK_TO, goblin, x, goblin->y, facing);
+}
+void GetBackIn(EventRunner& runner, std::initializer_list<Character*> goblins, int32_t x, int32_t facing) {
+  for (Character* g : goblins) WalkAlong(runner, g, x, facing);
+  cast::WaitForOrders(runner, kDeckSteps);
+  for (Character* g : goblins)
+    if (g) g->Remove();
+}
 }  // namespace
 
-// Stand-ins until their scenes are written.
-void GoblinTankMeeting(EventRunner&) {}
+void GoblinTankMeeting(EventRunner& runner, Character* tank) {
+  using namespace texts::goblins;
+  Player* heroine = GetPlayer();
+  talk::HeroineSays(runner, TANK_HEROINE_WHERE);
+  const cast::Called earth = cast::CallSpiritAndWait(runner, story::kEarthSpirit, 640, 320, cast::Facing::HerWay);
+  Companion* spirit = earth.spirit;
+  talk::Say(runner, spirit, TANK_EARTH_FLED_HERE);
+  cast::CloseWindow(runner);
+  runner.WaitFrames(kHushPause);
+  runner.RunFrames();
+  cast::PlayMarks(runner, {spirit}, talk::kSurprise);
+  talk::Say(runner, spirit, TANK_EARTH_SOMETHING_COMES);
+  cast::CloseWindow(runner);
+
+  // The camera sets off for the tank's way in; it rolls up while the camera is still moving.
+  runner.ScrollCameraTo(kLookX, kLookY, 10, 20, 1);
+  runner.WaitFrames(kCameraPause);
+  runner.RunFrames();
+  if (tank) cast::Order(runner, CMD_WALK_TO, tank, kDriveToX, tank->y, kLeft);
+  cast::WaitForOrders(runner);
+  cast::SayAs(runner, heroine, UNKNOWN, TANK_HEROINE_ALARM);
+  cast::CloseWindow(runner);
+
+  const int32_t x = tank ? tank->x : kDriveToX;
+  cast::Goblins g{};
+  for (int i = 0; i < 3; ++i) {
+    g[i] = SpawnCharacter(5001, kGoblinKinds[i], 0, x + kGoblinsOutX, kGoblinsY, kLeft, nullptr, 0);
+    cast::NameGoblin(g[i], i);
+  }
+  // They land on the tank first, then spread along it.
+  for (Character* c : g)
+    if (c) runner.QueueActorCommand(CMD_WAIT_LANDED, c);
+  cast::WaitForOrders(runner, kDeckSteps);
+  for (int i = 0; i < 3; ++i) WalkAlong(runner, g[i], x + kGoblinPlaces[i], kLeft);
+  cast::WaitForOrders(runner, kDeckSteps);
+  cast::StartTune(kTalkTune);
+
+  talk::Say(runner, g[0], TANK_G1_SURPRISED);
+  talk::Say(runner, g[2], TANK_G3_PRESENTS);
+  talk::Say(runner, g[1], TANK_G2_TOO_BIG);
+  if (g[0]) g[0]->TurnAround();
+  cast::HoldMark(g[0], talk::kPuffs);
+  talk::Say(runner, g[0], TANK_G1_QUIET);
+  cast::DropMark(g[0]);
+  if (g[0]) g[0]->facing = kLeft;
+  cast::SayAs(runner, heroine, UNKNOWN, TANK_HEROINE_NOT_STRONG);
+  talk::Say(runner, spirit, TANK_EARTH_CREDIT);
+  cast::HoldMark(g[0], talk::kPuffs);
+  talk::Say(runner, g[0], TANK_G1_BRISTLES);
+  cast::DropMark(g[0]);
+  talk::Say(runner, g[1], TANK_G2_MOCKERY);
+  talk::Say(runner, g[2], TANK_G3_SLEEPLESS);
+  talk::Say(runner, g[0], TANK_G1_INVINCIBLE);
+  talk::Say(runner, g[1], TANK_G2_WEAK_POINT);
+  cast::HoldMark(g[0], talk::kPuffs);
+  if (g[0]) g[0]->TurnAround();
+  talk::Say(runner, g[0], TANK_G1_TOLD_IT);
+  if (g[0]) g[0]->TurnAround();
+  talk::Say(runner, g[0], TANK_G1_SHOW_YOU);
+  cast::DropMark(g[0]);
+  cast::CloseWindow(runner);
+  cast::EndTune(kTalkTune);
+
+  // Back into the tank for the fight.
+  GetBackIn(runner, {g[1], g[2]}, x + kBackInLeft, kLeft);
+  GetBackIn(runner, {g[0]}, x + kBackInRight, kRight);
+  cast::SendAway(earth);
+}
 
 void EnterGoblinTankRoom(EventRunner& runner) {
-  // The first time the tank rolls in from further right while the goblins show it off. It stands
-  // with its bottom on the track that runs above the room's floor.
   if (runner.GetFlag(flags::kTankMet) == 0) {
     runner.hudHidden = 1;
-    steps::SetUpBoss(runner, kGoblinTank, 9600, kTankTop);
-    GoblinTankMeeting(runner);
+    Character* tank = steps::SetUpBoss(runner, kGoblinTank, kFirstX, kTankY);
+    GoblinTankMeeting(runner, tank);
     runner.SetFlag(flags::kTankMet, 1, 1);
   } else {
-    steps::SetUpBoss(runner, kGoblinTank, 8120, kTankTop);
+    steps::SetUpBoss(runner, kGoblinTank, kLaterX, kTankY);
   }
   steps::StartBossFight();
 }
@@ -40,4 +138,3 @@ void LeaveGoblinTankRoom(EventRunner& runner) {
 }
 
 }  // namespace stage4
-

@@ -2,6 +2,7 @@
 // area-entry, area-exit and touch tables list them.
 #pragma once
 
+class Character;
 class EventRunner;
 
 namespace stage4 {
@@ -18,7 +19,7 @@ void BlockLesson(EventRunner& runner);         // 40500, once
 void DeadEnd(EventRunner& runner);             // 40502, once
 void EnterGoblinConfront(EventRunner& runner); // 40503: the goblins flee from the earth spirit
 void EnterGoblinTankRoom(EventRunner& runner); // 40601: the boss room
-void GoblinTankMeeting(EventRunner& runner);   // 40601, the first time
+void GoblinTankMeeting(EventRunner& runner, Character* tank);  // 40601, the first time
 
 // Leaving.
 void GnomeGreeting(EventRunner& runner);        // 40103: the two gnomes

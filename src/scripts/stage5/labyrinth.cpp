@@ -2,20 +2,47 @@
 // the rival witch in its deepest room.
 #include <cstdint>
 
+#include "actors/character.h"
+#include "actors/player.h"
 #include "scene/event_runner.h"
 #include "scripts/scene_steps.h"
+#include "scripts/stage4/cast.h"
 #include "scripts/stage5/scenes.h"
 #include "scripts/story_flags.h"
+#include "scripts/talk_lines.h"
+#include "texts/stage5.h"
 
 namespace stage5 {
 
-// Stand-ins until their lines are written.
-void TwoGoals(EventRunner&) {}
-void NeverOpeningDoor(EventRunner&) {}
-void GoblinInn(EventRunner&) {}
-void SpiritsOnTheRoad(EventRunner& runner) { runner.FadeInArea(1); }
-void BeforeTheMaze(EventRunner& runner) { runner.FadeInArea(1); }
-void DeepestPart(EventRunner& runner) { runner.FadeInArea(1); }
+namespace {
+constexpr int32_t kInnGoblins[3] = {50501, 50502, 50503};
+constexpr int32_t kTalkTune = 14;
+constexpr int16_t kNightSteps = 100;
+// Goblin 3 keeps the inn's counter.
+constexpr int32_t kCounterX = 13660, kCounterY = 2560;
+}  // namespace
+
+void GoblinInn(EventRunner& runner) {
+  using namespace texts::stage5;
+  const cast::Goblins g = cast::FindGoblins(kInnGoblins[0], kInnGoblins[1], kInnGoblins[2]);
+  cast::StartTune(kTalkTune);
+  talk::Say(runner, g[0], INN_G1_AGAIN);
+  talk::HeroineSays(runner, INN_HEROINE_RECOGNISES);
+  talk::Say(runner, g[1], INN_G2_GREETS);
+  talk::Say(runner, g[2], INN_G3_SORRY);
+  talk::Say(runner, g[0], INN_G1_HONEST);
+  talk::HeroineSays(runner, INN_HEROINE_SURPRISED);
+  talk::Say(runner, g[2], INN_G3_BUSINESS);
+  talk::Say(runner, g[1], INN_G2_SHOP_AND_INN);
+  talk::Say(runner, g[0], INN_G1_REST);
+  cast::CloseWindow(runner);
+  runner.FadeOutToGrey(0, kNightSteps, 0);
+  runner.RunFrames();
+  if (Character* keeper = g[2]) keeper->Relocate(kCounterX, kCounterY, keeper->facing, 0);
+  runner.FadeInFromGrey(0, kNightSteps, 0);
+  runner.RunFrames();
+  cast::EndTune(kTalkTune);
+}
 
 void EnterGoblinInn(EventRunner& runner) {
   steps::StopStageTimer();

@@ -2,25 +2,106 @@
 // bottom of the lake that leads on to the labyrinth.
 #include <cstdint>
 
+#include "actors/companion.h"
+#include "actors/player.h"
 #include "actors/spirits.h"
 #include "scene/event_runner.h"
 #include "scripts/scene_steps.h"
+#include "scripts/stage4/cast.h"
 #include "scripts/stage5/scenes.h"
 #include "scripts/story_flags.h"
+#include "scripts/story_spirits.h"
+#include "scripts/talk_lines.h"
 #include "shell/game_globals.h"
+#include "texts/stage5.h"
+#include "world/entity.h"
+#include "world/entity_pools.h"
 
 namespace stage5 {
 
 namespace {
-constexpr int32_t kSecondVillager = 50322;
+constexpr int32_t kGateVillager = 50301;
+constexpr int32_t kFirstVillager = 50321, kSecondVillager = 50322;
 constexpr int32_t kWaterSlot = 1;
+constexpr int32_t kLeft = 0, kRight = 1;
 }  // namespace
 
-// Stand-ins until their lines are written.
-void LakeVillageDenial(EventRunner&) {}
-void OverheardVillagers(EventRunner&) {}
-void SturdyDoor(EventRunner&) {}
-void LabyrinthEntrance(EventRunner&) {}
+void LakeVillageDenial(EventRunner& runner) {
+  using namespace texts::stage5;
+  Player* heroine = GetPlayer();
+  Entity* villager = FindEntityById(kGateVillager);
+  const cast::Called water = cast::CallSpiritAndWait(runner, story::kWaterSpirit, -480, 80, cast::Facing::HerWay);
+  cast::Face(heroine, kLeft);
+  talk::Say(runner, water.spirit, VILLAGE_WATER_INTRO);
+  cast::PlayMarks(runner, {villager}, talk::kSurprise);
+  cast::Face(heroine, kRight);
+  talk::Say(runner, villager, VILLAGE_VILLAGER_VISITOR);
+  talk::Say(runner, villager, VILLAGE_VILLAGER_PARENTS);
+  talk::HeroineSays(runner, VILLAGE_HEROINE_FOLLOWING);
+  talk::HeroineSays(runner, VILLAGE_HEROINE_LABYRINTH);
+  talk::Say(runner, villager, SILENT_DOTS);
+  cast::HoldMark(villager, talk::kFlyingDrops);
+  talk::Say(runner, villager, VILLAGE_VILLAGER_RUMOUR);
+  cast::DropMark(villager);
+  talk::Say(runner, villager, VILLAGE_VILLAGER_DENIES);
+  cast::HoldMark(heroine, talk::kPuzzled);
+  talk::HeroineSays(runner, VILLAGE_HEROINE_PUZZLED);
+  cast::Face(heroine, kLeft);
+  talk::HeroineSays(runner, VILLAGE_HEROINE_ASKS_WATER);
+  talk::Say(runner, water.spirit, VILLAGE_WATER_LOOK_FURTHER);
+  cast::DropMark(heroine);
+  cast::Face(heroine, kRight);
+  cast::CloseWindow(runner);
+  cast::SendAway(water);
+}
+
+void OverheardVillagers(EventRunner& runner) {
+  using namespace texts::stage5;
+  Player* heroine = GetPlayer();
+  Entity* first = FindEntityById(kFirstVillager);
+  Entity* second = FindEntityById(kSecondVillager);
+  cast::Face(heroine, kRight);
+  talk::Say(runner, second, HOUSE_SECOND_SHOCKED);
+  talk::Say(runner, first, HOUSE_FIRST_MESSENGER);
+  talk::Say(runner, second, HOUSE_SECOND_CANNOT_BE);
+  talk::Say(runner, second, HOUSE_SECOND_SWITCH);
+  talk::Say(runner, second, HOUSE_SECOND_AN_ERROR);
+  talk::Say(runner, first, HOUSE_FIRST_HOPES);
+  talk::Say(runner, second, HOUSE_SECOND_TOURISTS);
+  talk::Say(runner, first, HOUSE_FIRST_SECRET);
+  cast::CloseWindow(runner);
+  const cast::Called wind = cast::CallSpiritAndWait(runner, story::kWindSpirit, -800, 80, cast::Facing::HerWay);
+  if (heroine) heroine->TurnAround();
+  talk::Say(runner, wind.spirit, HOUSE_WIND_DID_YOU_HEAR);
+  if (wind.spirit) talk::HeroineSays(runner, HOUSE_HEROINE_HEARD);
+  talk::Say(runner, wind.spirit, HOUSE_WIND_SECRET);
+  cast::CloseWindow(runner);
+  if (heroine) heroine->TurnAround();
+  cast::SendAway(wind);
+}
+
+void SturdyDoor(EventRunner& runner) {
+  using namespace texts::stage5;
+  cast::Called earth = cast::CallSpirit(runner, story::kEarthSpirit, 480, 80, cast::Facing::HerWay);
+  cast::Called fire = cast::CallSpirit(runner, story::kFireSpirit, 960, -80, cast::Facing::HerWay);
+  cast::WaitForOrders(runner);
+  Companion* dram = earth.spirit;
+  steps::ShowSpeakerIfHigh(runner, dram);
+  talk::Say(runner, dram, DOOR_EARTH_STURDY);
+  talk::Say(runner, fire.spirit, DOOR_FIRE_WONT_OPEN);
+  cast::Face(dram, kLeft);
+  talk::Say(runner, dram, DOOR_EARTH_CANNOT_GO_ON);
+  talk::HeroineSays(runner, DOOR_HEROINE_HOW);
+  talk::Say(runner, dram, DOOR_EARTH_GIVES_UP);
+  cast::Face(fire.spirit, kLeft);
+  talk::Say(runner, fire.spirit, DOOR_FIRE_ASK_VILLAGERS);
+  talk::HeroineSays(runner, DOOR_HEROINE_AGREES);
+  if (dram) dram->TurnAround();
+  if (fire.spirit) talk::Say(runner, dram, DOOR_EARTH_PRAISES);
+  cast::CloseWindow(runner);
+  cast::SendAway(earth);
+  cast::SendAway(fire);
+}
 
 void EnterVillagersHouse(EventRunner& runner) {
   const int32_t quest = runner.GetFlag(flags::kLakeVillage);

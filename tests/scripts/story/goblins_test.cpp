@@ -214,3 +214,78 @@ TEST_F(GoblinsTest, TheFlightWithTheSpiritOutOrNotOwned) {
 }
 
 }  // namespace
+
+namespace {
+
+class GoblinTankTest : public StoryRoomTest {
+ protected:
+  void SetUp() override {
+    StoryRoomTest::SetUp();
+    Floor(13);
+  }
+  void Room(std::vector<int32_t> spirits) {
+    FreeEntityPools();
+    CreateEntityPools();
+    gg.g_Boss = nullptr;
+    PlaceHeroine(40601, 960, 13 * 320, spirits);
+  }
+  static std::vector<Character*> Goblins() {
+    std::vector<Character*> v;
+    for (Character* c : gg.g_CharacterPool)
+      if (c && c->kind >= 6262 && c->kind <= 6264) v.push_back(c);
+    return v;
+  }
+};
+
+TEST_F(GoblinTankTest, TheFirstMeetingDrivesTheTankInAndTheGoblinsShowItOff) {
+  Room({kEarth});
+  EXPECT_EQ(Enter(), 0);
+  ASSERT_NE(gg.g_Boss, nullptr);
+  EXPECT_EQ(gg.g_Boss->kind, 6840);
+  EXPECT_EQ(gg.g_Boss->x, 5760) << "it drove in to its place";
+  EXPECT_EQ(GetPlayer()->bossFraming, 1);
+  EXPECT_EQ(said.size(), 17u);
+  EXPECT_EQ(said[0].text, TANK_HEROINE_WHERE);
+  EXPECT_EQ(said[0].plate, GetPlayer()->name);
+  for (const char* line : {TANK_HEROINE_ALARM, TANK_HEROINE_NOT_STRONG}) {
+    const int i = Find(line);
+    ASSERT_GE(i, 0);
+    EXPECT_EQ(said[i].speaker, GetPlayer());
+    EXPECT_EQ(said[i].plate, UNKNOWN) << "she is not named here";
+  }
+  // The three came out of the tank with their plates and went back in.
+  const auto goblins = Goblins();
+  ASSERT_EQ(goblins.size(), 3u);
+  for (Character* g : goblins) {
+    EXPECT_FALSE(g->active);
+    EXPECT_EQ(g->nameColour, 0x008000);
+  }
+  for (Character* g : goblins)
+    if (g->kind == 6262) ExpectSaidBy(TANK_G3_PRESENTS, g);
+  EXPECT_TRUE(Played(played, &tunes[14]));
+  EXPECT_EQ(gg.g_CurrentBgm, &areaTune);
+  EXPECT_EQ(runner->GetFlag(266), 1);
+  runner->SetFlag(266, 0, 0);
+  runner->ApplyKeptFlags();
+  EXPECT_EQ(runner->GetFlag(266), 1) << "kept";
+
+  // Later the tank waits at its place, with no talk.
+  Room({kEarth});
+  Enter();
+  ASSERT_NE(gg.g_Boss, nullptr);
+  EXPECT_EQ(gg.g_Boss->x, 8120);
+  EXPECT_TRUE(said.empty());
+  EXPECT_TRUE(Goblins().empty());
+  EXPECT_EQ(GetPlayer()->bossFraming, 1);
+  EXPECT_EQ(gg.g_CurrentBgm, &areaTune);
+}
+
+TEST_F(GoblinTankTest, WithoutTheEarthSpiritHisLinesAreLeftOut) {
+  Room({});
+  Enter();
+  EXPECT_EQ(said.size(), 14u);
+  EXPECT_FALSE(Said(TANK_EARTH_CREDIT));
+  EXPECT_EQ(runner->GetFlag(266), 1);
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -53,6 +54,8 @@ class StoryRoomTest : public SceneHostTest {
       return false;
     };
     Hooks().startRequestedBgm = []() -> void* { return StartRequestedBgm(); };
+    // The tunes here are silent: they start and end at once.
+    Hooks().pollTune = [](MidiTrack* t) { t->PollEvents(); };
     area->cols = kCols;
     area->rows = kRows;
     area->width = kCols * 320;
@@ -101,11 +104,34 @@ class StoryRoomTest : public SceneHostTest {
     EXPECT_NE(c, nullptr) << id;
     return c;
   }
+  // A fresh room with that id, the stage time running, the heroine standing at (x, floor of row
+  // 14) owning the spirits given; those in `out` are already out beside her.
+  void Room(int32_t id, std::vector<int32_t> spirits, std::vector<int32_t> out = {}, int32_t x = 3200) {
+    FreeEntityPools();
+    CreateEntityPools();
+    gg.ClearTransition();
+    gg.g_StageTimer = StageTimer{1, 10000, 10000, 0};
+    PlaceHeroine(id, x, 14 * 320, spirits);
+    for (int32_t kind : out) {
+      Companion* c = GetPlayer()->SummonSpirit(GetPlayer()->FindSpiritSlot(kind));
+      ASSERT_NE(c, nullptr);
+      for (int i = 0; i < 1000 && c->state != 0; ++i) c->Update();
+    }
+  }
+  // The texts said, in order.
+  std::vector<std::string> Texts() const {
+    std::vector<std::string> v;
+    for (const SaidLine& l : said) v.push_back(l.text);
+    return v;
+  }
   int32_t Enter() {
     said.clear();
     played.clear();
     fades.clear();
+    statesSeen.clear();
     shaken = false;
+    letterboxMost = 0;
+    firstStep = watchedSteps;
     return runner->PlayScene(SCENE_AREA_ENTRY, nullptr);
   }
   int32_t Leave(int32_t exitNumber) {
@@ -130,6 +156,9 @@ class StoryRoomTest : public SceneHostTest {
     if (r.fadeActive && r.fadeStep == 1)
       fades.push_back({r.fadeSteps, r.fadeFirst, r.fadeLast, r.fadeSource ? r.fadeSource[1].red : -1});
     if (gg.g_Camera && gg.g_Camera->shakeSwings > 0) shaken = true;
+    if (const Player* p = GetPlayer()) statesSeen.push_back(p->state);
+    letterboxMost = std::max(letterboxMost, r.letterboxAmount);
+    if (watchedSteps == firstStep + 1 && gg.g_Camera) firstView = {gg.g_Camera->viewX, gg.g_Camera->viewY};
   }
 
   // The text as the window holds it.
@@ -165,7 +194,11 @@ class StoryRoomTest : public SceneHostTest {
   std::vector<SaidLine> said;
   std::vector<const MidiTrack*> played;
   std::vector<FadeSeen> fades;
+  std::vector<int32_t> statesSeen;  // the heroine's state on each step
   bool shaken = false;
+  int32_t letterboxMost = 0;
+  int32_t firstStep = 0;
+  std::array<int32_t, 2> firstView{-1, -1};  // the camera on the scene's first step
   bool inMessage = false;
   int32_t watchedSteps = 0;
 };
