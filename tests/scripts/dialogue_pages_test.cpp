@@ -9,6 +9,7 @@
 #include "texts/area_entry.h"
 #include "texts/area_exit.h"
 #include "texts/gnome_village.h"
+#include "texts/hot_spring.h"
 #include "texts/sealed_cave.h"
 #include "texts/talk.h"
 #include "texts/teacher.h"
@@ -29,6 +30,7 @@ const DialogueTable kDialogue[] = {
     {"area_entry", std::span<const Entry>(texts::area_entry::kEntries)},
     {"area_exit", std::span<const Entry>(texts::area_exit::kEntries)},
     {"gnome_village", std::span<const Entry>(texts::gnome_village::kEntries)},
+    {"hot_spring", std::span<const Entry>(texts::hot_spring::kEntries)},
     {"sealed_cave", std::span<const Entry>(texts::sealed_cave::kEntries)},
     {"talk", std::span<const Entry>(texts::talk::kEntries)},
     {"teacher", std::span<const Entry>(texts::teacher::kEntries)},
