@@ -26,6 +26,44 @@ struct Placed {
 
 // The talk targets and the things the villages' scenes look up.
 constexpr Placed kContract[] = {
+    // The hot-spring village: its street, houses, inn and shop.
+    {30200, 6031, kAnyVariant, 2001},
+    {30200, 6030, kAnyVariant, 2002},
+    {30200, 6030, kAnyVariant, 2003},
+    {30200, 6030, kAnyVariant, 2004},
+    {30200, 6030, kAnyVariant, 2005},
+    {30200, 6030, kAnyVariant, 2006},
+    {30200, 6030, kAnyVariant, 2007},
+    {30200, 6031, kAnyVariant, 2008},
+    {30200, 6030, kAnyVariant, 2009},
+    {30200, 6030, kAnyVariant, 2010},
+    {30200, 6031, kAnyVariant, 2011},
+    {30200, 6031, 64, 2012},
+    {30201, 6030, kAnyVariant, 2101},
+    {30201, 6030, kAnyVariant, 2102},
+    {30201, 6030, kAnyVariant, 2103},
+    {30201, 542, 1, 2104},
+    {30202, 6030, kAnyVariant, 2201},
+    {30202, 6031, kAnyVariant, 2202},
+    {30202, 6030, kAnyVariant, 2203},
+    {30202, 6030, kAnyVariant, 2204},
+    {30202, 6030, kAnyVariant, 2205},
+    {30202, 6031, kAnyVariant, 2206},
+    {30202, 542, 1, 2207},
+    {30202, 542, 1, 2208},
+    {30202, 542, 2, 8001},
+    {30204, 6030, kAnyVariant, 2401},
+    {30204, 6031, kAnyVariant, 2402},
+    {30204, 6030, kAnyVariant, 2403},
+    {30204, 542, 1, 2404},
+    {30204, 542, 2, 8006},
+    {30205, 6030, kAnyVariant, 2501},
+    {30205, 6030, kAnyVariant, 2502},
+    {30205, 6031, kAnyVariant, 2503},
+    {30205, 542, 2, 8008},
+    {30207, 6030, kAnyVariant, 2701},
+    {30207, 6030, kAnyVariant, 2702},
+    {30207, 542, 1, 2703},
     // The mine-cart tunnels and the gnome village: the gnomes, their furniture, the gate.
     {40201, 6040, kAnyVariant, 40201},
     {40202, 6040, kAnyVariant, 40202},
@@ -116,6 +154,7 @@ TEST_F(VillageMaps, TheNamedSpeakersCarryTheirPlates) {
     const char* name;
   };
   const Named named[] = {
+      {30202, 2201, texts::villagemaps::VILLAGE_CHIEF},
       {40307, 40313, texts::villagemaps::GNOME_ELDER},
   };
   for (const Named& n : named) {
@@ -188,6 +227,7 @@ TEST_F(VillageMaps, InnKeepersStandBehindTheirCounters) {
     int32_t areaId, keeperId, keeperWidth, spotCol, nightX;
   };
   const Inn inns[] = {
+      {30205, 2501, 240, 14, 1600},
       {40305, 40307, 240, 14, 3520},
   };
   constexpr int32_t kHeroineWidth = 280, kCellTenths = 320;
