@@ -10,6 +10,7 @@
 #include "texts/area_exit.h"
 #include "texts/gnome_village.h"
 #include "texts/hot_spring.h"
+#include "texts/lake_village.h"
 #include "texts/sealed_cave.h"
 #include "texts/talk.h"
 #include "texts/teacher.h"
@@ -31,6 +32,7 @@ const DialogueTable kDialogue[] = {
     {"area_exit", std::span<const Entry>(texts::area_exit::kEntries)},
     {"gnome_village", std::span<const Entry>(texts::gnome_village::kEntries)},
     {"hot_spring", std::span<const Entry>(texts::hot_spring::kEntries)},
+    {"lake_village", std::span<const Entry>(texts::lake_village::kEntries)},
     {"sealed_cave", std::span<const Entry>(texts::sealed_cave::kEntries)},
     {"talk", std::span<const Entry>(texts::talk::kEntries)},
     {"teacher", std::span<const Entry>(texts::teacher::kEntries)},

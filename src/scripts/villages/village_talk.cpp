@@ -1,7 +1,9 @@
 // The steps the villages' conversations share.
 #include "scripts/villages/village_talk.h"
 
+#include "actors/companion.h"
 #include "actors/player.h"
+#include "scene/actor_command_slot.h"
 #include "scene/event_runner.h"
 #include "scene/scene_kinds.h"
 #include "scripts/talk_lines.h"
@@ -16,6 +18,8 @@ namespace villages {
 
 namespace {
 constexpr int32_t kQuakeSwing = 160, kQuakeSwings = 16, kQuakeSpeed = 40;
+constexpr int32_t kSpiritRise = -80;
+constexpr int32_t kAppearAction = 18, kVanishAction = 19;
 }  // namespace
 
 void Tell(EventRunner& r, Entity* speaker, std::initializer_list<const char*> lines) {
@@ -58,6 +62,30 @@ void AskToStay(EventRunner& r, Entity* keeper, int32_t price, int32_t bedX, cons
     default:
       break;
   }
+}
+
+CalledSpirit CallSpirit(EventRunner& r, int32_t kind, int32_t offset) {
+  CalledSpirit called;
+  Player* heroine = GetPlayer();
+  if (!heroine) return called;
+  const int32_t facing = heroine->MirrorByFacing(1);
+  called.made = heroine->SummonCompanion(kind, &called.spirit, heroine->x + heroine->SignByFacing(offset),
+                                         heroine->y + kSpiritRise, facing) != 0;
+  if (!called.spirit) return called;
+  if (called.made) {
+    called.spirit->SetAction(kAppearAction);
+    r.QueueActorCommand(CMD_WAIT_IDLE, called.spirit);
+  } else {
+    r.QueueActorMove(CMD_WALK_TO_NEAR, called.spirit, offset, kSpiritRise, facing, heroine);
+  }
+  r.RunFrames();
+  // Out of magic, one that was out may have left her on its way.
+  if (!called.spirit->active) called = {};
+  return called;
+}
+
+void SendBack(const CalledSpirit& called) {
+  if (called.spirit && called.made) called.spirit->SetAction(kVanishAction);
 }
 
 void Bookshelf(EventRunner& r, const char* title) { talk::NarrateFormat(r, texts::hot_spring::BOOKSHELF, title); }
