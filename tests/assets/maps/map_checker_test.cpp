@@ -349,6 +349,8 @@ TEST_F(DefaultMaps, DoorGroupsStandWhereTheyBelong) {
       {50402, 8041, 0, 0, 6302, 1}, {50500, 8040, 0, 0, 6291, 1}, {50700, 8040, 0, 0, 6296, 1},
       // The sanctuary's door, taken away by the area's entry once the gnome elder has met her.
       {40303, 40390, 0, 0, 0, 0},
+      // The labyrinth's door at the lake bottom, opened by the lake village's altar switch.
+      {50307, 8040, 0, 0, 0, 0},
   };
   std::set<std::pair<int32_t, int32_t>> expected;
   for (const Group& g : groups) {

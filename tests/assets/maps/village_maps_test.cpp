@@ -108,6 +108,32 @@ constexpr Placed kContract[] = {
     {40310, 540, 12, 8010},
     {40310, 541, 13, 8015},
     {40310, 541, 14, 8016},
+    // The lake village, its houses, and the labyrinth door its altar opens.
+    {50300, 6030, kAnyVariant, 50301},
+    {50300, 6030, kAnyVariant, 50302},
+    {50300, 6030, kAnyVariant, 50303},
+    {50300, 6030, kAnyVariant, 50304},
+    {50300, 6030, kAnyVariant, 50305},
+    {50300, 6030, kAnyVariant, 50308},
+    {50300, 6030, kAnyVariant, 50391},
+    {50300, 6030, kAnyVariant, 50393},
+    {50300, 6031, kAnyVariant, 50307},
+    {50300, 6031, 64, 50392},
+    {50300, 6031, kAnyVariant, 50394},
+    {50300, 540, 17, 50306},
+    {50301, 6031, kAnyVariant, 50311},
+    {50301, 6030, kAnyVariant, 50312},
+    {50301, 6031, kAnyVariant, 50313},
+    {50302, 6030, kAnyVariant, 50321},
+    {50302, 6030, kAnyVariant, 50322},
+    {50302, 542, kAnyVariant, 50323},
+    {50303, 6030, kAnyVariant, 50331},
+    {50303, 6030, kAnyVariant, 50332},
+    {50303, 6030, kAnyVariant, 50333},
+    {50304, 6030, kAnyVariant, 50341},
+    {50304, 6030, kAnyVariant, 50342},
+    {50304, 542, kAnyVariant, 50343},
+    {50307, 530, kAnyVariant, 8040},
     // The sealed cave: the altar under the sealing stone and the skeletons.
     {40406, 540, 17, 40410},
     {40406, 6300, kAnyVariant, 40411},
@@ -229,6 +255,7 @@ TEST_F(VillageMaps, InnKeepersStandBehindTheirCounters) {
   const Inn inns[] = {
       {30205, 2501, 240, 14, 1600},
       {40305, 40307, 240, 14, 3520},
+      {50303, 50333, 240, 14, 2880},
   };
   constexpr int32_t kHeroineWidth = 280, kCellTenths = 320;
   for (const Inn& inn : inns) {
@@ -254,6 +281,19 @@ TEST_F(VillageMaps, InnKeepersStandBehindTheirCounters) {
       EXPECT_EQ(m->Cell(static_cast<uint32_t>(c), row + 1, 0).kind, 100u) << c;
     }
   }
+}
+
+// The altar's switch marks the lake bottom's door open from afar: nothing in the village may carry
+// the door's id, or the switch would open that instead.
+TEST_F(VillageMaps, TheLabyrinthDoorIsOnlyAtTheLakeBottom) {
+  EXPECT_EQ(Find(50300, 8040), nullptr);
+  const MapPlacement* door = Find(50307, 8040);
+  ASSERT_NE(door, nullptr);
+  const MapPlacement* way = nullptr;
+  for (const MapPlacement& p : Map(50307)->placements)
+    if (p.kind >= 3011 && p.kind <= 3013 && p.exitEntrance == 99) way = &p;
+  ASSERT_NE(way, nullptr);
+  EXPECT_LT(door->x, way->x) << "the door stands before the way out";
 }
 
 TEST_F(VillageMaps, TheSealingStoneRestsOnItsAltar) {
