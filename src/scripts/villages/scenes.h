@@ -70,6 +70,13 @@ void ShriekingSkeleton(EventRunner& runner, Entity*);            // 40415
 void LostSkeleton(EventRunner& runner, Entity*);                 // 40416
 void DreadedSkeleton(EventRunner& runner, Entity*);              // 40417
 
+// The goblins' inn (50502) and the girl's room (50503).
+void GoblinLeader(EventRunner& runner, Entity* goblin);      // 50501
+void GoblinShopkeeper(EventRunner& runner, Entity* goblin);  // 50502
+void GoblinInnkeeper(EventRunner& runner, Entity* goblin);   // 50503
+void MushroomLady(EventRunner& runner, Entity* lady);        // 50504: her whole scene once
+void GirlsRoom(EventRunner& runner, Entity*);                // 50506: any of the room's furniture
+
 // The sealing stone over the earth spirit.
 inline constexpr int32_t kSealingStone = 40411;
 

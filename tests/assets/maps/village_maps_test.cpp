@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <map>
+#include <set>
 
 #include "platform/formats/map_format.h"
 #include "platform/sys/resources.h"
@@ -134,6 +135,11 @@ constexpr Placed kContract[] = {
     {50304, 6030, kAnyVariant, 50342},
     {50304, 542, kAnyVariant, 50343},
     {50307, 530, kAnyVariant, 8040},
+    // The goblins' inn.
+    {50502, 6264, kAnyVariant, 50501},
+    {50502, 6263, kAnyVariant, 50502},
+    {50502, 6262, kAnyVariant, 50503},
+    {50502, 6030, kAnyVariant, 50504},
     // The sealed cave: the altar under the sealing stone and the skeletons.
     {40406, 540, 17, 40410},
     {40406, 6300, kAnyVariant, 40411},
@@ -281,6 +287,24 @@ TEST_F(VillageMaps, InnKeepersStandBehindTheirCounters) {
       EXPECT_EQ(m->Cell(static_cast<uint32_t>(c), row + 1, 0).kind, 100u) << c;
     }
   }
+}
+
+// The goblins keep an inn: they are placed passive, so that they take no side and do not fight.
+TEST_F(VillageMaps, TheInnsGoblinsArePassive) {
+  for (int32_t id : {50501, 50502, 50503}) {
+    const MapPlacement* g = Find(50502, id);
+    ASSERT_NE(g, nullptr) << id;
+    EXPECT_NE(g->p4, 0) << id;
+  }
+}
+
+// The girl's room has three pieces of furniture under the one talk id.
+TEST_F(VillageMaps, TheGirlsRoomsThreePieces) {
+  std::multiset<std::pair<uint32_t, int32_t>> pieces;
+  for (const MapPlacement& p : Map(50503)->placements)
+    if (p.id == 50506) pieces.insert({p.kind, p.param});
+  const std::multiset<std::pair<uint32_t, int32_t>> expected = {{540, 2}, {540, 4}, {541, 10}};
+  EXPECT_EQ(pieces, expected);
 }
 
 // The altar's switch marks the lake bottom's door open from afar: nothing in the village may carry
