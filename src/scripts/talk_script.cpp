@@ -1,6 +1,6 @@
 // The talk scene: the heroine pressed the examine key in front of something with a talk id. The
-// town's and the lake village's own scripts are asked first; then the furniture, chests and doors
-// found in houses and dungeons everywhere. An id nobody knows shows nothing, so that the examine
+// town's and the lake village's own scripts are asked first; then the other villages' people
+// (scripts/villages/) and the furniture, chests and doors found in houses and dungeons everywhere. An id nobody knows shows nothing, so that the examine
 // key can go on to the exit she may stand on.
 #include <cstddef>
 #include <cstdint>

@@ -10,7 +10,7 @@
 #include "scripts/story_flags.h"
 #include "scripts/story_spirits.h"
 #include "scripts/talk_lines.h"
-#include "scripts/villages/lake_village.h"
+#include "scripts/villages/scenes.h"
 #include "scripts/villages/village_talk.h"
 #include "shell/game_globals.h"
 #include "shell/sound_list.h"

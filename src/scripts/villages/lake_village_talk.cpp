@@ -9,7 +9,7 @@
 #include "scripts/script_tables.h"
 #include "scripts/story_flags.h"
 #include "scripts/talk_lines.h"
-#include "scripts/villages/lake_village.h"
+#include "scripts/villages/scenes.h"
 #include "scripts/villages/village_talk.h"
 #include "texts/lake_village.h"
 #include "world/entity.h"

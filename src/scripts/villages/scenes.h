@@ -1,6 +1,6 @@
 // The villages' conversations that the talk scene keeps itself, as its village table lists them:
 // the hot-spring village, the gnome village with its tunnels, the sealed cave and the goblins'
-// inn with the girl's room beside it.
+// inn with the girl's room beside it; and the lake village's own.
 #pragma once
 #include <cstdint>
 
@@ -76,6 +76,15 @@ void GoblinShopkeeper(EventRunner& runner, Entity* goblin);  // 50502
 void GoblinInnkeeper(EventRunner& runner, Entity* goblin);   // 50503
 void MushroomLady(EventRunner& runner, Entity* lady);        // 50504: her whole scene once
 void GirlsRoom(EventRunner& runner, Entity*);                // 50506: any of the room's furniture
+
+// The lake village's conversations that are more than lines, played from its own table
+// (villages/lake_village_talk.cpp).
+void AltarSwitch(EventRunner& runner, Entity* altar);     // 50306: the way into the labyrinth
+void ToolShop(EventRunner& runner, Entity* keeper);       // 50331
+void LakeInnkeeper(EventRunner& runner, Entity* keeper);  // 50333: the inn and its tempura
+void OldMan(EventRunner& runner, Entity* oldMan);         // 50341
+void OldWoman(EventRunner& runner, Entity* oldWoman);     // 50342
+void CouplesShelf(EventRunner& runner, Entity*);          // 50343
 
 // The sealing stone over the earth spirit.
 inline constexpr int32_t kSealingStone = 40411;
