@@ -256,23 +256,24 @@ TEST_F(VillageMaps, TheRunawayCartHasAShortTrackWithBuffers) {
 // and her bed (x + 400 of the night's place) lies on that floor on her side of the counter.
 TEST_F(VillageMaps, InnKeepersStandBehindTheirCounters) {
   struct Inn {
-    int32_t areaId, keeperId, keeperWidth, spotCol, nightX;
+    int32_t areaId, keeperId, spotCol, nightX;
   };
   const Inn inns[] = {
-      {30205, 2501, 240, 14, 1600},
-      {40305, 40307, 240, 14, 3520},
-      {50303, 50333, 240, 14, 2880},
+      {30205, 2501, 14, 1600},
+      {40305, 40307, 14, 3520},
+      {50303, 50333, 14, 2880},
   };
-  constexpr int32_t kHeroineWidth = 280, kCellTenths = 320;
+  constexpr int32_t kHeroineWidth = 280, kKeeperWidth = 240, kCellTenths = 320;
   for (const Inn& inn : inns) {
     SCOPED_TRACE(inn.areaId);
     const MapResource* m = Map(inn.areaId);
     const MapPlacement* keeper = Find(inn.areaId, inn.keeperId);
     ASSERT_NE(m, nullptr);
     ASSERT_NE(keeper, nullptr);
-    // Characters stand centred on their cell's floor.
-    const uint32_t keeperCol = static_cast<uint32_t>(keeper->x / 32 + 1), row = 12;
-    const int32_t keeperLeft = static_cast<int32_t>(keeperCol) * kCellTenths + kCellTenths / 2 - inn.keeperWidth / 2;
+    // The game stands a placed keeper's box (24 pixels wide) centred on the placement's x, on
+    // the floor below it; the heroine at the spot stands centred on her cell.
+    const int32_t keeperLeft = keeper->x * 10 - kKeeperWidth / 2;
+    const uint32_t keeperCol = static_cast<uint32_t>(keeper->x / 32), row = 12;
     const int32_t spotRight = inn.spotCol * kCellTenths + kCellTenths / 2 + kHeroineWidth / 2;
     EXPECT_GE(keeperLeft - spotRight, 240);
     EXPECT_LT(keeperLeft - spotRight, 480);

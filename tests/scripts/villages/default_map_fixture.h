@@ -20,7 +20,7 @@
 
 class DefaultMapTalkTest : public SceneHostTest {
  protected:
-  static constexpr int32_t kWaitMessage = 1;
+  static constexpr int32_t kWaitMessage = 1, kWaitChoice = 8;
   static constexpr uint32_t kGiveUpAfterMs = 120000;
 
   static void SetUpTestSuite() {
@@ -81,13 +81,26 @@ class DefaultMapTalkTest : public SceneHostTest {
     if (loaded) loaded->Update();
     if (Elapsed() < busyUntil) return;
     EventRunner& r = *runner;
-    if (r.waitState == kWaitMessage && r.activeMessageWindow && r.activeMessageWindow->waitingMark) {
+    if (r.waitState == kWaitChoice && r.activeChoiceMenu && r.activeChoiceMenu->shown && !answers.empty()) {
+      ChoiceMenu& m = *r.activeChoiceMenu;
+      if (m.GetSelectedValue() == answers.front() || downs >= m.count) {
+        answers.erase(answers.begin());
+        downs = 0;
+        Tap(input::kKeyEnter);
+      } else {
+        ++downs;
+        Tap(input::kKeyDown);
+      }
+    } else if (r.waitState == kWaitMessage && r.activeMessageWindow && r.activeMessageWindow->waitingMark) {
       said.push_back(WindowText());
-      const uint32_t now = host->Time().TickMs();
-      host->ScheduleInput({{sys::ScriptedInput::Key, now + 2, input::kKeyEnter, true, 0},
-                           {sys::ScriptedInput::Key, now + 22, input::kKeyEnter, false, 0}});
-      busyUntil = Elapsed() + 60;
+      Tap(input::kKeyEnter);
     }
+  }
+  void Tap(uint32_t key) {
+    const uint32_t now = host->Time().TickMs();
+    host->ScheduleInput({{sys::ScriptedInput::Key, now + 2, key, true, 0},
+                         {sys::ScriptedInput::Key, now + 22, key, false, 0}});
+    busyUntil = Elapsed() + 60;
   }
 
   int32_t Examine(int32_t id) {
@@ -100,5 +113,7 @@ class DefaultMapTalkTest : public SceneHostTest {
   Area* loaded = nullptr;
   Player* heroine = nullptr;
   std::vector<std::string> said;
+  std::vector<int32_t> answers;  // the value to choose in each menu, in order
+  int downs = 0;
   uint32_t busyUntil = 0;
 };

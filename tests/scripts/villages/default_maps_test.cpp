@@ -4,6 +4,7 @@
 #include "default_map_fixture.h"
 
 #include "actors/character.h"
+#include "scene/scene_kinds.h"
 #include "texts/gnome_village.h"
 #include "texts/sealed_cave.h"
 #include "world/entity_list.h"
@@ -59,6 +60,55 @@ TEST_F(DefaultMapTalkTest, TheVoiceAtTheAltarMakesTheCavesOwnStoneBreakable) {
   heroine->x = stone->x - 1600;
   Run(kOneSecond);
   EXPECT_TRUE(gg.g_Combatants->Contains(stone)) << "the heroine can hurt it now";
+}
+
+// The elder's hall is big enough for his meeting: the camera reaches his seat, the meeting ends
+// and the gate's flag is raised.
+TEST_F(DefaultMapTalkTest, TheEldersMeetingInHisHall) {
+  Enter(40307);
+  Run(kOneSecond);
+  EXPECT_EQ(Examine(40313), 0);
+  EXPECT_EQ(runner->GetFlag(264), 1);
+  EXPECT_EQ(camera.targetX, 25800);
+  EXPECT_EQ(camera.targetY, 1280);
+  EXPECT_EQ(said.size(), 16u);
+}
+
+// Every inn of the villages: from the customer's spot left of the counter the heroine is not at
+// the counter, she stays the night in her bed on that floor and comes back, with full hearts and
+// one gold coin less.
+TEST_F(DefaultMapTalkTest, EachInnsNightFromItsCustomersSpot) {
+  struct Inn {
+    int32_t areaId, keeperId, spotCol;
+  };
+  const Inn inns[] = {{30205, 2501, 14}, {40305, 40307, 14}, {50303, 50333, 14}};
+  for (const Inn& inn : inns) {
+    SCOPED_TRACE(inn.areaId);
+    if (loaded) loaded->Unload();
+    FreeEntityPools();
+    CreateEntityPools();
+    Enter(inn.areaId);
+    runner->SetFlag(283, 1, 0);  // the lake inn's tempura has been told
+    Run(kOneSecond);
+    Entity* keeper = FindEntityById(inn.keeperId);
+    ASSERT_NE(keeper, nullptr);
+    heroine->x = inn.spotCol * 320 + 160 - heroine->width / 2;
+    heroine->y = keeper->y + keeper->height - heroine->height - 320;
+    heroine->vx = heroine->vy = 0;
+    // She lands on the floor left of the counter.
+    Run(kOneSecond);
+    ASSERT_EQ(heroine->y + heroine->height, keeper->y + keeper->height) << "her floor is his";
+    ASSERT_EQ(runner->CheckCounterPosition(keeper), RESULT_NOT_AT_COUNTER);
+    const int32_t spotX = heroine->x;
+    gg.g_Progress.money = 150;
+    gg.g_Progress.hp = 1;
+    answers = {1};
+    EXPECT_EQ(Examine(inn.keeperId), 0);
+    EXPECT_TRUE(answers.empty()) << "she was asked to stay";
+    EXPECT_EQ(gg.g_Progress.money, 50);
+    EXPECT_EQ(gg.g_Progress.hp, gg.g_Progress.hpMax);
+    EXPECT_NEAR(heroine->x, spotX, 200) << "back at the counter";
+  }
 }
 
 }  // namespace
