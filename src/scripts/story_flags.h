@@ -79,6 +79,16 @@ inline constexpr int32_t kSealedCave = 265;      // 1 despair, 2 the voice at th
 inline constexpr int32_t kTankMet = 266;         // the goblin tank's first meeting in 40601, kept
 inline constexpr int32_t kDeadEnd = 267;         // the dead-end remark in 40502, kept
 
+// Values of the lake village's errand.
+inline constexpr int32_t kLakeVillageArrived = 1;      // the first visit to the village
+inline constexpr int32_t kLakeVillageLakeSeen = 2;     // she looked at the lake with its guide
+inline constexpr int32_t kLakeVillageDoorSeen = 3;     // the sturdy door at the lake bottom seen
+inline constexpr int32_t kLakeVillageSecretHeard = 4;  // the villagers' secret overheard: the altar
+inline constexpr int32_t kLakeVillageSwitchPressed = 5;  // the altar's switch opened the way
+// Values of the old couple's talk.
+inline constexpr int32_t kOldCoupleAsked = 1;
+inline constexpr int32_t kOldCoupleAnswered = 2;
+
 // Value of the gnome gate's flag: the elder has met her, the gatekeeper lets her through.
 inline constexpr int32_t kGnomeElderMet = 1;
 

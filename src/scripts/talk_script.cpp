@@ -1,6 +1,6 @@
 // The talk scene: the heroine pressed the examine key in front of something with a talk id. The
-// town's and the lake village's own scripts are asked first; then the furniture, chests and doors
-// found in houses and dungeons everywhere. An id nobody knows shows nothing, so that the examine
+// town's and the lake village's own scripts are asked first; then the other villages' people
+// (scripts/villages/) and the furniture, chests and doors found in houses and dungeons everywhere. An id nobody knows shows nothing, so that the examine
 // key can go on to the exit she may stand on.
 #include <cstddef>
 #include <cstdint>
@@ -167,6 +167,39 @@ constexpr TalkRow kFurniture[] = {
 // The villages whose talk the scene keeps itself: the hot-spring village, the gnome village and
 // its tunnels, the sealed cave, the goblins' inn and the girl's room.
 constexpr TalkRow kVillageTalk[] = {
+    {2002, villages::SpringMan},
+    {2003, villages::BathOldMan},
+    {2004, villages::GratefulOldMan},
+    {2005, villages::SpringWoman},
+    {2006, villages::TownVisitors},
+    {2007, villages::TreeOldMan},
+    {2008, villages::StreetChild},
+    {2009, villages::StreetVillager},
+    {2010, villages::TownVisitors},
+    {2011, villages::GirlAndDog},
+    {2012, villages::Dog},
+    {2101, villages::NewFather},
+    {2102, villages::NewMother},
+    {2103, villages::FearfulOldMan},
+    {2104, villages::BabyBookshelf},
+    {2201, villages::VillageChief},
+    {2202, villages::ChiefsChild},
+    {2203, villages::HopefulWoman},
+    {2204, villages::DoubtingVillager},
+    {2205, villages::ReassuredOldMan},
+    {2206, villages::RudeChild},
+    {2207, villages::ChiefsBookshelf},
+    {2208, villages::BonsaiBookshelf},
+    {2401, villages::WorriedVillager},
+    {2402, villages::QuakeCountingChild},
+    {2403, villages::HungryOldMan},
+    {2404, villages::PrankBookshelf},
+    {2501, villages::SpringInnkeeper},
+    {2502, villages::MotherAndSon},
+    {2503, villages::MotherAndSon},
+    {2701, villages::ShopOwner},
+    {2702, villages::ShopClerk},
+    {2703, villages::PopularityBookshelf},
     {40201, villages::CartGnome},
     {40202, villages::GetOffGnome},
     {40301, villages::WelcomeGnome},
@@ -187,6 +220,11 @@ constexpr TalkRow kVillageTalk[] = {
     {40316, villages::RunawayCartGnome},
     {40317, villages::Gatekeeper},
     {40410, villages::SealedCaveAltar},
+    {50501, villages::GoblinLeader},
+    {50502, villages::GoblinShopkeeper},
+    {50503, villages::GoblinInnkeeper},
+    {50504, villages::MushroomLady},
+    {50506, villages::GirlsRoom},
     {40412, villages::SealedCaveSkeleton},
     {40415, villages::ShriekingSkeleton},
     {40416, villages::LostSkeleton},

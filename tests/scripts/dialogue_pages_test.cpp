@@ -9,6 +9,9 @@
 #include "texts/area_entry.h"
 #include "texts/area_exit.h"
 #include "texts/gnome_village.h"
+#include "texts/goblin_inn.h"
+#include "texts/hot_spring.h"
+#include "texts/lake_village.h"
 #include "texts/sealed_cave.h"
 #include "texts/ending.h"
 #include "texts/rival_witch.h"
@@ -42,6 +45,9 @@ const DialogueTable kDialogue[] = {
     {"area_entry", std::span<const Entry>(texts::area_entry::kEntries)},
     {"area_exit", std::span<const Entry>(texts::area_exit::kEntries)},
     {"gnome_village", std::span<const Entry>(texts::gnome_village::kEntries)},
+    {"goblin_inn", std::span<const Entry>(texts::goblin_inn::kEntries)},
+    {"hot_spring", std::span<const Entry>(texts::hot_spring::kEntries)},
+    {"lake_village", std::span<const Entry>(texts::lake_village::kEntries)},
     {"sealed_cave", std::span<const Entry>(texts::sealed_cave::kEntries)},
     {"ending", std::span<const Entry>(texts::ending::kEntries)},
     {"rival_witch", std::span<const Entry>(texts::rival_witch::kEntries)},

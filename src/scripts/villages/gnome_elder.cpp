@@ -10,6 +10,7 @@
 #include "scripts/story_flags.h"
 #include "scripts/talk_lines.h"
 #include "scripts/villages/scenes.h"
+#include "scripts/villages/village_talk.h"
 #include "shell/bgm.h"
 #include "shell/game_globals.h"
 #include "texts/gnome_village.h"
@@ -97,24 +98,10 @@ void GnomeInnkeeper(EventRunner& r, Entity* keeper) {
     return;
   }
   talk::Say(r, keeper, t::INN_PRICE);
-  switch (Inn(r, keeper).AskStay(kInnPrice)) {
-    case RESULT_INN_DECLINED:
-      talk::Say(r, keeper, t::INN_PITY);
-      break;
-    case RESULT_INN_TOO_POOR:
-      talk::Say(r, keeper, t::INN_TOO_POOR);
-      break;
-    case RESULT_INN_ACCEPTED:
-      talk::Say(r, keeper, t::INN_ENJOY);
-      Inn(r, keeper).RunNight(kInnPrice, kInnBedX);
-      talk::HeroineSays(r, t::INN_GOOD_MORNING);
-      talk::Say(r, keeper, t::INN_HOW_WAS_BATH);
-      talk::HeroineSays(r, t::INN_LOVED_IT);
-      talk::Say(r, keeper, t::INN_COME_AGAIN);
-      break;
-    default:
-      break;
-  }
+  static constexpr villages::InnAnswers kAnswers = {
+      t::INN_PITY, t::INN_TOO_POOR, t::INN_ENJOY,
+      {t::INN_GOOD_MORNING, t::INN_HOW_WAS_BATH, t::INN_LOVED_IT, t::INN_COME_AGAIN}};
+  villages::AskToStay(r, keeper, kInnPrice, kInnBedX, kAnswers);
 }
 
 void GnomeShopkeeper(EventRunner& r, Entity* keeper) {

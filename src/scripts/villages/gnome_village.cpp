@@ -10,6 +10,7 @@
 #include "scripts/story_flags.h"
 #include "scripts/talk_lines.h"
 #include "scripts/villages/scenes.h"
+#include "scripts/villages/village_talk.h"
 #include "texts/gnome_village.h"
 #include "world/entity.h"
 #include "world/entity_pools.h"
@@ -21,20 +22,6 @@ namespace t = texts::gnome_village;
 constexpr int32_t kMenuTop = 240;
 // The two gnomes after work, one talk for both.
 constexpr int32_t kBathGnome = 40305, kBeerGnome = 40306;
-
-// The opening, then his lines one after the other.
-void Lines(EventRunner& r, Entity* gnome, std::initializer_list<const char*> lines) {
-  talk::OpenTalk(r, gnome);
-  for (const char* line : lines) talk::Say(r, gnome, line);
-}
-
-// A line of hers under a held mark.
-void HeroineMarked(EventRunner& r, int32_t mark, const char* text) {
-  Player* heroine = GetPlayer();
-  talk::HoldMark(heroine, mark);
-  talk::HeroineSays(r, text);
-  talk::DropMark(heroine);
-}
 
 }  // namespace
 
@@ -52,18 +39,18 @@ void CartGnome(EventRunner& r, Entity* gnome) {
   talk::HeroineSays(r, t::CART_THANKS);
 }
 
-void GetOffGnome(EventRunner& r, Entity* gnome) { Lines(r, gnome, {t::CART_NOT_ENOUGH, t::CART_THINK}); }
+void GetOffGnome(EventRunner& r, Entity* gnome) { Tell(r, gnome, {t::CART_NOT_ENOUGH, t::CART_THINK}); }
 
-void WelcomeGnome(EventRunner& r, Entity* gnome) { Lines(r, gnome, {t::WELCOME}); }
+void WelcomeGnome(EventRunner& r, Entity* gnome) { Tell(r, gnome, {t::WELCOME}); }
 
 void OpenHousesGnome(EventRunner& r, Entity* gnome) {
-  Lines(r, gnome, {t::NO_DOORS, t::THROUGH_EVERY_HOUSE});
+  Tell(r, gnome, {t::NO_DOORS, t::THROUGH_EVERY_HOUSE});
   talk::HeroineSays(r, t::UNSETTLING);
 }
 
-void TradingGnome(EventRunner& r, Entity* gnome) { Lines(r, gnome, {t::GEMS_TRADED, t::MINERALS}); }
+void TradingGnome(EventRunner& r, Entity* gnome) { Tell(r, gnome, {t::GEMS_TRADED, t::MINERALS}); }
 
-void GoblinWarningGnome(EventRunner& r, Entity* gnome) { Lines(r, gnome, {t::GOBLINS_TOO}); }
+void GoblinWarningGnome(EventRunner& r, Entity* gnome) { Tell(r, gnome, {t::GOBLINS_TOO}); }
 
 void AfterWorkGnomes(EventRunner& r, Entity*) {
   // Either of them may be missing from the room: his lines are left out.
@@ -75,24 +62,24 @@ void AfterWorkGnomes(EventRunner& r, Entity*) {
 }
 
 void RaidedGnome(EventRunner& r, Entity* gnome) {
-  Lines(r, gnome, {t::SIGH});
+  Tell(r, gnome, {t::SIGH});
   talk::HeroineSays(r, t::WHAT_IS_WRONG);
   talk::Say(r, gnome, t::MINE_RAIDED);
 }
 
-void TreasureGnome(EventRunner& r, Entity* gnome) { Lines(r, gnome, {t::PRECIOUS_GEMS, t::SEVEN_STARS}); }
+void TreasureGnome(EventRunner& r, Entity* gnome) { Tell(r, gnome, {t::PRECIOUS_GEMS, t::SEVEN_STARS}); }
 
-void FightingGnome(EventRunner& r, Entity* gnome) { Lines(r, gnome, {t::READY_TO_FIGHT}); }
+void FightingGnome(EventRunner& r, Entity* gnome) { Tell(r, gnome, {t::READY_TO_FIGHT}); }
 
 void ElderAgeGnome(EventRunner& r, Entity* gnome) {
-  Lines(r, gnome, {t::ELDER_AGE});
+  Tell(r, gnome, {t::ELDER_AGE});
   talk::HeroineSays(r, t::LONG_LIVES);
   talk::HeroineSays(r, t::BIRTHDAY_PRESENTS);
   talk::HoldMark(gnome, talk::kSweat);  // it plays out by itself over his answer
   talk::Say(r, gnome, t::WELL_WELL);
 }
 
-void BuildingSiteGnome(EventRunner& r, Entity* gnome) { Lines(r, gnome, {t::BUILDING_WORK}); }
+void BuildingSiteGnome(EventRunner& r, Entity* gnome) { Tell(r, gnome, {t::BUILDING_WORK}); }
 
 void ScoldingGnome(EventRunner& r, Entity* gnome) {
   talk::OpenTalk(r, gnome);

@@ -8,6 +8,7 @@
 #include "scripts/story_flags.h"
 #include "scripts/talk_lines.h"
 #include "scripts/villages/scenes.h"
+#include "scripts/villages/village_talk.h"
 #include "shell/bgm.h"
 #include "texts/sealed_cave.h"
 #include "world/entity.h"
@@ -25,12 +26,7 @@ constexpr int32_t kBreakableSide = 2;
 void Voice(EventRunner& r, const char* text) { talk::SayUnseen(r, t::VOICE_PLATE, kVoiceColour, kVoiceVoice, text); }
 
 // A remark of hers under a mark of flying drops.
-void Startled(EventRunner& r, const char* text) {
-  Player* heroine = GetPlayer();
-  talk::HoldMark(heroine, talk::kFlyingDrops);
-  talk::HeroineSays(r, text);
-  talk::DropMark(heroine);
-}
+void Startled(EventRunner& r, const char* text) { villages::HeroineMarked(r, talk::kFlyingDrops, text); }
 
 void Face(int32_t facing) {
   if (Player* heroine = GetPlayer()) heroine->facing = facing;

@@ -347,6 +347,10 @@ TEST_F(DefaultMaps, DoorGroupsStandWhereTheyBelong) {
       {20504, 8040, 1, 0, 0, 0},    {40407, 8040, 1, 1, 0, 0},    {50404, 8042, 3, 2, 0, 0},
       {900109, 900109, 2, 0, 0, 0}, {30404, 8040, 0, 0, 6251, 2}, {50401, 8040, 0, 0, 6296, 1},
       {50402, 8041, 0, 0, 6302, 1}, {50500, 8040, 0, 0, 6291, 1}, {50700, 8040, 0, 0, 6296, 1},
+      // The sanctuary's door, taken away by the area's entry once the gnome elder has met her.
+      {40303, 40390, 0, 0, 0, 0},
+      // The labyrinth's door at the lake bottom, opened by the lake village's altar switch.
+      {50307, 8040, 0, 0, 0, 0},
   };
   std::set<std::pair<int32_t, int32_t>> expected;
   for (const Group& g : groups) {

@@ -4,10 +4,12 @@
 
 #include <cstring>
 #include <map>
+#include <set>
 
 #include "platform/formats/map_format.h"
 #include "platform/sys/resources.h"
 #include "shell/catalogue_table.h"
+#include "texts/villagemaps.h"
 
 namespace {
 
@@ -25,6 +27,119 @@ struct Placed {
 
 // The talk targets and the things the villages' scenes look up.
 constexpr Placed kContract[] = {
+    // The hot-spring village: its street, houses, inn and shop.
+    {30200, 6031, kAnyVariant, 2001},
+    {30200, 6030, kAnyVariant, 2002},
+    {30200, 6030, kAnyVariant, 2003},
+    {30200, 6030, kAnyVariant, 2004},
+    {30200, 6030, kAnyVariant, 2005},
+    {30200, 6030, kAnyVariant, 2006},
+    {30200, 6030, kAnyVariant, 2007},
+    {30200, 6031, kAnyVariant, 2008},
+    {30200, 6030, kAnyVariant, 2009},
+    {30200, 6030, kAnyVariant, 2010},
+    {30200, 6031, kAnyVariant, 2011},
+    {30200, 6031, 64, 2012},
+    {30201, 6030, kAnyVariant, 2101},
+    {30201, 6030, kAnyVariant, 2102},
+    {30201, 6030, kAnyVariant, 2103},
+    {30201, 542, 1, 2104},
+    {30202, 6030, kAnyVariant, 2201},
+    {30202, 6031, kAnyVariant, 2202},
+    {30202, 6030, kAnyVariant, 2203},
+    {30202, 6030, kAnyVariant, 2204},
+    {30202, 6030, kAnyVariant, 2205},
+    {30202, 6031, kAnyVariant, 2206},
+    {30202, 542, 1, 2207},
+    {30202, 542, 1, 2208},
+    {30202, 542, 2, 8001},
+    {30204, 6030, kAnyVariant, 2401},
+    {30204, 6031, kAnyVariant, 2402},
+    {30204, 6030, kAnyVariant, 2403},
+    {30204, 542, 1, 2404},
+    {30204, 542, 2, 8006},
+    {30205, 6030, kAnyVariant, 2501},
+    {30205, 6030, kAnyVariant, 2502},
+    {30205, 6031, kAnyVariant, 2503},
+    {30205, 542, 2, 8008},
+    {30207, 6030, kAnyVariant, 2701},
+    {30207, 6030, kAnyVariant, 2702},
+    {30207, 542, 1, 2703},
+    // The mine-cart tunnels and the gnome village: the gnomes, their furniture, the gate.
+    {40201, 6040, kAnyVariant, 40201},
+    {40202, 6040, kAnyVariant, 40202},
+    {40300, 6040, kAnyVariant, 40301},
+    {40300, 540, 12, 8010},
+    {40300, 541, 13, 8015},
+    {40301, 6040, kAnyVariant, 40302},
+    {40301, 540, 12, 8010},
+    {40302, 6040, kAnyVariant, 40303},
+    {40302, 6040, kAnyVariant, 40304},
+    {40302, 542, 2, 8006},
+    {40302, 540, 12, 8010},
+    {40302, 541, 13, 8015},
+    {40302, 541, 14, 8016},
+    {40302, 542, 1, 8053},
+    {40303, 6040, kAnyVariant, 40317},
+    {40303, 530, kAnyVariant, 40390},
+    {40304, 6040, kAnyVariant, 40305},
+    {40304, 6040, kAnyVariant, 40306},
+    {40304, 540, 12, 8010},
+    {40304, 541, 13, 8015},
+    {40304, 541, 14, 8016},
+    {40304, 542, 1, 8053},
+    {40305, 6040, kAnyVariant, 40307},
+    {40306, 6040, kAnyVariant, 40308},
+    {40306, 542, 2, 8007},
+    {40306, 541, 13, 8015},
+    {40306, 541, 14, 8016},
+    {40307, 6040, kAnyVariant, 40309},
+    {40307, 6040, kAnyVariant, 40310},
+    {40307, 6040, kAnyVariant, 40311},
+    {40307, 6040, kAnyVariant, 40312},
+    {40307, 6040, kAnyVariant, 40313},
+    {40309, 542, 2, 8001},
+    {40309, 542, 2, 8002},
+    {40309, 540, 12, 8011},
+    {40309, 540, 15, 8017},
+    {40309, 542, 1, 8053},
+    {40310, 6040, kAnyVariant, 40314},
+    {40310, 6040, kAnyVariant, 40315},
+    {40310, 6040, kAnyVariant, 40316},
+    {40310, 540, 12, 8010},
+    {40310, 541, 13, 8015},
+    {40310, 541, 14, 8016},
+    // The lake village, its houses, and the labyrinth door its altar opens.
+    {50300, 6030, kAnyVariant, 50301},
+    {50300, 6030, kAnyVariant, 50302},
+    {50300, 6030, kAnyVariant, 50303},
+    {50300, 6030, kAnyVariant, 50304},
+    {50300, 6030, kAnyVariant, 50305},
+    {50300, 6030, kAnyVariant, 50308},
+    {50300, 6030, kAnyVariant, 50391},
+    {50300, 6030, kAnyVariant, 50393},
+    {50300, 6031, kAnyVariant, 50307},
+    {50300, 6031, 64, 50392},
+    {50300, 6031, kAnyVariant, 50394},
+    {50300, 540, 17, 50306},
+    {50301, 6031, kAnyVariant, 50311},
+    {50301, 6030, kAnyVariant, 50312},
+    {50301, 6031, kAnyVariant, 50313},
+    {50302, 6030, kAnyVariant, 50321},
+    {50302, 6030, kAnyVariant, 50322},
+    {50302, 542, kAnyVariant, 50323},
+    {50303, 6030, kAnyVariant, 50331},
+    {50303, 6030, kAnyVariant, 50332},
+    {50303, 6030, kAnyVariant, 50333},
+    {50304, 6030, kAnyVariant, 50341},
+    {50304, 6030, kAnyVariant, 50342},
+    {50304, 542, kAnyVariant, 50343},
+    {50307, 530, kAnyVariant, 8040},
+    // The goblins' inn.
+    {50502, 6264, kAnyVariant, 50501},
+    {50502, 6263, kAnyVariant, 50502},
+    {50502, 6262, kAnyVariant, 50503},
+    {50502, 6030, kAnyVariant, 50504},
     // The sealed cave: the altar under the sealing stone and the skeletons.
     {40406, 540, 17, 40410},
     {40406, 6300, kAnyVariant, 40411},
@@ -63,6 +178,147 @@ TEST_F(VillageMaps, EveryTalkTargetIsPlacedAsItsConversationExpects) {
     EXPECT_EQ(p->kind, c.kind);
     if (c.variant != kAnyVariant) EXPECT_EQ(p->param, c.variant);
   }
+}
+
+TEST_F(VillageMaps, TheNamedSpeakersCarryTheirPlates) {
+  struct Named {
+    int32_t areaId, id;
+    const char* name;
+  };
+  const Named named[] = {
+      {30202, 2201, texts::villagemaps::VILLAGE_CHIEF},
+      {40307, 40313, texts::villagemaps::GNOME_ELDER},
+  };
+  for (const Named& n : named) {
+    const MapPlacement* p = Find(n.areaId, n.id);
+    ASSERT_NE(p, nullptr) << n.id;
+    EXPECT_STREQ(p->name, n.name) << n.id;
+  }
+}
+
+// The elder's hall is wide and high enough for the camera to look at his seat, and he sits in
+// that view.
+TEST_F(VillageMaps, TheEldersSeatIsInTheViewOfTheMeeting) {
+  const MapResource* hall = Map(40307);
+  ASSERT_NE(hall, nullptr);
+  EXPECT_GE(hall->cols, 101u);
+  EXPECT_GE(hall->rows, 19u);
+  constexpr int32_t kViewX = 25800, kViewY = 1280, kViewW = 6400, kViewH = 4800;
+  EXPECT_LE(kViewX + kViewW, static_cast<int32_t>(hall->cols) * 320);
+  EXPECT_LE(kViewY + kViewH, static_cast<int32_t>(hall->rows) * 320);
+  const MapPlacement* elder = Find(40307, 40313);
+  ASSERT_NE(elder, nullptr);
+  EXPECT_GT(elder->x * 10, kViewX);
+  EXPECT_LT(elder->x * 10, kViewX + kViewW);
+  EXPECT_GT(elder->y * 10, kViewY);
+}
+
+// The gate of the sanctuary stands between the gatekeeper and the way out.
+TEST_F(VillageMaps, TheSanctuaryDoorGuardsTheWayOut) {
+  const MapPlacement* door = Find(40303, 40390);
+  const MapPlacement* keeper = Find(40303, 40317);
+  ASSERT_NE(door, nullptr);
+  ASSERT_NE(keeper, nullptr);
+  const MapPlacement* way = nullptr;
+  for (const MapPlacement& p : Map(40303)->placements)
+    if (p.kind >= 3011 && p.kind <= 3013 && p.exitEntrance == 99) way = &p;
+  ASSERT_NE(way, nullptr);
+  EXPECT_LT(keeper->x, door->x);
+  EXPECT_LT(door->x, way->x);
+}
+
+// The runaway cart of the building site runs on a short track with a buffer at each end, so it
+// comes to rest within a second and the camera can reach the gnome riding it.
+TEST_F(VillageMaps, TheRunawayCartHasAShortTrackWithBuffers) {
+  const MapResource* site = Map(40310);
+  ASSERT_NE(site, nullptr);
+  const MapPlacement* cart = nullptr;
+  for (const MapPlacement& p : site->placements)
+    if (p.kind == 503) cart = &p;
+  ASSERT_NE(cart, nullptr);
+  const MapPlacement* rider = Find(40310, 40316);
+  ASSERT_NE(rider, nullptr);
+  EXPECT_GE(rider->x, cart->x);
+  EXPECT_LT(rider->x, cart->x + 64);
+  EXPECT_LE(rider->y, cart->y) << "he stands on the cart";
+  // The rails under the cart, from buffer to buffer.
+  const uint32_t row = static_cast<uint32_t>(cart->y / 32 + 1);
+  int32_t left = cart->x / 32, right = left;
+  while (left > 0 && site->Cell(left, row, 0).kind != 248) --left;
+  while (right + 1 < static_cast<int32_t>(site->cols) && site->Cell(right, row, 0).kind != 249) ++right;
+  EXPECT_EQ(site->Cell(left, row, 0).kind, 248u);
+  EXPECT_EQ(site->Cell(right, row, 0).kind, 249u);
+  EXPECT_LE(right - left, 6) << "a short track";
+}
+
+// Each inn's keeper stands behind a counter with his customer's spot to his left on his floor:
+// from there she is 24 to 48 pixels from his box (not at the counter, within the examine band),
+// and her bed (x + 400 of the night's place) lies on that floor on her side of the counter.
+TEST_F(VillageMaps, InnKeepersStandBehindTheirCounters) {
+  struct Inn {
+    int32_t areaId, keeperId, spotCol, nightX;
+  };
+  const Inn inns[] = {
+      {30205, 2501, 14, 1600},
+      {40305, 40307, 14, 3520},
+      {50303, 50333, 14, 2880},
+  };
+  constexpr int32_t kHeroineWidth = 280, kKeeperWidth = 240, kCellTenths = 320;
+  for (const Inn& inn : inns) {
+    SCOPED_TRACE(inn.areaId);
+    const MapResource* m = Map(inn.areaId);
+    const MapPlacement* keeper = Find(inn.areaId, inn.keeperId);
+    ASSERT_NE(m, nullptr);
+    ASSERT_NE(keeper, nullptr);
+    // The game stands a placed keeper's box (24 pixels wide) centred on the placement's x, on
+    // the floor below it; the heroine at the spot stands centred on her cell.
+    const int32_t keeperLeft = keeper->x * 10 - kKeeperWidth / 2;
+    const uint32_t keeperCol = static_cast<uint32_t>(keeper->x / 32), row = 12;
+    const int32_t spotRight = inn.spotCol * kCellTenths + kCellTenths / 2 + kHeroineWidth / 2;
+    EXPECT_GE(keeperLeft - spotRight, 240);
+    EXPECT_LT(keeperLeft - spotRight, 480);
+    bool counter = false;
+    for (uint32_t c = static_cast<uint32_t>(inn.spotCol) + 1; c < keeperCol; ++c)
+      counter |= m->Cell(c, row, 0).kind == 100;
+    EXPECT_TRUE(counter) << "a counter between them";
+    // Her floor runs from the spot to the bed without a wall.
+    const int32_t bedCol = (inn.nightX + 400) / kCellTenths;
+    for (int32_t c = bedCol; c <= inn.spotCol; ++c) {
+      EXPECT_NE(m->Cell(static_cast<uint32_t>(c), row, 0).kind, 100u) << c;
+      EXPECT_EQ(m->Cell(static_cast<uint32_t>(c), row + 1, 0).kind, 100u) << c;
+    }
+  }
+}
+
+// The goblins keep an inn: they are placed passive, so that they take no side and do not fight.
+TEST_F(VillageMaps, TheInnsGoblinsArePassive) {
+  for (int32_t id : {50501, 50502, 50503}) {
+    const MapPlacement* g = Find(50502, id);
+    ASSERT_NE(g, nullptr) << id;
+    EXPECT_NE(g->p4, 0) << id;
+  }
+}
+
+// The girl's room has three pieces of furniture under the one talk id.
+TEST_F(VillageMaps, TheGirlsRoomsThreePieces) {
+  std::multiset<std::pair<uint32_t, int32_t>> pieces;
+  for (const MapPlacement& p : Map(50503)->placements)
+    if (p.id == 50506) pieces.insert({p.kind, p.param});
+  const std::multiset<std::pair<uint32_t, int32_t>> expected = {{540, 2}, {540, 4}, {541, 10}};
+  EXPECT_EQ(pieces, expected);
+}
+
+// The altar's switch marks the lake bottom's door open from afar: nothing in the village may carry
+// the door's id, or the switch would open that instead.
+TEST_F(VillageMaps, TheLabyrinthDoorIsOnlyAtTheLakeBottom) {
+  EXPECT_EQ(Find(50300, 8040), nullptr);
+  const MapPlacement* door = Find(50307, 8040);
+  ASSERT_NE(door, nullptr);
+  const MapPlacement* way = nullptr;
+  for (const MapPlacement& p : Map(50307)->placements)
+    if (p.kind >= 3011 && p.kind <= 3013 && p.exitEntrance == 99) way = &p;
+  ASSERT_NE(way, nullptr);
+  EXPECT_LT(door->x, way->x) << "the door stands before the way out";
 }
 
 TEST_F(VillageMaps, TheSealingStoneRestsOnItsAltar) {

@@ -21,12 +21,6 @@ constexpr int32_t kGnome = 6040, kGateFlag = 264;
 class GnomeVillageTest : public VillageTalkTest {
  protected:
   int32_t AreaId() const override { return 40307; }
-  // Who said each line: 'g' the gnome talked to, 'h' the heroine, 'o' anybody else.
-  std::string Speakers(const Entity* gnome) const {
-    std::string s;
-    for (const Line& l : said) s += l.speaker == gnome ? 'g' : l.speaker == heroine ? 'h' : 'o';
-    return s;
-  }
 };
 
 TEST_F(GnomeVillageTest, EveryVillagerSaysHisLinesInOrder) {
@@ -60,7 +54,7 @@ TEST_F(GnomeVillageTest, EveryVillagerSaysHisLinesInOrder) {
     EXPECT_EQ(Speakers(gnome), c.speakers);
     EXPECT_EQ(heroine->facing, 1) << "she turned to him";
     EXPECT_EQ(gnome->facing, 0) << "he turned to her";
-    EXPECT_EQ(heroine->attached, nullptr) << "her marks are taken away";
+    EXPECT_TRUE(NoMark(heroine)) << "her marks are taken away";
     gnome->Deactivate();
   }
 }

@@ -85,7 +85,7 @@ TEST_F(SealedCaveTest, EveryObjectByTheFlag) {
 TEST_F(SealedCaveTest, TheAltarRemindsHerOfTheLakesStoneOnceTheWaterSpiritWasPresented) {
   runner->SetFlag(kLakeStage, 3, 0);
   EXPECT_EQ(TalkTo(kAltar, 0), (Lines{t::PRETTY_STONE, t::SEEN_SUCH_A_STONE}));
-  EXPECT_EQ(heroine->attached, nullptr) << "the puzzled mark is taken away";
+  EXPECT_TRUE(NoMark(heroine)) << "the puzzled mark is taken away";
   runner->SetFlag(kLakeStage, 2, 0);
   EXPECT_EQ(TalkTo(kAltar, 0), (Lines{t::PRETTY_STONE, t::WHAT_IS_IT}));
 }
@@ -107,7 +107,7 @@ TEST_F(SealedCaveTest, TheDespairSceneSilencesTheMusicAndTheVoiceComesFromNowher
   }
   for (size_t i : {0u, 1u, 2u, 5u, 7u, 9u}) EXPECT_EQ(said[i].speaker, heroine) << i;
   EXPECT_EQ(runner->messageWindow.thought, 1) << "her last line is a thought";
-  EXPECT_EQ(heroine->attached, nullptr);
+  EXPECT_TRUE(NoMark(heroine));
   gg.g_CurrentBgm = nullptr;
 }
 

@@ -9,6 +9,7 @@
 #include "actors/character.h"
 #include "platform/midi_track.h"
 #include "scene/room_scene_fixture.h"
+#include "world/entity.h"
 #include "world/gimmick.h"
 
 class VillageTalkTest : public RoomSceneTest {
@@ -39,6 +40,16 @@ class VillageTalkTest : public RoomSceneTest {
   }
   int32_t Examine(Entity* target) { return runner->PlayScene(SCENE_TALK, target); }
 
+  // Who said each line: 'g' the one talked to, 'h' the heroine, 'n' nobody (narration), 'o'
+  // anybody else.
+  std::string Speakers(const Entity* target) const {
+    std::string s;
+    for (const Line& l : said)
+      s += l.speaker == target ? 'g' : l.speaker == heroine ? 'h' : l.speaker == nullptr ? 'n' : 'o';
+    return s;
+  }
+  // No mark is left over the entity (a mark played out leaves its pointer behind, inactive).
+  static bool NoMark(const Entity* e) { return !e->attached || !e->attached->active; }
   // The texts read, in order.
   std::vector<std::string> Texts() const {
     std::vector<std::string> out;

@@ -1,0 +1,94 @@
+// The steps the villages' conversations share.
+#include "scripts/villages/village_talk.h"
+
+#include "actors/companion.h"
+#include "actors/player.h"
+#include "scene/actor_command_slot.h"
+#include "scene/event_runner.h"
+#include "scene/inn.h"
+#include "scene/scene_kinds.h"
+#include "scripts/talk_lines.h"
+#include "shell/game_globals.h"
+#include "shell/sound_list.h"
+#include "shell/sound_slots.h"
+#include "platform/wave_sound.h"
+#include "texts/hot_spring.h"
+#include "world/entity_pools.h"
+
+namespace villages {
+
+namespace {
+constexpr int32_t kQuakeSwing = 160, kQuakeSwings = 16, kQuakeSpeed = 40;
+constexpr int32_t kSpiritRise = -80;
+constexpr int32_t kAppearAction = 18, kVanishAction = 19;
+}  // namespace
+
+void Tell(EventRunner& r, Entity* speaker, std::initializer_list<const char*> lines) {
+  talk::OpenTalk(r, speaker);
+  for (const char* line : lines) talk::Say(r, speaker, line);
+}
+
+void HeroineMarked(EventRunner& r, int32_t mark, const char* text) {
+  Player* heroine = GetPlayer();
+  talk::HoldMark(heroine, mark);
+  talk::HeroineSays(r, text);
+  talk::DropMark(heroine);
+}
+
+void Earthquake(EventRunner& r) {
+  SoundList* list = SoundSlot(gg.g_SoundSlots, kSoundQuake);
+  WaveSound* rumble = list ? list->Next() : nullptr;
+  if (rumble) rumble->PlayLoop();
+  r.ShakeCamera(-kQuakeSwing, kQuakeSwing, 0, 0, kQuakeSwings, kQuakeSpeed, 0);
+  r.RunFrames();
+  if (rumble) rumble->Stop();
+}
+
+void AskToStay(EventRunner& r, Entity* keeper, int32_t price, int32_t bedX, const InnAnswers& a) {
+  switch (Inn(r, keeper).AskStay(price)) {
+    case RESULT_INN_DECLINED:
+      talk::Say(r, keeper, a.declined);
+      break;
+    case RESULT_INN_TOO_POOR:
+      talk::Say(r, keeper, a.tooPoor);
+      break;
+    case RESULT_INN_ACCEPTED:
+      talk::Say(r, keeper, a.accepted);
+      Inn(r, keeper).RunNight(price, bedX);
+      for (int i = 0; i < 4; ++i) {
+        if (i % 2 == 0) talk::HeroineSays(r, a.morning[i]);
+        else talk::Say(r, keeper, a.morning[i]);
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+CalledSpirit CallSpirit(EventRunner& r, int32_t kind, int32_t offset) {
+  CalledSpirit called;
+  Player* heroine = GetPlayer();
+  if (!heroine) return called;
+  const int32_t facing = heroine->MirrorByFacing(1);
+  called.made = heroine->SummonCompanion(kind, &called.spirit, heroine->x + heroine->SignByFacing(offset),
+                                         heroine->y + kSpiritRise, facing) != 0;
+  if (!called.spirit) return called;
+  if (called.made) {
+    called.spirit->SetAction(kAppearAction);
+    r.QueueActorCommand(CMD_WAIT_IDLE, called.spirit);
+  } else {
+    r.QueueActorMove(CMD_WALK_TO_NEAR, called.spirit, offset, kSpiritRise, facing, heroine);
+  }
+  r.RunFrames();
+  // Out of magic, one that was out may have left her on its way.
+  if (!called.spirit->active) called = {};
+  return called;
+}
+
+void SendBack(const CalledSpirit& called) {
+  if (called.spirit && called.made) called.spirit->SetAction(kVanishAction);
+}
+
+void Bookshelf(EventRunner& r, const char* title) { talk::NarrateFormat(r, texts::hot_spring::BOOKSHELF, title); }
+
+}  // namespace villages

@@ -1,0 +1,119 @@
+// Village conversations on the default maps: the catalogue's area loaded as the game loads it,
+// the real world stepped while a scene runs, and every line read with Enter. A scene that never
+// ends fails the test instead of hanging it.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "actors/character.h"
+#include "actors/player.h"
+#include "actors/player_setup.h"
+#include "scene/scene_host_fixture.h"
+#include "shell/progress_record.h"
+#include "shell/system_settings.h"
+#include "world/area.h"
+#include "world/entity_pools.h"
+#include "world/gimmick.h"
+
+class DefaultMapTalkTest : public SceneHostTest {
+ protected:
+  static constexpr int32_t kWaitMessage = 1, kWaitChoice = 8;
+  static constexpr uint32_t kGiveUpAfterMs = 120000;
+
+  static void SetUpTestSuite() {
+    Game builder;
+    ASSERT_TRUE(builder.BuildAreaCatalog());
+  }
+  static void TearDownTestSuite() { FreeAreaCatalog(); }
+
+  void SetUp() override {
+    Area* first = gg.g_Areas[0];
+    SceneHostTest::SetUp();
+    gg.g_Areas[0] = first;  // the catalogue's own first area, not the host's empty one
+    gg.g_SystemSettings[shell::SystemSettings::kMessageSpeed] = 3;
+    CreateEntityPools();
+    shell::FillNewGameProgress(gg.g_Progress, 2);
+    gg.g_FatalMessage.clear();
+    host->SetPassHook([this](uint32_t now) {
+      if (now < start + kGiveUpAfterMs) return;
+      ADD_FAILURE() << "the scene did not end";
+      std::_Exit(1);
+    });
+  }
+  void TearDown() override {
+    host->SetPassHook(nullptr);
+    if (loaded && gg.g_CurrentArea == loaded) loaded->Unload();
+    FreeEntityPools();
+    Area* first = gg.g_Areas[0];
+    SceneHostTest::TearDown();
+    gg.g_Areas[0] = first;
+  }
+
+  // The area as the game enters it, the heroine at its start.
+  void Enter(int32_t areaId) {
+    loaded = gg.FindArea(areaId);
+    ASSERT_NE(loaded, nullptr);
+    loaded->Load();
+    ASSERT_TRUE(gg.g_FatalMessage.empty()) << gg.g_FatalMessage;
+    CreatePlayerInArea(*loaded, 0);
+    heroine = GetPlayer();
+    ASSERT_NE(heroine, nullptr);
+  }
+  // Play steps of the world outside any scene, as the play loop takes them.
+  void Run(int32_t count) {
+    for (int32_t i = 0; i < count; ++i) {
+      heroine->UpdateCamera();
+      camera.Update();
+      heroine->Update();
+      loaded->Update();
+      for (Gimmick* g : gg.g_GimmickPool)
+        if (g && g->active) g->Update();
+      for (Character* c : gg.g_CharacterPool)
+        if (c && c->active) c->Update();
+    }
+  }
+
+  void OnWorldStep() override {
+    ++steps;
+    if (loaded) loaded->Update();
+    if (Elapsed() < busyUntil) return;
+    EventRunner& r = *runner;
+    if (r.waitState == WaitState::kChoice && r.activeChoiceMenu && r.activeChoiceMenu->shown && !answers.empty()) {
+      ChoiceMenu& m = *r.activeChoiceMenu;
+      if (m.GetSelectedValue() == answers.front() || downs >= m.count) {
+        answers.erase(answers.begin());
+        downs = 0;
+        Tap(input::kKeyEnter);
+      } else {
+        ++downs;
+        Tap(input::kKeyDown);
+      }
+    } else if (r.waitState == WaitState::kMessage && r.activeMessageWindow && r.activeMessageWindow->waitingMark) {
+      said.push_back(WindowText());
+      Tap(input::kKeyEnter);
+    }
+  }
+  void Tap(uint32_t key) {
+    const uint32_t now = host->Time().TickMs();
+    host->ScheduleInput({{sys::ScriptedInput::Key, now + 2, key, true, 0},
+                         {sys::ScriptedInput::Key, now + 22, key, false, 0}});
+    busyUntil = Elapsed() + 60;
+  }
+
+  int32_t Examine(int32_t id) {
+    said.clear();
+    Entity* target = FindEntityById(id);
+    EXPECT_NE(target, nullptr) << id;
+    return target ? runner->PlayScene(SCENE_TALK, target) : -1;
+  }
+
+  Area* loaded = nullptr;
+  Player* heroine = nullptr;
+  std::vector<std::string> said;
+  std::vector<int32_t> answers;  // the value to choose in each menu, in order
+  int downs = 0;
+  uint32_t busyUntil = 0;
+};

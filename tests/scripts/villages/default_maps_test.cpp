@@ -1,0 +1,115 @@
+// Conversations on the villages' default maps: the runaway cart's gnome, whose cart comes to rest
+// so that the camera can reach him, and the sealed cave, where the voice at the altar makes the
+// map's own sealing stone breakable.
+#include "default_map_fixture.h"
+
+#include "actors/character.h"
+#include "scene/inn.h"
+#include "scene/scene_kinds.h"
+#include "texts/gnome_village.h"
+#include "texts/sealed_cave.h"
+#include "world/entity_list.h"
+#include "world/gimmick.h"
+#include "world/gimmick_kinds.h"
+
+namespace {
+
+// About a second of play steps.
+constexpr int32_t kOneSecond = 110;
+
+Gimmick* FindCart() {
+  for (Gimmick* g : gg.g_GimmickPool)
+    if (g && g->active && g->kind == gimmicks::kRailCart) return g;
+  return nullptr;
+}
+
+TEST_F(DefaultMapTalkTest, TheRunawayCartComesToRestAndItsGnomeCanBeTalkedTo) {
+  Enter(40310);
+  Gimmick* cart = FindCart();
+  ASSERT_NE(cart, nullptr);
+  Run(kOneSecond);
+  const int32_t restX = cart->x, restY = cart->y;
+  Run(3 * kOneSecond);
+  EXPECT_EQ(cart->x, restX) << "the cart stays where it stopped";
+  EXPECT_EQ(cart->y, restY);
+  Entity* gnome = FindEntityById(40316);
+  ASSERT_NE(gnome, nullptr);
+  EXPECT_NEAR(gnome->x + gnome->width / 2, cart->x + cart->width / 2, cart->width) << "he rides it";
+
+  const int32_t before = steps;
+  EXPECT_EQ(Examine(40316), 0);
+  EXPECT_LT(steps - before, 2000) << "the camera reached him";
+  EXPECT_EQ(said, std::vector<std::string>{texts::gnome_village::CANNOT_STOP});
+}
+
+TEST_F(DefaultMapTalkTest, TheVoiceAtTheAltarMakesTheCavesOwnStoneBreakable) {
+  Enter(40406);
+  Run(kOneSecond);
+  Character* stone = AsCharacter(FindEntityById(40411));
+  ASSERT_NE(stone, nullptr);
+  EXPECT_EQ(stone->side, 0);
+  EXPECT_FALSE(gg.g_Combatants->Contains(stone)) << "nothing can hurt it yet";
+  EXPECT_EQ(Examine(40410), 0);
+  EXPECT_EQ(runner->GetFlag(265), 0) << "the altar first: only her remark";
+  EXPECT_EQ(Examine(40412), 0);
+  EXPECT_EQ(runner->GetFlag(265), 1);
+  EXPECT_EQ(Examine(40410), 0);
+  EXPECT_EQ(runner->GetFlag(265), 2);
+  EXPECT_EQ(said.back(), texts::sealed_cave::STAMP_ON_IT);
+  EXPECT_EQ(stone->side, 2);
+  // Near it, awake, it is among the combatants.
+  heroine->x = stone->x - 1600;
+  Run(kOneSecond);
+  EXPECT_TRUE(gg.g_Combatants->Contains(stone)) << "the heroine can hurt it now";
+}
+
+// The elder's hall is big enough for his meeting: the camera reaches his seat, the meeting ends
+// and the gate's flag is raised.
+TEST_F(DefaultMapTalkTest, TheEldersMeetingInHisHall) {
+  Enter(40307);
+  Run(kOneSecond);
+  EXPECT_EQ(Examine(40313), 0);
+  EXPECT_EQ(runner->GetFlag(264), 1);
+  EXPECT_EQ(camera.targetX, 25800);
+  EXPECT_EQ(camera.targetY, 1280);
+  EXPECT_EQ(said.size(), 16u);
+}
+
+// Every inn of the villages: from the customer's spot left of the counter the heroine is not at
+// the counter, she stays the night in her bed on that floor and comes back, with full hearts and
+// one gold coin less.
+TEST_F(DefaultMapTalkTest, EachInnsNightFromItsCustomersSpot) {
+  struct InnPlace {
+    int32_t areaId, keeperId, spotCol;
+  };
+  const InnPlace inns[] = {{30205, 2501, 14}, {40305, 40307, 14}, {50303, 50333, 14}};
+  for (const InnPlace& inn : inns) {
+    SCOPED_TRACE(inn.areaId);
+    if (loaded) loaded->Unload();
+    FreeEntityPools();
+    CreateEntityPools();
+    Enter(inn.areaId);
+    runner->SetFlag(283, 1, 0);  // the lake inn's tempura has been told
+    Run(kOneSecond);
+    Entity* keeper = FindEntityById(inn.keeperId);
+    ASSERT_NE(keeper, nullptr);
+    heroine->x = inn.spotCol * 320 + 160 - heroine->width / 2;
+    heroine->y = keeper->y + keeper->height - heroine->height - 320;
+    heroine->vx = heroine->vy = 0;
+    // She lands on the floor left of the counter.
+    Run(kOneSecond);
+    ASSERT_EQ(heroine->y + heroine->height, keeper->y + keeper->height) << "her floor is his";
+    ASSERT_EQ(::Inn(*runner, keeper).CheckCounterPosition(), RESULT_NOT_AT_COUNTER);
+    const int32_t spotX = heroine->x;
+    gg.g_Progress.money = 150;
+    gg.g_Progress.hp = 1;
+    answers = {1};
+    EXPECT_EQ(Examine(inn.keeperId), 0);
+    EXPECT_TRUE(answers.empty()) << "she was asked to stay";
+    EXPECT_EQ(gg.g_Progress.money, 50);
+    EXPECT_EQ(gg.g_Progress.hp, gg.g_Progress.hpMax);
+    EXPECT_NEAR(heroine->x, spotX, 200) << "back at the counter";
+  }
+}
+
+}  // namespace
