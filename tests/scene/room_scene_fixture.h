@@ -25,8 +25,10 @@ class RoomSceneTest : public SceneHostTest {
   virtual int32_t AreaId() const = 0;
 
   void SetUp() override {
+    // A case table may tear the room down and set it up again for each case: a new director, so
+    // that nothing of it points into the pools of the case before.
+    runner = std::make_unique<EventRunner>();
     SceneHostTest::SetUp();
-    // A case table may tear the room down and set it up again for each case.
     said.clear();
     menus.clear();
     answers.clear();

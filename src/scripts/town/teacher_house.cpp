@@ -154,7 +154,7 @@ void PlayReport(EventRunner& runner, const Report& report) {
       story::CallSpirit(runner, report.spiritKind, kSpiritAhead, kSpiritBelow, heroine ? heroine->MirrorByFacing(1) : 1);
   report.shown(runner, called.spirit);
   story::SendAway(called);
-  // Reported is never kept: a retry of the next stage does not undo it, nor keep it.
+  // Like every flag the teacher writes, without keep.
   runner.SetFlag(report.stageFlag, flags::kStageReported, 0);
   if (AllFourReported(runner) && runner.GetFlag(flags::kStageLabyrinth) == flags::kStageNew) {
     TeacherLeaves(runner);
