@@ -147,6 +147,26 @@ class StoryDriver final : public StoryObserver, public ScriptedAnswers {
     End();
   }
   void OnPlayStep() override { ++context_.steps; }
+  // The overlay (none, title picture, staff roll) and whether F9 may cut the scene short, each
+  // time either changes, so that the roll and the "[F9]" label can be checked without pixels.
+  void OnSceneStep(const EventRunner& runner) override {
+    if (runner.overlay != overlay_) {
+      overlay_ = runner.overlay;
+      Begin().Int("overlay", overlay_);
+      End();
+    }
+    if (runner.skippable != skippable_ || runner.skipRequested != skipRequested_) {
+      skippable_ = runner.skippable;
+      skipRequested_ = runner.skipRequested;
+      JsonWriter& json = Begin();
+      json.Key("skip");
+      json.BeginObject();
+      json.Int("skippable", skippable_);
+      json.Int("requested", skipRequested_);
+      json.EndObject();
+      End();
+    }
+  }
 
   // --- answers ---
   bool AdvancePage(const MessageWindow&) override { return options_.autoAdvance; }
@@ -231,6 +251,8 @@ class StoryDriver final : public StoryObserver, public ScriptedAnswers {
   const MessageWindow* pageWindow_ = nullptr;
   size_t pageAt_ = 0;
   bool entered_ = false;
+  int32_t overlay_ = 0;
+  int32_t skippable_ = 0, skipRequested_ = 0;
 };
 
 StoryDriver* g_driver = nullptr;

@@ -6,6 +6,7 @@
 #include "actors/player.h"
 #include "platform/input_device.h"
 #include "scene/event_runner.h"
+#include "scene/story_observer.h"
 #include "scene/scene_screen.h"
 #include "shell/frame_pump.h"
 #include "shell/game.h"
@@ -132,6 +133,7 @@ bool EventRunner::StepTally() {
 }
 
 bool EventRunner::RunOneStep() {
+  Story().OnSceneStep(*this);
   input::ReadStepEvents();
   const uint32_t key = FirstSystemKey();
   if (key == input::kKeyF9 && skippable) {

@@ -7,6 +7,7 @@
 #include <string>
 
 class ChoiceMenu;
+class EventRunner;
 class Entity;
 class MessageWindow;
 class MidiTrack;
@@ -36,6 +37,8 @@ class StoryObserver {
   virtual void OnAreaEntered(int32_t /*areaId*/) {}
   // One logic step of the area play loop ran the world.
   virtual void OnPlayStep() {}
+  // One logic step of a scene's wait begins (the director's overlay and skip state as they are).
+  virtual void OnSceneStep(const EventRunner& /*runner*/) {}
 };
 
 // Answers given in the player's place; every default leaves the player's own input to decide.

@@ -1,7 +1,6 @@
 // Story runs of tesari-headless: the story state given on the command line, the answers given in
 // the player's place, the transcript and the state's story keys, on the default content.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -12,47 +11,12 @@
 #include "platform/sys/text.h"
 #include "scene/items.h"
 #include "headless_output.h"
+#include "runner/story_run.h"
 #include "temp_folder.h"
 #include "texts/talk.h"
 #include "texts/title.h"
 
 namespace {
-
-struct RunResult {
-  int status = -1;
-  std::string error, transcript, state;
-};
-
-// One run in a fresh folder, with a transcript and a state file.
-RunResult RunHeadless(const std::string& args) {
-  const auto dir = MakeTempFolder("tesari_story_run");
-  const auto t = dir / "t.jsonl", s = dir / "s.json", e = dir / "err.txt";
-  const std::string command = std::string("\"") + TESARI_HEADLESS + "\" --user-dir \"" + dir.string() +
-                              "\" --transcript \"" + t.string() + "\" --state \"" + s.string() + "\" " + args +
-                              " 2> \"" + e.string() + "\"";
-  RunResult run;
-  const int raw = std::system(command.c_str());
-  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  run.error = ReadText(e);
-  run.transcript = ReadText(t);
-  run.state = ReadText(s);
-  std::filesystem::remove_all(dir);
-  return run;
-}
-
-std::string Utf8(const char* sjis) { return sys::SjisToUtf8(sjis); }
-
-struct StoryCase {
-  const char* name;
-  std::string args;
-  std::vector<std::string> inTranscript;   // each must appear
-  std::vector<std::string> notInTranscript;
-  std::vector<std::string> inState;
-  int status = 0;
-  std::string inError;
-};
-
-void PrintTo(const StoryCase& c, std::ostream* os) { *os << c.name; }
 
 class StoryRun : public ::testing::TestWithParam<StoryCase> {};
 

@@ -1,0 +1,64 @@
+// The story's spine played by tesari-headless on the default content: each run puts the game in
+// the story state of one moment (flags, spirits, place), lets the conversation run by itself and
+// reads what it moved.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "runner/story_run.h"
+
+namespace {
+
+class StorySpine : public ::testing::TestWithParam<StoryCase> {};
+
+TEST_P(StorySpine, MovesTheStoryOn) {
+  const StoryCase& c = GetParam();
+  const RunResult run = RunHeadless(c.args);
+  ASSERT_EQ(run.status, c.status) << c.args << "\n" << run.error;
+  for (const auto& s : c.inTranscript) EXPECT_NE(run.transcript.find(s), std::string::npos) << s << "\n" << run.transcript;
+  for (const auto& s : c.notInTranscript) EXPECT_EQ(run.transcript.find(s), std::string::npos) << s;
+  for (const auto& s : c.inState) EXPECT_NE(run.state.find(s), std::string::npos) << s << "\n" << run.state;
+}
+
+const std::string kReported = "--flag 10=3 --flag 11=3 --flag 12=3 ";
+
+std::vector<StoryCase> SpineCases() {
+  return {
+      // The wind hill cleared: the report with the wind spirit, then the counsel opens the lake.
+      {"WindReportOpensTheLake", "--area 900101 --flag 10=2 --spirits wind --auto-advance --ms 90000",
+       {"\"flag\": 10, \"from\": 2, \"to\": 3", "\"flag\": 11, \"from\": 0, \"to\": 1"}, {}, {}},
+      // The fourth report sends the teacher to the castle and opens the labyrinth.
+      {"FourthReportSendsTheTeacherAway", "--area 900101 " + kReported + "--flag 13=2 --spirits --auto-advance --ms 150000",
+       {"\"flag\": 13, \"from\": 2, \"to\": 3", "\"flag\": 50, \"from\": 0, \"to\": 1", "\"flag\": 14, \"from\": 0, \"to\": 1"},
+       {}, {}},
+      // The cat's dinner: her friend's mother brings the news and the heroine runs out to the
+      // street, which has seen it from then on.
+      {"TheCatAndTheKidnapping",
+       "--area 900101 " + kReported + "--flag 13=3 --flag 14=1 --flag 50=1 --spirits --examine 1102 --auto-advance --ms 150000",
+       {"\"scene\": 5, \"id\": 1102", "\"flag\": 50, \"from\": 1, \"to\": 2", "\"area\": 900100",
+        "\"flag\": 50, \"from\": 2, \"to\": 3"},
+       {}, {}},
+      // Back from the labyrinth: the final talk asks for the ending, whose staff roll plays under
+      // the F9 label; the game session then ends.
+      {"FinalTalkAndTheEnding",
+       "--area 900101 " + kReported + "--flag 13=3 --flag 14=2 --spirits --auto-advance --ms 600000",
+       {"\"flag\": 14, \"from\": 2, \"to\": 3", "\"request\": [0, 0, 0, 6]", "\"scene\": 14", "\"overlay\": 3",
+        "\"skip\": {\"skippable\": 1", "\"overlay\": 0", "\"area\": 909900", "\"scene_end\": 14"},
+       {}, {}},
+      // The rival witch's room the first time: her meeting, kept for retries, and her fight.
+      {"RivalWitchMeeting", "--area 50601 --flag 50=3 --spirits --auto-advance --ms 88000",
+       {"\"flag\": 289, \"from\": 0, \"to\": 1"}, {}, {"\"boss\": {\"kind\": 6850"}},
+      // The King Slime's first meeting, kept for retries.
+      {"KingSlimeMeeting", "--area 10301 --auto-advance --ms 60000", {"\"flag\": 203, \"from\": 0, \"to\": 1"}, {},
+       {"\"boss\": {\"kind\": 6810"}},
+      // The inn of the home town: a night's stay takes a gold coin.
+      {"InnNight", "--area 900107 --flag 1=1 --money 150 --hp 3 --at 3540,3600,1 --examine 1071 --auto-advance --choose 1 --ms 90000",
+       {"\"scene\": 5, \"id\": 1071", "\"chosen\": 1"}, {}, {"\"money\": 50"}},
+  };
+}
+
+INSTANTIATE_TEST_SUITE_P(DefaultContent, StorySpine, ::testing::ValuesIn(SpineCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
