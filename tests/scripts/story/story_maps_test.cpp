@@ -22,8 +22,12 @@ class StoryMapsTest : public SceneHostTest {
     ASSERT_TRUE(builder.BuildAreaCatalog());
   }
   static void TearDownTestSuite() { FreeAreaCatalog(); }
+  // The scene host puts a room of its own in the catalogue's first place: the catalogue's own
+  // is kept aside and put back, so that it is found and freed.
   void SetUp() override {
+    firstArea = gg.g_Areas[0];
     SceneHostTest::SetUp();
+    gg.g_Areas[0] = firstArea;
     CreateEntityPools();
     shell::FillNewGameProgress(gg.g_Progress, 2);
     gg.g_FatalMessage.clear();
@@ -33,6 +37,7 @@ class StoryMapsTest : public SceneHostTest {
     FreeEntityPools();
     gg.RequestTransition(0, 0, 0, 0);
     SceneHostTest::TearDown();
+    gg.g_Areas[0] = firstArea;
   }
   void Enter(int32_t id) {
     if (loaded && gg.g_CurrentArea == loaded) loaded->Unload();
@@ -47,6 +52,7 @@ class StoryMapsTest : public SceneHostTest {
     return c && c->block != 0;
   }
   Area* loaded = nullptr;
+  Area* firstArea = nullptr;
 };
 
 TEST_F(StoryMapsTest, ThePeopleOfTheScenesStandInTheirRooms) {
