@@ -131,8 +131,10 @@ void Order(EventRunner& runner, int32_t command, Entity* actor, int32_t x, int32
 
 void WaitForOrders(EventRunner& runner, int32_t maxSteps) {
   // Step by step, so that an actor that cannot make its move does not hold the scene for ever.
+  // A wait of n frames ends on the n-th step before that step moves anything: two frames is one
+  // step of the world.
   for (int32_t step = 0; step < maxSteps && Busy(runner); ++step) {
-    runner.WaitFrames(1);
+    runner.WaitFrames(2);
     runner.RunFrames();
   }
   for (ActorCommandSlot& s : runner.actorCommands) {

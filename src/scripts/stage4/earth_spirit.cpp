@@ -13,6 +13,7 @@
 #include "scene/event_runner.h"
 #include "scene/scene_kinds.h"
 #include "scripts/scene_steps.h"
+#include "scripts/stage4/cast.h"
 #include "scripts/stage4/scenes.h"
 #include "scripts/story_flags.h"
 #include "shell/bgm.h"
@@ -81,7 +82,8 @@ void FreeEarthSpirit(EventRunner& runner) {
   runner.ScrollCameraTo(kLookAtX, kLookAtY, 10, 10, 1);
   runner.RunFrames();
 
-  steps::MoveInto(runner, CMD_WALK_TO, *heroine, kStopX, kStopY, 1);
+  cast::Order(runner, CMD_WALK_TO, heroine, kStopX, kStopY, 1);
+  cast::WaitForOrders(runner);
   runner.RegroupCompanions();
   runner.WaitFrames(kPause);
   runner.RunFrames();

@@ -24,10 +24,10 @@ namespace {
 constexpr int32_t kGoblinTank = 6840;
 constexpr int32_t kGoblinKinds[3] = {6264, 6263, 6262};
 // The tank comes in from the right the first time (as far right as the room lets it start), and
-// later waits nearer the middle. It stands with its bottom on the track that runs above the
-// room's floor (the middle of row 12).
-constexpr int32_t kFirstX = 9600, kLaterX = 8120, kTankY = 12 * 320 + 160 - 960;
-constexpr int32_t kDriveToX = 5760;
+// later waits nearer the middle, a little above the track that runs over the room's floor: it
+// settles on the track as it sets off.
+constexpr int32_t kFirstX = 9600, kLaterX = 8120, kTankY = 3800;
+constexpr int32_t kDriveToX = 5760, kDriveToY = 3990;
 constexpr int32_t kLookX = 1920, kLookY = 1280;
 constexpr int32_t kCameraPause = 100, kHushPause = 50;
 // The goblins climb out over the tank and spread along it, taken from its x.
@@ -69,7 +69,7 @@ void GoblinTankMeeting(EventRunner& runner, Character* tank) {
   runner.ScrollCameraTo(kLookX, kLookY, 10, 20, 1);
   runner.WaitFrames(kCameraPause);
   runner.RunFrames();
-  if (tank) cast::Order(runner, CMD_WALK_TO, tank, kDriveToX, tank->y, kLeft);
+  cast::Order(runner, CMD_WALK_TO, tank, kDriveToX, kDriveToY, kLeft);
   cast::WaitForOrders(runner);
   cast::SayAs(runner, heroine, UNKNOWN, TANK_HEROINE_ALARM);
   cast::CloseWindow(runner);

@@ -55,12 +55,17 @@ class GoblinsTest : public StoryRoomTest {
       if (brokenAt[19 - row] < 0 && gg.g_MapGrid[41][row][0].block == 0 && gg.g_MapGrid[42][row][0].block == 0 &&
           area->areaId == kTrapRoom)
         brokenAt[19 - row] = watchedSteps;
-    if (Player* p = GetPlayer()) lowest = std::max(lowest, p->y + p->height);
+    if (Player* p = GetPlayer()) {
+      lowest = std::max(lowest, p->y + p->height);
+      // On her way, not put at her place: she is seen between the door and the goblins.
+      if (p->x > 3200 && p->x < 8000) ranThrough = true;
+    }
     if (gg.g_Camera && gg.g_Camera->targetX == 11200 && gg.g_Camera->targetY == 640) cameraOnGoblins = true;
   }
   std::array<int32_t, 6> brokenAt{-1, -1, -1, -1, -1, -1};
   int32_t lowest = 0;
   bool cameraOnGoblins = false;
+  bool ranThrough = false;
 };
 
 TEST_F(GoblinsTest, TheTrapArguesDropsTheChestBreaksTheFloorAndSendsHerIntoThePit) {
@@ -101,6 +106,7 @@ TEST_F(GoblinsTest, TheTrapArguesDropsTheChestBreaksTheFloorAndSendsHerIntoThePi
   }
   EXPECT_EQ(said[18].plate, std::string(heroine->name)) << "her \"？？？？\" is her own line";
 
+  EXPECT_TRUE(ranThrough) << "she runs in";
   EXPECT_TRUE(cameraOnGoblins);
   // The argument's tune, then silence for the fall.
   EXPECT_TRUE(Played(played, &tunes[11]));
