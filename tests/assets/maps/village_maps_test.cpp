@@ -290,6 +290,28 @@ TEST_F(VillageMaps, InnKeepersStandBehindTheirCounters) {
   }
 }
 
+// The goblins' innkeeper is moved to x 13660 on entering; a solid counter piece stands between
+// him and his customer's spot (column 41) on the inn's raised floor, which reaches back to the
+// night's place (x 8960 + 400).
+TEST_F(VillageMaps, TheGoblinsInnHasItsCounterAndFloor) {
+  const MapResource* m = Map(50502);
+  ASSERT_NE(m, nullptr);
+  const MapPlacement* counter = nullptr;
+  for (const MapPlacement& p : m->placements)
+    if (p.kind == 540 && p.param == 8) counter = &p;
+  ASSERT_NE(counter, nullptr);
+  constexpr int32_t kKeeperX = 13660, kSpotRight = 41 * 320 + 160 + 140, kCounterWidth = 240;
+  EXPECT_GE(counter->x * 10, kSpotRight - 10);
+  EXPECT_LE(counter->x * 10 + kCounterWidth, kKeeperX);
+  EXPECT_GE(kKeeperX - kSpotRight, 240);
+  EXPECT_LT(kKeeperX - kSpotRight, 480);
+  const uint32_t floorRow = static_cast<uint32_t>((counter->y * 10 + 450) / 320);
+  for (uint32_t c = (8960 + 400) / 320; c <= 43; ++c) {
+    EXPECT_EQ(m->Cell(c, floorRow, 0).kind, 100u) << c;
+    EXPECT_NE(m->Cell(c, floorRow - 1, 0).kind, 100u) << c;
+  }
+}
+
 // The goblins keep an inn: they are placed passive, so that they take no side and do not fight.
 TEST_F(VillageMaps, TheInnsGoblinsArePassive) {
   for (int32_t id : {50501, 50502, 50503}) {

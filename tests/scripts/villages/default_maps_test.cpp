@@ -81,8 +81,9 @@ TEST_F(DefaultMapTalkTest, TheEldersMeetingInHisHall) {
 TEST_F(DefaultMapTalkTest, EachInnsNightFromItsCustomersSpot) {
   struct InnPlace {
     int32_t areaId, keeperId, spotCol;
+    int32_t keeperX;  // where the area's entry puts him, 0 where he stays as placed
   };
-  const InnPlace inns[] = {{30205, 2501, 14}, {40305, 40307, 14}, {50303, 50333, 14}};
+  const InnPlace inns[] = {{30205, 2501, 14, 0}, {40305, 40307, 14, 0}, {50303, 50333, 14, 0}, {50502, 50503, 41, 13660}};
   for (const InnPlace& inn : inns) {
     SCOPED_TRACE(inn.areaId);
     if (loaded) loaded->Unload();
@@ -93,6 +94,7 @@ TEST_F(DefaultMapTalkTest, EachInnsNightFromItsCustomersSpot) {
     Run(kOneSecond);
     Entity* keeper = FindEntityById(inn.keeperId);
     ASSERT_NE(keeper, nullptr);
+    if (inn.keeperX) keeper->x = inn.keeperX;
     heroine->x = inn.spotCol * 320 + 160 - heroine->width / 2;
     heroine->y = keeper->y + keeper->height - heroine->height - 320;
     heroine->vx = heroine->vy = 0;

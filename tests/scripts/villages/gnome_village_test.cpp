@@ -15,6 +15,7 @@
 namespace {
 
 namespace t = texts::gnome_village;
+namespace q = texts::quoted;
 
 constexpr int32_t kGnome = 6040, kGateFlag = 264;
 
@@ -55,6 +56,8 @@ TEST_F(GnomeVillageTest, EveryVillagerSaysHisLinesInOrder) {
     EXPECT_EQ(heroine->facing, 1) << "she turned to him";
     EXPECT_EQ(gnome->facing, 0) << "he turned to her";
     EXPECT_TRUE(NoMark(heroine)) << "her marks are taken away";
+    for (size_t i = 0; i < said.size(); ++i)
+      if (said[i].speaker == gnome) EXPECT_EQ(plates[i], q::GNOME_PLATE) << "a gnome's plate from his kind";
     gnome->Deactivate();
   }
 }
@@ -168,6 +171,7 @@ TEST_F(ElderTest, TheMeetingPlaysOnceWithItsTuneAndThenHeWarnsHer) {
   EXPECT_EQ(said[0].text, t::ELDER_HELLO);
   EXPECT_EQ(said[1].speaker, elder);
   EXPECT_EQ(plates[1], t::ELDER_UNKNOWN_PLATE) << "he has not said who he is yet";
+  EXPECT_EQ(plates[4], q::ELDER_PLATE) << "then his own";
   EXPECT_EQ(said[15].text, t::ELDER_THANKS);
   // Before the letterbox the music is off; then his tune loops under the bars.
   for (size_t i = 0; i < 3; ++i) {

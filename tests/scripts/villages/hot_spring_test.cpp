@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "actors/player.h"
+#include "platform/sound_system.h"
+#include "platform/wave_sound.h"
 #include "scene/scene_kinds.h"
+#include "shell/sound_list.h"
 #include "texts/hot_spring.h"
 #include "texts/quoted.h"
 #include "village_fixture.h"
@@ -204,6 +207,46 @@ TEST_F(HotSpringTest, EarthquakesShakeTheViewBeforeTheLinesOnEveryTalk) {
       target->Deactivate();
       target = nullptr;
     }
+}
+
+// With the sound system there: the rumble plays all through the shake and is stopped after it.
+class QuakeSoundTest : public HotSpringTest {
+ protected:
+  void SetUp() override {
+    HotSpringTest::SetUp();
+    ASSERT_EQ(root.CreateSoundSystem(&gg.g_SoundSystem, nullptr), 1);
+    ASSERT_EQ(rumble.Init(gg.g_SoundSystem, 1202, 1, 1), 1);
+    gg.g_SoundSlots[61] = &rumble;
+  }
+  void TearDown() override {
+    gg.g_SoundSlots[61] = nullptr;
+    HotSpringTest::TearDown();
+    gg.g_SoundSystem = nullptr;
+  }
+  void OnWorldStep() override {
+    if (camera.shakeSwings > 0) {
+      if (++shakeSteps == 1) {
+        // A minute of output: a rumble played once would have ended long before.
+        std::vector<int16_t> out(2 * 4410);
+        for (int i = 0; i < 600 && Rumbling(); ++i) host->GetMixer().Render(out.data(), 4410);
+        looping = Rumbling();
+      }
+      rumbling += Rumbling() ? 1 : 0;
+    }
+    HotSpringTest::OnWorldStep();
+  }
+  bool Rumbling() { return rumble.buffers && rumble.buffers[0] && host->GetMixer().IsPlaying(rumble.buffers[0]->buffer); }
+  SoundList rumble;
+  int shakeSteps = 0, rumbling = 0;
+  bool looping = false;
+};
+
+TEST_F(QuakeSoundTest, TheRumbleLastsTheShakeAndStopsAfterIt) {
+  TalkTo(2103, kAdult);
+  EXPECT_GT(shakeSteps, 0);
+  EXPECT_EQ(rumbling, shakeSteps) << "the rumble plays through the whole shake";
+  EXPECT_TRUE(looping) << "it loops";
+  EXPECT_FALSE(Rumbling()) << "and is stopped after it";
 }
 
 TEST_F(HotSpringTest, TheMotherAndHerSonTalkToEachOther) {
