@@ -10,34 +10,55 @@
 
 namespace story {
 
-CalledSpirit CallSpirit(EventRunner& runner, int32_t kind, int32_t ahead, int32_t dy, Facing facing) {
-  Player* heroine = GetPlayer();
-  if (!heroine) return {};
-  return CallSpirit(runner, kind, ahead, dy, heroine->MirrorByFacing(facing == Facing::Her ? 0 : 1));
-}
+namespace {
 
-CalledSpirit CallSpirit(EventRunner& runner, int32_t kind, int32_t ahead, int32_t dy, int32_t look) {
+int32_t LookOf(const Player& heroine, Facing facing) { return heroine.MirrorByFacing(facing == Facing::Her ? 0 : 1); }
+
+// A new spirit fades in where it stands (kept inside the room near a wall); one already out
+// walks over to the place beside her.
+CalledSpirit SetOnItsWay(EventRunner& runner, Player& heroine, int32_t kind, int32_t ahead, int32_t dy,
+                         int32_t look) {
   CalledSpirit called;
-  Player* heroine = GetPlayer();
-  if (!heroine) return called;
   Companion* spirit = nullptr;
   called.made =
-      heroine->SummonCompanion(kind, &spirit, heroine->x + heroine->SignByFacing(ahead), heroine->y + dy, look) != 0;
+      heroine.SummonCompanion(kind, &spirit, heroine.x + heroine.SignByFacing(ahead), heroine.y + dy, look) != 0;
+  called.spirit = spirit;
   if (!spirit) return called;
   if (called.made) {
-    // Near a wall the place beside her may lie outside the room.
     int32_t x = spirit->x, y = spirit->y;
     steps::KeepInRoom(*spirit, x, y);
     spirit->Relocate(x, y, look, 0);
     spirit->SetAction(kAppearAction);
     runner.QueueActorCommand(CMD_WAIT_IDLE, spirit);
   } else {
-    runner.QueueActorMove(CMD_WALK_TO_NEAR, spirit, ahead, dy, look, heroine);
+    runner.QueueActorMove(CMD_WALK_TO_NEAR, spirit, ahead, dy, look, &heroine);
   }
+  return called;
+}
+
+}  // namespace
+
+CalledSpirit CallSpirit(EventRunner& runner, int32_t kind, int32_t ahead, int32_t dy, int32_t look) {
+  Player* heroine = GetPlayer();
+  if (!heroine) return {};
+  CalledSpirit called = SetOnItsWay(runner, *heroine, kind, ahead, dy, look);
+  if (!called.spirit) return {};
   runner.RunFrames();
   // Out of magic, one that was out may have left her on its way.
-  if (spirit->active) called.spirit = spirit;
+  if (!called.spirit->active) return {};
   return called;
+}
+
+CalledSpirit CallSpirit(EventRunner& runner, int32_t kind, int32_t ahead, int32_t dy, Facing facing) {
+  Player* heroine = GetPlayer();
+  if (!heroine) return {};
+  return CallSpirit(runner, kind, ahead, dy, LookOf(*heroine, facing));
+}
+
+CalledSpirit SummonSpirit(EventRunner& runner, int32_t kind, int32_t ahead, int32_t dy, Facing facing) {
+  Player* heroine = GetPlayer();
+  if (!heroine) return {};
+  return SetOnItsWay(runner, *heroine, kind, ahead, dy, LookOf(*heroine, facing));
 }
 
 Companion* MakeSceneSpirit(int32_t kind, int32_t x, int32_t y, int32_t facing, int32_t action) {
@@ -51,7 +72,7 @@ Companion* MakeSceneSpirit(int32_t kind, int32_t x, int32_t y, int32_t facing, i
 }
 
 void SendAway(const CalledSpirit& called) {
-  if (called.spirit && called.made) called.spirit->SetAction(kVanishAction);
+  if (called.spirit && called.made && called.spirit->active) called.spirit->SetAction(kVanishAction);
 }
 
 void JoinSpirit(EventRunner& runner, int32_t spiritKind, const char* notice) {

@@ -39,6 +39,9 @@ struct CalledSpirit {
 CalledSpirit CallSpirit(EventRunner& runner, int32_t kind, int32_t ahead, int32_t dy, Facing facing);
 // The same, ending with the given facing (0 left, 1 right).
 CalledSpirit CallSpirit(EventRunner& runner, int32_t kind, int32_t ahead, int32_t dy, int32_t facing);
+// The spirit set on its way as CallSpirit does, without running frames, so that several come at
+// once; the caller waits for the orders.
+CalledSpirit SummonSpirit(EventRunner& runner, int32_t kind, int32_t ahead, int32_t dy, Facing facing);
 // A spirit of the scene's own, owned by nobody (it stands for one that has not joined her yet),
 // made in the first free companion record at a place kept inside the room, taking that action;
 // null when the pool has no record left (the scene then leaves its lines and moves out).

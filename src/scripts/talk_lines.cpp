@@ -1,6 +1,8 @@
 // The lines and marks of conversations, shared by every talk script.
 #include "scripts/talk_lines.h"
 
+#include <iterator>
+
 #include <cstdio>
 
 #include "actors/player.h"
@@ -134,13 +136,28 @@ void FlashMark(EventRunner& runner, Entity* entity, int32_t mark) {
 }
 
 void PlayMarks(EventRunner& runner, std::initializer_list<Entity*> entities, int32_t mark) {
-  bool any = false;
+  Effect* marks[8] = {};
+  size_t count = 0;
   for (Entity* e : entities)
-    if (Effect* m = HoldMark(e, mark)) {
-      runner.QueueActorCommand(CMD_WAIT_GONE, m);
-      any = true;
-    }
-  if (any) runner.RunFrames();
+    if (count < std::size(marks))
+      if (Effect* m = HoldMark(e, mark)) {
+        runner.QueueActorCommand(CMD_WAIT_GONE, m);
+        marks[count++] = m;
+      }
+  auto waiting = [&] {
+    for (const ActorCommandSlot& s : runner.actorCommands)
+      for (size_t i = 0; i < count; ++i)
+        if (s.command != 0 && s.actor == marks[i]) return true;
+    return false;
+  };
+  // Waited out together, and as PlayMark does, a mark that never ends by itself is taken away.
+  for (int32_t step = 0; step < kMarkSteps && waiting(); ++step) steps::StepWorldOnce(runner);
+  for (ActorCommandSlot& s : runner.actorCommands)
+    for (size_t i = 0; i < count; ++i)
+      if (s.actor == marks[i]) s.command = 0;
+  for (Entity* e : entities)
+    for (size_t i = 0; i < count; ++i)
+      if (e && e->attached == marks[i]) e->DetachEffect();
 }
 
 }  // namespace talk

@@ -17,7 +17,6 @@
 namespace cast {
 
 namespace {
-constexpr int32_t kAppearing = 18, kVanishing = 19;
 constexpr int32_t kNoMusicMode = 11;
 constexpr int32_t kGoblinColour = 0x008000;
 constexpr int32_t kGoblinVoices[3] = {1000, 5000, 3000};
@@ -31,38 +30,11 @@ bool Busy(const EventRunner& runner) {
 }
 }  // namespace
 
-Called CallSpirit(EventRunner& runner, int32_t kind, int32_t ahead, int32_t above, Facing facing) {
-  Called called;
-  Player* heroine = GetPlayer();
-  if (!heroine) return called;
-  const int32_t look = heroine->MirrorByFacing(static_cast<int32_t>(facing));
-  const int32_t dx = heroine->SignByFacing(ahead);
-  Companion* spirit = nullptr;
-  const int32_t made = heroine->SummonCompanion(kind, &spirit, heroine->x + dx, heroine->y - above, look);
-  if (!spirit) return called;
-  called.spirit = spirit;
-  called.made = made != 0;
-  if (called.made) {
-    // Near a wall the place may lie outside the room.
-    int32_t x = spirit->x, y = spirit->y;
-    steps::KeepInRoom(*spirit, x, y);
-    spirit->Relocate(x, y, look, 0);
-    spirit->SetAction(kAppearing);
-    runner.QueueActorCommand(CMD_WAIT_IDLE, spirit);
-  } else {
-    runner.QueueActorMove(CMD_WALK_TO_NEAR, spirit, ahead, -above, look, heroine);
-  }
-  return called;
-}
-
-Called CallSpiritAndWait(EventRunner& runner, int32_t kind, int32_t ahead, int32_t above, Facing facing) {
-  const Called called = CallSpirit(runner, kind, ahead, above, facing);
+story::CalledSpirit CallSpiritAndWait(EventRunner& runner, int32_t kind, int32_t ahead, int32_t above,
+                                      story::Facing facing) {
+  const story::CalledSpirit called = story::SummonSpirit(runner, kind, ahead, -above, facing);
   if (called.spirit) WaitForOrders(runner);
   return called;
-}
-
-void SendAway(const Called& called) {
-  if (called.made && called.spirit && called.spirit->active) called.spirit->SetAction(kVanishing);
 }
 
 void NameGoblin(Entity* goblin, int which) {
@@ -91,37 +63,13 @@ void EndTune(int32_t slot) {
   if (MidiTrack* tune = gg.g_MusicSlots[slot]) UnloadMusic(tune);
 }
 
-void SayAs(EventRunner& runner, Entity* speaker, const char* plate, const char* text) {
-  if (!speaker) return;
-  runner.ShowMessageWindow(&runner.messageWindow);
-  runner.messageWindow.Say(text, speaker, plate, speaker->nameColour, speaker->voice, 1, 1);
-  runner.RunFrames();
-}
 
 void Face(Entity* actor, int32_t facing) {
   if (actor) actor->facing = facing;
 }
 
-void CloseWindow(EventRunner& runner) { runner.ShowMessageWindow(nullptr); }
 
-void PlayMarks(EventRunner& runner, std::initializer_list<Entity*> actors, int32_t mark) {
-  bool any = false;
-  for (Entity* a : actors)
-    if (a)
-      if (Entity* e = a->AttachEffect(mark)) {
-        runner.QueueActorCommand(CMD_WAIT_GONE, e);
-        any = true;
-      }
-  if (any) WaitForOrders(runner);
-}
 
-void HoldMark(Entity* actor, int32_t mark) {
-  if (actor) actor->AttachEffect(mark);
-}
-
-void DropMark(Entity* actor) {
-  if (actor) actor->DetachEffect();
-}
 
 void Order(EventRunner& runner, int32_t command, Entity* actor, int32_t x, int32_t y, int32_t facing) {
   if (!actor || !actor->active) return;

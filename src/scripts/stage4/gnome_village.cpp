@@ -38,18 +38,18 @@ bool Owns(const Player& heroine, int32_t kind) { return heroine.FindSpiritSlot(k
 void TempleTalkWithTheWindSpirit(EventRunner& runner, Player& heroine) {
   using namespace texts::stage4;
   heroine.facing = kRight;
-  const cast::Called wind = cast::CallSpirit(runner, story::kWindSpirit, 480, 240, cast::Facing::TowardHer);
-  const cast::Called water = cast::CallSpirit(runner, story::kWaterSpirit, -480, 0, cast::Facing::HerWay);
-  const cast::Called fire = cast::CallSpirit(runner, story::kFireSpirit, 800, 0, cast::Facing::TowardHer);
+  const story::CalledSpirit wind = story::SummonSpirit(runner, story::kWindSpirit, 480, -240, story::Facing::Her);
+  const story::CalledSpirit water = story::SummonSpirit(runner, story::kWaterSpirit, -480, 0, story::Facing::HerWay);
+  const story::CalledSpirit fire = story::SummonSpirit(runner, story::kFireSpirit, 800, 0, story::Facing::Her);
   cast::WaitForOrders(runner);
   if (fire.spirit) talk::Say(runner, fire.spirit, TEMPLE_FIRE_LEADS);
   else talk::HeroineSays(runner, TEMPLE_HEROINE_LEADS);
   talk::Say(runner, wind.spirit, TEMPLE_WIND_BAD_FEELING);
   talk::Say(runner, wind.spirit, TEMPLE_WIND_GIVE_UP);
   talk::HeroineSays(runner, TEMPLE_HEROINE_SCARED);
-  cast::HoldMark(wind.spirit, talk::kFlyingDrops);
+  talk::HoldMark(wind.spirit, talk::kFlyingDrops);
   talk::Say(runner, wind.spirit, TEMPLE_WIND_DENIES);
-  cast::DropMark(wind.spirit);
+  talk::DropMark(wind.spirit);
   talk::HeroineSays(runner, TEMPLE_HEROINE_DOUBTS);
   if (water.spirit) {
     heroine.facing = kLeft;
@@ -58,14 +58,14 @@ void TempleTalkWithTheWindSpirit(EventRunner& runner, Player& heroine) {
     heroine.facing = kRight;
   }
   talk::HeroineSays(runner, TEMPLE_HEROINE_CHEER);
-  cast::CloseWindow(runner);
-  cast::PlayMarks(runner, {wind.spirit, water.spirit, fire.spirit}, talk::kSweat);
+  talk::CloseWindow(runner);
+  talk::PlayMarks(runner, {wind.spirit, water.spirit, fire.spirit}, talk::kSweat);
   talk::Say(runner, wind.spirit, TEMPLE_WIND_ENERGETIC);
 }
 
 void TempleTalkWithTheWaterSpirit(EventRunner& runner) {
   using namespace texts::stage4;
-  const cast::Called water = cast::CallSpiritAndWait(runner, story::kWaterSpirit, 800, 0, cast::Facing::TowardHer);
+  const story::CalledSpirit water = cast::CallSpiritAndWait(runner, story::kWaterSpirit, 800, 0, story::Facing::Her);
   talk::Say(runner, water.spirit, TEMPLE_WATER_HERE);
   talk::Say(runner, water.spirit, TEMPLE_WATER_DANGERS);
   talk::Say(runner, water.spirit, TEMPLE_WATER_BE_CAREFUL);
@@ -96,7 +96,7 @@ void GnomeGreeting(EventRunner& runner) {
   talk::Say(runner, first, GNOMES_FIRST_ELDER);
   talk::Say(runner, second, GNOMES_SECOND_LOST);
   talk::HeroineSays(runner, GNOMES_HEROINE_THANKS);
-  cast::CloseWindow(runner);
+  talk::CloseWindow(runner);
 }
 
 void GnomeWelcome(EventRunner& runner) {
@@ -114,7 +114,7 @@ void GnomeWelcome(EventRunner& runner) {
   talk::Say(runner, gnome, GNOME_WELCOME);
   talk::HeroineSays(runner, GNOME_HEROINE_UNDERGROUND);
   talk::Say(runner, gnome, GNOME_AT_HOME);
-  cast::CloseWindow(runner);
+  talk::CloseWindow(runner);
 }
 
 void EnterTempleRoad(EventRunner& runner) {
@@ -135,7 +135,7 @@ void TempleRoad(EventRunner& runner) {
   if (Owns(*heroine, story::kWindSpirit)) TempleTalkWithTheWindSpirit(runner, *heroine);
   else if (Owns(*heroine, story::kWaterSpirit)) TempleTalkWithTheWaterSpirit(runner);
   else talk::HeroineSays(runner, texts::stage4::TEMPLE_HEROINE_LEADS);
-  cast::CloseWindow(runner);
+  talk::CloseWindow(runner);
 }
 
 }  // namespace stage4

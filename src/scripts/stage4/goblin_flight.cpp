@@ -54,40 +54,40 @@ int32_t EventRunner::RunGoblinConfrontScript() {
   cast::Order(*this, CMD_WALK_TO, heroine, kHeroineX, kHeroineY, kRight);
   talk::Say(*this, g[2], FLIGHT_G3_BEST_JOKE);
   talk::Say(*this, g[1], FLIGHT_G2_LAUGHS);
-  cast::HoldMark(heroine, talk::kPuffs);
+  talk::HoldMark(heroine, talk::kPuffs);
   talk::HeroineSays(*this, FLIGHT_HEROINE_TRICKED_ME);
   talk::Say(*this, g[0], FLIGHT_G1_WELL_TRICKED);
 
   for (Character* c : {g[1], g[2]})
     if (c) c->facing = kLeft;
-  cast::PlayMarks(*this, {g[0], g[1], g[2]}, talk::kSurprise);
-  cast::HoldMark(g[0], talk::kFlyingDrops);
+  talk::PlayMarks(*this, {g[0], g[1], g[2]}, talk::kSurprise);
+  talk::HoldMark(g[0], talk::kFlyingDrops);
   talk::Say(*this, g[0], FLIGHT_G1_HOW_OUT);
-  cast::DropMark(heroine);
+  talk::DropMark(heroine);
 
-  const cast::Called earth =
-      cast::CallSpiritAndWait(*this, story::kEarthSpirit, kSpiritAhead, 0, cast::Facing::HerWay);
+  const story::CalledSpirit earth =
+      cast::CallSpiritAndWait(*this, story::kEarthSpirit, kSpiritAhead, 0, story::Facing::HerWay);
   Companion* spirit = earth.spirit;
   talk::Say(*this, spirit, FLIGHT_EARTH_ME_TOO);
   talk::Say(*this, g[0], FLIGHT_G1_EARTH_SPIRIT);
-  cast::DropMark(g[0]);
+  talk::DropMark(g[0]);
   talk::Say(*this, g[0], FLIGHT_G1_NO_ORDINARY_BRAT);
   talk::HeroineSays(*this, FLIGHT_HEROINE_I_AM);
   talk::Say(*this, g[0], FLIGHT_G1_SHE_FREED_HIM);
-  cast::HoldMark(spirit, talk::kPuffs);
+  talk::HoldMark(spirit, talk::kPuffs);
   talk::Say(*this, spirit, FLIGHT_EARTH_REBUKE);
-  cast::DropMark(spirit);
-  cast::HoldMark(g[2], talk::kFlyingDrops);
+  talk::DropMark(spirit);
+  talk::HoldMark(g[2], talk::kFlyingDrops);
   talk::Say(*this, g[2], FLIGHT_G3_TROUBLE);
-  cast::HoldMark(g[0], talk::kFlyingDrops);
-  cast::HoldMark(g[1], talk::kFlyingDrops);
+  talk::HoldMark(g[0], talk::kFlyingDrops);
+  talk::HoldMark(g[1], talk::kFlyingDrops);
   talk::Say(*this, g[0], FLIGHT_G1_RETREAT);
 
   // They run while she calls after them; her line is all the scene waits for.
   for (Character* c : g) cast::Order(*this, CMD_WALK_TO, c, kFleeX, kFleeY, kRight);
   talk::HeroineSays(*this, FLIGHT_HEROINE_STOP);
 
-  cast::SendAway(earth);
+  story::SendAway(earth);
   for (Character* c : g)
     if (c) {
       c->DetachEffect();

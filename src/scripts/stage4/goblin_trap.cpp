@@ -82,11 +82,11 @@ int32_t EventRunner::RunGoblinTrapScript() {
 
   talk::Say(*this, g[0], TRAP_G1_EASY_PREY);
   talk::Say(*this, g[1], TRAP_G2_NOTHING);
-  cast::CloseWindow(*this);
-  cast::PlayMarks(*this, {g[0]}, talk::kSurprise);
+  talk::CloseWindow(*this);
+  talk::PlayMarks(*this, {g[0]}, talk::kSurprise);
   for (Character* c : {g[1], g[2]})
     if (c) c->facing = kLeft;
-  cast::PlayMarks(*this, {g[1], g[2]}, talk::kSurprise);
+  talk::PlayMarks(*this, {g[1], g[2]}, talk::kSurprise);
 
   talk::HeroineSays(*this, TRAP_HEROINE_FOUND_YOU);
   talk::Say(*this, g[1], TRAP_G2_WHO_ARE_YOU);
@@ -103,7 +103,7 @@ int32_t EventRunner::RunGoblinTrapScript() {
   talk::Say(*this, g[1], TRAP_G2_JUST_A_JOKE);
   talk::HeroineSays(*this, TRAP_HEROINE_NO_EXCUSE);
 
-  cast::CloseWindow(*this);
+  talk::CloseWindow(*this);
   if (Gimmick* chest = SpawnGimmick(0, kChestKind, kChestParam, kChestX, 0)) {
     QueueActorCommand(CMD_WAIT_LANDED, chest);
     cast::WaitForOrders(*this);
@@ -113,7 +113,7 @@ int32_t EventRunner::RunGoblinTrapScript() {
   RunFrames();
 
   talk::Say(*this, g[0], TRAP_G1_IN_THE_BOX);
-  cast::CloseWindow(*this);
+  talk::CloseWindow(*this);
   if (heroine) {
     cast::Order(*this, CMD_WALK_TO, heroine, std::min(kChestStep, kTrapdoorRight - heroine->width), kWalkY, kRight);
     cast::WaitForOrders(*this);
@@ -123,10 +123,10 @@ int32_t EventRunner::RunGoblinTrapScript() {
   talk::Say(*this, g[0], TRAP_G1_NOW);
   talk::Say(*this, g[1], TRAP_G2_AYE);
   if (g[1]) g[1]->PlaySoundNear(gg.g_SoundSlots[kLeverSounds], 0, 2000, 0);
-  cast::HoldMark(heroine, talk::kPuzzled);
+  talk::HoldMark(heroine, talk::kPuzzled);
   talk::HeroineSays(*this, UNKNOWN);
-  cast::DropMark(heroine);
-  cast::CloseWindow(*this);
+  talk::DropMark(heroine);
+  talk::CloseWindow(*this);
 
   PlayMusic(nullptr, 0);
   if (Area* room = gg.g_CurrentArea)
@@ -142,7 +142,7 @@ int32_t EventRunner::RunGoblinTrapScript() {
   cast::WaitForOrders(*this);
   talk::Say(*this, g[2], TRAP_G3_IT_WORKED);
   talk::Say(*this, g[0], TRAP_G1_NEVER_OUT);
-  cast::CloseWindow(*this);
+  talk::CloseWindow(*this);
 
   gg.RequestTransition(0, kSealedPit, 0, shell::TransitionKind::kMoveInPlay);
   return 0;

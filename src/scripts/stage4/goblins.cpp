@@ -55,15 +55,15 @@ void GoblinTankMeeting(EventRunner& runner, Character* tank) {
   using namespace texts::goblins;
   Player* heroine = GetPlayer();
   talk::HeroineSays(runner, TANK_HEROINE_WHERE);
-  const cast::Called earth = cast::CallSpiritAndWait(runner, story::kEarthSpirit, 640, 320, cast::Facing::HerWay);
+  const story::CalledSpirit earth = cast::CallSpiritAndWait(runner, story::kEarthSpirit, 640, 320, story::Facing::HerWay);
   Companion* spirit = earth.spirit;
   talk::Say(runner, spirit, TANK_EARTH_FLED_HERE);
-  cast::CloseWindow(runner);
+  talk::CloseWindow(runner);
   runner.WaitFrames(kHushPause);
   runner.RunFrames();
-  cast::PlayMarks(runner, {spirit}, talk::kSurprise);
+  talk::PlayMarks(runner, {spirit}, talk::kSurprise);
   talk::Say(runner, spirit, TANK_EARTH_SOMETHING_COMES);
-  cast::CloseWindow(runner);
+  talk::CloseWindow(runner);
 
   // The camera sets off for the tank's way in; it rolls up while the camera is still moving.
   runner.ScrollCameraTo(kLookX, kLookY, 10, 20, 1);
@@ -71,8 +71,8 @@ void GoblinTankMeeting(EventRunner& runner, Character* tank) {
   runner.RunFrames();
   cast::Order(runner, CMD_WALK_TO, tank, kDriveToX, kDriveToY, kLeft);
   cast::WaitForOrders(runner);
-  cast::SayAs(runner, heroine, UNKNOWN, TANK_HEROINE_ALARM);
-  cast::CloseWindow(runner);
+  talk::SayAs(runner, heroine, UNKNOWN, TANK_HEROINE_ALARM);
+  talk::CloseWindow(runner);
 
   const int32_t x = tank ? tank->x : kDriveToX;
   cast::Goblins g{};
@@ -92,32 +92,32 @@ void GoblinTankMeeting(EventRunner& runner, Character* tank) {
   talk::Say(runner, g[2], TANK_G3_PRESENTS);
   talk::Say(runner, g[1], TANK_G2_TOO_BIG);
   if (g[0]) g[0]->TurnAround();
-  cast::HoldMark(g[0], talk::kPuffs);
+  talk::HoldMark(g[0], talk::kPuffs);
   talk::Say(runner, g[0], TANK_G1_QUIET);
-  cast::DropMark(g[0]);
+  talk::DropMark(g[0]);
   if (g[0]) g[0]->facing = kLeft;
-  cast::SayAs(runner, heroine, UNKNOWN, TANK_HEROINE_NOT_STRONG);
+  talk::SayAs(runner, heroine, UNKNOWN, TANK_HEROINE_NOT_STRONG);
   talk::Say(runner, spirit, TANK_EARTH_CREDIT);
-  cast::HoldMark(g[0], talk::kPuffs);
+  talk::HoldMark(g[0], talk::kPuffs);
   talk::Say(runner, g[0], TANK_G1_BRISTLES);
-  cast::DropMark(g[0]);
+  talk::DropMark(g[0]);
   talk::Say(runner, g[1], TANK_G2_MOCKERY);
   talk::Say(runner, g[2], TANK_G3_SLEEPLESS);
   talk::Say(runner, g[0], TANK_G1_INVINCIBLE);
   talk::Say(runner, g[1], TANK_G2_WEAK_POINT);
-  cast::HoldMark(g[0], talk::kPuffs);
+  talk::HoldMark(g[0], talk::kPuffs);
   if (g[0]) g[0]->TurnAround();
   talk::Say(runner, g[0], TANK_G1_TOLD_IT);
   if (g[0]) g[0]->TurnAround();
   talk::Say(runner, g[0], TANK_G1_SHOW_YOU);
-  cast::DropMark(g[0]);
-  cast::CloseWindow(runner);
+  talk::DropMark(g[0]);
+  talk::CloseWindow(runner);
   cast::EndTune(kTalkTune);
 
   // Back into the tank for the fight.
   GetBackIn(runner, {g[1], g[2]}, x + kBackInLeft, kLeft);
   GetBackIn(runner, {g[0]}, x + kBackInRight, kRight);
-  cast::SendAway(earth);
+  story::SendAway(earth);
 }
 
 void EnterGoblinTankRoom(EventRunner& runner) {

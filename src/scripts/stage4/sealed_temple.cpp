@@ -44,13 +44,13 @@ void SealedPitWaking(EventRunner& runner) {
   if (!heroine) return;
   // She gets up while the first line is read.
   runner.QueueActorCommand(CMD_WAIT_IDLE, heroine);
-  cast::HoldMark(heroine, talk::kFlyingDrops);
+  talk::HoldMark(heroine, talk::kFlyingDrops);
   talk::HeroineSays(runner, PIT_OUCH);
-  cast::DropMark(heroine);
+  talk::DropMark(heroine);
   talk::HeroineSays(runner, PIT_WHERE);
-  cast::HoldMark(heroine, talk::kSurprise);
+  talk::HoldMark(heroine, talk::kSurprise);
   talk::HeroineSays(runner, PIT_REMEMBER);
-  cast::DropMark(heroine);
+  talk::DropMark(heroine);
   // With a spirit to call she tries, and finds her magic drawn away.
   bool canCall = false;
   for (int32_t kind : {story::kWindSpirit, story::kWaterSpirit, story::kFireSpirit})
@@ -58,15 +58,15 @@ void SealedPitWaking(EventRunner& runner) {
   if (canCall) {
     talk::HeroineSays(runner, PIT_CALL_SPIRIT);
     talk::HeroineSays(runner, HEROINE_SILENCE);
-    cast::HoldMark(heroine, talk::kSurprise);
+    talk::HoldMark(heroine, talk::kSurprise);
     talk::HeroineSays(runner, PIT_DRAWN_AWAY);
-    cast::DropMark(heroine);
-    cast::HoldMark(heroine, talk::kFlyingDrops);
+    talk::DropMark(heroine);
+    talk::HoldMark(heroine, talk::kFlyingDrops);
     talk::HeroineSays(runner, PIT_NO_MAGIC);
-    cast::DropMark(heroine);
+    talk::DropMark(heroine);
   }
   talk::HeroineSays(runner, PIT_FIND_EXIT);
-  cast::CloseWindow(runner);
+  talk::CloseWindow(runner);
 }
 
 void LeaveSealedPit(EventRunner&) { steps::RunStageTimer(); }
@@ -74,7 +74,7 @@ void LeaveSealedPit(EventRunner&) { steps::RunStageTimer(); }
 void BlockLesson(EventRunner& runner) {
   using namespace texts::stage4;
   cast::StartTune(kLessonTune);
-  const cast::Called earth = cast::CallSpiritAndWait(runner, story::kEarthSpirit, kAhead, 0, cast::Facing::TowardHer);
+  const story::CalledSpirit earth = cast::CallSpiritAndWait(runner, story::kEarthSpirit, kAhead, 0, story::Facing::Her);
   if (Companion* spirit = earth.spirit) {
     steps::ShowSpeakerIfHigh(runner, spirit);
     talk::Say(runner, spirit, BLOCKS_EARTH_DEEPEST);
@@ -85,32 +85,32 @@ void BlockLesson(EventRunner& runner) {
     talk::Say(runner, spirit, BLOCKS_EARTH_F8);
     talk::Say(runner, spirit, BLOCKS_EARTH_GAME_OVER);
     talk::Say(runner, spirit, BLOCKS_EARTH_SET_OFF);
-    cast::CloseWindow(runner);
-    cast::SendAway(earth);
+    talk::CloseWindow(runner);
+    story::SendAway(earth);
   }
   cast::EndTune(kLessonTune);
 }
 
 void DeadEnd(EventRunner& runner) {
   using namespace texts::stage4;
-  const cast::Called earth = cast::CallSpiritAndWait(runner, story::kEarthSpirit, kAhead, 0, cast::Facing::TowardHer);
+  const story::CalledSpirit earth = cast::CallSpiritAndWait(runner, story::kEarthSpirit, kAhead, 0, story::Facing::Her);
   Companion* spirit = earth.spirit;
   if (!spirit) return;
   Player* heroine = GetPlayer();
   talk::HeroineSays(runner, DEADEND_HEROINE_ASK);
   talk::Say(runner, spirit, DEADEND_EARTH_UP);
-  cast::HoldMark(heroine, talk::kPuzzled);
+  talk::HoldMark(heroine, talk::kPuzzled);
   talk::HeroineSays(runner, DEADEND_HEROINE_ABOVE);
-  cast::DropMark(heroine);
+  talk::DropMark(heroine);
   talk::Say(runner, spirit, DEADEND_EARTH_BREAK_CLIMB);
   talk::HeroineSays(runner, DEADEND_HEROINE_HARD);
   talk::Say(runner, spirit, DEADEND_EARTH_COLOURED);
-  cast::HoldMark(heroine, talk::kSweat);
+  talk::HoldMark(heroine, talk::kSweat);
   talk::HeroineSays(runner, DEADEND_HEROINE_KIND);
-  cast::DropMark(heroine);
+  talk::DropMark(heroine);
   talk::HeroineSays(runner, DEADEND_HEROINE_SUM_UP);
-  cast::CloseWindow(runner);
-  cast::SendAway(earth);
+  talk::CloseWindow(runner);
+  story::SendAway(earth);
 }
 
 }  // namespace stage4

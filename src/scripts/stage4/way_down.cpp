@@ -23,42 +23,42 @@ constexpr int32_t kAlonePause = 50;
 void ScorpionWarning(EventRunner& runner) {
   using namespace texts::stage4;
   Player* heroine = GetPlayer();
-  const cast::Called fire = cast::CallSpiritAndWait(runner, story::kFireSpirit, kAhead, 0, cast::Facing::HerWay);
+  const story::CalledSpirit fire = cast::CallSpiritAndWait(runner, story::kFireSpirit, kAhead, 0, story::Facing::HerWay);
   if (!fire.spirit) {
     runner.WaitFrames(kAlonePause);
     runner.RunFrames();
     talk::HeroineSays(runner, SCORPION_HEROINE_PICTURE_BOOK);
-    cast::CloseWindow(runner);
+    talk::CloseWindow(runner);
     return;
   }
   steps::ShowSpeakerIfHigh(runner, fire.spirit);
   talk::Say(runner, fire.spirit, SILENT_DOTS);
-  cast::HoldMark(heroine, talk::kPuzzled);
+  talk::HoldMark(heroine, talk::kPuzzled);
   talk::HeroineSays(runner, SCORPION_HEROINE_WHAT);
-  cast::DropMark(heroine);
+  talk::DropMark(heroine);
   talk::Say(runner, fire.spirit, SCORPION_FIRE_WARNING);
   // One who was out already has said all he means to; one called for it leaves her to it.
   if (fire.made) {
     talk::HeroineSays(runner, SCORPION_HEROINE_YOUR_MAGIC);
     talk::Say(runner, fire.spirit, SILENT_DOTS);
-    cast::SendAway(fire);
-    cast::HoldMark(heroine, talk::kFlyingDrops);
+    story::SendAway(fire);
+    talk::HoldMark(heroine, talk::kFlyingDrops);
     talk::HeroineSays(runner, SCORPION_HEROINE_WAIT);
-    cast::DropMark(heroine);
+    talk::DropMark(heroine);
   }
-  cast::CloseWindow(runner);
+  talk::CloseWindow(runner);
 }
 
 void MagmaWarning(EventRunner& runner) {
   using namespace texts::stage4;
-  const cast::Called water = cast::CallSpiritAndWait(runner, story::kWaterSpirit, kAhead, 0, cast::Facing::HerWay);
+  const story::CalledSpirit water = cast::CallSpiritAndWait(runner, story::kWaterSpirit, kAhead, 0, story::Facing::HerWay);
   if (!water.spirit) return;
   steps::ShowSpeakerIfHigh(runner, water.spirit);
   talk::Say(runner, water.spirit, MAGMA_WATER_WARNING);
   talk::HeroineSays(runner, MAGMA_HEROINE_FEAR);
   talk::Say(runner, water.spirit, MAGMA_WATER_BUBBLES);
-  cast::SendAway(water);
-  cast::CloseWindow(runner);
+  story::SendAway(water);
+  talk::CloseWindow(runner);
 }
 
 }  // namespace stage4

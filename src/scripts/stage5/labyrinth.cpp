@@ -35,7 +35,7 @@ void GoblinInn(EventRunner& runner) {
   talk::Say(runner, g[2], INN_G3_BUSINESS);
   talk::Say(runner, g[1], INN_G2_SHOP_AND_INN);
   talk::Say(runner, g[0], INN_G1_REST);
-  cast::CloseWindow(runner);
+  talk::CloseWindow(runner);
   runner.FadeOutToGrey(0, kNightSteps, 0);
   runner.RunFrames();
   if (Character* keeper = g[2]) keeper->Relocate(kCounterX, kCounterY, keeper->facing, 0);

@@ -30,29 +30,29 @@ void LakeVillageDenial(EventRunner& runner) {
   using namespace texts::stage5;
   Player* heroine = GetPlayer();
   Entity* villager = FindEntityById(kGateVillager);
-  const cast::Called water = cast::CallSpiritAndWait(runner, story::kWaterSpirit, -480, 80, cast::Facing::HerWay);
+  const story::CalledSpirit water = cast::CallSpiritAndWait(runner, story::kWaterSpirit, -480, 80, story::Facing::HerWay);
   cast::Face(heroine, kLeft);
   talk::Say(runner, water.spirit, VILLAGE_WATER_INTRO);
-  cast::PlayMarks(runner, {villager}, talk::kSurprise);
+  talk::PlayMarks(runner, {villager}, talk::kSurprise);
   cast::Face(heroine, kRight);
   talk::Say(runner, villager, VILLAGE_VILLAGER_VISITOR);
   talk::Say(runner, villager, VILLAGE_VILLAGER_PARENTS);
   talk::HeroineSays(runner, VILLAGE_HEROINE_FOLLOWING);
   talk::HeroineSays(runner, VILLAGE_HEROINE_LABYRINTH);
   talk::Say(runner, villager, SILENT_DOTS);
-  cast::HoldMark(villager, talk::kFlyingDrops);
+  talk::HoldMark(villager, talk::kFlyingDrops);
   talk::Say(runner, villager, VILLAGE_VILLAGER_RUMOUR);
-  cast::DropMark(villager);
+  talk::DropMark(villager);
   talk::Say(runner, villager, VILLAGE_VILLAGER_DENIES);
-  cast::HoldMark(heroine, talk::kPuzzled);
+  talk::HoldMark(heroine, talk::kPuzzled);
   talk::HeroineSays(runner, VILLAGE_HEROINE_PUZZLED);
   cast::Face(heroine, kLeft);
   talk::HeroineSays(runner, VILLAGE_HEROINE_ASKS_WATER);
   talk::Say(runner, water.spirit, VILLAGE_WATER_LOOK_FURTHER);
-  cast::DropMark(heroine);
+  talk::DropMark(heroine);
   cast::Face(heroine, kRight);
-  cast::CloseWindow(runner);
-  cast::SendAway(water);
+  talk::CloseWindow(runner);
+  story::SendAway(water);
 }
 
 void OverheardVillagers(EventRunner& runner) {
@@ -69,21 +69,21 @@ void OverheardVillagers(EventRunner& runner) {
   talk::Say(runner, first, HOUSE_FIRST_HOPES);
   talk::Say(runner, second, HOUSE_SECOND_TOURISTS);
   talk::Say(runner, first, HOUSE_FIRST_SECRET);
-  cast::CloseWindow(runner);
-  const cast::Called wind = cast::CallSpiritAndWait(runner, story::kWindSpirit, -800, 80, cast::Facing::HerWay);
+  talk::CloseWindow(runner);
+  const story::CalledSpirit wind = cast::CallSpiritAndWait(runner, story::kWindSpirit, -800, 80, story::Facing::HerWay);
   if (heroine) heroine->TurnAround();
   talk::Say(runner, wind.spirit, HOUSE_WIND_DID_YOU_HEAR);
   if (wind.spirit) talk::HeroineSays(runner, HOUSE_HEROINE_HEARD);
   talk::Say(runner, wind.spirit, HOUSE_WIND_SECRET);
-  cast::CloseWindow(runner);
+  talk::CloseWindow(runner);
   if (heroine) heroine->TurnAround();
-  cast::SendAway(wind);
+  story::SendAway(wind);
 }
 
 void SturdyDoor(EventRunner& runner) {
   using namespace texts::stage5;
-  cast::Called earth = cast::CallSpirit(runner, story::kEarthSpirit, 480, 80, cast::Facing::HerWay);
-  cast::Called fire = cast::CallSpirit(runner, story::kFireSpirit, 960, -80, cast::Facing::HerWay);
+  story::CalledSpirit earth = story::SummonSpirit(runner, story::kEarthSpirit, 480, -80, story::Facing::HerWay);
+  story::CalledSpirit fire = story::SummonSpirit(runner, story::kFireSpirit, 960, 80, story::Facing::HerWay);
   cast::WaitForOrders(runner);
   Companion* dram = earth.spirit;
   steps::ShowSpeakerIfHigh(runner, dram);
@@ -98,9 +98,9 @@ void SturdyDoor(EventRunner& runner) {
   talk::HeroineSays(runner, DOOR_HEROINE_AGREES);
   if (dram) dram->TurnAround();
   if (fire.spirit) talk::Say(runner, dram, DOOR_EARTH_PRAISES);
-  cast::CloseWindow(runner);
-  cast::SendAway(earth);
-  cast::SendAway(fire);
+  talk::CloseWindow(runner);
+  story::SendAway(earth);
+  story::SendAway(fire);
 }
 
 void EnterVillagersHouse(EventRunner& runner) {

@@ -4,7 +4,7 @@
 
 namespace stage5 {
 
-cast::Called& Party::Of(int32_t kind) {
+story::CalledSpirit& Party::Of(int32_t kind) {
   switch (kind) {
     case story::kWindSpirit: return wind;
     case story::kWaterSpirit: return water;
@@ -14,12 +14,12 @@ cast::Called& Party::Of(int32_t kind) {
 }
 
 void Party::SendAway() const {
-  for (const cast::Called* c : {&wind, &water, &fire, &earth}) cast::SendAway(*c);
+  for (const story::CalledSpirit* c : {&wind, &water, &fire, &earth}) story::SendAway(*c);
 }
 
 Party Gather(EventRunner& runner, std::span<const Spot> spots) {
   Party party;
-  for (const Spot& s : spots) party.Of(s.kind) = cast::CallSpirit(runner, s.kind, s.ahead, s.above, s.facing);
+  for (const Spot& s : spots) party.Of(s.kind) = story::SummonSpirit(runner, s.kind, s.ahead, -s.above, s.facing);
   cast::WaitForOrders(runner);
   return party;
 }

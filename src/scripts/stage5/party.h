@@ -5,6 +5,7 @@
 #include <span>
 
 #include "scripts/stage4/cast.h"
+#include "scripts/story_spirits.h"
 
 class EventRunner;
 
@@ -14,12 +15,12 @@ namespace stage5 {
 struct Spot {
   int32_t kind;
   int32_t ahead, above;
-  cast::Facing facing;
+  story::Facing facing;
 };
 
 struct Party {
-  cast::Called wind, water, fire, earth;
-  cast::Called& Of(int32_t kind);
+  story::CalledSpirit wind, water, fire, earth;
+  story::CalledSpirit& Of(int32_t kind);
   // Those the scene made leave; those already out stay.
   void SendAway() const;
 };

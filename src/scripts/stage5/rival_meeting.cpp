@@ -42,7 +42,7 @@ void RivalMeeting(EventRunner& runner) {
   OpenOnRoom(runner, 3840, 3360);
 
   talk::HoldMark(friendHeld, talk::kFlyingDrops);
-  SayAs(runner, friendHeld, t::UNKNOWN, t::MEET_MARIA1);
+  talk::SayAs(runner, friendHeld, t::UNKNOWN, t::MEET_MARIA1);
   runner.ShowMessageWindow(nullptr);
   const story::CalledSpirit called = story::CallSpirit(runner, story::kWindSpirit, kWindAhead, kWindAbove,
                                                        heroine ? heroine->MirrorByFacing(1) : 1);
@@ -83,20 +83,20 @@ void RivalMeeting(EventRunner& runner) {
   LoadMusic(tune);
   PlayMusic(tune, 1);
 
-  SayAs(runner, rival, t::UNKNOWN, t::MAS1);
-  SayAs(runner, spirit, t::UNKNOWN, t::CHL1);
-  SayAs(runner, rival, t::UNKNOWN, t::MAS2);
-  SayAs(runner, rival, t::UNKNOWN, t::MAS3);
+  talk::SayAs(runner, rival, t::UNKNOWN, t::MAS1);
+  talk::SayAs(runner, spirit, t::UNKNOWN, t::CHL1);
+  talk::SayAs(runner, rival, t::UNKNOWN, t::MAS2);
+  talk::SayAs(runner, rival, t::UNKNOWN, t::MAS3);
   talk::HoldMark(heroine, talk::kPuzzled);
   talk::HeroineSays(runner, t::MEET_H5);
   talk::DropMark(heroine);
-  SayAs(runner, rival, t::UNKNOWN, t::MAS4);
+  talk::SayAs(runner, rival, t::UNKNOWN, t::MAS4);
   talk::HeroineSays(runner, t::MEET_H6);
-  SayAs(runner, rival, t::UNKNOWN, t::MAS5);
+  talk::SayAs(runner, rival, t::UNKNOWN, t::MAS5);
   talk::HeroineSays(runner, t::MEET_H7);
   talk::HeroineSays(runner, t::MEET_H8);
-  SayAs(runner, rival, t::UNKNOWN, t::MAS6);
-  SayAs(runner, rival, t::UNKNOWN, t::MAS7);
+  talk::SayAs(runner, rival, t::UNKNOWN, t::MAS6);
+  talk::SayAs(runner, rival, t::UNKNOWN, t::MAS7);
   talk::Say(runner, rival, t::MAS8);
   Turn(spirit);
   talk::HoldMark(spirit, talk::kFlyingDrops);

@@ -31,12 +31,6 @@ Companion* SetUpDarkSpirit(Character* mistress, int32_t x, int32_t y, int32_t fa
   return spirit;
 }
 
-void SayAs(EventRunner& runner, Entity* speaker, const char* plate, const char* text) {
-  if (!speaker) return;
-  runner.ShowMessageWindow(&runner.messageWindow);
-  runner.messageWindow.Say(text, speaker, plate, speaker->nameColour, speaker->voice, 1, 1);
-  runner.RunFrames();
-}
 
 void PlaySoundAt(Entity* actor, int32_t soundSlot, int32_t pitch) {
   SoundList* list = SoundSlot(gg.g_SoundSlots, soundSlot);

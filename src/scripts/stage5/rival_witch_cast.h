@@ -24,8 +24,6 @@ void RivalRescue(EventRunner& runner);
 Character* SpawnRival(int32_t x, int32_t y, const char* name);
 // Her dark spirit, following her; null when no companion record is left.
 Companion* SetUpDarkSpirit(Character* mistress, int32_t x, int32_t y, int32_t facing);
-// A line under a name plate other than the speaker's own (a stranger not yet introduced).
-void SayAs(EventRunner& runner, Entity* speaker, const char* plate, const char* text);
 // One of the sound lists of an arrival or a flight, played where the actor is.
 void PlaySoundAt(Entity* actor, int32_t soundSlot, int32_t pitch);
 // An actor's order, waited for; nothing without the actor.

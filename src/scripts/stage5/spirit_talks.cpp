@@ -21,7 +21,7 @@ namespace stage5 {
 
 namespace {
 
-using cast::Facing;
+using story::Facing;
 using story::kEarthSpirit, story::kFireSpirit, story::kWaterSpirit, story::kWindSpirit;
 
 constexpr int32_t kTalkTune = 15;
@@ -30,30 +30,30 @@ constexpr int32_t kRight = 1, kLeft = 0;
 
 // Two ahead facing her and two behind facing her way, the upper pair nearer.
 constexpr Spot kOnTheRoad[] = {
-    {kWindSpirit, 480, 240, Facing::TowardHer},
+    {kWindSpirit, 480, 240, Facing::Her},
     {kWaterSpirit, -480, 240, Facing::HerWay},
-    {kEarthSpirit, 800, -80, Facing::TowardHer},
+    {kEarthSpirit, 800, -80, Facing::Her},
     {kFireSpirit, -800, -80, Facing::HerWay},
 };
 constexpr Spot kAtTheDeepestPart[] = {
     {kWindSpirit, -480, 240, Facing::HerWay},
-    {kWaterSpirit, 480, 240, Facing::TowardHer},
+    {kWaterSpirit, 480, 240, Facing::Her},
     {kEarthSpirit, -800, -80, Facing::HerWay},
-    {kFireSpirit, 800, -80, Facing::TowardHer},
+    {kFireSpirit, 800, -80, Facing::Her},
 };
 constexpr Spot kTwoGoals[] = {
-    {kWindSpirit, 480, 320, Facing::TowardHer},
-    {kEarthSpirit, 960, 80, Facing::TowardHer},
+    {kWindSpirit, 480, 320, Facing::Her},
+    {kEarthSpirit, 960, 80, Facing::Her},
 };
 constexpr Spot kNeverOpeningDoor[] = {
     {kEarthSpirit, -480, 80, Facing::HerWay},
-    {kWindSpirit, 960, 240, Facing::TowardHer},
-    {kWaterSpirit, 800, -240, Facing::TowardHer},
+    {kWindSpirit, 960, 240, Facing::Her},
+    {kWaterSpirit, 800, -240, Facing::Her},
 };
 constexpr Spot kAtTheEntrance[] = {
-    {kWindSpirit, 640, 400, Facing::TowardHer},
+    {kWindSpirit, 640, 400, Facing::Her},
     {kWaterSpirit, -640, -160, Facing::HerWay},
-    {kFireSpirit, 960, -160, Facing::TowardHer},
+    {kFireSpirit, 960, -160, Facing::Her},
     {kEarthSpirit, -960, 400, Facing::HerWay},
 };
 
@@ -87,9 +87,9 @@ void SpiritsOnTheRoad(EventRunner& runner) {
   talk::Say(runner, p.water.spirit, ROAD_WATER_HEARD);
   talk::HeroineSays(runner, ROAD_HEROINE_PRAISE);
   Turn(heroine);
-  cast::HoldMark(p.wind.spirit, talk::kFlyingDrops);
+  talk::HoldMark(p.wind.spirit, talk::kFlyingDrops);
   talk::Say(runner, p.wind.spirit, ROAD_WIND_KNOWS_VILLAGE);
-  cast::DropMark(p.wind.spirit);
+  talk::DropMark(p.wind.spirit);
   talk::HeroineSays(runner, ROAD_HEROINE_FAR);
   Turn(heroine);
   talk::Say(runner, p.water.spirit, ROAD_WATER_USE_US);
@@ -98,7 +98,7 @@ void SpiritsOnTheRoad(EventRunner& runner) {
   talk::Say(runner, p.earth.spirit, ROAD_EARTH_SWITCH);
   talk::HeroineSays(runner, ROAD_HEROINE_AGREES);
   talk::HeroineSays(runner, ROAD_HEROINE_RALLY);
-  cast::CloseWindow(runner);
+  talk::CloseWindow(runner);
   p.SendAway();
   runner.HideLetterbox(0);
   runner.RunFrames();
@@ -108,17 +108,17 @@ void SpiritsOnTheRoad(EventRunner& runner) {
 void TwoGoals(EventRunner& runner) {
   using namespace texts::stage5;
   Player* heroine = GetPlayer();
-  cast::HoldMark(heroine, talk::kPuzzled);
+  talk::HoldMark(heroine, talk::kPuzzled);
   talk::HeroineSays(runner, GOALS_HEROINE_WHICH);
-  cast::DropMark(heroine);
-  cast::CloseWindow(runner);
+  talk::DropMark(heroine);
+  talk::CloseWindow(runner);
   const Party p = Gather(runner, kTwoGoals);
   talk::Say(runner, p.wind.spirit, GOALS_WIND_UPPER);
   talk::Say(runner, p.earth.spirit, GOALS_EARTH_LOWER);
   talk::HeroineSays(runner, GOALS_HEROINE_UNDECIDED);
   talk::Say(runner, p.earth.spirit, GOALS_EARTH_NO_WAY_BACK);
   talk::Say(runner, p.wind.spirit, GOALS_WIND_TIME);
-  cast::CloseWindow(runner);
+  talk::CloseWindow(runner);
   p.SendAway();
 }
 
@@ -128,15 +128,15 @@ void NeverOpeningDoor(EventRunner& runner) {
   talk::HeroineSays(runner, TORCHES_HEROINE_HOW);
   talk::Say(runner, p.earth.spirit, TORCHES_EARTH_SUSPICIOUS);
   talk::Say(runner, p.wind.spirit, TORCHES_WIND_AGREES);
-  cast::CloseWindow(runner);
-  cast::PlayMarks(runner, {p.wind.spirit}, talk::kIdea);
+  talk::CloseWindow(runner);
+  talk::PlayMarks(runner, {p.wind.spirit}, talk::kIdea);
   talk::Say(runner, p.wind.spirit, TORCHES_WIND_LIGHT_THEM);
   talk::HeroineSays(runner, TORCHES_HEROINE_DOUBTS);
   talk::Say(runner, p.water.spirit, TORCHES_WATER_HINT);
-  cast::HoldMark(p.wind.spirit, talk::kFlyingDrops);
+  talk::HoldMark(p.wind.spirit, talk::kFlyingDrops);
   talk::Say(runner, p.wind.spirit, TORCHES_WIND_WAS_ABOUT_TO);
-  cast::DropMark(p.wind.spirit);
-  cast::CloseWindow(runner);
+  talk::DropMark(p.wind.spirit);
+  talk::CloseWindow(runner);
   p.SendAway();
 }
 
@@ -155,15 +155,15 @@ void BeforeTheMaze(EventRunner& runner) {
   talk::Say(runner, p.wind.spirit, MAZE_WIND_SCOLDS);
   if (p.wind.spirit) p.wind.spirit->TurnAround();
   talk::HeroineSays(runner, MAZE_HEROINE_TEASES);
-  cast::HoldMark(p.wind.spirit, talk::kFlyingDrops);
+  talk::HoldMark(p.wind.spirit, talk::kFlyingDrops);
   talk::Say(runner, p.wind.spirit, MAZE_WIND_DENIES);
-  cast::DropMark(p.wind.spirit);
+  talk::DropMark(p.wind.spirit);
   Turn(heroine);
   talk::Say(runner, p.water.spirit, MAZE_WATER_REAL_MAZE);
   talk::HeroineSays(runner, MAZE_HEROINE_THANKS);
   Turn(heroine);
   talk::Say(runner, p.earth.spirit, MAZE_EARTH_SETS_OFF);
-  cast::CloseWindow(runner);
+  talk::CloseWindow(runner);
   cast::EndTune(kTalkTune);
   p.SendAway();
 }
@@ -182,7 +182,7 @@ void DeepestPart(EventRunner& runner) {
   Turn(heroine);
   talk::Say(runner, p.fire.spirit, DEEP_FIRE_GO_ON);
   talk::Say(runner, p.water.spirit, DEEP_WATER_HURRY);
-  cast::CloseWindow(runner);
+  talk::CloseWindow(runner);
   p.SendAway();
 }
 
@@ -205,9 +205,9 @@ void LabyrinthEntrance(EventRunner& runner) {
   talk::HeroineSays(runner, ENTRANCE_HEROINE_AGREES);
   cast::Face(heroine, kRight);
   talk::Say(runner, p.wind.spirit, ENTRANCE_WIND_GHOSTS);
-  cast::HoldMark(heroine, talk::kPuffs);
+  talk::HoldMark(heroine, talk::kPuffs);
   talk::HeroineSays(runner, ENTRANCE_HEROINE_DONT);
-  cast::DropMark(heroine);
+  talk::DropMark(heroine);
   talk::Say(runner, p.fire.spirit, ENTRANCE_FIRE_GHOSTS);
   talk::Say(runner, p.fire.spirit, ENTRANCE_FIRE_BEATABLE);
   talk::HeroineSays(runner, ENTRANCE_HEROINE_HEART);
@@ -217,7 +217,7 @@ void LabyrinthEntrance(EventRunner& runner) {
   talk::Say(runner, p.water.spirit, ENTRANCE_WATER_ANSWERS);
   talk::Say(runner, p.fire.spirit, SILENT_DOTS);
   talk::Say(runner, p.wind.spirit, ENTRANCE_WIND_ANSWERS);
-  cast::CloseWindow(runner);
+  talk::CloseWindow(runner);
   runner.HideLetterbox(0);
   runner.RunFrames();
 }

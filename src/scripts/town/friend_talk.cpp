@@ -25,67 +25,45 @@ constexpr int32_t kHeart = 8067;
 // Where the heroine stands to show a spirit, and where it comes out beside her.
 constexpr int32_t kMeetX = 4640, kMeetY = 3200;
 constexpr int32_t kAheadX = 320, kBelowY = 80;
-constexpr int32_t kAppearAction = 18, kVanishAction = 19;
 constexpr int32_t kShyWait = 50;
-
-struct Spirit {
-  Companion* companion;
-  bool madeForScene;  // it came out for the meeting and leaves again after it
-};
 
 // The spirit out beside the heroine: called up for the meeting, or walking over when it is out
 // already; none when she does not have it.
-Spirit CallSpirit(EventRunner& r, Player& heroine, int32_t kind) {
-  Companion* c = nullptr;
-  const int32_t made = heroine.SummonCompanion(kind, &c, heroine.x + heroine.SignByFacing(kAheadX),
-                                               heroine.y + kBelowY, heroine.facing);
-  if (!c) return {nullptr, false};
-  if (made) {
-    c->SetAction(kAppearAction);
-    r.QueueActorCommand(CMD_WAIT_IDLE, c);
-  } else {
-    r.QueueActorMove(CMD_WALK_TO_NEAR, c, kAheadX, kBelowY, heroine.facing, &heroine);
-  }
-  r.RunFrames();
-  if (!c->active) return {nullptr, false};
-  return {c, made != 0};
+story::CalledSpirit CallSpirit(EventRunner& r, Player& heroine, int32_t kind) {
+  return story::CallSpirit(r, kind, kAheadX, kBelowY, heroine.facing);
 }
 
-void SendBack(const Spirit& s) {
-  if (s.companion && s.madeForScene && s.companion->active) s.companion->SetAction(kVanishAction);
-}
-
-void Wind(EventRunner& r, Entity* friendGirl, const Spirit& s) {
+void Wind(EventRunner& r, Entity* friendGirl, const story::CalledSpirit& s) {
   town::MarkOverNextLine(r, friendGirl, kHeart);
   talk::Say(r, friendGirl, t::CUTE_BUNNY);
   talk::HeroineSays(r, t::NOT_A_BUNNY);
   talk::Say(r, friendGirl, t::HELLO_VUVE);
-  talk::Say(r, s.companion, t::VUVE_HELLO);
+  talk::Say(r, s.spirit, t::VUVE_HELLO);
   talk::Say(r, friendGirl, t::BUNNY_TALKED);
-  SendBack(s);
+  story::SendAway(s);
 }
 
-void Water(EventRunner& r, Entity* friendGirl, const Spirit& s) {
+void Water(EventRunner& r, Entity* friendGirl, const story::CalledSpirit& s) {
   town::MarkOverNextLine(r, friendGirl, talk::kSong);
   talk::Say(r, friendGirl, t::A_FISH);
   talk::HeroineSays(r, t::NOT_A_FISH);
   talk::Say(r, friendGirl, t::LOVE_THE_LAKE);
-  town::Lines(r, s.companion, {t::RUR_KNOWS, t::RUR_SAFE, t::RUR_FISH});
+  town::Lines(r, s.spirit, {t::RUR_KNOWS, t::RUR_SAFE, t::RUR_FISH});
   talk::Say(r, friendGirl, t::WILL_GO);
-  SendBack(s);
+  story::SendAway(s);
 }
 
 // Praised, the fire spirit blushes; one that came out for the meeting runs off at once.
-void Fire(EventRunner& r, Entity* friendGirl, const Spirit& s) {
+void Fire(EventRunner& r, Entity* friendGirl, const story::CalledSpirit& s) {
   talk::HeroineSays(r, t::THIS_IS_VUDO);
   town::MarkOverNextLine(r, friendGirl, talk::kSong);
   talk::Say(r, friendGirl, t::SO_COOL);
-  talk::Say(r, s.companion, t::SHY_SOUND);
+  talk::Say(r, s.spirit, t::SHY_SOUND);
   r.ShowMessageWindow(nullptr);
-  if (s.companion && !s.madeForScene) {
+  if (s.spirit && !s.made) {
     talk::Say(r, friendGirl, t::WHATS_WRONG);
   } else {
-    SendBack(s);
+    story::SendAway(s);
     r.WaitFrames(kShyWait);
     r.RunFrames();
     talk::Say(r, friendGirl, t::WHERE_DID_IT_GO);
@@ -93,18 +71,18 @@ void Fire(EventRunner& r, Entity* friendGirl, const Spirit& s) {
   talk::HeroineSays(r, t::VUDO_IS_SHY);
 }
 
-void Earth(EventRunner& r, Entity* friendGirl, const Spirit& s) {
+void Earth(EventRunner& r, Entity* friendGirl, const story::CalledSpirit& s) {
   talk::HeroineSays(r, t::THIS_IS_VEV);
   talk::Say(r, friendGirl, t::LIKE_A_TANUKI);
-  talk::Say(r, s.companion, t::RUDE_CHILD);
+  talk::Say(r, s.spirit, t::RUDE_CHILD);
   talk::Say(r, friendGirl, t::HELLO_TANUKI);
-  talk::Say(r, s.companion, t::NO_TANUKI);
-  SendBack(s);
+  talk::Say(r, s.spirit, t::NO_TANUKI);
+  story::SendAway(s);
 }
 
 struct Meeting {
   int32_t stageFlag, shownFlag, kind;
-  void (*exchange)(EventRunner&, Entity*, const Spirit&);
+  void (*exchange)(EventRunner&, Entity*, const story::CalledSpirit&);
 };
 // In the order of the heroine's spirit slots.
 constexpr Meeting kMeetings[] = {
@@ -131,7 +109,7 @@ void Meet(EventRunner& r, Entity* friendGirl, const Meeting& m) {
     talk::Say(r, friendGirl, t::SHOW_SHOW);
   }
   r.ShowMessageWindow(nullptr);
-  const Spirit spirit = heroine ? CallSpirit(r, *heroine, m.kind) : Spirit{nullptr, false};
+  const story::CalledSpirit spirit = heroine ? CallSpirit(r, *heroine, m.kind) : story::CalledSpirit{};
   m.exchange(r, friendGirl, spirit);
   r.SetFlag(m.shownFlag, 1, 0);
 }

@@ -36,7 +36,7 @@ void LadysWholeScene(EventRunner& r, Entity* lady) {
   talk::PlayMark(r, lady, talk::kIdea);
   talk::Say(r, lady, t::THEY_FEAR_ME);
   // Without the earth spirit nobody tells her otherwise.
-  const villages::CalledSpirit called = villages::CallSpirit(r, story::kEarthSpirit, kSpiritBehind);
+  const story::CalledSpirit called = villages::CallSpirit(r, story::kEarthSpirit, kSpiritBehind);
   if (!called.spirit) return;
   talk::Say(r, called.spirit, t::SPIRIT_LAUGHS);
   talk::Say(r, called.spirit, t::NOTHING_LIKE_A_HERO);
@@ -44,7 +44,7 @@ void LadysWholeScene(EventRunner& r, Entity* lady) {
   talk::Say(r, lady, t::FURIOUS);
   talk::DropMark(lady);
   talk::Say(r, called.spirit, t::HOW_SCARY);
-  villages::SendBack(called);
+  story::SendAway(called);
 }
 
 }  // namespace

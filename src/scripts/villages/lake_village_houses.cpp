@@ -46,7 +46,7 @@ void MarkToTheEnd(EventRunner& r, Entity* over, int32_t mark) {
 void InnService(EventRunner& r, Entity* keeper) {
   talk::Say(r, keeper, t::INN_WELCOME);
   if (r.GetFlag(flags::kEarthSpiritAtInn) == 0) {
-    const villages::CalledSpirit called = villages::CallSpirit(r, story::kEarthSpirit, kEarthBehind);
+    const story::CalledSpirit called = villages::CallSpirit(r, story::kEarthSpirit, kEarthBehind);
     if (Companion* vev = called.spirit) {
       TurnAround();
       talk::HeroineSays(r, t::WHAT_IS_IT_VEV);
@@ -64,7 +64,7 @@ void InnService(EventRunner& r, Entity* keeper) {
       TurnAround();
       MarkToTheEnd(r, vev, kJoy);
       talk::Say(r, vev, t::TEMPURA_CHEER);
-      villages::SendBack(called);
+      story::SendAway(called);
       MarkToTheEnd(r, GetPlayer(), talk::kSweat);
       talk::HeroineSays(r, t::SIGH);
       TurnAround();
@@ -99,7 +99,7 @@ void AltarSwitch(EventRunner& r, Entity* altar) {
   SoundList* click = SoundSlot(gg.g_SoundSlots, kSwitchSound);
   if (click) click->EnsureLoaded();
   // Without the wind spirit she finds the switch alone: its lines and framing are left out.
-  const CalledSpirit called = CallSpirit(r, story::kWindSpirit, kWindBehind);
+  const story::CalledSpirit called = CallSpirit(r, story::kWindSpirit, kWindBehind);
   Companion* vuve = called.spirit;
   talk::FrameSpeaker(r, vuve);
   TurnAround();
@@ -122,7 +122,7 @@ void AltarSwitch(EventRunner& r, Entity* altar) {
   talk::Say(r, vuve, t::WE_CAN_ENTER);
   talk::HeroineSays(r, t::FIND_THE_ENTRANCE);
   r.ShowMessageWindow(nullptr);
-  SendBack(called);
+  story::SendAway(called);
   r.SetFlag(flags::kLakeVillage, flags::kLakeVillageSwitchPressed, 0);
 }
 
@@ -142,12 +142,12 @@ void LakeInnkeeper(EventRunner& r, Entity* keeper) {
   // From his side of the counter he talks about his fish, and never of a room.
   talk::Say(r, keeper, t::FISH_PLENTY);
   talk::Say(r, keeper, t::FISH_I_CAUGHT);
-  const CalledSpirit called = CallSpirit(r, story::kEarthSpirit, kEarthBesideCounter);
+  const story::CalledSpirit called = CallSpirit(r, story::kEarthSpirit, kEarthBesideCounter);
   if (!called.spirit) return;
   talk::Say(r, called.spirit, t::SPIRIT_GENIUS);
   talk::Say(r, keeper, t::SAID_SOMETHING);
   HeroineMarked(r, talk::kFlyingDrops, t::NOTHING_AT_ALL);
-  SendBack(called);
+  story::SendAway(called);
 }
 
 void OldMan(EventRunner& r, Entity* oldMan) {

@@ -20,7 +20,6 @@ namespace villages {
 namespace {
 constexpr int32_t kQuakeSwing = 160, kQuakeSwings = 16, kQuakeSpeed = 40;
 constexpr int32_t kSpiritRise = -80;
-constexpr int32_t kAppearAction = 18, kVanishAction = 19;
 }  // namespace
 
 void Tell(EventRunner& r, Entity* speaker, std::initializer_list<const char*> lines) {
@@ -65,28 +64,8 @@ void AskToStay(EventRunner& r, Entity* keeper, int32_t price, int32_t bedX, cons
   }
 }
 
-CalledSpirit CallSpirit(EventRunner& r, int32_t kind, int32_t offset) {
-  CalledSpirit called;
-  Player* heroine = GetPlayer();
-  if (!heroine) return called;
-  const int32_t facing = heroine->MirrorByFacing(1);
-  called.made = heroine->SummonCompanion(kind, &called.spirit, heroine->x + heroine->SignByFacing(offset),
-                                         heroine->y + kSpiritRise, facing) != 0;
-  if (!called.spirit) return called;
-  if (called.made) {
-    called.spirit->SetAction(kAppearAction);
-    r.QueueActorCommand(CMD_WAIT_IDLE, called.spirit);
-  } else {
-    r.QueueActorMove(CMD_WALK_TO_NEAR, called.spirit, offset, kSpiritRise, facing, heroine);
-  }
-  r.RunFrames();
-  // Out of magic, one that was out may have left her on its way.
-  if (!called.spirit->active) called = {};
-  return called;
-}
-
-void SendBack(const CalledSpirit& called) {
-  if (called.spirit && called.made) called.spirit->SetAction(kVanishAction);
+story::CalledSpirit CallSpirit(EventRunner& r, int32_t kind, int32_t offset) {
+  return story::CallSpirit(r, kind, offset, kSpiritRise, story::Facing::HerWay);
 }
 
 void Bookshelf(EventRunner& r, const char* title) { talk::NarrateFormat(r, texts::hot_spring::BOOKSHELF, title); }

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "scripts/story_spirits.h"
+
 class Companion;
 class Entity;
 class EventRunner;
@@ -28,15 +30,9 @@ struct InnAnswers {
 // price near bedX and the morning talk.
 void AskToStay(EventRunner& runner, Entity* keeper, int32_t price, int32_t bedX, const InnAnswers& answers);
 // A spirit of the heroine's called into a conversation, offset units ahead of her (behind for a
-// negative offset) and a little higher, facing her way: one made for the scene fades in, one
-// already out walks over. Null when she does not have that spirit.
-struct CalledSpirit {
-  Companion* spirit = nullptr;
-  bool made = false;
-};
-CalledSpirit CallSpirit(EventRunner& runner, int32_t kind, int32_t offset);
-// The spirit made for the scene vanishes; one that was out stays with her.
-void SendBack(const CalledSpirit& called);
+// negative offset) and a little higher, facing her way (story::CallSpirit); story::SendAway sends
+// it off after.
+story::CalledSpirit CallSpirit(EventRunner& runner, int32_t kind, int32_t offset);
 // The narration of a book's title on the shelf.
 void Bookshelf(EventRunner& runner, const char* title);
 
