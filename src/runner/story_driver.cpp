@@ -50,6 +50,17 @@ Entity* FindEntity(int32_t id) {
 
 // How far in front of her the examine command looks: her facing edge plus 160 to 480.
 constexpr int32_t kExamineGap = 320;
+constexpr int32_t kExamineNear = 160, kExamineFar = 480;
+
+// True when the examine command, given now, would reach the target: standing, facing it, the
+// two boxes at one height and the target inside the band in front of her.
+bool WithinExamineBand(const Player& player, const Entity& target) {
+  if (player.airborne) return false;
+  const bool heights = player.y <= target.y + target.height - 1 && target.y <= player.y + player.height - 1;
+  const int32_t b0 = player.facing == 0 ? player.x - kExamineFar : player.x + player.width - 1 + kExamineNear;
+  const int32_t b1 = player.facing == 0 ? player.x - kExamineNear : player.x + player.width - 1 + kExamineFar;
+  return heights && b0 <= target.x + target.width - 1 && target.x <= b1;
+}
 
 class StoryDriver final : public StoryObserver, public ScriptedAnswers {
  public:
@@ -202,7 +213,9 @@ class StoryDriver final : public StoryObserver, public ScriptedAnswers {
                    std::to_string(gg.g_CurrentArea ? gg.g_CurrentArea->areaId : 0));
       return false;
     }
-    // Feet on the level of the target's, on the side she stands, facing it.
+    // Where she already stands within the examine band facing it (before a counter, say), she
+    // stays; otherwise her feet go on the level of the target's, on the side she stands.
+    if (WithinExamineBand(player, *target)) return true;
     const bool fromLeft = player.x + player.width / 2 <= target->x + target->width / 2;
     player.facing = fromLeft ? 1 : 0;
     player.x = fromLeft ? target->x - kExamineGap - player.width + 1 : target->x + target->width - 1 + kExamineGap;
