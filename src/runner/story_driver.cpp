@@ -52,11 +52,11 @@ Entity* FindEntity(int32_t id) {
 constexpr int32_t kExamineGap = 320;
 constexpr int32_t kExamineNear = 160, kExamineFar = 480;
 
-// True when the examine command, given now, would reach the target: standing, facing it, the
-// two boxes at one height and the target inside the band in front of her.
+// True when the examine command, given now, would reach the target from where she stands: on its
+// floor (her feet level with its), facing it, the target inside the band in front of her.
 bool WithinExamineBand(const Player& player, const Entity& target) {
   if (player.airborne) return false;
-  const bool heights = player.y <= target.y + target.height - 1 && target.y <= player.y + player.height - 1;
+  const bool heights = player.y + player.height == target.y + target.height;
   const int32_t b0 = player.facing == 0 ? player.x - kExamineFar : player.x + player.width - 1 + kExamineNear;
   const int32_t b1 = player.facing == 0 ? player.x - kExamineNear : player.x + player.width - 1 + kExamineFar;
   return heights && b0 <= target.x + target.width - 1 && target.x <= b1;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "runner/story_run.h"
+#include "texts/gimmicks.h"
 
 namespace {
 
@@ -52,6 +53,24 @@ std::vector<StoryCase> SpineCases() {
       // The King Slime's first meeting, kept for retries.
       {"KingSlimeMeeting", "--area 10301 --auto-advance --ms 60000", {"\"flag\": 203, \"from\": 0, \"to\": 1"}, {},
        {"\"boss\": {\"kind\": 6810"}},
+      // The schoolgirl's quiz in chapter 1: the question, its five answers, the right one.
+      {"SchoolgirlsQuiz", "--area 900100 --flag 1=1 --examine 1008 --auto-advance --choose 0 --ms 60000",
+       {"\"scene\": 5, \"id\": 1008", "\"chosen\": 0", "\"scene_end\": 5, \"result\": 0"}, {}, {}},
+      // Her friend is shown the wind spirit, the first she sees.
+      {"FriendMeetsTheWindSpirit",
+       "--area 900104 --flag 115=1 --flag 10=3 --spirits wind --examine 1403 --auto-advance --ms 60000",
+       {"\"flag\": 115, \"from\": 1, \"to\": 2", "\"flag\": 181, \"from\": 0, \"to\": 1"}, {}, {}},
+      // The gnome elder: the meeting with its tune, then the warning on the second talk.
+      {"GnomeElderMeetingThenWarning", "--area 40307 --examine 40313 --examine 40313 --auto-advance --ms 150000",
+       {"\"flag\": 264, \"from\": 0, \"to\": 1", "\"scene\": 5, \"id\": 40313"}, {}, {"\"264\": 1"}},
+      // The sealed cave: the skeleton's despair, then the voice at the altar makes the stone
+      // breakable.
+      {"SealedCaveVoice", "--area 40406 --examine 40412 --examine 40410 --auto-advance --ms 150000",
+       {"\"flag\": 265, \"from\": 0, \"to\": 1", "\"flag\": 265, \"from\": 1, \"to\": 2"}, {}, {}},
+      // The lake village's altar: the far door opens and the errand is done.
+      {"LakeAltarOpensTheFarDoor", "--area 50300 --flag 282=4 --spirits wind --examine 50306 --auto-advance --ms 90000",
+       {"\"notice\": \"" + Utf8(texts::gimmicks::DOOR_OPENED_FAR) + "\"", "\"flag\": 282, \"from\": 4, \"to\": 5"}, {},
+       {}},
       // The inn of the home town: a night's stay takes a gold coin.
       {"InnNight", "--area 900107 --flag 1=1 --money 150 --hp 3 --at 3540,3600,1 --examine 1071 --auto-advance --choose 1 --ms 90000",
        {"\"scene\": 5, \"id\": 1071", "\"chosen\": 1"}, {}, {"\"money\": 50"}},
