@@ -34,7 +34,8 @@ const char* const kStoryUsage =
     "  --choose V              the row with value V at the next menu (repeatable, in order); no\n"
     "                          enabled row with that value ends the run with status 3\n"
     "  --transcript FILE       JSON lines, one per event: pages said, menus, notices, scenes,\n"
-    "                          flag changes, transition requests, music, saves, area entries\n"
+    "                          flag changes, transition requests, music, saves, area entries,\n"
+    "                          the overlay and the F9 skip state when they change\n"
     "A malformed option value ends the runner with status 2.\n";
 
 namespace {
