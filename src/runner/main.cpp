@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/sys/file_faults.h"
 #include "platform/sys/files.h"
 #include "platform/sys/headless/headless_host.h"
 #include "platform/sys/resources.h"
@@ -161,6 +162,10 @@ int Main(int argc, char** argv) {
       return 1;
     }
   }
+
+  // Installed before anything is written, so that N counts from the start of the run.
+  static sys::fs::FileFaultPlan faults(options.failIo);
+  if (!options.failIo.empty()) sys::fs::SetFileFaultHook(&faults);
 
   static auto host = sys::CreateHeadlessHost();
   g_context.host = host.get();

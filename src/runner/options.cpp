@@ -42,7 +42,10 @@ void PrintUsage() {
       "  --area ID               a new game started directly in that catalogue area\n"
       "  --demo N                demonstration N (DATA 9100 + N) played as the title loop plays one\n"
       "  --record-demo N FILE    demonstration N's start with the --keys input, recorded into FILE\n"
-      "                          in the demonstration layout when the run ends");
+      "                          in the demonstration layout when the run ends\n"
+      "  --fail-io NAME:OP:N     the Nth operation OP on the game's file NAME fails (repeatable);\n"
+      "                          OP: create, write, short (part of a write stored), sync, close,\n"
+      "                          rename, copy");
   std::fputs(kStoryUsage, stdout);
 }
 
@@ -128,6 +131,11 @@ bool ParseOptions(int argc, char** argv, Options& out) {
       } else {
         out.demo = value;
       }
+    } else if (arg == "--fail-io") {
+      if (!need(i, 1)) return false;
+      const auto fault = sys::fs::ParseFileFault(argv[++i]);
+      if (!fault) return Fail(std::string("--fail-io: bad file fault ") + argv[i] + " (NAME:OP:N)");
+      out.failIo.push_back(*fault);
     } else {
       return Fail("unknown option " + std::string(arg));
     }
