@@ -16,6 +16,7 @@
 #include "runner/png_writer.h"
 #include "runner/placements_dump.h"
 #include "runner/run_context.h"
+#include "runner/soak.h"
 #include "runner/state_json.h"
 #include "runner/story_driver.h"
 #include "shell/game_globals.h"
@@ -89,6 +90,7 @@ int RemoveEntry(const char* path, const struct stat*, int, struct FTW*) { return
 
 void AtExit() {
   Finish();
+  if (FinishSoak() != 0) g_status = 1;
   if (!g_tempDir.empty()) nftw(g_tempDir.c_str(), RemoveEntry, 16, FTW_DEPTH | FTW_PHYS);
   g_tempDir.clear();
   std::fflush(stdout);
@@ -99,6 +101,7 @@ void AtExit() {
 
 // The top of every pass, after the clock moved.
 void OnPass(uint32_t now) {
+  SoakOnPass(now);
   for (auto& frame : g_context.options->frames)
     if (!frame.written && static_cast<int32_t>(now - (g_context.startMs + frame.ms)) > 0)
       WriteFrame(frame);
@@ -213,9 +216,17 @@ int Main(int argc, char** argv) {
   InstallStoryDriver(g_context, FailRun);
   host->ScheduleInput(inputs);
   host->SetPassHook(OnPass);
+  if (options.soakRounds) {
+    std::string error;
+    if (!StartSoak(g_context, error)) {
+      Error(error);
+      return 1;
+    }
+  }
 
   int status = ChooseRoutine(options)(g_context);
   Finish();
+  if (FinishSoak() != 0) g_status = 1;
   return status != 0 ? status : g_status;
 }
 

@@ -56,6 +56,8 @@ struct Options {
   std::string recordFile;
   StoryOptions story;
   std::vector<sys::fs::FileFault> failIo;  // --fail-io NAME:OP:N, repeatable
+  std::optional<uint32_t> soakRounds;       // --soak ROUNDS: the title's demonstration cycle
+  std::string memoryReport;                 // --memory-report FILE: one JSON line per return
   bool help = false;
   // The launcher's answer: 0 quit, 1 full screen, 2 window (the default).
   int32_t launcher = 2;
