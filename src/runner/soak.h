@@ -14,7 +14,7 @@ namespace runner {
 // How far the allocator's bytes in use may drift between rounds with nothing leaking: free
 // lists and caches of the allocator itself, not the game's objects (their blocks are counted
 // exactly).
-inline constexpr int64_t kHeapNoiseBytes = 64 * 1024;
+inline constexpr int64_t kHeapNoiseBytes = 16 * 1024;
 
 // Opens the report; false (with the reason) when it cannot be written.
 bool StartSoak(RunContext& context, std::string& error);
