@@ -7,6 +7,7 @@ find_package(GTest REQUIRED)
 set(TESARI_TEST_ENV
   "SDL_VIDEODRIVER=offscreen"
   "SDL_AUDIODRIVER=dummy"
+  "ASAN_OPTIONS=halt_on_error=1:detect_leaks=1"
   "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0"
   "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
   "TESARI_SOURCE_DIR=${CMAKE_SOURCE_DIR}"

@@ -7,8 +7,9 @@
 void WriteScoreCodeFile() {
   const auto result = score_code::WriteHighScoreFile(gg.g_UserDataPath, gg.g_HighScore,
                                                      gg.g_HighScoreDifficulty);
-  if (result == score_code::WriteResult::kCannotCreate) ExitWithFatal(texts::score::CANNOT_WRITE);
-  // A failed write keeps last run's file; losing one update is not worth stopping the game for.
+  // A failed or short write keeps last run's file, but the new code would be lost while the game
+  // went on as if it were written: it ends the program like a file that cannot be created.
+  if (result != score_code::WriteResult::kWritten) ExitWithFatal(texts::score::CANNOT_WRITE);
 }
 
 void ReadHighScoreAtStartUp() {

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/sys/file_faults.h"
 #include "platform/sys/files.h"
 #include "platform/sys/headless/headless_host.h"
 #include "platform/sys/resources.h"
@@ -15,6 +16,7 @@
 #include "runner/png_writer.h"
 #include "runner/placements_dump.h"
 #include "runner/run_context.h"
+#include "runner/soak.h"
 #include "runner/state_json.h"
 #include "runner/story_driver.h"
 #include "shell/game_globals.h"
@@ -88,6 +90,7 @@ int RemoveEntry(const char* path, const struct stat*, int, struct FTW*) { return
 
 void AtExit() {
   Finish();
+  if (FinishSoak() != 0) g_status = 1;
   if (!g_tempDir.empty()) nftw(g_tempDir.c_str(), RemoveEntry, 16, FTW_DEPTH | FTW_PHYS);
   g_tempDir.clear();
   std::fflush(stdout);
@@ -98,6 +101,7 @@ void AtExit() {
 
 // The top of every pass, after the clock moved.
 void OnPass(uint32_t now) {
+  SoakOnPass(now);
   for (auto& frame : g_context.options->frames)
     if (!frame.written && static_cast<int32_t>(now - (g_context.startMs + frame.ms)) > 0)
       WriteFrame(frame);
@@ -162,6 +166,10 @@ int Main(int argc, char** argv) {
     }
   }
 
+  // Installed before anything is written, so that N counts from the start of the run.
+  static sys::fs::FileFaultPlan faults(options.failIo);
+  if (!options.failIo.empty()) sys::fs::SetFileFaultHook(&faults);
+
   static auto host = sys::CreateHeadlessHost();
   g_context.host = host.get();
   g_context.options = &options;
@@ -208,9 +216,17 @@ int Main(int argc, char** argv) {
   InstallStoryDriver(g_context, FailRun);
   host->ScheduleInput(inputs);
   host->SetPassHook(OnPass);
+  if (options.soakRounds) {
+    std::string error;
+    if (!StartSoak(g_context, error)) {
+      Error(error);
+      return 1;
+    }
+  }
 
   int status = ChooseRoutine(options)(g_context);
   Finish();
+  if (FinishSoak() != 0) g_status = 1;
   return status != 0 ? status : g_status;
 }
 

@@ -42,7 +42,13 @@ void PrintUsage() {
       "  --area ID               a new game started directly in that catalogue area\n"
       "  --demo N                demonstration N (DATA 9100 + N) played as the title loop plays one\n"
       "  --record-demo N FILE    demonstration N's start with the --keys input, recorded into FILE\n"
-      "                          in the demonstration layout when the run ends");
+      "                          in the demonstration layout when the run ends\n"
+      "  --fail-io NAME:OP:N     the Nth operation OP on the game's file NAME fails (repeatable);\n"
+      "                          OP: create, write, short (part of a write stored), sync, close,\n"
+      "                          rename, copy\n"
+      "  --soak ROUNDS           the title loop's demonstration cycle ROUNDS times (three each),\n"
+      "                          F2 at the title; fails when a figure grows from round 2 on\n"
+      "  --memory-report FILE    with --soak: one JSON line of memory figures per return to the title");
   std::fputs(kStoryUsage, stdout);
 }
 
@@ -128,16 +134,34 @@ bool ParseOptions(int argc, char** argv, Options& out) {
       } else {
         out.demo = value;
       }
+    } else if (arg == "--soak") {
+      if (!need(i, 1)) return false;
+      if (!ParseU32(argv[++i], value) || value == 0 || value > 100000)
+        return Fail(std::string("--soak: bad number of rounds ") + argv[i]);
+      out.soakRounds = value;
+    } else if (arg == "--memory-report") {
+      if (!need(i, 1)) return false;
+      out.memoryReport = argv[++i];
+    } else if (arg == "--fail-io") {
+      if (!need(i, 1)) return false;
+      const auto fault = sys::fs::ParseFileFault(argv[++i]);
+      if (!fault) return Fail(std::string("--fail-io: bad file fault ") + argv[i] + " (NAME:OP:N)");
+      out.failIo.push_back(*fault);
     } else {
       return Fail("unknown option " + std::string(arg));
     }
   }
   if (out.story.SetsState() && !out.area) return Fail("--flag, --chapter, --spirits, --money, --hp and --item need --area");
+  if (out.soakRounds && (out.area || out.demo || out.recordDemo))
+    return Fail("--soak runs the title loop: not with --area, --demo or --record-demo");
+  if (!out.memoryReport.empty() && !out.soakRounds) return Fail("--memory-report needs --soak");
   return true;
 }
 
 uint32_t RunTimeOf(const Options& options) {
   if (options.ms) return *options.ms;
+  // A soak ends itself after its last round; the clock's half range is only a safety net.
+  if (options.soakRounds) return 0x7FFFFFFFu;
   if (options.frames.empty()) return 5000;
   uint32_t last = 0;
   for (const auto& f : options.frames) last = std::max(last, f.ms);

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/sys/file_faults.h"
+
 namespace runner {
 
 struct FrameRequest {
@@ -53,6 +55,9 @@ struct Options {
   std::optional<uint32_t> recordDemo;  // --record-demo N FILE: its set-up with live keys
   std::string recordFile;
   StoryOptions story;
+  std::vector<sys::fs::FileFault> failIo;  // --fail-io NAME:OP:N, repeatable
+  std::optional<uint32_t> soakRounds;       // --soak ROUNDS: the title's demonstration cycle
+  std::string memoryReport;                 // --memory-report FILE: one JSON line per return
   bool help = false;
   // The launcher's answer: 0 quit, 1 full screen, 2 window (the default).
   int32_t launcher = 2;

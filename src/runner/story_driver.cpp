@@ -78,6 +78,7 @@ class StoryDriver final : public StoryObserver, public ScriptedAnswers {
   // --- what happens ---
   void OnSay(const MessageWindow& window, const char* text, const Entity* speaker, const char* plate) override {
     SettlePage();
+    if (!Recording()) return;
     JsonWriter& json = Begin();
     json.Key("say");
     json.String(Readable(text));
@@ -233,7 +234,11 @@ class StoryDriver final : public StoryObserver, public ScriptedAnswers {
     line_.Int("step", static_cast<int64_t>(context_.steps));
     return line_;
   }
-  void End() { events_.push_back(line_.Finish()); }
+  void End() {
+    if (Recording()) events_.push_back(line_.Finish());
+  }
+  // Lines are kept only for a transcript: a long run without one (a soak) must not grow.
+  bool Recording() const { return !options_.transcriptFile.empty(); }
 
   // A page's thought balloon is set by its script after the page begins: read once the next
   // event comes.

@@ -4,11 +4,13 @@
 
 #include "platform/input_device.h"
 #include "scene/key_config.h"
+#include "shell/fatal.h"
 #include "shell/game_globals.h"
 #include "shell/play_loop_hooks.h"
 #include "shell/player_commands.h"
 #include "shell/sound_slots.h"
 #include "texts/scenes.h"
+#include "texts/score.h"
 
 namespace {
 
@@ -159,7 +161,8 @@ bool KeyConfigScreen::Step() {
 bool KeyConfigScreen::Act(uint32_t result) {
   switch (result) {
     case kResultSave:
-      Save();
+      // Bindings the player chose and saw saved must not be lost without a word at the next start.
+      if (!Save()) ExitWithFatal(texts::score::CANNOT_WRITE);
       closedWith = 1;
       return true;
     case kResultLeave: closedWith = 2; return true;

@@ -10,9 +10,10 @@ bool WriteSystemFile() {
   uint8_t bytes[72];
   shell::SystemSettingsBytes(gg.g_SystemSettings, bytes);
   sys::fs::File file;
-  if (!file.Create(gg.g_UserDataPath + shell::kSystemSettingsFile, true)) return false;
-  // A write that fails later leaves the old file whole; the settings stay in use until the end.
-  if (file.Write(bytes, sizeof bytes)) file.Commit();
+  // A failed write, flush or rename leaves the old file whole, and is a failure all the same: the
+  // settings the player just chose would be lost without a word.
+  const bool whole = file.Create(gg.g_UserDataPath + shell::kSystemSettingsFile, true) &&
+                     file.Write(bytes, sizeof bytes) && file.Commit();
   file.Close();
-  return true;
+  return whole;
 }

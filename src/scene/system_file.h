@@ -2,6 +2,6 @@
 #pragma once
 
 // Writes "system.dat" in the user-data folder from the running settings, whole or not at all
-// (a temporary file renamed over the old one). False only when the file cannot be created at
-// all; a write that fails after that keeps the old file and still returns true.
+// (a temporary file renamed over the old one). False when any step fails; the old file is then
+// kept as it was.
 bool WriteSystemFile();

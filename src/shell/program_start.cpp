@@ -42,8 +42,9 @@ bool TestUserFolderWritable(const std::string& folder) {
   const std::string path = folder + "test.tmp";
   sys::fs::File file;
   if (!file.Create(path, false)) return false;
-  file.Close();
-  return sys::fs::Remove(path);
+  const bool closed = file.Commit();
+  // Removed even when the close failed: the test leaves nothing behind either way.
+  return sys::fs::Remove(path) && closed;
 }
 
 bool ChooseUserDataFolder(const std::vector<std::string>& candidates, std::string& chosen, std::string& tried) {

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <vector>
 
+#include "file_fault_run.h"
 #include "render/nearest_colour.h"
 #include "render/palette_modes.h"
 #include "render_test_fixture.h"
@@ -169,6 +170,34 @@ TEST_F(BlendCache, UnwritableFolderStillBuildsTheTable) {
   BuildBlendTable(read, palette, 1, 223, colours, 256, 2, 96, 0, nowhere.c_str());
   EXPECT_EQ(std::memcmp(read, written, sizeof read), 0);
   EXPECT_EQ(WriteBlendCache(nowhere.c_str(), 1, read, palette, 1, 223, colours, 256, 2, 96), 0);
+}
+
+TEST_F(BlendCache, AnyFailedWriteLeavesNoCacheAndTheTableBuiltAndUsed) {
+  for (const char* name : {"cdt_nml_sb1.tmp", "w_cdt_nml_sb1.tmp"}) {
+    for (bool stale : {false, true}) {
+      SCOPED_TRACE(std::string(name) + (stale ? " over a cut cache" : " with none"));
+      const std::string path = folder.File(name);
+      std::filesystem::remove(file);
+      std::filesystem::remove(path);
+      if (stale) {
+        BuildBlendTable(read, palette, 1, 223, colours, 256, 2, 96, 0, path.c_str());
+        std::filesystem::resize_file(path, 1000);
+      }
+      fault_run::Writer w;
+      w.folder = folder.Prefix();
+      w.file = name;
+      w.run = [&] {
+        std::memset(read, 0xEE, sizeof read);
+        BuildBlendTable(read, palette, 1, 223, colours, 256, 2, 96, 0, path.c_str());
+        std::exit(std::memcmp(read, written, sizeof read) == 0 ? 0 : 8);
+      };
+      w.expectFailure = [](const fault_run::End& end) { EXPECT_EQ(end.status, 0); };
+      w.readBack = [&] {
+        return std::to_string(ReadBlendCache(path.c_str(), 1, read, palette, 1, 223, colours, 256, 2, 96));
+      };
+      fault_run::ExpectWholeOrNothing(w);
+    }
+  }
 }
 
 TEST(BlendCacheNames, ModeWordsTableWordsAndWindowPrefix) {

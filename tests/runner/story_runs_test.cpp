@@ -171,6 +171,9 @@ INSTANTIATE_TEST_SUITE_P(
                       std::pair{"--area 900105 --item 424242", "--item"}, std::pair{"--at 1", "--at"},
                       std::pair{"--at 1,2,3", "--at"}, std::pair{"--examine 0", "--examine"},
                       std::pair{"--examine 5@soon", "--examine"}, std::pair{"--choose yes", "--choose"},
-                      std::pair{"--money 5", "--area"}, std::pair{"--examine", "--examine"}));
+                      std::pair{"--money 5", "--area"}, std::pair{"--examine", "--examine"},
+                      std::pair{"--fail-io saves.tdx:erase:1", "--fail-io"}, std::pair{"--fail-io saves.tdx", "--fail-io"},
+                      std::pair{"--soak 0", "--soak"}, std::pair{"--soak 2 --demo 1", "--soak"},
+                      std::pair{"--memory-report m.jsonl", "--soak"}));
 
 }  // namespace

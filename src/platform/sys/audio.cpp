@@ -239,6 +239,13 @@ bool AudioMixer::IsPlaying(VoiceId voice) const {
   return v && v->playing;
 }
 
+int32_t AudioMixer::VoiceCount() const {
+  std::lock_guard lock(mutex_);
+  int32_t n = 0;
+  for (const Voice& v : state_->voices) n += v.used ? 1 : 0;
+  return n;
+}
+
 void AudioMixer::SetMusicSource(MixSource* source) {
   std::lock_guard lock(mutex_);
   state_->music = source;

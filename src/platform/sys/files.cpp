@@ -8,11 +8,31 @@
 #include <climits>
 #include <cstring>
 
+#include "platform/sys/file_faults.h"
+
 namespace sys::fs {
 namespace {
 
 std::string ErrnoText(const char* what, const std::string& path) {
   return std::string(what) + " " + path + ": " + std::strerror(errno);
+}
+
+// True (errno set as the system would) when the fault hook makes this operation fail.
+bool Injected(FileOp op, const std::string& path, int error) {
+  if (!FileFaults().Fails(op, path)) return false;
+  errno = error;
+  return true;
+}
+
+// The rename itself is only lasting once the folder's entry is on the disk too. Where the folder
+// cannot be opened or flushed there is nothing better to do: the new file is already in place.
+void SyncFolderOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  fsync(fd);
+  close(fd);
 }
 
 }  // namespace
@@ -58,6 +78,7 @@ bool Rename(const std::string& from, const std::string& to) {
 }
 
 bool Copy(const std::string& from, const std::string& to) {
+  if (Injected(FileOp::kCopy, NativePath(to), EIO)) return false;
   auto bytes = ReadAll(from);
   return bytes && WriteAllAtomic(to, bytes->data(), bytes->size());
 }
@@ -105,6 +126,11 @@ bool File::Create(const std::string& path, bool atomic) {
   atomic_ = atomic;
   failed_ = false;
   error_.clear();
+  temp_.clear();
+  if (Injected(FileOp::kCreate, path_, EACCES)) {
+    error_ = ErrnoText("cannot create", path_);
+    return false;
+  }
   if (atomic) {
     // The temporary sits beside the target so that the rename stays on one file system.
     temp_ = path_ + ".tmp-XXXXXX";
@@ -153,10 +179,22 @@ bool File::Write(const void* buffer, uint32_t count) {
     error_ = "write to a file that is not open";
     return false;
   }
+  if (failed_) {
+    error_ = "write after a failed write to " + path_;
+    return false;
+  }
   const auto* p = static_cast<const uint8_t*>(buffer);
+  if (Injected(FileOp::kWrite, path_, ENOSPC)) {
+    failed_ = true;
+    error_ = ErrnoText("cannot write", path_);
+    return false;
+  }
+  // A short write stores the first half and then meets a full disk.
+  const bool shortWrite = FileFaults().Fails(FileOp::kShort, path_);
+  const uint32_t stored = shortWrite ? count / 2 : count;
   uint32_t done = 0;
-  while (done < count) {
-    ssize_t n = write(fd_, p + done, count - done);
+  while (done < stored) {
+    ssize_t n = write(fd_, p + done, stored - done);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       failed_ = true;
@@ -166,6 +204,12 @@ bool File::Write(const void* buffer, uint32_t count) {
       return false;
     }
     done += static_cast<uint32_t>(n);
+  }
+  if (shortWrite) {
+    failed_ = true;
+    error_ = "short write to " + path_ + ": " + std::to_string(done) + " of " + std::to_string(count) +
+             " bytes";
+    return false;
   }
   return true;
 }
@@ -185,27 +229,32 @@ bool File::Commit() {
     Close();
     return false;
   }
-  if (!atomic_) return true;
-  if (fsync(fd_) != 0) {
+  // The data reaches the disk before the name points at it: a power loss just after the rename
+  // must not leave the new name holding a file the disk never got.
+  if (atomic_ && (Injected(FileOp::kSync, path_, EIO) || fsync(fd_) != 0)) {
     error_ = ErrnoText("cannot flush", path_);
     Close();
     return false;
   }
-  int fd = fd_;
+  const int fd = fd_;
   fd_ = -1;
-  if (close(fd) != 0) {
+  const bool closeFault = Injected(FileOp::kClose, path_, EIO);
+  if (close(fd) != 0 || closeFault) {
+    if (closeFault) errno = EIO;
     error_ = ErrnoText("cannot close", path_);
-    unlink(temp_.c_str());
+    if (!temp_.empty()) unlink(temp_.c_str());
     temp_.clear();
     return false;
   }
-  if (rename(temp_.c_str(), path_.c_str()) != 0) {
+  if (!atomic_) return true;
+  if (Injected(FileOp::kRename, path_, EACCES) || rename(temp_.c_str(), path_.c_str()) != 0) {
     error_ = ErrnoText("cannot replace", path_);
     unlink(temp_.c_str());
     temp_.clear();
     return false;
   }
   temp_.clear();
+  SyncFolderOf(path_);
   return true;
 }
 

@@ -24,7 +24,8 @@ std::optional<std::tm> LastWriteTime(const std::string& path);
 
 // A file opened for reading, or created for writing. A file created with atomic = true is
 // written to a temporary file beside the target and renamed over it by Commit(); closing without
-// a successful Commit() removes the temporary and leaves the old file as it was.
+// a successful Commit() removes the temporary and leaves the old file as it was. The file
+// operations ask the fault hook (file_faults.h) first, so that tests can make any of them fail.
 class File {
  public:
   File() = default;
@@ -41,7 +42,9 @@ class File {
   bool Read(void* buffer, uint32_t count);
   bool Write(const void* buffer, uint32_t count);
   uint64_t Size() const;
-  bool Commit();  // atomic writes: flush, then rename over the target; true when the file is whole
+  // Ends a write: an atomic one is flushed to the disk, closed and renamed over the target, any
+  // other closed. True only when the file is whole; a failed write, flush, close or rename fails.
+  bool Commit();
   void Close();
   const std::string& ErrorText() const { return error_; }
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "file_fault_run.h"
 #include "layer_fixture.h"
 #include "platform/dx_root.h"
 #include "platform/formats/smf_writer.h"
@@ -48,6 +49,12 @@ class MusicTest : public HostTest {
     return track;
   }
   void Advance(uint32_t ms) { host->Time().SleepMs(ms); }
+  // The first embedded tune with an id the file back end can name; nullptr when there is none.
+  static const sys::ResourceEntry* FirstTune() {
+    for (const auto& e : sys::AllResources())
+      if (std::string(e.type) == "MIDI" && e.id <= 0xFFFF) return &e;
+    return nullptr;
+  }
   DxRoot root;
   std::string dir, tune;
 };
@@ -150,12 +157,7 @@ TEST_F(MusicTest, FailedSwitchToTheSequencerFallsBackToSilence) {
 }
 
 TEST_F(MusicTest, FileBackEndWritesPlaysAndDeletesItsFile) {
-  const sys::ResourceEntry* midi = nullptr;
-  for (const auto& e : sys::AllResources())
-    if (std::string(e.type) == "MIDI" && e.id <= 0xFFFF) {
-      midi = &e;
-      break;
-    }
+  const sys::ResourceEntry* midi = FirstTune();
   if (!midi) GTEST_SKIP() << "no MIDI resource embedded yet";
   const uint16_t id = static_cast<uint16_t>(midi->id);
   MusicSystem* music = Music(1);
@@ -189,6 +191,24 @@ TEST_F(MusicTest, FileBackEndWritesPlaysAndDeletesItsFile) {
   EXPECT_FALSE(sys::fs::Exists(file));
 
   EXPECT_EQ(music->SetTempPrefix(std::string(300, 'a').c_str()), 0);  // does not fit
+}
+
+TEST_F(MusicTest, FileBackEndLeavesATuneUnloadedWhenItsFileCannotBeWritten) {
+  const sys::ResourceEntry* midi = FirstTune();
+  if (!midi) GTEST_SKIP() << "no MIDI resource embedded yet";
+  const uint16_t id = static_cast<uint16_t>(midi->id);
+  std::filesystem::remove(tune);
+  fault_run::Writer w;
+  w.folder = dir;
+  w.file = "tsm" + std::to_string(id) + ".mid";
+  w.run = [&] {
+    MusicSystem* music = Music(1);
+    music->SetTempPrefix((dir + "/tsm").c_str());
+    MidiTrack* track = nullptr;
+    std::exit(music->CreateTrack(&track, id, 1) == 1 ? 0 : 3);
+  };
+  w.expectFailure = [](const fault_run::End& end) { EXPECT_EQ(end.status, 3); };  // no track: silence
+  fault_run::ExpectWholeOrNothing(w);
 }
 
 }  // namespace

@@ -5,12 +5,14 @@
 #include <string>
 
 #include "actors/player.h"
+#include "file_fault_run.h"
 #include "platform/sys/files.h"
 #include "render/high_score_file.h"
 #include "render/screen_text_slot.h"
 #include "render/stage_tally.h"
 #include "shell/game.h"
 #include "shell/game_globals.h"
+#include "texts/score.h"
 
 namespace {
 
@@ -95,6 +97,37 @@ TEST_F(ScoreGameTest, StartUpReadRestoresScoreAndDifficulty) {
 TEST_F(ScoreGameTest, CannotCreateTheFileEndsTheProgram) {
   gg.g_UserDataPath = dir + "no such folder/";
   EXPECT_EXIT(WriteScoreCodeFile(), ::testing::ExitedWithCode(1), "");
+}
+
+TEST_F(ScoreGameTest, AnyFailedWriteEndsTheProgramAndKeepsLastRunsCode) {
+  for (bool oldFile : {true, false}) {
+    SCOPED_TRACE(oldFile ? "over last run's code" : "with none");
+    std::filesystem::remove(dir + score_code::kFileName);
+    if (oldFile) {
+      gg.g_HighScore = 5555;
+      WriteScoreCodeFile();
+    }
+    gg.g_HighScore = 7777;
+    fault_run::Writer w;
+    w.folder = dir;
+    w.file = score_code::kFileName;
+    w.run = [] { WriteScoreCodeFile(); };
+    w.fatalText = [] { return gg.g_FatalMessage; };
+    // A failed or short write ends the program like a failed create: the new code is not lost
+    // while the game goes on as if it were kept.
+    w.expectFailure = [](const fault_run::End& end) {
+      EXPECT_EQ(end.status, 1);
+      EXPECT_EQ(end.fatal, texts::score::CANNOT_WRITE);
+    };
+    w.readBack = [] {
+      const int32_t running = gg.g_HighScore;
+      ReadHighScoreAtStartUp();
+      const std::string read = std::to_string(gg.g_HighScore);
+      gg.g_HighScore = running;
+      return read;
+    };
+    fault_run::ExpectWholeOrNothing(w);
+  }
 }
 
 // The panel as the stage-clear scene leaves it: the score figure fully shown, the rest idle.

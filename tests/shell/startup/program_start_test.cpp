@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "file_fault_run.h"
 #include "platform/sys/headless/instance_lock.h"
 #include "platform/sys/keycodes.h"
 #include "shell/asset_loader.h"
@@ -59,6 +60,23 @@ TEST_F(UserFolderTest, PathThatDoesNotFitCountsAsUnwritable) {
   std::string chosen, tried;
   EXPECT_FALSE(startup::ChooseUserDataFolder({deep}, chosen, tried));
   EXPECT_EQ(tried, deep);
+}
+
+TEST_F(UserFolderTest, AnyFailedStepOfTheWriteTestRefusesTheFolderAndRemovesTheTestFile) {
+  fault_run::Writer w;
+  w.folder = folder;
+  w.file = "test.tmp";
+  w.leftover = "test.tmp";  // a killed test leaves it; nothing reads it and the next test truncates it
+  w.run = [this] {
+    std::string chosen, tried;
+    std::exit(startup::ChooseUserDataFolder({folder}, chosen, tried) ? 0 : 1);
+  };
+  w.expectFailure = [](const fault_run::End& end) { EXPECT_EQ(end.status, 1); };
+  w.readBack = [this] {
+    std::string chosen, tried;
+    return std::string(startup::ChooseUserDataFolder({folder}, chosen, tried) ? "writable" : "refused");
+  };
+  fault_run::ExpectWholeOrNothing(w);
 }
 
 class ProgramStartTest : public StartupTest {

@@ -1,0 +1,67 @@
+// --fail-io end to end: the real program clearing a stage with the automatic save's write made
+// to fail ends with the fatal message and status 1, and the save already in the folder is kept
+// byte for byte.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "headless_output.h"
+#include "platform/sys/text.h"
+#include "temp_folder.h"
+#include "texts/score.h"
+
+namespace {
+
+struct Case {
+  const char* fault;
+  int status;
+  bool oldSaveKept;
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.fault; }
+
+class FailIo : public ::testing::TestWithParam<Case> {};
+
+TEST_P(FailIo, AStageClearWhoseSaveFailsEndsWithTheMessageAndKeepsTheOldSave) {
+  const Case& c = GetParam();
+  const auto dir = MakeTempFolder("tesari_fail_io");
+  ASSERT_FALSE(dir.empty());
+  const std::string old = "an older save, kept whole";
+  std::ofstream(dir / "saves.tdx", std::ios::binary) << old;
+  std::ofstream(dir / "right.keys") << "100 down RIGHT\n";
+  // Just before the stage's way out, walking right into it: the stage ends and is saved.
+  const std::string command = std::string("\"") + TESARI_HEADLESS + "\" --user-dir \"" + dir.string() +
+                              "\" --area 10101 --at 24900,3520,1 --keys \"" + (dir / "right.keys").string() +
+                              "\" --ms 20000 --fail-io " + c.fault + " 2> \"" + (dir / "err.txt").string() + "\"";
+  const int raw = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(raw));
+  EXPECT_EQ(WEXITSTATUS(raw), c.status);
+  const std::string error = ReadText(dir / "err.txt");
+  std::string message = sys::SjisToUtf8(texts::score::CANNOT_WRITE);
+  for (char& ch : message)
+    if (ch == '\n') ch = ' ';
+  EXPECT_EQ(error.find(message) != std::string::npos, c.status == 1) << error;
+  EXPECT_EQ(ReadText(dir / "saves.tdx") == old, c.oldSaveKept);
+  for (const auto& e : std::filesystem::directory_iterator(dir))
+    EXPECT_EQ(e.path().filename().string().find(".tmp-"), std::string::npos) << e.path();
+  std::filesystem::remove_all(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, FailIo,
+                         ::testing::Values(Case{"saves.tdx:write:1", 1, true}, Case{"saves.tdx:short:1", 1, true},
+                                           Case{"saves.tdx:rename:1", 1, true},
+                                           // the stage is saved once: a second write never comes
+                                           Case{"saves.tdx:write:2", 0, false},
+                                           // the high-score code is written first, and ends it
+                                           Case{"password.txt:short:1", 1, true}),
+                         [](const auto& info) {
+                           std::string name = info.param.fault;
+                           for (char& ch : name)
+                             if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                           return name;
+                         });
+
+}  // namespace
