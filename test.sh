@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs the whole test suite: once in the optimised build (with the
-# benchmarks built), once under AddressSanitizer and UndefinedBehaviorSanitizer.
+# benchmarks built), once under AddressSanitizer and UndefinedBehaviorSanitizer; then fuzzes
+# every reader of outside data for a short while (clang 16's libFuzzer, tools/fuzz.sh).
 # Needs no display and no sound card.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -23,4 +24,9 @@ run_suite() {
 
 run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DTESARI_SANITIZE=ON
+# Each fuzz target from its corpus for 20 seconds, all side by side; a finding fails the run.
+echo "== fuzzing"
+fuzz_start=$SECONDS
+tools/fuzz.sh all 20 || { echo "test.sh: fuzzing found a fault (see above)" >&2; exit 1; }
+echo "== fuzz stage (build and run) took $((SECONDS - fuzz_start))s"
 echo "== all tests passed"

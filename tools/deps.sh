@@ -9,7 +9,7 @@ PACKAGES=(
   timgm6mb-soundfont
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-liberation
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang-16
+  clang-16 libclang-rt-16-dev ccache
 )
 
 missing=()

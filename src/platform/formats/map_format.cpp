@@ -166,6 +166,14 @@ bool ReadMapHeader(std::span<const uint8_t> bytes, MapHeader& out, std::string* 
   return true;
 }
 
+// Whether every pixel value of the placement still fits 32 bits in tenths.
+bool PixelsFitTenths(const MapPlacement& p) {
+  const int32_t values[] = {p.x, p.y, p.boxLeft, p.boxTop, p.boxRight, p.boxBottom};
+  for (int32_t v : values)
+    if (v > kMaxPlacementPixels || v < -kMaxPlacementPixels) return false;
+  return true;
+}
+
 bool ReadMap(std::span<const uint8_t> bytes, MapResource& out, std::string* error,
              MapReadInfo* info, bool withCells) {
   MapHeader h;
@@ -187,6 +195,10 @@ bool ReadMap(std::span<const uint8_t> bytes, MapResource& out, std::string* erro
   m.placements.reserve(h.placementCount);
   for (uint32_t i = 0; i < h.placementCount; ++i, p += kMapPlacementSize) {
     MapPlacement pl = DecodePlacement(p);
+    if (!PixelsFitTenths(pl)) {
+      SetError(error, "placement " + std::to_string(i) + " lies beyond what tenths of a pixel hold");
+      return false;
+    }
     int* count = nullptr;
     switch (FamilyOf(pl.kind)) {
       case PlacementFamily::Character: count = &characters; break;
@@ -229,6 +241,10 @@ bool ValidateMap(const MapResource& map, std::string* error) {
     }
     if (strnlen(p.name, sizeof p.name) > kPlacementNameMax) {
       SetError(error, "placement name longer than 33 bytes");
+      return false;
+    }
+    if (!PixelsFitTenths(p)) {
+      SetError(error, "placement beyond what tenths of a pixel hold");
       return false;
     }
   }

@@ -1,6 +1,7 @@
 // The area map resource: a 20-byte header, two layers of 8-byte cells and 1228-byte placement
 // records. One reader and writer for the game, the map compiler and the checker.
 #pragma once
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -20,6 +21,9 @@ inline constexpr int kMaxItemPlacements = 128;
 inline constexpr size_t kPlacementNameMax = 33;  // bytes of text, a terminator follows
 inline constexpr uint32_t kStartKind = 6010;
 inline constexpr uint16_t kNoParam = 0xFFFF;
+// The game keeps positions and boxes in tenths of a pixel: a placement's pixel values must stay
+// within this so that ten times them still fits 32 bits.
+inline constexpr int32_t kMaxPlacementPixels = INT32_MAX / 10;
 
 // The placement families, by kind range.
 enum class PlacementFamily { Ignored, Start, Character, Item, Gimmick };
@@ -90,13 +94,15 @@ struct MapReadInfo {
 
 // Reads a whole map after ReadMapHeader's checks. Placements beyond 64 characters, 64 gimmicks
 // or 128 items are left out (counted in info); a name keeps at most 33 bytes, never half a
-// two-byte character. withCells false
+// two-byte character. A placement whose position or box lies beyond kMaxPlacementPixels either
+// way makes the map broken. withCells false
 // leaves out.cells empty.
 bool ReadMap(std::span<const uint8_t> bytes, MapResource& out, std::string* error = nullptr,
              MapReadInfo* info = nullptr, bool withCells = true);
 
 // Checks that a map can be stored: sides 1 to 320, a cell for every place of both layers,
-// placements within each family's capacity, names of at most 33 bytes.
+// placements within each family's capacity, names of at most 33 bytes, positions and boxes
+// within kMaxPlacementPixels.
 bool ValidateMap(const MapResource& map, std::string* error = nullptr);
 
 // The resource bytes; false (and out untouched) when ValidateMap refuses the map.

@@ -239,4 +239,45 @@ TEST(MapFormat, WriterRefusesMapsItCannotStore) {
   EXPECT_TRUE(out.empty());
 }
 
+TEST(MapFormat, PositionsThatTenthsCannotHoldMakeTheMapBroken) {
+  // The game multiplies every position and box by ten: a value beyond that in either field and
+  // either direction is refused by the reader and by the writer; the limit itself is kept.
+  struct Case {
+    const char* what;
+    int32_t MapPlacement::*field;
+    int32_t value;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {"x at the limit", &MapPlacement::x, fmt::kMaxPlacementPixels, true},
+      {"x past it", &MapPlacement::x, fmt::kMaxPlacementPixels + 1, false},
+      {"y far below", &MapPlacement::y, INT32_MIN, false},
+      {"y at the negative limit", &MapPlacement::y, -fmt::kMaxPlacementPixels, true},
+      {"box left", &MapPlacement::boxLeft, 1677721855, false},
+      {"box bottom", &MapPlacement::boxBottom, -300000000, false},
+  };
+  constexpr int32_t kMarker = 0x2468ACE;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MapResource m = MapResource::Empty(2, 2);
+    m.placements = {Placed(6030, 1)};
+    m.placements[0].*c.field = c.value;
+    std::vector<uint8_t> out;
+    EXPECT_EQ(fmt::WriteMap(m, out), c.accepted);
+
+    // The reader on the value stored in the record: written as a marker, then replaced.
+    m.placements[0].*c.field = kMarker;
+    std::vector<uint8_t> bytes = Write(m);
+    size_t at = 0;
+    for (size_t off = fmt::kMapHeaderSize; off + 4 <= bytes.size(); ++off)
+      if (std::memcmp(bytes.data() + off, &kMarker, 4) == 0) at = off;
+    ASSERT_NE(at, 0u);
+    Put32(bytes, at, static_cast<uint32_t>(c.value));
+    MapResource read;
+    std::string error;
+    EXPECT_EQ(fmt::ReadMap(bytes, read, &error), c.accepted) << error;
+    if (c.accepted) EXPECT_EQ(read.placements[0].*c.field, c.value);
+  }
+}
+
 }  // namespace

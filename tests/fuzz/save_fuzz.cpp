@@ -1,0 +1,59 @@
+// Saved games: the summary reader and the loader on any bytes, then an accepted game written
+// again by the writer and loaded back must be the same game.
+#include <cstring>
+
+#include "fuzz_support.h"
+#include "scene/event_flags.h"
+#include "scene/event_runner.h"
+#include "scene/save_game.h"
+#include "shell/game_globals.h"
+#include "shell/save_load.h"
+
+namespace {
+
+uint32_t U32At(const uint8_t* b) {
+  return static_cast<uint32_t>(b[0]) | static_cast<uint32_t>(b[1]) << 8 | static_cast<uint32_t>(b[2]) << 16 |
+         static_cast<uint32_t>(b[3]) << 24;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  fuzz::UserFolder();
+  fuzz::EnsureCatalogue();
+  const auto bytes = fuzz::Bytes(data, size);
+
+  // The diary list's summary: exactly the record's bytes when it accepts the file.
+  fuzz::PutFile(save::SaveFileName(SAVE_STORY, save::kStorySaveSlot), bytes);
+  shell::ProgressRecord summary;
+  const int32_t summarised = ReadSaveSummary(SAVE_STORY, save::kStorySaveSlot, summary);
+
+  gg.g_EventRunner->ClearFlags(1);
+  gg.g_Progress = shell::NewGameProgress(2);
+  int32_t header = -1;
+  if (!save::ApplySaveBytes(bytes, &header)) return 0;
+  fuzz::Expect(summarised == 1, "a save the loader takes has no summary");
+  const size_t recordAt = U32At(data) == save::kSaveVersion ? 4 + 4 * save::kHeaderWords : 4;
+  fuzz::Expect(std::memcmp(&summary, data + recordAt, shell::kProgressRecordSize) == 0,
+               "the summary is not the file's record");
+  fuzz::ExpectPlayable(gg.g_Progress);
+
+  // The flags: the file's first 512, the rest dropped.
+  const size_t countAt = recordAt + shell::kProgressRecordSize;
+  const uint32_t count = U32At(data + countAt);
+  for (uint32_t i = 0; i < count && i < static_cast<uint32_t>(kEventFlagCount); ++i)
+    fuzz::Expect(gg.g_EventRunner->GetFlag(static_cast<int32_t>(i)) ==
+                     static_cast<int32_t>(U32At(data + countAt + 4 + 4 * i)),
+                 "a flag not as the file has it");
+
+  // Written again and read back: the same game.
+  const std::vector<uint8_t> before = save::BuildSaveBytes(header);
+  SaveGame(SAVE_DIARY, 1, header);
+  gg.g_EventRunner->ClearFlags(1);
+  gg.g_Progress = shell::NewGameProgress(1);
+  int32_t again = -1;
+  fuzz::Expect(save::LoadSavedGame(SAVE_DIARY, 1, &again), "a written save does not load");
+  fuzz::Expect(again == header, "the header word changed on the way");
+  fuzz::Expect(save::BuildSaveBytes(header) == before, "a written save loads as another game");
+  return 0;
+}
