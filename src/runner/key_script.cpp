@@ -1,13 +1,10 @@
 #include "runner/key_script.h"
 
-#include <charconv>
-
 #include "platform/sys/keycodes.h"
 
 namespace runner {
-namespace {
 
-std::vector<std::string_view> Words(std::string_view line) {
+std::vector<std::string_view> ScriptWords(std::string_view line) {
   std::vector<std::string_view> words;
   size_t i = 0;
   while (i < line.size()) {
@@ -19,12 +16,7 @@ std::vector<std::string_view> Words(std::string_view line) {
   return words;
 }
 
-template <typename T>
-bool ParseNumber(std::string_view text, T& out) {
-  if (text.empty()) return false;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-  return ec == std::errc() && end == text.data() + text.size();
-}
+namespace {
 
 bool ParseUpDown(std::string_view word, bool& down) {
   if (word == "down") return down = true, true;
@@ -42,14 +34,14 @@ bool ParseKeyScript(std::string_view text, const std::string& fileName, uint32_t
     std::string_view line = text.substr(0, nl);
     text = nl == std::string_view::npos ? std::string_view() : text.substr(nl + 1);
     ++lineNo;
-    auto words = Words(line);
+    auto words = ScriptWords(line);
     if (words.empty() || words[0][0] == '#') continue;
     auto fail = [&](const std::string& why) {
       error = fileName + ":" + std::to_string(lineNo) + ": " + why;
       return false;
     };
     uint32_t ms = 0;
-    if (!ParseNumber(words[0], ms)) return fail("bad time '" + std::string(words[0]) + "'");
+    if (!ParseScriptNumber(words[0], ms)) return fail("bad time '" + std::string(words[0]) + "'");
     sys::ScriptedInput in;
     in.ms = startMs + ms;
     if (words.size() == 3 && ParseUpDown(words[1], in.down)) {
@@ -59,7 +51,7 @@ bool ParseKeyScript(std::string_view text, const std::string& fileName, uint32_t
       in.code = static_cast<uint32_t>(code);
     } else if (words.size() == 4 && words[1] == "button") {
       uint32_t n = 0;
-      if (!ParseNumber(words[2], n) || n > 11)
+      if (!ParseScriptNumber(words[2], n) || n > 11)
         return fail("bad button '" + std::string(words[2]) + "' (0..11)");
       if (!ParseUpDown(words[3], in.down)) return fail("expected down or up after the button");
       in.kind = sys::ScriptedInput::Button;
@@ -68,7 +60,7 @@ bool ParseKeyScript(std::string_view text, const std::string& fileName, uint32_t
       if (words[2] != "X" && words[2] != "Y")
         return fail("bad axis '" + std::string(words[2]) + "' (X or Y)");
       int32_t value = 0;
-      if (!ParseNumber(words[3], value) || value < -1000 || value > 1000)
+      if (!ParseScriptNumber(words[3], value) || value < -1000 || value > 1000)
         return fail("bad axis value '" + std::string(words[3]) + "' (-1000..1000)");
       in.kind = sys::ScriptedInput::Axis;
       in.code = words[2] == "X" ? 0 : 1;

@@ -4,6 +4,7 @@
 //   MS axis X|Y VALUE     controller stick position, -1000..1000
 // Blank lines and lines starting with '#' are skipped.
 #pragma once
+#include <charconv>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -12,6 +13,17 @@
 #include "platform/sys/headless/headless_host.h"
 
 namespace runner {
+
+// The words of a script line, split at spaces and tabs.
+std::vector<std::string_view> ScriptWords(std::string_view line);
+
+// A whole word as a number of T; false for anything else.
+template <typename T>
+bool ParseScriptNumber(std::string_view text, T& out) {
+  if (text.empty()) return false;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return ec == std::errc() && end == text.data() + text.size();
+}
 
 // startMs is added to every time (the clock's reading at the start of the run). False with a
 // message naming the file, the line and the problem (an unknown key name among them).

@@ -15,6 +15,7 @@
 #include "runner/key_script.h"
 #include "runner/png_writer.h"
 #include "runner/placements_dump.h"
+#include "runner/route_run.h"
 #include "runner/run_context.h"
 #include "runner/soak.h"
 #include "runner/state_json.h"
@@ -30,6 +31,7 @@ namespace {
 RunRoutine ChooseRoutine(const Options& options) { return options.showBitmap ? RunPlainLoop : RunGame; }
 
 RunContext g_context;
+RouteRun* g_route = nullptr;  // --route, made once the route is read
 std::string g_tempDir;  // made by the runner, removed at the end
 bool g_finished = false;
 int g_status = 0;
@@ -105,7 +107,14 @@ void OnPass(uint32_t now) {
   for (auto& frame : g_context.options->frames)
     if (!frame.written && static_cast<int32_t>(now - (g_context.startMs + frame.ms)) > 0)
       WriteFrame(frame);
+  if (g_route && !g_finished && g_route->OnPass(now)) {
+    // The route ran to its end: so does the run.
+    Finish();
+    g_context.host->GetWindow().PostQuit();
+    return;
+  }
   if (!g_finished && static_cast<int32_t>(now - g_context.endMs) >= 0) {
+    if (g_route) g_route->RunTimeOver();
     Finish();
     g_context.host->GetWindow().PostQuit();
   }
@@ -151,20 +160,31 @@ int Main(int argc, char** argv) {
   if (options.dumpResource) return DumpResource(options);
   if (options.placements) return PrintPlacements(options.placementsArea);
 
-  std::vector<sys::ScriptedInput> inputs;
-  if (!options.keysFile.empty()) {
-    auto text = sys::fs::ReadAll(options.keysFile);
+  // A script file read whole and parsed; its status when it cannot be read or is malformed.
+  auto readScript = [](const std::string& file, const char* what, auto parse) -> int {
+    if (file.empty()) return 0;
+    auto text = sys::fs::ReadAll(file);
     if (!text) {
-      Error("cannot read the key script " + options.keysFile);
+      Error(std::string("cannot read the ") + what + " " + file);
       return 1;
     }
     std::string error;
-    if (!ParseKeyScript({reinterpret_cast<const char*>(text->data()), text->size()},
-                        options.keysFile, sys::VirtualClock::kStartMs, inputs, error)) {
+    if (!parse(std::string_view(reinterpret_cast<const char*>(text->data()), text->size()), error)) {
       Error(error);
-      return 1;
+      return 2;
     }
-  }
+    return 0;
+  };
+  std::vector<sys::ScriptedInput> inputs;
+  if (int status = readScript(options.keysFile, "key script", [&](std::string_view text, std::string& error) {
+        return ParseKeyScript(text, options.keysFile, sys::VirtualClock::kStartMs, inputs, error);
+      }))
+    return status == 2 ? 1 : status;  // a malformed key script has always ended the run with 1
+  std::vector<RouteCommand> route;
+  if (int status = readScript(options.routeFile, "route", [&](std::string_view text, std::string& error) {
+        return ParseRoute(text, options.routeFile, route, error);
+      }))
+    return status;
 
   // Installed before anything is written, so that N counts from the start of the run.
   static sys::fs::FileFaultPlan faults(options.failIo);
@@ -214,6 +234,8 @@ int Main(int argc, char** argv) {
   RegisterPlayState();
   RegisterStoryState();
   InstallStoryDriver(g_context, FailRun);
+  // Never destroyed, as the story driver: the exit handler may still end the run through it.
+  if (!options.routeFile.empty()) g_route = new RouteRun(std::move(route), options.routeFile, g_context, FailRun);
   host->ScheduleInput(inputs);
   host->SetPassHook(OnPass);
   if (options.soakRounds) {

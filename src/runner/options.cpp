@@ -32,6 +32,14 @@ void PrintUsage() {
       "  --ms N                  run time (default: 10 ms past the last --frame, else 5000)\n"
       "  --keys FILE             input script: lines 'MS down|up KEY', 'MS button N down|up',\n"
       "                          'MS axis X|Y VALUE' (-1000..1000); '#' starts a comment\n"
+      "  --difficulty 1|2|3      a --area session's new game on that difficulty (easy, normal,\n"
+      "                          hard; default the settings file's)\n"
+      "  --route FILE            a route played against the live game: hold|release|tap KEY,\n"
+      "                          wait MS, until COND [within MS], expect COND, choose VALUE,\n"
+      "                          advance on|off; COND 'PATH OP NUMBER [and ...]' over the --state\n"
+      "                          object (heroine.x >= 3200 and area == 10100); the run ends when\n"
+      "                          the route does, with status 1 and the line and the state on\n"
+      "                          standard error when a condition fails (run time default 30 min)\n"
       "  --frame MS=FILE.png     the last picture presented at or before MS (repeatable)\n"
       "  --state FILE.json       the game's state when the run time is over\n"
       "  --list-resources        one line per embedded resource: type, id, size\n"
@@ -86,6 +94,14 @@ bool ParseOptions(int argc, char** argv, Options& out) {
     } else if (arg == "--keys") {
       if (!need(i, 1)) return false;
       out.keysFile = argv[++i];
+    } else if (arg == "--difficulty") {
+      if (!need(i, 1)) return false;
+      if (!ParseU32(argv[++i], value) || value < 1 || value > 3)
+        return Fail(std::string("bad --difficulty ") + argv[i] + " (1, 2 or 3)");
+      out.story.difficulty = static_cast<int32_t>(value);
+    } else if (arg == "--route") {
+      if (!need(i, 1)) return false;
+      out.routeFile = argv[++i];
     } else if (arg == "--frame") {
       if (!need(i, 1)) return false;
       std::string_view spec = argv[++i];
@@ -151,7 +167,7 @@ bool ParseOptions(int argc, char** argv, Options& out) {
       return Fail("unknown option " + std::string(arg));
     }
   }
-  if (out.story.SetsState() && !out.area) return Fail("--flag, --chapter, --spirits, --money, --hp and --item need --area");
+  if (out.story.SetsState() && !out.area) return Fail("--flag, --chapter, --spirits, --money, --hp, --difficulty and --item need --area");
   if (out.soakRounds && (out.area || out.demo || out.recordDemo))
     return Fail("--soak runs the title loop: not with --area, --demo or --record-demo");
   if (!out.memoryReport.empty() && !out.soakRounds) return Fail("--memory-report needs --soak");
@@ -162,6 +178,7 @@ uint32_t RunTimeOf(const Options& options) {
   if (options.ms) return *options.ms;
   // A soak ends itself after its last round; the clock's half range is only a safety net.
   if (options.soakRounds) return 0x7FFFFFFFu;
+  if (!options.routeFile.empty()) return kRouteRunMs;
   if (options.frames.empty()) return 5000;
   uint32_t last = 0;
   for (const auto& f : options.frames) last = std::max(last, f.ms);

@@ -21,6 +21,7 @@ struct StoryOptions {
   std::vector<std::pair<int32_t, int32_t>> flags;  // --flag N=V and --chapter C, in order
   std::optional<uint32_t> spiritMask;  // --spirits LIST: bit per slot (wind 0, water 1, fire 2, earth 3)
   std::optional<int32_t> money, hp;
+  std::optional<int32_t> difficulty;  // --difficulty: 1 easy, 2 normal, 3 hard
   std::vector<uint32_t> items;
   bool at = false;
   int32_t atX = 0, atY = 0, atFacing = -1;  // -1: the facing she has
@@ -33,7 +34,7 @@ struct StoryOptions {
   std::vector<int32_t> choose;
   std::string transcriptFile;
   // Any option that changes the starting state (those need --area).
-  bool SetsState() const { return !flags.empty() || spiritMask || money || hp || !items.empty(); }
+  bool SetsState() const { return !flags.empty() || spiritMask || money || hp || difficulty || !items.empty(); }
 };
 
 struct Options {
@@ -41,6 +42,7 @@ struct Options {
   uint32_t seed = 1;
   std::optional<uint32_t> ms;  // how long to run; default: just past the last frame asked for
   std::string keysFile;
+  std::string routeFile;    // --route: a play script read against the live game
   std::vector<FrameRequest> frames;
   std::string stateFile;
   bool listResources = false;
@@ -72,6 +74,8 @@ int ParseStoryOption(int argc, char** argv, int& i, StoryOptions& out);
 extern const char* const kStoryUsage;
 void PrintUsage();
 
+// The run time of a route when --ms is not given: the route itself ends the run.
+constexpr uint32_t kRouteRunMs = 30 * 60 * 1000;
 // The run time when --ms is not given.
 uint32_t RunTimeOf(const Options& options);
 

@@ -27,11 +27,11 @@ namespace {
 const Options* g_options = nullptr;
 
 // The play keys of the state file, read from the running game.
-constexpr const char* kHeroineKeys[] = {"x", "y", "vx", "vy", "state", "hp", "mp", "facing"};
+constexpr const char* kHeroineKeys[] = {"x", "y", "vx", "vy", "state", "hp", "mp", "facing", "airborne"};
 struct PlayState {
   int32_t area = 0;
   bool hasHeroine = false, hasCamera = false;
-  int32_t heroine[8] = {};
+  int32_t heroine[9] = {};
   int32_t camera[2] = {};
   int32_t scene = 0, wait = 0;
   int32_t timer[3] = {};
@@ -43,7 +43,7 @@ PlayState Capture() {
   s.area = gg.g_CurrentArea ? gg.g_CurrentArea->areaId : 0;
   if (const Player* p = gg.g_Player) {
     s.hasHeroine = true;
-    const int32_t values[8] = {p->x, p->y, p->vx, p->vy, p->state, gg.g_Progress.hp, gg.g_Progress.mp, p->facing};
+    const int32_t values[9] = {p->x, p->y, p->vx, p->vy, p->state, gg.g_Progress.hp, gg.g_Progress.mp, p->facing, p->airborne};
     std::copy(std::begin(values), std::end(values), s.heroine);
   }
   if (const Camera* c = gg.g_Camera) {

@@ -100,10 +100,14 @@ const std::string& JsonWriter::Finish() {
 
 void RegisterStateWriter(StateWriter writer) { Registry().push_back(std::move(writer)); }
 
-bool WriteState(const std::string& path, std::string& error) {
+std::string StateText() {
   JsonWriter json;
   for (const auto& writer : Registry()) writer(json);
-  const std::string& text = json.Finish();
+  return json.Finish();
+}
+
+bool WriteState(const std::string& path, std::string& error) {
+  const std::string text = StateText();
   return sys::fs::WriteAllAtomic(path, text.data(), text.size(), &error);
 }
 

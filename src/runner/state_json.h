@@ -37,6 +37,8 @@ using StateWriter = std::function<void(JsonWriter&)>;
 
 // Adds a writer to the registry (for the rest of the process).
 void RegisterStateWriter(StateWriter writer);
+// Every registered writer's keys as one object, as the state file holds them.
+std::string StateText();
 // Writes every registered writer's keys as one object, through a temporary file.
 bool WriteState(const std::string& path, std::string& error);
 

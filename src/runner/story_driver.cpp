@@ -15,6 +15,8 @@
 #include "scene/message_window.h"
 #include "scene/story_observer.h"
 #include "shell/game_globals.h"
+#include "shell/progress_record.h"
+#include "shell/system_settings.h"
 #include "world/area.h"
 #include "world/entity_list.h"
 
@@ -66,9 +68,13 @@ class StoryDriver final : public StoryObserver, public ScriptedAnswers {
  public:
   StoryDriver(RunContext& context, RunFailure fail)
       : context_(context), options_(context.options->story), fail_(fail),
-        choose_(options_.choose.begin(), options_.choose.end()) {
+        choose_(options_.choose.begin(), options_.choose.end()), autoAdvance_(options_.autoAdvance) {
     for (const auto& e : options_.examine) (e.ms ? timed_ : queued_).push_back(e);
   }
+
+  // A route's answers, given while the game runs.
+  void SetAutoAdvance(bool on) { autoAdvance_ = on; }
+  void QueueChoice(int32_t value) { choose_.push_back(value); }
 
   const std::vector<std::string>& Events() {
     SettlePage();
@@ -181,10 +187,10 @@ class StoryDriver final : public StoryObserver, public ScriptedAnswers {
   }
 
   // --- answers ---
-  bool AdvancePage(const MessageWindow&) override { return options_.autoAdvance; }
+  bool AdvancePage(const MessageWindow&) override { return autoAdvance_; }
 
   int32_t PickRow(const ChoiceMenu& menu) override {
-    if (choose_.empty()) return options_.autoAdvance ? menu.cursor : -1;
+    if (choose_.empty()) return autoAdvance_ ? menu.cursor : -1;
     const int32_t wanted = choose_.front();
     choose_.pop_front();
     for (int32_t i = 0; i < menu.count && i < ChoiceMenu::kEntries; ++i)
@@ -262,6 +268,7 @@ class StoryDriver final : public StoryObserver, public ScriptedAnswers {
   const StoryOptions& options_;
   RunFailure fail_;
   std::deque<int32_t> choose_;
+  bool autoAdvance_;
   std::deque<StoryOptions::Examine> timed_, queued_;
   std::vector<std::string> events_;
   JsonWriter line_;
@@ -289,6 +296,13 @@ void InstallStoryDriver(RunContext& context, RunFailure fail) {
 void PrepareStory(shell::ProgressRecord& p) {
   if (!g_story) return;
   const StoryOptions& o = *g_story;
+  if (o.difficulty) {
+    // The new game as the settings of that difficulty would have made it, in the same area.
+    const int32_t area = p.areaId;
+    gg.g_SystemSettings[shell::SystemSettings::kDifficulty] = *o.difficulty;
+    shell::FillNewGameProgress(p, *o.difficulty);
+    p.areaId = area;
+  }
   if (o.spiritMask) {
     for (int32_t kind : {7010, 7020, 7030, 7040}) {
       const int32_t slot = hero::SlotOfSpirit(kind);
@@ -312,6 +326,14 @@ void PrepareStory(shell::ProgressRecord& p) {
   }
   if (EventRunner* r = gg.g_EventRunner)
     for (auto [id, value] : o.flags) r->SetFlag(id, value, 1);
+}
+
+void SetAutoAdvance(bool on) {
+  if (g_driver) g_driver->SetAutoAdvance(on);
+}
+
+void QueueChoice(int32_t value) {
+  if (g_driver) g_driver->QueueChoice(value);
 }
 
 bool WriteTranscript(std::string& error) {

@@ -19,6 +19,10 @@ using RunFailure = void (*)(int status, const std::string& message);
 void InstallStoryDriver(RunContext& context, RunFailure fail);
 // The --area session's progress and flags, changed after the new game is set up.
 void PrepareStory(shell::ProgressRecord& progress);
+// What a route changes while the game runs: pages advancing by themselves (as --auto-advance)
+// and the value the next menu takes after those already queued (as --choose).
+void SetAutoAdvance(bool on);
+void QueueChoice(int32_t value);
 // Writes the events recorded so far through a temporary file; true when none were asked for.
 bool WriteTranscript(std::string& error);
 // The story keys of --state: active, flags, spirits, inventory, boss.

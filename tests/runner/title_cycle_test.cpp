@@ -50,7 +50,12 @@ TEST(TitleLoop, IdleTitlePlaysTheFirstDemonstrationAndComesBack) {
   ASSERT_EQ(run.status, 0) << run.error;
   std::vector<int> areas = Values(ReadText(dir / "t.jsonl"), "area");
   areas.erase(std::unique(areas.begin(), areas.end()), areas.end());
-  EXPECT_EQ(areas, (std::vector<int>{909900, 10200, 10201, 10300, 909900}));  // the title around demonstration 1
+  // The title around demonstration 1, which starts on the wind hill at 10200 (where its recording
+  // takes the heroine depends on the levels, and its replay test holds that).
+  ASSERT_GE(areas.size(), 3u);
+  EXPECT_EQ(areas.front(), 909900);
+  EXPECT_EQ(areas[1], 10200);
+  EXPECT_EQ(areas.back(), 909900);
   const std::string state = ReadText(dir / "s.json");
   EXPECT_EQ(Field(state, "area"), 909900);
   EXPECT_EQ(Field(state, "scene"), 9);  // the title menu

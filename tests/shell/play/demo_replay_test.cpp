@@ -78,7 +78,9 @@ TEST(ScriptedPlay, ExitsTakeTheHeroineIntoTheNextArea) {
   for (int t = 9600; t <= 30000; t += 250)
     throughPrologue += std::to_string(t) + " down 0x1C\n" + std::to_string(t + 100) + " up 0x1C\n";
   const Case cases[] = {
-      {"running right across 10100 into its touch exit", "--area 10100 --ms 40000", runRight, "\"area\": 10101,"},
+      // Put on the area's last stretch of flat ground: the whole level is its route's to play.
+      {"running right across the end of 10100 into its touch exit", "--area 10100 --at 44800,3520 --ms 40000",
+       runRight, "\"area\": 10101,"},
       {"the home town's right door by the examine key", "--ms 36000",
        throughPrologue + "31000 down 0xCD\n32900 up 0xCD\n33900 down 0x2D\n34000 up 0x2D\n", "\"area\": 900108,"},
   };

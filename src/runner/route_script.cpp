@@ -1,0 +1,246 @@
+#include "runner/route_script.h"
+
+#include <cctype>
+
+#include "platform/sys/keycodes.h"
+#include "runner/key_script.h"
+
+namespace runner {
+namespace {
+
+// A reader of the JSON the state writers make: objects, arrays, integers, true, false, null and
+// texts (whose escapes are skipped, not decoded: texts are not kept).
+class Flattener {
+ public:
+  Flattener(std::string_view text, StateValues& out) : text_(text), out_(out) {}
+
+  bool Whole() {
+    Space();
+    if (!Value("")) return false;
+    Space();
+    return pos_ == text_.size();
+  }
+
+ private:
+  void Space() {
+    while (pos_ < text_.size() && std::isspace(static_cast<unsigned char>(text_[pos_]))) ++pos_;
+  }
+  bool Take(char c) {
+    Space();
+    if (pos_ < text_.size() && text_[pos_] == c) return ++pos_, true;
+    return false;
+  }
+  bool Word(std::string_view w) {
+    if (text_.substr(pos_, w.size()) != w) return false;
+    pos_ += w.size();
+    return true;
+  }
+  static std::string Join(const std::string& path, std::string_view key) {
+    return path.empty() ? std::string(key) : path + "." + std::string(key);
+  }
+  bool Text(std::string* into) {
+    if (!Take('"')) return false;
+    while (pos_ < text_.size() && text_[pos_] != '"') {
+      if (text_[pos_] == '\\') ++pos_;
+      if (pos_ < text_.size() && into) *into += text_[pos_];
+      ++pos_;
+    }
+    return pos_ < text_.size() && text_[pos_++] == '"';
+  }
+  bool Value(const std::string& path) {
+    // Nesting is bounded by the writers; this bound only keeps bad input from recursing deep.
+    if (++depth_ > 32) return false;
+    const bool ok = ValueBody(path);
+    --depth_;
+    return ok;
+  }
+  bool ValueBody(const std::string& path) {
+    Space();
+    if (pos_ >= text_.size()) return false;
+    const char c = text_[pos_];
+    if (c == '{') {
+      ++pos_;
+      if (Take('}')) return true;
+      do {
+        std::string key;
+        if (!Text(&key) || !Take(':') || !Value(Join(path, key))) return false;
+      } while (Take(','));
+      return Take('}');
+    }
+    if (c == '[') {
+      ++pos_;
+      if (Take(']')) return true;
+      int index = 0;
+      do {
+        if (!Value(Join(path, std::to_string(index++)))) return false;
+      } while (Take(','));
+      return Take(']');
+    }
+    if (c == '"') return Text(nullptr);
+    if (Word("true")) return out_[path] = 1, true;
+    if (Word("false")) return out_[path] = 0, true;
+    if (Word("null")) return true;
+    const size_t start = pos_;
+    if (pos_ < text_.size() && text_[pos_] == '-') ++pos_;
+    while (pos_ < text_.size() && std::isdigit(static_cast<unsigned char>(text_[pos_]))) ++pos_;
+    int64_t number = 0;
+    if (!ParseScriptNumber(text_.substr(start, pos_ - start), number)) return false;
+    out_[path] = number;
+    return true;
+  }
+
+  std::string_view text_;
+  StateValues& out_;
+  size_t pos_ = 0;
+  int depth_ = 0;
+};
+
+struct OpName {
+  std::string_view name;
+  CompareOp op;
+};
+constexpr OpName kOps[] = {{"==", CompareOp::Equal},  {"!=", CompareOp::NotEqual},
+                           {"<", CompareOp::Less},    {"<=", CompareOp::LessEqual},
+                           {">", CompareOp::Greater}, {">=", CompareOp::GreaterEqual}};
+
+bool Compare(int64_t a, CompareOp op, int64_t b) {
+  switch (op) {
+    case CompareOp::Equal: return a == b;
+    case CompareOp::NotEqual: return a != b;
+    case CompareOp::Less: return a < b;
+    case CompareOp::LessEqual: return a <= b;
+    case CompareOp::Greater: return a > b;
+    case CompareOp::GreaterEqual: return a >= b;
+  }
+  return false;
+}
+
+// The value at a path, or false when the state has none (an unwritten flag is 0).
+bool Lookup(const StateValues& state, const std::string& path, int64_t& value) {
+  if (auto it = state.find(path); it != state.end()) return value = it->second, true;
+  if (path.rfind("flags.", 0) == 0) return value = 0, true;
+  return false;
+}
+
+// Words [from, end) as comparisons joined by "and".
+bool ParseCondition(const std::vector<std::string_view>& words, size_t from, size_t end, Condition& out,
+                    std::string& why) {
+  out.all.clear();
+  for (size_t i = from; i < end;) {
+    if (end - i < 3) return why = "a condition is PATH OP NUMBER", false;
+    Comparison c;
+    c.path = words[i];
+    bool known = false;
+    for (const OpName& o : kOps)
+      if (words[i + 1] == o.name) c.op = o.op, known = true;
+    if (!known) return why = "unknown comparison '" + std::string(words[i + 1]) + "' (== != < <= > >=)", false;
+    if (!ParseScriptNumber(words[i + 2], c.value))
+      return why = "expected a number after '" + std::string(words[i + 1]) + "', not '" + std::string(words[i + 2]) + "'", false;
+    out.all.push_back(std::move(c));
+    i += 3;
+    if (i < end) {
+      if (words[i] != "and") return why = "expected 'and' between comparisons, not '" + std::string(words[i]) + "'", false;
+      if (++i == end) return why = "nothing after 'and'", false;
+    }
+  }
+  if (out.all.empty()) return why = "a condition is PATH OP NUMBER", false;
+  return true;
+}
+
+// One command line into cmd; false with the reason.
+bool ParseCommand(const std::vector<std::string_view>& words, RouteCommand& cmd, std::string& why) {
+  const std::string_view verb = words[0];
+  const size_t n = words.size();
+  if (verb == "hold" || verb == "release" || verb == "tap") {
+    if (n != 2) return why = std::string(verb) + " takes one key name", false;
+    const int code = sys::key::CodeFromScriptName(words[1]);
+    if (code < 0) return why = "unknown key name '" + std::string(words[1]) + "'", false;
+    cmd.verb = verb == "hold" ? RouteVerb::Hold : verb == "release" ? RouteVerb::Release : RouteVerb::Tap;
+    cmd.key = static_cast<uint32_t>(code);
+    return true;
+  }
+  if (verb == "wait") {
+    cmd.verb = RouteVerb::Wait;
+    if (n != 2 || !ParseScriptNumber(words[1], cmd.number) || cmd.number < 0)
+      return why = "wait takes a number of milliseconds", false;
+    return true;
+  }
+  if (verb == "until") {
+    cmd.verb = RouteVerb::Until;
+    cmd.number = kDefaultUntilMs;
+    size_t end = n;
+    if (n >= 3 && words[n - 2] == "within") {
+      if (!ParseScriptNumber(words[n - 1], cmd.number) || cmd.number <= 0)
+        return why = "within takes a number of milliseconds", false;
+      end = n - 2;
+    }
+    return ParseCondition(words, 1, end, cmd.condition, why);
+  }
+  if (verb == "expect") {
+    cmd.verb = RouteVerb::Expect;
+    return ParseCondition(words, 1, n, cmd.condition, why);
+  }
+  if (verb == "choose") {
+    cmd.verb = RouteVerb::Choose;
+    if (n != 2 || !ParseScriptNumber(words[1], cmd.number)) return why = "choose takes a menu row's value", false;
+    return true;
+  }
+  if (verb == "advance") {
+    cmd.verb = RouteVerb::Advance;
+    if (n != 2 || (words[1] != "on" && words[1] != "off")) return why = "advance takes on or off", false;
+    cmd.number = words[1] == "on" ? 1 : 0;
+    return true;
+  }
+  return why = "unknown command '" + std::string(verb) +
+               "' (hold, release, tap, wait, until, expect, choose, advance)", false;
+}
+
+}  // namespace
+
+bool FlattenState(std::string_view json, StateValues& out) {
+  out.clear();
+  return Flattener(json, out).Whole();
+}
+
+bool Holds(const Condition& condition, const StateValues& state) {
+  for (const Comparison& c : condition.all) {
+    int64_t value = 0;
+    if (!Lookup(state, c.path, value) || !Compare(value, c.op, c.value)) return false;
+  }
+  return true;
+}
+
+std::string DescribeValues(const Condition& condition, const StateValues& state) {
+  std::string out;
+  for (const Comparison& c : condition.all) {
+    int64_t value = 0;
+    out += (out.empty() ? "" : " ") + c.path + "=" + (Lookup(state, c.path, value) ? std::to_string(value) : "(none)");
+  }
+  return out;
+}
+
+bool ParseRoute(std::string_view text, const std::string& fileName, std::vector<RouteCommand>& out,
+                std::string& error) {
+  size_t lineNo = 0;
+  while (!text.empty()) {
+    const size_t nl = text.find('\n');
+    std::string_view line = text.substr(0, nl);
+    text = nl == std::string_view::npos ? std::string_view() : text.substr(nl + 1);
+    ++lineNo;
+    const auto words = ScriptWords(line);
+    if (words.empty() || words[0][0] == '#') continue;
+    RouteCommand cmd;
+    cmd.line = lineNo;
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.remove_suffix(1);
+    cmd.text = line;
+    std::string why;
+    if (!ParseCommand(words, cmd, why)) {
+      error = fileName + ":" + std::to_string(lineNo) + ": " + why;
+      return false;
+    }
+    out.push_back(std::move(cmd));
+  }
+  return true;
+}
+
+}  // namespace runner

@@ -1,0 +1,97 @@
+// Routes played by the real tesari-headless program on the default content: a route that holds
+// to its end ends the run with status 0 and its state; one whose condition fails ends it with
+// status 1 and the line and the state on standard error.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "headless_output.h"
+#include "temp_folder.h"
+
+namespace {
+
+struct RouteResult {
+  int status = -1;
+  std::string error, state;
+};
+
+RouteResult RunRoute(const std::string& route, const std::string& args) {
+  const auto dir = MakeTempFolder("tesari_route_run");
+  const auto r = dir / "r.route", s = dir / "s.json", e = dir / "err.txt";
+  std::ofstream(r) << route;
+  const std::string command = std::string("\"") + TESARI_HEADLESS + "\" --user-dir \"" + dir.string() +
+                              "\" --route \"" + r.string() + "\" --state \"" + s.string() + "\" " + args +
+                              " 2> \"" + e.string() + "\"";
+  RouteResult run;
+  const int raw = std::system(command.c_str());
+  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  run.error = ReadText(e);
+  run.state = ReadText(s);
+  std::filesystem::remove_all(dir);
+  return run;
+}
+
+// The first area's start, then running right to a point: the route waits on the world, not on
+// the clock, and the run ends where the route does.
+constexpr const char* kRunRight =
+    "# into the first area of the hill\n"
+    "until area == 10100 and heroine.x > 0 within 20000\n"
+    "hold RIGHT\n"
+    "until heroine.x >= 2500 within 5000\n"
+    "release RIGHT\n"
+    "expect area == 10100 and timer.on == 1 and flags.400 == 0\n";
+
+struct RouteCase {
+  const char* name;
+  std::string route, args;
+  int status;
+  std::string inError;  // part of standard error
+  int minX = -1;        // heroine.x of the state at least this
+};
+
+void PrintTo(const RouteCase& c, std::ostream* os) { *os << c.name; }
+
+class RouteRun : public ::testing::TestWithParam<RouteCase> {};
+
+TEST_P(RouteRun, EndsAsExpected) {
+  const RouteCase& c = GetParam();
+  const RouteResult run = RunRoute(c.route, c.args);
+  ASSERT_EQ(run.status, c.status) << run.error;
+  if (!c.inError.empty()) {
+    EXPECT_NE(run.error.find(c.inError), std::string::npos) << run.error;
+  }
+  if (c.minX >= 0) {
+    const size_t at = run.state.find("\"heroine\": {\"x\": ");
+    ASSERT_NE(at, std::string::npos) << run.state;
+    EXPECT_GE(std::atoi(run.state.c_str() + at + 17), c.minX) << run.state;
+  }
+  // The state is written however the route ended.
+  EXPECT_NE(run.state.find("\"area\": 10100"), std::string::npos) << run.state;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Routes, RouteRun,
+    ::testing::Values(
+        RouteCase{"HoldsToItsEnd", kRunRight, "--area 10100 --difficulty 3", 0, "", 2500},
+        RouteCase{"FailedExpectNamesTheLineAndTheState", std::string(kRunRight) + "expect heroine.hp == 99\n",
+                  "--area 10100 --difficulty 3", 1,
+                  "r.route:7: 'expect heroine.hp == 99' does not hold (heroine.hp=3)\nstate: {", -1},
+        RouteCase{"UntilNotMetInTime",
+                  "until area == 10100 and heroine.x > 0 within 20000\nuntil heroine.x > 20000 within 300\n",
+                  "--area 10100", 1, "r.route:2: 'until heroine.x > 20000 within 300' not met within 300 ms", -1},
+        RouteCase{"RunTimeEndsFirst", "until area == 10100 and heroine.x > 0 within 20000\nwait 60000\n",
+                  "--area 10100 --ms 12000", 1, "r.route:2: 'wait 60000' still running when the run time ended", -1},
+        RouteCase{"EasyHasMoreHearts", "until area == 10100 and heroine.x > 0 within 20000\nexpect heroine.hp == 5\n",
+                  "--area 10100 --difficulty 1", 0, "", -1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RouteRun, RefusesABadRouteBeforeRunning) {
+  const RouteResult run = RunRoute("wait 10\nhold NOSUCHKEY\n", "--area 10100");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.error.find("r.route:2: unknown key name 'NOSUCHKEY'"), std::string::npos) << run.error;
+}
+
+}  // namespace

@@ -1,0 +1,137 @@
+// The route language: its lines read into commands, refused with the file and line, and its
+// conditions read against a state object as the runner writes it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/sys/keycodes.h"
+#include "runner/route_script.h"
+
+namespace runner {
+namespace {
+
+std::vector<RouteCommand> Parse(const std::string& text) {
+  std::vector<RouteCommand> out;
+  std::string error;
+  EXPECT_TRUE(ParseRoute(text, "r.route", out, error)) << error;
+  return out;
+}
+
+TEST(RouteScript, ReadsEveryCommand) {
+  const auto cmds = Parse(
+      "# a comment\n"
+      "\n"
+      "hold RIGHT\r\n"
+      "  release C\n"
+      "tap X\n"
+      "wait 250\n"
+      "until heroine.x >= 3200 and area == 10100 within 9000\n"
+      "until flags.12 != 0\n"
+      "expect timer.stepsLeft > 0\n"
+      "choose 3\n"
+      "advance on\n"
+      "advance off\n");
+  ASSERT_EQ(cmds.size(), 10u);
+  EXPECT_EQ(cmds[0].verb, RouteVerb::Hold);
+  EXPECT_EQ(cmds[0].key, static_cast<uint32_t>(sys::key::CodeFromScriptName("RIGHT")));
+  EXPECT_EQ(cmds[0].line, 3u);
+  EXPECT_EQ(cmds[0].text, "hold RIGHT");
+  EXPECT_EQ(cmds[1].verb, RouteVerb::Release);
+  EXPECT_EQ(cmds[2].verb, RouteVerb::Tap);
+  EXPECT_EQ(cmds[3].verb, RouteVerb::Wait);
+  EXPECT_EQ(cmds[3].number, 250);
+  ASSERT_EQ(cmds[4].condition.all.size(), 2u);
+  EXPECT_EQ(cmds[4].number, 9000);
+  EXPECT_EQ(cmds[4].condition.all[0].path, "heroine.x");
+  EXPECT_EQ(cmds[4].condition.all[0].op, CompareOp::GreaterEqual);
+  EXPECT_EQ(cmds[4].condition.all[1].value, 10100);
+  EXPECT_EQ(cmds[5].number, kDefaultUntilMs);
+  EXPECT_EQ(cmds[5].condition.all[0].op, CompareOp::NotEqual);
+  EXPECT_EQ(cmds[6].verb, RouteVerb::Expect);
+  EXPECT_EQ(cmds[7].verb, RouteVerb::Choose);
+  EXPECT_EQ(cmds[7].number, 3);
+  EXPECT_EQ(cmds[8].number, 1);
+  EXPECT_EQ(cmds[9].number, 0);
+}
+
+struct BadLine {
+  const char* text;
+  const char* reason;  // part of the message
+};
+
+TEST(RouteScript, RefusesBadLinesWithFileAndLine) {
+  const BadLine cases[] = {
+      {"hold NOSUCHKEY", "unknown key name 'NOSUCHKEY'"},
+      {"hold", "takes one key name"},
+      {"wait soon", "wait takes a number"},
+      {"wait -5", "wait takes a number"},
+      {"until heroine.x > ", "PATH OP NUMBER"},
+      {"until heroine.x => 5", "unknown comparison '=>'"},
+      {"until heroine.x > far", "expected a number"},
+      {"until area == 1 or area == 2", "expected 'and'"},
+      {"until area == 1 and", "nothing after 'and'"},
+      {"until area == 1 within 0", "within takes"},
+      {"expect", "PATH OP NUMBER"},
+      {"choose", "choose takes"},
+      {"advance maybe", "advance takes on or off"},
+      {"jump", "unknown command 'jump'"},
+  };
+  for (const BadLine& c : cases) {
+    std::vector<RouteCommand> out;
+    std::string error;
+    EXPECT_FALSE(ParseRoute(std::string("# first\nwait 1\n") + c.text + "\n", "r.route", out, error)) << c.text;
+    EXPECT_EQ(error.rfind("r.route:3: ", 0), 0u) << error;
+    EXPECT_NE(error.find(c.reason), std::string::npos) << c.text << " -> " << error;
+  }
+}
+
+TEST(RouteScript, FlattensTheStateObject) {
+  StateValues v;
+  ASSERT_TRUE(FlattenState(
+      "{\"ms\": 10, \"heroine\": {\"x\": -1234, \"hp\": 3}, \"camera\": {}, \"flags\": {\"12\": 2},\n"
+      " \"spirits\": [{\"kind\": 7010, \"pact\": 1}, {\"kind\": 0}], \"inventory\": [], \"boss\": null,\n"
+      " \"name\": \"a \\\"b\\\" c\", \"on\": true, \"off\": false, \"transition\": [0, 10101]}\n",
+      v));
+  EXPECT_EQ(v.at("ms"), 10);
+  EXPECT_EQ(v.at("heroine.x"), -1234);
+  EXPECT_EQ(v.at("flags.12"), 2);
+  EXPECT_EQ(v.at("spirits.0.kind"), 7010);
+  EXPECT_EQ(v.at("spirits.1.kind"), 0);
+  EXPECT_EQ(v.at("transition.1"), 10101);
+  EXPECT_EQ(v.at("on"), 1);
+  EXPECT_EQ(v.at("off"), 0);
+  EXPECT_EQ(v.count("boss"), 0u);
+  EXPECT_EQ(v.count("name"), 0u);
+  for (const char* bad : {"", "{", "{\"a\": }", "{\"a\": 1,}", "{\"a\" 1}", "[1, 2", "{\"a\": 1} x", "{\"a\": 99999999999999999999}"})
+    EXPECT_FALSE(FlattenState(bad, v)) << bad;
+  // Deep nesting is refused rather than followed.
+  EXPECT_FALSE(FlattenState(std::string(200, '[') + std::string(200, ']'), v));
+}
+
+TEST(RouteScript, ConditionsHoldAgainstTheState) {
+  StateValues state{{"area", 10100}, {"heroine.x", 3200}, {"flags.5", 1}};
+  struct Case {
+    const char* cond;
+    bool holds;
+  };
+  const Case cases[] = {
+      {"area == 10100", true},          {"area != 10100", false},
+      {"heroine.x >= 3200", true},      {"heroine.x > 3200", false},
+      {"heroine.x <= 3200", true},      {"heroine.x < 3200", false},
+      {"heroine.x > 0 and area == 10100", true},
+      {"heroine.x > 0 and area == 10101", false},
+      {"flags.5 == 1", true},           {"flags.6 == 0", true},   // a flag not written is 0
+      {"heroine.y == 0", false},        {"heroine.y != 0", false},  // a missing value fails
+  };
+  for (const Case& c : cases) {
+    const auto cmds = Parse(std::string("expect ") + c.cond + "\n");
+    ASSERT_EQ(cmds.size(), 1u);
+    EXPECT_EQ(Holds(cmds[0].condition, state), c.holds) << c.cond;
+  }
+  const auto cmds = Parse("expect heroine.x > 0 and heroine.y == 1\n");
+  EXPECT_EQ(DescribeValues(cmds[0].condition, state), "heroine.x=3200 heroine.y=(none)");
+}
+
+}  // namespace
+}  // namespace runner
