@@ -14,7 +14,9 @@ namespace front = tiles::front;
 
 void FrontWall(Canvas& c) {
   c.Rect(0, 0, 32, 32, kWhiteCloth[1]);
-  Speckle(c, 2, 0, 28, 32, kWhiteCloth, 0, 2, 71);
+  for (int y = 2; y < 32; ++y)
+    for (int x = 3; x < 29; ++x)
+      if (Noise(x, y, 71) < 10) c.Set(x, y, kWhiteCloth[2]);
   c.Rect(0, 0, 3, 32, kDarkWood[1]);  // the timber frame
   c.Rect(0, 0, 1, 32, kDarkWood[0]);
   c.Rect(29, 0, 3, 32, kDarkWood[2]);
