@@ -12,30 +12,19 @@
 #include "platform/sys/text.h"
 #include "scene/items.h"
 #include "headless_output.h"
+#include "headless_run.h"
 #include "temp_folder.h"
 #include "texts/talk.h"
 #include "texts/title.h"
 
 namespace {
 
-struct RunResult {
-  int status = -1;
-  std::string error, transcript, state;
-};
+using RunResult = HeadlessRun;
 
 // One run in a fresh folder, with a transcript and a state file.
 RunResult RunHeadless(const std::string& args) {
   const auto dir = MakeTempFolder("tesari_story_run");
-  const auto t = dir / "t.jsonl", s = dir / "s.json", e = dir / "err.txt";
-  const std::string command = std::string("\"") + TESARI_HEADLESS + "\" --user-dir \"" + dir.string() +
-                              "\" --transcript \"" + t.string() + "\" --state \"" + s.string() + "\" " + args +
-                              " 2> \"" + e.string() + "\"";
-  RunResult run;
-  const int raw = std::system(command.c_str());
-  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  run.error = ReadText(e);
-  run.transcript = ReadText(t);
-  run.state = ReadText(s);
+  RunResult run = RunHeadlessIn(dir, dir, "t", args);
   std::filesystem::remove_all(dir);
   return run;
 }
