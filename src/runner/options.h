@@ -49,6 +49,7 @@ struct Options {
   bool placements = false;        // --placements AREA|all
   uint32_t placementsArea = 0;    // 0: every area
   std::optional<uint32_t> area;   // --area ID: a new-game session in that area
+  std::string galleryDir;         // --gallery DIR: every area's view, one run each
   std::optional<uint32_t> demo;   // --demo N: demonstration N as the title loop plays it
   std::optional<uint32_t> recordDemo;  // --record-demo N FILE: its set-up with live keys
   std::string recordFile;
