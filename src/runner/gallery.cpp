@@ -26,7 +26,7 @@ int RunOne(const std::string& self, const std::string& dir, int32_t areaId) {
   const std::string area = std::to_string(areaId);
   const std::string frame = std::to_string(kViewMs) + "=" + dir + "/area_" + area + ".png";
   const std::string ms = std::to_string(kViewMs + 10);
-  std::vector<std::string> words = {self, "--area", area, "--frame", frame, "--ms", ms};
+  std::vector<std::string> words = {self, "--area", area, "--plain-entries", "--frame", frame, "--ms", ms};
   std::vector<char*> argv;
   for (auto& w : words) argv.push_back(w.data());
   argv.push_back(nullptr);

@@ -40,7 +40,7 @@ void PrintUsage() {
       "  --placements AREA|all   an area's size, start and placement tables as read from its map;\n"
       "                          for one area also its grid and what is spawned from them\n"
       "  --area ID               a new game started directly in that catalogue area\n"
-      "  --gallery DIR           every catalogue area's view once its entry has faded in, as\n"
+      "  --gallery DIR           every catalogue area's view, entered plainly and faded in, as\n"
       "                          DIR/area_<id>.png, and DIR/index.html listing them\n"
       "  --demo N                demonstration N (DATA 9100 + N) played as the title loop plays one\n"
       "  --record-demo N FILE    demonstration N's start with the --keys input, recorded into FILE\n"

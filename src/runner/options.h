@@ -28,6 +28,7 @@ struct StoryOptions {
   };
   std::vector<Examine> examine;
   bool autoAdvance = false;
+  bool plainEntries = false;  // --plain-entries: no area plays its entry scene
   std::vector<int32_t> choose;
   std::string transcriptFile;
   // Any option that changes the starting state (those need --area).

@@ -150,6 +150,7 @@ class StoryDriver final : public StoryObserver, public ScriptedAnswers {
 
   // --- answers ---
   bool AdvancePage(const MessageWindow&) override { return options_.autoAdvance; }
+  bool EnterPlainly() override { return options_.plainEntries; }
 
   int32_t PickRow(const ChoiceMenu& menu) override {
     if (choose_.empty()) return options_.autoAdvance ? menu.cursor : -1;
