@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "cell_blocks.h"
 #include "placement_points.h"
 #include "platform/formats/map_format.h"
 #include "platform/sys/resources.h"
@@ -21,16 +22,6 @@ const std::set<int32_t> kBossRooms = {10301, 20401, 30501, 40601, 50601};
 
 bool IsExit(const MapPlacement& p) { return p.kind >= 3011 && p.kind <= 3013; }
 bool TakenOnTouch(const MapPlacement& p) { return p.kind == 3011 || p.kind == 3012; }
-
-// Blocking type of a cell kind, as the area loader gives it (1 solid, 2 platform, 3 liquid).
-int Block(uint32_t kind) {
-  switch (kind) {
-    case 100: case 200: case 230: case 110: case 111: case 120: case 191: case 192: return 1;
-    case 145: case 151: case 165: return 2;
-    case 101: case 201: case 103: case 182: case 262: return 3;
-    default: return 0;
-  }
-}
 
 // Cells that stop the run besides the map's own: the door gimmicks still shut when she gets there.
 using CellSet = std::set<std::pair<int, int>>;
@@ -709,10 +700,10 @@ TEST_F(DefaultMaps, TheStorysScenesFindTheirPlaces) {
   }
 }
 
-// A room loads the outdoor picture behind its map like the street does, so every cell of the
-// front layer must cover it: a room piece, or a piece of furniture, which carries the wall
+// A room of the town or of the villages loads the outdoor picture behind its map like a street
+// does, so every cell of the front layer must cover it: a room piece, or a piece of furniture, which carries the wall
 // behind it and so must stand on the floor with the panelling row behind its lowest row.
-TEST_F(DefaultMaps, TheTownsRoomsHideTheOutdoorPicture) {
+TEST_F(DefaultMaps, RoomsHideTheOutdoorPicture) {
   constexpr uint32_t kRoomPiece = 168, kWall = 190, kFloor = 191, kTimber = 192;
   struct Furniture {
     uint32_t kind, cols, rows;
@@ -720,7 +711,9 @@ TEST_F(DefaultMaps, TheTownsRoomsHideTheOutdoorPicture) {
   constexpr Furniture kFurniture[] = {{160, 2, 3}, {162, 2, 2}, {165, 2, 2}};
   constexpr uint16_t kBeam = 2, kWainscot = 3, kDoorBottom = 11;  // room pieces
   constexpr uint32_t kPlatform = 145;
-  for (int32_t areaId : {900101, 900102, 900103, 900104, 900105, 900106, 900107, 900109}) {
+  for (int32_t areaId : {900101, 900102, 900103, 900104, 900105, 900106, 900107, 900109,  // the home town
+                         30201, 30202, 30203, 30204, 30205, 30207,                        // the hot-spring village
+                         50301, 50302, 50303, 50304}) {                                   // the lake village
     SCOPED_TRACE(areaId);
     const MapResource* m = Map(areaId);
     ASSERT_NE(m, nullptr);
