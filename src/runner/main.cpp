@@ -12,6 +12,7 @@
 #include "platform/sys/files.h"
 #include "platform/sys/headless/headless_host.h"
 #include "platform/sys/resources.h"
+#include "runner/gallery.h"
 #include "runner/key_script.h"
 #include "runner/png_writer.h"
 #include "runner/placements_dump.h"
@@ -149,6 +150,14 @@ std::string Absolute(const std::string& path) {
   return abs;
 }
 
+// This program's own file, to run it again for each area of a gallery.
+std::string SelfPath(const char* argv0) {
+  char resolved[PATH_MAX];
+  const ssize_t n = readlink("/proc/self/exe", resolved, sizeof resolved - 1);
+  if (n > 0) return std::string(resolved, static_cast<size_t>(n));
+  return argv0;
+}
+
 int Main(int argc, char** argv) {
   static Options options;
   if (!ParseOptions(argc, argv, options)) return 2;
@@ -159,6 +168,7 @@ int Main(int argc, char** argv) {
   if (options.listResources) return ListResources();
   if (options.dumpResource) return DumpResource(options);
   if (options.placements) return PrintPlacements(options.placementsArea);
+  if (!options.galleryDir.empty()) return RunGallery(SelfPath(argv[0]), options.galleryDir);
 
   // A script file read whole and parsed; its status when it cannot be read or is malformed.
   auto readScript = [](const std::string& file, const char* what, auto parse) -> int {

@@ -48,6 +48,8 @@ void PrintUsage() {
       "  --placements AREA|all   an area's size, start and placement tables as read from its map;\n"
       "                          for one area also its grid and what is spawned from them\n"
       "  --area ID               a new game started directly in that catalogue area\n"
+      "  --gallery DIR           every catalogue area's view, entered plainly and faded in, as\n"
+      "                          DIR/area_<id>.png, and DIR/index.html listing them\n"
       "  --demo N                demonstration N (DATA 9100 + N) played as the title loop plays one\n"
       "  --record-demo N FILE    demonstration N's start with the --keys input, recorded into FILE\n"
       "                          in the demonstration layout when the run ends\n"
@@ -135,6 +137,10 @@ bool ParseOptions(int argc, char** argv, Options& out) {
       } else if (!ParseU32(argv[i], out.placementsArea) || out.placementsArea == 0) {
         return Fail(std::string("bad area id ") + argv[i]);
       }
+    } else if (arg == "--gallery") {
+      if (!need(i, 1)) return false;
+      out.galleryDir = argv[++i];
+      if (out.galleryDir.empty()) return Fail("--gallery needs a folder");
     } else if (arg == "--area") {
       if (!need(i, 1)) return false;
       if (!ParseU32(argv[++i], value) || value == 0) return Fail(std::string("bad area id ") + argv[i]);

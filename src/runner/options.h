@@ -31,6 +31,7 @@ struct StoryOptions {
   };
   std::vector<Examine> examine;
   bool autoAdvance = false;
+  bool plainEntries = false;  // --plain-entries: no area plays its entry scene
   std::vector<int32_t> choose;
   std::string transcriptFile;
   // Any option that changes the starting state (those need --area).
@@ -53,6 +54,7 @@ struct Options {
   bool placements = false;        // --placements AREA|all
   uint32_t placementsArea = 0;    // 0: every area
   std::optional<uint32_t> area;   // --area ID: a new-game session in that area
+  std::string galleryDir;         // --gallery DIR: every area's view, one run each
   std::optional<uint32_t> demo;   // --demo N: demonstration N as the title loop plays it
   std::optional<uint32_t> recordDemo;  // --record-demo N FILE: its set-up with live keys
   std::string recordFile;

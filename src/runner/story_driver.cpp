@@ -188,6 +188,7 @@ class StoryDriver final : public StoryObserver, public ScriptedAnswers {
 
   // --- answers ---
   bool AdvancePage(const MessageWindow&) override { return autoAdvance_; }
+  bool EnterPlainly() override { return options_.plainEntries; }
 
   int32_t PickRow(const ChoiceMenu& menu) override {
     if (choose_.empty()) return autoAdvance_ ? menu.cursor : -1;

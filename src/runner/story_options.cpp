@@ -29,6 +29,8 @@ const char* const kStoryUsage =
     "                          examine command given for one step; at virtual time MS, or without\n"
     "                          it after the entry scene and after the previous conversation\n"
     "                          (repeatable); an id not in the area ends the run with status 3\n"
+    "  --plain-entries         every area entered plainly (fade-in and tune), its entry scene\n"
+    "                          not played\n"
     "  --auto-advance          every typed-out message page advances by itself; every menu takes\n"
     "                          the next --choose value, or its cursor row when none is left\n"
     "  --choose V              the row with value V at the next menu (repeatable, in order); no\n"
@@ -101,6 +103,10 @@ int ParseStoryOption(int argc, char** argv, int& i, StoryOptions& out) {
   }
   if (arg == "--auto-advance") {
     out.autoAdvance = true;
+    return 1;
+  }
+  if (arg == "--plain-entries") {
+    out.plainEntries = true;
     return 1;
   }
   static constexpr std::string_view kWithValue[] = {"--flag", "--chapter", "--money", "--hp",        "--item",

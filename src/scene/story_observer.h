@@ -52,6 +52,9 @@ class ScriptedAnswers {
   // Before the live input of a play step is read: true presses the examine command for this
   // step (the answer may first move the heroine).
   virtual bool PressExamine(Player& /*player*/) { return false; }
+  // On entering an area: true enters it plainly (the fade-in and the area's tune) instead of
+  // playing the scene its entry table gives, so that its places are seen as the map put them.
+  virtual bool EnterPlainly() { return false; }
 };
 
 // Never null: a do-nothing object until SetStoryObserver / SetScriptedAnswers give another;

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "scene/event_runner.h"
+#include "scene/story_observer.h"
 #include "scripts/scene_steps.h"
 #include "scripts/script_tables.h"
 #include "scripts/stage1/scenes.h"
@@ -103,7 +104,8 @@ void Enter(EventRunner& runner, const AreaEntryRow& row) {
 int32_t EventRunner::RunAreaEntryScript() {
   RegroupCompanions();
   const int32_t areaId = gg.g_CurrentArea ? gg.g_CurrentArea->areaId : 0;
-  if (const AreaEntryRow* row = FindRow<AreaEntryRow>(kEntries, &AreaEntryRow::areaId, areaId))
+  const AreaEntryRow* row = FindRow<AreaEntryRow>(kEntries, &AreaEntryRow::areaId, areaId);
+  if (row && !Answers().EnterPlainly())
     Enter(*this, *row);
   else
     steps::EnterPlainly(*this);

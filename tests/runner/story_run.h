@@ -1,8 +1,6 @@
 // One run of the real tesari-headless program in a fresh user folder, with its transcript and
 // state read back, and a table row of what a story run must show.
 #pragma once
-#include <sys/wait.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <ostream>
@@ -10,27 +8,16 @@
 #include <vector>
 
 #include "headless_output.h"
+#include "runner/headless_run.h"
 #include "platform/sys/text.h"
 #include "temp_folder.h"
 
-struct RunResult {
-  int status = -1;
-  std::string error, transcript, state;
-};
+using RunResult = HeadlessRun;
 
 // One run in a fresh folder, with a transcript and a state file.
 inline RunResult RunHeadless(const std::string& args) {
   const auto dir = MakeTempFolder("tesari_story_run");
-  const auto t = dir / "t.jsonl", s = dir / "s.json", e = dir / "err.txt";
-  const std::string command = std::string("\"") + TESARI_HEADLESS + "\" --user-dir \"" + dir.string() +
-                              "\" --transcript \"" + t.string() + "\" --state \"" + s.string() + "\" " + args +
-                              " 2> \"" + e.string() + "\"";
-  RunResult run;
-  const int raw = std::system(command.c_str());
-  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  run.error = ReadText(e);
-  run.transcript = ReadText(t);
-  run.state = ReadText(s);
+  RunResult run = RunHeadlessIn(dir, dir, "t", args);
   std::filesystem::remove_all(dir);
   return run;
 }

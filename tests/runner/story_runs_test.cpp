@@ -46,6 +46,9 @@ std::vector<StoryCase> StoryCases() {
       // the first stage.
       {"OpeningTalkReadByItself", "--area 900101 --auto-advance --ms 70000",
        {"\"speaker\": 1101", "\"thought\": 1", "\"flag\": 10, \"from\": 0, \"to\": 1"}, {}, {"\"10\": 1"}},
+      // Entered plainly, the teacher's house plays no opening talk and opens no stage.
+      {"PlainEntryPlaysNoScene", "--area 900101 --plain-entries --auto-advance --ms 30000",
+       {"\"scene_end\": 6, \"result\": 0"}, {"\"say\"", "\"flag\": 10"}, {"\"area\": 900101"}},
       {"ExamineFurnitureSaysItsLine", "--area 900105 --examine 8001 --auto-advance --ms 12000",
        {"\"scene\": 5, \"id\": 8001", drawer, "\"speaker\": null", "\"scene_end\": 5, \"result\": 0"}, {}, {}},
       {"ExamineUnknownIdShowsNothing", "--area 900105 --examine 1 --auto-advance --ms 12000",

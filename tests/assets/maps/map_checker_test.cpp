@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "cell_blocks.h"
 #include "placement_points.h"
 #include "platform/formats/map_format.h"
 #include "platform/sys/resources.h"
@@ -21,16 +22,6 @@ const std::set<int32_t> kBossRooms = {10301, 20401, 30501, 40601, 50601};
 
 bool IsExit(const MapPlacement& p) { return p.kind >= 3011 && p.kind <= 3013; }
 bool TakenOnTouch(const MapPlacement& p) { return p.kind == 3011 || p.kind == 3012; }
-
-// Blocking type of a cell kind, as the area loader gives it (1 solid, 2 platform, 3 liquid).
-int Block(uint32_t kind) {
-  switch (kind) {
-    case 100: case 200: case 230: case 110: case 111: case 120: case 191: case 192: return 1;
-    case 145: case 151: case 165: return 2;
-    case 101: case 201: case 103: case 182: case 262: return 3;
-    default: return 0;
-  }
-}
 
 // Cells that stop the run besides the map's own: the door gimmicks still shut when she gets there.
 using CellSet = std::set<std::pair<int, int>>;
@@ -706,5 +697,59 @@ TEST_F(DefaultMaps, TheStorysScenesFindTheirPlaces) {
     // She and the two spirits 160 above her inside the view from y 2240 to 7040.
     EXPECT_GE(ground * kCellUnits - 560 - 160, 2240);
     EXPECT_LE(ground * kCellUnits, 7040);
+  }
+}
+
+// A room of the town or of the villages loads the outdoor picture behind its map like a street
+// does, so every cell of the front layer must cover it: a room piece, or a piece of furniture, which carries the wall
+// behind it and so must stand on the floor with the panelling row behind its lowest row.
+TEST_F(DefaultMaps, RoomsHideTheOutdoorPicture) {
+  constexpr uint32_t kRoomPiece = 168, kWall = 190, kFloor = 191, kTimber = 192;
+  struct Furniture {
+    uint32_t kind, cols, rows;
+  };
+  constexpr Furniture kFurniture[] = {{160, 2, 3}, {162, 2, 2}, {165, 2, 2}};
+  constexpr uint16_t kBeam = 2, kWainscot = 3, kDoorBottom = 11;  // room pieces
+  constexpr uint32_t kPlatform = 145;
+  for (int32_t areaId : {900101, 900102, 900103, 900104, 900105, 900106, 900107, 900109,  // the home town
+                         30201, 30202, 30203, 30204, 30205, 30207,                        // the hot-spring village
+                         50301, 50302, 50303, 50304}) {                                   // the lake village
+    SCOPED_TRACE(areaId);
+    const MapResource* m = Map(areaId);
+    ASSERT_NE(m, nullptr);
+    MapResource map = *m;
+    std::vector<bool> covered(static_cast<size_t>(map.cols) * map.rows, false);
+    auto at = [&](uint32_t c, uint32_t r) { return static_cast<size_t>(r) * map.cols + c; };
+    for (uint32_t r = 0; r < map.rows; ++r)
+      for (uint32_t c = 0; c < map.cols; ++c)
+        for (const Furniture& f : kFurniture) {
+          if (map.Cell(c, r, 0).kind != f.kind) continue;
+          ASSERT_LE(c + f.cols, map.cols);
+          ASSERT_LT(r + f.rows, map.rows) << "furniture at " << c << "," << r << " has no floor";
+          for (uint32_t dr = 0; dr < f.rows; ++dr)
+            for (uint32_t dc = 0; dc < f.cols; ++dc) covered[at(c + dc, r + dr)] = true;
+          for (uint32_t dc = 0; dc < f.cols; ++dc) {
+            // A floor: boards or timber, a beam drawn as a room piece (a loft's), or a platform
+            // in the front layer (an upper storey's).
+            const fmt::MapCell below = map.Cell(c + dc, r + f.rows, 0);
+            const bool floor = below.kind == kFloor || below.kind == kTimber ||
+                               (below.kind == kRoomPiece && below.param == kBeam) ||
+                               map.Cell(c + dc, r + f.rows, 1).kind == kPlatform;
+            EXPECT_TRUE(floor) << "furniture at " << c << "," << r << " stands on kind " << below.kind;
+            // The row beside the piece's foot is the panelling it carries behind it.
+            for (uint32_t side : {c - 1, c + f.cols})
+              if (side < map.cols) {
+                const fmt::MapCell beside = map.Cell(side, r + f.rows - 1, 0);
+                if (beside.kind == kRoomPiece && beside.param != kWainscot && beside.param != kDoorBottom)
+                  ADD_FAILURE() << "furniture at " << c << "," << r << " beside room piece " << beside.param;
+              }
+          }
+        }
+    for (uint32_t r = 0; r < map.rows; ++r)
+      for (uint32_t c = 0; c < map.cols; ++c) {
+        const uint32_t kind = map.Cell(c, r, 0).kind;
+        const bool piece = kind == kRoomPiece || kind == kWall || kind == kFloor || kind == kTimber;
+        EXPECT_TRUE(piece || covered[at(c, r)]) << "cell " << c << "," << r << " of kind " << kind;
+      }
   }
 }

@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "cell_blocks.h"
 #include "platform/formats/map_format.h"
 #include "platform/sys/resources.h"
 #include "shell/catalogue_table.h"
@@ -279,13 +280,13 @@ TEST_F(VillageMaps, InnKeepersStandBehindTheirCounters) {
     EXPECT_LT(keeperLeft - spotRight, 480);
     bool counter = false;
     for (uint32_t c = static_cast<uint32_t>(inn.spotCol) + 1; c < keeperCol; ++c)
-      counter |= m->Cell(c, row, 0).kind == 100;
+      counter |= Block(m->Cell(c, row, 0).kind) == 1;
     EXPECT_TRUE(counter) << "a counter between them";
     // Her floor runs from the spot to the bed without a wall.
     const int32_t bedCol = (inn.nightX + 400) / kCellTenths;
     for (int32_t c = bedCol; c <= inn.spotCol; ++c) {
-      EXPECT_NE(m->Cell(static_cast<uint32_t>(c), row, 0).kind, 100u) << c;
-      EXPECT_EQ(m->Cell(static_cast<uint32_t>(c), row + 1, 0).kind, 100u) << c;
+      EXPECT_NE(Block(m->Cell(static_cast<uint32_t>(c), row, 0).kind), 1) << c;
+      EXPECT_EQ(Block(m->Cell(static_cast<uint32_t>(c), row + 1, 0).kind), 1) << c;
     }
   }
 }

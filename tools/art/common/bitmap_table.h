@@ -73,11 +73,11 @@ inline constexpr BitmapSpec kBitmapSpecs[] = {
     {506, 8, false, 32, 32, 52, 0, 0, false, {{{0, 13}, {16, 29}, {42, 42}}}},
     // Object sheets of the background kinds.
     {501, 8, false, 64, 64, 1, 0, 0, false, {}},
-    {502, 8, false, 64, 128, 1, 0, 0, false, {}},
+    {502, 8, false, 64, 128, 10, 0, 0, false, {{{0, 9}}}},
     {505, 8, false, 64, 64, 1, 0, 0, false, {{{0, 0}}}},  // cell 0 tiles the cave backdrop
     {507, 8, false, 64, 96, 1, 0, 0, false, {}},
-    {508, 8, false, 32, 32, 3, 0, 0, false, {{{0, 2}}}},
-    {509, 8, false, 32, 32, 3, 0, 0, false, {{{0, 2}}}},
+    {508, 8, false, 32, 32, 32, 0, 0, false, {{{0, 2}, {16, 31}}}},
+    {509, 8, false, 32, 32, 16, 0, 0, false, {{{0, 15}}}},
     {510, 8, false, 32, 32, 1, 0, 0, false, {}},
     {512, 8, false, 64, 96, 1, 0, 0, false, {}},
     {513, 8, false, 64, 64, 1, 0, 0, false, {}},

@@ -16,15 +16,65 @@ inline constexpr int kCliff = 55;            // kind 181: a cliff face under gro
 inline constexpr int kFirstDecor = 56;       // 56-63: flowers, stones, signs (kinds 300, 301)
 inline constexpr int kDecorCount = 8;
 
-// Small objects S3 (508 key, 509 opaque; 32 x 32): 0 back wall, 1 block, 2 dark block,
+// Small objects S3 (508 key; 32 x 32): 0 back wall, 1 block, 2 dark block,
 // 3-15 decor (kind 168). Small pieces S4 (510; 32 x 32): 0-7 decor (kind 150),
 // 8-15 platforms (kind 151).
 inline constexpr int kS4Platforms = 8;
 
 // Track pieces S7 (514; 32 x 32): cell k draws the piece of kind 240 + k (19 pieces).
 
-// Large objects: S1 (501, 505 opaque/key 64 x 64; 502 64 x 128) and S5 (516) hold 16
+// Large objects: S1 (501, 505 opaque/key 64 x 64) and S5 (516) hold 16
 // pieces each, S2 (507, 512, 515; 64 x 96) 8 pieces: 0-3 waterfalls (kind 182), 4-7 columns.
 // S6 (517, 518, 519; 64 x 64) 0-3 deep liquid (kind 262), 4-7 walls.
+
+// The houses (background kind 5). Rooms are built from S3 (509, opaque): kind 190 the plain
+// wall, 191 the floor and 192 the timber of walls and ceiling (both solid), kind 168 with
+// param p any piece below (not solid). S1 (502, keyed 64 x 128) holds the furniture, each on
+// the wall it stands against (plaster over one row of panelling): kind 162 for the two-cell
+// high pieces, 165 for the table (its top is a platform), 160 for the three-cell high ones.
+namespace room {
+inline constexpr int kWall = 0;             // plaster (kind 190)
+inline constexpr int kFloor = 1;            // floorboards (kind 191)
+inline constexpr int kTimber = 2;           // beams of the walls and ceiling (kind 192)
+inline constexpr int kWainscot = 3;         // the panelled row just above the floor
+inline constexpr int kWindow = 4;
+inline constexpr int kCurtainedWindow = 5;
+inline constexpr int kPicture = 6;
+inline constexpr int kShelf = 7;
+inline constexpr int kClock = 8;
+inline constexpr int kSconce = 9;
+inline constexpr int kDoorTop = 10;         // a door two cells high, over an exit
+inline constexpr int kDoorBottom = 11;
+inline constexpr int kCornice = 12;         // plaster under the ceiling beam
+inline constexpr int kBrick = 13;           // a kitchen's or a chimney's wall
+inline constexpr int kStone = 14;           // a cellar's or a workroom's wall
+inline constexpr int kDarkWall = 15;        // dark wood-stained plaster
+// Furniture, S1 cells.
+inline constexpr int kBed = 0;        // 2 x 2
+inline constexpr int kTable = 1;      // 2 x 2, kind 165
+inline constexpr int kCupboard = 2;   // 2 x 3
+inline constexpr int kFireplace = 3;  // 2 x 3
+inline constexpr int kBookcase = 4;   // 2 x 3
+inline constexpr int kStove = 5;      // 2 x 2
+inline constexpr int kPlant = 6;      // 2 x 2
+inline constexpr int kArmchair = 7;   // 2 x 2
+inline constexpr int kWorkbench = 8;  // 2 x 2
+inline constexpr int kBarrels = 9;    // 2 x 2
+}  // namespace room
+
+// House fronts of the town street: S3 of the outdoor kinds (508, keyed), cells 16 and on,
+// drawn with kind 168 and the cell as param; the sky shows around the roofs.
+namespace front {
+inline constexpr int kWall = 16;
+inline constexpr int kWindow = 17;
+inline constexpr int kFlowerWindow = 18;
+inline constexpr int kDoorTop = 19;     // over the street's door exit
+inline constexpr int kDoorBottom = 20;  // the exit's own cell
+inline constexpr int kPlinth = 21;      // the wall's stone foot beside the door
+inline constexpr int kSign = 22;        // the inn's board
+inline constexpr int kChimney = 23;
+inline constexpr int kRoofLeft = 24;    // then the roof body, the right slope and the eaves
+inline constexpr int kRoofStride = 4;   // a red roof at 24-27, a slate roof at 28-31
+}  // namespace front
 
 }  // namespace art::tiles

@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
   art::BitmapSet set;
   art::DrawFont(set);
   art::DrawTerrain(set);
+  art::DrawInteriors(set);
   art::DrawBackgrounds(set);
   art::DrawEffects(set);
   art::DrawInterface(set);

@@ -1,6 +1,6 @@
 // Tile and object sheets of the background kinds (501-510, 512-519). Each family of kinds
-// shares a theme: the fields and town (503 and friends), houses (509, 502), the cave and
-// volcano set (506, 505, 512, 513, 518) and the mine and labyrinth set (504, 515, 516, 519).
+// shares a theme: the fields and town (503 and friends; the houses' own pieces are drawn in
+// interiors.cpp), the cave and volcano set (506, 505, 512, 513, 518) and the mine and labyrinth set (504, 515, 516, 519).
 // The labyrinth draws its rock with the rock ramp, which that background remaps to the mood
 // ramp; the volcano's remap turns blue accents green and wood grey.
 #include <algorithm>
@@ -240,20 +240,13 @@ Canvas DeepLiquidSheet(const Theme& t, int seed) {
   return b.Build(8);
 }
 
-// Small opaque or keyed blocks (S3): wall, block, dark block, then decor.
-Canvas SmallSheet(const Theme& t, bool opaque, int seed) {
+// Small keyed blocks (S3): wall, block, dark block, then decor.
+Canvas SmallSheet(const Theme& t, int seed) {
   SheetBuilder b(32, 32, 8);
-  Canvas& wall = b.Cell(0);
-  if (opaque)
-    Planks(wall, 0, 0, 32, 32, 8, pal::kWood, pal::kDarkWood.Dark(), seed);
-  else
-    Speckle(wall, 0, 0, 32, 32, t.body, 4, t.body.count - 1, seed);
-  Bricks(b.Cell(1), 0, 0, 32, 32, 16, 16, opaque ? pal::kBrick : t.body, t.edge, seed);
+  Speckle(b.Cell(0), 0, 0, 32, 32, t.body, 4, t.body.count - 1, seed);
+  Bricks(b.Cell(1), 0, 0, 32, 32, 16, 16, t.body, t.edge, seed);
   Bricks(b.Cell(2), 0, 0, 32, 32, 32, 16, pal::kSlate, pal::kGrey[28], seed);
-  for (int k = 3; k < 16; ++k) {
-    if (opaque) Planks(b.Cell(k), 0, 0, 32, 32, 8, pal::kWood, pal::kDarkWood.Dark(), seed + k);
-    Decor(b.Cell(k), k, t, seed + k);
-  }
+  for (int k = 3; k < 16; ++k) Decor(b.Cell(k), k, t, seed + k);
   return b.Build(16);
 }
 
@@ -305,10 +298,8 @@ void DrawTerrain(BitmapSet& out) {
 
   AddCanvas(out, 503, GroundSheet(field));
   AddCanvas(out, 501, LargeSheet(64, 64, 16, field, true, 1));
-  AddCanvas(out, 502, LargeSheet(64, 128, 16, field, false, 2));
   AddCanvas(out, 507, WaterSheet(64, 96, field, 3));
-  AddCanvas(out, 508, SmallSheet(field, false, 4));
-  AddCanvas(out, 509, SmallSheet(field, true, 5));
+  AddCanvas(out, 508, WithHouseFronts(SmallSheet(field, 4)));
   AddCanvas(out, 510, PieceSheet(field, 6));
   AddCanvas(out, 517, DeepLiquidSheet(field, 7));
 

@@ -19,6 +19,9 @@ void AddCanvas(BitmapSet& out, int id, const Canvas& c);
 
 void DrawFont(BitmapSet& out);
 void DrawTerrain(BitmapSet& out);
+void DrawInteriors(BitmapSet& out);
+// The small-object sheet of the outdoor kinds with the town's house fronts added after it.
+Canvas WithHouseFronts(Canvas smallSheet);
 void DrawBackgrounds(BitmapSet& out);
 void DrawEffects(BitmapSet& out);
 void DrawInterface(BitmapSet& out);

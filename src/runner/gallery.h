@@ -1,0 +1,13 @@
+// --gallery DIR: the start view of every catalogue area, for review by eye.
+#pragma once
+#include <string>
+
+namespace runner {
+
+// Runs this program once per catalogue area (`self` is its path) with that area's new-game
+// session, entered plainly (no entry scene), and a picture of its view once it has faded in, into DIR/area_<id>.png, then
+// writes DIR/index.html listing them. Returns 0, or 1 when DIR cannot be made or written or
+// a run failed (the others are still made).
+int RunGallery(const std::string& self, const std::string& dir);
+
+}  // namespace runner

@@ -1,0 +1,13 @@
+// The blocking type of a map cell kind, as the area loader gives it, for the map checkers.
+#pragma once
+#include <cstdint>
+
+// 1 solid, 2 platform, 3 liquid, 0 free.
+inline int Block(uint32_t kind) {
+  switch (kind) {
+    case 100: case 200: case 230: case 110: case 111: case 120: case 191: case 192: return 1;
+    case 145: case 151: case 165: return 2;
+    case 101: case 201: case 103: case 182: case 262: return 3;
+    default: return 0;
+  }
+}

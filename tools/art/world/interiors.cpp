@@ -1,0 +1,356 @@
+// The houses' sheets (background kind 5): the room pieces of S3 (509, opaque) and the
+// furniture of S1 (502, keyed). A room is built in the map from the room pieces, so that the
+// outdoor picture behind it is never seen; the furniture stands on the floor in front of the
+// wall and carries that wall behind its own outline, because the cells it covers draw nothing.
+// Light comes from the top left: lit edges on the top and left, shade on the bottom and right.
+#include <array>
+
+#include "draw_util.h"
+#include "tile_layout.h"
+#include "world.h"
+
+namespace art {
+namespace {
+
+using namespace pal;
+namespace room = tiles::room;
+
+// Cream plaster with a faint vertical stripe and a small sprig pattern.
+void Wallpaper(Canvas& c, int x, int y, int w, int h) {
+  c.Rect(x, y, w, h, kWhiteCloth[1]);
+  for (int yy = 0; yy < h; ++yy)
+    for (int xx = 0; xx < w; ++xx) {
+      const int px = x + xx, py = y + yy;
+      if (px % 16 == 0) c.Set(px, py, kWhiteCloth[2]);
+      else if (Noise(px, py, 51) < 14) c.Set(px, py, kWhiteCloth[0]);
+    }
+  for (int py = y; py < y + h; ++py)
+    for (int px = x; px < x + w; ++px)
+      if (px % 16 == 8 && py % 16 == 8) {
+        c.Set(px, py, kGold[1]);
+        c.Set(px - 1, py + 1, kGreen[1]);
+        c.Set(px + 1, py + 1, kGreen[1]);
+      }
+}
+
+// Wooden panelling on the lower wall, a rail on top and a skirting board at the foot.
+void Wainscot(Canvas& c, int x, int y, int w) {
+  c.Rect(x, y, w, 32, kWood[2]);
+  for (int px = x; px < x + w; px += 16) {
+    c.Rect(px + 2, y + 7, 12, 19, kWood[1]);
+    c.Rect(px + 2, y + 7, 12, 1, kWood[3]);   // the panel's upper edge is in shade
+    c.Rect(px + 2, y + 7, 1, 19, kWood[3]);
+    c.Rect(px + 2, y + 25, 12, 1, kWood[0]);  // its lower edge catches the light
+    c.Rect(px + 13, y + 7, 1, 19, kWood[0]);
+  }
+  c.Rect(x, y, w, 4, kDarkWood[1]);
+  c.Rect(x, y, w, 1, kDarkWood[0]);
+  c.Rect(x, y + 4, w, 1, kDarkWood[3]);
+  c.Rect(x, y + 28, w, 4, kDarkWood[2]);
+  c.Rect(x, y + 28, w, 1, kDarkWood[0]);
+}
+
+void Floorboards(Canvas& c) {
+  Planks(c, 0, 0, 32, 32, 8, kWood, kDarkWood[3], 61);
+  for (int row = 0; row < 4; ++row) c.Rect((row * 13 + 5) % 32, row * 8, 1, 7, kDarkWood[3]);
+  c.Rect(0, 0, 32, 2, kWood[0]);
+}
+
+// Heavy beams of the walls and the ceiling.
+void Timber(Canvas& c) {
+  Planks(c, 0, 0, 32, 32, 16, kDarkWood, kOutlineBrown, 62);
+  c.Rect(4, 6, 2, 2, kDarkWood[3]);
+  c.Rect(26, 22, 2, 2, kDarkWood[3]);
+  c.Rect(4, 6, 1, 1, kDarkWood[0]);
+  c.Rect(26, 22, 1, 1, kDarkWood[0]);
+}
+
+void Window(Canvas& c, bool curtains) {
+  Wallpaper(c, 0, 0, 32, 32);
+  c.Rect(4, 3, 24, 24, kDarkWood[2]);
+  c.RectShaded(6, 5, 20, 20, kSky, 1, 5);
+  c.Rect(8, 7, 3, 3, kSky[0]);  // a glint in the upper left pane
+  c.Rect(15, 5, 2, 20, kDarkWood[1]);
+  c.Rect(6, 14, 20, 2, kDarkWood[1]);
+  c.Rect(2, 27, 28, 3, kWood[1]);
+  c.Rect(2, 27, 28, 1, kWood[0]);
+  if (curtains) {
+    for (int k = 0; k < 2; ++k) {
+      const int cx = k == 0 ? 3 : 23;
+      c.Rect(cx, 2, 6, 24, kRed[1]);
+      c.Rect(cx + (k == 0 ? 4 : 0), 2, 2, 24, kRed[2]);
+      c.Rect(cx, 2, 6, 1, kRed[0]);
+    }
+    c.Rect(2, 1, 28, 2, kDarkWood[1]);
+  }
+}
+
+void Picture(Canvas& c) {
+  Wallpaper(c, 0, 0, 32, 32);
+  c.Rect(6, 6, 20, 16, kGold[2]);
+  c.Rect(6, 6, 20, 1, kGold[0]);
+  c.Rect(6, 6, 1, 16, kGold[0]);
+  c.RectShaded(8, 8, 16, 12, kSky, 1, 3);
+  c.Rect(8, 15, 16, 5, kGrass[2]);
+  c.Ellipse(12, 11, 8, 6, kGrass[4]);
+  c.Line(16, 2, 10, 6, kOutline);
+  c.Line(16, 2, 22, 6, kOutline);
+}
+
+void Shelf(Canvas& c) {
+  Wallpaper(c, 0, 0, 32, 32);
+  c.Rect(1, 20, 30, 3, kWood[1]);
+  c.Rect(1, 20, 30, 1, kWood[0]);
+  c.Rect(4, 23, 2, 4, kDarkWood[2]);
+  c.Rect(26, 23, 2, 4, kDarkWood[2]);
+  c.RectShaded(4, 10, 6, 10, kBlue, 0, 3);  // a jar
+  c.Rect(4, 9, 6, 2, kWood[2]);
+  c.Ellipse(13, 12, 8, 8, kOrange[1]);      // a pot
+  c.Rect(14, 13, 2, 2, kOrange[0]);
+  c.RectShaded(23, 8, 5, 12, kGreen, 0, 3); // a bottle
+  c.Rect(24, 5, 3, 3, kGreen[2]);
+}
+
+void Clock(Canvas& c) {
+  Wallpaper(c, 0, 0, 32, 32);
+  c.Rect(10, 4, 12, 26, kDarkWood[1]);
+  c.Rect(10, 4, 12, 1, kDarkWood[0]);
+  c.Circle(16, 11, 5, kWhiteCloth[0]);
+  c.Line(16, 11, 16, 8, kOutline);
+  c.Line(16, 11, 18, 12, kOutline);
+  c.Rect(15, 18, 2, 8, kGold[2]);
+  c.Circle(16, 26, 2, kGold[1]);
+}
+
+void Sconce(Canvas& c) {
+  Wallpaper(c, 0, 0, 32, 32);
+  c.Rect(14, 18, 4, 8, kGold[2]);
+  c.Rect(11, 16, 10, 3, kGold[1]);
+  c.Rect(15, 10, 2, 6, kWhiteCloth[0]);
+  c.Ellipse(13, 3, 6, 8, kLight[1]);
+  c.Ellipse(14, 5, 4, 5, kLight[0]);
+}
+
+// A door two cells high: the top half with its lintel, the bottom half with the latch.
+void Door(Canvas& c, bool top) {
+  Wallpaper(c, 0, 0, 32, 32);
+  c.Rect(3, 0, 26, 32, kDarkWood[2]);
+  Planks(c, 6, top ? 5 : 0, 20, top ? 27 : 32, 32, kWood, kDarkWood[3], 63);
+  for (int px = 6; px < 26; px += 5) c.Rect(px, top ? 5 : 0, 1, top ? 27 : 32, kWood[3]);
+  if (top) {
+    c.Rect(1, 0, 30, 5, kDarkWood[1]);
+    c.Rect(1, 0, 30, 1, kDarkWood[0]);
+  } else {
+    c.Rect(21, 12, 3, 3, kGold[1]);
+    c.Set(21, 12, kGold[0]);
+  }
+}
+
+void Cornice(Canvas& c) {
+  Wallpaper(c, 0, 0, 32, 32);
+  c.Rect(0, 0, 32, 7, kDarkWood[1]);
+  c.Rect(0, 6, 32, 1, kDarkWood[3]);
+  c.Rect(0, 7, 32, 2, kWhiteCloth[2]);  // the shadow the beam throws on the plaster
+}
+
+void Brickwork(Canvas& c) { Bricks(c, 0, 0, 32, 32, 16, 8, kBrick, kGrey[20], 64); }
+
+void Stonework(Canvas& c) { Bricks(c, 0, 0, 32, 32, 16, 16, kSlate, kGrey[26], 65); }
+
+Canvas RoomSheet() {
+  SheetBuilder b(32, 32, 8);
+  Wallpaper(b.Cell(room::kWall), 0, 0, 32, 32);
+  Floorboards(b.Cell(room::kFloor));
+  Timber(b.Cell(room::kTimber));
+  Wainscot(b.Cell(room::kWainscot), 0, 0, 32);
+  Window(b.Cell(room::kWindow), false);
+  Window(b.Cell(room::kCurtainedWindow), true);
+  Picture(b.Cell(room::kPicture));
+  Shelf(b.Cell(room::kShelf));
+  Clock(b.Cell(room::kClock));
+  Sconce(b.Cell(room::kSconce));
+  Door(b.Cell(room::kDoorTop), true);
+  Door(b.Cell(room::kDoorBottom), false);
+  Cornice(b.Cell(room::kCornice));
+  Brickwork(b.Cell(room::kBrick));
+  Stonework(b.Cell(room::kStone));
+  Canvas& dark = b.Cell(room::kDarkWall);
+  Wallpaper(dark, 0, 0, 32, 32);
+  dark.Replace(kWhiteCloth[1], kWood[3]);
+  dark.Replace(kWhiteCloth[2], kDarkWood[1]);
+  dark.Replace(kWhiteCloth[0], kWood[2]);
+  return b.Build(16);
+}
+
+// ---- furniture (S1, 64 x 128 cells; the piece fills the top 64 or 96 pixels) ----
+
+// The wall behind a piece `rows` cells high standing on the floor: plaster above the panelling.
+void Backdrop(Canvas& c, int rows) {
+  Wallpaper(c, 0, 0, 64, (rows - 1) * 32);
+  Wainscot(c, 0, (rows - 1) * 32, 64);
+}
+
+void Bed(Canvas& c) {
+  Backdrop(c, 2);
+  c.Rect(2, 20, 6, 44, kDarkWood[1]);   // headboard post
+  c.Rect(2, 20, 2, 44, kDarkWood[0]);
+  c.Rect(58, 36, 5, 28, kDarkWood[2]);  // foot post
+  c.Rect(6, 38, 54, 14, kWhiteCloth[0]);
+  c.RectShaded(18, 34, 42, 18, kBlue, 0, 3);
+  c.Rect(18, 34, 42, 2, kBlue[0]);
+  c.Ellipse(7, 30, 14, 10, kWhiteCloth[0]);
+  c.Rect(6, 52, 56, 6, kDarkWood[2]);
+  c.Rect(6, 52, 56, 1, kDarkWood[0]);
+}
+
+// A board `thick` pixels high at `top` on two legs down to the floor (the piece's foot, 64).
+void BoardOnLegs(Canvas& c, int top, int thick, Ramp r) {
+  c.Rect(0, top, 64, thick, r[1]);
+  c.Rect(0, top, 64, 2, r[0]);
+  c.Rect(0, top + thick - 1, 64, 2, kDarkWood[3]);
+  c.Rect(4, top + thick + 1, 6, 63 - top - thick, r[2]);
+  c.Rect(54, top + thick + 1, 6, 63 - top - thick, r[3]);
+  c.Rect(4, top + thick + 1, 2, 63 - top - thick, r[1]);
+}
+
+void Table(Canvas& c) {
+  Backdrop(c, 2);
+  BoardOnLegs(c, 0, 7, kWood);  // the top is what one stands on
+  c.Rect(10, 10, 44, 4, kDarkWood[2]);
+}
+
+void Cupboard(Canvas& c) {
+  Backdrop(c, 3);
+  c.Rect(4, 4, 56, 92, kWood[2]);
+  c.Rect(4, 4, 56, 3, kWood[0]);
+  c.Rect(4, 4, 3, 92, kWood[1]);
+  c.Rect(57, 4, 3, 92, kWood[3]);
+  for (int shelf = 0; shelf < 2; ++shelf) {
+    const int sy = 12 + shelf * 22;
+    c.Rect(9, sy, 46, 20, kDarkWood[3]);
+    for (int k = 0; k < 3; ++k) {
+      c.Circle(17 + k * 15, sy + 10, 6, kWhiteCloth[0]);
+      c.CircleOutline(17 + k * 15, sy + 10, 6, kBlue[1]);
+    }
+    c.Rect(9, sy + 18, 46, 2, kWood[1]);
+  }
+  c.Rect(9, 58, 22, 34, kWood[1]);
+  c.Rect(33, 58, 22, 34, kWood[1]);
+  c.Rect(27, 72, 2, 4, kGold[1]);
+  c.Rect(35, 72, 2, 4, kGold[1]);
+}
+
+void Fireplace(Canvas& c) {
+  Backdrop(c, 3);
+  Bricks(c, 2, 16, 60, 80, 16, 8, kBrick, kGrey[20], 66);
+  c.Rect(0, 12, 64, 6, kDarkWood[1]);
+  c.Rect(0, 12, 64, 1, kDarkWood[0]);
+  c.Rect(14, 52, 36, 44, kOutline);
+  c.Ellipse(18, 70, 28, 26, kFire[5]);
+  c.Ellipse(22, 76, 20, 20, kFire[3]);
+  c.Ellipse(27, 82, 10, 12, kFire[1]);
+  c.Rect(16, 90, 32, 4, kDarkWood[2]);
+  c.Rect(8, 2, 8, 10, kGold[1]);  // a candlestick on the mantel
+  c.Rect(11, 0, 2, 3, kLight[0]);
+}
+
+void Bookcase(Canvas& c) {
+  Backdrop(c, 3);
+  c.Rect(2, 2, 60, 94, kDarkWood[1]);
+  c.Rect(2, 2, 60, 2, kDarkWood[0]);
+  const Ramp spines[] = {kRed, kBlue, kGreen, kGold, kTeal, kBrick};
+  for (int shelf = 0; shelf < 4; ++shelf) {
+    const int sy = 6 + shelf * 22;
+    c.Rect(6, sy, 52, 20, kDarkWood[3]);
+    int bx = 7;
+    for (int k = 0; bx < 56; ++k) {
+      const int bw = 4 + static_cast<int>(Noise(k, shelf, 67) % 4);
+      const int bh = 14 + static_cast<int>(Noise(k, shelf, 68) % 6);
+      const Ramp r = spines[Noise(k, shelf, 69) % 6];
+      const int w = bw < 57 - bx ? bw : 57 - bx;
+      c.Rect(bx, sy + 20 - bh, w, bh, r[1]);
+      c.Rect(bx, sy + 20 - bh, 1, bh, r[0]);
+      c.Rect(bx, sy + 24 - bh, w, 1, kGold[0]);
+      bx += bw + 1;
+    }
+    c.Rect(4, sy + 20, 56, 2, kDarkWood[0]);
+  }
+}
+
+void Stove(Canvas& c) {
+  Backdrop(c, 2);
+  c.RectShaded(6, 22, 52, 42, kGrey, 18, 26);
+  c.Rect(6, 22, 52, 2, kGrey[14]);
+  c.Rect(14, 36, 36, 18, kOutline);
+  c.Rect(18, 44, 28, 8, kFire[4]);
+  c.Rect(40, 0, 8, 22, kGrey[22]);  // the flue
+  c.Ellipse(12, 12, 22, 12, kGrey[24]);  // a pot on the plate
+  c.Rect(14, 12, 18, 3, kGrey[16]);
+}
+
+void Plant(Canvas& c) {
+  Backdrop(c, 2);
+  c.Polygon(std::array<Point, 4>{{{20, 44}, {44, 44}, {40, 63}, {24, 63}}}, kOrange[2]);
+  c.Rect(20, 44, 24, 3, kOrange[1]);
+  Lump(c, 10, 6, 44, 40, kFoliage, kOutline);
+  Lump(c, 18, 0, 24, 22, kGrass, kOutline);
+}
+
+void Armchair(Canvas& c) {
+  Backdrop(c, 2);
+  c.RectShaded(10, 10, 44, 40, kRed, 0, 3);
+  c.Rect(10, 10, 44, 2, kRed[0]);
+  c.RectShaded(4, 30, 12, 26, kRed, 1, 3);
+  c.RectShaded(48, 30, 12, 26, kRed, 1, 3);
+  c.Rect(14, 40, 36, 12, kRed[1]);
+  c.Rect(8, 56, 4, 8, kDarkWood[2]);
+  c.Rect(52, 56, 4, 8, kDarkWood[2]);
+}
+
+// The teacher's work table: flasks and an open book.
+void Workbench(Canvas& c) {
+  Backdrop(c, 2);
+  BoardOnLegs(c, 30, 6, kDarkWood);
+  c.Circle(14, 22, 7, kMagic[2]);
+  c.Rect(12, 8, 4, 8, kGrey[10]);
+  c.Set(11, 20, kMagic[0]);
+  c.Rect(28, 14, 6, 16, kGreen[1]);
+  c.Rect(29, 10, 4, 4, kGrey[10]);
+  c.Rect(40, 24, 20, 6, kWhiteCloth[0]);
+  c.Line(50, 24, 50, 29, kGrey[20]);
+}
+
+void Barrels(Canvas& c) {
+  Backdrop(c, 2);
+  for (int k = 0; k < 2; ++k) {
+    const int bx = 2 + k * 30;
+    c.Ellipse(bx, 22, 30, 42, kWood[2]);
+    c.Ellipse(bx + 3, 24, 12, 36, kWood[1]);
+    c.Rect(bx + 1, 30, 28, 3, kGrey[22]);
+    c.Rect(bx + 1, 52, 28, 3, kGrey[22]);
+  }
+}
+
+Canvas FurnitureSheet() {
+  SheetBuilder b(64, 128, 8);
+  Bed(b.Cell(room::kBed));
+  Table(b.Cell(room::kTable));
+  Cupboard(b.Cell(room::kCupboard));
+  Fireplace(b.Cell(room::kFireplace));
+  Bookcase(b.Cell(room::kBookcase));
+  Stove(b.Cell(room::kStove));
+  Plant(b.Cell(room::kPlant));
+  Armchair(b.Cell(room::kArmchair));
+  Workbench(b.Cell(room::kWorkbench));
+  Barrels(b.Cell(room::kBarrels));
+  return b.Build(16);
+}
+
+}  // namespace
+
+void DrawInteriors(BitmapSet& out) {
+  AddCanvas(out, 509, RoomSheet());
+  AddCanvas(out, 502, FurnitureSheet());
+}
+
+}  // namespace art

@@ -1,0 +1,128 @@
+// The house fronts of the town street: pieces of S3 of the outdoor kinds (508, keyed) that a
+// map puts behind the townsfolk with kind 168, so that the sky shows around the roofs. The
+// street's houses are built from them around their door exits.
+#include "draw_util.h"
+#include "tile_layout.h"
+#include "world.h"
+
+namespace art {
+namespace {
+
+using namespace pal;
+namespace front = tiles::front;
+
+
+void FrontWall(Canvas& c) {
+  c.Rect(0, 0, 32, 32, kWhiteCloth[1]);
+  for (int y = 2; y < 32; ++y)
+    for (int x = 3; x < 29; ++x)
+      if (Noise(x, y, 71) < 10) c.Set(x, y, kWhiteCloth[2]);
+  c.Rect(0, 0, 3, 32, kDarkWood[1]);  // the timber frame
+  c.Rect(0, 0, 1, 32, kDarkWood[0]);
+  c.Rect(29, 0, 3, 32, kDarkWood[2]);
+  c.Rect(0, 0, 32, 2, kDarkWood[1]);
+}
+
+void FrontWindow(Canvas& c, bool flowers) {
+  FrontWall(c);
+  c.Rect(7, 5, 18, 18, kDarkWood[2]);
+  c.RectShaded(9, 7, 14, 14, kSky, 2, 6);
+  c.Rect(9, 7, 3, 3, kSky[0]);
+  c.Rect(15, 7, 2, 14, kDarkWood[1]);
+  c.Rect(9, 13, 14, 2, kDarkWood[1]);
+  c.Rect(5, 23, 22, 3, kWood[1]);
+  if (flowers) {
+    c.Rect(6, 24, 20, 5, kWood[2]);
+    for (int k = 0; k < 5; ++k) c.Circle(8 + k * 4, 23, 2, k % 2 ? kPink[1] : kRed[1]);
+  }
+}
+
+void FrontDoor(Canvas& c, bool top) {
+  FrontWall(c);
+  c.Rect(5, top ? 4 : 0, 22, top ? 28 : 32, kDarkWood[2]);
+  c.RectShaded(8, top ? 7 : 0, 16, top ? 25 : 32, kWood, 1, 3);
+  for (int px = 11; px < 24; px += 4) c.Rect(px, top ? 7 : 0, 1, top ? 25 : 32, kWood[3]);
+  if (top) {
+    c.Ellipse(8, 4, 16, 8, kWood[1]);  // the rounded head of the door
+    c.Rect(5, 2, 22, 3, kDarkWood[1]);
+  } else {
+    c.Rect(19, 12, 3, 3, kGold[1]);
+    c.Rect(3, 29, 26, 3, kGrey[18]);  // the doorstep
+    c.Rect(3, 29, 26, 1, kGrey[12]);
+  }
+}
+
+// Roof tiles in rows; `left`/`right`: the slope cuts the cell from its outer bottom corner.
+void Roof(Canvas& c, bool left, bool right, Ramp tiles) {
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) {
+      if (left && x < 31 - y) continue;
+      if (right && x > y) continue;
+      const bool seam = y % 8 == 7 || (x + (y / 8) * 6) % 12 == 0;
+      c.Set(x, y, seam ? tiles[3] : (y % 8 < 2 ? tiles[0] : tiles[1 + (Noise(x / 3, y / 8, 72) & 1)]));
+    }
+  if (left)
+    for (int y = 0; y < 32; ++y) c.Rect(31 - y, y, 2, 1, kOutlineBrown);
+  if (right)
+    for (int y = 0; y < 32; ++y) c.Rect(y - 1, y, 2, 1, kOutlineBrown);
+}
+
+void Eaves(Canvas& c, Ramp tiles) {
+  Roof(c, false, false, tiles);
+  c.Rect(0, 22, 32, 10, kKey);
+  c.Rect(0, 20, 32, 3, tiles[3]);
+  c.Rect(0, 23, 32, 3, kShadow);  // the eaves' shadow on the wall below is the wall's own
+}
+
+void Chimney(Canvas& c) {
+  Bricks(c, 8, 4, 16, 28, 8, 6, kBrick, kGrey[20], 73);
+  c.Rect(6, 2, 20, 4, kGrey[16]);
+  c.Rect(6, 2, 20, 1, kGrey[10]);
+}
+
+void Sign(Canvas& c) {
+  FrontWall(c);
+  c.Rect(3, 4, 26, 14, kWood[1]);
+  c.RectOutline(3, 4, 26, 14, kDarkWood[2]);
+  c.Ellipse(10, 7, 12, 8, kGold[1]);  // a mug: the inn
+  c.Rect(20, 8, 3, 5, kGold[2]);
+}
+
+void Plinth(Canvas& c) {
+  FrontWall(c);
+  Bricks(c, 0, 20, 32, 12, 16, 6, kSlate, kGrey[24], 74);
+}
+
+void AddFronts(SheetBuilder& b) {
+  FrontWall(b.Cell(front::kWall));
+  FrontWindow(b.Cell(front::kWindow), false);
+  FrontWindow(b.Cell(front::kFlowerWindow), true);
+  FrontDoor(b.Cell(front::kDoorTop), true);
+  FrontDoor(b.Cell(front::kDoorBottom), false);
+  Plinth(b.Cell(front::kPlinth));
+  Sign(b.Cell(front::kSign));
+  Chimney(b.Cell(front::kChimney));
+  const Ramp roofs[2] = {kBrick, kSlate};
+  for (int k = 0; k < 2; ++k) {
+    const int base = front::kRoofLeft + k * front::kRoofStride;
+    Roof(b.Cell(base), true, false, roofs[k]);
+    Roof(b.Cell(base + 1), false, false, roofs[k]);
+    Roof(b.Cell(base + 2), false, true, roofs[k]);
+    Eaves(b.Cell(base + 3), roofs[k]);
+  }
+}
+
+}  // namespace
+
+Canvas WithHouseFronts(Canvas smallSheet) {
+  SheetBuilder b(32, 32, 8);
+  AddFronts(b);
+  Canvas fronts = b.Build(32);
+  // The first 16 cells (two rows) stay those of the small sheet.
+  Canvas out(smallSheet.Width(), fronts.Height());
+  out.Blit(smallSheet, 0, 0, false);
+  out.BlitRect(fronts, 0, 64, 256, fronts.Height() - 64, 0, 64, false);
+  return out;
+}
+
+}  // namespace art
