@@ -12,10 +12,14 @@ export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 echo "== installing packages (when missing)"
 tools/deps.sh || { echo "test.sh: package installation failed" >&2; exit 1; }
 
+# A compiler cache shared by the builds, when it is installed.
+CACHE=()
+command -v ccache >/dev/null 2>&1 && CACHE=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+
 run_suite() {
   local dir=$1; shift
   echo "== configuring $dir"
-  cmake -S . -B "$dir" -G Ninja "$@" >/dev/null || { echo "test.sh: cmake configure of $dir failed" >&2; exit 1; }
+  cmake -S . -B "$dir" -G Ninja "${CACHE[@]}" "$@" >/dev/null || { echo "test.sh: cmake configure of $dir failed" >&2; exit 1; }
   echo "== building $dir"
   cmake --build "$dir" -j "$JOBS" || { echo "test.sh: build of $dir failed" >&2; exit 1; }
   echo "== testing $dir"

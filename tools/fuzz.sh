@@ -80,13 +80,18 @@ for name in "${names[@]}"; do
 done
 failed=()
 for name in "${names[@]}"; do
-  wait "${pids[$name]}" || failed+=("$name")
+  # A finding is a failed run or an input left in the findings folder (parallel jobs).
+  if ! wait "${pids[$name]}" || compgen -G "$out/findings/$name/[a-z]*-*[0-9a-f]" >/dev/null; then
+    failed+=("$name")
+  fi
 done
 
 shopt -s nullglob
 for name in "${names[@]}"; do
-  # With --jobs the processes log in the findings folder; executions are summed over them.
-  logs=("$out/fuzz-$name.log" "$out/findings/$name"/fuzz-*.log)
+  # With --jobs the processes log in the findings folder (the main log repeats them);
+  # executions are summed over them.
+  logs=("$out/fuzz-$name.log")
+  [ "$jobs" -gt 1 ] && logs=("$out/findings/$name"/fuzz-*.log)
   runs=$(cat "${logs[@]}" | grep -o 'stat::number_of_executed_units: [0-9]*' | awk '{s += $2} END {print s + 0}' || true)
   cov=$(cat "${logs[@]}" | grep -o 'cov: [0-9]*' | awk '{if ($2 > m) m = $2} END {print m + 0}' || true)
   printf '  %-12s %10s executions  coverage %s edges\n' "$name" "$runs" "$cov"

@@ -176,8 +176,9 @@ void ScoreCodeSeeds() {
 }
 
 void MapSeeds() {
-  // A few of the game's maps of different sizes and contents.
-  const uint32_t ids[] = {10000, 10010, 12040, 14260};
+  // A few of the smaller maps of the game, of different sizes and contents (the largest input
+  // fuzzing makes is 20,000 bytes: small maps keep the corpus small and the runs fast).
+  const uint32_t ids[] = {10010, 10050, 10090, 13240};
   Bytes last;
   for (uint32_t id : ids) {
     Bytes b = Resource("DATA", id);
