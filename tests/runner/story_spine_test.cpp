@@ -52,8 +52,9 @@ std::vector<StoryCase> SpineCases() {
       // The King Slime's first meeting, kept for retries.
       {"KingSlimeMeeting", "--area 10301 --auto-advance --ms 60000", {"\"flag\": 203, \"from\": 0, \"to\": 1"}, {},
        {"\"boss\": {\"kind\": 6810"}},
-      // The inn of the home town: a night's stay takes a gold coin.
-      {"InnNight", "--area 900107 --flag 1=1 --money 150 --hp 3 --at 3540,3600,1 --examine 1071 --auto-advance --choose 1 --ms 90000",
+      // The inn of the home town: a night's stay takes a gold coin, asked for from the spot left of
+      // the counter (the sprite corner --at takes lies 18 pixels left of her box).
+      {"InnNight", "--area 900107 --flag 1=1 --money 150 --hp 3 --at 3380,3520,1 --examine 1071 --auto-advance --choose 1 --ms 90000",
        {"\"scene\": 5, \"id\": 1071", "\"chosen\": 1"}, {}, {"\"money\": 50"}},
   };
 }
