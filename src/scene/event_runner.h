@@ -56,6 +56,10 @@ class EventRunner {
   // Actor orders: a new order for an actor replaces its old one; a full table drops it.
   void QueueActorCommand(int32_t command, Entity* actor);
   void QueueActorMove(int32_t command, Entity* actor, int32_t x, int32_t y, int32_t facing, Entity* reference);
+  // The actor's move order carried out one world step at a time, for at most maxSteps logic
+  // steps: an actor that cannot make the move (a wall, a counter, a floor out of reach) is then
+  // put at the place, facing that way, instead of holding the scene for ever.
+  void MoveActorWithin(int32_t command, Entity& actor, int32_t x, int32_t y, int32_t facing, int32_t maxSteps);
   void StepActorCommand(ActorCommandSlot* slot);
 
   // Script primitives; each sets the wait state it names (see the scene conventions).

@@ -10,6 +10,8 @@
 namespace {
 
 constexpr int32_t kArrival = 160;  // 16 pixels on each axis, on the box corner
+// A wait of n frames ends in its n-th step before the world moves: two frames are one step of it.
+constexpr int32_t kOneWorldStep = 2;
 
 int32_t* Commands(Entity* e) { return e->isActor ? static_cast<Actor*>(e)->commands : nullptr; }
 
@@ -29,6 +31,26 @@ void EventRunner::QueueActorMove(int32_t command, Entity* actor, int32_t x, int3
     break;
   }
   waitState = WaitState::kActors;
+}
+
+void EventRunner::MoveActorWithin(int32_t command, Entity& actor, int32_t x, int32_t y, int32_t facing,
+                                  int32_t maxSteps) {
+  QueueActorMove(command, &actor, x, y, facing, nullptr);
+  auto order = [&]() -> ActorCommandSlot* {
+    for (ActorCommandSlot& s : actorCommands)
+      if (s.command != 0 && s.actor == &actor) return &s;
+    return nullptr;
+  };
+  for (int32_t step = 0; step < maxSteps && order(); ++step) {
+    WaitFrames(kOneWorldStep);
+    RunFrames();
+  }
+  if (ActorCommandSlot* s = order()) {
+    s->command = 0;
+    actor.ClearCommands();
+    actor.vx = actor.vy = 0;
+    actor.Relocate(x, y, facing, 0);
+  }
 }
 
 void EventRunner::QueueActorCommand(int32_t command, Entity* actor) {

@@ -18,6 +18,7 @@
 namespace {
 constexpr int32_t kCounterReach = 240;  // 24 pixels between her front and the keeper
 constexpr int32_t kBedOffset = 400;
+constexpr int32_t kWalkSteps = 600;  // far more than any inn's floor takes her to cross
 constexpr int32_t kInnTuneSlot = 18;
 constexpr int32_t kItemJingleSlot = 9;
 constexpr int32_t kFallAsleepSteps = 200, kDarkSteps = 100;
@@ -53,9 +54,9 @@ int32_t Inn::RunNight(int32_t price, int32_t x) {
   r.cameraMode = CAMERA_FOLLOW_HEROINE;
   r.ShowMessageWindow(nullptr);
 
-  // To the bed; her companions follow.
-  r.QueueActorMove(CMD_WALK_TO, heroine, x + kBedOffset, floorY, 0, nullptr);
-  r.RunFrames();
+  // To the bed; her companions follow. A walk she cannot finish (a counter or a wall in her way)
+  // ends with her put in the bed, so that the night always comes.
+  r.MoveActorWithin(CMD_WALK_TO, *heroine, x + kBedOffset, floorY, 0, kWalkSteps);
   r.RegroupCompanions();
 
   MidiTrack* tune = gg.g_MusicSlots[kInnTuneSlot];
@@ -91,8 +92,7 @@ int32_t Inn::RunNight(int32_t price, int32_t x) {
   // Back to the counter.
   r.ShowMessageWindow(nullptr);
   r.cameraMode = CAMERA_FOLLOW_HEROINE;
-  r.QueueActorMove(CMD_WALK_TO, heroine, homeX, floorY, 1, nullptr);
-  r.RunFrames();
+  r.MoveActorWithin(CMD_WALK_TO, *heroine, homeX, floorY, 1, kWalkSteps);
   r.RegroupCompanions();
 
   if (keeper) {

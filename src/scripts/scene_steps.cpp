@@ -5,7 +5,6 @@
 
 #include "actors/character.h"
 #include "actors/player.h"
-#include "scene/actor_command_slot.h"
 #include "scene/event_runner.h"
 #include "scripts/story_flags.h"
 #include "scripts/talk_lines.h"
@@ -89,20 +88,7 @@ void KeepInRoom(const Entity& actor, int32_t& x, int32_t& y) {
 
 void MoveInto(EventRunner& runner, int32_t command, Entity& actor, int32_t x, int32_t y, int32_t facing) {
   KeepInRoom(actor, x, y);
-  runner.QueueActorMove(command, &actor, x, y, facing, nullptr);
-  auto slot = [&]() -> ActorCommandSlot* {
-    for (ActorCommandSlot& s : runner.actorCommands)
-      if (s.command != 0 && s.actor == &actor) return &s;
-    return nullptr;
-  };
-  // Step by step, so that an actor that cannot make the move does not hold the scene for ever.
-  for (int32_t step = 0; step < kMoveIntoSteps && slot(); ++step) StepWorldOnce(runner);
-  if (ActorCommandSlot* s = slot()) {
-    s->command = 0;
-    actor.ClearCommands();
-    actor.vx = actor.vy = 0;
-    actor.Relocate(x, y, facing, 0);
-  }
+  runner.MoveActorWithin(command, actor, x, y, facing, kMoveIntoSteps);
 }
 
 Character* SetUpBoss(EventRunner& runner, int32_t kind, int32_t x, int32_t y) {

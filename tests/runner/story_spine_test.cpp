@@ -24,8 +24,38 @@ TEST_P(StorySpine, MovesTheStoryOn) {
 
 const std::string kReported = "--flag 10=3 --flag 11=3 --flag 12=3 ";
 
+// A night at each inn, asked for from its customer's spot left of the counter (the sprite corner
+// --at takes lies 18 pixels left of her box): the inn tune plays, the talk ends, a gold coin is
+// taken and the hearts are full.
+struct InnStay {
+  const char* name;
+  const char* place;  // the area, its story state, her hearts and her spot
+  int32_t keeperId, moneyAfter;
+};
+
+constexpr InnStay kInnStays[] = {
+    {"InnNight", "--area 900107 --flag 1=1 --hp 3 --at 3380,3520,1", 1071, 50},
+    {"HotSpringInnNight", "--area 30205 --hp 2 --at 4320,3520,1", 2501, 50},
+    {"GnomeInnNight", "--area 40305 --hp 2 --at 4320,3520,1", 40307, 50},
+    {"LakeInnNight", "--area 50303 --hp 2 --at 4320,3520,1", 50333, 50},
+    // The goblins' welcome runs first and leaves her 20 richer.
+    {"GoblinsInnNight", "--area 50502 --hp 2 --at 12960,2560,1", 50503, 70},
+};
+
+void AddInnStays(std::vector<StoryCase>& cases) {
+  for (const InnStay& inn : kInnStays) {
+    const std::string keeper = std::to_string(inn.keeperId);
+    cases.push_back({inn.name,
+                     std::string(inn.place) + " --money 150 --examine " + keeper +
+                         "@30000 --auto-advance --choose 1 --ms 150000",
+                     {"\"scene\": 5, \"id\": " + keeper, "\"chosen\": 1", "\"music\": 18", "\"scene_end\": 5"},
+                     {},
+                     {"\"money\": " + std::to_string(inn.moneyAfter), "\"hp\": 5"}});
+  }
+}
+
 std::vector<StoryCase> SpineCases() {
-  return {
+  std::vector<StoryCase> cases = {
       // The wind hill cleared: the report with the wind spirit, then the counsel opens the lake.
       {"WindReportOpensTheLake", "--area 900101 --flag 10=2 --spirits wind --auto-advance --ms 90000",
        {"\"flag\": 10, \"from\": 2, \"to\": 3", "\"flag\": 11, \"from\": 0, \"to\": 1"}, {}, {}},
@@ -71,10 +101,9 @@ std::vector<StoryCase> SpineCases() {
       {"LakeAltarOpensTheFarDoor", "--area 50300 --flag 282=4 --spirits wind --examine 50306 --auto-advance --ms 90000",
        {"\"notice\": \"" + Utf8(texts::gimmicks::DOOR_OPENED_FAR) + "\"", "\"flag\": 282, \"from\": 4, \"to\": 5"}, {},
        {}},
-      // The inn of the home town: a night's stay takes a gold coin.
-      {"InnNight", "--area 900107 --flag 1=1 --money 150 --hp 3 --at 3540,3600,1 --examine 1071 --auto-advance --choose 1 --ms 90000",
-       {"\"scene\": 5, \"id\": 1071", "\"chosen\": 1"}, {}, {"\"money\": 50"}},
   };
+  AddInnStays(cases);
+  return cases;
 }
 
 INSTANTIATE_TEST_SUITE_P(DefaultContent, StorySpine, ::testing::ValuesIn(SpineCases()),

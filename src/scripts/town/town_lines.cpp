@@ -29,26 +29,7 @@ void MarkAfterWindow(EventRunner& runner, Entity* entity, int32_t mark) {
 }
 
 void WalkHeroineTo(EventRunner& runner, int32_t x, int32_t y, int32_t facing) {
-  Player* heroine = GetPlayer();
-  if (!heroine) return;
-  runner.QueueActorMove(CMD_WALK_TO, heroine, x, y, facing, nullptr);
-  auto walking = [&] {
-    for (const ActorCommandSlot& s : runner.actorCommands)
-      if (s.command != 0 && s.actor == heroine) return true;
-    return false;
-  };
-  // A wait of n steps ends as its n-th step begins, before the world and the orders move: each
-  // wait of two lets one step of both run.
-  for (int32_t step = 0; step < kWalkSteps && walking(); ++step) {
-    runner.WaitFrames(2);
-    runner.RunFrames();
-  }
-  if (!walking()) return;
-  for (ActorCommandSlot& s : runner.actorCommands)
-    if (s.actor == heroine) s.command = 0;
-  heroine->ClearCommands();
-  heroine->vx = heroine->vy = 0;
-  heroine->Relocate(x, y, facing, 0);
+  if (Player* heroine = GetPlayer()) runner.MoveActorWithin(CMD_WALK_TO, *heroine, x, y, facing, kWalkSteps);
 }
 
 void RaiseCounter(EventRunner& runner, int32_t flag, int32_t limit, bool wraps) {

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "cell_blocks.h"
+#include "placement_points.h"
 #include "platform/formats/map_format.h"
 #include "platform/sys/resources.h"
 #include "shell/catalogue_table.h"
@@ -264,20 +265,23 @@ TEST_F(VillageMaps, InnKeepersStandBehindTheirCounters) {
       {40305, 40307, 14, 3520},
       {50303, 50333, 14, 2880},
   };
-  constexpr int32_t kHeroineWidth = 280, kKeeperWidth = 240, kCellTenths = 320;
+  constexpr int32_t kHeroineWidth = 280, kKeeperWidth = 240, kCellTenths = 320, kTownCellPx = 64;
   for (const Inn& inn : inns) {
     SCOPED_TRACE(inn.areaId);
     const MapResource* m = Map(inn.areaId);
     const MapPlacement* keeper = Find(inn.areaId, inn.keeperId);
     ASSERT_NE(m, nullptr);
     ASSERT_NE(keeper, nullptr);
-    // The game stands a placed keeper's box (24 pixels wide) centred on the placement's x, on
-    // the floor below it; the heroine at the spot stands centred on her cell.
-    const int32_t keeperLeft = keeper->x * 10 - kKeeperWidth / 2;
-    const uint32_t keeperCol = static_cast<uint32_t>(keeper->x / 32), row = 12;
+    // The placement is the corner of the keeper's 64-pixel sprite cell: the game stands his box
+    // (24 pixels wide) a hot spot away from it, centred in the cell. The heroine at the spot
+    // stands centred on her cell.
+    const int32_t keeperLeft = keeper->x * 10 - mapc::HotSpot(kKeeperWidth, 0, 0, kTownCellPx, 0, 0).x * 10;
+    const uint32_t keeperCol = static_cast<uint32_t>((keeperLeft + kKeeperWidth / 2) / kCellTenths), row = 12;
     const int32_t spotRight = inn.spotCol * kCellTenths + kCellTenths / 2 + kHeroineWidth / 2;
-    EXPECT_GE(keeperLeft - spotRight, 240);
-    EXPECT_LT(keeperLeft - spotRight, 480);
+    EXPECT_GE(keeperLeft - spotRight, 240) << "not at the counter";
+    EXPECT_LT(keeperLeft - spotRight, 480) << "within the examine band";
+    for (int32_t c = keeperLeft / kCellTenths; c * kCellTenths < keeperLeft + kKeeperWidth; ++c)
+      EXPECT_NE(m->Cell(static_cast<uint32_t>(c), row, 0).kind, 100u) << "he stands clear of the counter";
     bool counter = false;
     for (uint32_t c = static_cast<uint32_t>(inn.spotCol) + 1; c < keeperCol; ++c)
       counter |= Block(m->Cell(c, row, 0).kind) == 1;

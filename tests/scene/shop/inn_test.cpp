@@ -95,6 +95,32 @@ TEST_F(InnTest, ANightRestoresTheHeartsAndTakesThePrice) {
   EXPECT_EQ(heroine->State(), HeroineState::kNormal);
 }
 
+// A counter two cells high stands between her and her bed: she cannot walk there, but the night
+// comes all the same, with her put in her bed and back at the counter afterwards.
+TEST_F(InnTest, AWalkBlockedOnTheWayToBedDoesNotHoldTheNightForEver) {
+  constexpr int32_t kCounterColumn = 15;
+  for (int32_t row : {kFloorRow - 2, kFloorRow - 1}) gg.g_MapGrid[kCounterColumn][row][0].block = 1;
+  host->SetPassHook([this](uint32_t now) {
+    if (now < start + 120000) return;
+    ADD_FAILURE() << "the night did not end";
+    std::_Exit(1);
+  });
+  heroine->x = keeper->x - heroine->width - 100;
+  const int32_t homeX = heroine->x;
+  ASSERT_GT(homeX, (kCounterColumn + 1) * 320);
+  gg.g_Progress.hp = 1;
+  gg.g_Progress.money = 3000;
+  EXPECT_EQ(KeeperInn().RunNight(1000, 2400), 0);
+  host->SetPassHook(nullptr);
+  EXPECT_EQ(leftmost, 2800) << "put in her bed at x + 400";
+  EXPECT_TRUE(asleep);
+  EXPECT_EQ(gg.g_Progress.hp, gg.g_Progress.hpMax);
+  EXPECT_EQ(gg.g_Progress.money, 2000);
+  EXPECT_EQ(heroine->x, homeX) << "and put back at the counter, the way back being blocked too";
+  EXPECT_EQ(heroine->y + heroine->height, keeper->y + keeper->height);
+  EXPECT_EQ(heroine->facing, 1);
+}
+
 TEST_F(InnTest, ANightNobodyPaidForLeavesThePurseEmptyNotNegative) {
   gg.g_Progress.hp = 2;
   gg.g_Progress.money = 300;

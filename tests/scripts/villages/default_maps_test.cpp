@@ -3,9 +3,15 @@
 // map's own sealing stone breakable.
 #include "default_map_fixture.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "actors/character.h"
 #include "scene/inn.h"
 #include "scene/scene_kinds.h"
+#include "scene/window_display.h"
+#include "shell/player_commands.h"
+#include "shell/sheet_resources.h"
 #include "texts/gnome_village.h"
 #include "texts/sealed_cave.h"
 #include "world/entity_list.h"
@@ -75,15 +81,38 @@ TEST_F(DefaultMapTalkTest, TheEldersMeetingInHisHall) {
   EXPECT_EQ(said.size(), 16u);
 }
 
-// Every inn of the villages: from the customer's spot left of the counter the heroine is not at
-// the counter, she stays the night in her bed on that floor and comes back, with full hearts and
-// one gold coin less.
-TEST_F(DefaultMapTalkTest, EachInnsNightFromItsCustomersSpot) {
+// The map's people stand where the game stands them only with their sprite sheets loaded: a
+// box narrower than its sprite cell lies centred in the cell whose corner the map places.
+class DefaultMapsAsDrawn : public WithWindowDisplay<DefaultMapTalkTest> {
+ protected:
+  void SetUp() override {
+    WithWindowDisplay::SetUp();
+    CreateSheetResources();
+  }
+  void TearDown() override {
+    FreeSheetResources();  // while the display that owns the loaded sheets is still there
+    WithWindowDisplay::TearDown();
+  }
+  void OnWorldStep() override {
+    DefaultMapTalkTest::OnWorldStep();
+    if (heroine) leftmost = std::min(leftmost, heroine->x);
+  }
+  int32_t leftmost = 1 << 30;
+};
+
+// Every inn of the villages: from the customer's spot left of the counter the heroine reaches the
+// keeper with the examine key and is not at the counter; she walks to her bed on that floor,
+// sleeps and comes back with full hearts and one gold coin less.
+TEST_F(DefaultMapsAsDrawn, EachInnsNightFromItsCustomersSpot) {
   struct InnPlace {
     int32_t areaId, keeperId, spotCol;
     int32_t keeperX;  // where the area's entry puts him, 0 where he stays as placed
+    int32_t bedX;     // where she sleeps: the night's place + 400
   };
-  const InnPlace inns[] = {{30205, 2501, 14, 0}, {40305, 40307, 14, 0}, {50303, 50333, 14, 0}, {50502, 50503, 41, 13660}};
+  const InnPlace inns[] = {{30205, 2501, 14, 0, 2000},
+                           {40305, 40307, 14, 0, 3920},
+                           {50303, 50333, 14, 0, 3280},
+                           {50502, 50503, 41, 13660, 9360}};
   for (const InnPlace& inn : inns) {
     SCOPED_TRACE(inn.areaId);
     if (loaded) loaded->Unload();
@@ -98,6 +127,7 @@ TEST_F(DefaultMapTalkTest, EachInnsNightFromItsCustomersSpot) {
     heroine->x = inn.spotCol * 320 + 160 - heroine->width / 2;
     heroine->y = keeper->y + keeper->height - heroine->height - 320;
     heroine->vx = heroine->vy = 0;
+    heroine->facing = 1;
     // She lands on the floor left of the counter.
     Run(kOneSecond);
     ASSERT_EQ(heroine->y + heroine->height, keeper->y + keeper->height) << "her floor is his";
@@ -106,10 +136,14 @@ TEST_F(DefaultMapTalkTest, EachInnsNightFromItsCustomersSpot) {
     gg.g_Progress.money = 150;
     gg.g_Progress.hp = 1;
     answers = {1};
-    EXPECT_EQ(Examine(inn.keeperId), 0);
+    leftmost = 1 << 30;
+    // The examine key, as the play loop hands it on: she reaches him from here.
+    said.clear();
+    ASSERT_EQ(play::TryExamine(*heroine, *keeper), 1) << "the keeper within the examine band";
     EXPECT_TRUE(answers.empty()) << "she was asked to stay";
     EXPECT_EQ(gg.g_Progress.money, 50);
     EXPECT_EQ(gg.g_Progress.hp, gg.g_Progress.hpMax);
+    EXPECT_LT(std::abs(leftmost - inn.bedX), 200) << "she went to her bed";
     EXPECT_NEAR(heroine->x, spotX, 200) << "back at the counter";
   }
 }
