@@ -75,6 +75,11 @@ inline constexpr int kSign = 22;        // the inn's board
 inline constexpr int kChimney = 23;
 inline constexpr int kRoofLeft = 24;    // then the roof body, the right slope and the eaves
 inline constexpr int kRoofStride = 4;   // a red roof at 24-27, a slate roof at 28-31
+// The villages' boarded fronts in the order wall, window, flower window, door top, door
+// bottom, foot, board: pale boards (the lake village) at 32-38, dark ones (the hot-spring
+// village) at 40-46.
+inline constexpr int kBoardsFirst = 32;
+inline constexpr int kBoardsStride = 8;
 }  // namespace front
 
 }  // namespace art::tiles
