@@ -443,6 +443,7 @@ constexpr TownTarget kTownTargets[] = {
     {1401, 900104, kAdult, "vez\x82\xcc\x82\xa8\x95\x83\x82\xb3\x82\xf1"},
     {1402, 900104, kAdult, "vez\x82\xcc\x82\xa8\x95\xea\x82\xb3\x82\xf1"},
     {1403, 900104, kChild, "vez"},    {1404, 900104, kBookshelf, nullptr},
+    {8051, 900101, kBookshelf, nullptr},  // the teacher's books of magic
 };
 
 const MapPlacement* PlacedWithId(const MapResource& m, int32_t id, uint32_t kind) {

@@ -76,11 +76,11 @@ inline constexpr BitmapSpec kBitmapSpecs[] = {
     {502, 8, false, 64, 128, 10, 0, 0, false, {{{0, 9}}}},
     {505, 8, false, 64, 64, 1, 0, 0, false, {{{0, 0}}}},  // cell 0 tiles the cave backdrop
     {507, 8, false, 64, 96, 1, 0, 0, false, {}},
-    {508, 8, false, 32, 32, 32, 0, 0, false, {{{0, 2}, {16, 31}}}},
+    {508, 8, false, 32, 32, 47, 0, 0, false, {{{0, 2}, {16, 38}, {40, 46}}}},
     {509, 8, false, 32, 32, 16, 0, 0, false, {{{0, 15}}}},
     {510, 8, false, 32, 32, 1, 0, 0, false, {}},
     {512, 8, false, 64, 96, 1, 0, 0, false, {}},
-    {513, 8, false, 64, 64, 1, 0, 0, false, {}},
+    {513, 8, false, 64, 64, 22, 0, 0, false, {{{16, 21}}}},
     {514, 8, false, 32, 32, 19, 0, 0, false, {{{0, 4}, {6, 18}}}},  // track pieces 240-258
     {515, 8, false, 64, 96, 1, 0, 0, false, {}},
     {516, 8, false, 64, 64, 1, 0, 0, false, {}},

@@ -75,6 +75,25 @@ inline constexpr int kSign = 22;        // the inn's board
 inline constexpr int kChimney = 23;
 inline constexpr int kRoofLeft = 24;    // then the roof body, the right slope and the eaves
 inline constexpr int kRoofStride = 4;   // a red roof at 24-27, a slate roof at 28-31
+// The villages' boarded fronts in the order wall, window, flower window, door top, door
+// bottom, foot, board: pale boards (the lake village) at 32-38, dark ones (the hot-spring
+// village) at 40-46.
+inline constexpr int kBoardsFirst = 32;
+inline constexpr int kBoardsStride = 8;
 }  // namespace front
+
+// The gnome village's fronts: S3 of the cave kinds (513, keyed 64 x 64), cells 16 and on, kind
+// 168 with the cell as param, put every other cell (each piece covers 2 x 2 cells). A house five
+// cells wide with its door exit at x + 2 on floor row f: the window wall and the door (its left
+// half over the exit) at row f - 2, columns x and x + 2, the end at x + 4; above them the upper
+// wall at f - 4 and the ridge at f - 6, the ends again at x + 4.
+namespace gnome {
+inline constexpr int kWindowWall = 16;
+inline constexpr int kDoor = 17;       // the door in its left half, a lantern in its right
+inline constexpr int kEnd = 18;        // the house's right edge: its left half only
+inline constexpr int kUpperWall = 19;
+inline constexpr int kRidge = 20;      // the beam under the rock above
+inline constexpr int kRidgeEnd = 21;
+}  // namespace gnome
 
 }  // namespace art::tiles

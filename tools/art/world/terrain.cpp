@@ -314,7 +314,7 @@ void DrawTerrain(BitmapSet& out) {
     return s;
   }());
   AddCanvas(out, 512, WaterSheet(64, 96, cave, 10));
-  AddCanvas(out, 513, LargeSheet(64, 64, 16, cave, false, 11));
+  AddCanvas(out, 513, WithGnomeFronts(LargeSheet(64, 64, 16, cave, false, 11)));
   AddCanvas(out, 518, DeepLiquidSheet(cave, 12));
 
   Canvas mineGround = GroundSheet(mine);

@@ -12,7 +12,22 @@ using namespace pal;
 namespace front = tiles::front;
 
 
-void FrontWall(Canvas& c) {
+// The wall a front is made of: the town's white plaster in a timber frame, or the villages'
+// boards (light for the lake village, dark for the hot-spring village).
+enum class Facing {
+  kPlaster,     // white plaster, timber frame
+  kLightBoards, // pale boards on posts
+  kDarkBoards,  // dark boards on posts
+};
+
+void FrontWall(Canvas& c, Facing f = Facing::kPlaster) {
+  if (f != Facing::kPlaster) {
+    const Ramp boards = f == Facing::kLightBoards ? kWood : kDarkWood;
+    Planks(c, 0, 0, 32, 32, 8, boards, kOutlineBrown, 75);
+    c.Rect(0, 0, 3, 32, kDarkWood[2]);
+    c.Rect(0, 0, 1, 32, kDarkWood[1]);
+    return;
+  }
   c.Rect(0, 0, 32, 32, kWhiteCloth[1]);
   for (int y = 2; y < 32; ++y)
     for (int x = 3; x < 29; ++x)
@@ -23,8 +38,8 @@ void FrontWall(Canvas& c) {
   c.Rect(0, 0, 32, 2, kDarkWood[1]);
 }
 
-void FrontWindow(Canvas& c, bool flowers) {
-  FrontWall(c);
+void FrontWindow(Canvas& c, bool flowers, Facing f = Facing::kPlaster) {
+  FrontWall(c, f);
   c.Rect(7, 5, 18, 18, kDarkWood[2]);
   c.RectShaded(9, 7, 14, 14, kSky, 2, 6);
   c.Rect(9, 7, 3, 3, kSky[0]);
@@ -37,8 +52,8 @@ void FrontWindow(Canvas& c, bool flowers) {
   }
 }
 
-void FrontDoor(Canvas& c, bool top) {
-  FrontWall(c);
+void FrontDoor(Canvas& c, bool top, Facing f = Facing::kPlaster) {
+  FrontWall(c, f);
   c.Rect(5, top ? 4 : 0, 22, top ? 28 : 32, kDarkWood[2]);
   c.RectShaded(8, top ? 7 : 0, 16, top ? 25 : 32, kWood, 1, 3);
   for (int px = 11; px < 24; px += 4) c.Rect(px, top ? 7 : 0, 1, top ? 25 : 32, kWood[3]);
@@ -80,16 +95,16 @@ void Chimney(Canvas& c) {
   c.Rect(6, 2, 20, 1, kGrey[10]);
 }
 
-void Sign(Canvas& c) {
-  FrontWall(c);
+void Sign(Canvas& c, Facing f = Facing::kPlaster) {
+  FrontWall(c, f);
   c.Rect(3, 4, 26, 14, kWood[1]);
   c.RectOutline(3, 4, 26, 14, kDarkWood[2]);
   c.Ellipse(10, 7, 12, 8, kGold[1]);  // a mug: the inn
   c.Rect(20, 8, 3, 5, kGold[2]);
 }
 
-void Plinth(Canvas& c) {
-  FrontWall(c);
+void Plinth(Canvas& c, Facing f = Facing::kPlaster) {
+  FrontWall(c, f);
   Bricks(c, 0, 20, 32, 12, 16, 6, kSlate, kGrey[24], 74);
 }
 
@@ -110,6 +125,18 @@ void AddFronts(SheetBuilder& b) {
     Roof(b.Cell(base + 2), false, true, roofs[k]);
     Eaves(b.Cell(base + 3), roofs[k]);
   }
+  // The villages' boarded fronts, one set each: wall, window, flower window, door, foot, board.
+  const Facing boards[2] = {Facing::kLightBoards, Facing::kDarkBoards};
+  for (int k = 0; k < 2; ++k) {
+    const int base = front::kBoardsFirst + k * front::kBoardsStride;
+    FrontWall(b.Cell(base), boards[k]);
+    FrontWindow(b.Cell(base + 1), false, boards[k]);
+    FrontWindow(b.Cell(base + 2), true, boards[k]);
+    FrontDoor(b.Cell(base + 3), true, boards[k]);
+    FrontDoor(b.Cell(base + 4), false, boards[k]);
+    Plinth(b.Cell(base + 5), boards[k]);
+    Sign(b.Cell(base + 6), boards[k]);
+  }
 }
 
 }  // namespace
@@ -117,7 +144,7 @@ void AddFronts(SheetBuilder& b) {
 Canvas WithHouseFronts(Canvas smallSheet) {
   SheetBuilder b(32, 32, 8);
   AddFronts(b);
-  Canvas fronts = b.Build(32);
+  Canvas fronts = b.Build(front::kBoardsFirst + 2 * front::kBoardsStride);
   // The first 16 cells (two rows) stay those of the small sheet.
   Canvas out(smallSheet.Width(), fronts.Height());
   out.Blit(smallSheet, 0, 0, false);

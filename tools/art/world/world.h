@@ -22,6 +22,8 @@ void DrawTerrain(BitmapSet& out);
 void DrawInteriors(BitmapSet& out);
 // The small-object sheet of the outdoor kinds with the town's house fronts added after it.
 Canvas WithHouseFronts(Canvas smallSheet);
+// The cave kinds' small-object sheet with the gnome village's house fronts added after it.
+Canvas WithGnomeFronts(Canvas caveSheet);
 void DrawBackgrounds(BitmapSet& out);
 void DrawEffects(BitmapSet& out);
 void DrawInterface(BitmapSet& out);
