@@ -14,6 +14,7 @@
 #include "platform/sys/resources.h"
 #include "runner/gallery.h"
 #include "runner/key_script.h"
+#include "runner/level_report.h"
 #include "runner/png_writer.h"
 #include "runner/placements_dump.h"
 #include "runner/route_run.h"
@@ -169,6 +170,7 @@ int Main(int argc, char** argv) {
   if (options.dumpResource) return DumpResource(options);
   if (options.placements) return PrintPlacements(options.placementsArea);
   if (!options.galleryDir.empty()) return RunGallery(SelfPath(argv[0]), options.galleryDir);
+  if (!options.levelReport.empty()) return WriteLevelReport(options.levelReport, options.routeStates);
 
   // A script file read whole and parsed; its status when it cannot be read or is malformed.
   auto readScript = [](const std::string& file, const char* what, auto parse) -> int {

@@ -40,6 +40,8 @@ void PrintUsage() {
       "                          object (heroine.x >= 3200 and area == 10100); the run ends when\n"
       "                          the route does, with status 1 and the line and the state on\n"
       "                          standard error when a condition fails (run time default 30 min)\n"
+      "  --level-report FILE     the timed groups' figures and map pictures as Markdown; with\n"
+      "  --route-states DIR      the routes' state files (DIR/<group>.json) for their times\n"
       "  --frame MS=FILE.png     the last picture presented at or before MS (repeatable)\n"
       "  --state FILE.json       the game's state when the run time is over\n"
       "  --list-resources        one line per embedded resource: type, id, size\n"
@@ -101,6 +103,9 @@ bool ParseOptions(int argc, char** argv, Options& out) {
       if (!ParseU32(argv[++i], value) || value < 1 || value > 3)
         return Fail(std::string("bad --difficulty ") + argv[i] + " (1, 2 or 3)");
       out.story.difficulty = static_cast<int32_t>(value);
+    } else if (arg == "--level-report" || arg == "--route-states") {
+      if (!need(i, 1)) return false;
+      (arg == "--level-report" ? out.levelReport : out.routeStates) = argv[++i];
     } else if (arg == "--route") {
       if (!need(i, 1)) return false;
       out.routeFile = argv[++i];

@@ -43,6 +43,7 @@ struct Options {
   uint32_t seed = 1;
   std::optional<uint32_t> ms;  // how long to run; default: just past the last frame asked for
   std::string keysFile;
+  std::string levelReport, routeStates;  // --level-report FILE [--route-states DIR]
   std::string routeFile;    // --route: a play script read against the live game
   std::vector<FrameRequest> frames;
   std::string stateFile;

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <string>
 
+#include "actors/character.h"
 #include "actors/player.h"
 #include "platform/formats/demo_format.h"
 #include "platform/sys/files.h"
@@ -27,6 +28,8 @@ namespace {
 const Options* g_options = nullptr;
 
 // The play keys of the state file, read from the running game.
+constexpr int32_t kNoneAhead = 1000000;  // no enemy in front of her
+bool IsStageEnemy(const Character& c) { return c.active && c.kind >= 6200 && c.kind < 6900; }
 constexpr const char* kHeroineKeys[] = {"x", "y", "vx", "vy", "state", "hp", "mp", "facing", "airborne"};
 struct PlayState {
   int32_t area = 0;
@@ -36,6 +39,7 @@ struct PlayState {
   int32_t scene = 0, wait = 0;
   int32_t timer[3] = {};
   int32_t transition[4] = {};
+  int32_t enemyAhead = kNoneAhead;
 };
 
 PlayState Capture() {
@@ -45,6 +49,15 @@ PlayState Capture() {
     s.hasHeroine = true;
     const int32_t values[9] = {p->x, p->y, p->vx, p->vy, p->state, gg.g_Progress.hp, gg.g_Progress.mp, p->facing, p->airborne};
     std::copy(std::begin(values), std::end(values), s.heroine);
+  }
+  if (const Player* p = gg.g_Player) {
+    // The nearest enemy in front of her, centre to centre: what a route jumps at.
+    const int32_t mid = p->x + p->width / 2, dir = p->facing == 1 ? 1 : -1;
+    for (const Character* c : gg.g_CharacterPool)
+      if (c && IsStageEnemy(*c)) {
+        const int32_t dx = (c->x + c->width / 2 - mid) * dir;
+        if (dx > 0 && dx < s.enemyAhead) s.enemyAhead = dx;
+      }
   }
   if (const Camera* c = gg.g_Camera) {
     s.hasCamera = true;
@@ -132,6 +145,10 @@ void RegisterPlayState() {
       json.Int("x", live.camera[0]);
       json.Int("y", live.camera[1]);
     }
+    json.EndObject();
+    json.Key("ahead");
+    json.BeginObject();
+    json.Int("enemy", live.enemyAhead);
     json.EndObject();
     json.Int("scene", live.scene);
     json.Int("wait", live.wait);

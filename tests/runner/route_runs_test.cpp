@@ -84,6 +84,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "--area 10100", 1, "r.route:2: 'until heroine.x > 20000 within 300' not met within 300 ms", -1},
         RouteCase{"RunTimeEndsFirst", "until area == 10100 and heroine.x > 0 within 20000\nwait 60000\n",
                   "--area 10100 --ms 12000", 1, "r.route:2: 'wait 60000' still running when the run time ended", -1},
+        // The first slime stands 14 cells on from her start: the nearest enemy in front of her.
+        RouteCase{"SeesTheEnemyAhead",
+                  "until area == 10100 and steps > 0 within 20000\nexpect ahead.enemy > 4000 and ahead.enemy < 5000\n",
+                  "--area 10100", 0, "", -1},
         RouteCase{"EasyHasMoreHearts", "until area == 10100 and heroine.x > 0 within 20000\nexpect heroine.hp == 5\n",
                   "--area 10100 --difficulty 1", 0, "", -1}),
     [](const auto& info) { return std::string(info.param.name); });

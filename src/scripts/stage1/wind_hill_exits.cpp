@@ -146,7 +146,12 @@ void LeaveKingSlimeRoom(EventRunner& runner) {
   gg.RequestTransition(0, 10400, 0, shell::TransitionKind::kClearStage);
 }
 
+// 10502's door back to 10501 (its exit number 2); every other way out of it ends the chapter.
+constexpr int32_t kHilltopReturnDoor = 2;
+
 void LeaveHilltop(EventRunner& runner) {
+  // Back down the hill by the return door is no end of anything: the way on is the way out.
+  if (gg.g_TransitionRequest.exitNumber == kHilltopReturnDoor) return;
   if (Player* heroine = GetPlayer()) WindMother(runner, *heroine);
   steps::EndChapter(runner, flags::kStageWindHill);
 }

@@ -234,6 +234,26 @@ TEST_F(DefaultMaps, ExitsLeadToAreasAndArrivalsThatExist) {
   }
 }
 
+// Scripted spawns (a boss's minions, items dropped by chests and bosses, a scene's actors) take
+// free slots of the pools: every area leaves eight character and gimmick slots and sixteen item
+// slots of the loader's limits (64, 64, 128) for them.
+TEST_F(DefaultMaps, AreasLeaveRoomForScriptedSpawns) {
+  constexpr int kCharacters = 56, kGimmicks = 56, kItems = 112;
+  for (const AreaRow& a : catalogue::kAreas) {
+    const MapResource* m = Map(a.areaId);
+    ASSERT_NE(m, nullptr) << a.areaId;
+    int characters = 0, gimmicks = 0, items = 0;
+    for (const MapPlacement& p : m->placements) {
+      characters += fmt::FamilyOf(p.kind) == fmt::PlacementFamily::Character;
+      gimmicks += fmt::FamilyOf(p.kind) == fmt::PlacementFamily::Gimmick;
+      items += fmt::FamilyOf(p.kind) == fmt::PlacementFamily::Item;
+    }
+    EXPECT_LE(characters, kCharacters) << a.areaId;
+    EXPECT_LE(gimmicks, kGimmicks) << a.areaId;
+    EXPECT_LE(items, kItems) << a.areaId;
+  }
+}
+
 TEST_F(DefaultMaps, TimedAreasRunRightToTheirExit) {
   for (const AreaRow& a : catalogue::kAreas) {
     if (!catalogue::GroupOf(a).timed || kBossRooms.count(a.areaId)) continue;

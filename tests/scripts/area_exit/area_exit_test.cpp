@@ -79,6 +79,8 @@ TEST_F(AreaExitTableTest, WhatLeavingEachAreaDoesWithTheRequest) {
       {"king slime beaten: the wind child joins", 10301, kBossDown, {}, {}, {0, 10400, 0, 2}, {}, {kWind}, 0},
       {"top of the wind hill: chapter one ends", 10502, kOuter, {{1, 1}, {10, 1}}, {kWind}, {0, 900101, 0, 2},
        {{1, 2}, {10, 2}}, {kWind}, 0},
+      {"top of the wind hill: back down by the return door", 10502, {2, 10501, 3, 1}, {{1, 1}, {10, 1}}, {kWind},
+       {2, 10501, 3, 1}, {{1, 1}, {10, 1}}, {kWind}, 0},
       {"cold wind at the lake's way in", 20101, kOnward, {}, {kWind}, kOnward, {{221, 1}}, {}, 0},
       {"the remark plays once", 20603, kOnward, {{221, 1}}, {}, kOnward, {{221, 1}}, {}, 0},
       {"not by the outer exit", 20101, kDoor, {}, {}, kDoor, {{221, 0}}, {}, 0},

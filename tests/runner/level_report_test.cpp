@@ -1,0 +1,41 @@
+// The level report as the real program writes it: a row per timed group with its areas and
+// figures, the route's time and money read from a state file named after the group, and a
+// picture link per area.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "headless_output.h"
+#include "shell/catalogue_table.h"
+#include "temp_folder.h"
+
+namespace {
+
+TEST(LevelReport, RowPerTimedGroupWithItsRoute) {
+  const auto dir = MakeTempFolder("tesari_level_report");
+  std::filesystem::create_directories(dir / "states");
+  // 1000 steps of 9 ms and 250 copper coins; a state that is not JSON reads as no route.
+  std::ofstream(dir / "states" / "1-1.json") << "{\"steps\": 1000, \"money\": 250, \"heroine\": {\"x\": 1}}\n";
+  std::ofstream(dir / "states" / "1-2.json") << "{\"steps\": \n";
+  const auto report = dir / "levels.md";
+  const std::string command = std::string("\"") + TESARI_HEADLESS + "\" --level-report \"" + report.string() +
+                              "\" --route-states \"" + (dir / "states").string() + "\"";
+  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  const std::string text = ReadText(report);
+  std::filesystem::remove_all(dir);
+
+  int rows = 0, timed = 0;
+  for (size_t at = text.find("\n| "); at != std::string::npos; at = text.find("\n| ", at + 1)) ++rows;
+  for (const auto& g : catalogue::kGroups) timed += g.timed;
+  EXPECT_EQ(rows, timed + 1) << "a header and a row per timed group\n" << text;  // the separator starts "|-"
+  EXPECT_NE(text.find("| 1-1 | 10100: "), std::string::npos) << text;
+  EXPECT_NE(text.find("(2/2/2)"), std::string::npos) << "the slime's hit points";
+  EXPECT_NE(text.find("| 162.0 s | 9.0 s, 250 copper |"), std::string::npos) << text;
+  EXPECT_NE(text.find("| 162.0 s | no route |"), std::string::npos) << text;
+  EXPECT_NE(text.find("![10301](levels/area_10301.png)"), std::string::npos);
+  EXPECT_EQ(text.find("area_900100"), std::string::npos) << "the town is not timed";
+}
+
+}  // namespace
