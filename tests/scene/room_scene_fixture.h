@@ -86,12 +86,6 @@ class RoomSceneTest : public SceneHostTest {
     }
   }
 
-  void Tap(uint32_t key) {
-    const uint32_t now = host->Time().TickMs();
-    host->ScheduleInput({{sys::ScriptedInput::Key, now + 2, key, true, 0},
-                         {sys::ScriptedInput::Key, now + 22, key, false, 0}});
-    busyUntil = Elapsed() + 60;
-  }
 
   struct Row {
     int32_t value;
@@ -113,6 +107,5 @@ class RoomSceneTest : public SceneHostTest {
   std::deque<int32_t> answers;  // the value to choose in each menu, in order
   std::vector<std::vector<Row>> menus;
   std::vector<Line> said;
-  uint32_t busyUntil = 0;
   int downs = 0;
 };

@@ -100,6 +100,14 @@ class SceneHostTest : public ::testing::Test {
     host->ScheduleInput(in);
   }
   uint32_t Elapsed() const { return host->Time().TickMs() - start; }
+  // A key tapped now (down in 2 ms, up 20 ms later); the fixtures that answer windows and menus
+  // by themselves wait busyUntil before their next answer.
+  void Tap(uint32_t key) {
+    const uint32_t now = host->Time().TickMs();
+    host->ScheduleInput({{sys::ScriptedInput::Key, now + 2, key, true, 0},
+                         {sys::ScriptedInput::Key, now + 22, key, false, 0}});
+    busyUntil = Elapsed() + 60;
+  }
 
   // A text as its glyph cells hold it.
   static std::string CellText(const GlyphText& t) {
@@ -123,5 +131,6 @@ class SceneHostTest : public ::testing::Test {
   std::unique_ptr<Area> area = std::make_unique<Area>();
   std::optional<SceneGlobals> globals;
   uint32_t start = 0;
+  uint32_t busyUntil = 0;
   int32_t steps = 0;
 };

@@ -96,12 +96,6 @@ class DefaultMapTalkTest : public SceneHostTest {
       Tap(input::kKeyEnter);
     }
   }
-  void Tap(uint32_t key) {
-    const uint32_t now = host->Time().TickMs();
-    host->ScheduleInput({{sys::ScriptedInput::Key, now + 2, key, true, 0},
-                         {sys::ScriptedInput::Key, now + 22, key, false, 0}});
-    busyUntil = Elapsed() + 60;
-  }
 
   int32_t Examine(int32_t id) {
     said.clear();
@@ -115,5 +109,4 @@ class DefaultMapTalkTest : public SceneHostTest {
   std::vector<std::string> said;
   std::vector<int32_t> answers;  // the value to choose in each menu, in order
   int downs = 0;
-  uint32_t busyUntil = 0;
 };
