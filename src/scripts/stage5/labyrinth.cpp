@@ -18,8 +18,8 @@ namespace {
 constexpr int32_t kInnGoblins[3] = {50501, 50502, 50503};
 constexpr int32_t kTalkTune = 14;
 constexpr int16_t kNightSteps = 100;
-// Goblin 3 keeps the inn's counter.
-constexpr int32_t kCounterX = 13660, kCounterY = 2560;
+// Goblin 3 keeps the inn's counter, standing on the inn's raised floor (its top at y 3200).
+constexpr int32_t kCounterX = 13660, kInnFloorY = 3200;
 }  // namespace
 
 void GoblinInn(EventRunner& runner) {
@@ -38,7 +38,7 @@ void GoblinInn(EventRunner& runner) {
   talk::CloseWindow(runner);
   runner.FadeOutToGrey(0, kNightSteps, 0);
   runner.RunFrames();
-  if (Character* keeper = g[2]) keeper->Relocate(kCounterX, kCounterY, keeper->facing, 0);
+  if (Character* keeper = g[2]) keeper->Relocate(kCounterX, kInnFloorY - keeper->height, keeper->facing, 0);
   runner.FadeInFromGrey(0, kNightSteps, 0);
   runner.RunFrames();
   cast::EndTune(kTalkTune);

@@ -11,3 +11,6 @@ inline int Block(uint32_t kind) {
     default: return 0;
   }
 }
+
+// The cells the earth spirit breaks (kind 110, the brown blocks of one hit, and 111 of two).
+inline bool Breakable(uint32_t kind) { return kind == 110 || kind == 111; }

@@ -104,6 +104,20 @@ bool RunsRightTo(const MapResource& m, int startCol, int ground, int targetCol, 
   return gap == 0;
 }
 
+// From the sealed pit of stage 4 on she owns the earth spirit, who breaks the breakable blocks:
+// there the run may go through them.
+bool EarthSpiritOwned(int32_t areaId) { return areaId >= 40406 && areaId < 60000; }
+
+// The map as she finds it once the spirit has broken every breakable block of both layers.
+MapResource WithBlocksBroken(const MapResource& m) {
+  MapResource broken = m;
+  for (uint32_t c = 0; c < broken.cols; ++c)
+    for (uint32_t r = 0; r < broken.rows; ++r)
+      for (uint32_t layer = 0; layer < 2; ++layer)
+        if (Breakable(broken.Cell(c, r, layer).kind)) broken.Cell(c, r, layer) = fmt::MapCell{};
+  return broken;
+}
+
 class DefaultMaps : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -282,13 +296,71 @@ TEST_F(DefaultMaps, TimedAreasRunRightToTheirExit) {
     EXPECT_GE(enemies, 2) << a.areaId;
     const mapc::Point startCell = mapc::StartCell({start->x, start->y});
     const int startCol = startCell.x;
-    const int ground = LandingRow(*m, startCol, startCell.y);
-    const CellSet shut = ShutDoorCells(*m);
+    const MapResource run = EarthSpiritOwned(a.areaId) ? WithBlocksBroken(*m) : *m;
+    const int ground = LandingRow(run, startCol, startCell.y);
+    const CellSet shut = ShutDoorCells(run);
     int obstacles = 0;
-    EXPECT_TRUE(RunsRightTo(*m, startCol, ground, onward->x / kCell, &obstacles, &shut))
+    EXPECT_TRUE(RunsRightTo(run, startCol, ground, onward->x / kCell, &obstacles, &shut))
         << a.areaId << ": the exit cannot be reached by running right and jumping";
     EXPECT_GT(obstacles, 0) << a.areaId << ": nothing to jump over";
   }
+}
+
+// The sealed temple's dead end: the low passage is walled up, and the only way on is up through
+// brown breakable blocks, which the earth spirit (hers by then) breaks.
+TEST_F(DefaultMaps, TheTemplesDeadEndIsLeftUpThroughBrownBlocks) {
+  const MapResource* m = Map(40502);
+  ASSERT_NE(m, nullptr);
+  ASSERT_TRUE(EarthSpiritOwned(40502));
+  const MapPlacement* start = nullptr;
+  const MapPlacement* onward = nullptr;
+  for (const MapPlacement& p : m->placements) {
+    if (p.kind == fmt::kStartKind) start = &p;
+    if (TakenOnTouch(p) && p.x / kCell == static_cast<int>(m->cols) - 1) onward = &p;
+  }
+  ASSERT_NE(start, nullptr);
+  ASSERT_NE(onward, nullptr);
+  const mapc::Point startCell = mapc::StartCell({start->x, start->y});
+  auto runs = [&](const MapResource& map) {
+    int obstacles = 0;
+    const CellSet shut = ShutDoorCells(map);
+    return RunsRightTo(map, startCell.x, LandingRow(map, startCell.x, startCell.y), onward->x / kCell, &obstacles,
+                       &shut);
+  };
+  EXPECT_FALSE(runs(*m)) << "a true dead end while the blocks stand";
+  EXPECT_TRUE(runs(WithBlocksBroken(*m))) << "the way on once they are broken";
+  // The blocks are the brown ones of one hit the spirit speaks of, and they lead upward: some stand
+  // right over a floor she can stand on, others higher up the shaft.
+  int brown = 0, overFloor = 0, lowest = -1, highest = static_cast<int>(m->rows);
+  for (uint32_t c = 0; c < m->cols; ++c)
+    for (uint32_t r = 0; r < m->rows; ++r) {
+      const uint32_t kind = m->Cell(c, r, 0).kind;
+      EXPECT_NE(kind, 111u) << "no grey blocks here";
+      if (kind != 110) continue;
+      ++brown;
+      lowest = std::max(lowest, static_cast<int>(r));
+      highest = std::min(highest, static_cast<int>(r));
+      overFloor += r + 1 < m->rows && Standable(*m, c, r + 1, nullptr) && m->Cell(c, r + 1, 0).kind != 110;
+    }
+  EXPECT_GT(brown, 0);
+  EXPECT_GT(overFloor, 0);
+  EXPECT_GE(lowest - highest, 6) << "a shaft, not a single block";
+}
+
+// The breakable blocks are passable for the run only where the earth spirit is hers.
+TEST(RunRule, BreakableBlocksOpenTheWayOnlyWithTheEarthSpirit) {
+  const struct {
+    int32_t area;
+    bool owned;
+  } cases[] = {{10100, false}, {30404, false}, {40405, false}, {40406, true}, {40502, true}, {40601, true},
+               {50100, true},  {50700, true},  {900100, false}};
+  for (const auto& k : cases) EXPECT_EQ(EarthSpiritOwned(k.area), k.owned) << k.area;
+  MapResource m = MapResource::Empty(20, 15);
+  for (uint32_t c = 0; c < m.cols; ++c) m.Cell(c, 13, 0).kind = 100, m.Cell(c, 14, 0).kind = 100;
+  for (uint32_t r = 0; r < 13; ++r) m.Cell(10, r, 0).kind = r < 8 ? 100 : 110;  // brown blocks under a wall
+  int obstacles = 0;
+  EXPECT_FALSE(RunsRightTo(m, 1, 13, 19, &obstacles));
+  EXPECT_TRUE(RunsRightTo(WithBlocksBroken(m), 1, 13, 19, &obstacles));
 }
 
 // The run rule over a small corridor: a door across it, under a wall up to the ceiling, stops

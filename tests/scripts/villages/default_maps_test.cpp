@@ -81,6 +81,22 @@ TEST_F(DefaultMapTalkTest, TheEldersMeetingInHisHall) {
   EXPECT_EQ(said.size(), 16u);
 }
 
+// The goblins' welcome puts the innkeeper behind his counter standing on the inn's raised floor,
+// where he stays: neither hanging above it nor dropping.
+TEST_F(DefaultMapTalkTest, TheGoblinsInnkeeperStandsOnHisFloorAfterTheWelcome) {
+  Enter(50502);
+  Run(kOneSecond);
+  Entity* keeper = FindEntityById(50503);
+  ASSERT_NE(keeper, nullptr);
+  const int32_t placedFloor = keeper->y + keeper->height;
+  EXPECT_EQ(runner->PlayScene(SCENE_AREA_ENTRY, nullptr), 0);
+  EXPECT_EQ(keeper->x, 13660);
+  EXPECT_EQ(keeper->y + keeper->height, placedFloor) << "the floor the map stands him on";
+  Run(kOneSecond);
+  EXPECT_EQ(keeper->x, 13660);
+  EXPECT_EQ(keeper->y + keeper->height, placedFloor);
+}
+
 // The map's people stand where the game stands them only with their sprite sheets loaded: a
 // box narrower than its sprite cell lies centred in the cell whose corner the map places.
 class DefaultMapsAsDrawn : public WithWindowDisplay<DefaultMapTalkTest> {
