@@ -83,6 +83,16 @@ std::vector<StoryCase> SpineCases() {
       // The King Slime's first meeting, kept for retries.
       {"KingSlimeMeeting", "--area 10301 --auto-advance --ms 60000", {"\"flag\": 203, \"from\": 0, \"to\": 1"}, {},
        {"\"boss\": {\"kind\": 6810"}},
+      // Stage 4: the fire spirit's scorpion warning, the goblins' trap into the sealed pit, the
+      // tank's first meeting; stage 5: the four spirits on the road.
+      {"ScorpionWarning", "--area 40101 --spirits fire --auto-advance --ms 60000",
+       {"\"flag\": 260, \"from\": 0, \"to\": 1"}, {}, {}},
+      {"GoblinTrapIntoTheSealedPit", "--area 40405 --spirits --auto-advance --ms 100000",
+       {"\"request\": [0, 40406, 0, 1]", "\"area\": 40406"}, {}, {}},
+      {"GoblinTankMeeting", "--area 40601 --spirits --auto-advance --ms 55000",
+       {"\"flag\": 266, \"from\": 0, \"to\": 1"}, {}, {"\"boss\": {\"kind\": 6840"}},
+      {"SpiritsOnTheRoad", "--area 50100 --spirits --auto-advance --ms 60000",
+       {"\"flag\": 280, \"from\": 0, \"to\": 1"}, {}, {}},
       // The schoolgirl's quiz in chapter 1: the question, its five answers, the right one.
       {"SchoolgirlsQuiz", "--area 900100 --flag 1=1 --examine 1008 --auto-advance --choose 0 --ms 60000",
        {"\"scene\": 5, \"id\": 1008", "\"chosen\": 0", "\"scene_end\": 5, \"result\": 0"}, {}, {}},
