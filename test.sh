@@ -10,7 +10,7 @@ JOBS=$(nproc)
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 
 echo "== installing packages (when missing)"
-tools/deps.sh || { echo "test.sh: package installation failed" >&2; exit 1; }
+tools/deps.sh --test || { echo "test.sh: package installation failed" >&2; exit 1; }
 
 # A compiler cache shared by the builds, when it is installed.
 CACHE=()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game, its tools and its tests need.
-# This list is the only place they are named; play.sh and test.sh call it.
+# Installs the Debian packages the game, its tools and its tests need; with --test also those
+# that only the test run needs (the fuzzing compiler and the compiler cache).
+# These lists are the only place they are named; play.sh and test.sh call it.
 set -euo pipefail
 
 PACKAGES=(
@@ -9,8 +10,9 @@ PACKAGES=(
   timgm6mb-soundfont
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-liberation
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang-16 libclang-rt-16-dev ccache
 )
+TEST_PACKAGES=(clang-16 libclang-rt-16-dev ccache)
+if [ "${1:-}" = "--test" ]; then PACKAGES+=("${TEST_PACKAGES[@]}"); fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do
