@@ -5,19 +5,24 @@
 #include "scene/event_runner.h"
 #include "shell/game_globals.h"
 
-int32_t (*g_TouchSceneStandIn)(Entity* item) = nullptr;
-
-int32_t PlayTouchScene(Entity* item) {
-  if (g_TouchSceneStandIn) return g_TouchSceneStandIn(item);
+int32_t SceneRequestHandler::TouchScene(Entity* item) {
   return gg.g_EventRunner ? gg.g_EventRunner->PlayScene(SCENE_TOUCH, item) : 0;
 }
 
-int32_t (*g_SwitchSceneStandIn)(Entity* source) = nullptr;
-
-int32_t PlaySwitchScene(Entity* source) {
-  if (g_SwitchSceneStandIn) return g_SwitchSceneStandIn(source);
+int32_t SceneRequestHandler::SwitchScene(Entity* source) {
   return gg.g_EventRunner ? gg.g_EventRunner->PlayScene(SCENE_SWITCH, source) : 0;
 }
+
+namespace {
+SceneRequestHandler g_directorScenes;
+SceneRequestHandler* g_sceneHandler = &g_directorScenes;
+}  // namespace
+
+SceneRequestHandler& SceneHandler() { return *g_sceneHandler; }
+void SetSceneHandler(SceneRequestHandler* handler) { g_sceneHandler = handler ? handler : &g_directorScenes; }
+
+int32_t PlayTouchScene(Entity* item) { return g_sceneHandler->TouchScene(item); }
+int32_t PlaySwitchScene(Entity* source) { return g_sceneHandler->SwitchScene(source); }
 
 bool PlayTalkScene(Entity* target) {
   return gg.g_EventRunner && gg.g_EventRunner->PlayScene(SCENE_TALK, target) != RESULT_TALK_NOT_HANDLED;

@@ -6,15 +6,23 @@
 
 class Entity;
 
-// Plays the touch scene of a picked-up item or a defeated character to its end inside the
-// caller's logic step. Returns the scene's result (0 without a director).
-int32_t PlayTouchScene(Entity* item);
-// Null: the scene director plays the scene. A test may put a stand-in in its place.
-extern int32_t (*g_TouchSceneStandIn)(Entity* item);
+// Who plays the touch and switch scenes the world asks for: the scene director, unless a test
+// that runs the world alone gives a handler of its own.
+class SceneRequestHandler {
+ public:
+  virtual ~SceneRequestHandler() = default;
+  // The scene to its end inside the caller's logic step; its result (0 without a director).
+  virtual int32_t TouchScene(Entity* item);
+  virtual int32_t SwitchScene(Entity* source);
+};
+// Never null: the director's handler until SetSceneHandler gives another; null puts it back.
+SceneRequestHandler& SceneHandler();
+void SetSceneHandler(SceneRequestHandler* handler);
 
+// Plays the touch scene of a picked-up item or a defeated character, through the handler.
+int32_t PlayTouchScene(Entity* item);
 // Plays the switch scene of a torch a spirit lit, like PlayTouchScene.
 int32_t PlaySwitchScene(Entity* source);
-extern int32_t (*g_SwitchSceneStandIn)(Entity* source);
 
 // Plays the talk scene of the character the heroine faces; false when it has nothing to say
 // (the key then does what it does elsewhere) or there is no director.

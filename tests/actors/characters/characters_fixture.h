@@ -27,6 +27,14 @@ struct SceneCall {
 };
 inline std::vector<SceneCall> g_Scenes;
 
+// The touch scenes the world asks for, recorded instead of played.
+struct RecordedTouches : SceneRequestHandler {
+  int32_t TouchScene(Entity* argument) override {
+    g_Scenes.push_back({SCENE_TOUCH, argument, argument ? argument->active : 0});
+    return 0;
+  }
+};
+
 class CharacterTest : public ::testing::Test {
  protected:
   static constexpr int32_t kCell = 320;
@@ -55,16 +63,13 @@ class CharacterTest : public ::testing::Test {
     gg.g_Camera = new Camera();
     gg.g_Camera->SetScrollLimits(area->width, area->height);
     g_Scenes.clear();
-    g_TouchSceneStandIn = [](Entity* argument) {
-      g_Scenes.push_back({SCENE_TOUCH, argument, argument ? argument->active : 0});
-      return 0;
-    };
+    SetSceneHandler(&touches_);
     area->CreatePlayer(0);
     p = gg.g_Player;
   }
 
   void Tear() {
-    g_TouchSceneStandIn = nullptr;
+    SetSceneHandler(nullptr);
     // As the area's unload does: a character gives back what it owns (its voice bank, parts).
     for (Character* c : gg.g_CharacterPool)
       if (c && c->active) c->Remove();
@@ -116,6 +121,7 @@ class CharacterTest : public ::testing::Test {
 
   Area* area = nullptr;
   Player* p = nullptr;
+  RecordedTouches touches_;
 };
 
 }  // namespace chars_test

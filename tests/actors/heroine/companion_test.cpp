@@ -117,10 +117,14 @@ TEST_F(CompanionTest, ASceneThatEndsTheDashLeavesNothingDangling) {
   g->p1 = 2;
   g->x = p->x + (p->facing ? 1200 : -1200);
   g->y = p->y + 200;
-  g_SwitchSceneStandIn = [](Entity*) {
-    for (Companion* k : gg.g_CompanionPool) k->Deactivate();
-    return 0;
-  };
+  // The switch scene sends every companion away (the fixture puts the director back).
+  static struct : SceneRequestHandler {
+    int32_t SwitchScene(Entity*) override {
+      for (Companion* k : gg.g_CompanionPool) k->Deactivate();
+      return 0;
+    }
+  } sendsThemAway;
+  SetSceneHandler(&sendsThemAway);
   c->SetAction(15);
   for (int i = 0; i < 300 && c->active; ++i) Steps(1);
   EXPECT_EQ(c->active, 0);

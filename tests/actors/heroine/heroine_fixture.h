@@ -24,6 +24,14 @@ namespace heroine_test {
 
 inline std::vector<int32_t> g_Scenes;
 
+// The switch scenes the world asks for, recorded instead of played.
+struct RecordedSwitches : SceneRequestHandler {
+  int32_t SwitchScene(Entity*) override {
+    g_Scenes.push_back(SCENE_SWITCH);
+    return 0;
+  }
+};
+
 // The heroine's bank for a test: every group holds one silent clip for every roll, and its
 // scripted rolls only count the picks, so nothing is heard and no random number is drawn.
 class VoiceWatch {
@@ -83,16 +91,13 @@ class HeroineTest : public ::testing::Test {
     gg.g_Camera->SetScrollLimits(area->width, area->height);
     g_Scenes.clear();
     gg.g_PlayerVoices = &voices.bank;
-    g_SwitchSceneStandIn = [](Entity*) {
-      g_Scenes.push_back(SCENE_SWITCH);
-      return 0;
-    };
+    SetSceneHandler(&switches_);
     area->CreatePlayer(0);
     p = gg.g_Player;
   }
 
   void TearDown() override {
-    g_SwitchSceneStandIn = nullptr;
+    SetSceneHandler(nullptr);
     gg.g_PlayerVoices = nullptr;
     FreeEntityPools();
     delete gg.g_Camera;
@@ -143,6 +148,7 @@ class HeroineTest : public ::testing::Test {
   VoiceWatch voices;
   Area* area = nullptr;
   Player* p = nullptr;
+  RecordedSwitches switches_;
 };
 
 }  // namespace heroine_test

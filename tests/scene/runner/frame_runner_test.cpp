@@ -157,7 +157,7 @@ TEST_F(PlaySceneTest, ResetsTheRunnerAndReleasesTheActors) {
   EXPECT_EQ(runner_.sceneKind, SCENE_NONE);
 }
 
-TEST_F(PlaySceneTest, StandInScenesReturnWhatTheirCallersRelyOn) {
+TEST_F(PlaySceneTest, ScenesWithNothingToPlayReturnWhatTheirCallersRelyOn) {
   struct Case {
     int32_t kind, result;
   };

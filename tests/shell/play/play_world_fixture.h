@@ -79,8 +79,8 @@ class PlayWorldTest : public ::testing::Test {
     gg.g_EventRunner = &runner;
     gg.g_Camera = &camera;
     CreateEntityPools();
-    switchStandIn = g_SwitchSceneStandIn;
-    g_SwitchSceneStandIn = nullptr;
+    savedScenes = &SceneHandler();
+    SetSceneHandler(nullptr);
     for (auto& col : gg.g_MapGrid)
       for (auto& row : col)
         for (MapCell& c : row) c = MapCell{};
@@ -141,7 +141,7 @@ class PlayWorldTest : public ::testing::Test {
   void TearDown() override {
     host->SetPassHook(nullptr);
     Hooks() = saved;
-    g_SwitchSceneStandIn = switchStandIn;
+    SetSceneHandler(savedScenes);
     gg.g_Boss = nullptr;
     gg.g_ReplayRecords = nullptr;
     gg.g_ReplayCount = gg.g_ReplayNext = 0;
@@ -217,7 +217,7 @@ class PlayWorldTest : public ::testing::Test {
   EventRunner runner;
   Camera camera;
   WorldHooks saved;
-  int32_t (*switchStandIn)(Entity*) = nullptr;
+  SceneRequestHandler* savedScenes = nullptr;
   AreaGroup group;
   std::vector<std::unique_ptr<Area>> areas;
   std::filesystem::path dir;

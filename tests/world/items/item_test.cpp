@@ -17,7 +17,7 @@ class ItemTest : public ItemsFixture {
     gg.g_Progress.difficulty = 2;
   }
   void TearDown() override {
-    g_TouchSceneStandIn = nullptr;
+    SetSceneHandler(nullptr);
     ItemsFixture::TearDown();
   }
   static Player& heroine() { return *gg.g_Player; }
@@ -106,12 +106,15 @@ TEST_F(ItemTest, TouchSceneSeesTheItemTakenAndALeftAreaIsNotTouched) {
   uint32_t state = 0;
   Item* heart = Placed(2040, 901, &state);
   seenState = heart->stateRef;
-  g_TouchSceneStandIn = [](Entity*) {
-    seen = *seenState;
-    ++gg.g_AreaGeneration;  // the scene took the heroine to another area
-    gg.g_ItemPool[0]->Init(0, 2030, 0, 0, 0, 0, nullptr);  // and its coin took the slot
-    return 0;
-  };
+  static struct : SceneRequestHandler {
+    int32_t TouchScene(Entity*) override {
+      seen = *seenState;
+      ++gg.g_AreaGeneration;  // the scene took the heroine to another area
+      gg.g_ItemPool[0]->Init(0, 2030, 0, 0, 0, 0, nullptr);  // and its coin took the slot
+      return 0;
+    }
+  } movesOn;
+  SetSceneHandler(&movesOn);
   EXPECT_EQ(heart->OnPickup(), 1);
   EXPECT_EQ(seen, 1u);
   EXPECT_TRUE(gg.g_ItemPool[0]->active);  // the new area's item is left alone
