@@ -1,6 +1,8 @@
 // The master palette keeps the reserved colours and the ranges the palette code changes.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "palette.h"
 #include "platform/system_palette.h"
 
@@ -54,6 +56,24 @@ TEST(MasterPalette, NamedRampsStayInsideTheirZonesAndApart) {
 TEST(MasterPalette, GameColoursAreDistinct) {
   for (int i = 1; i < 246; ++i)
     for (int j = i + 1; j < 246; ++j) EXPECT_NE(kMasterPalette[i], kMasterPalette[j]) << i << " and " << j;
+}
+
+// The dialogue and menu texts are dark grey (0x606060) with a light highlight (0xE0E0E0) one
+// pixel beside each stroke, and a row that cannot be chosen is light grey (0xB0B0B0). On the
+// window's fill the grey must stand out, the highlight must stay quiet (else every stroke looks
+// doubled and blurred), and the light grey must read fainter than the ordinary rows.
+TEST(MasterPalette, WindowTextsReadOnTheWindowFill) {
+  const auto luma = [](Rgb c) { return (299 * c.r + 587 * c.g + 114 * c.b) / 1000; };
+  const auto grey = [](int v) { return Rgb{uint8_t(v), uint8_t(v), uint8_t(v)}; };
+  for (uint8_t fill : {pal::kWindowFill, pal::kWindowFillLight}) {
+    SCOPED_TRACE(int(fill));
+    const int ground = luma(kMasterPalette[fill]);
+    const int text = luma(grey(0x60)), highlight = luma(grey(0xE0)), disabled = luma(grey(0xB0));
+    EXPECT_GE(ground - text, 100) << "the text stands out";
+    EXPECT_LE(std::abs(ground - highlight), 40) << "the highlight stays quiet";
+    EXPECT_GT(disabled, text + 30) << "a disabled row is fainter";
+    EXPECT_LT(disabled, ground - 20) << "a disabled row still shows";
+  }
 }
 
 }  // namespace

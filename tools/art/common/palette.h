@@ -197,8 +197,11 @@ constexpr std::array<Rgb, 256> MakeMasterPalette() {
   Gradient(p, 216, 4, {255, 124, 144}, {158, 20, 50});
   Gradient(p, 220, 4, {255, 255, 232}, {255, 196, 56});
 
+  // The window fill is light: the dialogue and menu texts are dark grey with a light
+  // highlight beside each stroke and light grey for a row that cannot be chosen, which
+  // read only on a light ground.
   constexpr Rgb kUi[22] = {
-      {16, 24, 64},    {34, 50, 114},  {202, 216, 255}, {122, 140, 222}, {48, 64, 140},
+      {238, 234, 220}, {226, 220, 202},  {202, 216, 255}, {122, 140, 222}, {48, 64, 140},
       {255, 255, 255}, {30, 30, 46},   {255, 240, 96},  {162, 162, 178}, {240, 48, 64},
       {126, 16, 32},   {64, 162, 255}, {24, 64, 160},   {24, 24, 34},    {255, 162, 32},
       {255, 210, 66},  {66, 224, 98},  {255, 130, 194}, {152, 100, 232}, {58, 28, 108},
