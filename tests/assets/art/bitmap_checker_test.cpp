@@ -119,4 +119,22 @@ TEST(BitmapChecker, FontGlyphsAreDrawnAndFitTheirAdvance) {
     }
 }
 
+// The magic bar picture (813): the stretch drawn up to the half mark while the heroine has less
+// magic than she needs to cast must not look like magic she has. Its inside is see-through, so
+// an empty bar shows empty; the two fills are solid all along.
+TEST(BitmapChecker, MagicBarStretchIsEmptyInsideAndTheFillsAreSolid) {
+  fmt::DibImage img;
+  std::string err;
+  ASSERT_TRUE(Load(813, img, err)) << err;
+  const auto inked = [&](int row) {
+    int n = 0;
+    for (int x = 0; x < 128; ++x) n += img.TopRow(row)[x] != art::pal::kKey;
+    return n;
+  };
+  for (int row = 25; row < 34; ++row) EXPECT_EQ(inked(row), 0) << "stretch row " << row;
+  for (int row : {24, 34}) EXPECT_GT(inked(row), 0) << "the stretch's rim at row " << row;
+  for (int first : {36, 48})
+    for (int row = first; row < first + 11; ++row) EXPECT_EQ(inked(row), 128) << "fill row " << row;
+}
+
 }  // namespace

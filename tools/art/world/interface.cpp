@@ -217,7 +217,10 @@ void DrawInterface(BitmapSet& out) {
   bars.Rect(6, 7, 97, 13, kKey);  // the fill shows through here
   bars.RectOutline(5, 6, 99, 15, kFrameDark);
   for (int x = 0; x < 128; ++x) {
-    bars.Rect(x, 24, 1, 11, x % 2 ? kMagicDark : kGaugeBack);  // up to the half mark
+    // Up to the half mark: only a dotted rim over an empty bar, the length still to gather
+    // before magic can be cast; filled pixels here would read as magic she has.
+    bars.Rect(x, 24, 1, 11, kKey);
+    if (x % 2 == 0) bars.Set(x, 24, kFrameLight), bars.Set(x, 34, kFrameLight);
     bars.Rect(x, 36, 1, 11, kMagicBlue);                        // full enough to cast
     bars.Rect(x, 48, 1, 11, kLifeRed);                          // below the mark / boss life
   }
