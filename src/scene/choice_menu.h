@@ -37,8 +37,8 @@ class ChoiceMenu {
   static constexpr int kEntries = 16;
   static constexpr int32_t kOpenFrames = 20;
   static constexpr int32_t kDefaultRowHeight = 32;
-  static constexpr COLORREF kTextColour = 0x606060, kGlowColour = 0x80FFFF, kDisabledColour = 0xB0B0B0,
-                           kShadowColour = 0xE0E0E0;
+  // Rows are dark grey on the light window; the selected row's glow runs from that grey to white.
+  static constexpr COLORREF kTextColour = 0x606060, kGlowColour = 0xFFFFFF, kDisabledColour = 0xB0B0B0;
 
   ChoiceMenu() = default;
   ChoiceMenu(const ChoiceMenu&) = delete;

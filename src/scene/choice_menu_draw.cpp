@@ -1,6 +1,6 @@
 // The drawing of the choice menu: the frame growing while it opens, then the star by the
-// selected row and the rows in the gothic font over a light shadow, so that the grey letters
-// stand out on the dark frame; under the selected row the shadow pulses to a pale yellow.
+// selected row and the rows in the gothic font, dark grey on the light window; one pixel to the
+// right of the selected row a copy pulses from that grey (a bold row) to white (a plain one).
 #include "platform/device_context.h"
 #include "platform/display.h"
 #include "platform/gdi.h"
@@ -47,14 +47,7 @@ void ChoiceMenu::Draw(Display* display) const {
       DrawRow(dc, row.text, x, y, kDisabledColour);
       continue;
     }
-    if (i == cursor) {
-      const COLORREF glow = Gdi::LerpColor(kShadowColour, kGlowColour, pulse, 1000);
-      DrawRow(dc, row.text, x + 1, y, glow);
-      DrawRow(dc, row.text, x, y + 1, glow);
-    } else {
-      DrawRow(dc, row.text, x + 1, y, kShadowColour);
-      DrawRow(dc, row.text, x, y + 1, kShadowColour);
-    }
+    if (i == cursor) DrawRow(dc, row.text, x + 1, y, Gdi::LerpColor(kTextColour, kGlowColour, pulse, 1000));
     DrawRow(dc, row.text, x, y, kTextColour);
   }
   SelectObject(dc, StockFont());

@@ -1,6 +1,6 @@
 // The choice menu drawn into a headless display: the window where its rows put it, only the
-// growing frame while it opens, the star by the selected row, the glow behind it, the light
-// shadow under the other rows and disabled rows in light grey without one. With TESARI_CHOICE_SHOT=<file.ppm> the last picture is written out.
+// growing frame while it opens, the star by the selected row, the glow beside it, the other rows
+// plain and disabled rows in light grey. With TESARI_CHOICE_SHOT=<file.ppm> the last picture is written out.
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -82,19 +82,23 @@ TEST_F(ChoiceDrawTest, SelectedRowGlowsAndADisabledRowIsLightGrey) {
   Menu().AddItem(3, t::LEAVE, "", 1);
   Open();
   const int32_t left = Menu().Left() + 64;
+  // The glow one pixel right of the selected row: white at full, the row's own grey at its
+  // lowest (a bold row), half way between at half.
   Menu().pulse = 1000;
   Draw();
   EXPECT_GT(CountColour(left, 160, 60, 16, ChoiceMenu::kGlowColour), 0) << "the glow at full";
   EXPECT_GT(CountColour(left, 160, 60, 16, ChoiceMenu::kTextColour), 0) << "the row over its glow";
   EXPECT_GT(CountColour(left, 192, 60, 16, ChoiceMenu::kDisabledColour), 0);
   EXPECT_EQ(CountColour(left, 192, 60, 16, ChoiceMenu::kTextColour), 0);
-  EXPECT_EQ(CountColour(left, 192, 60, 16, ChoiceMenu::kShadowColour), 0);
-  EXPECT_GT(CountColour(left, 224, 60, 16, ChoiceMenu::kShadowColour), 0) << "an enabled row's shadow";
+  const int32_t plainRow = CountColour(left, 224, 60, 16, ChoiceMenu::kTextColour);
+  EXPECT_GT(plainRow, 0) << "another enabled row";
   EXPECT_EQ(CountColour(left, 224, 60, 16, ChoiceMenu::kGlowColour), 0) << "no glow on other rows";
   Menu().pulse = 0;
   Draw();
   EXPECT_EQ(CountColour(left, 160, 60, 16, ChoiceMenu::kGlowColour), 0) << "the glow at its lowest";
-  EXPECT_GT(CountColour(left, 160, 60, 16, ChoiceMenu::kShadowColour), 0) << "is the others' shadow";
+  Menu().cursor = 2;
+  Draw();
+  EXPECT_GT(CountColour(left, 224, 60, 16, ChoiceMenu::kTextColour), plainRow) << "is the row drawn bold";
   // A disabled row under the cursor stays light grey and does not glow.
   Menu().cursor = 1;
   Menu().pulse = 1000;
