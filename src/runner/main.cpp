@@ -17,6 +17,7 @@
 #include "runner/level_report.h"
 #include "runner/png_writer.h"
 #include "runner/placements_dump.h"
+#include "runner/route_file.h"
 #include "runner/route_run.h"
 #include "runner/run_context.h"
 #include "runner/soak.h"
@@ -193,10 +194,13 @@ int Main(int argc, char** argv) {
       }))
     return status == 2 ? 1 : status;  // a malformed key script has always ended the run with 1
   std::vector<RouteCommand> route;
-  if (int status = readScript(options.routeFile, "route", [&](std::string_view text, std::string& error) {
-        return ParseRoute(text, options.routeFile, route, error);
-      }))
-    return status;
+  if (!options.routeFile.empty()) {
+    std::string error;
+    if (!ReadRouteFile(options.routeFile, route, error)) {
+      Error(error);
+      return error.rfind("cannot read", 0) == 0 ? 1 : 2;
+    }
+  }
 
   // Installed before anything is written, so that N counts from the start of the run.
   static sys::fs::FileFaultPlan faults(options.failIo);
@@ -232,6 +236,8 @@ int Main(int argc, char** argv) {
   gg.g_UserDataPath = g_context.userDir;
   gg.g_SystemSettings = shell::LoadSystemSettings(gg.g_UserDataPath + shell::kSystemSettingsFile);
   gg.g_DashTapMs = shell::DashTapMsFor(gg.g_SystemSettings[shell::SystemSettings::kDash]);
+  // The title's new game takes its difficulty from the settings, as the settings menu leaves it.
+  if (options.story.difficulty) gg.g_SystemSettings[shell::SystemSettings::kDifficulty] = *options.story.difficulty;
   std::atexit(AtExit);
 
   SeedRandom(options.seed);
@@ -247,7 +253,7 @@ int Main(int argc, char** argv) {
   RegisterStoryState();
   InstallStoryDriver(g_context, FailRun);
   // Never destroyed, as the story driver: the exit handler may still end the run through it.
-  if (!options.routeFile.empty()) g_route = new RouteRun(std::move(route), options.routeFile, g_context, FailRun);
+  if (!options.routeFile.empty()) g_route = new RouteRun(std::move(route), g_context, FailRun);
   host->ScheduleInput(inputs);
   host->SetPassHook(OnPass);
   if (options.soakRounds) {

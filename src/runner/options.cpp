@@ -32,11 +32,12 @@ void PrintUsage() {
       "  --ms N                  run time (default: 10 ms past the last --frame, else 5000)\n"
       "  --keys FILE             input script: lines 'MS down|up KEY', 'MS button N down|up',\n"
       "                          'MS axis X|Y VALUE' (-1000..1000); '#' starts a comment\n"
-      "  --difficulty 1|2|3      a --area session's new game on that difficulty (easy, normal,\n"
-      "                          hard; default the settings file's)\n"
+      "  --difficulty 1|2|3      the new game's difficulty, the title's or an --area session's\n"
+      "                          (easy, normal, hard; default the settings file's)\n"
       "  --route FILE            a route played against the live game: hold|release|tap KEY,\n"
       "                          wait MS, until COND [within MS], expect COND, choose VALUE,\n"
-      "                          advance on|off; COND 'PATH OP NUMBER [and ...]' over the --state\n"
+      "                          advance on|off, play FILE (another route, beside this one);\n"
+      "                          COND 'PATH OP NUMBER [and ...]' over the --state\n"
       "                          object (heroine.x >= 3200 and area == 10100); the run ends when\n"
       "                          the route does, with status 1 and the line and the state on\n"
       "                          standard error when a condition fails (run time default 30 min)\n"
@@ -178,7 +179,7 @@ bool ParseOptions(int argc, char** argv, Options& out) {
       return Fail("unknown option " + std::string(arg));
     }
   }
-  if (out.story.SetsState() && !out.area) return Fail("--flag, --chapter, --spirits, --money, --hp, --difficulty and --item need --area");
+  if (out.story.SetsState() && !out.area) return Fail("--flag, --chapter, --spirits, --money, --hp and --item need --area");
   if (out.soakRounds && (out.area || out.demo || out.recordDemo))
     return Fail("--soak runs the title loop: not with --area, --demo or --record-demo");
   if (!out.memoryReport.empty() && !out.soakRounds) return Fail("--memory-report needs --soak");

@@ -35,7 +35,8 @@ struct StoryOptions {
   std::vector<int32_t> choose;
   std::string transcriptFile;
   // Any option that changes the starting state (those need --area).
-  bool SetsState() const { return !flags.empty() || spiritMask || money || hp || difficulty || !items.empty(); }
+  // The state an --area session starts with (a difficulty also serves the title's new game).
+  bool SetsState() const { return !flags.empty() || spiritMask || money || hp || !items.empty(); }
 };
 
 struct Options {

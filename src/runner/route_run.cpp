@@ -14,7 +14,7 @@ void RouteRun::Key(uint32_t code, bool down) {
 }
 
 void RouteRun::Fail(const RouteCommand& cmd, const std::string& why, const std::string& state) {
-  fail_(1, "route " + fileName_ + ":" + std::to_string(cmd.line) + ": '" + cmd.text + "' " + why +
+  fail_(1, "route " + cmd.file + ":" + std::to_string(cmd.line) + ": '" + cmd.text + "' " + why +
                "\nstate: " + state);
   std::abort();  // fail_ does not return
 }
@@ -60,6 +60,8 @@ bool RouteRun::OnPass(uint32_t now) {
         break;
       case RouteVerb::Advance:
         SetAutoAdvance(cmd.number != 0);
+        break;
+      case RouteVerb::Play:  // read in its place when the route was read
         break;
     }
     ++next_;

@@ -17,8 +17,8 @@ constexpr uint32_t kTapMs = 50;
 class RouteRun {
  public:
   // fail ends the run (status 1 for a route that failed); done is called once the last line ran.
-  RouteRun(std::vector<RouteCommand> commands, std::string fileName, RunContext& context, RunFailure fail)
-      : commands_(std::move(commands)), fileName_(std::move(fileName)), context_(context), fail_(fail) {}
+  RouteRun(std::vector<RouteCommand> commands, RunContext& context, RunFailure fail)
+      : commands_(std::move(commands)), context_(context), fail_(fail) {}
 
   // Runs the lines that can run at clock time now; true once every line has run.
   bool OnPass(uint32_t now);
@@ -30,7 +30,6 @@ class RouteRun {
   [[noreturn]] void Fail(const RouteCommand& cmd, const std::string& why, const std::string& state);
 
   std::vector<RouteCommand> commands_;
-  std::string fileName_;
   RunContext& context_;
   RunFailure fail_;
   size_t next_ = 0;

@@ -185,6 +185,12 @@ bool ParseCommand(const std::vector<std::string_view>& words, RouteCommand& cmd,
     if (n != 2 || !ParseScriptNumber(words[1], cmd.number)) return why = "choose takes a menu row's value", false;
     return true;
   }
+  if (verb == "play") {
+    cmd.verb = RouteVerb::Play;
+    if (n != 2) return why = "play takes one route file", false;
+    cmd.path = std::string(words[1]);
+    return true;
+  }
   if (verb == "advance") {
     cmd.verb = RouteVerb::Advance;
     if (n != 2 || (words[1] != "on" && words[1] != "off")) return why = "advance takes on or off", false;
@@ -192,7 +198,7 @@ bool ParseCommand(const std::vector<std::string_view>& words, RouteCommand& cmd,
     return true;
   }
   return why = "unknown command '" + std::string(verb) +
-               "' (hold, release, tap, wait, until, expect, choose, advance)", false;
+               "' (hold, release, tap, wait, until, expect, choose, advance, play)", false;
 }
 
 }  // namespace
@@ -230,6 +236,7 @@ bool ParseRoute(std::string_view text, const std::string& fileName, std::vector<
     const auto words = ScriptWords(line);
     if (words.empty() || words[0][0] == '#') continue;
     RouteCommand cmd;
+    cmd.file = fileName;
     cmd.line = lineNo;
     while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.remove_suffix(1);
     cmd.text = line;

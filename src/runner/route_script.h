@@ -6,6 +6,7 @@
 //   expect COND                        COND must hold now
 //   choose VALUE                       the next menu takes the row with that value
 //   advance on|off                     typed-out message pages advance by themselves, or not
+//   play FILE                          another route's lines, here (FILE beside this one)
 //   # comment
 // COND: PATH OP NUMBER [and PATH OP NUMBER ...], PATH a dotted path into the --state object
 // (area, heroine.x, timer.stepsLeft, flags.10, spirits.0.kind), OP one of == != < <= > >=.
@@ -62,15 +63,18 @@ enum class RouteVerb : uint8_t {
   Expect,   // a condition that must hold now
   Choose,   // the next menu's row by value
   Advance,  // message pages advance by themselves (number 1) or not (0)
+  Play,     // another route file's lines in its place (read by ReadRouteFile)
 };
 
 struct RouteCommand {
   RouteVerb verb = RouteVerb::Wait;
+  std::string file;       // the route file it was read from, for a failure
   size_t line = 0;        // in the file, from 1
   std::string text;       // the line as written, for a failure
   uint32_t key = 0;       // Hold, Release, Tap: the key code
   int64_t number = 0;     // Wait and Until: milliseconds; Choose: the value; Advance: 1 or 0
   Condition condition;    // Until, Expect
+  std::string path;       // Play: the file named, as written
 };
 
 constexpr int64_t kDefaultUntilMs = 60000;

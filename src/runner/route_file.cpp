@@ -1,0 +1,49 @@
+#include "runner/route_file.h"
+
+#include "platform/sys/files.h"
+
+namespace runner {
+namespace {
+
+// A played file's path is taken beside the file that plays it, unless it is absolute.
+std::string Beside(const std::string& from, const std::string& path) {
+  if (!path.empty() && path.front() == '/') return path;
+  const size_t slash = from.rfind('/');
+  return slash == std::string::npos ? path : from.substr(0, slash + 1) + path;
+}
+
+bool Read(const std::string& path, int depth, std::vector<RouteCommand>& out, std::string& error) {
+  const auto bytes = sys::fs::ReadAll(path);
+  if (!bytes) {
+    error = "cannot read the route " + path;
+    return false;
+  }
+  std::vector<RouteCommand> commands;
+  if (!ParseRoute({reinterpret_cast<const char*>(bytes->data()), bytes->size()}, path, commands, error))
+    return false;
+  for (RouteCommand& cmd : commands) {
+    if (cmd.verb != RouteVerb::Play) {
+      out.push_back(std::move(cmd));
+      continue;
+    }
+    const std::string where = cmd.file + ":" + std::to_string(cmd.line) + ": ";
+    if (depth + 1 >= kMaxRouteNesting) {
+      error = where + "routes played more than " + std::to_string(kMaxRouteNesting) + " deep (a loop?)";
+      return false;
+    }
+    std::string inner;
+    if (!Read(Beside(path, cmd.path), depth + 1, out, inner)) {
+      error = where + inner;
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+bool ReadRouteFile(const std::string& path, std::vector<RouteCommand>& out, std::string& error) {
+  return Read(path, 0, out, error);
+}
+
+}  // namespace runner

@@ -1,0 +1,71 @@
+// Route files that play other routes: read in their places with their own file and line, and a
+// loop or a missing file refused with the line that played it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "runner/route_file.h"
+#include "temp_folder.h"
+
+namespace runner {
+namespace {
+
+class RouteFiles : public ::testing::Test {
+ protected:
+  void SetUp() override { dir_ = MakeTempFolder("tesari_route_file"); }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+  std::string Write(const std::string& name, const std::string& text) {
+    std::filesystem::create_directories((dir_ / name).parent_path());
+    std::ofstream(dir_ / name) << text;
+    return (dir_ / name).string();
+  }
+  std::filesystem::path dir_;
+};
+
+TEST_F(RouteFiles, PlayedRoutesAreReadInTheirPlacesWithTheirOwnFileAndLine) {
+  Write("story/town.route", "# the town\nwait 10\n");
+  Write("1-1.route", "hold RIGHT\n");
+  const std::string chain = Write("story/chain.route", "play town.route\nplay ../1-1.route\nwait 20\n");
+  std::vector<RouteCommand> out;
+  std::string error;
+  ASSERT_TRUE(ReadRouteFile(chain, out, error)) << error;
+  ASSERT_EQ(out.size(), 3u);
+  EXPECT_EQ(out[0].verb, RouteVerb::Wait);
+  EXPECT_EQ(out[0].file, (dir_ / "story/town.route").string());
+  EXPECT_EQ(out[0].line, 2u);
+  EXPECT_EQ(out[1].verb, RouteVerb::Hold);
+  EXPECT_EQ(out[1].file, (dir_ / "story/../1-1.route").string());
+  EXPECT_EQ(out[2].file, chain);
+  EXPECT_EQ(out[2].line, 3u);
+}
+
+TEST_F(RouteFiles, LoopsMissingFilesAndBadLinesNameTheLineThatPlayedThem) {
+  struct Case {
+    const char* name;
+    const char* text;
+    const char* message;  // part of the error
+  };
+  Write("bad.route", "wait\n");
+  const Case cases[] = {
+      {"self.route", "wait 1\nplay self.route\n", "self.route:2: "},
+      {"missing.route", "play nowhere.route\n", "missing.route:1: cannot read the route"},
+      {"outer.route", "play bad.route\n", "bad.route:1: "},
+      {"empty_play.route", "play\n", "play takes one route file"},
+  };
+  for (const Case& c : cases) {
+    std::vector<RouteCommand> out;
+    std::string error;
+    EXPECT_FALSE(ReadRouteFile(Write(c.name, c.text), out, error)) << c.name;
+    EXPECT_NE(error.find(c.message), std::string::npos) << c.name << ": " << error;
+  }
+  std::vector<RouteCommand> out;
+  std::string error;
+  EXPECT_FALSE(ReadRouteFile((dir_ / "absent.route").string(), out, error));
+  EXPECT_EQ(error.rfind("cannot read the route", 0), 0u) << error;
+}
+
+}  // namespace
+}  // namespace runner
