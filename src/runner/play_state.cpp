@@ -20,6 +20,7 @@
 #include "shell/play_seams.h"
 #include "world/area.h"
 #include "world/camera.h"
+#include "world/shot.h"
 
 namespace runner {
 
@@ -40,6 +41,7 @@ struct PlayState {
   int32_t timer[3] = {};
   int32_t transition[4] = {};
   int32_t enemyAhead = kNoneAhead;
+  int32_t flameAhead = kNoneAhead;  // the nearest shot of the enemies' side in front of her
 };
 
 PlayState Capture() {
@@ -57,6 +59,15 @@ PlayState Capture() {
       if (c && IsStageEnemy(*c)) {
         const int32_t dx = (c->x + c->width / 2 - mid) * dir;
         if (dx > 0 && dx < s.enemyAhead) s.enemyAhead = dx;
+      }
+    // Flames and other hostile shots in front of her, nearest edge first: what a route waits out
+    // before a flame jet.
+    for (const Shot* sh : gg.g_ShotPool)
+      if (sh && sh->active && sh->side == 2) {
+        const int32_t near = dir == 1 ? sh->x - (p->x + p->width) : p->x - (sh->x + sh->width);
+        const int32_t dx = std::max(near, 0);
+        const bool inFront = dir == 1 ? sh->x + sh->width > p->x : sh->x < p->x + p->width;
+        if (inFront && dx < s.flameAhead) s.flameAhead = dx;
       }
   }
   if (const Camera* c = gg.g_Camera) {
@@ -162,6 +173,11 @@ void RegisterPlayState() {
     json.BeginArray();
     for (int32_t v : live.transition) json.Int(v);
     json.EndArray();
+    // After the play keys the demonstrations' end states hold.
+    json.Key("hazard");
+    json.BeginObject();
+    json.Int("flame", live.flameAhead);
+    json.EndObject();
   });
 }
 
