@@ -59,7 +59,7 @@ int32_t MidiTrack::LoadSegment(uint32_t* outLength) {
     data = view.data;
     size = view.size;
   } else {
-    auto bytes = sys::fs::ReadAll(sys::fs::NativePath(fileName));
+    auto bytes = sys::fs::ReadAll(fileName);
     if (!bytes) return 0;
     fileData_ = std::move(*bytes);
     data = fileData_.data();
@@ -88,7 +88,7 @@ int32_t MidiTrack::WriteTempAndOpenMci(uint32_t* outLength) {
     return 0;
   }
   std::string error;
-  if (!sys::fs::WriteAllAtomic(sys::fs::NativePath(tempPath), view.data, view.size, &error)) {
+  if (!sys::fs::WriteAllAtomic(tempPath, view.data, view.size, &error)) {
     ReportMciError("cannot write the tune's file", error);
     return 0;
   }
@@ -102,7 +102,7 @@ int32_t MidiTrack::WriteTempAndOpenMci(uint32_t* outLength) {
 
 int32_t MidiTrack::OpenMci(const char* path, uint32_t* outLength) {
   if (!path || !path[0]) return 0;
-  auto bytes = sys::fs::ReadAll(sys::fs::NativePath(path));
+  auto bytes = sys::fs::ReadAll(path);
   if (!bytes) {
     ReportMciError("cannot open", path);
     return 0;
@@ -206,7 +206,7 @@ void MidiTrack::CloseMci() {
   mciDevice = 0;
   mciData_.clear();
   if (tempFileWritten) {
-    sys::fs::Remove(sys::fs::NativePath(tempPath));
+    sys::fs::Remove(tempPath);
     tempFileWritten = 0;
   }
 }

@@ -76,7 +76,7 @@ int32_t WaveSound::Load(SoundSystem* soundOwner, sys::AudioMixer* mixer, const c
     return LoadFromMemory(soundOwner, mixer, {view.data, view.size}, false);
   }
   if (!fileName) return 0;
-  auto bytes = sys::fs::ReadAll(sys::fs::NativePath(fileName));
+  auto bytes = sys::fs::ReadAll(fileName);
   if (!bytes) return 0;
   return LoadFromMemory(soundOwner, mixer, *bytes, true);
 }
