@@ -189,7 +189,7 @@ bool LoadSavedGame(int32_t kind, int32_t slot, int32_t* headerWord) {
   if (path.empty()) return false;
   // One byte more than the largest save, so that a longer file is seen and refused.
   const auto bytes = sys::fs::ReadAll(path, kMaxSaveSize + 1);
-  if (!bytes) return false;
+  if (!bytes || bytes->size() > kMaxSaveSize) return false;
   return ApplySaveBytes(*bytes, headerWord);
 }
 

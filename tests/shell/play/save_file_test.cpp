@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/sys/files.h"
 #include "scene/event_runner.h"
 #include "scene/save_game.h"
 #include "shell/game_globals.h"
@@ -169,15 +170,52 @@ TEST_F(SaveFileTest, ReaderOnDamagedAndOlderFiles) {
   EXPECT_EQ(a_->items[0].state, 4);
 }
 
+// Saves damaged inside the progress record (offsets in the file): they load, with each count in
+// its range, so that nothing the play does with them can overflow.
+TEST_F(SaveFileTest, DamagedCountsInTheRecordLoadInRange) {
+  const auto good = save::BuildSaveBytes(1);
+  struct Case {
+    const char* what;
+    size_t at;
+    uint32_t value;
+    int32_t shell::ProgressRecord::*field;
+    int32_t loaded;
+  };
+  const Case cases[] = {
+      {"magic at the lowest", 436, 0x80000000u, &shell::ProgressRecord::mp, 0},
+      {"max magic at the lowest", 440, 0x80000000u, &shell::ProgressRecord::mpMax, 0},
+      {"summon charge rate at the highest", 428, 0x7FFFFFFFu, &shell::ProgressRecord::summonChargeRate,
+       save::kMaxChargeRate},
+      {"money's top byte flipped", 412, 0xFF000000u | 1270u, &shell::ProgressRecord::money, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto b = good;
+    PutU32At(b, c.at, c.value);
+    ASSERT_TRUE(save::ApplySaveBytes(b, nullptr));
+    EXPECT_EQ(gg.g_Progress.*c.field, c.loaded);
+    EXPECT_TRUE(gg.g_Progress.mp >= 0 && gg.g_Progress.mp <= gg.g_Progress.mpMax);
+  }
+}
+
 TEST_F(SaveFileTest, ALongerFileThanAnySaveIsNotReadWhole) {
   const auto dir = MakeTempFolder("tesari_play_save_long");
   gg.g_UserDataPath = dir.string() + "/";
   SaveGame(1, 0, 0);
   int32_t header = -1;
   ASSERT_TRUE(save::LoadSavedGame(1, 0, &header));
-  // Grown far past the largest save (sparse, so the test writes nothing): refused.
+  // Grown far past the largest save (sparse, so the test writes nothing): refused, even where an
+  // unknown area would end the list before the bytes that follow are looked at.
   std::filesystem::resize_file(dir / "saves.tdx", 4ull << 30);
   EXPECT_FALSE(save::LoadSavedGame(1, 0, &header));
+  auto cut = save::BuildSaveBytes(0);
+  PutU32At(cut, 3936, 99999);
+  cut.resize(save::kMaxSaveSize + 1, 0);
+  ASSERT_TRUE(sys::fs::WriteAllAtomic(gg.g_UserDataPath + "saves.tdx", cut.data(), cut.size()));
+  EXPECT_FALSE(save::LoadSavedGame(1, 0, &header));
+  cut.resize(save::kMaxSaveSize);
+  ASSERT_TRUE(sys::fs::WriteAllAtomic(gg.g_UserDataPath + "saves.tdx", cut.data(), cut.size()));
+  EXPECT_TRUE(save::LoadSavedGame(1, 0, &header));
   std::filesystem::remove_all(dir);
 }
 
