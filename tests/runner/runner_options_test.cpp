@@ -1,6 +1,7 @@
 // What the runner refuses before it plays, and what it says when a run cannot give what was
 // asked: the key-script reader on its own, then the real program.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -65,7 +66,8 @@ class RunnerOptions : public ::testing::Test {
   // The program's status, with what it said on standard error.
   int Run(const std::string& args, std::string& said) {
     const auto err = dir_ / "err.txt";
-    const std::string command = std::string("\"") + TESARI_HEADLESS + "\" --user-dir \"" + (dir_ / "usr").string() +
+    // A run that hangs is cut off and fails, instead of holding the whole suite.
+    const std::string command = std::string("timeout 120 \"") + TESARI_HEADLESS + "\" --user-dir \"" + (dir_ / "usr").string() +
                                 "\" " + args + " 2> \"" + err.string() + "\"";
     std::filesystem::create_directories(dir_ / "usr");
     const int raw = std::system(command.c_str());
@@ -118,6 +120,20 @@ TEST_F(RunnerOptions, ARecordingThatCannotBeMadeIsSaid) {
   std::string said;
   EXPECT_EQ(Run("--record-demo 1 \"" + (dir_ / "whole.demo").string() + "\" --ms 20000", said), 0) << said;
   EXPECT_TRUE(std::filesystem::exists(dir_ / "whole.demo"));
+}
+
+// A user-data folder where every file the start-up reads is a FIFO, and the write test's old
+// name a link to a file outside: the game starts on its defaults and touches nothing outside.
+TEST_F(RunnerOptions, AFolderOfSpecialFilesStartsOnTheDefaults) {
+  const auto usr = dir_ / "usr";
+  std::filesystem::create_directories(usr);
+  for (const char* name : {"system.dat", "keyconf1.dat", "keyconf2.dat", "saves.tdx", "password.txt"})
+    ASSERT_EQ(mkfifo((usr / name).c_str(), 0644), 0) << name;
+  std::ofstream(dir_ / "outside.txt") << "keep me";
+  std::filesystem::create_symlink(dir_ / "outside.txt", usr / "test.tmp");
+  std::string said;
+  EXPECT_EQ(Run("--ms 3000", said), 0) << said;
+  EXPECT_EQ(ReadText(dir_ / "outside.txt"), "keep me");
 }
 
 }  // namespace
