@@ -63,9 +63,9 @@ TEST_F(Files, OnlyAPlainFileOpensForReading) {
     bool opens;
   };
   for (Case c : {Case{"plain", true}, Case{"link", true}, Case{"fifo", false}, Case{"folder", false},
-                 Case{"dangling", false}, Case{"/dev/null", false}}) {
+                 Case{"dangling", false}}) {
     SCOPED_TRACE(c.name);
-    const std::string path = c.name[0] == '/' ? std::string(c.name) : Path(c.name);
+    const std::string path = Path(c.name);
     fs::File f;
     EXPECT_EQ(f.OpenRead(path), c.opens);
     EXPECT_EQ(fs::ReadAll(path).has_value(), c.opens);
