@@ -69,7 +69,9 @@ TEST_F(Files, OnlyAPlainFileOpensForReading) {
     fs::File f;
     EXPECT_EQ(f.OpenRead(path), c.opens);
     EXPECT_EQ(fs::ReadAll(path).has_value(), c.opens);
-    if (!c.opens) EXPECT_FALSE(f.ErrorText().empty());
+    if (!c.opens) {
+      EXPECT_FALSE(f.ErrorText().empty());
+    }
   }
   // The plain file opened that way reads as any other: blocking was only for the open.
   fs::File f;
@@ -109,7 +111,9 @@ TEST_F(Files, CanCreateFileInTouchesNothingAlreadyThere) {
 
   EXPECT_FALSE(fs::CanCreateFileIn(dir_ + "/missing/"));
   ASSERT_EQ(chmod(dir_.c_str(), 0555), 0);
-  if (geteuid() != 0) EXPECT_FALSE(fs::CanCreateFileIn(dir_ + "/"));
+  if (geteuid() != 0) {
+    EXPECT_FALSE(fs::CanCreateFileIn(dir_ + "/"));
+  }
   chmod(dir_.c_str(), 0755);
 }
 
@@ -125,7 +129,9 @@ TEST_F(Files, TemporaryNamesAreTheTargetTheMarkAndSixCharacters) {
     SCOPED_TRACE(c.name);
     std::string_view target;
     EXPECT_EQ(fs::IsTemporaryOf(c.name, target), c.target != nullptr);
-    if (c.target) EXPECT_EQ(target, c.target);
+    if (c.target) {
+      EXPECT_EQ(target, c.target);
+    }
   }
 }
 
