@@ -73,10 +73,10 @@ bool Rename(const std::string& from, const std::string& to) {
   return rename(from.c_str(), to.c_str()) == 0;
 }
 
-bool Copy(const std::string& from, const std::string& to) {
+bool Copy(const std::string& from, const std::string& to, uint32_t limit) {
   if (Injected(FileOp::kCopy, to, EIO)) return false;
-  auto bytes = ReadAll(from);
-  return bytes && WriteAllAtomic(to, bytes->data(), bytes->size());
+  const auto bytes = ReadAll(from, limit == UINT32_MAX ? limit : limit + 1);
+  return bytes && bytes->size() <= limit && WriteAllAtomic(to, bytes->data(), bytes->size());
 }
 
 std::optional<std::tm> LastWriteTime(const std::string& path) {

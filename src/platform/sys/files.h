@@ -19,7 +19,8 @@ bool Exists(const std::string& path);
 bool IsDirectory(const std::string& path);
 bool Remove(const std::string& path);
 bool Rename(const std::string& from, const std::string& to);  // replaces the target
-bool Copy(const std::string& from, const std::string& to);    // written whole or not at all
+// Written whole or not at all; false too when the source is longer than limit bytes.
+bool Copy(const std::string& from, const std::string& to, uint32_t limit = UINT32_MAX);
 // The last-write time in local time; nullopt when the file does not exist.
 std::optional<std::tm> LastWriteTime(const std::string& path);
 
