@@ -18,8 +18,8 @@ std::vector<std::string_view> ScriptWords(std::string_view line) {
 
 std::string Excerpt(std::string_view word) {
   constexpr size_t kShown = 40;
-  return word.size() <= kShown ? std::string(word)
-                               : std::string(word.substr(0, kShown)) + "... (" + std::to_string(word.size()) + " bytes)";
+  if (word.size() <= kShown) return std::string(word);
+  return std::string(word.substr(0, kShown)) + "... (" + std::to_string(word.size()) + " bytes)";
 }
 
 namespace {
@@ -50,7 +50,8 @@ bool ParseKeyScript(std::string_view text, const std::string& fileName, uint32_t
     };
     uint32_t ms = 0;
     if (!ParseScriptNumber(words[0], ms)) return fail("bad time '" + Excerpt(words[0]) + "'");
-    if (ms > kLatestMs) return fail("time " + std::to_string(ms) + " beyond the run's range (0.." + std::to_string(kLatestMs) + ")");
+    if (ms > kLatestMs)
+      return fail("time " + std::to_string(ms) + " beyond the run's range (0.." + std::to_string(kLatestMs) + ")");
     sys::ScriptedInput in;
     in.ms = startMs + ms;
     if (words.size() == 3 && ParseUpDown(words[1], in.down)) {

@@ -64,12 +64,12 @@ class RunnerOptions : public ::testing::Test {
   }
   void TearDown() override { std::filesystem::remove_all(dir_); }
   // The program's status, with what it said on standard error.
-  int Run(const std::string& args, std::string& said) {
+  int Run(const std::string& args, std::string& said, const std::string& user = "usr") {
     const auto err = dir_ / "err.txt";
     // A run that hangs is cut off and fails, instead of holding the whole suite.
-    const std::string command = std::string("timeout 120 \"") + TESARI_HEADLESS + "\" --user-dir \"" + (dir_ / "usr").string() +
-                                "\" " + args + " 2> \"" + err.string() + "\"";
-    std::filesystem::create_directories(dir_ / "usr");
+    const std::string command = std::string("timeout 120 \"") + TESARI_HEADLESS + "\" --user-dir \"" +
+                                (dir_ / user).string() + "\" " + args + " 2> \"" + err.string() + "\"";
+    std::filesystem::create_directories(dir_ / user);
     const int raw = std::system(command.c_str());
     said = ReadText(err);
     return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -134,6 +134,15 @@ TEST_F(RunnerOptions, AFolderOfSpecialFilesStartsOnTheDefaults) {
   std::string said;
   EXPECT_EQ(Run("--ms 3000", said), 0) << said;
   EXPECT_EQ(ReadText(dir_ / "outside.txt"), "keep me");
+}
+
+// A back-slash is part of a name on this system: the folder given is the one written into.
+TEST_F(RunnerOptions, AUserFolderWithABackslashIsUsedAsGiven) {
+  std::filesystem::create_directories(dir_ / "a");
+  std::string said;
+  EXPECT_EQ(Run("--ms 3000", said, "a\\b"), 0) << said;
+  EXPECT_FALSE(std::filesystem::is_empty(dir_ / "a\\b"));
+  EXPECT_TRUE(std::filesystem::is_empty(dir_ / "a"));
 }
 
 }  // namespace

@@ -208,7 +208,8 @@ TEST_F(MagicTest, ShownMagicFollowsAcrossTheWholeRange) {
   struct Case {
     int32_t shown, mp, mpMax, after;
   };
-  for (Case c : {Case{0, INT32_MIN, 80000, -250}, Case{0, 1000, INT32_MIN, INT32_MIN}, Case{INT32_MIN, INT32_MAX, INT32_MAX, INT32_MIN + 250},
+  for (Case c : {Case{0, INT32_MIN, 80000, -250}, Case{0, 1000, INT32_MIN, INT32_MIN},
+                 Case{INT32_MIN, INT32_MAX, INT32_MAX, INT32_MIN + 250},
                  Case{INT32_MAX, INT32_MIN, INT32_MAX, INT32_MAX - 250}, Case{100, 200, 80000, 200}}) {
     SCOPED_TRACE(std::to_string(c.shown) + " to " + std::to_string(c.mp));
     Settle();

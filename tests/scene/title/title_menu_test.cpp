@@ -159,7 +159,9 @@ class TitleWriteFailureTest : public TitleMenuTest {
         {
           static sys::fs::FileFaultPlan plan({sys::fs::FileFault{file, sys::fs::FileOp::kCreate, 1}});
           sys::fs::SetFileFaultHook(&plan);
-          std::atexit([] { std::fputs(gg.g_FatalMessage == texts::score::CANNOT_WRITE ? "cannot write" : "?", stderr); });
+          std::atexit([] {
+            std::fputs(gg.g_FatalMessage == texts::score::CANNOT_WRITE ? "cannot write" : "?", stderr);
+          });
           Title();
         },
         ::testing::ExitedWithCode(1), "cannot write");

@@ -141,7 +141,8 @@ TEST_F(SaveFileTest, ReaderOnDamagedAndOlderFiles) {
       {"cut inside the area blocks", std::vector<uint8_t>(good.begin(), good.begin() + 3960), false},
       {"no end marker", std::vector<uint8_t>(good.begin(), good.end() - 4), false},
       {"a byte after the end marker", with([](auto& b) { b.push_back(0); }), false},
-      {"a block after the end marker", with([&](auto& b) { b.insert(b.end(), good.begin() + 3936, good.end()); }), false},
+      {"a block after the end marker", with([&](auto& b) { b.insert(b.end(), good.begin() + 3936, good.end()); }),
+       false},
       {"version 110 without a header", old, true},
   };
   for (const Case& c : cases) {

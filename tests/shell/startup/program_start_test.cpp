@@ -89,7 +89,8 @@ TEST_F(UserFolderTest, TheWriteTestTouchesNothingThatIsThere) {
     std::function<void(const std::string&)> make;
   };
   const Case cases[] = {
-      {"a link to a file outside", [&](const std::string& p) { std::filesystem::create_symlink(outside + "precious", p); }},
+      {"a link to a file outside",
+       [&](const std::string& p) { std::filesystem::create_symlink(outside + "precious", p); }},
       {"a user's own file", [](const std::string& p) { std::ofstream(p) << "mine"; }},
       {"a folder", [](const std::string& p) { std::filesystem::create_directory(p); }},
       {"a dangling link", [&](const std::string& p) { std::filesystem::create_symlink(outside + "gone", p); }},
@@ -114,7 +115,8 @@ TEST_F(UserFolderTest, TheWriteTestTouchesNothingThatIsThere) {
 
 TEST(OwnUserFiles, TheGamesOwnNamesAndNoOthers) {
   for (const char* own : {"system.dat", "keyconf1.dat", "keyconf2.dat", "saves.tdx", "save01.tdx", "save08.tdx",
-                          "savef1.tdx", "password.txt", "test", "tsm3005.mid", "cdt_nml_sb1.tmp", "w_cdt_dblue_fir.tmp"})
+                          "savef1.tdx", "password.txt", "test", "tsm3005.mid", "cdt_nml_sb1.tmp",
+                          "w_cdt_dblue_fir.tmp"})
     EXPECT_TRUE(startup::IsOwnUserFile(own)) << own;
   for (const char* other : {"", "system.da", "save1.tdx", "save123.tdx", "savef.tdx", "notes.txt", "test.tmp",
                             "tsm.mid", "cdt_.tmp", "cdt_nml.tmp", "x_cdt_nml_sb1.tmp", "cdt_nml_SB1.tmp", "usr"})
