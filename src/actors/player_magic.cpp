@@ -76,8 +76,8 @@ void ChargeStep(Player& p) {
     if (!out) Voice(p, 10);
   }
   const int32_t rate = out ? p.progress->spellChargeRate : p.progress->summonChargeRate;
-  // In 32 bits and clamped: a rate from a saved game must not wrap the 16-bit gauge.
-  p.charge = static_cast<int16_t>(std::clamp<int32_t>(p.charge + rate, 0, kFullCharge));
+  // Added in 64 bits and clamped: no rate, however large, may wrap the sum or the 16-bit gauge.
+  p.charge = static_cast<int16_t>(std::clamp<int64_t>(int64_t{p.charge} + rate, 0, kFullCharge));
 }
 
 void Cast(Player& p, StepContext& ctx) {

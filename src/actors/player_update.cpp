@@ -157,9 +157,14 @@ void Player::Update() {
     if (vy >= 0) jumpHold = 0;
   }
   if (progress) {
-    const int32_t mp = progress->mp;
-    if (std::abs(shownMp - mp) < 250) shownMp = mp;
-    else shownMp = std::min(shownMp + (mp > shownMp ? 250 : -250), progress->mpMax);
+    // In 64 bits: the shown and the real magic may lie at the two ends of the 32-bit range.
+    const int64_t mp = progress->mp;
+    if (std::abs(shownMp - mp) < 250) {
+      shownMp = static_cast<int32_t>(mp);
+    } else {
+      const int64_t step = int64_t{shownMp} + (mp > shownMp ? 250 : -250);
+      shownMp = static_cast<int32_t>(std::min<int64_t>(step, progress->mpMax));
+    }
   }
   LeavePlatform(*this);
   for (int32_t& t : hurtTimer)

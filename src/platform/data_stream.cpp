@@ -25,7 +25,7 @@ int32_t DataStream::OpenResource(uint16_t id) {
 }
 
 int32_t DataStream::OpenForRead(const char* path) {
-  if (!path || !file.OpenRead(sys::fs::NativePath(path))) {
+  if (!path || !file.OpenRead(path)) {
     SetErrorText(path ? file.ErrorText().c_str() : "no file name");
     return 0;
   }
@@ -35,7 +35,7 @@ int32_t DataStream::OpenForRead(const char* path) {
 
 int32_t DataStream::CreateForWrite(const char* path) {
   writeFailed_ = committed_ = false;
-  if (!path || !file.Create(sys::fs::NativePath(path), true)) {
+  if (!path || !file.Create(path, true)) {
     SetErrorText(path ? file.ErrorText().c_str() : "no file name");
     return 0;
   }

@@ -39,14 +39,14 @@ Entry* Find(Handle h) {
 
 Handle Create(const char* path) {
   auto open = std::make_unique<Entry>();
-  if (!path || !open->file.Create(sys::fs::NativePath(path), true)) return HFILE_ERROR;
+  if (!path || !open->file.Create(path, true)) return HFILE_ERROR;
   open->writing = true;
   return Add(std::move(open));
 }
 
 Handle Open(const char* path) {
   auto open = std::make_unique<Entry>();
-  if (!path || !open->file.OpenRead(sys::fs::NativePath(path))) return HFILE_ERROR;
+  if (!path || !open->file.OpenRead(path)) return HFILE_ERROR;
   return Add(std::move(open));
 }
 

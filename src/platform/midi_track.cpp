@@ -2,7 +2,9 @@
 
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/host_tick.h"
 #include "platform/music_system.h"
@@ -12,6 +14,15 @@
 #include "platform/sys/resources.h"
 
 namespace {
+
+// A tune file longer than this is refused unread: the game's own tunes are a few tens of kilobytes.
+constexpr uint32_t kMaxTuneFileSize = 4u << 20;
+
+std::optional<std::vector<uint8_t>> ReadTuneFile(const std::string& path) {
+  auto bytes = sys::fs::ReadAll(path, kMaxTuneFileSize + 1);
+  if (bytes && bytes->size() > kMaxTuneFileSize) return std::nullopt;
+  return bytes;
+}
 
 uint32_t g_nextMciDevice = 1;
 uint32_t g_nextSegmentState = 1;
@@ -59,7 +70,7 @@ int32_t MidiTrack::LoadSegment(uint32_t* outLength) {
     data = view.data;
     size = view.size;
   } else {
-    auto bytes = sys::fs::ReadAll(sys::fs::NativePath(fileName));
+    auto bytes = ReadTuneFile(fileName);
     if (!bytes) return 0;
     fileData_ = std::move(*bytes);
     data = fileData_.data();
@@ -88,7 +99,7 @@ int32_t MidiTrack::WriteTempAndOpenMci(uint32_t* outLength) {
     return 0;
   }
   std::string error;
-  if (!sys::fs::WriteAllAtomic(sys::fs::NativePath(tempPath), view.data, view.size, &error)) {
+  if (!sys::fs::WriteAllAtomic(tempPath, view.data, view.size, &error)) {
     ReportMciError("cannot write the tune's file", error);
     return 0;
   }
@@ -102,7 +113,7 @@ int32_t MidiTrack::WriteTempAndOpenMci(uint32_t* outLength) {
 
 int32_t MidiTrack::OpenMci(const char* path, uint32_t* outLength) {
   if (!path || !path[0]) return 0;
-  auto bytes = sys::fs::ReadAll(sys::fs::NativePath(path));
+  auto bytes = ReadTuneFile(path);
   if (!bytes) {
     ReportMciError("cannot open", path);
     return 0;
@@ -206,7 +217,7 @@ void MidiTrack::CloseMci() {
   mciDevice = 0;
   mciData_.clear();
   if (tempFileWritten) {
-    sys::fs::Remove(sys::fs::NativePath(tempPath));
+    sys::fs::Remove(tempPath);
     tempFileWritten = 0;
   }
 }

@@ -18,6 +18,8 @@ bool Playable(uint16_t tag, uint16_t channels, uint16_t bits, uint32_t rate, uin
 }
 
 constexpr int32_t kMinFrequency = 100, kMaxFrequency = 200000;
+// A sound file longer than this is refused unread: the game's own sounds are tens of kilobytes.
+constexpr uint32_t kMaxSoundFileSize = 16u << 20;
 
 }  // namespace
 
@@ -76,8 +78,8 @@ int32_t WaveSound::Load(SoundSystem* soundOwner, sys::AudioMixer* mixer, const c
     return LoadFromMemory(soundOwner, mixer, {view.data, view.size}, false);
   }
   if (!fileName) return 0;
-  auto bytes = sys::fs::ReadAll(sys::fs::NativePath(fileName));
-  if (!bytes) return 0;
+  auto bytes = sys::fs::ReadAll(fileName, kMaxSoundFileSize + 1);
+  if (!bytes || bytes->size() > kMaxSoundFileSize) return 0;
   return LoadFromMemory(soundOwner, mixer, *bytes, true);
 }
 

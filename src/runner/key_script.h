@@ -2,7 +2,8 @@
 //   MS down|up KEY        KEY a key name (see sys::key::CodeFromScriptName) or 0xNN
 //   MS button N down|up   controller button N (0..11)
 //   MS axis X|Y VALUE     controller stick position, -1000..1000
-// Blank lines and lines starting with '#' are skipped.
+// Blank lines are skipped; a word starting with '#' begins a comment to the end of the line.
+// Times run from 0 to kLatestMs.
 #pragma once
 #include <charconv>
 #include <cstdint>
@@ -13,6 +14,13 @@
 #include "platform/sys/headless/headless_host.h"
 
 namespace runner {
+
+// The latest time a script, a frame or the run time may name: well inside the virtual clock's
+// 31-bit half range, so that no time wraps past the start of the run.
+inline constexpr uint32_t kLatestMs = 2'000'000'000;
+
+// A word of a script or option as an error message shows it: a long one cut to its start.
+std::string Excerpt(std::string_view word);
 
 // The words of a script line, split at spaces and tabs.
 std::vector<std::string_view> ScriptWords(std::string_view line);

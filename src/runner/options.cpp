@@ -5,6 +5,9 @@
 #include <cstdio>
 #include <string_view>
 
+#include "runner/key_script.h"
+#include "shell/catalogue_table.h"
+
 namespace runner {
 namespace {
 
@@ -29,7 +32,8 @@ void PrintUsage() {
       "  --user-dir DIR          the user-data folder (default: a fresh temporary folder)\n"
       "  --seed N                random seed (default 1)\n"
       "  --launcher full|window|quit   the launcher's answer (default window)\n"
-      "  --ms N                  run time (default: 10 ms past the last --frame, else 5000)\n"
+      "  --ms N                  run time (default: 10 ms past the last --frame, else 5000);\n"
+      "                          this and every other time at most 2000000000\n"
       "  --keys FILE             input script: lines 'MS down|up KEY', 'MS button N down|up',\n"
       "                          'MS axis X|Y VALUE' (-1000..1000); '#' starts a comment\n"
       "  --difficulty 1|2|3      the new game's difficulty, the title's or an --area session's\n"
@@ -94,7 +98,7 @@ bool ParseOptions(int argc, char** argv, Options& out) {
       else return Fail("bad --launcher " + std::string(answer) + " (full, window or quit)");
     } else if (arg == "--ms") {
       if (!need(i, 1)) return false;
-      if (!ParseU32(argv[++i], value)) return Fail(std::string("bad --ms ") + argv[i]);
+      if (!ParseU32(argv[++i], value) || value > kLatestMs) return Fail("bad --ms " + Excerpt(argv[i]));
       out.ms = value;
     } else if (arg == "--keys") {
       if (!need(i, 1)) return false;
@@ -117,7 +121,10 @@ bool ParseOptions(int argc, char** argv, Options& out) {
       FrameRequest frame;
       if (eq == std::string_view::npos || !ParseU32(spec.substr(0, eq), frame.ms) ||
           eq + 1 == spec.size())
-        return Fail("bad --frame " + std::string(spec) + " (expected MS=FILE.png)");
+        return Fail("bad --frame " + Excerpt(spec) + " (expected MS=FILE.png)");
+      if (frame.ms > kLatestMs)
+        return Fail("--frame time " + std::to_string(frame.ms) + " beyond the run's range (0.." +
+                    std::to_string(kLatestMs) + ")");
       frame.file = spec.substr(eq + 1);
       out.frames.push_back(frame);
     } else if (arg == "--state") {
@@ -149,7 +156,8 @@ bool ParseOptions(int argc, char** argv, Options& out) {
       if (out.galleryDir.empty()) return Fail("--gallery needs a folder");
     } else if (arg == "--area") {
       if (!need(i, 1)) return false;
-      if (!ParseU32(argv[++i], value) || value == 0) return Fail(std::string("bad area id ") + argv[i]);
+      if (!ParseU32(argv[++i], value) || value == 0) return Fail("bad area id " + Excerpt(argv[i]));
+      if (!catalogue::FindArea(static_cast<int32_t>(value))) return Fail("no area " + std::to_string(value));
       out.area = value;
     } else if (arg == "--demo" || arg == "--record-demo") {
       const bool record = arg == "--record-demo";

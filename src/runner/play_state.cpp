@@ -129,7 +129,12 @@ void InstallRunnerSessions(const Options& options) {
 }
 
 bool WriteRecordedDemo(std::string& error) {
-  if (!g_options || !g_options->recordDemo || !play::g_LiveInputRecorder) return true;
+  if (!g_options || !g_options->recordDemo) return true;
+  if (!play::g_LiveInputRecorder) {
+    error = "the run ended before demonstration " + std::to_string(*g_options->recordDemo) +
+            "'s session started: nothing recorded into " + g_options->recordFile;
+    return false;
+  }
   // The set-up the session started from: the progress record of the demonstration it took.
   sys::ResourceView view;
   fmt::Demo source;

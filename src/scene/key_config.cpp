@@ -94,7 +94,7 @@ uint32_t KeyConfigScreen::GetBindingKey(int32_t bindingId) const {
 }
 
 int32_t KeyConfigScreen::Load() {
-  const auto bytes = sys::fs::ReadAll(path);
+  const auto bytes = sys::fs::ReadAll(path, kKeyConfigFileMaxSize);
   return bytes ? ApplyKeyConfigFile(*this, *bytes) : 0;
 }
 

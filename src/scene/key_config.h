@@ -31,6 +31,8 @@ enum BindingId : int32_t {
 inline constexpr uint32_t kNoKey = 255;
 inline constexpr uint32_t kKeyConfigFormat = 1000;
 inline constexpr int32_t kMaxKeyConfigItems = 32;
+// The longest binding file: the 40-byte header, a record per item and the closing record.
+inline constexpr uint32_t kKeyConfigFileMaxSize = 40 + 24 * (kMaxKeyConfigItems + 1);
 
 struct KeyConfigItem {
   int32_t kind = 0;  // 0 binding, 1 command

@@ -11,6 +11,7 @@ namespace {
 
 constexpr size_t kHeaderSize = 40;
 constexpr size_t kRecordSize = 24;
+static_assert(kKeyConfigFileMaxSize == kHeaderSize + kRecordSize * (kMaxKeyConfigItems + 1));
 
 uint32_t ReadU32(std::span<const uint8_t> b, size_t at) {
   return static_cast<uint32_t>(b[at]) | static_cast<uint32_t>(b[at + 1]) << 8 |

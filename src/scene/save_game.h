@@ -47,8 +47,9 @@ std::vector<uint8_t> BuildSaveBytes(int32_t headerValue);
 // file opened, its version is known and the whole record is there; 0 otherwise, out untouched.
 int32_t ReadSaveSummary(int32_t kind, int32_t slot, shell::ProgressRecord& out);
 // Copies "saves.tdx" over the diary of slot 1-7, whole or not at all (its header word stays
-// that of the automatic save). 1 on success; 0 when the automatic save cannot be read, the
-// slot is outside 1-7 or the copy failed (the old diary is then kept).
+// that of the automatic save). 1 on success; 0 when the automatic save cannot be read or is
+// longer than any save, or the slot is outside 1-7. A failed write keeps the old diary and ends
+// the program with the message of SaveGame.
 int32_t CopyAutosaveToDiary(int32_t slot);
 
 // Writes the file whole or not at all; a file that cannot be written keeps the old one and ends

@@ -3,7 +3,9 @@
 
 #include "platform/sys/files.h"
 #include "scene/save_game.h"
+#include "shell/fatal.h"
 #include "shell/save_load.h"
+#include "texts/score.h"
 
 namespace save {
 
@@ -45,6 +47,11 @@ int32_t ReadSaveSummary(int32_t kind, int32_t slot, shell::ProgressRecord& out) 
 int32_t CopyAutosaveToDiary(int32_t slot) {
   if (slot < 1 || slot > save::kDeskDiarySlots) return 0;
   const std::string from = save::BuildSavePath(SAVE_AUTO, 0);
-  if (!sys::fs::Exists(from)) return 0;
-  return sys::fs::Copy(from, save::BuildSavePath(SAVE_DIARY, slot)) ? 1 : 0;
+  const auto bytes = sys::fs::ReadAll(from, save::kMaxSaveSize + 1);
+  if (!bytes || bytes->size() > save::kMaxSaveSize) return 0;
+  // A diary the player saw copied must not be missing at the next start: a failed copy ends the
+  // program with the message of a failed save.
+  if (!sys::fs::Copy(from, save::BuildSavePath(SAVE_DIARY, slot), save::kMaxSaveSize))
+    ExitWithFatal(texts::score::CANNOT_WRITE);
+  return 1;
 }

@@ -38,13 +38,50 @@ int32_t ReadVersionInfo() {
   return 1;
 }
 
-bool TestUserFolderWritable(const std::string& folder) {
-  const std::string path = folder + "test.tmp";
-  sys::fs::File file;
-  if (!file.Create(path, false)) return false;
-  const bool closed = file.Commit();
-  // Removed even when the close failed: the test leaves nothing behind either way.
-  return sys::fs::Remove(path) && closed;
+bool TestUserFolderWritable(const std::string& folder) { return sys::fs::CanCreateFileIn(folder); }
+
+namespace {
+
+bool Digits(std::string_view s, size_t low, size_t high) {
+  if (s.size() < low || s.size() > high) return false;
+  for (char c : s)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
+bool Lower(std::string_view s) {
+  if (s.empty()) return false;
+  for (char c : s)
+    if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) return false;
+  return true;
+}
+
+bool Between(std::string_view name, std::string_view head, std::string_view tail, std::string_view& middle) {
+  if (name.size() < head.size() + tail.size() || name.substr(0, head.size()) != head ||
+      name.substr(name.size() - tail.size()) != tail)
+    return false;
+  middle = name.substr(head.size(), name.size() - head.size() - tail.size());
+  return true;
+}
+
+}  // namespace
+
+bool IsOwnUserFile(std::string_view name) {
+  for (std::string_view fixed : {"system.dat", "keyconf1.dat", "keyconf2.dat", "saves.tdx", "password.txt", "test"})
+    if (name == fixed) return true;
+  std::string_view middle;
+  if (Between(name, "savef", ".tdx", middle)) return Digits(middle, 1, 10);
+  if (Between(name, "save", ".tdx", middle)) return Digits(middle, 2, 2);
+  if (Between(name, "tsm", ".mid", middle)) return Digits(middle, 1, 10);
+  // The blend caches: "w_" in a window, "cdt_", the palette mode's word, '_', the table's word.
+  if (name.substr(0, 2) == "w_") name.remove_prefix(2);
+  if (!Between(name, "cdt_", ".tmp", middle)) return false;
+  const size_t bar = middle.find('_');
+  return bar != std::string_view::npos && Lower(middle.substr(0, bar)) && Lower(middle.substr(bar + 1));
+}
+
+int RemoveStaleTemporaries(const std::string& folder) {
+  return sys::fs::RemoveStaleTemporaries(folder, IsOwnUserFile);
 }
 
 bool ChooseUserDataFolder(const std::vector<std::string>& candidates, std::string& chosen, std::string& tried) {
@@ -84,6 +121,8 @@ int32_t RunProgram(sys::Host& host, const StartOptions& options) {
     return 1;
   }
   gg.g_UserDataPath = chosen;
+  // Only now, with the single-instance lock held: no other run can be writing these.
+  RemoveStaleTemporaries(chosen);
 
   g_LauncherResult = options.launcher ? options.launcher(host) : 2;
   if (g_LauncherResult == 0) return 0;

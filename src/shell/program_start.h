@@ -25,9 +25,17 @@ std::string BuildVersionText(std::string_view fileVersion);
 // Fills the four version texts of gg from the program's own constants; 1.
 int32_t ReadVersionInfo();
 
-// Creates and deletes "test.tmp" in the folder (ending in a separator); true when both worked.
-// The file is removed whenever it was created.
+// Creates a file of a new name ("test.tmp-" and six random characters) in the folder (ending in
+// a separator), exclusively and without following a link, and deletes it; true when both worked.
+// The file is removed whenever it was created; nothing already in the folder is touched.
 bool TestUserFolderWritable(const std::string& folder);
+
+// A file the game writes into the user-data folder (the settings, bindings, saves, high-score
+// code, tune files and blend caches), or "test", the write test's own name.
+bool IsOwnUserFile(std::string_view name);
+// Removes the temporaries that writes of the game's own files left when they were cut off
+// ("saves.tdx.tmp-" and six characters); nothing else. The number removed.
+int RemoveStaleTemporaries(const std::string& folder);
 
 // The first candidate folder that fits and can be written; false with the last folder tried.
 bool ChooseUserDataFolder(const std::vector<std::string>& candidates, std::string& chosen, std::string& tried);

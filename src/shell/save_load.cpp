@@ -3,6 +3,7 @@
 // the file is good enough to play from.
 #include "shell/save_load.h"
 
+#include <climits>
 #include <cstring>
 #include <vector>
 
@@ -68,26 +69,50 @@ bool ReadRecords(Reader& in, uint32_t n, std::vector<StateRecord>& out) {
 
 int ClampCount(int16_t n, int max) { return n < 0 ? 0 : n > max ? max : n; }
 
-// Reads the area blocks and applies those of keep-state groups; stops quietly at the end
-// marker, an unknown area, 256 blocks, or a block cut short.
-void ReadAreaBlocks(Reader& in) {
+static_assert(kMaxSaveSize == 4 + 4 * kHeaderWords + shell::kProgressRecordSize + 4 + 4 * kEventFlagCount +
+                                  kMaxAreaBlocks * (16 + (Area::kMaxCharacters + Area::kMaxItems + Area::kMaxGimmicks) *
+                                                             kPlacementRecordSize) +
+                                  4);
+
+// One area's block as read, applied only once the whole file has been found sound.
+struct AreaBlock {
+  Area* area = nullptr;
   std::vector<StateRecord> chars, gimmicks, items;
-  for (int block = 0; block < kMaxAreaBlocks; ++block) {
+};
+
+// Reads the area blocks up to the end marker. False when a block is cut short, holds more
+// records than an area has placements, the marker is missing or bytes follow it: the writer never
+// leaves any of these. An unknown area ends the list there and the rest is not read.
+bool ReadAreaBlocks(Reader& in, std::vector<AreaBlock>& blocks) {
+  blocks.clear();
+  for (int block = 0; block <= kMaxAreaBlocks; ++block) {
     uint32_t id = 0;
-    if (!in.U32(id) || id == 0) return;
+    if (!in.U32(id)) return false;
+    if (id == 0) return in.Left() == 0;
+    if (block == kMaxAreaBlocks) return false;
     Area* area = gg.FindArea(static_cast<int32_t>(id));
-    if (!area) return;
+    if (!area) return true;
     uint32_t c = 0, i = 0, g = 0;
-    if (!in.U32(c) || !in.U32(i) || !in.U32(g)) return;
-    const uint64_t need = (uint64_t{c} + i + g) * kPlacementRecordSize;
-    if (need > in.Left()) return;
-    if (!ReadRecords(in, c, chars) || !ReadRecords(in, g, gimmicks) || !ReadRecords(in, i, items)) return;
+    if (!in.U32(c) || !in.U32(i) || !in.U32(g)) return false;
+    if (c > Area::kMaxCharacters || i > Area::kMaxItems || g > Area::kMaxGimmicks) return false;
+    AreaBlock& b = blocks.emplace_back();
+    b.area = area;
+    if (!ReadRecords(in, c, b.chars) || !ReadRecords(in, g, b.gimmicks) || !ReadRecords(in, i, b.items)) return false;
+  }
+  return false;
+}
+
+void ApplyAreaBlocks(const std::vector<AreaBlock>& blocks) {
+  for (const AreaBlock& b : blocks) {
+    Area* area = b.area;
     if (!area->group || !area->group->keepState) continue;
-    ApplyRecords(chars, area->characters, ClampCount(area->characterCount, Area::kMaxCharacters));
-    ApplyRecords(gimmicks, area->gimmicks, ClampCount(area->gimmickCount, Area::kMaxGimmicks));
-    ApplyRecords(items, area->items, ClampCount(area->itemCount, Area::kMaxItems));
+    ApplyRecords(b.chars, area->characters, ClampCount(area->characterCount, Area::kMaxCharacters));
+    ApplyRecords(b.gimmicks, area->gimmicks, ClampCount(area->gimmickCount, Area::kMaxGimmicks));
+    ApplyRecords(b.items, area->items, ClampCount(area->itemCount, Area::kMaxItems));
   }
 }
+
+int32_t Within(int32_t v, int32_t low, int32_t high) { return v < low ? low : v > high ? high : v; }
 
 }  // namespace
 
@@ -98,10 +123,27 @@ bool ValidateProgress(shell::ProgressRecord& p) {
                                                                    shell::kFireSpirit, shell::kEarthSpirit};
   for (int i = 0; i < shell::kUsedSpiritSlots; ++i)
     if (p.spirits[i].kind != 0 && p.spirits[i].kind != kOwnSpirit[i]) p.spirits[i] = shell::SpiritSlot{0, 1, 0, 0, 0, 0};
+  for (int i = 0; i < shell::kUsedSpiritSlots; ++i) {
+    shell::SpiritSlot& s = p.spirits[i];
+    s.level = Within(s.level, 0, kMaxSpiritLevel);
+    s.ringBonus = Within(s.ringBonus, 0, kMaxEquipmentValue);
+    s.companionOut = Within(s.companionOut, 0, 1);
+    s.state = Within(s.state, 0, 3);
+    s.gauge = Within(s.gauge, 0, kMaxSpiritGauge);
+  }
   if (p.costume < 1 || p.costume > 12) p.costume = 1;
-  if (p.hpMax < 0) p.hpMax = 0;
-  if (p.hp < 0) p.hp = 0;
-  if (p.hp > p.hpMax) p.hp = p.hpMax;
+  if (p.difficulty < 1 || p.difficulty > 3) p.difficulty = 2;
+  p.score = Within(p.score, 0, INT32_MAX);
+  p.money = Within(p.money, 0, INT32_MAX);
+  p.hpMax = Within(p.hpMax, 0, kMaxHitPoints);
+  p.hp = Within(p.hp, 0, p.hpMax);
+  p.mpMax = Within(p.mpMax, 0, kMaxMagic);
+  p.mp = Within(p.mp, 0, p.mpMax);
+  p.summonChargeRate = Within(p.summonChargeRate, 0, kMaxChargeRate);
+  p.spellChargeRate = Within(p.spellChargeRate, 0, kMaxChargeRate);
+  p.stompDamage = Within(p.stompDamage, 0, kMaxEquipmentValue);
+  p.wandLevel = Within(p.wandLevel, 0, kMaxEquipmentValue);
+  for (int32_t* speed : {&p.runSpeedMax, &p.runSpeedMid, &p.runSpeedLow}) *speed = Within(*speed, 0, kMaxRunSpeed);
   return true;
 }
 
@@ -131,11 +173,13 @@ bool ApplySaveBytes(std::span<const uint8_t> bytes, int32_t* headerWord, std::st
     in.U32(v);
     if (i < static_cast<uint32_t>(kEventFlagCount)) flags[i] = static_cast<int32_t>(v);  // the rest dropped
   }
+  std::vector<AreaBlock> blocks;
+  if (!ReadAreaBlocks(in, blocks)) return fail("area blocks damaged");
   if (!ValidateProgress(progress)) return fail("area not in the catalogue");
 
   gg.g_Progress = progress;
   RestoreEventFlags(flags, kEventFlagCount);
-  ReadAreaBlocks(in);
+  ApplyAreaBlocks(blocks);
   if (headerWord) *headerWord = static_cast<int32_t>(header);
   return true;
 }
@@ -143,8 +187,9 @@ bool ApplySaveBytes(std::span<const uint8_t> bytes, int32_t* headerWord, std::st
 bool LoadSavedGame(int32_t kind, int32_t slot, int32_t* headerWord) {
   const std::string path = BuildSavePath(kind, slot);
   if (path.empty()) return false;
-  const auto bytes = sys::fs::ReadAll(path);
-  if (!bytes) return false;
+  // One byte more than the largest save, so that a longer file is seen and refused.
+  const auto bytes = sys::fs::ReadAll(path, kMaxSaveSize + 1);
+  if (!bytes || bytes->size() > kMaxSaveSize) return false;
   return ApplySaveBytes(*bytes, headerWord);
 }
 

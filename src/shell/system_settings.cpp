@@ -49,7 +49,8 @@ SystemSettings ParseSystemSettings(std::span<const uint8_t> bytes) {
 }
 
 SystemSettings LoadSystemSettings(const std::string& path) {
-  auto bytes = sys::fs::ReadAll(sys::fs::NativePath(path));
+  // The format word, the byte count and the block: whatever follows is never read.
+  auto bytes = sys::fs::ReadAll(path, 8 + sizeof(SystemSettings::values));
   if (!bytes) return ParseSystemSettings({});
   return ParseSystemSettings(*bytes);
 }

@@ -1,6 +1,7 @@
 // "system.dat" as the game reads it: whatever the file holds, the block ends up sane.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -73,6 +74,32 @@ TEST(SystemSettings, MissingFileGivesDefaultsAndWrittenFileReadsBack) {
   ASSERT_TRUE(sys::fs::WriteAllAtomic(path, bytes, sizeof bytes));
   const SystemSettings back = shell::LoadSystemSettings(path);
   for (int i = 0; i < 16; ++i) EXPECT_EQ(back[i], s[i]) << i;
+  sys::fs::Remove(path);
+  rmdir(folder);
+}
+
+// A FIFO, a folder or a dangling link under the file's name gives the defaults at once, as a
+// missing file does; a file far longer than the block is read only as far as the block goes.
+TEST(SystemSettings, SpecialAndHugeFilesGiveTheirDefaultsOrTheirBlock) {
+  char folder[] = "/tmp/spine-settings-XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  const std::string path = std::string(folder) + "/system.dat";
+  for (int kind = 0; kind < 3; ++kind) {
+    SCOPED_TRACE(kind);
+    ASSERT_EQ(kind == 0 ? mkfifo(path.c_str(), 0644)
+                        : kind == 1 ? mkdir(path.c_str(), 0755) : symlink("/nonexistent-tesari", path.c_str()),
+              0);
+    const SystemSettings s = shell::LoadSystemSettings(path);
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(s[i], kDefaults[i]) << i;
+    if (kind == 1) rmdir(path.c_str());
+    else sys::fs::Remove(path);
+  }
+  const std::vector<uint8_t> head = File(64, {3, 1, 2, 2, 3, 1, 900, 1});
+  ASSERT_TRUE(sys::fs::WriteAllAtomic(path, head.data(), head.size()));
+  ASSERT_EQ(truncate(path.c_str(), 1ll << 32), 0);  // sparse: 4 GB that take no room
+  const SystemSettings s = shell::LoadSystemSettings(path);
+  EXPECT_EQ(s[0], 3);
+  EXPECT_EQ(s[6], 900);
   sys::fs::Remove(path);
   rmdir(folder);
 }

@@ -1,9 +1,12 @@
 #include "platform/sys/files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -37,13 +40,6 @@ void SyncFolderOf(const std::string& path) {
 
 }  // namespace
 
-std::string NativePath(const std::string& gamePath) {
-  std::string path = gamePath;
-  for (char& c : path)
-    if (c == '\\') c = '/';
-  return path;
-}
-
 std::string CurrentFolder() {
   char buffer[PATH_MAX];
   if (!getcwd(buffer, sizeof buffer)) return {};
@@ -63,29 +59,29 @@ std::string ProgramFolder() {
 
 bool Exists(const std::string& path) {
   struct stat st;
-  return stat(NativePath(path).c_str(), &st) == 0;
+  return stat(path.c_str(), &st) == 0;
 }
 
 bool IsDirectory(const std::string& path) {
   struct stat st;
-  return stat(NativePath(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+  return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-bool Remove(const std::string& path) { return unlink(NativePath(path).c_str()) == 0; }
+bool Remove(const std::string& path) { return unlink(path.c_str()) == 0; }
 
 bool Rename(const std::string& from, const std::string& to) {
-  return rename(NativePath(from).c_str(), NativePath(to).c_str()) == 0;
+  return rename(from.c_str(), to.c_str()) == 0;
 }
 
-bool Copy(const std::string& from, const std::string& to) {
-  if (Injected(FileOp::kCopy, NativePath(to), EIO)) return false;
-  auto bytes = ReadAll(from);
-  return bytes && WriteAllAtomic(to, bytes->data(), bytes->size());
+bool Copy(const std::string& from, const std::string& to, uint32_t limit) {
+  if (Injected(FileOp::kCopy, to, EIO)) return false;
+  const auto bytes = ReadAll(from, limit == UINT32_MAX ? limit : limit + 1);
+  return bytes && bytes->size() <= limit && WriteAllAtomic(to, bytes->data(), bytes->size());
 }
 
 std::optional<std::tm> LastWriteTime(const std::string& path) {
   struct stat st;
-  if (stat(NativePath(path).c_str(), &st) != 0) return std::nullopt;
+  if (stat(path.c_str(), &st) != 0) return std::nullopt;
   std::tm local{};
   if (!localtime_r(&st.st_mtime, &local)) return std::nullopt;
   return local;
@@ -111,18 +107,31 @@ File& File::operator=(File&& other) noexcept {
 
 bool File::OpenRead(const std::string& path) {
   Close();
-  path_ = NativePath(path);
+  path_ = path;
   atomic_ = false;
   failed_ = false;
   error_.clear();
-  fd_ = open(path_.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd_ < 0) error_ = ErrnoText("cannot open", path_);
-  return fd_ >= 0;
+  // Opened without waiting, so that a FIFO or a device under a user file's name cannot hold the
+  // game in open(); anything but a plain file is then refused like a damaged one.
+  fd_ = open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd_ < 0) {
+    error_ = ErrnoText("cannot open", path_);
+    return false;
+  }
+  struct stat st;
+  if (fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
+    error_ = "not a regular file: " + path_;
+    Close();
+    return false;
+  }
+  const int flags = fcntl(fd_, F_GETFL);
+  if (flags >= 0) fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK);
+  return true;
 }
 
 bool File::Create(const std::string& path, bool atomic) {
   Close();
-  path_ = NativePath(path);
+  path_ = path;
   atomic_ = atomic;
   failed_ = false;
   error_.clear();
@@ -133,7 +142,7 @@ bool File::Create(const std::string& path, bool atomic) {
   }
   if (atomic) {
     // The temporary sits beside the target so that the rename stays on one file system.
-    temp_ = path_ + ".tmp-XXXXXX";
+    temp_ = path_ + kTemporaryMark + "XXXXXX";
     fd_ = mkstemp(temp_.data());
     if (fd_ >= 0) {
       fcntl(fd_, F_SETFD, FD_CLOEXEC);
@@ -269,14 +278,56 @@ void File::Close() {
   }
 }
 
-std::optional<std::vector<uint8_t>> ReadAll(const std::string& path) {
+std::optional<std::vector<uint8_t>> ReadAll(const std::string& path, uint32_t limit) {
   File file;
   if (!file.OpenRead(path)) return std::nullopt;
-  uint64_t size = file.Size();
-  if (size > UINT32_MAX) return std::nullopt;
+  const uint64_t size = std::min<uint64_t>(file.Size(), limit);
   std::vector<uint8_t> bytes(static_cast<size_t>(size));
   if (size > 0 && !file.Read(bytes.data(), static_cast<uint32_t>(size))) return std::nullopt;
   return bytes;
+}
+
+bool CanCreateFileIn(const std::string& folder) {
+  const std::string target = folder + "test.tmp";
+  if (Injected(FileOp::kCreate, target, EACCES)) return false;
+  // A new name of the writer's temporary pattern, created exclusively and without following a
+  // link: nothing already in the folder is opened, emptied or removed by the test.
+  std::string name = folder + "test" + kTemporaryMark + "XXXXXX";
+  const int fd = mkostemp(name.data(), O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool closeFault = Injected(FileOp::kClose, target, EIO);
+  const bool closed = close(fd) == 0 && !closeFault;
+  // Removed even when the close failed: the test leaves nothing behind either way.
+  return unlink(name.c_str()) == 0 && closed;
+}
+
+bool IsTemporaryOf(std::string_view name, std::string_view& target) {
+  const std::string_view mark = kTemporaryMark;
+  constexpr size_t kSuffix = 6;  // what mkstemp puts in place of "XXXXXX"
+  if (name.size() <= mark.size() + kSuffix) return false;
+  const size_t at = name.size() - kSuffix - mark.size();
+  if (name.substr(at, mark.size()) != mark) return false;
+  for (char c : name.substr(name.size() - kSuffix))
+    if (!std::isalnum(static_cast<unsigned char>(c))) return false;
+  target = name.substr(0, at);
+  return true;
+}
+
+int RemoveStaleTemporaries(const std::string& folder, const std::function<bool(std::string_view)>& isOurs) {
+  DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
+  if (!dir) return 0;
+  int removed = 0;
+  while (const dirent* entry = readdir(dir)) {
+    std::string_view target;
+    if (!IsTemporaryOf(entry->d_name, target) || !isOurs(target)) continue;
+    const std::string path = folder + entry->d_name;
+    struct stat st;
+    // Only plain files: a link or a folder of that name is not something the writer left.
+    if (lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    if (unlink(path.c_str()) == 0) ++removed;
+  }
+  closedir(dir);
+  return removed;
 }
 
 bool WriteAllAtomic(const std::string& path, const void* data, size_t size, std::string* error) {

@@ -1,16 +1,17 @@
-// Files and folders. The game names files with back-slash paths ("usr\\system.dat"); they are
-// mapped to '/' here. Nothing in the system layer writes outside the user-data folder except the
+// Files and folders. Paths are used as given, in this system's own form: a back-slash is part of
+// a name. Nothing in the system layer writes outside the user-data folder except the
 // single-instance lock, which writes no file at all.
 #pragma once
 #include <cstdint>
 #include <ctime>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace sys::fs {
 
-std::string NativePath(const std::string& gamePath);  // '\\' -> '/'
 std::string CurrentFolder();
 std::string ProgramFolder();  // the folder of the running executable
 
@@ -18,7 +19,8 @@ bool Exists(const std::string& path);
 bool IsDirectory(const std::string& path);
 bool Remove(const std::string& path);
 bool Rename(const std::string& from, const std::string& to);  // replaces the target
-bool Copy(const std::string& from, const std::string& to);    // written whole or not at all
+// Written whole or not at all; false too when the source is longer than limit bytes.
+bool Copy(const std::string& from, const std::string& to, uint32_t limit = UINT32_MAX);
 // The last-write time in local time; nullopt when the file does not exist.
 std::optional<std::tm> LastWriteTime(const std::string& path);
 
@@ -35,6 +37,7 @@ class File {
   File(File&& other) noexcept;
   File& operator=(File&& other) noexcept;
 
+  // Only a plain file opens for reading: a FIFO, device or folder of that name fails at once.
   bool OpenRead(const std::string& path);
   bool Create(const std::string& path, bool atomic);
   bool IsOpen() const { return fd_ >= 0; }
@@ -55,9 +58,21 @@ class File {
   std::string path_, temp_, error_;
 };
 
-// Reads a whole file; nullopt when it cannot be read.
-std::optional<std::vector<uint8_t>> ReadAll(const std::string& path);
+// Reads a whole file, or its first limit bytes when it is longer (a reader asks for no more than
+// its format can hold); nullopt when it cannot be read or is not a plain file.
+std::optional<std::vector<uint8_t>> ReadAll(const std::string& path, uint32_t limit = UINT32_MAX);
 // Writes a whole file through a temporary file and a rename.
+// An atomic write's temporary is the target's name, this mark and six random characters.
+inline constexpr char kTemporaryMark[] = ".tmp-";
+// True when name is a temporary of that pattern, with the name of the file it was for.
+bool IsTemporaryOf(std::string_view name, std::string_view& target);
+// Removes the plain files in the folder (ending in '/') that are temporaries of a target isOurs
+// accepts, as a write cut off by a kill leaves them; the number removed. Nothing else is touched.
+int RemoveStaleTemporaries(const std::string& folder, const std::function<bool(std::string_view)>& isOurs);
+// Whether a new file can be made in the folder (ending in '/'): a file of a new name is created
+// exclusively, closed and removed; nothing already there is opened.
+bool CanCreateFileIn(const std::string& folder);
+
 bool WriteAllAtomic(const std::string& path, const void* data, size_t size, std::string* error = nullptr);
 
 }  // namespace sys::fs

@@ -191,12 +191,34 @@ TEST_F(MagicTest, QuakeListsAtMostSixtyFourCells) {
 }
 
 TEST_F(MagicTest, ChargeStaysInRangeWithAHugeRate) {
-  GiveSpirit(7010);
-  gg.g_Progress.summonChargeRate = 40000;
-  Settle();
-  Command(0, false, true);
-  Steps(40);
-  EXPECT_EQ(p->charge, 10000);
+  for (int32_t rate : {40000, INT32_MAX}) {
+    SCOPED_TRACE(rate);
+    GiveSpirit(7010);
+    gg.g_Progress.summonChargeRate = rate;
+    Settle();
+    Command(0, false, true);
+    Steps(40);
+    EXPECT_EQ(p->charge, 10000);
+    Release(60);
+  }
+}
+
+// The shown magic follows the real one by 250 a step, even from one end of the range to the other.
+TEST_F(MagicTest, ShownMagicFollowsAcrossTheWholeRange) {
+  struct Case {
+    int32_t shown, mp, mpMax, after;
+  };
+  for (Case c : {Case{0, INT32_MIN, 80000, -250}, Case{0, 1000, INT32_MIN, INT32_MIN},
+                 Case{INT32_MIN, INT32_MAX, INT32_MAX, INT32_MIN + 250},
+                 Case{INT32_MAX, INT32_MIN, INT32_MAX, INT32_MAX - 250}, Case{100, 200, 80000, 200}}) {
+    SCOPED_TRACE(std::to_string(c.shown) + " to " + std::to_string(c.mp));
+    Settle();
+    p->shownMp = c.shown;
+    gg.g_Progress.mp = c.mp;
+    gg.g_Progress.mpMax = c.mpMax;
+    Steps(1);
+    EXPECT_EQ(p->shownMp, c.after);
+  }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -191,6 +193,27 @@ TEST_F(MusicTest, FileBackEndWritesPlaysAndDeletesItsFile) {
   EXPECT_FALSE(sys::fs::Exists(file));
 
   EXPECT_EQ(music->SetTempPrefix(std::string(300, 'a').c_str()), 0);  // does not fit
+}
+
+// The sequencer's file read back: a tune file far longer than any tune, or a FIFO in its place,
+// is refused without being read.
+TEST_F(MusicTest, FileBackEndRefusesATuneFileThatIsNoTune) {
+  const sys::ResourceEntry* midi = FirstTune();
+  if (!midi) GTEST_SKIP() << "no MIDI resource embedded yet";
+  MusicSystem* music = Music(1);
+  ASSERT_EQ(music->SetTempPrefix((dir + "/tsm").c_str()), 1);
+  MidiTrack* track = nullptr;
+  ASSERT_EQ(music->CreateTrack(&track, static_cast<uint16_t>(midi->id), 1), 1);
+  const std::string huge = dir + "/huge.mid", fifo = dir + "/fifo.mid";
+  ASSERT_TRUE(sys::fs::Copy(track->tempPath, huge));
+  uint32_t length = 0;
+  EXPECT_EQ(track->OpenMci(huge.c_str(), &length), 1);
+  std::filesystem::resize_file(huge, 1ull << 32);  // sparse
+  EXPECT_EQ(track->OpenMci(huge.c_str(), &length), 0);
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+  EXPECT_EQ(track->OpenMci(fifo.c_str(), &length), 0);
+  std::filesystem::remove(huge);
+  std::filesystem::remove(fifo);
 }
 
 TEST_F(MusicTest, FileBackEndLeavesATuneUnloadedWhenItsFileCannotBeWritten) {

@@ -69,14 +69,15 @@ TEST_F(StreamTest, ModesThatDoNotMatchDoNothingAndSucceed) {
   EXPECT_EQ(missing.mode, 0u);
 }
 
-TEST_F(StreamTest, BackslashPathsAreTheGamesOwn) {
+TEST_F(StreamTest, PathsAreUsedAsGiven) {
   DataStream writer;
-  const std::string gamePath = dir + "\\save.dat";
-  ASSERT_EQ(writer.CreateForWrite(gamePath.c_str()), 1);
+  const std::string path = Path("usr\\save.dat");  // one name with a back-slash in it
+  ASSERT_EQ(writer.CreateForWrite(path.c_str()), 1);
   EXPECT_EQ(writer.Write("x", 1), 1);
   EXPECT_EQ(writer.Commit(), 1);
   writer.Close();
-  EXPECT_TRUE(sys::fs::Exists(Path("save.dat")));
+  EXPECT_TRUE(sys::fs::Exists(path));
+  EXPECT_FALSE(sys::fs::Exists(Path("usr/save.dat")));
 }
 
 TEST_F(StreamTest, FailedWriteLeavesTheOldFileByteForByte) {

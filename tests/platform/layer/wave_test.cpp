@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "layer_fixture.h"
+#include "platform/sys/files.h"
+#include "temp_folder.h"
 #include "platform/dx_root.h"
 #include "platform/sound_system.h"
 #include "platform/sys/audio.h"
@@ -140,6 +145,25 @@ TEST_F(WaveSoundTest, CloneSharesSamplesAndPlaysOnItsOwn) {
   // Out-of-range volume and pan are clamped, not passed on.
   clone->SetVolume(5000);
   clone->SetPan(-99999);
+}
+
+// A sound read from a file: a plain file of a sound loads; a FIFO, or a file far longer than any
+// sound, is refused without being read.
+TEST_F(WaveSoundTest, OnlyAPlainSoundFileOfASoundsSizeLoads) {
+  const std::filesystem::path dir = MakeTempFolder("tesari_wave_file");
+  ASSERT_FALSE(dir.empty());
+  const std::vector<uint8_t> riff = Riff({{"fmt ", Fmt(1, 1, 22050, 8)}, {"data", std::vector<uint8_t>(64, 0x80)}});
+  const std::string plain = (dir / "a.wav").string(), fifo = (dir / "b.wav").string(), huge = (dir / "c.wav").string();
+  ASSERT_TRUE(sys::fs::WriteAllAtomic(plain, riff.data(), riff.size()));
+  ASSERT_TRUE(sys::fs::WriteAllAtomic(huge, riff.data(), riff.size()));
+  std::filesystem::resize_file(huge, 1ull << 32);  // sparse
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+  for (const auto& [path, loads] : {std::pair{plain, 1}, std::pair{fifo, 0}, std::pair{huge, 0}}) {
+    SCOPED_TRACE(path);
+    WaveSound fromFile;
+    EXPECT_EQ(fromFile.Load(sound, sound->directSound, path.c_str(), 0, 0), loads);
+  }
+  std::filesystem::remove_all(dir);
 }
 
 TEST_F(WaveSoundTest, MissingResourceMakesNoSound) {

@@ -1,4 +1,6 @@
 // The binding files: what the screen writes, and what it makes of damaged or foreign ones.
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <vector>
 
@@ -76,6 +78,26 @@ TEST_F(KeyConfigFileTest, DamagedAndForeignFilesKeepTheDefaults) {
     EXPECT_EQ(s.GetBindingCode(JUMP), c.jump);
     EXPECT_EQ(s.GetBindingCode(MAGIC_EXAMINE), c.magic);
   }
+}
+
+TEST_F(KeyConfigFileTest, SpecialFilesKeepTheDefaultsAndAHugeFileIsReadOnlyAsFarAsItsRecords) {
+  for (bool fifo : {true, false}) {
+    SCOPED_TRACE(fifo ? "a FIFO" : "a folder");
+    std::filesystem::remove_all(dir / "keyconf1.dat");
+    ASSERT_EQ(fifo ? mkfifo(Path("keyconf1.dat").c_str(), 0644) : mkdir(Path("keyconf1.dat").c_str(), 0755), 0);
+    KeyConfigScreen s;
+    BuildKeyboardScreen(s, gg);
+    EXPECT_EQ(s.Load(), 0);
+    EXPECT_EQ(s.GetBindingCode(JUMP), 0x2Eu);
+  }
+  std::filesystem::remove_all(dir / "keyconf1.dat");
+  const std::vector<uint8_t> bytes = BindingFile(1000, 1, {{0x1E, JUMP}});
+  ASSERT_TRUE(sys::fs::WriteAllAtomic(Path("keyconf1.dat"), bytes.data(), bytes.size()));
+  std::filesystem::resize_file(dir / "keyconf1.dat", 4ull << 30);  // sparse
+  KeyConfigScreen s;
+  BuildKeyboardScreen(s, gg);
+  EXPECT_EQ(s.Load(), 1);
+  EXPECT_EQ(s.GetBindingCode(JUMP), 0x1Eu);
 }
 
 TEST_F(KeyConfigFileTest, AControllerFileCanOnlyHoldButtonsOfTheTable) {

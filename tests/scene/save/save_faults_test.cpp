@@ -51,7 +51,7 @@ TEST_F(SaveFaultsTest, EverySaveKindKeepsTheOldFileOrNoneAndEndsWithTheMessage) 
   }
 }
 
-TEST_F(SaveFaultsTest, AFailedDiaryCopyShowsNothingAndKeepsTheOldDiary) {
+TEST_F(SaveFaultsTest, AFailedDiaryCopyEndsWithTheMessageAndKeepsTheOldDiary) {
   for (bool oldDiary : {true, false}) {
     SCOPED_TRACE(oldDiary ? "over an old diary" : "with none");
     std::filesystem::remove(Path(SAVE_DIARY, 3));
@@ -63,8 +63,8 @@ TEST_F(SaveFaultsTest, AFailedDiaryCopyShowsNothingAndKeepsTheOldDiary) {
     SaveGame(SAVE_AUTO, 0, save::kAutoSaveHeader);
     fault_run::Writer w = Writer("save03.tdx", [] { std::exit(CopyAutosaveToDiary(3) == 1 ? 0 : 7); });
     w.expectFailure = [](const fault_run::End& end) {
-      EXPECT_EQ(end.status, 7);  // result 0
-      EXPECT_EQ(end.fatal, "");
+      EXPECT_EQ(end.status, 1);
+      EXPECT_EQ(end.fatal, texts::score::CANNOT_WRITE);
     };
     w.readBack = [this] { return Summary(SAVE_DIARY, 3); };
     fault_run::ExpectWholeOrNothing(w);

@@ -149,4 +149,37 @@ TEST_F(SaveKindsTest, CopyWithoutAnAutomaticSaveKeepsTheDiary) {
   EXPECT_EQ(files, 1);
 }
 
+// What else may stand under a save's name: each reads as no save at once (a FIFO must not hold
+// the start-up in open()), and the copy into a diary is refused without a message.
+TEST_F(SaveKindsTest, ASpecialFileUnderASavesNameReadsAsNoSave) {
+  struct Case {
+    const char* what;
+    std::function<int(const std::string&)> make;
+  };
+  const Case cases[] = {
+      {"a FIFO", [](const std::string& p) { return mkfifo(p.c_str(), 0644); }},
+      {"a folder", [](const std::string& p) { return mkdir(p.c_str(), 0755); }},
+      {"a dangling link", [](const std::string& p) { return symlink((p + "-gone").c_str(), p.c_str()); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(Path(SAVE_AUTO, 0));
+    ASSERT_EQ(c.make(Path(SAVE_AUTO, 0)), 0);
+    int32_t header = -1;
+    EXPECT_FALSE(save::LoadSavedGame(SAVE_AUTO, 0, &header));
+    shell::ProgressRecord summary;
+    EXPECT_EQ(ReadSaveSummary(SAVE_AUTO, 0, summary), 0);
+    EXPECT_EQ(CopyAutosaveToDiary(4), 0);
+    EXPECT_FALSE(std::filesystem::exists(Path(SAVE_DIARY, 4)));
+  }
+  std::filesystem::remove_all(Path(SAVE_AUTO, 0));
+}
+
+TEST_F(SaveKindsTest, ACopyOntoAFolderOfTheDiarysNameEndsWithTheMessage) {
+  SaveGame(SAVE_AUTO, 0, save::kAutoSaveHeader);
+  ASSERT_TRUE(std::filesystem::create_directory(Path(SAVE_DIARY, 5)));
+  EXPECT_EXIT(CopyAutosaveToDiary(5), ::testing::ExitedWithCode(1), "");
+  std::filesystem::remove_all(Path(SAVE_DIARY, 5));
+}
+
 }  // namespace

@@ -38,4 +38,14 @@ TEST(SystemFileFaults, AFailedWriteIsReportedAndKeepsTheOldFileOrNone) {
   std::filesystem::remove_all(dir);
 }
 
+TEST(SystemFileFaults, AFolderOfTheFilesNameIsAFailedWrite) {
+  const std::filesystem::path dir = MakeTempFolder("tesari_system_file_dir");
+  ASSERT_FALSE(dir.empty());
+  gg.g_UserDataPath = dir.string() + "/";
+  ASSERT_TRUE(std::filesystem::create_directory(dir / "system.dat"));
+  EXPECT_FALSE(WriteSystemFile());
+  EXPECT_TRUE(std::filesystem::is_directory(dir / "system.dat"));
+  std::filesystem::remove_all(dir);
+}
+
 }  // namespace

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/sys/file_faults.h"
 #include "platform/sys/files.h"
 #include "scene/save_game.h"
+#include "texts/score.h"
 #include "texts/title.h"
 
 namespace {
@@ -146,6 +148,36 @@ TEST_F(TitleMenuTest, SettingsWriteTheSettingsFileAndComeBack) {
   ASSERT_TRUE(bytes);
   EXPECT_EQ(bytes->size(), 72u);
   EXPECT_EQ(Menu().entries[Menu().cursor].value, RESULT_SETTINGS);
+}
+
+// The settings written on the way back, and the automatic save copied into a diary: a write that
+// fails ends the program with the failed-save message, as a failed save does.
+class TitleWriteFailureTest : public TitleMenuTest {
+ protected:
+  void ExpectFatalWrite(const char* file) {
+    EXPECT_EXIT(
+        {
+          static sys::fs::FileFaultPlan plan({sys::fs::FileFault{file, sys::fs::FileOp::kCreate, 1}});
+          sys::fs::SetFileFaultHook(&plan);
+          std::atexit([] {
+            std::fputs(gg.g_FatalMessage == texts::score::CANNOT_WRITE ? "cannot write" : "?", stderr);
+          });
+          Title();
+        },
+        ::testing::ExitedWithCode(1), "cannot write");
+    EXPECT_FALSE(sys::fs::Exists(gg.g_UserDataPath + file));
+  }
+};
+
+TEST_F(TitleWriteFailureTest, TheSettingsFile) {
+  Keys(kMenuOpenMs, 500, {kKeyDown, kKeyEnter, kKeyUp, kKeyEnter});  // the settings, then back at once
+  ExpectFatalWrite("system.dat");
+}
+
+TEST_F(TitleWriteFailureTest, TheDiaryCopy) {
+  Put(SAVE_AUTO, 0);
+  Keys(kMenuOpenMs, 500, {kKeyDown, kKeyDown, kKeyEnter, kKeyEnter});  // the copy, slot 1
+  ExpectFatalWrite("save01.tdx");
 }
 
 TEST_F(TitleMenuTest, AnUntouchedTitleTurnsIntoTheDemonstration) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/sys/files.h"
 #include "scene/event_runner.h"
 #include "scene/save_game.h"
 #include "shell/game_globals.h"
@@ -133,8 +134,15 @@ TEST_F(SaveFileTest, ReaderOnDamagedAndOlderFiles) {
       {"a flag count beyond the file", with([](auto& b) { PutU32At(b, 1884, 0x40000000u); }), false},
       {"an area outside the catalogue", with([](auto& b) { PutU32At(b, 408 + 8, 55555); }), false},
       {"an unknown area id ends the list", with([](auto& b) { PutU32At(b, 3936, 99999); }), true},
-      {"record counts beyond the file stop the blocks", with([](auto& b) { PutU32At(b, 3940, 1u << 30); }), true},
-      {"cut inside the area blocks", std::vector<uint8_t>(good.begin(), good.begin() + 3960), true},
+      {"record counts beyond the file", with([](auto& b) { PutU32At(b, 3940, 1u << 30); }), false},
+      {"more characters than an area holds", with([](auto& b) { PutU32At(b, 3940, Area::kMaxCharacters + 1); }), false},
+      {"more items than an area holds", with([](auto& b) { PutU32At(b, 3944, Area::kMaxItems + 1); }), false},
+      {"more gimmicks than an area holds", with([](auto& b) { PutU32At(b, 3948, Area::kMaxGimmicks + 1); }), false},
+      {"cut inside the area blocks", std::vector<uint8_t>(good.begin(), good.begin() + 3960), false},
+      {"no end marker", std::vector<uint8_t>(good.begin(), good.end() - 4), false},
+      {"a byte after the end marker", with([](auto& b) { b.push_back(0); }), false},
+      {"a block after the end marker", with([&](auto& b) { b.insert(b.end(), good.begin() + 3936, good.end()); }),
+       false},
       {"version 110 without a header", old, true},
   };
   for (const Case& c : cases) {
@@ -153,6 +161,63 @@ TEST_F(SaveFileTest, ReaderOnDamagedAndOlderFiles) {
   int32_t header = -1;
   ASSERT_TRUE(save::ApplySaveBytes(old, &header));
   EXPECT_EQ(header, 0);
+  // Cut anywhere after the flags, the file is refused and changes nothing.
+  a_->items[0].state = 4;
+  for (size_t size = 3936; size < good.size(); ++size) {
+    gg.g_Progress = shell::NewGameProgress(3);
+    ASSERT_FALSE(save::ApplySaveBytes(std::span(good.data(), size), nullptr)) << size;
+    ASSERT_EQ(gg.g_Progress.difficulty, 3) << size;
+  }
+  EXPECT_EQ(a_->items[0].state, 4);
+}
+
+// Saves damaged inside the progress record (offsets in the file): they load, with each count in
+// its range, so that nothing the play does with them can overflow.
+TEST_F(SaveFileTest, DamagedCountsInTheRecordLoadInRange) {
+  const auto good = save::BuildSaveBytes(1);
+  struct Case {
+    const char* what;
+    size_t at;
+    uint32_t value;
+    int32_t shell::ProgressRecord::*field;
+    int32_t loaded;
+  };
+  const Case cases[] = {
+      {"magic at the lowest", 436, 0x80000000u, &shell::ProgressRecord::mp, 0},
+      {"max magic at the lowest", 440, 0x80000000u, &shell::ProgressRecord::mpMax, 0},
+      {"summon charge rate at the highest", 428, 0x7FFFFFFFu, &shell::ProgressRecord::summonChargeRate,
+       save::kMaxChargeRate},
+      {"money's top byte flipped", 412, 0xFF000000u | 1270u, &shell::ProgressRecord::money, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto b = good;
+    PutU32At(b, c.at, c.value);
+    ASSERT_TRUE(save::ApplySaveBytes(b, nullptr));
+    EXPECT_EQ(gg.g_Progress.*c.field, c.loaded);
+    EXPECT_TRUE(gg.g_Progress.mp >= 0 && gg.g_Progress.mp <= gg.g_Progress.mpMax);
+  }
+}
+
+TEST_F(SaveFileTest, ALongerFileThanAnySaveIsNotReadWhole) {
+  const auto dir = MakeTempFolder("tesari_play_save_long");
+  gg.g_UserDataPath = dir.string() + "/";
+  SaveGame(1, 0, 0);
+  int32_t header = -1;
+  ASSERT_TRUE(save::LoadSavedGame(1, 0, &header));
+  // Grown far past the largest save (sparse, so the test writes nothing): refused, even where an
+  // unknown area would end the list before the bytes that follow are looked at.
+  std::filesystem::resize_file(dir / "saves.tdx", 4ull << 30);
+  EXPECT_FALSE(save::LoadSavedGame(1, 0, &header));
+  auto cut = save::BuildSaveBytes(0);
+  PutU32At(cut, 3936, 99999);
+  cut.resize(save::kMaxSaveSize + 1, 0);
+  ASSERT_TRUE(sys::fs::WriteAllAtomic(gg.g_UserDataPath + "saves.tdx", cut.data(), cut.size()));
+  EXPECT_FALSE(save::LoadSavedGame(1, 0, &header));
+  cut.resize(save::kMaxSaveSize);
+  ASSERT_TRUE(sys::fs::WriteAllAtomic(gg.g_UserDataPath + "saves.tdx", cut.data(), cut.size()));
+  EXPECT_TRUE(save::LoadSavedGame(1, 0, &header));
+  std::filesystem::remove_all(dir);
 }
 
 TEST_F(SaveFileTest, SurplusFlagsAreSkipped) {
@@ -184,6 +249,63 @@ TEST_F(SaveFileTest, ValidationSetsARecordRight) {
   EXPECT_EQ(p.hp, p.hpMax);
   p.areaId = 1;
   EXPECT_FALSE(save::ValidateProgress(p));
+}
+
+// Each count of a damaged record brought into its range; a value in range stays as it is.
+TEST_F(SaveFileTest, ValidationBringsEveryCountIntoItsRange) {
+  using shell::ProgressRecord;
+  struct Case {
+    const char* what;
+    int32_t ProgressRecord::*field;
+    int32_t stored, loaded;
+  };
+  const Case cases[] = {
+      {"money flipped negative", &ProgressRecord::money, -16776946, 0},
+      {"money at the cap", &ProgressRecord::money, INT32_MAX, INT32_MAX},
+      {"score negative", &ProgressRecord::score, -5, 0},
+      {"max hit points negative", &ProgressRecord::hpMax, INT32_MIN, 0},
+      {"max hit points huge", &ProgressRecord::hpMax, INT32_MAX, save::kMaxHitPoints},
+      {"magic at the lowest", &ProgressRecord::mp, INT32_MIN, 0},
+      {"max magic at the lowest", &ProgressRecord::mpMax, INT32_MIN, 0},
+      {"max magic huge", &ProgressRecord::mpMax, INT32_MAX, save::kMaxMagic},
+      {"summon charge rate huge", &ProgressRecord::summonChargeRate, INT32_MAX, save::kMaxChargeRate},
+      {"spell charge rate negative", &ProgressRecord::spellChargeRate, INT32_MIN, 0},
+      {"charge rate of a book", &ProgressRecord::summonChargeRate, 64, 64},
+      {"stomp damage huge", &ProgressRecord::stompDamage, INT32_MAX, save::kMaxEquipmentValue},
+      {"wand level negative", &ProgressRecord::wandLevel, -1, 0},
+      {"run speed huge", &ProgressRecord::runSpeedMax, INT32_MAX, save::kMaxRunSpeed},
+      {"run speed negative", &ProgressRecord::runSpeedLow, INT32_MIN, 0},
+      {"difficulty unknown", &ProgressRecord::difficulty, 9, 2},
+      {"difficulty hard", &ProgressRecord::difficulty, 3, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ProgressRecord p = shell::NewGameProgress(2);
+    p.areaId = 10100;
+    p.*c.field = c.stored;
+    ASSERT_TRUE(save::ValidateProgress(p));
+    EXPECT_EQ(p.*c.field, c.loaded);
+    EXPECT_TRUE(p.mp >= 0 && p.mp <= p.mpMax);
+    EXPECT_TRUE(p.hp >= 0 && p.hp <= p.hpMax);
+  }
+  ProgressRecord p = shell::NewGameProgress(2);
+  p.areaId = 10100;
+  p.spirits[0] = shell::SpiritSlot{shell::kWindSpirit, INT32_MAX, INT32_MIN, 7, -3, INT32_MAX};
+  ASSERT_TRUE(save::ValidateProgress(p));
+  EXPECT_EQ(p.spirits[0].level, save::kMaxSpiritLevel);
+  EXPECT_EQ(p.spirits[0].ringBonus, 0);
+  EXPECT_EQ(p.spirits[0].companionOut, 1);
+  EXPECT_EQ(p.spirits[0].state, 0);
+  EXPECT_EQ(p.spirits[0].gauge, save::kMaxSpiritGauge);
+  // The new game's own values are all in range, and stay.
+  const ProgressRecord fresh = [] {
+    ProgressRecord r = shell::NewGameProgress(1);
+    r.areaId = 10100;
+    return r;
+  }();
+  ProgressRecord copy = fresh;
+  ASSERT_TRUE(save::ValidateProgress(copy));
+  EXPECT_EQ(std::memcmp(&copy, &fresh, sizeof copy), 0);
 }
 
 TEST_F(SaveFileTest, DemoCountIsCheckedAgainstItsSize) {

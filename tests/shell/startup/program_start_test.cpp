@@ -65,8 +65,7 @@ TEST_F(UserFolderTest, PathThatDoesNotFitCountsAsUnwritable) {
 TEST_F(UserFolderTest, AnyFailedStepOfTheWriteTestRefusesTheFolderAndRemovesTheTestFile) {
   fault_run::Writer w;
   w.folder = folder;
-  w.file = "test.tmp";
-  w.leftover = "test.tmp";  // a killed test leaves it; nothing reads it and the next test truncates it
+  w.file = "test.tmp";  // the name the fault hook knows the test by; a killed one leaves a temporary
   w.run = [this] {
     std::string chosen, tried;
     std::exit(startup::ChooseUserDataFolder({folder}, chosen, tried) ? 0 : 1);
@@ -77,6 +76,51 @@ TEST_F(UserFolderTest, AnyFailedStepOfTheWriteTestRefusesTheFolderAndRemovesTheT
     return std::string(startup::ChooseUserDataFolder({folder}, chosen, tried) ? "writable" : "refused");
   };
   fault_run::ExpectWholeOrNothing(w);
+}
+
+// Whatever already stands in the folder under the old fixed name is left as it is, and none of it
+// keeps a writable folder from being chosen.
+TEST_F(UserFolderTest, TheWriteTestTouchesNothingThatIsThere) {
+  const std::string outside = folder + "outside/";
+  std::filesystem::create_directory(outside);
+  std::ofstream(outside + "precious") << "keep me";
+  struct Case {
+    const char* what;
+    std::function<void(const std::string&)> make;
+  };
+  const Case cases[] = {
+      {"a link to a file outside",
+       [&](const std::string& p) { std::filesystem::create_symlink(outside + "precious", p); }},
+      {"a user's own file", [](const std::string& p) { std::ofstream(p) << "mine"; }},
+      {"a folder", [](const std::string& p) { std::filesystem::create_directory(p); }},
+      {"a dangling link", [&](const std::string& p) { std::filesystem::create_symlink(outside + "gone", p); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string probe = folder + "test.tmp";
+    c.make(probe);
+    std::string chosen, tried;
+    EXPECT_TRUE(startup::ChooseUserDataFolder({folder}, chosen, tried));
+    EXPECT_EQ(chosen, folder);
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(probe)));
+    EXPECT_FALSE(std::filesystem::exists(outside + "gone"));
+    std::filesystem::remove_all(probe);
+  }
+  std::ifstream in(outside + "precious");
+  std::string text;
+  std::getline(in, text);
+  EXPECT_EQ(text, "keep me");
+  std::filesystem::remove_all(outside);
+}
+
+TEST(OwnUserFiles, TheGamesOwnNamesAndNoOthers) {
+  for (const char* own : {"system.dat", "keyconf1.dat", "keyconf2.dat", "saves.tdx", "save01.tdx", "save08.tdx",
+                          "savef1.tdx", "password.txt", "test", "tsm3005.mid", "cdt_nml_sb1.tmp",
+                          "w_cdt_dblue_fir.tmp"})
+    EXPECT_TRUE(startup::IsOwnUserFile(own)) << own;
+  for (const char* other : {"", "system.da", "save1.tdx", "save123.tdx", "savef.tdx", "notes.txt", "test.tmp",
+                            "tsm.mid", "cdt_.tmp", "cdt_nml.tmp", "x_cdt_nml_sb1.tmp", "cdt_nml_SB1.tmp", "usr"})
+    EXPECT_FALSE(startup::IsOwnUserFile(other)) << other;
 }
 
 class ProgramStartTest : public StartupTest {
@@ -107,6 +151,27 @@ TEST_F(ProgramStartTest, UnwritableFolderIsRefusedWithStatusOne) {
   EXPECT_EQ(startup::RunProgram(*host, o), 1);
   ASSERT_EQ(host->MessageBoxes().size(), 1u);
   EXPECT_EQ(host->MessageBoxes()[0].textSjis, startup::UnwritableFolderText(folder + "missing/"));
+}
+
+// What a write cut off by a kill leaves is cleared at the next start, once the folder is the
+// program's own; anything else of that shape stays, and a second instance removes nothing.
+TEST_F(ProgramStartTest, StaleTemporariesOfTheGamesFilesAreRemovedAtStart) {
+  const char* stale[] = {"saves.tdx.tmp-a1B2c3", "system.dat.tmp-000000", "keyconf2.dat.tmp-ZZZZZZ",
+                         "save03.tdx.tmp-q9w8e7", "test.tmp-Ab3dE5", "cdt_yuh_ad1.tmp.tmp-x1x2x3"};
+  const char* kept[] = {"saves.tdx", "notes.txt.tmp-a1B2c3", "saves.tdx.tmp-short", "saves.tdx.tmp-a1B2c3~",
+                        "cdt_yuh_ad1.tmp", "test.tmp"};
+  for (const char* name : stale) std::ofstream(folder + name) << "x";
+  for (const char* name : kept) std::ofstream(folder + name) << "x";
+  {
+    sys::InstanceLock other;
+    ASSERT_TRUE(other.Acquire(std::string(startup::kInstanceLockName) + "@" + folder));
+    EXPECT_EQ(startup::RunProgram(*host, Options()), 0);
+    for (const char* name : stale) EXPECT_TRUE(std::filesystem::exists(folder + name)) << name;
+  }
+  host->QueueLauncherEvents({sys::LauncherEvent{sys::LauncherEvent::Close}});
+  EXPECT_EQ(startup::RunProgram(*host, Options()), 0);
+  for (const char* name : stale) EXPECT_FALSE(std::filesystem::exists(folder + name)) << name;
+  for (const char* name : kept) EXPECT_TRUE(std::filesystem::exists(folder + name)) << name;
 }
 
 TEST_F(ProgramStartTest, QuitInTheLauncherOpensNoWindow) {

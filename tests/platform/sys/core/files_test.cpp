@@ -41,14 +41,111 @@ class Files : public ::testing::Test {
   std::string dir_;
 };
 
-TEST_F(Files, BackslashPathsReachTheSameFile) {
-  EXPECT_EQ(fs::NativePath("usr\\save01.tdx"), "usr/save01.tdx");
-  ASSERT_TRUE(fs::WriteAllAtomic(Path("a.dat"), "xyz", 3));
-  std::string game = dir_ + "\\a.dat";
-  EXPECT_TRUE(fs::Exists(game));
-  EXPECT_EQ(Slurp(game), "xyz");
+TEST_F(Files, PathsAreUsedAsGivenWithABackslashPartOfTheName) {
+  ASSERT_EQ(mkdir(Path("a").c_str(), 0755), 0);
+  ASSERT_TRUE(fs::WriteAllAtomic(Path("a\\b.dat"), "xyz", 3));
+  EXPECT_EQ(Slurp(Path("a\\b.dat")), "xyz");
+  EXPECT_FALSE(fs::Exists(Path("a/b.dat")));
   EXPECT_TRUE(fs::IsDirectory(dir_));
-  EXPECT_FALSE(fs::IsDirectory(game));
+  EXPECT_FALSE(fs::IsDirectory(Path("a\\b.dat")));
+}
+
+// What may stand under a user file's name besides a plain file: each is refused at once (no
+// wait in open() for a writer that never comes), as a missing file is.
+TEST_F(Files, OnlyAPlainFileOpensForReading) {
+  ASSERT_TRUE(fs::WriteAllAtomic(Path("plain"), "ok", 2));
+  ASSERT_EQ(mkfifo(Path("fifo").c_str(), 0644), 0);
+  ASSERT_EQ(mkdir(Path("folder").c_str(), 0755), 0);
+  ASSERT_EQ(symlink(Path("plain").c_str(), Path("link").c_str()), 0);
+  ASSERT_EQ(symlink(Path("gone").c_str(), Path("dangling").c_str()), 0);
+  struct Case {
+    const char* name;
+    bool opens;
+  };
+  for (Case c : {Case{"plain", true}, Case{"link", true}, Case{"fifo", false}, Case{"folder", false},
+                 Case{"dangling", false}}) {
+    SCOPED_TRACE(c.name);
+    const std::string path = Path(c.name);
+    fs::File f;
+    EXPECT_EQ(f.OpenRead(path), c.opens);
+    EXPECT_EQ(fs::ReadAll(path).has_value(), c.opens);
+    if (!c.opens) {
+      EXPECT_FALSE(f.ErrorText().empty());
+    }
+  }
+  // The plain file opened that way reads as any other: blocking was only for the open.
+  fs::File f;
+  ASSERT_TRUE(f.OpenRead(Path("plain")));
+  char two[2];
+  EXPECT_TRUE(f.Read(two, 2));
+}
+
+TEST_F(Files, ReadAllStopsAtItsLimit) {
+  ASSERT_TRUE(fs::WriteAllAtomic(Path("long"), "0123456789", 10));
+  EXPECT_EQ(Slurp(Path("long")), "0123456789");
+  auto head = fs::ReadAll(Path("long"), 4);
+  ASSERT_TRUE(head);
+  EXPECT_EQ(std::string(head->begin(), head->end()), "0123");
+  EXPECT_EQ(fs::ReadAll(Path("long"), 64)->size(), 10u);
+}
+
+// The write test makes a file of its own and touches nothing that is there: not a user's file,
+// not the target of a link, and a folder or a dangling link of any name does not stop it.
+TEST_F(Files, CanCreateFileInTouchesNothingAlreadyThere) {
+  ASSERT_TRUE(fs::WriteAllAtomic(Path("target"), "keep", 4));
+  ASSERT_TRUE(fs::WriteAllAtomic(Path("test.tmp"), "mine", 4));
+  ASSERT_EQ(symlink(Path("target").c_str(), Path("test.tmp-link").c_str()), 0);
+  EXPECT_TRUE(fs::CanCreateFileIn(dir_ + "/"));
+  EXPECT_EQ(Slurp(Path("target")), "keep");
+  EXPECT_EQ(Slurp(Path("test.tmp")), "mine");
+  EXPECT_EQ(FilesInDir(), 3);
+
+  std::system(("rm -f " + Path("test.tmp")).c_str());
+  ASSERT_EQ(mkdir(Path("test.tmp").c_str(), 0755), 0);
+  EXPECT_TRUE(fs::CanCreateFileIn(dir_ + "/"));
+  std::system(("rm -rf " + Path("test.tmp")).c_str());
+  ASSERT_EQ(symlink(Path("gone").c_str(), Path("test.tmp").c_str()), 0);
+  EXPECT_TRUE(fs::CanCreateFileIn(dir_ + "/"));
+  EXPECT_FALSE(fs::Exists(Path("gone")));
+  EXPECT_EQ(FilesInDir(), 3);
+
+  EXPECT_FALSE(fs::CanCreateFileIn(dir_ + "/missing/"));
+  ASSERT_EQ(chmod(dir_.c_str(), 0555), 0);
+  if (geteuid() != 0) {
+    EXPECT_FALSE(fs::CanCreateFileIn(dir_ + "/"));
+  }
+  chmod(dir_.c_str(), 0755);
+}
+
+TEST_F(Files, TemporaryNamesAreTheTargetTheMarkAndSixCharacters) {
+  struct Case {
+    const char* name;
+    const char* target;  // nullptr: not a temporary
+  };
+  for (Case c : {Case{"saves.tdx.tmp-a1B2c3", "saves.tdx"}, Case{"test.tmp-XXXXXX", "test"},
+                 Case{"cdt_nml_sb1.tmp", nullptr}, Case{"saves.tdx.tmp-abc", nullptr},
+                 Case{"saves.tdx.tmp-abcdefg", nullptr}, Case{"saves.tdx.tmp-ab/cde", nullptr},
+                 Case{".tmp-abcdef", nullptr}}) {
+    SCOPED_TRACE(c.name);
+    std::string_view target;
+    EXPECT_EQ(fs::IsTemporaryOf(c.name, target), c.target != nullptr);
+    if (c.target) {
+      EXPECT_EQ(target, c.target);
+    }
+  }
+}
+
+TEST_F(Files, StaleTemporariesOfAcceptedTargetsAreRemovedAndNothingElse) {
+  for (const char* name : {"saves.tdx.tmp-Ab12Cd", "saves.tdx", "other.dat.tmp-Ab12Cd", "saves.tdx.tmp-"})
+    ASSERT_TRUE(fs::WriteAllAtomic(Path(name), "x", 1));
+  ASSERT_EQ(mkdir(Path("system.dat.tmp-Ab12Cd").c_str(), 0755), 0);
+  ASSERT_EQ(symlink(Path("saves.tdx").c_str(), Path("saves.tdx.tmp-linked").c_str()), 0);
+  const auto ours = [](std::string_view target) { return target == "saves.tdx" || target == "system.dat"; };
+  EXPECT_EQ(fs::RemoveStaleTemporaries(dir_ + "/", ours), 1);
+  EXPECT_FALSE(fs::Exists(Path("saves.tdx.tmp-Ab12Cd")));
+  for (const char* kept : {"saves.tdx", "other.dat.tmp-Ab12Cd", "saves.tdx.tmp-", "system.dat.tmp-Ab12Cd",
+                           "saves.tdx.tmp-linked"})
+    EXPECT_TRUE(fs::Exists(Path(kept))) << kept;
 }
 
 TEST_F(Files, AtomicWriteThatFailsLeavesTheOldFileAlone) {

@@ -1,0 +1,149 @@
+// What the runner refuses before it plays, and what it says when a run cannot give what was
+// asked: the key-script reader on its own, then the real program.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "headless_output.h"
+#include "platform/sys/keycodes.h"
+#include "runner/key_script.h"
+#include "temp_folder.h"
+
+namespace runner {
+namespace {
+
+TEST(KeyScript, ACommentMayFollowALine) {
+  std::vector<sys::ScriptedInput> in;
+  std::string error;
+  ASSERT_TRUE(ParseKeyScript("# heading\n100 down Z # jump\n200 up Z\t#\n  # indented\n300 button 2 down #x y z\n",
+                             "k.txt", 1000, in, error))
+      << error;
+  ASSERT_EQ(in.size(), 3u);
+  EXPECT_EQ(in[0].ms, 1100u);
+  EXPECT_EQ(in[0].code, static_cast<uint32_t>(sys::key::CodeFromScriptName("Z")));
+  EXPECT_TRUE(in[0].down);
+  EXPECT_FALSE(in[1].down);
+  EXPECT_EQ(in[2].kind, sys::ScriptedInput::Button);
+}
+
+TEST(KeyScript, RefusalsNameTheLineAndShowOnlyAnExcerpt) {
+  const std::string huge(1'000'000, 'Q');
+  struct Case {
+    std::string text, error;
+  };
+  const Case cases[] = {
+      {"4294967295 down Z\n", "k.txt:1: time 4294967295 beyond the run's range (0..2000000000)"},
+      {"2000000001 down Z\n", "k.txt:1: time 2000000001 beyond the run's range (0..2000000000)"},
+      {"\n100 down " + huge + "\n", "k.txt:2: unknown key name '" + std::string(40, 'Q') + "... (1000000 bytes)'"},
+      {huge + " down Z\n", "k.txt:1: bad time '" + std::string(40, 'Q') + "... (1000000 bytes)'"},
+      {"100 down Z#x\n", "k.txt:1: unknown key name 'Z#x'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.error);
+    std::vector<sys::ScriptedInput> in;
+    std::string error;
+    EXPECT_FALSE(ParseKeyScript(c.text, "k.txt", 1000, in, error));
+    EXPECT_EQ(error, c.error);
+  }
+  std::vector<sys::ScriptedInput> in;
+  std::string error;
+  EXPECT_TRUE(ParseKeyScript("2000000000 down Z\n", "k.txt", 1000, in, error)) << error;
+}
+
+class RunnerOptions : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = MakeTempFolder("tesari_runner_options");
+    ASSERT_FALSE(dir_.empty());
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+  // The program's status, with what it said on standard error.
+  int Run(const std::string& args, std::string& said, const std::string& user = "usr") {
+    const auto err = dir_ / "err.txt";
+    // A run that hangs is cut off and fails, instead of holding the whole suite.
+    const std::string command = std::string("timeout 120 \"") + TESARI_HEADLESS + "\" --user-dir \"" +
+                                (dir_ / user).string() + "\" " + args + " 2> \"" + err.string() + "\"";
+    std::filesystem::create_directories(dir_ / user);
+    const int raw = std::system(command.c_str());
+    said = ReadText(err);
+    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  }
+  std::filesystem::path dir_;
+};
+
+TEST_F(RunnerOptions, NonsenseIsRefusedBeforeTheRun) {
+  std::ofstream(dir_ / "late.txt") << "4294967295 down Z\n";
+  struct Case {
+    std::string args;
+    int status;
+    const char* said;
+  };
+  const Case cases[] = {
+      {"--area 1", 2, "no area 1"},
+      {"--area 999999", 2, "no area 999999"},
+      {"--frame 4294967295=" + (dir_ / "f.png").string(), 2, "--frame time 4294967295 beyond the run's range"},
+      {"--ms 4294967295", 2, "bad --ms 4294967295"},
+      {"--keys " + (dir_ / "late.txt").string(), 1, "late.txt:1: time 4294967295 beyond the run's range"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    std::string said;
+    EXPECT_EQ(Run(c.args, said), c.status);
+    EXPECT_NE(said.find(c.said), std::string::npos) << said;
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "f.png"));
+}
+
+TEST_F(RunnerOptions, ARecordingThatCannotBeMadeIsSaid) {
+  struct Case {
+    std::string file, ms;
+    const char* said;
+  };
+  const Case cases[] = {
+      // Over before the title loop hands over to the demonstration's session.
+      {(dir_ / "short.demo").string(), "10", "the run ended before demonstration 1's session started"},
+      {(dir_ / "no-folder" / "x.demo").string(), "20000", "cannot create"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    std::string said;
+    EXPECT_EQ(Run("--record-demo 1 \"" + c.file + "\" --ms " + c.ms, said), 1);
+    EXPECT_NE(said.find(c.said), std::string::npos) << said;
+    EXPECT_FALSE(std::filesystem::exists(c.file));
+  }
+  std::string said;
+  EXPECT_EQ(Run("--record-demo 1 \"" + (dir_ / "whole.demo").string() + "\" --ms 20000", said), 0) << said;
+  EXPECT_TRUE(std::filesystem::exists(dir_ / "whole.demo"));
+}
+
+// A user-data folder where every file the start-up reads is a FIFO, and the write test's old
+// name a link to a file outside: the game starts on its defaults and touches nothing outside.
+TEST_F(RunnerOptions, AFolderOfSpecialFilesStartsOnTheDefaults) {
+  const auto usr = dir_ / "usr";
+  std::filesystem::create_directories(usr);
+  for (const char* name : {"system.dat", "keyconf1.dat", "keyconf2.dat", "saves.tdx", "password.txt"})
+    ASSERT_EQ(mkfifo((usr / name).c_str(), 0644), 0) << name;
+  std::ofstream(dir_ / "outside.txt") << "keep me";
+  std::filesystem::create_symlink(dir_ / "outside.txt", usr / "test.tmp");
+  std::string said;
+  EXPECT_EQ(Run("--ms 3000", said), 0) << said;
+  EXPECT_EQ(ReadText(dir_ / "outside.txt"), "keep me");
+}
+
+// A back-slash is part of a name on this system: the folder given is the one written into.
+TEST_F(RunnerOptions, AUserFolderWithABackslashIsUsedAsGiven) {
+  std::filesystem::create_directories(dir_ / "a");
+  std::string said;
+  EXPECT_EQ(Run("--ms 3000", said, "a\\b"), 0) << said;
+  EXPECT_FALSE(std::filesystem::is_empty(dir_ / "a\\b"));
+  EXPECT_TRUE(std::filesystem::is_empty(dir_ / "a"));
+}
+
+}  // namespace
+}  // namespace runner
