@@ -568,6 +568,7 @@ TEST_F(DefaultMaps, HomeTownTalkTargetsStandInTheirHouses) {
     EXPECT_STREQ(p->name, t.name ? t.name : "");
     if (t.kind == kChild) EXPECT_TRUE(p->param != 0 && p->param != 16) << "a child that wanders";
     if (t.id == 1403) EXPECT_EQ(p->param, 56);
+    if (t.kind == kBookshelf) EXPECT_EQ(p->param, 1) << "the tall scenery's bookshelf, not its chest";
     if (t.id == 1402) EXPECT_EQ(p->param, 24);
   }
 }
