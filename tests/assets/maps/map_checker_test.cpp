@@ -794,6 +794,46 @@ TEST_F(DefaultMaps, TheStorysScenesFindTheirPlaces) {
   }
 }
 
+// Every door exit of the home town and of the villages (the examine key enters) shows a door
+// where the exit is: the exit's cell is the door's lower half and the cell above its upper half,
+// or, in the cave kinds, whose pieces are 64 x 64, one door piece covers both from the upper cell.
+TEST_F(DefaultMaps, DoorExitsShowADoor) {
+  constexpr uint32_t kPiece = 168;
+  struct Door {
+    uint16_t top, bottom;  // pieces; bottom 0: the top piece covers both cells
+  };
+  constexpr Door kDoors[] = {
+      {10, 11},  // a room's door in its wall
+      {19, 20},  // a house front of the town street
+      {35, 36},  // a pale boarded front (the lake village)
+      {43, 44},  // a dark boarded front (the hot-spring village)
+      {17, 0},   // a house front's door cut into the rock (the cave kinds)
+      {25, 0},   // a room's door in the rock (the cave kinds)
+  };
+  for (const AreaRow& a : catalogue::kAreas) {
+    if (a.group != 0 && a.group != 15 && a.group != 21 && a.group != 27) continue;  // the town, 3-2, 4-3, 5-3
+    SCOPED_TRACE(a.areaId);
+    const MapResource* m = Map(a.areaId);
+    ASSERT_NE(m, nullptr);
+    for (const MapPlacement& p : m->placements) {
+      if (p.kind != 3013) continue;
+      const mapc::Point cell = mapc::ExitCell({p.x, p.y});
+      ASSERT_GE(cell.y, 1);
+      auto piece = [&](int r) {
+        for (uint32_t layer = 0; layer < 2; ++layer) {
+          const fmt::MapCell c = m->Cell(static_cast<uint32_t>(cell.x), static_cast<uint32_t>(r), layer);
+          if (c.kind == kPiece) return static_cast<int>(c.param);
+        }
+        return -1;
+      };
+      bool shown = false;
+      for (const Door& d : kDoors)
+        shown = shown || (piece(cell.y - 1) == d.top && (d.bottom == 0 || piece(cell.y) == d.bottom));
+      EXPECT_TRUE(shown) << "the door exit at cell " << cell.x << "," << cell.y << " to " << p.exitArea;
+    }
+  }
+}
+
 // A room of the town or of the villages loads the outdoor picture behind its map like a street
 // does, so every cell of the front layer must cover it: a room piece, or a piece of furniture, which carries the wall
 // behind it and so must stand on the floor with the panelling row behind its lowest row.

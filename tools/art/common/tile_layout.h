@@ -96,4 +96,16 @@ inline constexpr int kRidge = 20;      // the beam under the rock above
 inline constexpr int kRidgeEnd = 21;
 }  // namespace gnome
 
+// Rooms in the rock (the cave kinds: a cellar, the gnomes' and the villages' rooms): more 64 x 64
+// pieces of 513 put every other cell the same way, opaque over the cave backdrop. The door has
+// the door in its left half, over the exit; the piece right of it may cover its right half.
+namespace cave {
+inline constexpr int kStone = 22;      // dressed stone
+inline constexpr int kLantern = 23;    // stone with a lantern
+inline constexpr int kShelf = 24;      // stone with a shelf of pots
+inline constexpr int kDoor = 25;       // a door in stone
+inline constexpr int kPanelling = 26;  // wooden panelling along the floor
+inline constexpr int kBeam = 27;       // stone under a ceiling beam
+}  // namespace cave
+
 }  // namespace art::tiles
