@@ -140,12 +140,8 @@ Canvas WithGnomeFronts(Canvas caveSheet) {
   Panelling(panelling, 0, 64);
   panelling.Rect(0, kRow, 64, 64 - kRow, kKey);
   BeamWall(b.Cell(cave::kBeam));
-  Canvas fronts = b.Build(cave::kBeam + 1);
   // The first 16 cells (two rows) stay those of the cave sheet.
-  Canvas out(caveSheet.Width(), fronts.Height());
-  out.Blit(caveSheet, 0, 0, false);
-  out.BlitRect(fronts, 0, 128, caveSheet.Width(), fronts.Height() - 128, 0, 128, false);
-  return out;
+  return KeepFirstRows(caveSheet, b.Build(cave::kBeam + 1), 128);
 }
 
 }  // namespace art

@@ -121,12 +121,8 @@ Canvas WithInnRooms(Canvas mineSheet) {
   Paper(b.Cell(inn::kPaper));
   PaperWindow(b.Cell(inn::kPaperWindow));
   PaperPicture(b.Cell(inn::kPaperPicture));
-  Canvas rooms = b.Build(inn::kPaperPicture + 1);
   // The first 16 cells (two rows) stay those of the mine sheet.
-  Canvas out(mineSheet.Width(), rooms.Height());
-  out.Blit(mineSheet, 0, 0, false);
-  out.BlitRect(rooms, 0, 128, mineSheet.Width(), rooms.Height() - 128, 0, 128, false);
-  return out;
+  return KeepFirstRows(mineSheet, b.Build(inn::kPaperPicture + 1), 128);
 }
 
 }  // namespace art
