@@ -858,6 +858,7 @@ TEST_F(DefaultMaps, DoorExitsShowADoor) {
       {43, 44},  // a dark boarded front (the hot-spring village)
       {17, 0},   // a house front's door cut into the rock (the cave kinds)
       {25, 0},   // a room's door in the rock (the cave kinds)
+      {32, 0},   // a door in a gnome home's plaster
   };
   for (const AreaRow& a : catalogue::kAreas) {
     if (a.group != 0 && a.group != 15 && a.group != 21 && a.group != 27) continue;  // the town, 3-2, 4-3, 5-3

@@ -120,6 +120,11 @@ inline constexpr int kShelf = 24;      // stone with a shelf of pots
 inline constexpr int kDoor = 25;       // a door in stone
 inline constexpr int kPanelling = 26;  // wooden panelling along the floor
 inline constexpr int kBeam = 27;       // stone under a ceiling beam
+inline constexpr int kPlaster = 28;        // the gnomes' earthen plaster
+inline constexpr int kPlasterWindow = 29;  // with a round lamplit window
+inline constexpr int kPlasterShelf = 30;   // with a shelf of pots
+inline constexpr int kPlasterBeam = 31;    // under a ceiling beam
+inline constexpr int kPlasterDoor = 32;    // a door in the plaster
 }  // namespace cave
 
 }  // namespace art::tiles

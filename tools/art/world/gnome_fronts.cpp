@@ -70,9 +70,8 @@ void Panelling(Canvas& c, int x, int w) {
   c.Rect(x, 0, w, 1, kDarkWood[0]);
 }
 
-// A shelf on the stone with the household's pots, jars and a candle, across both halves.
-void ShelfWall(Canvas& c) {
-  Stone(c);
+// A shelf with the household's pots, jars and a candle, across both halves of a piece.
+void ShelfItems(Canvas& c) {
   c.Rect(4, 24, 56, 4, kWood[1]);
   c.Rect(4, 24, 56, 1, kWood[0]);
   c.Rect(8, 28, 3, 4, kDarkWood[2]);
@@ -87,9 +86,23 @@ void ShelfWall(Canvas& c) {
   c.Rect(54, 13, 2, 3, kLight[0]);
 }
 
-// A beam under the ceiling, the stone below it.
-void BeamWall(Canvas& c) {
+void ShelfWall(Canvas& c) {
   Stone(c);
+  ShelfItems(c);
+}
+
+// The gnomes' homes: rough earthen plaster, warm in their lamps' light. The same seed in every
+// piece, so neighbouring pieces meet without a seam.
+void Plaster(Canvas& c) {
+  Speckle(c, 0, 0, 64, kRow, kEarth, 1, 3, 85);
+  for (int x = 3; x < 64; x += 11) c.Rect(x, 5 + x % 7, 3, 1, kEarth[4]);  // trowel marks
+  c.Rect(0, kRow, 64, 64 - kRow, kKey);
+}
+
+// A beam under the ceiling, the stone (or the plaster) below it.
+void BeamWall(Canvas& c, bool plaster) {
+  if (plaster) Plaster(c);
+  else Stone(c);
   c.Rect(0, 0, 64, 10, kDarkWood[1]);
   c.Rect(0, 0, 64, 2, kDarkWood[0]);
   c.Rect(0, 9, 64, 1, kOutline);
@@ -97,8 +110,9 @@ void BeamWall(Canvas& c) {
 }
 
 // A door two cells high in its left half, over the exit; stone and panelling beside it.
-void RoomDoor(Canvas& c) {
-  Stone(c);
+void RoomDoor(Canvas& c, bool plaster) {
+  if (plaster) Plaster(c);
+  else Stone(c);
   Canvas lower(64, 64);
   Panelling(lower, 0, 64);
   c.BlitRect(lower, 0, 0, 64, kRow, 0, kRow, false);
@@ -135,13 +149,20 @@ Canvas WithGnomeFronts(Canvas caveSheet) {
   Stone(b.Cell(cave::kLantern));
   Lantern(b.Cell(cave::kLantern), 10, 4);
   ShelfWall(b.Cell(cave::kShelf));
-  RoomDoor(b.Cell(cave::kDoor));
+  RoomDoor(b.Cell(cave::kDoor), false);
   Canvas& panelling = b.Cell(cave::kPanelling);
   Panelling(panelling, 0, 64);
   panelling.Rect(0, kRow, 64, 64 - kRow, kKey);
-  BeamWall(b.Cell(cave::kBeam));
+  BeamWall(b.Cell(cave::kBeam), false);
+  Plaster(b.Cell(cave::kPlaster));
+  Plaster(b.Cell(cave::kPlasterWindow));
+  RoundWindow(b.Cell(cave::kPlasterWindow), 16, 16);
+  Plaster(b.Cell(cave::kPlasterShelf));
+  ShelfItems(b.Cell(cave::kPlasterShelf));
+  BeamWall(b.Cell(cave::kPlasterBeam), true);
+  RoomDoor(b.Cell(cave::kPlasterDoor), true);
   // The first 16 cells (two rows) stay those of the cave sheet.
-  return KeepFirstRows(caveSheet, b.Build(cave::kBeam + 1), 128);
+  return KeepFirstRows(caveSheet, b.Build(cave::kPlasterDoor + 1), 128);
 }
 
 }  // namespace art
