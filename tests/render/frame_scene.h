@@ -32,6 +32,16 @@ class FrameScene {
 
   // Empty on success, else what failed.
   std::string Start() {
+    if (std::string failed = Boot(); !failed.empty()) return failed;
+    if (std::string failed = Enter(Busiest()); !failed.empty()) return failed;
+    Player* p = gg.g_Player;
+    SpawnAround(p->x, p->y);
+    SetGlowAge(1000);  // full strength
+    return {};
+  }
+
+  // The game's assets and catalogue loaded, no area entered yet. Empty on success.
+  std::string Boot() {
     char folder[] = "/tmp/render-frame-XXXXXX";
     if (!mkdtemp(folder)) return "no scratch folder";
     folder_ = folder;
@@ -50,18 +60,25 @@ class FrameScene {
     CreateEntityPools();
     gg.g_Camera = &camera_;
     if (gg.g_Progress.difficulty == 0) gg.g_Progress.difficulty = 2;
-    area_ = Busiest();
+    return {};
+  }
+
+  // The area loaded (the one before unloaded) with its placements spawned and the heroine at
+  // its start, the camera on her. Empty on success.
+  std::string Enter(Area* area) {
+    if (area_) area_->Unload();
+    area_ = area;
     if (!area_) return "no area";
     area_->Load();
     if (!gg.g_FatalMessage.empty()) return "area did not load";
     CreatePlayerInArea(*area_, 0);
     Player* p = gg.g_Player;
     if (!p || !p->active) return "no heroine";
-    camera_.JumpTo(p->x - Camera::kViewWidth / 2, p->y - Camera::kViewHeight / 2, 1);
-    SpawnAround(p->x, p->y);
-    SetGlowAge(1000);  // full strength
+    LookAt(*p);
     return {};
   }
+
+  void LookAt(const Player& p) { camera_.JumpTo(p.x - Camera::kViewWidth / 2, p.y - Camera::kViewHeight / 2, 1); }
 
   // One picture: the world drawn, the back buffer handed to the video output and turned into
   // 32-bit colours as a window's output does (the headless one only keeps the indices).

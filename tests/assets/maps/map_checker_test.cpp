@@ -699,6 +699,7 @@ TEST_F(DefaultMaps, HomeTownTalkTargetsStandInTheirHouses) {
     EXPECT_STREQ(p->name, t.name ? t.name : "");
     if (t.kind == kChild) EXPECT_TRUE(p->param != 0 && p->param != 16) << "a child that wanders";
     if (t.id == 1403) EXPECT_EQ(p->param, 56);
+    if (t.kind == kBookshelf) EXPECT_EQ(p->param, 1) << "the tall scenery's bookshelf, not its chest";
     if (t.id == 1402) EXPECT_EQ(p->param, 24);
   }
 }
@@ -921,6 +922,96 @@ TEST_F(DefaultMaps, TheStorysScenesFindTheirPlaces) {
     // She and the two spirits 160 above her inside the view from y 2240 to 7040.
     EXPECT_GE(ground * kCellUnits - 560 - 160, 2240);
     EXPECT_LE(ground * kCellUnits, 7040);
+  }
+}
+
+// The home town and the villages are walked, not run: no liquid there may be reached by walking,
+// climbing a step of up to two cells or dropping from the start (their water hurts and a lake
+// may open onto the map's bottom).
+TEST_F(DefaultMaps, TownsAndVillagesKeepHerOutOfTheirLiquids) {
+  for (const AreaRow& a : catalogue::kAreas) {
+    if (a.group != 0 && a.group != 15 && a.group != 21 && a.group != 27) continue;  // the town, 3-2, 4-3, 5-3
+    SCOPED_TRACE(a.areaId);
+    const MapResource* m = Map(a.areaId);
+    ASSERT_NE(m, nullptr);
+    const int cols = static_cast<int>(m->cols), rows = static_cast<int>(m->rows);
+    const MapPlacement* placed = nullptr;
+    for (const MapPlacement& p : m->placements)
+      if (p.kind == fmt::kStartKind) placed = &p;
+    ASSERT_NE(placed, nullptr);
+    const mapc::Point start = mapc::StartCell({placed->x, placed->y});
+    std::set<std::pair<int, int>> seen;
+    std::vector<std::pair<int, int>> todo;
+    auto reach = [&](int c, int r) {
+      if (seen.insert({c, r}).second) todo.push_back({c, r});
+    };
+    const int first = LandingRow(*m, start.x, start.y);
+    ASSERT_GE(first, 0);
+    reach(start.x, first);
+    while (!todo.empty()) {
+      const auto [c, r] = todo.back();
+      todo.pop_back();
+      for (int next : {c - 1, c + 1}) {
+        if (next < 0 || next >= cols) continue;
+        for (int rise = 2; rise >= 1; --rise)  // a step up: room above it to stand
+          if (Standable(*m, next, r - rise, nullptr) && Free(*m, next, r - rise - 1) && Free(*m, next, r - rise - 2) &&
+              Free(*m, c, r - rise - 1) && Free(*m, c, r - rise - 2))
+            reach(next, r - rise);
+        if (!Free(*m, next, r - 1) || !Free(*m, next, r - 2)) continue;  // a wall
+        for (int y = r; y < rows; ++y) {  // level or dropping
+          const int block = BlockAt(*m, next, y);
+          if (block == 3) {
+            ADD_FAILURE() << "liquid at " << next << "," << y << " from the floor at " << c << "," << r;
+            break;
+          }
+          if (block == 1 || block == 2) {
+            reach(next, y);
+            break;
+          }
+        }
+      }
+    }
+  }
+}
+
+// Every door exit of the home town and of the villages (the examine key enters) shows a door
+// where the exit is: the exit's cell is the door's lower half and the cell above its upper half,
+// or, in the cave kinds, whose pieces are 64 x 64, one door piece covers both from the upper cell.
+TEST_F(DefaultMaps, DoorExitsShowADoor) {
+  constexpr uint32_t kPiece = 168;
+  struct Door {
+    uint16_t top, bottom;  // pieces; bottom 0: the top piece covers both cells
+  };
+  constexpr Door kDoors[] = {
+      {10, 11},  // a room's door in its wall
+      {19, 20},  // a house front of the town street
+      {35, 36},  // a pale boarded front (the lake village)
+      {43, 44},  // a dark boarded front (the hot-spring village)
+      {17, 0},   // a house front's door cut into the rock (the cave kinds)
+      {25, 0},   // a room's door in the rock (the cave kinds)
+      {32, 0},   // a door in a gnome home's plaster
+  };
+  for (const AreaRow& a : catalogue::kAreas) {
+    if (a.group != 0 && a.group != 15 && a.group != 21 && a.group != 27) continue;  // the town, 3-2, 4-3, 5-3
+    SCOPED_TRACE(a.areaId);
+    const MapResource* m = Map(a.areaId);
+    ASSERT_NE(m, nullptr);
+    for (const MapPlacement& p : m->placements) {
+      if (p.kind != 3013) continue;
+      const mapc::Point cell = mapc::ExitCell({p.x, p.y});
+      ASSERT_GE(cell.y, 1);
+      auto piece = [&](int r) {
+        for (uint32_t layer = 0; layer < 2; ++layer) {
+          const fmt::MapCell c = m->Cell(static_cast<uint32_t>(cell.x), static_cast<uint32_t>(r), layer);
+          if (c.kind == kPiece) return static_cast<int>(c.param);
+        }
+        return -1;
+      };
+      bool shown = false;
+      for (const Door& d : kDoors)
+        shown = shown || (piece(cell.y - 1) == d.top && (d.bottom == 0 || piece(cell.y) == d.bottom));
+      EXPECT_TRUE(shown) << "the door exit at cell " << cell.x << "," << cell.y << " to " << p.exitArea;
+    }
   }
 }
 

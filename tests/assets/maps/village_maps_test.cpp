@@ -315,12 +315,16 @@ TEST_F(VillageMaps, TheGoblinsInnHasItsCounterAndFloor) {
     EXPECT_EQ(m->Cell(c, floorRow, 0).kind, 100u) << c;
     EXPECT_NE(m->Cell(c, floorRow - 1, 0).kind, 100u) << c;
   }
-  // The entry stands him on that floor, its top at y 3200, with his box (320 by 560) clear.
+  // The entry stands him on that floor, its top at y 3200, with his box (320 by 560) clear:
+  // nothing there blocks (the hall's wall pieces stand behind him).
   constexpr int32_t kFloorY = 3200, kKeeperW = 320, kKeeperH = 560;
   EXPECT_EQ(floorRow * 320, static_cast<uint32_t>(kFloorY));
   for (uint32_t c = kKeeperX / 320; c <= (kKeeperX + kKeeperW - 1) / 320; ++c) {
     EXPECT_EQ(m->Cell(c, floorRow, 0).kind, 100u) << c;
-    for (uint32_t r = (kFloorY - kKeeperH) / 320; r < floorRow; ++r) EXPECT_EQ(m->Cell(c, r, 0).kind, 0u) << c << "," << r;
+    for (uint32_t r = (kFloorY - kKeeperH) / 320; r < floorRow; ++r) {
+      EXPECT_EQ(Block(m->Cell(c, r, 0).kind), 0) << c << "," << r;
+      EXPECT_EQ(Block(m->Cell(c, r, 1).kind), 0) << c << "," << r;
+    }
   }
 }
 

@@ -80,10 +80,10 @@ inline constexpr BitmapSpec kBitmapSpecs[] = {
     {509, 8, false, 32, 32, 16, 0, 0, false, {{{0, 15}}}},
     {510, 8, false, 32, 32, 1, 0, 0, false, {}},
     {512, 8, false, 64, 96, 1, 0, 0, false, {}},
-    {513, 8, false, 64, 64, 22, 0, 0, false, {{{16, 21}}}},
+    {513, 8, false, 64, 64, 33, 0, 0, false, {{{16, 32}}}},
     {514, 8, false, 32, 32, 19, 0, 0, false, {{{0, 4}, {6, 18}}}},  // track pieces 240-258
     {515, 8, false, 64, 96, 1, 0, 0, false, {}},
-    {516, 8, false, 64, 64, 1, 0, 0, false, {}},
+    {516, 8, false, 64, 64, 24, 0, 0, false, {{{16, 23}}}},
     {517, 8, false, 64, 64, 1, 0, 0, false, {}},
     {518, 8, false, 64, 64, 1, 0, 0, false, {}},
     {519, 8, false, 64, 64, 1, 0, 0, false, {}},

@@ -23,7 +23,7 @@ inline constexpr int kS4Platforms = 8;
 
 // Track pieces S7 (514; 32 x 32): cell k draws the piece of kind 240 + k (19 pieces).
 
-// Large objects: S1 (501, 505 opaque/key 64 x 64) and S5 (516) hold 16
+// Large objects: S1 (501, 505 opaque/key 64 x 64) and S5 (516; the inn after them) hold 16
 // pieces each, S2 (507, 512, 515; 64 x 96) 8 pieces: 0-3 waterfalls (kind 182), 4-7 columns.
 // S6 (517, 518, 519; 64 x 64) 0-3 deep liquid (kind 262), 4-7 walls.
 
@@ -95,5 +95,36 @@ inline constexpr int kUpperWall = 19;
 inline constexpr int kRidge = 20;      // the beam under the rock above
 inline constexpr int kRidgeEnd = 21;
 }  // namespace gnome
+
+// The goblins' inn and the girl's room in the labyrinth (the mine and labyrinth kinds): S5 (516,
+// keyed 64 x 64), cells 16 and on, kind 260 (2 x 2: written at its top-left cell, the three it
+// covers left empty), put every other cell.
+namespace inn {
+inline constexpr int kTimber = 16;        // upright boards between posts
+inline constexpr int kLamp = 17;          // boards with a lamp
+inline constexpr int kBottles = 18;       // the bar's shelves of bottles and mugs
+inline constexpr int kBoard = 19;         // the inn's board with a bed on it
+inline constexpr int kBeam = 20;          // the roof beam, the rock above it keyed
+inline constexpr int kPaper = 21;         // the girl's room: flowered paper
+inline constexpr int kPaperWindow = 22;   // with a curtained window
+inline constexpr int kPaperPicture = 23;  // with a picture
+}  // namespace inn
+
+// Rooms in the rock (the cave kinds: a cellar, the gnomes' and the villages' rooms): more 64 x 64
+// pieces of 513 put every other cell the same way, opaque over the cave backdrop. The door has
+// the door in its left half, over the exit; the piece right of it may cover its right half.
+namespace cave {
+inline constexpr int kStone = 22;      // dressed stone
+inline constexpr int kLantern = 23;    // stone with a lantern
+inline constexpr int kShelf = 24;      // stone with a shelf of pots
+inline constexpr int kDoor = 25;       // a door in stone
+inline constexpr int kPanelling = 26;  // wooden panelling along the floor
+inline constexpr int kBeam = 27;       // stone under a ceiling beam
+inline constexpr int kPlaster = 28;        // the gnomes' earthen plaster
+inline constexpr int kPlasterWindow = 29;  // with a round lamplit window
+inline constexpr int kPlasterShelf = 30;   // with a shelf of pots
+inline constexpr int kPlasterBeam = 31;    // under a ceiling beam
+inline constexpr int kPlasterDoor = 32;    // a door in the plaster
+}  // namespace cave
 
 }  // namespace art::tiles

@@ -82,4 +82,11 @@ void Heart(Canvas& c, int x, int y, int w, uint8_t fill, uint8_t shine) {
   c.Rect(x + r - 1, y + r - 2, 2, 2, shine);
 }
 
+Canvas KeepFirstRows(const Canvas& base, const Canvas& added, int keepHeight) {
+  Canvas out(base.Width(), added.Height());
+  out.Blit(base, 0, 0, false);
+  out.BlitRect(added, 0, keepHeight, base.Width(), added.Height() - keepHeight, 0, keepHeight, false);
+  return out;
+}
+
 }  // namespace art

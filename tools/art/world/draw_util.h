@@ -29,4 +29,8 @@ void Star(Canvas& c, int cx, int cy, int r, uint8_t fill);
 // A heart with its top-left at (x, y), about w pixels wide.
 void Heart(Canvas& c, int x, int y, int w, uint8_t fill, uint8_t shine);
 
+// A sheet whose first `keepHeight` pixel rows are those of `base` and the rest those of `added`
+// (a sheet of the same width built with more cells).
+Canvas KeepFirstRows(const Canvas& base, const Canvas& added, int keepHeight);
+
 }  // namespace art

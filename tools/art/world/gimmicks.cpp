@@ -15,6 +15,33 @@ void Slab(Canvas& c, int x, int y, int w, int h, Ramp r) {
   c.Rect(x + 1, y + 1, w - 2, 1, r[0]);
 }
 
+// A bookshelf standing on the floor: four shelves of books of every colour, lit from the left.
+void Bookshelf(Canvas& c) {
+  Slab(c, 6, 6, 52, 90, kDarkWood);
+  const Ramp spines[] = {kRed, kBlue, kGreen, kGold, kTeal, kBrick};
+  for (int shelf = 0; shelf < 4; ++shelf) {
+    const int sy = 10 + shelf * 21;
+    c.Rect(10, sy, 44, 18, kDarkWood[3]);
+    for (int bx = 11, k = 0; bx < 53; ++k) {
+      const int bw = 3 + static_cast<int>(Noise(k, shelf, 71) % 4), bh = 12 + static_cast<int>(Noise(k, shelf, 72) % 6);
+      const int w = bw < 53 - bx ? bw : 53 - bx;
+      const Ramp r = spines[Noise(k, shelf, 73) % 6];
+      if (Noise(k, shelf, 74) % 7 == 0) {  // now and then a book leaning on its neighbour
+        c.Line(bx, sy + 17, bx + w, sy + 19 - bh, r[1]);
+        c.Line(bx + 1, sy + 17, bx + w + 1, sy + 19 - bh, r[2]);
+      } else {
+        c.Rect(bx, sy + 18 - bh, w, bh, r[1]);
+        c.Rect(bx, sy + 18 - bh, 1, bh, r[0]);
+        c.Rect(bx, sy + 21 - bh, w, 1, kGold[0]);
+      }
+      bx += bw + 1;
+    }
+    c.Rect(8, sy + 18, 48, 3, kDarkWood[0]);
+    c.Rect(8, sy + 20, 48, 1, kDarkWood[2]);
+  }
+  c.Rect(6, 92, 52, 4, kDarkWood[2]);  // the plinth
+}
+
 void Cart(Canvas& c, int frame) {
   Slab(c, 4, 26, 56, 22, kBrick);
   c.Rect(4, 24, 56, 3, kGrey[20]);
@@ -139,12 +166,13 @@ void DrawGimmicks(BitmapSet& out) {
   }
   {
     SheetBuilder b(64, 96, 4);
-    for (int k = 0; k < 2; ++k) {                         // door, closed; its right-facing copy
-      Canvas& d = b.Cell(k);
+    {                                                     // door, closed (doors are placed facing left)
+      Canvas& d = b.Cell(0);
       Slab(d, 0, 0, 32, 96, kDarkWood);
       for (int x = 6; x < 32; x += 8) d.Rect(x, 2, 1, 92, kDarkWood[3]);
-      d.Rect(k ? 4 : 24, 48, 4, 4, kGold[1]);
+      d.Rect(24, 48, 4, 4, kGold[1]);
     }
+    Bookshelf(b.Cell(1));                                 // tall scenery 1: the bookshelves people read
     {                                                     // a tall chest: wardrobe or drawers
       Canvas& w = b.Cell(2);
       Slab(w, 6, 8, 52, 88, kWood);

@@ -1,4 +1,5 @@
-// The gnome village's house fronts, cut into the rock under ground: pieces of S3 of the cave
+// The gnome village's house fronts, cut into the rock under ground, and the walls of the rooms
+// behind them and of the other rooms in the rock (cellars, village rooms): pieces of S3 of the cave
 // kinds (513, keyed 64 x 64, cells 16 and on) that a map puts behind the people with kind 168,
 // every other cell, so that each piece covers its cell and the ones right of and below it.
 #include "draw_util.h"
@@ -10,12 +11,21 @@ namespace {
 
 using namespace pal;
 namespace gnome = tiles::gnome;
+namespace cave = tiles::cave;
 
 // Dressed stone in courses, lit from the top left; nothing right of the box (the courses'
 // offset bricks would run past it).
 void Masonry(Canvas& c, int x, int w) {
   Bricks(c, x, 0, w, 64, 16, 12, kSlate, kGrey[26], 81);
   c.Rect(x + w, 0, 64 - x - w, 64, kKey);
+}
+
+// A lantern on a bracket, its left edge at x, its bracket at y.
+void Lantern(Canvas& c, int x, int y = 14) {
+  c.Rect(x, y, 14, 2, kGrey[20]);
+  c.Rect(x + 4, y + 2, 8, 12, kGrey[22]);
+  c.Rect(x + 5, y + 3, 6, 10, kLight[1]);
+  c.Rect(x + 6, y + 4, 2, 3, kLight[0]);
 }
 
 void RoundWindow(Canvas& c, int cx, int cy) {
@@ -26,8 +36,8 @@ void RoundWindow(Canvas& c, int cx, int cy) {
   c.Rect(cx - 8, cy - 1, 16, 2, kWood[2]);
 }
 
-void Door(Canvas& c) {
-  Masonry(c, 0, 64);
+// An arched plank door in the left half of a piece, two cells high.
+void ArchedDoor(Canvas& c) {
   c.Ellipse(2, 0, 28, 24, kDarkWood[3]);  // the arch over the door
   c.Rect(2, 12, 28, 52, kDarkWood[3]);
   c.Ellipse(4, 2, 24, 22, kWood[2]);
@@ -35,11 +45,78 @@ void Door(Canvas& c) {
   for (int x = 9; x < 28; x += 6) c.Rect(x, 4, 1, 60, kWood[3]);
   c.Rect(4, 13, 2, 51, kWood[1]);
   c.Circle(22, 38, 2, kGold[1]);
-  // A lantern on a bracket beside it.
-  c.Rect(40, 14, 14, 2, kGrey[20]);
-  c.Rect(44, 16, 8, 12, kGrey[22]);
-  c.Rect(45, 17, 6, 10, kLight[1]);
-  c.Rect(46, 18, 2, 3, kLight[0]);
+}
+
+void Door(Canvas& c) {
+  Masonry(c, 0, 64);
+  ArchedDoor(c);
+  Lantern(c, 40);
+}
+
+// Room pieces show their top 32 rows (one cell row; the piece anchored right of them covers
+// their right half) and leave the rest keyed, so that the row below keeps its own cells.
+constexpr int kRow = 32;
+
+void Stone(Canvas& c) {
+  Bricks(c, 0, 0, 64, kRow, 32, 16, kSlate, kGrey[26], 84);
+  c.Rect(0, kRow, 64, 64 - kRow, kKey);
+}
+
+// Wooden panelling along the foot of a room's walls, a rail on top.
+void Panelling(Canvas& c, int x, int w) {
+  Planks(c, x, 0, w, kRow, 8, kWood, kDarkWood[3], 83);
+  for (int px = x; px < x + w; px += 16) c.Rect(px, 4, 1, kRow - 4, kDarkWood[3]);
+  c.Rect(x, 0, w, 4, kDarkWood[1]);
+  c.Rect(x, 0, w, 1, kDarkWood[0]);
+}
+
+// A shelf with the household's pots, jars and a candle, across both halves of a piece.
+void ShelfItems(Canvas& c) {
+  c.Rect(4, 24, 56, 4, kWood[1]);
+  c.Rect(4, 24, 56, 1, kWood[0]);
+  c.Rect(8, 28, 3, 4, kDarkWood[2]);
+  c.Rect(53, 28, 3, 4, kDarkWood[2]);
+  c.RectShaded(8, 10, 9, 14, kBlue, 0, 3);  // a jar and its lid
+  c.Rect(8, 8, 9, 3, kWood[2]);
+  c.Ellipse(22, 12, 14, 12, kOrange[1]);   // a round pot
+  c.Rect(25, 14, 3, 3, kOrange[0]);
+  c.RectShaded(42, 6, 6, 18, kGreen, 0, 3);  // a bottle
+  c.Rect(43, 2, 4, 4, kGreen[2]);
+  c.Rect(53, 16, 4, 8, kWhiteCloth[0]);    // a candle
+  c.Rect(54, 13, 2, 3, kLight[0]);
+}
+
+void ShelfWall(Canvas& c) {
+  Stone(c);
+  ShelfItems(c);
+}
+
+// The gnomes' homes: rough earthen plaster, warm in their lamps' light. The same seed in every
+// piece, so neighbouring pieces meet without a seam.
+void Plaster(Canvas& c) {
+  Speckle(c, 0, 0, 64, kRow, kEarth, 1, 3, 85);
+  for (int x = 3; x < 64; x += 11) c.Rect(x, 5 + x % 7, 3, 1, kEarth[4]);  // trowel marks
+  c.Rect(0, kRow, 64, 64 - kRow, kKey);
+}
+
+// A beam under the ceiling, the stone (or the plaster) below it.
+void BeamWall(Canvas& c, bool plaster) {
+  if (plaster) Plaster(c);
+  else Stone(c);
+  c.Rect(0, 0, 64, 10, kDarkWood[1]);
+  c.Rect(0, 0, 64, 2, kDarkWood[0]);
+  c.Rect(0, 9, 64, 1, kOutline);
+  for (int x = 4; x < 64; x += 16) c.Rect(x, 10, 2, 3, kDarkWood[2]);  // pegs
+}
+
+// A door two cells high in its left half, over the exit; stone and panelling beside it.
+void RoomDoor(Canvas& c, bool plaster) {
+  if (plaster) Plaster(c);
+  else Stone(c);
+  Canvas lower(64, 64);
+  Panelling(lower, 0, 64);
+  c.BlitRect(lower, 0, 0, 64, kRow, 0, kRow, false);
+  ArchedDoor(c);
 }
 
 void Ridge(Canvas& c, bool end) {
@@ -67,12 +144,25 @@ Canvas WithGnomeFronts(Canvas caveSheet) {
   RoundWindow(upper, 16, 34);
   Ridge(b.Cell(gnome::kRidge), false);
   Ridge(b.Cell(gnome::kRidgeEnd), true);
-  Canvas fronts = b.Build(gnome::kRidgeEnd + 1);
+  // The rooms cut into the rock: dressed stone over the whole piece, so the cave is not seen.
+  Stone(b.Cell(cave::kStone));
+  Stone(b.Cell(cave::kLantern));
+  Lantern(b.Cell(cave::kLantern), 10, 4);
+  ShelfWall(b.Cell(cave::kShelf));
+  RoomDoor(b.Cell(cave::kDoor), false);
+  Canvas& panelling = b.Cell(cave::kPanelling);
+  Panelling(panelling, 0, 64);
+  panelling.Rect(0, kRow, 64, 64 - kRow, kKey);
+  BeamWall(b.Cell(cave::kBeam), false);
+  Plaster(b.Cell(cave::kPlaster));
+  Plaster(b.Cell(cave::kPlasterWindow));
+  RoundWindow(b.Cell(cave::kPlasterWindow), 16, 16);
+  Plaster(b.Cell(cave::kPlasterShelf));
+  ShelfItems(b.Cell(cave::kPlasterShelf));
+  BeamWall(b.Cell(cave::kPlasterBeam), true);
+  RoomDoor(b.Cell(cave::kPlasterDoor), true);
   // The first 16 cells (two rows) stay those of the cave sheet.
-  Canvas out(caveSheet.Width(), fronts.Height());
-  out.Blit(caveSheet, 0, 0, false);
-  out.BlitRect(fronts, 0, 128, caveSheet.Width(), fronts.Height() - 128, 0, 128, false);
-  return out;
+  return KeepFirstRows(caveSheet, b.Build(cave::kPlasterDoor + 1), 128);
 }
 
 }  // namespace art

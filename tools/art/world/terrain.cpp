@@ -327,7 +327,7 @@ void DrawTerrain(BitmapSet& out) {
   }
   AddCanvas(out, 504, mineGround);
   AddCanvas(out, 515, WaterSheet(64, 96, mine, 13));
-  AddCanvas(out, 516, LargeSheet(64, 64, 16, mine, false, 14));
+  AddCanvas(out, 516, WithInnRooms(LargeSheet(64, 64, 16, mine, false, 14)));
   AddCanvas(out, 519, DeepLiquidSheet(mine, 15));
   AddCanvas(out, 514, TrackSheet());
 }

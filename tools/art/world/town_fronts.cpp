@@ -144,12 +144,8 @@ void AddFronts(SheetBuilder& b) {
 Canvas WithHouseFronts(Canvas smallSheet) {
   SheetBuilder b(32, 32, 8);
   AddFronts(b);
-  Canvas fronts = b.Build(front::kBoardsFirst + 2 * front::kBoardsStride);
   // The first 16 cells (two rows) stay those of the small sheet.
-  Canvas out(smallSheet.Width(), fronts.Height());
-  out.Blit(smallSheet, 0, 0, false);
-  out.BlitRect(fronts, 0, 64, 256, fronts.Height() - 64, 0, 64, false);
-  return out;
+  return KeepFirstRows(smallSheet, b.Build(front::kBoardsFirst + 2 * front::kBoardsStride), 64);
 }
 
 }  // namespace art

@@ -24,6 +24,8 @@ void DrawInteriors(BitmapSet& out);
 Canvas WithHouseFronts(Canvas smallSheet);
 // The cave kinds' small-object sheet with the gnome village's house fronts added after it.
 Canvas WithGnomeFronts(Canvas caveSheet);
+// The mine and labyrinth kinds' large-object sheet with the goblins' inn and the girl's room.
+Canvas WithInnRooms(Canvas mineSheet);
 void DrawBackgrounds(BitmapSet& out);
 void DrawEffects(BitmapSet& out);
 void DrawInterface(BitmapSet& out);
