@@ -129,6 +129,17 @@ bool File::OpenRead(const std::string& path) {
   return true;
 }
 
+namespace {
+
+// A missing target, a plain file or a link (the link itself is replaced, not what it names).
+bool ReplaceableByRename(const std::string& path) {
+  struct stat st {};
+  if (lstat(path.c_str(), &st) != 0) return true;
+  return S_ISREG(st.st_mode) || S_ISLNK(st.st_mode);
+}
+
+}  // namespace
+
 bool File::Create(const std::string& path, bool atomic) {
   Close();
   path_ = path;
@@ -138,6 +149,12 @@ bool File::Create(const std::string& path, bool atomic) {
   temp_.clear();
   if (Injected(FileOp::kCreate, path_, EACCES)) {
     error_ = ErrnoText("cannot create", path_);
+    return false;
+  }
+  if (atomic && !ReplaceableByRename(path_)) {
+    // A rename would put a plain file in place of a device, a pipe or a folder (as root even
+    // /dev/null): such a target is refused instead of replaced.
+    error_ = "cannot replace " + path_ + ": not a regular file";
     return false;
   }
   if (atomic) {

@@ -168,6 +168,29 @@ TEST_F(Files, AtomicWriteThatFailsLeavesTheOldFileAlone) {
   EXPECT_EQ(FilesInDir(), 1);
 }
 
+TEST_F(Files, AtomicWriteRefusesToReplaceWhatIsNotAPlainFile) {
+  // A rename over a pipe or a device would leave a plain file in its place (run as root, the
+  // runner's "--state /dev/null" once replaced /dev/null itself).
+  ASSERT_EQ(mkfifo(Path("fifo").c_str(), 0644), 0);
+  ASSERT_EQ(mkdir(Path("folder").c_str(), 0755), 0);
+  for (const char* name : {"fifo", "folder"}) {
+    SCOPED_TRACE(name);
+    std::string error;
+    EXPECT_FALSE(fs::WriteAllAtomic(Path(name), "x", 1, &error));
+    EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
+  }
+  struct stat st {};
+  ASSERT_EQ(lstat(Path("fifo").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
+  EXPECT_EQ(FilesInDir(), 2);  // no temporary left beside them
+  // A link is replaced as a link, as before: the file it named stays as it was.
+  ASSERT_TRUE(fs::WriteAllAtomic(Path("named"), "old", 3));
+  ASSERT_EQ(symlink(Path("named").c_str(), Path("link").c_str()), 0);
+  EXPECT_TRUE(fs::WriteAllAtomic(Path("link"), "new", 3));
+  EXPECT_EQ(Slurp(Path("named")), "old");
+  EXPECT_EQ(Slurp(Path("link")), "new");
+}
+
 TEST_F(Files, WriteOnAFullDeviceFailsWithItsTextAndCommitRefuses) {
   if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
   fs::File f;
