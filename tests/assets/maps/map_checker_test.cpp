@@ -35,9 +35,15 @@ int BlockAt(const MapResource& m, int c, int r, const CellSet* shut = nullptr) {
   const int a = Block(m.Cell(c, r, 0).kind);
   return a != 0 ? a : Block(m.Cell(c, r, 1).kind);
 }
+// A rail carries her along it on the cart that runs there, over chasms she could not jump: for
+// the search its pieces are a floor she passes through from below, like a platform.
+bool OnRail(const MapResource& m, int c, int r) {
+  if (c < 0 || r < 0 || c >= static_cast<int>(m.cols) || r >= static_cast<int>(m.rows)) return false;
+  return RailPiece(m.Cell(c, r, 0).kind) || RailPiece(m.Cell(c, r, 1).kind);
+}
 bool Standable(const MapResource& m, int c, int r, const CellSet* shut) {
   const int b = BlockAt(m, c, r, shut);
-  return b == 1 || b == 2;
+  return b == 1 || b == 2 || OnRail(m, c, r);
 }
 bool Free(const MapResource& m, int c, int r, const CellSet* shut = nullptr) {
   return r < 0 || BlockAt(m, c, r, shut) != 1;
@@ -525,6 +531,9 @@ TEST(RunRule, TheSearchJumpsAsFarAsHerReach) {
        {10, 16}, false},
       {"through a platform overhead", [&](MapResource& m) { solid(m, 0, 39, 15, 15, 145); }, {5, 15}, true},
       {"through blocks overhead", [&](MapResource& m) { solid(m, 0, 39, 15, 15); }, {5, 15}, false},
+      {"over a chasm on a cart's rail",
+       [&](MapResource& m) { solid(m, 10, 30, 18, 19, 0), solid(m, 8, 32, 17, 17, 240); }, {34, 18}, true},
+      {"over the chasm with no rail", [&](MapResource& m) { solid(m, 10, 30, 18, 19, 0); }, {34, 18}, false},
       {"pillars as far apart as she jumps from a standstill",
        [&](MapResource& m) { solid(m, 0, 39, 18, 19, 0), solid(m, 1, 1, 10, 19), solid(m, 1 + still, 1 + still, 10, 19); },
        {1 + still, 10}, true},
