@@ -398,6 +398,26 @@ TEST_F(DefaultMaps, TimedAreasReachTheirExitsOnward) {
   }
 }
 
+// The sealed pit: she wakes on its floor with her magic sealed and talks there to the skeleton,
+// the voice and the spirit, so no enemy may share that floor; the cave's enemies keep the
+// passage out above the chimney.
+TEST_F(DefaultMaps, TheSealedPitsEnemiesStayOffTheFloorSheWakesOn) {
+  const MapResource* m = Map(40406);
+  ASSERT_NE(m, nullptr);
+  const MapPlacement* start = nullptr;
+  for (const MapPlacement& p : m->placements)
+    if (p.kind == fmt::kStartKind) start = &p;
+  ASSERT_NE(start, nullptr);
+  const int floorRow = mapc::StartCell({start->x, start->y}).y;
+  int enemies = 0;
+  for (const MapPlacement& p : m->placements) {
+    if (p.kind < 6200 || p.kind >= 6900 || p.kind == 6300) continue;  // the sealing stone is no enemy
+    ++enemies;
+    EXPECT_LT((p.y + kCell - 1) / kCell, floorRow - 3) << "an enemy of kind " << p.kind << " on the pit's floor";
+  }
+  EXPECT_GT(enemies, 0);
+}
+
 // The sealed temple's dead end: the low passage is walled up, and the only way on is up through
 // brown breakable blocks, which the earth spirit (hers by then) breaks.
 TEST_F(DefaultMaps, TheTemplesDeadEndIsLeftUpThroughBrownBlocks) {
