@@ -14,3 +14,6 @@ inline int Block(uint32_t kind) {
 
 // The cells the earth spirit breaks (kind 110, the brown blocks of one hit, and 111 of two).
 inline bool Breakable(uint32_t kind) { return kind == 110 || kind == 111; }
+
+// The rail pieces a cart runs along (kinds 240-258: straights, slopes, buffers, turns).
+inline bool RailPiece(uint32_t kind) { return kind >= 240 && kind <= 258; }

@@ -35,9 +35,15 @@ int BlockAt(const MapResource& m, int c, int r, const CellSet* shut = nullptr) {
   const int a = Block(m.Cell(c, r, 0).kind);
   return a != 0 ? a : Block(m.Cell(c, r, 1).kind);
 }
+// A rail carries her along it on the cart that runs there, over chasms she could not jump: for
+// the search its pieces are a floor she passes through from below, like a platform.
+bool OnRail(const MapResource& m, int c, int r) {
+  if (c < 0 || r < 0 || c >= static_cast<int>(m.cols) || r >= static_cast<int>(m.rows)) return false;
+  return RailPiece(m.Cell(c, r, 0).kind) || RailPiece(m.Cell(c, r, 1).kind);
+}
 bool Standable(const MapResource& m, int c, int r, const CellSet* shut) {
   const int b = BlockAt(m, c, r, shut);
-  return b == 1 || b == 2;
+  return b == 1 || b == 2 || OnRail(m, c, r);
 }
 bool Free(const MapResource& m, int c, int r, const CellSet* shut = nullptr) {
   return r < 0 || BlockAt(m, c, r, shut) != 1;
@@ -392,6 +398,26 @@ TEST_F(DefaultMaps, TimedAreasReachTheirExitsOnward) {
   }
 }
 
+// The sealed pit: she wakes on its floor with her magic sealed and talks there to the skeleton,
+// the voice and the spirit, so no enemy may share that floor; the cave's enemies keep the
+// passage out above the chimney.
+TEST_F(DefaultMaps, TheSealedPitsEnemiesStayOffTheFloorSheWakesOn) {
+  const MapResource* m = Map(40406);
+  ASSERT_NE(m, nullptr);
+  const MapPlacement* start = nullptr;
+  for (const MapPlacement& p : m->placements)
+    if (p.kind == fmt::kStartKind) start = &p;
+  ASSERT_NE(start, nullptr);
+  const int floorRow = mapc::StartCell({start->x, start->y}).y;
+  int enemies = 0;
+  for (const MapPlacement& p : m->placements) {
+    if (p.kind < 6200 || p.kind >= 6900 || p.kind == 6300) continue;  // the sealing stone is no enemy
+    ++enemies;
+    EXPECT_LT((p.y + kCell - 1) / kCell, floorRow - 3) << "an enemy of kind " << p.kind << " on the pit's floor";
+  }
+  EXPECT_GT(enemies, 0);
+}
+
 // The sealed temple's dead end: the low passage is walled up, and the only way on is up through
 // brown breakable blocks, which the earth spirit (hers by then) breaks.
 TEST_F(DefaultMaps, TheTemplesDeadEndIsLeftUpThroughBrownBlocks) {
@@ -525,6 +551,9 @@ TEST(RunRule, TheSearchJumpsAsFarAsHerReach) {
        {10, 16}, false},
       {"through a platform overhead", [&](MapResource& m) { solid(m, 0, 39, 15, 15, 145); }, {5, 15}, true},
       {"through blocks overhead", [&](MapResource& m) { solid(m, 0, 39, 15, 15); }, {5, 15}, false},
+      {"over a chasm on a cart's rail",
+       [&](MapResource& m) { solid(m, 10, 30, 18, 19, 0), solid(m, 8, 32, 17, 17, 240); }, {34, 18}, true},
+      {"over the chasm with no rail", [&](MapResource& m) { solid(m, 10, 30, 18, 19, 0); }, {34, 18}, false},
       {"pillars as far apart as she jumps from a standstill",
        [&](MapResource& m) { solid(m, 0, 39, 18, 19, 0), solid(m, 1, 1, 10, 19), solid(m, 1 + still, 1 + still, 10, 19); },
        {1 + still, 10}, true},
