@@ -1,6 +1,7 @@
 // --state: the story keys, read from the running game when the state is written.
 #include "actors/character.h"
 #include "actors/companion.h"
+#include "actors/player.h"
 #include "actors/spirits.h"
 #include "runner/pool_count.h"
 #include "runner/state_json.h"
@@ -54,6 +55,17 @@ void WriteStory(JsonWriter& json) {
     json.BeginObject();
     json.Int("kind", boss->kind);
     json.Int("hp", boss->hp ? *boss->hp : 0);
+    json.Int("x", boss->x);
+    json.Int("y", boss->y);
+    json.Int("facing", boss->facing);
+    // How far right of the heroine it is, centre to centre, and how far on either side: what a
+    // route times its jumps by.
+    if (const Player* p = gg.g_Player) {
+      const int32_t dx = (boss->x + boss->width / 2) - (p->x + p->width / 2);
+      json.Int("dx", dx);
+      json.Int("far", dx < 0 ? -dx : dx);
+      json.Int("toward", (dx > 0) == (boss->facing == 0) ? 1 : 0);  // facing her
+    }
     json.EndObject();
   } else {
     json.Null();
