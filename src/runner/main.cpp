@@ -236,8 +236,6 @@ int Main(int argc, char** argv) {
   gg.g_UserDataPath = g_context.userDir;
   gg.g_SystemSettings = shell::LoadSystemSettings(gg.g_UserDataPath + shell::kSystemSettingsFile);
   gg.g_DashTapMs = shell::DashTapMsFor(gg.g_SystemSettings[shell::SystemSettings::kDash]);
-  // The title's new game takes its difficulty from the settings, as the settings menu leaves it.
-  if (options.story.difficulty) gg.g_SystemSettings[shell::SystemSettings::kDifficulty] = *options.story.difficulty;
   std::atexit(AtExit);
 
   SeedRandom(options.seed);

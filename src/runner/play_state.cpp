@@ -120,12 +120,22 @@ void RunChosenSession(Game& game) {
   g_frozen = true;
 }
 
+// The title loop with the difficulty asked for in place of the settings file's, as the settings
+// menu would have left it before the title's new game.
+void RunTitleLoopOnDifficulty(Game& game) {
+  gg.g_SystemSettings[shell::SystemSettings::kDifficulty] = *g_options->story.difficulty;
+  play::RunTitleLoop(game);
+}
+
 }  // namespace
 
 void InstallRunnerSessions(const Options& options) {
   g_options = &options;
   InstallPlaySeams();
-  if (options.area || options.demo || options.recordDemo) g_StartupSeams.runTitleLoop = RunChosenSession;
+  if (options.area || options.demo || options.recordDemo)
+    g_StartupSeams.runTitleLoop = RunChosenSession;
+  else if (options.story.difficulty)
+    g_StartupSeams.runTitleLoop = RunTitleLoopOnDifficulty;
 }
 
 bool WriteRecordedDemo(std::string& error) {
