@@ -1,7 +1,7 @@
 // Pictures that faster code must keep to the pixel: polygons filled and stroked through a
 // drawing context, and stretched blits, keyed and not, enlarged and reduced and cut at the edges.
-// The hashes were taken from the straightforward code (edges stepped in doubles, one division
-// per pixel column step) before it was made faster.
+// The hashes were taken from the plain code (one division a pixel column step for the blits)
+// before it was made faster.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -24,7 +24,8 @@ struct Sequence {
   uint32_t state;
   int32_t Next(int32_t lo, int32_t hi) {
     state = state * 1664525u + 1013904223u;
-    return lo + static_cast<int32_t>((state >> 8) % static_cast<uint32_t>(hi - lo + 1));
+    const uint64_t range = static_cast<uint64_t>(int64_t{hi} - lo + 1);
+    return static_cast<int32_t>(lo + static_cast<int64_t>(uint64_t{state} * range >> 32));
   }
 };
 
@@ -34,11 +35,11 @@ TEST(FigurePixels, PolygonsKeepTheirPixels) {
     int32_t corners, lo, hi, penWidth;
     uint64_t hash;
   } cases[] = {
-      {"small figures inside the surface", 5, 0, 96, 1, 14711135460046300637u},
-      {"many corners", 38, 0, 96, 1, 15437987821087928648u},
-      {"far over the edges", 7, -300, 400, 1, 4096643384904205187u},
-      {"huge coordinates", 6, -2000000000, 2000000000, 1, 2794688208283509635u},
-      {"wide pen", 6, -20, 110, 5, 6548365423030436777u},
+      {"small figures inside the surface", 5, 0, 96, 1, 1626282055312416287u},
+      {"many corners", 38, 0, 96, 1, 5232267660792857111u},
+      {"far over the edges", 7, -300, 400, 1, 1061742346448636541u},
+      {"huge coordinates", 6, -2000000000, 2000000000, 1, 6021788780469003139u},
+      {"wide pen", 6, -20, 110, 5, 8121882724731267050u},
   };
   for (const Case& c : cases) {
     auto surface = MakeSurface(96, 64, COLOUR_KEY_NONE, 0);
@@ -54,7 +55,9 @@ TEST(FigurePixels, PolygonsKeepTheirPixels) {
       SelectObject(dc, pen);
       SelectObject(dc, brush);
       std::vector<POINT> points(static_cast<size_t>(c.corners));
-      for (POINT& p : points) p = {seq.Next(c.lo, c.hi), seq.Next(c.lo * 2 / 3, c.hi * 2 / 3)};
+      for (POINT& p : points)
+        p = {seq.Next(c.lo, c.hi), seq.Next(static_cast<int32_t>(int64_t{c.lo} * 2 / 3),
+                                            static_cast<int32_t>(int64_t{c.hi} * 2 / 3))};
       Polygon(dc, points.data(), c.corners);
     }
     surface->ReleaseDC(dc);
