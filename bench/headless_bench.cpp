@@ -90,6 +90,7 @@ void BM_DemoPlay(benchmark::State& state) {
   std::filesystem::remove_all(folder);
   const double perIteration = played / static_cast<double>(state.iterations());
   state.counters["steps"] = static_cast<double>(steps);
+  state.counters["steps_per_s"] = perIteration > 0 ? static_cast<double>(steps) / perIteration : 0;
   state.counters["us_per_step"] = steps ? perIteration * 1e6 / static_cast<double>(steps) : 0;
   state.counters["x_real_time"] = steps ? static_cast<double>(steps) * 0.009 / perIteration : 0;
 }
