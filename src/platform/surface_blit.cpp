@@ -7,6 +7,10 @@
 
 #include "platform/surface.h"
 
+#if defined(__x86_64__)
+#include <tmmintrin.h>
+#endif
+
 namespace {
 
 // Sixteen pixels at a time; GCC and Clang both lower these to the machine's vector registers.
@@ -28,6 +32,26 @@ void CopyKeyed(uint8_t* out, const uint8_t* in, int32_t n, uint8_t key) {
     if (in[x] != key) out[x] = in[x];
 }
 
+// Sixteen pixels of a line a turn where the machine can pick bytes by index (SSSE3): each piece
+// of sixteen reads sixteen source pixels from its base, picked by its mask.
+#if defined(__x86_64__)
+__attribute__((target("ssse3"))) void PickPieces(uint8_t* line, const uint8_t* row, const int32_t* bases,
+                                                 const uint8_t* masks, int32_t pieces) {
+  for (int32_t c = 0; c < pieces; ++c) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + bases[c]));
+    const __m128i m = _mm_loadu_si128(reinterpret_cast<const __m128i*>(masks + 16 * c));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(line + 16 * c), _mm_shuffle_epi8(v, m));
+  }
+}
+bool CanPickPieces() {
+  static const bool can = __builtin_cpu_supports("ssse3");
+  return can;
+}
+#else
+void PickPieces(uint8_t*, const uint8_t*, const int32_t*, const uint8_t*, int32_t) {}
+bool CanPickPieces() { return false; }
+#endif
+
 // The working rows of a stretched blit: fixed rows for destinations up to kFixedWidth wide (so
 // that drawing never allocates), grown ones for anything wider.
 struct StretchScratch {
@@ -35,13 +59,17 @@ struct StretchScratch {
   int32_t* runColumns;
   int32_t* runLengths;
   uint8_t* line;  // eight spare bytes for the run stores' overshoot
+  int32_t* bases;  // each piece's first source column, from the source rectangle's left
+  uint8_t* masks;  // sixteen source offsets a piece
+  uint8_t* row;    // the source row's part, with sixteen spare bytes behind it
 };
+constexpr int32_t kPickedRowMax = 4096;
 
 StretchScratch Scratch(int32_t n) {
   constexpr int32_t kFixedWidth = 2048;
-  static int32_t columns[kFixedWidth], runColumns[kFixedWidth], runLengths[kFixedWidth];
-  static uint8_t line[kFixedWidth + 8];
-  if (n <= kFixedWidth) return {columns, runColumns, runLengths, line};
+  static int32_t columns[kFixedWidth], runColumns[kFixedWidth], runLengths[kFixedWidth], bases[kFixedWidth / 16];
+  static uint8_t line[kFixedWidth + 8], masks[kFixedWidth], row[kPickedRowMax + 16];
+  if (n <= kFixedWidth) return {columns, runColumns, runLengths, line, bases, masks, row};
   static std::vector<int32_t> wideColumns, wideRunColumns, wideRunLengths;
   static std::vector<uint8_t> wideLine;
   if (wideColumns.size() < static_cast<size_t>(n)) {
@@ -50,7 +78,7 @@ StretchScratch Scratch(int32_t n) {
     wideRunLengths.resize(static_cast<size_t>(n));
     wideLine.resize(static_cast<size_t>(n) + 8);
   }
-  return {wideColumns.data(), wideRunColumns.data(), wideRunLengths.data(), wideLine.data()};
+  return {wideColumns.data(), wideRunColumns.data(), wideRunLengths.data(), wideLine.data(), nullptr, nullptr, nullptr};
 }
 
 }  // namespace
@@ -138,6 +166,16 @@ int32_t Surface::Blt(Surface* dest, const RECT& d, const RECT& s) {
       i = j;
     }
   }
+  // Enlarged from a row that fits the scratch: whole pieces of sixteen are picked by index when
+  // each reads within sixteen source pixels.
+  const int32_t pieces = n / 16;
+  bool picked = dw >= sw && scratch.bases && sw <= kPickedRowMax && pieces > 0 && CanPickPieces();
+  for (int32_t c = 0; picked && c < pieces; ++c) {
+    const int32_t base = scratch.columns[16 * c];
+    picked = scratch.columns[16 * c + 15] - base < 16;
+    scratch.bases[c] = base - s.left;
+    for (int32_t j = 0; j < 16; ++j) scratch.masks[16 * c + j] = static_cast<uint8_t>(scratch.columns[16 * c + j] - base);
+  }
   // Plain local pointers: the line's byte stores could otherwise be taken to change them.
   uint8_t* const line = scratch.line;
   const int32_t* const columns = scratch.columns;
@@ -159,7 +197,11 @@ int32_t Surface::Blt(Surface* dest, const RECT& d, const RECT& s) {
     if (sy != lineRow) {
       lineRow = sy;
       const uint8_t* row = src + static_cast<size_t>(sy) * width;
-      if (runs > 0 && longest <= 8) {
+      if (picked) {
+        std::memcpy(scratch.row, row + s.left, static_cast<size_t>(sw));
+        PickPieces(line, scratch.row, scratch.bases, scratch.masks, pieces);
+        for (int32_t i = 16 * pieces; i < n; ++i) line[i] = row[columns[i]];
+      } else if (runs > 0 && longest <= 8) {
         // Eight copies a store: the next run writes over what overshot (the line has room).
         uint8_t* at = line;
         for (int32_t r = 0; r < runs; ++r) {
