@@ -249,7 +249,7 @@ void DrawCrescent(const Shot& shot) {
     if (gg.g_VioletGradientPens[k]) SelectObject(dc, gg.g_VioletGradientPens[k]);
     if (gg.g_VioletGradientBrushes[k]) SelectObject(dc, gg.g_VioletGradientBrushes[k]);
     inside[k] = dc->IndexOf(dc->brush->colour);
-    outline[k] = dc->IndexOf(dc->pen->colour);
+    outline[k] = dc->pen->colour == dc->brush->colour ? inside[k] : dc->IndexOf(dc->pen->colour);
     oneWidth = oneWidth && dc->pen->width == (gg.g_VioletGradientPens[0] ? gg.g_VioletGradientPens[0] : dc->pen)->width;
   }
   // The eight bands are one figure two rows further down (or up) each time: it is drawn once into
