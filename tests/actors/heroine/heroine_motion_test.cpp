@@ -2,6 +2,7 @@
 // driven through her command words.
 #include "actors/magic_circle.h"
 #include "heroine_fixture.h"
+#include "../../assets/maps/heroine_jump.h"
 #include "world/entity_list.h"
 
 namespace heroine_test {
@@ -266,6 +267,53 @@ TEST_F(HeroineTest, WalksRunsAndSkidsByCommandWords) {
   Steps(200);
   EXPECT_EQ(p->vx, 0);
   EXPECT_EQ(p->skidding, 0);
+}
+
+}  // namespace
+}  // namespace heroine_test
+
+namespace heroine_test {
+namespace {
+
+// The map checker's search lets her land where these figures say: her real held jump on the
+// hardest difficulty goes at least a cell higher and a cell further, over a floor that ends
+// under her so the fall below her floor is measured too.
+TEST_F(HeroineTest, HeldJumpReachesTheMapCheckersFigures) {
+  for (int c = 0; c < area->cols; ++c) Block(c, kFloorRow, c >= 8 && c <= 10 ? 1 : 0), Block(c, 29, 1);
+  shell::FillNewGameProgress(gg.g_Progress, 3);
+  struct Case {
+    const char* what;
+    bool runUp;
+    const jump::Reach& reach;
+  };
+  for (const Case& k : {Case{"from a standstill", false, jump::kStanding}, Case{"after a cell's dash", true, jump::kRunUp}}) {
+    SCOPED_TRACE(k.what);
+    p->x = 8 * 320;
+    p->y = kFloorY - p->height;
+    p->vx = p->vy = 0;
+    Settle();
+    ASSERT_EQ(p->airborne, 0);
+    if (k.runUp) {
+      const int32_t x0 = p->x;
+      Command(4);
+      while (p->x - x0 < 320) Steps(1);
+    }
+    // Rise and travel from where she pressed the jump, one step at a time until she is well below.
+    const int32_t x0 = p->x, f0 = Feet();
+    Command(k.runUp ? 4 : 2, true);
+    int32_t highest = 0;
+    int32_t furthest[16] = {};  // furthest[i]: travel while her feet are at least (rise - i) cells up
+    for (int t = 0; t < 400 && f0 - Feet() > (jump::Reach::kLowest - 1) * 320; ++t) {
+      Steps(1);
+      const int32_t up = f0 - Feet();
+      highest = std::max(highest, up);
+      for (int i = 0; k.reach.rise - i >= jump::Reach::kLowest; ++i)
+        if (up >= (k.reach.rise - i) * 320) furthest[i] = std::max(furthest[i], p->x - x0);
+    }
+    EXPECT_GE(highest, (k.reach.rise + 1) * 320);
+    for (int i = 0; k.reach.rise - i >= jump::Reach::kLowest; ++i)
+      EXPECT_GE(furthest[i], (k.reach.across[i] + 1) * 320) << "at " << k.reach.rise - i << " rows up";
+  }
 }
 
 }  // namespace

@@ -2,10 +2,12 @@
 // formed, every exit leads somewhere that exists, and the timed areas can be run through.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <set>
 
 #include "cell_blocks.h"
+#include "heroine_jump.h"
 #include "placement_points.h"
 #include "platform/formats/map_format.h"
 #include "platform/sys/resources.h"
@@ -62,46 +64,130 @@ bool IsGuardOf(const MapPlacement& p, int32_t door) {
   return fmt::FamilyOf(p.kind) == fmt::PlacementFamily::Character && p.id == kGuardId && p.p3 == door;
 }
 
-// The cells of the doors that are still shut when she runs up to them from the left. A door
-// with a guard of its group standing to its left opens when she beats the guard on her way;
-// a torch door may not open at all (she may not have the fire spirit yet).
-CellSet ShutDoorCells(const MapResource& m) {
+// The cells of a door: one cell wide, three high from its top-left cell.
+CellSet DoorCells(const MapPlacement& d) {
   CellSet cells;
-  for (const MapPlacement& d : m.placements) {
-    if (d.kind != kDoorKind) continue;
-    bool guarded = false;
-    for (const MapPlacement& p : m.placements) guarded = guarded || (IsGuardOf(p, d.id) && p.x < d.x);
-    if (guarded) continue;
-    for (int r = 0; r < kDoorRows; ++r) cells.insert({d.x / kCell, d.y / kCell + r});
-  }
+  for (int r = 0; r < kDoorRows; ++r) cells.insert({d.x / kCell, d.y / kCell + r});
   return cells;
 }
 
-// Running right from the start and jumping: each column's ground may be at most two cells
-// higher than the last, and a gap without ground at most three columns wide.
-bool RunsRightTo(const MapResource& m, int startCol, int ground, int targetCol, int* obstacles,
-                 const CellSet* shut = nullptr) {
-  int gap = 0;
-  for (int c = startCol + 1; c <= targetCol; ++c) {
-    const int landing = LandingRow(m, c, ground - 2, shut);
-    // She passes the column at jump height: nothing solid from three cells above her ground
-    // (or where she lands) down to her feet.
-    const int top = (landing < 0 ? ground : std::min(landing, ground)) - 3;
-    const int bottom = landing < 0 ? ground - 1 : landing - 1;
-    for (int r = top; r <= bottom; ++r)
-      if (!Free(m, c, r, shut)) return false;
-    if (landing < 0) {
-      if (++gap > 3) return false;
-      ++*obstacles;
-      continue;
+// A place she can stand: its floor cell, with her height free above it.
+using Place = std::pair<int, int>;  // column, row of the floor cell
+bool StandsOn(const MapResource& m, int c, int r, const CellSet& shut) {
+  return Standable(m, c, r, &shut) && Free(m, c, r - 1, &shut) && Free(m, c, r - 2, &shut);
+}
+bool ClearColumn(const MapResource& m, int c, int top, int bottom, const CellSet& shut) {
+  for (int r = top; r <= bottom; ++r)
+    if (!Free(m, c, r, &shut)) return false;
+  return true;
+}
+
+// A jump from one place to another within her reach (jump::kRunUp with floor behind her to dash
+// from, jump::kStanding without): she rises in her own column to her height above the higher of
+// the two floors (she is under two cells tall, and blocks are whole cells: her body must pass
+// there), crosses at that height and comes down in the landing column. Platforms let her through
+// from below.
+bool Jumps(const MapResource& m, Place from, Place to, const CellSet& shut) {
+  const auto [c, r] = from;
+  const auto [c2, r2] = to;
+  if (c2 == c && r2 >= r) return false;
+  const int dir = c2 > c ? 1 : -1;
+  const bool runUp = c2 != c && StandsOn(m, c - dir, r, shut);
+  const jump::Reach& reach = runUp ? jump::kRunUp : jump::kStanding;
+  if (std::abs(c2 - c) > reach.Across(r - r2)) return false;
+  const int top = std::min(r, r2) - 2;
+  if (!ClearColumn(m, c, top, r - 1, shut)) return false;
+  for (int x = c + dir; x != c2 && c2 != c; x += dir)
+    if (!ClearColumn(m, x, top, std::min(r, r2) - 1, shut)) return false;
+  return c2 == c || ClearColumn(m, c2, top, r2 - 1, shut);
+}
+
+// Walking on into the next column, dropping to whatever floor is below.
+bool Walks(const MapResource& m, Place from, Place to, const CellSet& shut) {
+  const auto [c, r] = from;
+  const auto [c2, r2] = to;
+  return std::abs(c2 - c) == 1 && r2 >= r && ClearColumn(m, c2, r - 2, r2 - 1, shut);
+}
+
+// Where she gets from a place: every place she walks, drops and (with jumps) jumps to, over the
+// map's cells and the shut doors. A door opens once she can come up to one of its guards.
+struct Reached {
+  std::set<Place> places;
+  CellSet shut;
+  bool Has(Place p) const { return places.count(p) != 0; }
+};
+Reached Search(const MapResource& m, Place start, bool jumps = true) {
+  constexpr int kFar = 10;  // columns beyond every reach of jump::Reach
+  Reached out;
+  std::vector<const MapPlacement*> doors;
+  for (const MapPlacement& d : m.placements)
+    if (d.kind == kDoorKind) doors.push_back(&d);
+  std::set<const MapPlacement*> open;
+  for (;;) {
+    out.shut.clear();
+    for (const MapPlacement* d : doors)
+      if (!open.count(d)) out.shut.merge(DoorCells(*d));
+    std::vector<std::vector<int>> rowsOf(m.cols);  // the places of each column
+    for (int c = 0; c < static_cast<int>(m.cols); ++c)
+      for (int r = 0; r < static_cast<int>(m.rows); ++r)
+        if (StandsOn(m, c, r, out.shut)) rowsOf[c].push_back(r);
+    out.places.clear();
+    std::vector<Place> todo;
+    if (StandsOn(m, start.first, start.second, out.shut)) {
+      out.places.insert(start);
+      todo.push_back(start);
     }
-    if (landing < ground - 2) return false;
-    if (landing != ground) ++*obstacles;
-    if (gap > 0 && landing < ground - 1) return false;  // a gap may end at most one cell higher
-    ground = landing;
-    gap = 0;
+    while (!todo.empty()) {
+      const Place at = todo.back();
+      todo.pop_back();
+      for (int c = std::max(at.first - kFar, 0); c <= std::min(at.first + kFar, static_cast<int>(m.cols) - 1); ++c)
+        for (int r : rowsOf[c]) {
+          const Place to{c, r};
+          if (out.Has(to)) continue;
+          if (!Walks(m, at, to, out.shut) && !(jumps && Jumps(m, at, to, out.shut))) continue;
+          out.places.insert(to);
+          todo.push_back(to);
+        }
+    }
+    // She comes up to a guard standing (or hovering) within a few cells of a place of hers.
+    bool opened = false;
+    for (const MapPlacement* d : doors) {
+      if (open.count(d)) continue;
+      for (const MapPlacement& g : m.placements) {
+        if (!IsGuardOf(g, d->id)) continue;
+        const int gc = g.x / kCell, gr = g.y / kCell;
+        for (const auto& [c, r] : out.places)
+          if (std::abs(c - gc) <= 3 && gr >= r - 4 && gr <= r) {
+            open.insert(d);
+            opened = true;
+            break;
+          }
+        if (open.count(d)) break;
+      }
+    }
+    if (!opened) return out;
   }
-  return gap == 0;
+}
+
+// She reaches an exit from a place in its column or the next when it overlaps her body, or the
+// free column above her as high as she jumps.
+bool ReachesExit(const MapResource& m, const Reached& reached, const MapPlacement& exit) {
+  const mapc::Point e = mapc::ExitCell({exit.x, exit.y});
+  for (const auto& [c, r] : reached.places) {
+    if (std::abs(c - e.x) > 1 || e.y > r - 1 || e.y < r - 2 - jump::kRunUp.rise) continue;
+    if (ClearColumn(m, c, e.y, r - 1, reached.shut) && Free(m, e.x, e.y, &reached.shut)) return true;
+  }
+  return false;
+}
+
+// The place under the start.
+Place StartPlace(const MapResource& m) {
+  for (const MapPlacement& p : m.placements)
+    if (p.kind == fmt::kStartKind) {
+      const mapc::Point cell = mapc::StartCell({p.x, p.y});
+      return {cell.x, LandingRow(m, cell.x, cell.y)};
+    }
+  return {-1, -1};
 }
 
 // From the sealed pit of stage 4 on she owns the earth spirit, who breaks the breakable blocks:
@@ -268,41 +354,41 @@ TEST_F(DefaultMaps, AreasLeaveRoomForScriptedSpawns) {
   }
 }
 
-TEST_F(DefaultMaps, TimedAreasRunRightToTheirExit) {
+// From the start of every timed area she reaches each exit onward along the story (to the next
+// area of the group, or out of its last area to another group) by walking and jumping, and
+// not by walking alone; on the way are coins to lead her and enemies to meet.
+TEST_F(DefaultMaps, TimedAreasReachTheirExitsOnward) {
   for (const AreaRow& a : catalogue::kAreas) {
     if (!catalogue::GroupOf(a).timed || kBossRooms.count(a.areaId)) continue;
+    SCOPED_TRACE(a.areaId);
     const MapResource* m = Map(a.areaId);
     ASSERT_NE(m, nullptr);
     const AreaRow* next = catalogue::AreaIndex(a) + 1 < 147 ? &catalogue::kAreas[catalogue::AreaIndex(a) + 1] : nullptr;
     const bool lastOfGroup = !next || next->group != a.group;
-    const MapPlacement* start = nullptr;
-    const MapPlacement* onward = nullptr;
+    std::vector<const MapPlacement*> onward;
     int coins = 0, enemies = 0;
     for (const MapPlacement& p : m->placements) {
-      if (p.kind == fmt::kStartKind) start = &p;
       if (p.kind >= 2010 && p.kind <= 2030) ++coins;
       if (p.kind >= 6200 && p.kind < 6900) ++enemies;
-      if (TakenOnTouch(p) && p.exitArea == (lastOfGroup ? p.exitArea : next->areaId) &&
-          p.x / kCell == static_cast<int>(m->cols) - 1)
-        onward = &p;
+      if (!IsExit(p)) continue;
+      if (lastOfGroup ? p.exitEntrance == 99 : p.exitArea == next->areaId) onward.push_back(&p);
+      if (lastOfGroup && p.exitEntrance == 99) {
+        EXPECT_EQ(p.exitKind, 2);
+      }
     }
-    ASSERT_NE(start, nullptr);
-    ASSERT_NE(onward, nullptr) << a.areaId << ": no exit taken on touch at the right end";
-    if (lastOfGroup) {
-      EXPECT_EQ(onward->exitEntrance, 99) << a.areaId;
-      EXPECT_EQ(onward->exitKind, 2) << a.areaId;
-    }
-    EXPECT_GE(coins, 3) << a.areaId;
-    EXPECT_GE(enemies, 2) << a.areaId;
-    const mapc::Point startCell = mapc::StartCell({start->x, start->y});
-    const int startCol = startCell.x;
+    ASSERT_FALSE(onward.empty()) << "no exit onward";
+    EXPECT_GE(coins, 3);
+    EXPECT_GE(enemies, 2);
     const MapResource run = EarthSpiritOwned(a.areaId) ? WithBlocksBroken(*m) : *m;
-    const int ground = LandingRow(run, startCol, startCell.y);
-    const CellSet shut = ShutDoorCells(run);
-    int obstacles = 0;
-    EXPECT_TRUE(RunsRightTo(run, startCol, ground, onward->x / kCell, &obstacles, &shut))
-        << a.areaId << ": the exit cannot be reached by running right and jumping";
-    EXPECT_GT(obstacles, 0) << a.areaId << ": nothing to jump over";
+    const Place start = StartPlace(run);
+    const Reached reached = Search(run, start), walked = Search(run, start, false);
+    bool walkedToAll = true;
+    for (const MapPlacement* e : onward) {
+      EXPECT_TRUE(ReachesExit(run, reached, *e))
+          << "the exit at " << e->x / kCell << ", " << e->y / kCell << " to " << e->exitArea << " is out of reach";
+      walkedToAll = walkedToAll && ReachesExit(run, walked, *e);
+    }
+    EXPECT_FALSE(walkedToAll) << "nothing to jump over";
   }
 }
 
@@ -320,13 +406,7 @@ TEST_F(DefaultMaps, TheTemplesDeadEndIsLeftUpThroughBrownBlocks) {
   }
   ASSERT_NE(start, nullptr);
   ASSERT_NE(onward, nullptr);
-  const mapc::Point startCell = mapc::StartCell({start->x, start->y});
-  auto runs = [&](const MapResource& map) {
-    int obstacles = 0;
-    const CellSet shut = ShutDoorCells(map);
-    return RunsRightTo(map, startCell.x, LandingRow(map, startCell.x, startCell.y), onward->x / kCell, &obstacles,
-                       &shut);
-  };
+  auto runs = [&](const MapResource& map) { return ReachesExit(map, Search(map, StartPlace(map)), *onward); };
   EXPECT_FALSE(runs(*m)) << "a true dead end while the blocks stand";
   EXPECT_TRUE(runs(WithBlocksBroken(*m))) << "the way on once they are broken";
   // The blocks are the brown ones of one hit the spirit speaks of, and they lead upward: some stand
@@ -358,9 +438,8 @@ TEST(RunRule, BreakableBlocksOpenTheWayOnlyWithTheEarthSpirit) {
   MapResource m = MapResource::Empty(20, 15);
   for (uint32_t c = 0; c < m.cols; ++c) m.Cell(c, 13, 0).kind = 100, m.Cell(c, 14, 0).kind = 100;
   for (uint32_t r = 0; r < 13; ++r) m.Cell(10, r, 0).kind = r < 8 ? 100 : 110;  // brown blocks under a wall
-  int obstacles = 0;
-  EXPECT_FALSE(RunsRightTo(m, 1, 13, 19, &obstacles));
-  EXPECT_TRUE(RunsRightTo(WithBlocksBroken(m), 1, 13, 19, &obstacles));
+  EXPECT_FALSE(Search(m, {1, 13}).Has({19, 13}));
+  EXPECT_TRUE(Search(WithBlocksBroken(m), {1, 13}).Has({19, 13}));
 }
 
 // The run rule over a small corridor: a door across it, under a wall up to the ceiling, stops
@@ -399,9 +478,7 @@ TEST(RunRule, ADoorAcrossTheRunOpensOnlyForItsGuardsBeforeIt) {
       g.y = 12 * kCell;
       t.placements.push_back(g);
     }
-    const CellSet shut = ShutDoorCells(t);
-    int obstacles = 0;
-    EXPECT_EQ(RunsRightTo(t, 1, 13, 19, &obstacles, &shut), k.runs) << k.what;
+    EXPECT_EQ(Search(t, {1, 13}).Has({19, 13}), k.runs) << k.what;
   }
   // A door in a roofed alcove beside the run does not stop her running over its roof.
   MapResource alcove = MapResource::Empty(20, 15);
@@ -411,10 +488,64 @@ TEST(RunRule, ADoorAcrossTheRunOpensOnlyForItsGuardsBeforeIt) {
   for (uint32_t c = 7; c <= 10; ++c) alcove.Cell(c, 9, 0).kind = 100;  // the roof, over the door
   door.x = 10 * kCell;
   alcove.placements.push_back(door);
-  const CellSet shut = ShutDoorCells(alcove);
-  EXPECT_EQ(shut.size(), 3u);
-  int obstacles = 0;
-  EXPECT_TRUE(RunsRightTo(alcove, 1, 13, 19, &obstacles, &shut));
+  const Reached reached = Search(alcove, {1, 13});
+  EXPECT_EQ(reached.shut.size(), 3u);
+  EXPECT_TRUE(reached.Has({19, 13}));
+}
+
+// The search over small rooms with a floor on row 18: she lands as high and as far as her
+// reach says and no further, needs the room above her to jump, and without floor behind her
+// to dash from she jumps only as far as from a standstill.
+TEST(RunRule, TheSearchJumpsAsFarAsHerReach) {
+  auto room = [] {
+    MapResource m = MapResource::Empty(40, 20);
+    for (uint32_t c = 0; c < m.cols; ++c) m.Cell(c, 18, 0).kind = m.Cell(c, 19, 0).kind = 100;
+    return m;
+  };
+  auto solid = [](MapResource& m, int c0, int c1, int r0, int r1, uint32_t kind = 100) {
+    for (int c = c0; c <= c1; ++c)
+      for (int r = r0; r <= r1; ++r) m.Cell(c, r, 0).kind = kind;
+  };
+  const int rise = jump::kRunUp.rise, across = jump::kRunUp.Across(0), still = jump::kStanding.Across(0);
+  struct Case {
+    const char* what;
+    std::function<void(MapResource&)> build;
+    Place to;
+    bool reached;
+  };
+  const Case cases[] = {
+      {"a ledge as high as she rises", [&](MapResource& m) { solid(m, 10, 39, 18 - rise, 17); }, {12, 18 - rise}, true},
+      {"a ledge a row higher", [&](MapResource& m) { solid(m, 10, 39, 17 - rise, 17); }, {12, 17 - rise}, false},
+      {"a pit as wide as she jumps",
+       [&](MapResource& m) { solid(m, 10, 9 + across - 1, 18, 19, 0); }, {9 + across, 18}, true},
+      {"a pit a column wider", [&](MapResource& m) { solid(m, 10, 9 + across, 18, 19, 0); }, {10 + across, 18}, false},
+      {"a ledge out from under a high roof", [&](MapResource& m) { solid(m, 0, 9, 13, 13), solid(m, 10, 39, 16, 17); },
+       {10, 16}, true},
+      {"a ledge out from under a low roof", [&](MapResource& m) { solid(m, 0, 9, 15, 15), solid(m, 10, 39, 16, 17); },
+       {10, 16}, false},
+      {"through a platform overhead", [&](MapResource& m) { solid(m, 0, 39, 15, 15, 145); }, {5, 15}, true},
+      {"through blocks overhead", [&](MapResource& m) { solid(m, 0, 39, 15, 15); }, {5, 15}, false},
+      {"pillars as far apart as she jumps from a standstill",
+       [&](MapResource& m) { solid(m, 0, 39, 18, 19, 0), solid(m, 1, 1, 10, 19), solid(m, 1 + still, 1 + still, 10, 19); },
+       {1 + still, 10}, true},
+      {"pillars a column further apart",
+       [&](MapResource& m) {
+         solid(m, 0, 39, 18, 19, 0), solid(m, 1, 1, 10, 19), solid(m, 2 + still, 2 + still, 10, 19);
+       },
+       {2 + still, 10}, false},
+  };
+  for (const Case& k : cases) {
+    MapResource m = room();
+    k.build(m);
+    const Place start = k.to.second == 10 ? Place{1, 10} : Place{1, 18};
+    EXPECT_EQ(Search(m, start).Has(k.to), k.reached) << k.what;
+  }
+  // Walking alone she gets down steps but not up one.
+  MapResource steps = room();
+  solid(steps, 0, 9, 16, 17);
+  EXPECT_TRUE(Search(steps, {1, 16}, false).Has({12, 18}));
+  EXPECT_FALSE(Search(steps, {12, 18}, false).Has({1, 16}));
+  EXPECT_TRUE(Search(steps, {12, 18}).Has({1, 16}));
 }
 
 // The door groups of the default maps, each with its openers: torches to light and decoys (all
