@@ -418,6 +418,30 @@ TEST_F(DefaultMaps, TheSealedPitsEnemiesStayOffTheFloorSheWakesOn) {
   EXPECT_GT(enemies, 0);
 }
 
+// The two goals of 5-1: from the start of 50102 she reaches both the lower goal (on through the
+// tunnel to 5-2B) and the upper one over the mountain (out of the group to 5-2A), and the upper
+// goal is not simply the lower one's floor: she climbs to it.
+TEST_F(DefaultMaps, TheTwoGoalsAreBothReached) {
+  const MapResource* m = Map(50102);
+  ASSERT_NE(m, nullptr);
+  const MapResource run = WithBlocksBroken(*m);
+  const Reached reached = Search(run, StartPlace(run));
+  const MapPlacement* lower = nullptr;
+  const MapPlacement* upper = nullptr;
+  for (const MapPlacement& p : m->placements) {
+    if (!TakenOnTouch(p)) continue;
+    if (p.exitArea == 50103) lower = &p;
+    if (p.exitArea == 50200) upper = &p;
+  }
+  ASSERT_NE(lower, nullptr);
+  ASSERT_NE(upper, nullptr);
+  EXPECT_EQ(upper->exitEntrance, 99);
+  EXPECT_EQ(upper->exitKind, 2);
+  EXPECT_TRUE(ReachesExit(run, reached, *lower));
+  EXPECT_TRUE(ReachesExit(run, reached, *upper));
+  EXPECT_LT(upper->y / kCell + 4, lower->y / kCell) << "the upper goal stands high over the lower";
+}
+
 // The sealed temple's dead end: the low passage is walled up, and the only way on is up through
 // brown breakable blocks, which the earth spirit (hers by then) breaks.
 TEST_F(DefaultMaps, TheTemplesDeadEndIsLeftUpThroughBrownBlocks) {
