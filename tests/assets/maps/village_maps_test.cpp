@@ -2,6 +2,7 @@
 // under its id, of the kind (and, where the look matters, the variant) the scripts expect.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <set>
@@ -372,3 +373,20 @@ TEST_F(VillageMaps, TheSealingStoneRestsOnItsAltar) {
 }
 
 }  // namespace
+
+// The lake village stands by its lake: the street's view of the altar by the lake shows the
+// water beside it (a half screen of it at least), not a field.
+TEST_F(VillageMaps, TheLakeIsSeenBesideTheAltarOnTheStreet) {
+  const MapResource* m = Map(50300);
+  const MapPlacement* altar = Find(50300, 50306);
+  ASSERT_NE(m, nullptr);
+  ASSERT_NE(altar, nullptr);
+  const int col = altar->x / 32, viewCols = 640 / 32;
+  int water = 0;
+  for (int c = std::max(0, col - viewCols / 2); c < std::min<int>(m->cols, col + viewCols / 2 + 1); ++c) {
+    bool wet = false;
+    for (uint32_t r = 0; r < m->rows; ++r) wet = wet || Block(m->Cell(c, r, 0).kind) == 3;
+    water += wet ? 1 : 0;
+  }
+  EXPECT_GE(water, viewCols / 2 - 2) << "columns of water within half a screen of the altar";
+}
