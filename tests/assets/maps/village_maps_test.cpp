@@ -285,13 +285,13 @@ TEST_F(VillageMaps, InnKeepersStandBehindTheirCounters) {
       EXPECT_NE(m->Cell(static_cast<uint32_t>(c), row, 0).kind, 100u) << "he stands clear of the counter";
     bool counter = false;
     for (uint32_t c = static_cast<uint32_t>(inn.spotCol) + 1; c < keeperCol; ++c)
-      counter |= Block(m->Cell(c, row, 0).kind) == 1;
+      counter |= CellBlock(*m, c, row) == 1;
     EXPECT_TRUE(counter) << "a counter between them";
     // Her floor runs from the spot to the bed without a wall.
     const int32_t bedCol = (inn.nightX + 400) / kCellTenths;
     for (int32_t c = bedCol; c <= inn.spotCol; ++c) {
-      EXPECT_NE(Block(m->Cell(static_cast<uint32_t>(c), row, 0).kind), 1) << c;
-      EXPECT_EQ(Block(m->Cell(static_cast<uint32_t>(c), row + 1, 0).kind), 1) << c;
+      EXPECT_NE(CellBlock(*m, static_cast<uint32_t>(c), row), 1) << c;
+      EXPECT_EQ(CellBlock(*m, static_cast<uint32_t>(c), row + 1), 1) << c;
     }
   }
 }
@@ -385,7 +385,7 @@ TEST_F(VillageMaps, TheLakeIsSeenBesideTheAltarOnTheStreet) {
   int water = 0;
   for (int c = std::max(0, col - viewCols / 2); c < std::min<int>(m->cols, col + viewCols / 2 + 1); ++c) {
     bool wet = false;
-    for (uint32_t r = 0; r < m->rows; ++r) wet = wet || Block(m->Cell(c, r, 0).kind) == 3;
+    for (uint32_t r = 0; r < m->rows; ++r) wet = wet || CellBlock(*m, static_cast<uint32_t>(c), r) == 3;
     water += wet ? 1 : 0;
   }
   EXPECT_GE(water, viewCols / 2 - 2) << "columns of water within half a screen of the altar";
