@@ -6,6 +6,7 @@
 #include <cstring>
 #include <map>
 #include <set>
+#include <string>
 
 #include "cell_blocks.h"
 #include "placement_points.h"
@@ -389,4 +390,27 @@ TEST_F(VillageMaps, TheLakeIsSeenBesideTheAltarOnTheStreet) {
     water += wet ? 1 : 0;
   }
   EXPECT_GE(water, viewCols / 2 - 2) << "columns of water within half a screen of the altar";
+}
+
+// The rooms in the rock and the gnomes' street underground stand on plain flagstones: a cave
+// ground cell with nothing solid on it would draw its grassy top edge there (and a cave ground
+// cell under a cliff-face cell takes its top-edge frame), so no floor or counter she walks on
+// may be one.
+TEST_F(VillageMaps, RoomsInTheRockHaveNoGrassyFloor) {
+  constexpr int32_t kRockPlaces[] = {900108, 30206, 40300, 40301, 40302, 40303, 40304, 40305,
+                                     40306,  40307, 40308, 40309, 40310, 50305, 50307};
+  constexpr uint32_t kCaveGround = 100, kCliffFace = 181;
+  for (int32_t id : kRockPlaces) {
+    SCOPED_TRACE(id);
+    const MapResource* m = Map(id);
+    ASSERT_NE(m, nullptr);
+    std::string grassy;
+    for (uint32_t r = 1; r + 1 < m->rows; ++r)
+      for (uint32_t c = 1; c + 1 < m->cols; ++c) {
+        const uint32_t above = m->Cell(c, r - 1, 0).kind;
+        if (m->Cell(c, r, 0).kind == kCaveGround && (CellBlock(*m, c, r - 1) != 1 || above == kCliffFace))
+          grassy += " " + std::to_string(c) + "," + std::to_string(r);
+      }
+    EXPECT_EQ(grassy, "") << "cave ground cells showing their top edge (column,row)";
+  }
 }
