@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -393,13 +394,17 @@ TEST_F(VillageMaps, TheLakeIsSeenBesideTheAltarOnTheStreet) {
 }
 
 // The rooms in the rock and the gnomes' street underground stand on plain flagstones: a cave
-// ground cell with nothing solid on it would draw its grassy top edge there (and a cave ground
-// cell under a cliff-face cell takes its top-edge frame), so no floor or counter she walks on
-// may be one.
+// ground cell draws its grassy top edge where the cell above it in layer 0 is nothing the
+// ground's shaping counts (ground, liquid, breakable blocks, cliff faces) and takes its top-edge
+// frame under a cliff face, so no floor or counter she walks on may be one.
 TEST_F(VillageMaps, RoomsInTheRockHaveNoGrassyFloor) {
   constexpr int32_t kRockPlaces[] = {900108, 30206, 40300, 40301, 40302, 40303, 40304, 40305,
                                      40306,  40307, 40308, 40309, 40310, 50305, 50307};
   constexpr uint32_t kCaveGround = 100, kCliffFace = 181;
+  constexpr uint32_t kShapedNeighbours[] = {100, 200, 230, 101, 201, 103, 102, 104, 202, 110, 111, 140, 181, 182, 261, 262};
+  const auto shapedNeighbour = [&](uint32_t kind) {
+    return std::find(std::begin(kShapedNeighbours), std::end(kShapedNeighbours), kind) != std::end(kShapedNeighbours);
+  };
   for (int32_t id : kRockPlaces) {
     SCOPED_TRACE(id);
     const MapResource* m = Map(id);
@@ -408,7 +413,7 @@ TEST_F(VillageMaps, RoomsInTheRockHaveNoGrassyFloor) {
     for (uint32_t r = 1; r + 1 < m->rows; ++r)
       for (uint32_t c = 1; c + 1 < m->cols; ++c) {
         const uint32_t above = m->Cell(c, r - 1, 0).kind;
-        if (m->Cell(c, r, 0).kind == kCaveGround && (CellBlock(*m, c, r - 1) != 1 || above == kCliffFace))
+        if (m->Cell(c, r, 0).kind == kCaveGround && (!shapedNeighbour(above) || above == kCliffFace))
           grassy += " " + std::to_string(c) + "," + std::to_string(r);
       }
     EXPECT_EQ(grassy, "") << "cave ground cells showing their top edge (column,row)";
