@@ -32,8 +32,7 @@ using CellSet = std::set<std::pair<int, int>>;
 int BlockAt(const MapResource& m, int c, int r, const CellSet* shut = nullptr) {
   if (c < 0 || r < 0 || c >= static_cast<int>(m.cols) || r >= static_cast<int>(m.rows)) return 0;
   if (shut && shut->count({c, r})) return 1;
-  const int a = Block(m.Cell(c, r, 0).kind);
-  return a != 0 ? a : Block(m.Cell(c, r, 1).kind);
+  return CellBlock(m, static_cast<uint32_t>(c), static_cast<uint32_t>(r));
 }
 // A rail carries her along it on the cart that runs there, over chasms she could not jump: for
 // the search its pieces are a floor she passes through from below, like a platform.
