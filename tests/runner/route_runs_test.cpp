@@ -114,6 +114,19 @@ TEST(RouteRun, TheAreaChangesWithHerPlace) {
   }
 }
 
+// The boss's move and how far below her feet its top is: the ghost fish waits out its meeting
+// between moves, then opens with a sweep that has come down to her height by the time it is near.
+TEST(RouteRun, TheBossTellsItsMoveAndItsHeight) {
+  const RouteResult run = RunRoute(
+      "advance on\n"
+      "until area == 20401 and heroine.x > 0 within 60000\n"
+      "expect boss.action == 0\n"
+      "until boss.action == 25 and boss.far <= 3000 and boss.toward == 1 within 60000\n"
+      "expect boss.below < 0 and boss.below > -1120\n",
+      "--area 20401 --difficulty 3 --spirits wind");
+  EXPECT_EQ(run.status, 0) << run.error;
+}
+
 TEST(RouteRun, RefusesABadRouteBeforeRunning) {
   const RouteResult run = RunRoute("wait 10\nhold NOSUCHKEY\n", "--area 10100");
   EXPECT_EQ(run.status, 2);
