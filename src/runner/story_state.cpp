@@ -54,6 +54,12 @@ void WriteStory(JsonWriter& json) {
     json.BeginObject();
     json.Int("kind", boss->kind);
     json.Int("hp", boss->hp ? *boss->hp : 0);
+    // Where it is (the centre of its box), which way it looks and what it is doing: what a
+    // route stands, jumps and casts against.
+    json.Int("x", boss->x + boss->width / 2);
+    json.Int("y", boss->y + boss->height / 2);
+    json.Int("facing", boss->facing);
+    json.Int("state", boss->state);
     json.EndObject();
   } else {
     json.Null();
