@@ -66,6 +66,9 @@ void WriteStory(JsonWriter& json) {
       json.Int("far", dx < 0 ? -dx : dx);
       json.Int("toward", (dx > 0) == (boss->facing == 0) ? 1 : 0);  // facing her
     }
+    // Its action (0 choosing the next) and whether it is off the floor: when a stomp can land.
+    json.Int("state", boss->state);
+    json.Int("airborne", boss->airborne);
     json.EndObject();
   } else {
     json.Null();
