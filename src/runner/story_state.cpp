@@ -71,6 +71,8 @@ void WriteStory(JsonWriter& json) {
     // The move it is making (0 between moves): the bosses go through their moves in a fixed
     // order, which a route waits on.
     json.Int("action", boss->state);
+    // Whether it is off the floor: when a stomp can land.
+    json.Int("airborne", boss->airborne);
     json.EndObject();
   } else {
     json.Null();

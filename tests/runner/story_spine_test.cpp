@@ -79,7 +79,8 @@ std::vector<StoryCase> SpineCases() {
        {}, {}},
       // The rival witch's room the first time: her meeting, kept for retries, and her fight.
       {"RivalWitchMeeting", "--area 50601 --flag 50=3 --spirits --auto-advance --ms 88000",
-       {"\"flag\": 289, \"from\": 0, \"to\": 1"}, {}, {"\"boss\": {\"kind\": 6850"}},
+       {"\"flag\": 289, \"from\": 0, \"to\": 1"}, {},
+       {"\"boss\": {\"kind\": 6850", "\"toward\": 1, \"below\": ", "\"airborne\": "}},
       // The King Slime's first meeting, kept for retries.
       {"KingSlimeMeeting", "--area 10301 --auto-advance --ms 60000", {"\"flag\": 203, \"from\": 0, \"to\": 1"}, {},
        {"\"boss\": {\"kind\": 6810", "\"far\": ", "\"toward\": "}},
