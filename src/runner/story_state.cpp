@@ -66,6 +66,9 @@ void WriteStory(JsonWriter& json) {
       json.Int("far", dx < 0 ? -dx : dx);
       json.Int("toward", (dx > 0) == (boss->facing == 0) ? 1 : 0);  // facing her
     }
+    // The move it is in (0 its plain walk, else the boss's own moves such as a leap or a throw):
+    // what a route waits out before stepping in.
+    json.Int("action", boss->state);
     json.EndObject();
   } else {
     json.Null();
