@@ -1,10 +1,11 @@
 // The blits the renderer runs every frame: a whole keyed picture onto the back buffer and a
-// stretched sprite.
+// stretched sprite (64 x 64 drawn 160 x 160), each per pixel, beside the reference loops.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
 
 #include "platform/surface.h"
+#include "reference_loops.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ void BM_FullScreenKeyedBlit(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * 640 * 480);
 }
-BENCHMARK(BM_FullScreenKeyedBlit);
+BENCHMARK(BM_FullScreenKeyedBlit)->Apply([](benchmark::internal::Benchmark* b) { bench_reference::FiveRuns(b); });
 
 void BM_StretchedBlit160(benchmark::State& state) {
   Surface back, sprite;
@@ -36,6 +37,6 @@ void BM_StretchedBlit160(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * 160 * 160);
 }
-BENCHMARK(BM_StretchedBlit160);
+BENCHMARK(BM_StretchedBlit160)->Apply([](benchmark::internal::Benchmark* b) { bench_reference::FiveRuns(b); });
 
 }  // namespace

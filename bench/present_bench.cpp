@@ -1,8 +1,12 @@
 // Presenting one 640 x 480 frame through the palette: the headless copy that the runner and the
-// tests use, and the SDL conversion into a streaming texture on the offscreen driver.
+// tests use, the SDL conversion into a streaming texture on the offscreen driver (run with
+// SDL_VIDEODRIVER=offscreen), and the 8-bit to 32-bit expansion alone, beside the reference loops.
 #include <benchmark/benchmark.h>
 
 #include <vector>
+
+#include "platform/sys/palette_expand.h"
+#include "reference_loops.h"
 
 #include "platform/sys/headless/headless_host.h"
 #include "platform/sys/sdl/sdl_host.h"
@@ -43,6 +47,24 @@ void BM_PresentSdlOffscreen(benchmark::State& state) {
     host->GetVideo().Present(frame.pixels.data(), 640, 640, 480, frame.palette, dest);
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_PresentSdlOffscreen);
+BENCHMARK(BM_PresentSdlOffscreen)->Apply([](benchmark::internal::Benchmark* b) {
+  bench_reference::FiveRuns(b)->Unit(benchmark::kMicrosecond);
+});
+
+void BM_ExpandScreenThroughPalette(benchmark::State& state) {
+  Frame frame;
+  std::vector<uint32_t> colours(640 * 480);
+  uint32_t table[256];
+  sys::MakeColourTable(frame.palette, table);
+  for (auto _ : state) {
+    sys::ExpandThroughTable(frame.pixels.data(), colours.data(), colours.size(), table);
+    benchmark::DoNotOptimize(colours.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * 640 * 480);
+}
+BENCHMARK(BM_ExpandScreenThroughPalette)->Apply([](benchmark::internal::Benchmark* b) {
+  bench_reference::FiveRuns(b)->Unit(benchmark::kMicrosecond);
+});
 
 }  // namespace

@@ -117,9 +117,12 @@ void Display::SetPalette(const PALETTEENTRY entries[256]) {
 
 void Display::GetPalette(PALETTEENTRY out[256]) const { std::copy(palette, palette + 256, out); }
 
+bool Display::PictureWanted() const { return !sys::HasHost() || sys::GetHost().GetVideo().PictureWanted(); }
+
 int32_t Display::Present() {
   if (!backBuffer || backBuffer->IsEmpty()) return DXERR_NOSURFACE;
   if (!sys::HasHost()) return DXERR_NOTREADY;
+  if (!PictureWanted()) return DX_OK;
   const uint8_t* pixels = backBuffer->Pixels();
   const int32_t pitch = backBuffer->width;
   sys::Rect dest{0, 0, width, height};

@@ -36,8 +36,12 @@ class Display : public DxNode {
   int32_t CreatePalette(const PALETTEENTRY entries[256]);
   void SetPalette(const PALETTEENTRY entries[256]);
   void GetPalette(PALETTEENTRY out[256]) const;
-  // Shows the back buffer converted through the palette; 0 on success.
+  // Shows the back buffer converted through the palette; 0 on success. Shows nothing while no
+  // picture is wanted.
   int32_t Present();
+  // False while the system layer's output is looked at by nobody (a headless run that reads no
+  // more pictures): the passes then skip their drawing.
+  bool PictureWanted() const;
   void OnPaint();
   void UpdateWindowRect(HWND window);
   // Present mode 2's rectangle (x, y, width, height) for a client area of cw x ch pixels.

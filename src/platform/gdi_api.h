@@ -102,6 +102,8 @@ COLORREF SetTextColor(HDC dc, COLORREF colour);
 int32_t TextOutA(HDC dc, int32_t x, int32_t y, const char* text, int32_t length);
 int32_t Polyline(HDC dc, const POINT* points, int32_t count);
 int32_t Polygon(HDC dc, const POINT* points, int32_t count);
+// Polygon with the palette indices of its inside and of its outline given, the pen's width kept.
+int32_t PolygonOfIndices(HDC dc, const POINT* points, int32_t count, uint8_t inside, uint8_t outline);
 int32_t Arc(HDC dc, int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t xStart, int32_t yStart,
             int32_t xEnd, int32_t yEnd);
 uint32_t SetPaletteEntries(HPALETTE palette, uint32_t start, uint32_t count, const PALETTEENTRY* entries);

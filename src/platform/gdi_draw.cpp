@@ -155,10 +155,14 @@ int32_t Polyline(HDC dc, const POINT* points, int32_t count) {
 
 int32_t Polygon(HDC dc, const POINT* points, int32_t count) {
   if (!dc || !points || count < 2) return 0;
-  Fill(*dc, points, count, dc->IndexOf(dc->brush->colour));
-  const uint8_t ink = dc->IndexOf(dc->pen->colour);
-  Stroke(*dc, points, count, ink);
-  Segment(*dc, points[count - 1], points[0], ink);
+  return PolygonOfIndices(dc, points, count, dc->IndexOf(dc->brush->colour), dc->IndexOf(dc->pen->colour));
+}
+
+int32_t PolygonOfIndices(HDC dc, const POINT* points, int32_t count, uint8_t inside, uint8_t outline) {
+  if (!dc || !points || count < 2) return 0;
+  Fill(*dc, points, count, inside);
+  Stroke(*dc, points, count, outline);
+  Segment(*dc, points[count - 1], points[0], outline);
   return 1;
 }
 

@@ -7,6 +7,10 @@
 
 #include "platform/surface.h"
 
+#if defined(__x86_64__)
+#include <tmmintrin.h>
+#endif
+
 namespace {
 
 // Sixteen pixels at a time; GCC and Clang both lower these to the machine's vector registers.
@@ -26,6 +30,55 @@ void CopyKeyed(uint8_t* out, const uint8_t* in, int32_t n, uint8_t key) {
   }
   for (; x < n; ++x)
     if (in[x] != key) out[x] = in[x];
+}
+
+// Sixteen pixels of a line a turn where the machine can pick bytes by index (SSSE3): each piece
+// of sixteen reads sixteen source pixels from its base, picked by its mask.
+#if defined(__x86_64__)
+__attribute__((target("ssse3"))) void PickPieces(uint8_t* line, const uint8_t* row, const int32_t* bases,
+                                                 const uint8_t* masks, int32_t pieces) {
+  for (int32_t c = 0; c < pieces; ++c) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + bases[c]));
+    const __m128i m = _mm_loadu_si128(reinterpret_cast<const __m128i*>(masks + 16 * c));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(line + 16 * c), _mm_shuffle_epi8(v, m));
+  }
+}
+bool CanPickPieces() {
+  static const bool can = __builtin_cpu_supports("ssse3");
+  return can;
+}
+#else
+void PickPieces(uint8_t*, const uint8_t*, const int32_t*, const uint8_t*, int32_t) {}
+bool CanPickPieces() { return false; }
+#endif
+
+// The working rows of a stretched blit: fixed rows for destinations up to kFixedWidth wide (so
+// that drawing never allocates), grown ones for anything wider.
+struct StretchScratch {
+  int32_t* columns;
+  int32_t* runColumns;
+  int32_t* runLengths;
+  uint8_t* line;  // eight spare bytes for the run stores' overshoot
+  int32_t* bases;  // each piece's first source column, from the source rectangle's left
+  uint8_t* masks;  // sixteen source offsets a piece
+  uint8_t* row;    // the source row's part, with sixteen spare bytes behind it
+};
+constexpr int32_t kPickedRowMax = 4096;
+
+StretchScratch Scratch(int32_t n) {
+  constexpr int32_t kFixedWidth = 2048;
+  static int32_t columns[kFixedWidth], runColumns[kFixedWidth], runLengths[kFixedWidth], bases[kFixedWidth / 16];
+  static uint8_t line[kFixedWidth + 8], masks[kFixedWidth], row[kPickedRowMax + 16];
+  if (n <= kFixedWidth) return {columns, runColumns, runLengths, line, bases, masks, row};
+  static std::vector<int32_t> wideColumns, wideRunColumns, wideRunLengths;
+  static std::vector<uint8_t> wideLine;
+  if (wideColumns.size() < static_cast<size_t>(n)) {
+    wideColumns.resize(static_cast<size_t>(n));
+    wideRunColumns.resize(static_cast<size_t>(n));
+    wideRunLengths.resize(static_cast<size_t>(n));
+    wideLine.resize(static_cast<size_t>(n) + 8);
+  }
+  return {wideColumns.data(), wideRunColumns.data(), wideRunLengths.data(), wideLine.data(), nullptr, nullptr, nullptr};
 }
 
 }  // namespace
@@ -71,32 +124,104 @@ int32_t Surface::Blt(Surface* dest, const RECT& d, const RECT& s) {
   const uint8_t key = static_cast<uint8_t>(colourKey);
   const bool stretched = dw != sw || dh != sh;
 
-  // Nearest neighbour: destination column i of the whole rectangle reads source column
-  // s.left + i * sw / dw (and likewise for rows), whatever part of it survives the cut. The
-  // quotient is stepped along a row rather than divided out for each pixel.
-  const int64_t firstColumn = (x0 - d.left) * sw;
-  const int32_t columnStep = static_cast<int32_t>(sw / dw), remainderStep = static_cast<int32_t>(sw % dw);
-  for (int32_t y = y0; y < y1; ++y) {
-    const int32_t sy = static_cast<int32_t>(s.top + (stretched ? (y - d.top) * sh / dh : y - d.top));
-    const uint8_t* row = src + static_cast<size_t>(sy) * width;
-    uint8_t* out = dst + static_cast<size_t>(y) * dest->width;
-    if (!stretched) {
-      const uint8_t* in = row + s.left + (x0 - d.left);
+  if (!stretched) {
+    for (int32_t y = y0; y < y1; ++y) {
+      const uint8_t* in = src + static_cast<size_t>(s.top + (y - d.top)) * width + s.left + (x0 - d.left);
+      uint8_t* out = dst + static_cast<size_t>(y) * dest->width;
       if (!keyed) std::memcpy(out + x0, in, x1 - x0);
       else CopyKeyed(out + x0, in, x1 - x0, key);
-    } else {
-      int64_t column = s.left + firstColumn / dw, remainder = firstColumn % dw;
-      for (int32_t x = x0; x < x1; ++x) {
-        const uint8_t p = row[column];
-        if (!keyed || p != key) out[x] = p;
-        column += columnStep;
-        remainder += remainderStep;
-        if (remainder >= dw) {
-          remainder -= dw;
-          ++column;
-        }
+    }
+    return DX_OK;
+  }
+
+  // Nearest neighbour: destination column i of the whole rectangle reads source column
+  // s.left + i * sw / dw (and likewise for rows), whatever part of it survives the cut. The
+  // columns are worked out once for the blit; each source row used is stretched once into a
+  // line, which every destination row that reads it copies (or copies keyed).
+  const int32_t n = x1 - x0;
+  const StretchScratch scratch = Scratch(n);
+  {
+    const int64_t firstColumn = (x0 - d.left) * sw;
+    const int32_t columnStep = static_cast<int32_t>(sw / dw), remainderStep = static_cast<int32_t>(sw % dw);
+    int64_t column = s.left + firstColumn / dw, remainder = firstColumn % dw;
+    for (int32_t i = 0; i < n; ++i) {
+      scratch.columns[i] = static_cast<int32_t>(column);
+      column += columnStep;
+      remainder += remainderStep;
+      if (remainder >= dw) {
+        remainder -= dw;
+        ++column;
       }
     }
+  }
+  // Enlarged: the line is written as runs of one source pixel each.
+  int32_t runs = 0, longest = 0;
+  if (dw >= sw) {
+    for (int32_t i = 0; i < n; ++runs) {
+      int32_t j = i + 1;
+      while (j < n && scratch.columns[j] == scratch.columns[i]) ++j;
+      scratch.runColumns[runs] = scratch.columns[i];
+      scratch.runLengths[runs] = j - i;
+      longest = std::max(longest, j - i);
+      i = j;
+    }
+  }
+  // Enlarged from a row that fits the scratch: whole pieces of sixteen are picked by index when
+  // each reads within sixteen source pixels.
+  const int32_t pieces = n / 16;
+  bool picked = dw >= sw && scratch.bases && sw <= kPickedRowMax && pieces > 0 && CanPickPieces();
+  for (int32_t c = 0; picked && c < pieces; ++c) {
+    const int32_t base = scratch.columns[16 * c];
+    picked = scratch.columns[16 * c + 15] - base < 16;
+    scratch.bases[c] = base - s.left;
+    for (int32_t j = 0; j < 16; ++j) scratch.masks[16 * c + j] = static_cast<uint8_t>(scratch.columns[16 * c + j] - base);
+  }
+  // Plain local pointers: the line's byte stores could otherwise be taken to change them.
+  uint8_t* const line = scratch.line;
+  const int32_t* const columns = scratch.columns;
+  const int32_t* const runColumns = scratch.runColumns;
+  const int32_t* const runLengths = scratch.runLengths;
+  int32_t lineRow = -1;
+  // The source row s.top + (y - d.top) * sh / dh, stepped as the columns are.
+  const int64_t firstRow = (y0 - d.top) * sh;
+  const int64_t rowStep = sh / dh, rowRemainderStep = sh % dh;
+  int64_t sourceRow = s.top + firstRow / dh, rowRemainder = firstRow % dh;
+  for (int32_t y = y0; y < y1; ++y) {
+    const int32_t sy = static_cast<int32_t>(sourceRow);
+    sourceRow += rowStep;
+    rowRemainder += rowRemainderStep;
+    if (rowRemainder >= dh) {
+      rowRemainder -= dh;
+      ++sourceRow;
+    }
+    if (sy != lineRow) {
+      lineRow = sy;
+      const uint8_t* row = src + static_cast<size_t>(sy) * width;
+      if (picked) {
+        std::memcpy(scratch.row, row + s.left, static_cast<size_t>(sw));
+        PickPieces(line, scratch.row, scratch.bases, scratch.masks, pieces);
+        for (int32_t i = 16 * pieces; i < n; ++i) line[i] = row[columns[i]];
+      } else if (runs > 0 && longest <= 8) {
+        // Eight copies a store: the next run writes over what overshot (the line has room).
+        uint8_t* at = line;
+        for (int32_t r = 0; r < runs; ++r) {
+          const uint64_t eight = row[runColumns[r]] * 0x0101010101010101ull;
+          std::memcpy(at, &eight, 8);
+          at += runLengths[r];
+        }
+      } else if (runs > 0) {
+        uint8_t* at = line;
+        for (int32_t r = 0; r < runs; ++r) {
+          std::memset(at, row[runColumns[r]], static_cast<size_t>(runLengths[r]));
+          at += runLengths[r];
+        }
+      } else {
+        for (int32_t i = 0; i < n; ++i) line[i] = row[columns[i]];
+      }
+    }
+    uint8_t* out = dst + static_cast<size_t>(y) * dest->width + x0;
+    if (!keyed) std::memcpy(out, line, static_cast<size_t>(n));
+    else CopyKeyed(out, line, n, key);
   }
   return DX_OK;
 }

@@ -27,7 +27,9 @@ void FillPassThrough(uint8_t* table) {
   return true;
 }();
 
-constexpr uint32_t kHeaderSize = 24, kPaletteSize = 1024;
+constexpr uint32_t kHeaderSize = 24, kPaletteSize = 1024, kChecksumSize = 8;
+
+bool g_CachesUnflushed = false;  // cache files written since the folder was last flushed
 
 template <typename Nearest>
 void Compute(uint8_t* table, const PALETTEENTRY palette[256], const PALETTEENTRY* colours, int16_t count,
@@ -142,7 +144,7 @@ int32_t ReadBlendCache(const char* file, uint32_t version, uint8_t* table, const
   sys::fs::File in;
   if (!in.OpenRead(file)) return 0;
   // Anything but the exact size is a file of another request or a cut-off write.
-  const uint64_t expected = kHeaderSize + kPaletteSize + static_cast<uint64_t>(count) * (4 + 256);
+  const uint64_t expected = kHeaderSize + kPaletteSize + static_cast<uint64_t>(count) * (4 + 256) + kChecksumSize;
   if (in.Size() != expected) return 0;
   uint8_t header[kHeaderSize];
   if (!in.Read(header, kHeaderSize)) return 0;
@@ -153,7 +155,26 @@ int32_t ReadBlendCache(const char* file, uint32_t version, uint8_t* table, const
   uint8_t entries[kPaletteSize];
   if (!in.Read(entries, kPaletteSize) || !SameRgb(entries, palette, 256)) return 0;
   if (!in.Read(entries, count * 4u) || !SameRgb(entries, colours, count)) return 0;
-  return in.Read(table, count * 256u) ? 1 : 0;
+  uint8_t sum[kChecksumSize];
+  if (!in.Read(table, count * 256u) || !in.Read(sum, kChecksumSize)) return 0;
+  return (GetU32(sum) | uint64_t{GetU32(sum + 4)} << 32) == BlendTableChecksum(table, count * 256u) ? 1 : 0;
+}
+
+uint64_t BlendTableChecksum(const uint8_t* table, size_t size) {
+  // FNV-1a over 64-bit words: a flipped or moved byte changes it.
+  uint64_t h = 14695981039346656037ull;
+  for (size_t i = 0; i + 8 <= size; i += 8) {
+    uint64_t word;
+    std::memcpy(&word, table + i, 8);
+    h = (h ^ word) * 1099511628211ull;
+  }
+  return h;
+}
+
+void FlushBlendCaches() {
+  if (!g_CachesUnflushed) return;
+  g_CachesUnflushed = false;
+  if (!g_BlendCache.folder.empty()) sys::fs::SyncFolder(g_BlendCache.folder);
 }
 
 int32_t WriteBlendCache(const char* file, uint32_t version, const uint8_t* table, const PALETTEENTRY palette[256],
@@ -167,11 +188,18 @@ int32_t WriteBlendCache(const char* file, uint32_t version, const uint8_t* table
   PutU32(header + 12, static_cast<uint32_t>(count));
   PutU32(header + 16, static_cast<uint32_t>(first));
   PutU32(header + 20, static_cast<uint32_t>(last));
+  const uint64_t checksum = BlendTableChecksum(table, count * 256u);
+  uint8_t sum[kChecksumSize];
+  PutU32(sum, static_cast<uint32_t>(checksum));
+  PutU32(sum + 4, static_cast<uint32_t>(checksum >> 32));
   sys::fs::File out;
   if (!out.Create(file, true)) return 0;
+  out.SkipFlushOnCommit();
   const bool whole = out.Write(header, kHeaderSize) && out.Write(palette, kPaletteSize) &&
-                     out.Write(colours, count * 4u) && out.Write(table, count * 256u);
-  return whole && out.Commit() ? 1 : 0;
+                     out.Write(colours, count * 4u) && out.Write(table, count * 256u) && out.Write(sum, kChecksumSize);
+  if (!whole || !out.Commit()) return 0;
+  g_CachesUnflushed = true;
+  return 1;
 }
 
 void BuildBlendTable(uint8_t* table, const PALETTEENTRY palette[256], int16_t first, int16_t last,

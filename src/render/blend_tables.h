@@ -10,7 +10,8 @@
 #include "platform/win_types.h"
 
 inline constexpr int32_t BLEND_TABLE_SIZE = 65536;
-inline constexpr uint32_t BLEND_CACHE_VERSION = 1;
+// Version 2 files end in a checksum of their table.
+inline constexpr uint32_t BLEND_CACHE_VERSION = 2;
 // Every table the game builds may only answer with entries 1..223.
 inline constexpr int16_t BLEND_FIRST_ENTRY = 1, BLEND_LAST_ENTRY = 223;
 
@@ -56,12 +57,14 @@ void ComputeBlendTable(uint8_t* table, const PALETTEENTRY palette[256], const PA
 void ComputeBlendTableFullScan(uint8_t* table, const PALETTEENTRY palette[256], const PALETTEENTRY masked[256],
                                const PALETTEENTRY* colours, int16_t count, int32_t mode, uint8_t alpha, int32_t bias);
 
-// 1 when the file matched the request in every field and filled the table; a short, long or
-// stale file gives 0 (the table may then hold part of it and must be computed).
+// 1 when the file matched the request in every field and its table its checksum, and filled the
+// table; a short, long, stale or damaged file gives 0 (the table may then hold part of it and
+// must be computed).
 int32_t ReadBlendCache(const char* file, uint32_t version, uint8_t* table, const PALETTEENTRY palette[256],
                        int16_t first, int16_t last, const PALETTEENTRY* colours, int16_t count, int32_t mode,
                        uint8_t alpha);
-// 1 when the whole file was written; it replaces the old one only then.
+// 1 when the whole file was written; it replaces the old one only then. The file is not flushed
+// to the disk on its own (a damaged one is rebuilt): FlushBlendCaches after a batch.
 int32_t WriteBlendCache(const char* file, uint32_t version, const uint8_t* table, const PALETTEENTRY palette[256],
                         int16_t first, int16_t last, const PALETTEENTRY* colours, int16_t count, int32_t mode,
                         uint8_t alpha);
@@ -69,6 +72,11 @@ int32_t WriteBlendCache(const char* file, uint32_t version, const uint8_t* table
 void BuildBlendTable(uint8_t* table, const PALETTEENTRY palette[256], int16_t first, int16_t last,
                      const PALETTEENTRY* colours, int16_t count, int32_t mode, uint8_t alpha, int32_t bias,
                      const char* cacheFile);
+
+// Flushes the cache folder once when cache files were written since the last flush.
+void FlushBlendCaches();
+// The checksum a cache file keeps of its table of size bytes (a multiple of 8).
+uint64_t BlendTableChecksum(const uint8_t* table, size_t size);
 
 // The cache file of a table word for a palette mode (modes 7 and 8 share mode 0's files); empty
 // when no cache folder is set.

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "actors/boss_part.h"
 #include "actors/magic_circle.h"
+#include "platform/device_context.h"
 #include "platform/sprite_sheet.h"
 #include "platform/surface.h"
 #include "render/anim_seq.h"
@@ -149,13 +151,18 @@ class DegreeTable {
 
 }  // namespace
 
-void DrawArcBand(HDC dc, int32_t cx0, int32_t cy0, int32_t rx0, int32_t ry0, int32_t cx1, int32_t cy1, int32_t rx1,
-                 int32_t ry1, int16_t a0, int16_t a1) {
-  constexpr int32_t kMaxArcPoints = 37;  // a full turn in steps of 10 degrees
+namespace {
+
+constexpr int32_t kMaxArcPoints = 37;  // a full turn in steps of 10 degrees
+constexpr int32_t kMaxBandPoints = 2 * kMaxArcPoints + 1;
+
+// The band's outline: the first arc from a0 to a1, the second back from a1 to a0, closed; the
+// number of points, 0 when the angles make no band.
+int32_t ArcBandPoints(POINT* points, int32_t cx0, int32_t cy0, int32_t rx0, int32_t ry0, int32_t cx1, int32_t cy1,
+                      int32_t rx1, int32_t ry1, int16_t a0, int16_t a1) {
   static const DegreeTable degrees;
-  if (!dc || a1 <= a0 || a1 - a0 > 360) return;
+  if (a1 <= a0 || a1 - a0 > 360) return 0;
   const int32_t n = (a1 - a0 + 10) / 10;
-  POINT points[2 * kMaxArcPoints + 1];
   int32_t k = 0;
   for (int32_t i = 0; i < n; ++i) {
     const int32_t d = a0 + 10 * i;
@@ -166,7 +173,65 @@ void DrawArcBand(HDC dc, int32_t cx0, int32_t cy0, int32_t rx0, int32_t ry0, int
     points[k++] = {cx1 + static_cast<int32_t>(rx1 * degrees.Sin(d)), cy1 + static_cast<int32_t>(ry1 * degrees.Cos(d))};
   }
   points[k++] = points[0];
-  Polygon(dc, points, k);
+  return k;
+}
+
+using Bytes16 = uint8_t __attribute__((vector_size(16)));
+
+// Copies the figure of a band into dest eight times, the k-th moved down by k times step rows
+// (up when step is negative), each over the ones before: figure pixels 1 become inside[k], 2
+// outline[k], 0 leave dest as it is. The figure's rows are dest's with margin rows above and
+// below; it has ink only in the rows first..last and the columns left..right.
+void StampBands(const Surface& figure, int32_t margin, int32_t first, int32_t last, int32_t left, int32_t right,
+                Surface& dest, int32_t step, const uint8_t inside[8], const uint8_t outline[8]) {
+  const int32_t w = dest.width;
+  left = std::max(left, 0);
+  right = std::min(right, w - 1);
+  if (first > last || left > right) return;
+  // Whole 16-pixel pieces where they fit in the row, single pixels for what is left over at its
+  // right end.
+  const int32_t pieceFrom = left / 16 * 16, pieceTo = std::min((right / 16 + 1) * 16, w / 16 * 16);
+  Bytes16 in16[8], out16[8];
+  for (int32_t k = 0; k < 8; ++k)
+    for (int i = 0; i < 16; ++i) in16[k][i] = inside[k], out16[k][i] = outline[k];
+  const int32_t lowShift = std::min(0, 7 * step), highShift = std::max(0, 7 * step);
+  const int32_t y0 = std::max(first - margin + lowShift, 0), y1 = std::min(last - margin + highShift + 1, dest.height);
+  for (int32_t y = y0; y < y1; ++y) {
+    // The bands with ink in this row, in drawing order.
+    const uint8_t* rows[8];
+    int32_t bands[8], count = 0;
+    for (int32_t k = 0; k < 8; ++k) {
+      const int32_t s = y + margin - step * k;
+      if (s < first || s > last) continue;
+      rows[count] = figure.Pixels() + static_cast<size_t>(s) * figure.width;
+      bands[count++] = k;
+    }
+    uint8_t* to = dest.Pixels() + static_cast<size_t>(y) * w;
+    for (int32_t x = pieceFrom; x < pieceTo; x += 16) {
+      Bytes16 o;
+      std::memcpy(&o, to + x, 16);
+      for (int32_t i = 0; i < count; ++i) {
+        Bytes16 v;
+        std::memcpy(&v, rows[i] + x, 16);
+        const Bytes16 isIn = reinterpret_cast<Bytes16>(v == 1), isOut = reinterpret_cast<Bytes16>(v == 2);
+        o = (o & ~(isIn | isOut)) | (in16[bands[i]] & isIn) | (out16[bands[i]] & isOut);
+      }
+      std::memcpy(to + x, &o, 16);
+    }
+    for (int32_t x = pieceTo; x <= right; ++x) {
+      for (int32_t i = 0; i < count; ++i)
+        if (rows[i][x]) to[x] = rows[i][x] == 1 ? inside[bands[i]] : outline[bands[i]];
+    }
+  }
+}
+
+}  // namespace
+
+void DrawArcBand(HDC dc, int32_t cx0, int32_t cy0, int32_t rx0, int32_t ry0, int32_t cx1, int32_t cy1, int32_t rx1,
+                 int32_t ry1, int16_t a0, int16_t a1) {
+  POINT points[kMaxBandPoints];
+  const int32_t k = dc ? ArcBandPoints(points, cx0, cy0, rx0, ry0, cx1, cy1, rx1, ry1, a0, a1) : 0;
+  if (k > 0) Polygon(dc, points, k);
 }
 
 void DrawCrescent(const Shot& shot) {
@@ -176,15 +241,60 @@ void DrawCrescent(const Shot& shot) {
   HDC dc = nullptr;
   if (band->GetDC(&dc) != DX_OK) return;
   const int32_t r = (shot.width / 10) / 2;
+  // Each band's pen and brush as the drawing context has them selected (a missing one keeps the
+  // one before).
+  uint8_t inside[8], outline[8];
+  bool oneWidth = true;
   for (int32_t k = 0; k < 8; ++k) {
     if (gg.g_VioletGradientPens[k]) SelectObject(dc, gg.g_VioletGradientPens[k]);
     if (gg.g_VioletGradientBrushes[k]) SelectObject(dc, gg.g_VioletGradientBrushes[k]);
-    if (shot.facing == 0) {
-      const int32_t cy = 28 + 2 * k;
-      DrawArcBand(dc, 64, cy, r, 28, 64, cy, r, 24, 90, 270);
-    } else {
-      const int32_t cy = 12 - 2 * k;
-      DrawArcBand(dc, 64, cy, r, 28, 64, cy, r, 24, 270, 450);
+    inside[k] = dc->IndexOf(dc->brush->colour);
+    outline[k] = dc->pen->colour == dc->brush->colour ? inside[k] : dc->IndexOf(dc->pen->colour);
+    oneWidth = oneWidth && dc->pen->width == (gg.g_VioletGradientPens[0] ? gg.g_VioletGradientPens[0] : dc->pen)->width;
+  }
+  // The eight bands are one figure two rows further down (or up) each time: it is drawn once into
+  // a taller scratch, with margins that hold whatever of it the moves bring into the band, and
+  // copied eight times in the bands' colours.
+  constexpr int32_t kMargin = 16;
+  static Surface figure;
+  const int32_t down = shot.facing == 0 ? 2 : -2;
+  if (oneWidth && (figure.width != band->width || figure.height != band->height + 2 * kMargin))
+    oneWidth = figure.Init(nullptr, band->width, band->height + 2 * kMargin, CAPS_MEMORY_SURFACE, COLOUR_KEY_NONE, 1) ==
+               DX_OK;
+  HDC figureDc = nullptr;
+  // The figure is kept clear between crescents: only the rows it drew in are cleared after use.
+  if (oneWidth && figure.GetDC(&figureDc) == DX_OK) {
+    SelectObject(figureDc, dc->pen);
+    POINT points[kMaxBandPoints];
+    const int32_t cy = kMargin + (shot.facing == 0 ? 28 : 12);
+    const int32_t n = shot.facing == 0 ? ArcBandPoints(points, 64, cy, r, 28, 64, cy, r, 24, 90, 270)
+                                       : ArcBandPoints(points, 64, cy, r, 28, 64, cy, r, 24, 270, 450);
+    PolygonOfIndices(figureDc, points, n, 1, 2);
+    figure.ReleaseDC(figureDc);
+    // The rows and columns the figure may have ink in: its corners' and a pen's width about them.
+    int32_t first = figure.height, last = -1, left = figure.width, right = -1;
+    for (int32_t i = 0; i < n; ++i) {
+      first = std::min(first, points[i].y), last = std::max(last, points[i].y);
+      left = std::min(left, points[i].x), right = std::max(right, points[i].x);
+    }
+    const int32_t pen = dc->pen->width;
+    first = std::max(first - pen, 0);
+    last = std::min(last + pen, figure.height - 1);
+    StampBands(figure, kMargin, first, last, left - pen, right + pen, *band, down, inside, outline);
+    if (last >= first)
+      std::memset(figure.Pixels() + static_cast<size_t>(first) * figure.width, 0,
+                  static_cast<size_t>(last - first + 1) * figure.width);
+  } else {
+    for (int32_t k = 0; k < 8; ++k) {
+      if (gg.g_VioletGradientPens[k]) SelectObject(dc, gg.g_VioletGradientPens[k]);
+      if (gg.g_VioletGradientBrushes[k]) SelectObject(dc, gg.g_VioletGradientBrushes[k]);
+      if (shot.facing == 0) {
+        const int32_t cy = 28 + 2 * k;
+        DrawArcBand(dc, 64, cy, r, 28, 64, cy, r, 24, 90, 270);
+      } else {
+        const int32_t cy = 12 - 2 * k;
+        DrawArcBand(dc, 64, cy, r, 28, 64, cy, r, 24, 270, 450);
+      }
     }
   }
   band->ReleaseDC(dc);

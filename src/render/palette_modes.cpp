@@ -78,6 +78,7 @@ void BuildModeBlendTables(int32_t mode, int32_t showProgress, int32_t progressFr
                     kind.alpha, 0, path.empty() ? nullptr : path.c_str());
     if (showProgress) DrawLoadingProgress(progressFrom + (progressTo - progressFrom) * kProgressSteps[k] / 9);
   }
+  FlushBlendCaches();
   if (showProgress) DrawLoadingProgress(progressTo);
 }
 

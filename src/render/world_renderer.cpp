@@ -68,6 +68,12 @@ void BlendMainPass(Player* player, Surface* dest, const View& view) {
     if (s && s->active) BlendShotInPass(*s, dest, view, kMainPass);
 }
 
+// The stage tally counts once a world pass, after the text panel was drawn (so the picture shows
+// the figures from before this pass's count).
+void StepPanelTally(Game& game, ScreenTextSlot* slots, Player* player) {
+  if (game.textPanelShown && slots && player && TallyStageBonus(game, slots, *player)) game.textPanelShown = 0;
+}
+
 }  // namespace
 
 void ApplyPendingPalette(Game& game) {
@@ -194,11 +200,16 @@ int32_t RenderWorld(Game& game, ScreenTextSlot* slots) {
     back->Unlock();
   }
 
-  if (game.textPanelShown && slots) {
+  if (game.textPanelShown && slots)
     for (int32_t i = 0; i < 16; ++i) slots[i].Draw(back);
-    if (player && TallyStageBonus(game, slots, *player)) game.textPanelShown = 0;
-  }
+  StepPanelTally(game, slots, player);
   return 1;
 }
 
 int32_t RenderWorld(Game& game) { return RenderWorld(game, game.textSlots); }
+
+void AdvanceWorldPass(Game& game) {
+  ApplyPendingPalette(game);
+  if (!gg.g_Display || !gg.g_Display->backBuffer || !gg.g_CurrentArea) return;
+  StepPanelTally(game, game.textSlots, gg.g_Player);
+}

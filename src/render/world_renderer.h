@@ -22,3 +22,6 @@ void DrawTileLayer(const Area& area, Surface* dest, const View& view, int32_t la
 int32_t RenderWorld(Game& game, ScreenTextSlot* slots);
 // The same with the game's own sixteen slots.
 int32_t RenderWorld(Game& game);
+// What RenderWorld(game) moves on besides the pixels, for a pass that draws no picture: the
+// pending palette goes to the display and the stage tally counts on.
+void AdvanceWorldPass(Game& game);

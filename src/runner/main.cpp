@@ -104,12 +104,21 @@ void AtExit() {
   if (g_status != 0) std::_Exit(g_status);
 }
 
+// Pictures are drawn while a --frame is still to be written; after the last one the game
+// runs its passes without drawing (the same states, several times faster).
+void WantPicturesWhileFramesOwed() {
+  bool owed = false;
+  for (const auto& frame : g_context.options->frames) owed = owed || !frame.written;
+  g_context.host->HVideo().SetPictureWanted(owed);
+}
+
 // The top of every pass, after the clock moved.
 void OnPass(uint32_t now) {
   SoakOnPass(now);
   for (auto& frame : g_context.options->frames)
     if (!frame.written && static_cast<int32_t>(now - (g_context.startMs + frame.ms)) > 0)
       WriteFrame(frame);
+  WantPicturesWhileFramesOwed();
   if (g_route && !g_finished && g_route->OnPass(now)) {
     // The route ran to its end: so does the run.
     Finish();
@@ -254,6 +263,7 @@ int Main(int argc, char** argv) {
   if (!options.routeFile.empty()) g_route = new RouteRun(std::move(route), g_context, FailRun);
   host->ScheduleInput(inputs);
   host->SetPassHook(OnPass);
+  WantPicturesWhileFramesOwed();
   if (options.soakRounds) {
     std::string error;
     if (!StartSoak(g_context, error)) {

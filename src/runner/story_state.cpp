@@ -65,9 +65,11 @@ void WriteStory(JsonWriter& json) {
       json.Int("dx", dx);
       json.Int("far", dx < 0 ? -dx : dx);
       json.Int("toward", (dx > 0) == (boss->facing == 0) ? 1 : 0);  // facing her
+      // How far below her feet its top is (negative: above them), for a route to come down on it.
+      json.Int("below", boss->y - (p->y + p->height));
     }
-    // The move it is in (0 its plain walk, else the boss's own moves such as a leap or a throw):
-    // what a route waits out before stepping in.
+    // The move it is making (0 between moves): the bosses go through their moves in a fixed
+    // order, which a route waits on.
     json.Int("action", boss->state);
     json.EndObject();
   } else {

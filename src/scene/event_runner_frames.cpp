@@ -218,6 +218,15 @@ bool EventRunner::RunOneStep() {
 
 void EventRunner::DrawPass() {
   WorldHooks& h = Hooks();
+  if (!play::PictureWanted()) {
+    // The windows, menus, screens and overlays only draw; the world pass moves the game on.
+    if (blackScreen) {
+      if (h.applyPendingPalette) h.applyPendingPalette();
+    } else if (h.advanceWorldPass) {
+      h.advanceWorldPass();
+    }
+    return;
+  }
   if (blackScreen) {
     if (h.applyPendingPalette) h.applyPendingPalette();
     if (h.clearScreen) h.clearScreen();

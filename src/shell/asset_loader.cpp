@@ -181,6 +181,7 @@ int32_t StepBlendTables() {
     }
     ShowLoadingProgress(BlendProgressAfterMode(k));
   }
+  FlushBlendCaches();
   return 1;
 }
 

@@ -122,6 +122,10 @@ int32_t RunStep(Game& game) {
 
 void DrawPass(Game& game) {
   WorldHooks& h = Hooks();
+  if (!PictureWanted()) {
+    if (h.advanceWorldPass) h.advanceWorldPass();
+    return;
+  }
   if (h.renderWorld) h.renderWorld();
   if (h.drawHud) h.drawHud(1);
   if (game.hurryUp.stage > 0 && gg.g_StageTimer.on && game.hurryUp.visible && h.drawTextStrip)
@@ -130,6 +134,8 @@ void DrawPass(Game& game) {
 }
 
 }  // namespace
+
+bool PictureWanted() { return !Hooks().pictureWanted || Hooks().pictureWanted(); }
 
 void UpdateHurryUp(Game& game) {
   HurryUp& u = game.hurryUp;
@@ -189,6 +195,10 @@ void RunPause(Game& game) {
     for (uint32_t steps = LogicStepsDue(kLogicStepMs); steps > 0 && !leave; --steps) {
       blink = blink >= 160 ? 0 : blink + 1;
       leave = ReadSystemKeys() == RESULT_PAUSE;
+    }
+    if (!PictureWanted()) {
+      if (Hooks().advanceWorldPass) Hooks().advanceWorldPass();
+      continue;
     }
     if (Hooks().renderWorld) Hooks().renderWorld();
     if (Hooks().drawHud) Hooks().drawHud(1);

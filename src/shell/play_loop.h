@@ -21,6 +21,8 @@ void AnimateTexts();
 // wait for it can hang.
 bool TuneStarted(const MidiTrack* track);
 bool TuneEnded(const MidiTrack* track);
+// Whether this pass draws a picture: true unless no one will look at it.
+bool PictureWanted();
 
 // Called after each logic step's live input with the heroine's command words (recording a
 // demonstration); null: nothing is recorded.

@@ -55,6 +55,10 @@ WorldHooks GameWorldHooks() {
   h.present = [] {
     if (gg.g_Display) gg.g_Display->Present();
   };
+  h.pictureWanted = [] { return !gg.g_Display || gg.g_Display->PictureWanted(); };
+  h.advanceWorldPass = [] {
+    if (g_Game) AdvanceWorldPass(*g_Game);
+  };
   h.showScorePanel = [](const char* title) {
     if (g_Game) g_Game->ShowScorePanel(title);
   };

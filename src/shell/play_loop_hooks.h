@@ -32,6 +32,11 @@ struct WorldHooks {
   void (*drawTextStrip)(int32_t x, int32_t y, const char* text, int32_t style) = nullptr;
   void (*clearScreen)() = nullptr;
   void (*present)() = nullptr;
+  // Whether this pass's picture will be seen (null: always); a pass without one runs
+  // advanceWorldPass in place of renderWorld, so that it moves the game on exactly as a drawn
+  // pass does.
+  bool (*pictureWanted)() = nullptr;
+  void (*advanceWorldPass)() = nullptr;
   // The score panel with its title ("GAME OVER", "GIVE UP", "TIME UP").
   void (*showScorePanel)(const char* title) = nullptr;
   void (*applyCostumeColours)() = nullptr;

@@ -352,6 +352,10 @@ void BlendCacheSeeds() {
   Bytes e = last;
   PutU32(e, 0, BLEND_CACHE_VERSION + 1);
   Put("blend_cache", "edge-other-version", Prefixed({3, 5}, e));
+  // The right header and palettes with one byte of the table flipped: the checksum refuses it.
+  Bytes flipped = last;
+  flipped[flipped.size() - 8 - 300] ^= 0x40;
+  Put("blend_cache", "edge-flipped-table-byte", Prefixed({3, 5}, flipped));
 }
 
 }  // namespace

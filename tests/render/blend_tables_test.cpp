@@ -95,7 +95,7 @@ class BlendCache : public ::testing::Test {
     file = folder.File("cdt_nml_sb1.tmp");
     BuildBlendTable(written, palette, 1, 223, colours, 256, 2, 96, 0, file.c_str());
   }
-  int32_t Read(uint8_t* table) { return ReadBlendCache(file.c_str(), 1, table, palette, 1, 223, colours, 256, 2, 96); }
+  int32_t Read(uint8_t* table) { return ReadBlendCache(file.c_str(), BLEND_CACHE_VERSION, table, palette, 1, 223, colours, 256, 2, 96); }
   void Patch(size_t offset, uint8_t value) {
     std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
     f.seekp(static_cast<std::streamoff>(offset));
@@ -110,7 +110,7 @@ class BlendCache : public ::testing::Test {
 };
 
 TEST_F(BlendCache, WrittenWholeAndReadBack) {
-  EXPECT_EQ(std::filesystem::file_size(file), 67608u);
+  EXPECT_EQ(std::filesystem::file_size(file), 67616u);
   ASSERT_EQ(Read(read), 1);
   EXPECT_EQ(std::memcmp(read, written, sizeof read), 0);
   // No temporary file is left beside it.
@@ -121,8 +121,8 @@ TEST_F(BlendCache, WrittenWholeAndReadBack) {
   MakeBlendSourceColours(5, palette, fire);
   const std::string small = folder.File("cdt_nml_fir.tmp");
   BuildBlendTable(written, palette, 1, 223, fire, 32, 1, 255, 0, small.c_str());
-  EXPECT_EQ(std::filesystem::file_size(small), 9368u);
-  EXPECT_EQ(ReadBlendCache(small.c_str(), 1, read, palette, 1, 223, fire, 32, 1, 255), 1);
+  EXPECT_EQ(std::filesystem::file_size(small), 9376u);
+  EXPECT_EQ(ReadBlendCache(small.c_str(), BLEND_CACHE_VERSION, read, palette, 1, 223, fire, 32, 1, 255), 1);
 }
 
 TEST_F(BlendCache, MismatchesAreRejected) {
@@ -131,9 +131,13 @@ TEST_F(BlendCache, MismatchesAreRejected) {
     size_t offset;
     uint8_t value;
   } cases[] = {
-      {"version 2", 0, 2}, {"another alpha", 4, 95}, {"another mode", 8, 1}, {"another first", 16, 0},
-      {"a palette blue", 24 + 4 * 77 + 2, static_cast<uint8_t>(palette[77].blue + 1)},
+      {"another version", 0, BLEND_CACHE_VERSION + 1}, {"another alpha", 4, 95}, {"another mode", 8, 1},
+      {"another first", 16, 0}, {"a palette blue", 24 + 4 * 77 + 2, static_cast<uint8_t>(palette[77].blue + 1)},
       {"a source colour", 1048 + 4 * 5, static_cast<uint8_t>(colours[5].red ^ 1)},
+      // The table and its checksum: a flipped byte of either is a damaged file.
+      {"a table byte", 2072 + 40000, static_cast<uint8_t>(written[40000] ^ 0x08)},
+      {"the last table byte", 2072 + 65535, static_cast<uint8_t>(written[65535] ^ 0x80)},
+      {"a checksum byte", 67608 + 5, static_cast<uint8_t>((BlendTableChecksum(written, 65536) >> 40 & 0xFF) ^ 1)},
   };
   for (const Case& c : cases) {
     SetUp();
@@ -147,12 +151,22 @@ TEST_F(BlendCache, MismatchesAreRejected) {
 }
 
 TEST_F(BlendCache, ShortFileIsRebuiltAndRewritten) {
-  std::filesystem::resize_file(file, 67608 - 100);
+  std::filesystem::resize_file(file, 67616 - 100);
   EXPECT_EQ(Read(read), 0);
   std::memset(read, 0xEE, sizeof read);
   BuildBlendTable(read, palette, 1, 223, colours, 256, 2, 96, 0, file.c_str());
   EXPECT_EQ(std::memcmp(read, written, sizeof read), 0);
-  EXPECT_EQ(std::filesystem::file_size(file), 67608u);
+  EXPECT_EQ(std::filesystem::file_size(file), 67616u);
+}
+
+TEST_F(BlendCache, DamagedTableIsRebuiltAndRewritten) {
+  Patch(2072 + 1234, static_cast<uint8_t>(written[1234] ^ 0x10));
+  std::memset(read, 0xEE, sizeof read);
+  BuildBlendTable(read, palette, 1, 223, colours, 256, 2, 96, 0, file.c_str());
+  EXPECT_EQ(std::memcmp(read, written, sizeof read), 0);
+  std::memset(read, 0xEE, sizeof read);
+  ASSERT_EQ(Read(read), 1);
+  EXPECT_EQ(std::memcmp(read, written, sizeof read), 0);
 }
 
 TEST_F(BlendCache, StaleFileIsReplacedForTheNewPalette) {
@@ -193,7 +207,7 @@ TEST_F(BlendCache, AnyFailedWriteLeavesNoCacheAndTheTableBuiltAndUsed) {
       };
       w.expectFailure = [](const fault_run::End& end) { EXPECT_EQ(end.status, 0); };
       w.readBack = [&] {
-        return std::to_string(ReadBlendCache(path.c_str(), 1, read, palette, 1, 223, colours, 256, 2, 96));
+        return std::to_string(ReadBlendCache(path.c_str(), BLEND_CACHE_VERSION, read, palette, 1, 223, colours, 256, 2, 96));
       };
       fault_run::ExpectWholeOrNothing(w);
     }

@@ -12,6 +12,7 @@
 #include "render/light_and_circles.h"
 #include "shell/game.h"
 #include "shell/game_globals.h"
+#include "world/shot.h"
 
 namespace {
 
@@ -108,6 +109,41 @@ TEST_F(Figure, CrescentRadiusIsHalfTheShotWidth) {
   int32_t box[4];
   Box(box);
   EXPECT_EQ(box[2], -1);
+}
+
+// The crescent's eight bands in the violet gradient, for shot widths from narrow to wider than
+// the band and both facings, against hashes taken from the band code stepped in doubles.
+TEST(Crescent, BandsKeepTheirPixels) {
+  Surface band;
+  ASSERT_EQ(band.Init(nullptr, 128, 40, CAPS_MEMORY_SURFACE, COLOUR_KEY_NONE, 1), 0);
+  for (int i = 0; i < 8; ++i) {
+    const COLORREF c = Gdi::LerpColor(0xdf80cf, 0x400040, i, 8);
+    gg.g_VioletGradientPens[i] = Gdi::CreatePen(1, c);
+    gg.g_VioletGradientBrushes[i] = Gdi::CreateBrush(c);
+  }
+  gg.g_ScratchBand = &band;
+  struct Case {
+    int32_t width, facing;
+    uint64_t hash;
+  } cases[] = {{40, 0, 9253641597910778157u},   {40, 1, 13803294128829462627u},  {170, 0, 1745102582077849915u},
+                 {330, 1, 6531074833001183250u},  {640, 0, 12242074250639874741u}, {640, 1, 14102540337799176279u},
+                 {1500, 0, 16084776252551540930u}};
+  for (const Case& c : cases) {
+    Shot shot;
+    shot.width = c.width;
+    shot.facing = c.facing;
+    DrawCrescent(shot);
+    uint64_t h = 1469598103934665603ull;
+    for (int32_t i = 0; i < 128 * 40; ++i) h = (h ^ band.Pixels()[i]) * 1099511628211ull;
+    EXPECT_EQ(h, c.hash) << c.width << " " << c.facing;
+  }
+  gg.g_ScratchBand = nullptr;
+  for (int i = 0; i < 8; ++i) {
+    DeleteObject(gg.g_VioletGradientPens[i]);
+    DeleteObject(gg.g_VioletGradientBrushes[i]);
+    gg.g_VioletGradientPens[i] = nullptr;
+    gg.g_VioletGradientBrushes[i] = nullptr;
+  }
 }
 
 TEST(ScorePanel, LinesRevealInTurnAndStayShown) {

@@ -15,6 +15,7 @@
 #include "actors/player_setup.h"
 #include "platform/display.h"
 #include "platform/sys/headless/headless_host.h"
+#include "platform/sys/palette_expand.h"
 #include "render/particles.h"
 #include "render/world_renderer.h"
 #include "shell/game.h"
@@ -115,14 +116,11 @@ class FrameScene {
  private:
   void ConvertPresented() {
     const sys::HeadlessVideo& video = host_->HVideo();
-    const sys::PaletteEntry* palette = video.Palette();
     uint32_t lut[256];
-    for (int i = 0; i < 256; ++i)
-      lut[i] = 0xFF000000u | (uint32_t{palette[i].red} << 16) | (uint32_t{palette[i].green} << 8) | palette[i].blue;
+    sys::MakeColourTable(video.Palette(), lut);
     const size_t count = static_cast<size_t>(video.Width()) * static_cast<size_t>(video.Height());
     if (colours_.size() != count) colours_.resize(count);  // once, with the first picture
-    const uint8_t* pixels = video.Pixels();
-    for (size_t i = 0; i < count; ++i) colours_[i] = lut[pixels[i]];
+    sys::ExpandThroughTable(video.Pixels(), colours_.data(), count, lut);
   }
 
   static Area* Busiest() {

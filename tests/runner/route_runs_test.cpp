@@ -92,6 +92,41 @@ INSTANTIATE_TEST_SUITE_P(
                   "--area 10100 --difficulty 1", 0, "", -1}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The first state that names the next area shows her where she was placed in it, never her place
+// in the area she left: a route's next threshold would fire at once on the old value.
+TEST(RouteRun, TheAreaChangesWithHerPlace) {
+  struct Case {
+    const char* what;
+    const char* from;
+    int32_t to;
+  };
+  const Case cases[] = {
+      {"on inside the group", "--area 20101 --at 60500,3500", 20102},
+      {"out of the group, after the tally", "--area 20102 --at 54400,3500", 20200},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string route = "until heroine.x > 0 within 20000\nhold RIGHT\nwait 500\nhold C\nwait 380\nrelease C\n"
+                              "until area == " + std::to_string(c.to) + " within 30000\n"
+                              "expect heroine.x > 0 and heroine.x < 1600\n";
+    const RouteResult run = RunRoute(route, std::string(c.from) + " --difficulty 3 --flag 221=1");
+    EXPECT_EQ(run.status, 0) << run.error;
+  }
+}
+
+// The boss's move and how far below her feet its top is: the ghost fish waits out its meeting
+// between moves, then opens with a sweep that has come down to her height by the time it is near.
+TEST(RouteRun, TheBossTellsItsMoveAndItsHeight) {
+  const RouteResult run = RunRoute(
+      "advance on\n"
+      "until area == 20401 and heroine.x > 0 within 60000\n"
+      "expect boss.action == 0\n"
+      "until boss.action == 25 and boss.far <= 3000 and boss.toward == 1 within 60000\n"
+      "expect boss.below < 0 and boss.below > -1120\n",
+      "--area 20401 --difficulty 3 --spirits wind");
+  EXPECT_EQ(run.status, 0) << run.error;
+}
+
 TEST(RouteRun, RefusesABadRouteBeforeRunning) {
   const RouteResult run = RunRoute("wait 10\nhold NOSUCHKEY\n", "--area 10100");
   EXPECT_EQ(run.status, 2);

@@ -153,6 +153,24 @@ TEST(StoryExamine, TimedAndQueuedExaminesComeInTurn) {
   EXPECT_GE(MsOfLine(run.transcript, "\"scene\": 5, \"id\": 8001", true), 20000) << run.transcript;
 }
 
+// The boss's keys: where it is, which way it looks and its action, once the fight of a
+// boss room (the Salamander met before, so without the long meeting) has begun.
+TEST(StoryState, BossKeysFollowTheFight) {
+  const RunResult run = RunHeadless("--area 30501 --difficulty 3 --flag 241=1 --ms 12000");
+  ASSERT_EQ(run.status, 0) << run.error;
+  const size_t at = run.state.find("\"boss\": {");
+  ASSERT_NE(at, std::string::npos) << run.state;
+  const std::string boss = run.state.substr(at);
+  EXPECT_EQ(Field(boss, "kind"), 6830);
+  EXPECT_EQ(Field(boss, "action"), 29) << "its first dive";
+  // Inside the room (30 x 15 cells), low by the floor where she stands.
+  EXPECT_GT(Field(boss, "x"), 0);
+  EXPECT_LT(Field(boss, "x"), 9600);
+  EXPECT_GT(Field(boss, "y"), 3200);
+  EXPECT_LT(Field(boss, "y"), 4800);
+  EXPECT_GE(Field(boss, "facing"), 0);
+}
+
 // Each malformed value is refused with the option named and status 2, before anything runs.
 class Malformed : public ::testing::TestWithParam<std::pair<const char*, const char*>> {};
 

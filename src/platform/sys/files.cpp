@@ -257,7 +257,7 @@ bool File::Commit() {
   }
   // The data reaches the disk before the name points at it: a power loss just after the rename
   // must not leave the new name holding a file the disk never got.
-  if (atomic_ && (Injected(FileOp::kSync, path_, EIO) || fsync(fd_) != 0)) {
+  if (atomic_ && flush_ && (Injected(FileOp::kSync, path_, EIO) || fsync(fd_) != 0)) {
     error_ = ErrnoText("cannot flush", path_);
     Close();
     return false;
@@ -280,9 +280,11 @@ bool File::Commit() {
     return false;
   }
   temp_.clear();
-  SyncFolderOf(path_);
+  if (flush_) SyncFolderOf(path_);
   return true;
 }
+
+void SyncFolder(const std::string& folder) { SyncFolderOf(folder.empty() || folder.back() == '/' ? folder : folder + "/"); }
 
 void File::Close() {
   if (fd_ >= 0) {

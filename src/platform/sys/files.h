@@ -48,6 +48,10 @@ class File {
   // Ends a write: an atomic one is flushed to the disk, closed and renamed over the target, any
   // other closed. True only when the file is whole; a failed write, flush, close or rename fails.
   bool Commit();
+  // An atomic write whose reader checks what it reads may skip the flush of the file and of its
+  // folder at Commit: a crash can then leave it damaged, never under a half-made name. Its writer
+  // flushes the folder once after a batch of them (SyncFolder).
+  void SkipFlushOnCommit() { flush_ = false; }
   void Close();
   const std::string& ErrorText() const { return error_; }
 
@@ -55,8 +59,12 @@ class File {
   int fd_ = -1;
   bool atomic_ = false;
   bool failed_ = false;
+  bool flush_ = true;
   std::string path_, temp_, error_;
 };
+
+// Flushes a folder's entries to the disk (folder ends in '/' or names the folder itself).
+void SyncFolder(const std::string& folder);
 
 // Reads a whole file, or its first limit bytes when it is longer (a reader asks for no more than
 // its format can hold); nullopt when it cannot be read or is not a plain file.

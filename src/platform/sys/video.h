@@ -15,6 +15,9 @@ class Video {
   // integer scaling where it fits and presented with vsync (or paced to the display period).
   virtual void Present(const uint8_t* pixels, int32_t pitch, int32_t width, int32_t height,
                        const PaletteEntry palette[256], const Rect& dest) = 0;
+  // Whether the next picture will be seen or read at all. A back end nobody looks at says no,
+  // and the game then runs its passes without drawing (the drawing changes no game state).
+  virtual bool PictureWanted() const { return true; }
 };
 
 }  // namespace sys

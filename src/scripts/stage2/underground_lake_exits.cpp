@@ -18,6 +18,7 @@
 #include "shell/transition_request.h"
 #include "texts/area_exit.h"
 #include "texts/stage2.h"
+#include "world/area.h"
 #include "world/entity_pools.h"
 
 namespace stage2 {
@@ -32,6 +33,20 @@ constexpr int32_t kPause = 100;
 constexpr int32_t kRiseX = 11000, kRiseY = 6400;
 constexpr int32_t kSealingStone = 20501;
 constexpr int32_t kAltarX = 13920, kAltarY = 2560;
+
+// The two ways into the lake's caves and the area each leads on to: the cave mouth's way on into
+// the first hall is an exit inside its group, the cliff path's is its outer exit. Going back
+// the way she came, or by any other door, she feels nothing yet.
+struct LakeWayIn {
+  int32_t area, onward;
+};
+constexpr LakeWayIn kLakeWaysIn[] = {{20101, 20102}, {20603, 20300}};
+
+bool GoesOnIntoTheLake(int32_t area, int32_t target) {
+  for (const LakeWayIn& w : kLakeWaysIn)
+    if (w.area == area) return w.onward == target;
+  return false;
+}
 
 void Pause(EventRunner& runner, int32_t steps) {
   runner.WaitFrames(steps);
@@ -139,7 +154,8 @@ void SealingStone(EventRunner& runner, Player& heroine, story::CalledSpirit& rur
 }  // namespace
 
 void LeaveLakeEntrance(EventRunner& runner) {
-  if (gg.g_TransitionRequest.exitNumber != steps::kOuterExit || runner.GetFlag(flags::kLakeRemark) != 0) return;
+  const int32_t area = gg.g_CurrentArea ? gg.g_CurrentArea->areaId : 0;
+  if (!GoesOnIntoTheLake(area, gg.g_TransitionRequest.areaId) || runner.GetFlag(flags::kLakeRemark) != 0) return;
   runner.hudHidden = 1;
   Pause(runner, kPause);
   story::CalledSpirit vuve = story::CallSpirit(runner, story::kWindSpirit, 640, 0, Facing::Her);

@@ -2,6 +2,8 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/formats/map_format.h"
+
 // 1 solid, 2 platform, 3 liquid, 0 free.
 inline int Block(uint32_t kind) {
   switch (kind) {
@@ -17,3 +19,10 @@ inline bool Breakable(uint32_t kind) { return kind == 110 || kind == 111; }
 
 // The rail pieces a cart runs along (kinds 240-258: straights, slopes, buffers, turns).
 inline bool RailPiece(uint32_t kind) { return kind >= 240 && kind <= 258; }
+
+// A cell's blocking type as the game sees it: the loader copies layer 1's blocking cells into
+// layer 0, so a floor drawn in layer 0 can be made solid from layer 1.
+inline int CellBlock(const fmt::MapResource& m, uint32_t c, uint32_t r) {
+  const int a = Block(m.Cell(c, r, 0).kind);
+  return a != 0 ? a : Block(m.Cell(c, r, 1).kind);
+}

@@ -32,8 +32,7 @@ using CellSet = std::set<std::pair<int, int>>;
 int BlockAt(const MapResource& m, int c, int r, const CellSet* shut = nullptr) {
   if (c < 0 || r < 0 || c >= static_cast<int>(m.cols) || r >= static_cast<int>(m.rows)) return 0;
   if (shut && shut->count({c, r})) return 1;
-  const int a = Block(m.Cell(c, r, 0).kind);
-  return a != 0 ? a : Block(m.Cell(c, r, 1).kind);
+  return CellBlock(m, static_cast<uint32_t>(c), static_cast<uint32_t>(r));
 }
 // A rail carries her along it on the cart that runs there, over chasms she could not jump: for
 // the search its pieces are a floor she passes through from below, like a platform.
@@ -416,6 +415,30 @@ TEST_F(DefaultMaps, TheSealedPitsEnemiesStayOffTheFloorSheWakesOn) {
     EXPECT_LT((p.y + kCell - 1) / kCell, floorRow - 3) << "an enemy of kind " << p.kind << " on the pit's floor";
   }
   EXPECT_GT(enemies, 0);
+}
+
+// The two goals of 5-1: from the start of 50102 she reaches both the lower goal (on through the
+// tunnel to 5-2B) and the upper one over the mountain (out of the group to 5-2A), and the upper
+// goal is not simply the lower one's floor: she climbs to it.
+TEST_F(DefaultMaps, TheTwoGoalsAreBothReached) {
+  const MapResource* m = Map(50102);
+  ASSERT_NE(m, nullptr);
+  const MapResource run = WithBlocksBroken(*m);
+  const Reached reached = Search(run, StartPlace(run));
+  const MapPlacement* lower = nullptr;
+  const MapPlacement* upper = nullptr;
+  for (const MapPlacement& p : m->placements) {
+    if (!TakenOnTouch(p)) continue;
+    if (p.exitArea == 50103) lower = &p;
+    if (p.exitArea == 50200) upper = &p;
+  }
+  ASSERT_NE(lower, nullptr);
+  ASSERT_NE(upper, nullptr);
+  EXPECT_EQ(upper->exitEntrance, 99);
+  EXPECT_EQ(upper->exitKind, 2);
+  EXPECT_TRUE(ReachesExit(run, reached, *lower));
+  EXPECT_TRUE(ReachesExit(run, reached, *upper));
+  EXPECT_LT(upper->y / kCell + 4, lower->y / kCell) << "the upper goal stands high over the lower";
 }
 
 // The sealed temple's dead end: the low passage is walled up, and the only way on is up through

@@ -2,9 +2,12 @@
 // under its id, of the kind (and, where the look matters, the variant) the scripts expect.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <map>
 #include <set>
+#include <string>
 
 #include "cell_blocks.h"
 #include "placement_points.h"
@@ -284,13 +287,13 @@ TEST_F(VillageMaps, InnKeepersStandBehindTheirCounters) {
       EXPECT_NE(m->Cell(static_cast<uint32_t>(c), row, 0).kind, 100u) << "he stands clear of the counter";
     bool counter = false;
     for (uint32_t c = static_cast<uint32_t>(inn.spotCol) + 1; c < keeperCol; ++c)
-      counter |= Block(m->Cell(c, row, 0).kind) == 1;
+      counter |= CellBlock(*m, c, row) == 1;
     EXPECT_TRUE(counter) << "a counter between them";
     // Her floor runs from the spot to the bed without a wall.
     const int32_t bedCol = (inn.nightX + 400) / kCellTenths;
     for (int32_t c = bedCol; c <= inn.spotCol; ++c) {
-      EXPECT_NE(Block(m->Cell(static_cast<uint32_t>(c), row, 0).kind), 1) << c;
-      EXPECT_EQ(Block(m->Cell(static_cast<uint32_t>(c), row + 1, 0).kind), 1) << c;
+      EXPECT_NE(CellBlock(*m, static_cast<uint32_t>(c), row), 1) << c;
+      EXPECT_EQ(CellBlock(*m, static_cast<uint32_t>(c), row + 1), 1) << c;
     }
   }
 }
@@ -372,3 +375,47 @@ TEST_F(VillageMaps, TheSealingStoneRestsOnItsAltar) {
 }
 
 }  // namespace
+
+// The lake village stands by its lake: the street's view of the altar by the lake shows the
+// water beside it (a half screen of it at least), not a field.
+TEST_F(VillageMaps, TheLakeIsSeenBesideTheAltarOnTheStreet) {
+  const MapResource* m = Map(50300);
+  const MapPlacement* altar = Find(50300, 50306);
+  ASSERT_NE(m, nullptr);
+  ASSERT_NE(altar, nullptr);
+  const int col = altar->x / 32, viewCols = 640 / 32;
+  int water = 0;
+  for (int c = std::max(0, col - viewCols / 2); c < std::min<int>(m->cols, col + viewCols / 2 + 1); ++c) {
+    bool wet = false;
+    for (uint32_t r = 0; r < m->rows; ++r) wet = wet || CellBlock(*m, static_cast<uint32_t>(c), r) == 3;
+    water += wet ? 1 : 0;
+  }
+  EXPECT_GE(water, viewCols / 2 - 2) << "columns of water within half a screen of the altar";
+}
+
+// The rooms in the rock and the gnomes' street underground stand on plain flagstones: a cave
+// ground cell draws its grassy top edge where the cell above it in layer 0 is nothing the
+// ground's shaping counts (ground, liquid, breakable blocks, cliff faces) and takes its top-edge
+// frame under a cliff face, so no floor or counter she walks on may be one.
+TEST_F(VillageMaps, RoomsInTheRockHaveNoGrassyFloor) {
+  constexpr int32_t kRockPlaces[] = {900108, 30206, 40300, 40301, 40302, 40303, 40304, 40305,
+                                     40306,  40307, 40308, 40309, 40310, 50305, 50307};
+  constexpr uint32_t kCaveGround = 100, kCliffFace = 181;
+  constexpr uint32_t kShapedNeighbours[] = {100, 200, 230, 101, 201, 103, 102, 104, 202, 110, 111, 140, 181, 182, 261, 262};
+  const auto shapedNeighbour = [&](uint32_t kind) {
+    return std::find(std::begin(kShapedNeighbours), std::end(kShapedNeighbours), kind) != std::end(kShapedNeighbours);
+  };
+  for (int32_t id : kRockPlaces) {
+    SCOPED_TRACE(id);
+    const MapResource* m = Map(id);
+    ASSERT_NE(m, nullptr);
+    std::string grassy;
+    for (uint32_t r = 1; r + 1 < m->rows; ++r)
+      for (uint32_t c = 1; c + 1 < m->cols; ++c) {
+        const uint32_t above = m->Cell(c, r - 1, 0).kind;
+        if (m->Cell(c, r, 0).kind == kCaveGround && (!shapedNeighbour(above) || above == kCliffFace))
+          grassy += " " + std::to_string(c) + "," + std::to_string(r);
+      }
+    EXPECT_EQ(grassy, "") << "cave ground cells showing their top edge (column,row)";
+  }
+}

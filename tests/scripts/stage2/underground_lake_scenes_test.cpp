@@ -88,15 +88,15 @@ TEST_F(UndergroundLakeTest, LakeEntranceRemarkPlaysOnceAcrossBothWaysIn) {
     SCOPED_TRACE(c.what);
     runner->ClearFlags(1);
     Prepare(20101, c.spirits);
-    Leave(1, 20100, 1);
+    Leave(2, 20100, 1);
     EXPECT_TRUE(said.empty()) << "only the way on";
-    Leave(99, 20102, 2);
+    Leave(1, 20102, 1);
     ASSERT_EQ(said.size(), c.lines.size());
     for (size_t i = 0; i < c.lines.size(); ++i) EXPECT_EQ(said[i].text, Cells(c.lines[i]));
-    ExpectRequest(99, 20102, 0, 2);
+    ExpectRequest(1, 20102, 0, 1);
     EXPECT_EQ(runner->GetFlag(221), 1);
     Prepare(20603, c.spirits);
-    Leave(99, 20604, 2);
+    Leave(99, 20300, 2);
     EXPECT_TRUE(said.empty()) << "the other way in has heard it too";
   }
 }

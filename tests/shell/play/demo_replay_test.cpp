@@ -58,6 +58,27 @@ TEST_P(DemoReplay, EndsInItsStoredState) {
   EXPECT_EQ(got, want) << "demonstration " << n;
 }
 
+// A run that reads no more pictures skips the drawing, so the drawing must move nothing the game
+// keeps: a run that owes a picture to the very end (and so draws every pass) ends in the same
+// whole state as one that draws none. The stage tally counting on with each world pass, and the
+// high score with it, is the kind of thing this catches.
+TEST_P(DemoReplay, EndsInTheSameWholeStateDrawnOrNot) {
+  const int n = GetParam();
+  const auto dir = MakeTempFolder(("tesari_demo_drawn_" + std::to_string(n)).c_str());
+  auto run = [&](const std::string& name, const std::string& extra) {
+    const auto state = dir / (name + ".json");
+    const std::string command = std::string("\"") + TESARI_HEADLESS + "\" --demo " + std::to_string(n) +
+                                " --ms 600000 --state \"" + state.string() + "\"" + extra;
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    return ReadText(state);
+  };
+  const std::string undrawn = run("undrawn", "");
+  const std::string drawn = run("drawn", " --frame 599999=\"" + (dir / "last.png").string() + "\"");
+  std::filesystem::remove_all(dir);
+  ASSERT_FALSE(undrawn.empty());
+  EXPECT_EQ(drawn, undrawn) << "demonstration " << n;
+}
+
 INSTANTIATE_TEST_SUITE_P(BuiltIn, DemoReplay, ::testing::Values(1, 2, 3, 4));
 
 // Scripted play through the real program: a new game in an area, or from the launcher.

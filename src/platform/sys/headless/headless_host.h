@@ -70,6 +70,10 @@ class HeadlessVideo : public Video {
   explicit HeadlessVideo(Clock& clock) : clock_(clock) {}
   void Present(const uint8_t* pixels, int32_t pitch, int32_t width, int32_t height,
                const PaletteEntry palette[256], const Rect& dest) override;
+  bool PictureWanted() const override { return pictureWanted_; }
+  // The runner turns pictures off once it will read none: the game then skips its drawing and
+  // the last picture presented stays as it was.
+  void SetPictureWanted(bool wanted) { pictureWanted_ = wanted; }
 
   bool HasPicture() const { return presents_ > 0; }
   uint64_t PresentCount() const { return presents_; }
@@ -88,6 +92,7 @@ class HeadlessVideo : public Video {
   Rect dest_;
   uint32_t time_ = 0;
   uint64_t presents_ = 0;
+  bool pictureWanted_ = true;
 };
 
 // One scripted input change at a virtual time.

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/sys/palette_expand.h"
 #include "platform/sys/sdl/sdl_window.h"
 
 namespace sys {
@@ -31,24 +32,18 @@ void SdlVideo::Present(const uint8_t* pixels, int32_t pitch, int32_t width, int3
   height = std::min(height, 480);
 
   uint32_t lut[256];
-  for (int i = 0; i < 256; ++i)
-    lut[i] = 0xFF000000u | (uint32_t{palette[i].red} << 16) | (uint32_t{palette[i].green} << 8) |
-             palette[i].blue;
+  MakeColourTable(palette, lut);
 
   void* target = nullptr;
   int targetPitch = 0;
   const SDL_Rect area{0, 0, width, height};
   if (SDL_LockTexture(texture, &area, &target, &targetPitch) != 0) return;
-  for (int32_t y = 0; y < height; ++y) {
-    const uint8_t* src = pixels + static_cast<ptrdiff_t>(y) * pitch;
-    auto* dst = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target) +
-                                            static_cast<ptrdiff_t>(y) * targetPitch);
-    for (int32_t x = 0; x < width; ++x) dst[x] = lut[src[x]];
-  }
+  for (int32_t y = 0; y < height; ++y)
+    ExpandThroughTable(pixels + static_cast<ptrdiff_t>(y) * pitch,
+                       reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target) + static_cast<ptrdiff_t>(y) * targetPitch),
+                       static_cast<size_t>(width), lut);
   SDL_UnlockTexture(texture);
 
-  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-  SDL_RenderClear(renderer);
   SDL_Rect to;
   if (window_.IsFullScreen()) {
     int dw = 0, dh = 0;
@@ -57,6 +52,14 @@ void SdlVideo::Present(const uint8_t* pixels, int32_t pitch, int32_t width, int3
   } else {
     // The renderer clips what falls outside the client area.
     to = SDL_Rect{dest.left, dest.top, dest.Width(), dest.Height()};
+  }
+  // The bars beside the picture are cleared to black; a picture that covers the whole target
+  // needs no clear under it.
+  int ow = 0, oh = 0;
+  if (SDL_GetRendererOutputSize(renderer, &ow, &oh) != 0 || to.x > 0 || to.y > 0 || to.x + to.w < ow ||
+      to.y + to.h < oh) {
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
   }
   SDL_RenderCopy(renderer, texture, &area, &to);
   SDL_RenderPresent(renderer);

@@ -56,9 +56,13 @@ bool SdlWindow::Open(const std::string& captionSjis, bool fullScreen) {
   }
   // Full screen paces itself on the display; in a window the game's 10 ms timer does.
   renderer_ = CreateRenderer(window_, fullScreen);
-  if (renderer_)
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                 640, 480);
+  // 0xFFRRGGBB pixels read the same as ARGB and as XRGB: the texture takes the window's own one
+  // of the two, so that the software renderer copies it without a conversion.
+  const uint32_t windowFormat = SDL_GetWindowPixelFormat(window_);
+  const uint32_t format = windowFormat == SDL_PIXELFORMAT_RGB888 ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
+  if (renderer_) texture_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, 640, 480);
+  // The picture is opaque: copied as it is, never blended over what was there.
+  if (texture_) SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
   if (!texture_) {
     std::fprintf(stderr, "video: cannot make the renderer (%s)\n", SDL_GetError());
     Destroy();

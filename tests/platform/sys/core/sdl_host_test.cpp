@@ -115,6 +115,44 @@ TEST(SdlVideo, FullScreenLetterbox) {
 
 // A full-screen window covers the whole screen from the start (no window manager is needed to
 // size it), and the picture lands where the letterbox puts it on that drawable.
+// A window's picture in its place, every index in its palette colour; where the picture does
+// not cover the window, the rest is black (and a picture that covers it needs no clear).
+TEST(SdlVideo, WindowPictureShowsItsColoursAndBlackBesideIt) {
+  auto host = sys::CreateSdlHost();
+  auto& w = static_cast<sys::SdlWindow&>(host->GetWindow());
+  ASSERT_TRUE(w.Open("window", false));
+  w.Show(true);
+  host->PumpEvents();
+  std::vector<uint8_t> picture(640 * 480);
+  for (size_t i = 0; i < picture.size(); ++i) picture[i] = static_cast<uint8_t>(i * 3 + i / 640);
+  sys::PaletteEntry palette[256];
+  for (int i = 0; i < 256; ++i)
+    palette[i] = {static_cast<uint8_t>(i), static_cast<uint8_t>(i * 5), static_cast<uint8_t>(255 - i), 0};
+  auto colourOf = [&](int x, int y) {
+    const sys::PaletteEntry& p = palette[picture[static_cast<size_t>(y) * 640 + x]];
+    return uint32_t{p.red} << 16 | uint32_t{p.green} << 8 | p.blue;
+  };
+  auto pixelAt = [&](int x, int y) {
+    uint32_t p = 0;
+    const SDL_Rect one{x, y, 1, 1};
+    EXPECT_EQ(SDL_RenderReadPixels(w.Renderer(), &one, SDL_PIXELFORMAT_ARGB8888, &p, 4), 0);
+    return p & 0xFFFFFFu;
+  };
+  int cw = 0, ch = 0;
+  ASSERT_EQ(SDL_GetRendererOutputSize(w.Renderer(), &cw, &ch), 0);
+  ASSERT_GE(cw, 640);
+  ASSERT_GE(ch, 480);
+  host->GetVideo().Present(picture.data(), 640, 640, 480, palette, {0, 0, 640, 480});
+  for (auto [x, y] : {std::pair{0, 0}, {1, 0}, {7, 3}, {639, 0}, {320, 240}, {13, 479}, {639, 479}})
+    EXPECT_EQ(pixelAt(x, y), colourOf(x, y)) << x << "," << y;
+  // Moved right and down: the strips it left are black, not the picture before.
+  host->GetVideo().Present(picture.data(), 640, 640, 480, palette, {16, 8, 656, 488});
+  EXPECT_EQ(pixelAt(3, 3), 0u);
+  EXPECT_EQ(pixelAt(16, 8), colourOf(0, 0));
+  EXPECT_EQ(pixelAt(100, 4), 0u);
+  w.Destroy();
+}
+
 TEST(SdlVideo, FullScreenPictureIsLetterboxedOnTheWholeScreen) {
   auto host = sys::CreateSdlHost();
   auto& w = static_cast<sys::SdlWindow&>(host->GetWindow());

@@ -1,0 +1,106 @@
+// The headless runner as CI runs it, as a program (its processor time): start-up to its first pass into an empty
+// user-data folder (every blend table built and written) and into one with the caches in place,
+// and each demonstration played, reported as logic steps a second and times real time. A
+// demonstration's figure is its run less a start-up-only run of the same program measured in
+// the same iteration, so that only the play is counted. Beside them, the reference loops.
+#include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <stdlib.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "reference_loops.h"
+
+extern char** environ;
+
+namespace {
+
+std::string MakeFolder() {
+  char tmpl[] = "/tmp/headless-bench-XXXXXX";
+  return mkdtemp(tmpl) ? std::string(tmpl) : std::string();
+}
+
+// Runs the runner with these options; the processor seconds it took (user and system: on a
+// shared machine far steadier than the clock on the wall), negative when it failed.
+double Run(std::vector<std::string> args) {
+  args.insert(args.begin(), TESARI_HEADLESS);
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  if (posix_spawn(&pid, TESARI_HEADLESS, nullptr, nullptr, argv.data(), environ) != 0) return -1;
+  int status = 0;
+  struct rusage usage {};
+  if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
+  auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+int64_t StepsIn(const std::string& stateFile) {
+  std::ifstream in(stateFile);
+  std::stringstream text;
+  text << in.rdbuf();
+  const std::string s = text.str();
+  const size_t at = s.find("\"steps\": ");
+  return at == std::string::npos ? 0 : std::stoll(s.substr(at + 9));
+}
+
+void BM_StartUpEmptyFolder(benchmark::State& state) {
+  for (auto _ : state) {
+    const std::string folder = MakeFolder();
+    const double t = Run({"--ms", "1", "--user-dir", folder});
+    std::filesystem::remove_all(folder);
+    if (t < 0) return state.SkipWithError("the runner failed");
+    state.SetIterationTime(t);
+  }
+}
+
+void BM_StartUpWithCaches(benchmark::State& state) {
+  const std::string folder = MakeFolder();
+  if (Run({"--ms", "1", "--user-dir", folder}) < 0) return state.SkipWithError("the runner failed");
+  for (auto _ : state) {
+    const double t = Run({"--ms", "1", "--user-dir", folder});
+    if (t < 0) return state.SkipWithError("the runner failed");
+    state.SetIterationTime(t);
+  }
+  std::filesystem::remove_all(folder);
+}
+
+void BM_DemoPlay(benchmark::State& state) {
+  const std::string folder = MakeFolder(), stateFile = folder + "/state.json";
+  const std::string demo = std::to_string(state.range(0));
+  if (Run({"--ms", "1", "--user-dir", folder}) < 0) return state.SkipWithError("the runner failed");
+  int64_t steps = 0;
+  double played = 0;
+  for (auto _ : state) {
+    const double start = Run({"--ms", "1", "--user-dir", folder});
+    const double whole = Run({"--demo", demo, "--ms", "600000", "--user-dir", folder, "--state", stateFile});
+    if (start < 0 || whole < 0) return state.SkipWithError("the runner failed");
+    steps = StepsIn(stateFile);
+    const double t = whole > start ? whole - start : 1e-6;
+    played += t;
+    state.SetIterationTime(t);
+  }
+  std::filesystem::remove_all(folder);
+  const double perIteration = played / static_cast<double>(state.iterations());
+  state.counters["steps"] = static_cast<double>(steps);
+  state.counters["steps_per_s"] = perIteration > 0 ? static_cast<double>(steps) / perIteration : 0;
+  state.counters["us_per_step"] = steps ? perIteration * 1e6 / static_cast<double>(steps) : 0;
+  state.counters["x_real_time"] = steps ? static_cast<double>(steps) * 0.009 / perIteration : 0;
+}
+
+void Figure(benchmark::internal::Benchmark* b) {
+  bench_reference::FiveRuns(b)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_StartUpEmptyFolder)->Apply(Figure);
+BENCHMARK(BM_StartUpWithCaches)->Apply(Figure);
+BENCHMARK(BM_DemoPlay)->DenseRange(1, 4)->Apply(Figure);
+
+}  // namespace
