@@ -83,7 +83,7 @@ std::vector<StoryCase> SpineCases() {
        {"\"boss\": {\"kind\": 6850", "\"toward\": 1, \"below\": ", "\"airborne\": "}},
       // The King Slime's first meeting, kept for retries.
       {"KingSlimeMeeting", "--area 10301 --auto-advance --ms 60000", {"\"flag\": 203, \"from\": 0, \"to\": 1"}, {},
-       {"\"boss\": {\"kind\": 6810", "\"far\": ", "\"toward\": ", "\"action\": 0}"}},
+       {"\"boss\": {\"kind\": 6810", "\"far\": ", "\"toward\": ", "\"action\": 0, \"airborne\": "}},
       // Stage 4: the fire spirit's scorpion warning, the goblins' trap into the sealed pit, the
       // tank's first meeting; stage 5: the four spirits on the road.
       {"ScorpionWarning", "--area 40101 --spirits fire --auto-advance --ms 60000",
