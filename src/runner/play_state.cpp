@@ -1,6 +1,7 @@
 // The play keys of the --state file, and the sessions the runner starts instead of the title
 // loop: --area, --demo and --record-demo.
 #include <algorithm>
+#include <cstdlib>
 #include <iterator>
 #include <string>
 
@@ -42,6 +43,9 @@ struct PlayState {
   int32_t transition[4] = {};
   int32_t enemyAhead = kNoneAhead;
   int32_t flameAhead = kNoneAhead;  // the nearest shot of the enemies' side in front of her
+  // The nearest enemy on either side, centre to centre (dx right of her, dy below her) with its
+  // kind and hit points: what a route stamps on or waits out.
+  int32_t near[4] = {kNoneAhead, kNoneAhead, 0, 0};
 };
 
 PlayState Capture() {
@@ -59,6 +63,13 @@ PlayState Capture() {
       if (c && IsStageEnemy(*c)) {
         const int32_t dx = (c->x + c->width / 2 - mid) * dir;
         if (dx > 0 && dx < s.enemyAhead) s.enemyAhead = dx;
+        const int32_t nx = c->x + c->width / 2 - mid, ny = c->y + c->height / 2 - (p->y + p->height / 2);
+        if (std::abs(nx) < std::abs(s.near[0])) {
+          s.near[0] = nx;
+          s.near[1] = ny;
+          s.near[2] = c->kind;
+          s.near[3] = c->hp ? *c->hp : 0;
+        }
       }
     // Flames and other hostile shots in front of her, nearest edge first: what a route waits out
     // before a flame jet.
@@ -192,6 +203,13 @@ void RegisterPlayState() {
     json.Key("hazard");
     json.BeginObject();
     json.Int("flame", live.flameAhead);
+    json.EndObject();
+    json.Key("near");
+    json.BeginObject();
+    json.Int("dx", live.near[0]);
+    json.Int("dy", live.near[1]);
+    json.Int("kind", live.near[2]);
+    json.Int("hp", live.near[3]);
     json.EndObject();
   });
 }

@@ -77,6 +77,8 @@ void WriteStory(JsonWriter& json) {
   } else {
     json.Null();
   }
+  // The spirit slot the spirit key has chosen (-1 none): what a route calls out and sends.
+  json.Int("selected", gg.g_Progress.selectedSpirit);
 }
 
 }  // namespace

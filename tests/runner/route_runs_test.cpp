@@ -88,6 +88,15 @@ INSTANTIATE_TEST_SUITE_P(
         RouteCase{"SeesTheEnemyAhead",
                   "until area == 10100 and steps > 0 within 20000\nexpect ahead.enemy > 4000 and ahead.enemy < 5000\n",
                   "--area 10100", 0, "", -1},
+        // The same slime as the nearest enemy on either side, with its kind and hit points.
+        RouteCase{"SeesTheNearestEnemy",
+                  "until area == 10100 and steps > 0 within 20000\n"
+                  "expect near.dx > 4000 and near.dx < 5000 and near.kind >= 6200 and near.hp > 0\n",
+                  "--area 10100", 0, "", -1},
+        // The spirit key's choice: the first slot that holds a spirit when the story state gives some.
+        RouteCase{"SeesTheChosenSpirit",
+                  "until area == 10100 and heroine.x > 0 within 20000\nexpect selected == 1\n",
+                  "--area 10100 --spirits water,fire", 0, "", -1},
         RouteCase{"EasyHasMoreHearts", "until area == 10100 and heroine.x > 0 within 20000\nexpect heroine.hp == 5\n",
                   "--area 10100 --difficulty 1", 0, "", -1}),
     [](const auto& info) { return std::string(info.param.name); });
