@@ -1,6 +1,6 @@
 // Building the 49 blend tables of the seven palette modes that have their own tables, with the
-// cell-pruned nearest-colour search against the plain full scan of 256 entries, side by side;
-// and reading them back from their cache files.
+// cell-pruned nearest-colour search against the plain full scan of 256 entries, side by side,
+// and as loading builds them; and reading them back from their cache files.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -49,6 +49,30 @@ void BM_Build49TablesFullScan(benchmark::State& state) { BuildAll<true>(state); 
 void BM_Build49TablesPruned(benchmark::State& state) { BuildAll<false>(state); }
 BENCHMARK(BM_Build49TablesFullScan)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Build49TablesPruned)->Unit(benchmark::kMillisecond);
+
+// The same 49 tables as loading builds them (without cache files): in the loading order of the
+// modes, each worked out from the earlier table of its rule where only a few entries changed.
+void BM_Build49TablesAsLoaded(benchmark::State& state) {
+  if (!LoadMaster()) {
+    state.SkipWithError("no master palette");
+    return;
+  }
+  static uint8_t tables[BLEND_TABLE_SIZE];
+  PALETTEENTRY palette[256], colours[256];
+  for (auto _ : state) {
+    for (int32_t mode : {1, 0, 2, 3, 4, 5, 6}) {
+      ComputeModeTablePalette(mode, palette);
+      for (int32_t k = 0; k < BLEND_TABLE_KINDS; ++k) {
+        const BlendTableKind& kind = g_BlendTableKinds[k];
+        MakeBlendSourceColours(k, palette, colours);
+        BuildBlendTable(tables, palette, BLEND_FIRST_ENTRY, BLEND_LAST_ENTRY, colours, kind.count, kind.mode,
+                        kind.alpha, 0, nullptr);
+      }
+    }
+    benchmark::DoNotOptimize(tables);
+  }
+}
+BENCHMARK(BM_Build49TablesAsLoaded)->Unit(benchmark::kMillisecond);
 
 // One palette mode's seven tables from their cache files.
 void BM_ReadModeTablesFromCache(benchmark::State& state) {

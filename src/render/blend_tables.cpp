@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
-#include <memory>
 
 #include "platform/sys/files.h"
+#include "render/blend_table_builder.h"
 #include "render/colour.h"
 #include "render/nearest_colour.h"
 
@@ -31,23 +31,17 @@ constexpr uint32_t kHeaderSize = 24, kPaletteSize = 1024, kChecksumSize = 8;
 
 bool g_CachesUnflushed = false;  // cache files written since the folder was last flushed
 
+// Every entry asked of nearest, as the reference the faster builds are held to.
 template <typename Nearest>
 void Compute(uint8_t* table, const PALETTEENTRY palette[256], const PALETTEENTRY* colours, int16_t count,
              int32_t mode, uint8_t alpha, int32_t bias, Nearest&& nearest) {
-  const int32_t keep = 255 - alpha;
-  auto channel = [&](int32_t c, int32_t p) {
-    int32_t f = c;
-    if (mode == 1) f = c + p;
-    else if (mode == 2) f = p - c;
-    else if (mode == 3) f = c - p;
-    return std::clamp(p * keep / 255 + f * alpha / 255 + bias, 0, 255);
-  };
   for (int32_t c = 0; c < count; ++c) {
     const PALETTEENTRY s = colours[c];
     uint8_t* row = table + c * 256;
     for (int32_t p = 0; p < 256; ++p) {
       const PALETTEENTRY d = palette[p];
-      row[p] = nearest(channel(s.red, d.red), channel(s.green, d.green), channel(s.blue, d.blue));
+      row[p] = nearest(BlendChannel(mode, alpha, bias, s.red, d.red), BlendChannel(mode, alpha, bias, s.green, d.green),
+                       BlendChannel(mode, alpha, bias, s.blue, d.blue));
     }
   }
 }
@@ -70,12 +64,10 @@ bool ValidRequest(const uint8_t* table, const PALETTEENTRY* palette, const PALET
   return table && palette && colours && count > 0 && count <= 256;
 }
 
-// The seven tables of a palette mode share one search palette: the search and what it has
-// learnt are kept for the next table. (One thread builds tables.)
-NearestColourSearch& SearchFor(const PALETTEENTRY masked[256]) {
-  static std::unique_ptr<NearestColourSearch> last;
-  if (!last || !last->IsFor(masked)) last = std::make_unique<NearestColourSearch>(masked);
-  return *last;
+// The tables built for the game: each worked out from the earlier one of its rule where it can.
+BlendTableBuilder& Builder() {
+  static BlendTableBuilder builder;
+  return builder;
 }
 
 }  // namespace
@@ -123,9 +115,7 @@ HPALETTE MakeMaskedPalette(const PALETTEENTRY palette[256], int16_t first, int16
 void ComputeBlendTable(uint8_t* table, const PALETTEENTRY palette[256], const PALETTEENTRY masked[256],
                        const PALETTEENTRY* colours, int16_t count, int32_t mode, uint8_t alpha, int32_t bias) {
   if (!ValidRequest(table, palette, colours, count) || !masked) return;
-  NearestColourSearch& search = SearchFor(masked);
-  Compute(table, palette, colours, count, mode, alpha, bias,
-          [&](int32_t r, int32_t g, int32_t b) { return search.Find(r, g, b); });
+  ComputeWholeBlendTable(table, palette, colours, count, mode, alpha, bias, NearestColourSearchFor(masked));
 }
 
 void ComputeBlendTableFullScan(uint8_t* table, const PALETTEENTRY palette[256], const PALETTEENTRY masked[256],
@@ -211,7 +201,7 @@ void BuildBlendTable(uint8_t* table, const PALETTEENTRY palette[256], int16_t fi
     return;
   PALETTEENTRY masked[256];
   FillMaskedPalette(masked, palette, first, last);
-  ComputeBlendTable(table, palette, masked, colours, count, mode, alpha, bias);
+  Builder().Compute(table, palette, masked, colours, count, mode, alpha, bias);
   if (cacheFile) WriteBlendCache(cacheFile, BLEND_CACHE_VERSION, table, palette, first, last, colours, count, mode, alpha);
 }
 

@@ -68,7 +68,9 @@ int32_t ReadBlendCache(const char* file, uint32_t version, uint8_t* table, const
 int32_t WriteBlendCache(const char* file, uint32_t version, const uint8_t* table, const PALETTEENTRY palette[256],
                         int16_t first, int16_t last, const PALETTEENTRY* colours, int16_t count, int32_t mode,
                         uint8_t alpha);
-// From the cache file when it matches, else computed and cached. A null name computes only.
+// From the cache file when it matches, else computed (from the last table of the same rule that
+// was computed, where only a few palette entries differ: render/blend_table_builder.h) and
+// cached. A null name computes only.
 void BuildBlendTable(uint8_t* table, const PALETTEENTRY palette[256], int16_t first, int16_t last,
                      const PALETTEENTRY* colours, int16_t count, int32_t mode, uint8_t alpha, int32_t bias,
                      const char* cacheFile);

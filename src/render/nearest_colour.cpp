@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -89,4 +90,10 @@ uint8_t NearestColourSearch::Find(int32_t r, int32_t g, int32_t b) {
     }
   }
   return index_[best];
+}
+
+NearestColourSearch& NearestColourSearchFor(const PALETTEENTRY palette[256]) {
+  static std::unique_ptr<NearestColourSearch> last;
+  if (!last || !last->IsFor(palette)) last = std::make_unique<NearestColourSearch>(palette);
+  return *last;
 }

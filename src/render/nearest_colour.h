@@ -46,3 +46,7 @@ class NearestColourSearch {
   CellList fine_[kFine * kFine * kFine];
   std::vector<Candidate> coarseStore_, fineStore_;
 };
+
+// The search for these colours kept from the last call while they stay the same, so that the
+// tables of one palette share what it has learnt. (One thread builds tables.)
+NearestColourSearch& NearestColourSearchFor(const PALETTEENTRY palette[256]);

@@ -226,20 +226,25 @@ std::string BlendCacheName(int32_t mode, int32_t table, bool windowed) {
 }
 
 void MergeFreePaletteEntries(PALETTEENTRY palette[256], const RGBQUAD colours[256]) {
+  auto close = [&](const PALETTEENTRY& e, int c) {
+    return std::abs(e.red - colours[c].rgbRed) + std::abs(e.green - colours[c].rgbGreen) +
+               std::abs(e.blue - colours[c].rgbBlue) <
+           16;
+  };
+  // How many palette entries are closer than 16 to each colour, kept up to date as entries fill,
+  // so that each entry finds its colour without measuring it against the whole palette again.
+  int nearCount[256] = {};
+  for (int c = 1; c < 256; ++c)
+    for (int i = 0; i < 256; ++i) nearCount[c] += close(palette[i], c) ? 1 : 0;
   auto fill = [&](int entry) {
     for (int c = 1; c < 256; ++c) {
-      bool far = true;
-      for (int i = 0; i < 256 && far; ++i) {
-        const int d = std::abs(palette[i].red - colours[c].rgbRed) + std::abs(palette[i].green - colours[c].rgbGreen) +
-                      std::abs(palette[i].blue - colours[c].rgbBlue);
-        far = d >= 16;
-      }
-      if (far) {
-        palette[entry].red = colours[c].rgbRed;
-        palette[entry].green = colours[c].rgbGreen;
-        palette[entry].blue = colours[c].rgbBlue;
-        return;
-      }
+      if (nearCount[c] != 0) continue;
+      const PALETTEENTRY before = palette[entry];
+      palette[entry].red = colours[c].rgbRed;
+      palette[entry].green = colours[c].rgbGreen;
+      palette[entry].blue = colours[c].rgbBlue;
+      for (int k = 1; k < 256; ++k) nearCount[k] += (close(palette[entry], k) ? 1 : 0) - (close(before, k) ? 1 : 0);
+      return;
     }
   };
   for (int e = 1; e <= 23; ++e) fill(e);

@@ -143,7 +143,7 @@ class GameGlobals {
   AreaGroup* g_AreaGroups[kAreaGroupSlots] = {};
   Area* g_Areas[kAreaSlots] = {};
   Area* g_CurrentArea = nullptr;
-  MapCell g_MapGrid[kMapGridCols][kMapGridRows][kMapGridLayers];  // [column][row][layer]
+  MapGrid g_MapGrid;  // [column][row][layer]
   Surface* g_AreaBackground = nullptr;
   SpriteSheet* g_AreaObjectSheets[8] = {};
   // Raised by every area unload: code that runs across an area change (a scene that moved the

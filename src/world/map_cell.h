@@ -1,7 +1,10 @@
 // One cell of the current area's map grid. Layer 0 is the collision layer; layer 1 is drawn,
 // and its blocking cells are copied into layer 0 when the area is loaded.
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <new>
+#include <type_traits>
 
 class SpriteSheet;
 
@@ -25,3 +28,27 @@ struct MapCell {
 inline constexpr int kMapGridCols = 320;
 inline constexpr int kMapGridRows = 320;
 inline constexpr int kMapGridLayers = 2;
+
+// The cells of the current area's grid, [column][row][layer]. Its 14.7 MB are kept as bytes that
+// no constructor writes, so that in static storage they stay the system's zero pages until an
+// area is built on them (filling them cell by cell at start-up cost thousands of page faults
+// before anything was loaded). A cell nothing has written yet is all zero bytes: MapCell{} but
+// for its frame, which no one reads without a sheet.
+class MapGrid {
+ public:
+  using Column = MapCell[kMapGridRows][kMapGridLayers];
+  static constexpr size_t kColumns = kMapGridCols;
+
+  Column& operator[](size_t column) { return Columns()[column]; }
+  const Column& operator[](size_t column) const { return Columns()[column]; }
+  Column* begin() { return Columns(); }
+  Column* end() { return Columns() + kColumns; }
+
+ private:
+  // MapCell is an aggregate, so the byte array holds its cells without their being constructed.
+  Column* Columns() { return std::launder(reinterpret_cast<Column*>(bytes_)); }
+  const Column* Columns() const { return std::launder(reinterpret_cast<const Column*>(bytes_)); }
+
+  alignas(MapCell) unsigned char bytes_[sizeof(Column) * kColumns];
+};
+static_assert(std::is_trivially_default_constructible_v<MapGrid>);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "file_fault_run.h"
+#include "render/blend_table_builder.h"
 #include "render/nearest_colour.h"
 #include "render/palette_modes.h"
 #include "render_test_fixture.h"
@@ -48,6 +49,97 @@ TEST(BlendTables, FastSearchMatchesTheFullScanOverTheWholeCube) {
     for (int32_t g = 0; g < 256; g += 3)
       for (int32_t b = 0; b < 256; b += 3)
         ASSERT_EQ(search.Find(r, g, b), NearestIndex(masked, 256, RGB(r, g, b))) << r << "," << g << "," << b;
+}
+
+// A table the builder works out from its earlier one must be the full scan's, byte for byte.
+Table Built(BlendTableBuilder& builder, const PALETTEENTRY palette[256], int32_t kind, int16_t first = 1,
+            int16_t last = 223) {
+  const BlendTableKind& k = g_BlendTableKinds[kind];
+  PALETTEENTRY masked[256], colours[256];
+  FillMaskedPalette(masked, palette, first, last);
+  MakeBlendSourceColours(kind, palette, colours);
+  Table table(BLEND_TABLE_SIZE, 0);
+  builder.Compute(table.data(), palette, masked, colours, k.count, k.mode, k.alpha, 0);
+  return table;
+}
+
+Table FullScan(const PALETTEENTRY palette[256], int32_t kind, int16_t first = 1, int16_t last = 223) {
+  const BlendTableKind& k = g_BlendTableKinds[kind];
+  PALETTEENTRY masked[256], colours[256];
+  FillMaskedPalette(masked, palette, first, last);
+  MakeBlendSourceColours(kind, palette, colours);
+  Table table(BLEND_TABLE_SIZE, 0);
+  ComputeBlendTableFullScan(table.data(), palette, masked, colours, k.count, k.mode, k.alpha, 0);
+  return table;
+}
+
+TEST(BlendTableBuilder, ThePaletteModesInLoadingOrderGiveTheFullScansBytes) {
+  PALETTEENTRY master[256], palette[256];
+  ASSERT_TRUE(LoadMasterPalette(master));
+  std::memcpy(g_MasterPalette, master, sizeof master);
+  BlendTableBuilder builder;
+  for (int32_t mode : {1, 0, 2, 3, 4, 5, 6}) {
+    ComputeModeTablePalette(mode, palette);
+    for (int32_t kind = 0; kind < BLEND_TABLE_KINDS; ++kind) {
+      EXPECT_EQ(Built(builder, palette, kind), FullScan(palette, kind))
+          << "mode " << mode << " table " << g_BlendTableKinds[kind].word;
+      // Modes 2-6 change only their ramp: every table that depends on the pixel is worked out.
+      const bool derivable = mode >= 2 && kind != 4;
+      EXPECT_EQ(builder.LastDerived(), derivable) << "mode " << mode << " table " << g_BlendTableKinds[kind].word;
+    }
+  }
+}
+
+TEST(BlendTableBuilder, ChangedEntriesOfEveryKindGiveTheFullScansBytes) {
+  struct Case {
+    const char* what;
+    void (*change)(PALETTEENTRY palette[256]);
+    int16_t first;  // of the second table's search palette
+    bool derived;
+  } cases[] = {
+      {"nothing", [](PALETTEENTRY*) {}, 1, true},
+      {"one entry moved far", [](PALETTEENTRY* p) { p[40] = {250, 5, 5, 0}; }, 1, true},
+      // An entry now the same colour as a lower unchanged one: the lower index wins its ties.
+      {"a copy of a lower entry", [](PALETTEENTRY* p) { p[200] = p[3]; }, 1, true},
+      {"a copy of a higher entry", [](PALETTEENTRY* p) { p[3] = p[200]; }, 1, true},
+      // Many earlier answers were these entries; they are searched afresh.
+      {"eight entries dimmed", [](PALETTEENTRY* p) { for (int i = 100; i < 108; ++i) p[i] = {8, 8, 8, 0}; }, 1, true},
+      {"the search range cut", [](PALETTEENTRY*) {}, 10, true},
+      {"entries outside the search range", [](PALETTEENTRY* p) { p[230] = p[240] = {1, 2, 3, 0}; }, 1, true},
+      {"too many entries", [](PALETTEENTRY* p) { for (int i = 1; i <= 33; ++i) p[i].red ^= 0x40; }, 1, false},
+  };
+  for (const Case& c : cases) {
+    PALETTEENTRY palette[256];
+    FillScatteredPalette(palette, 21);
+    for (int32_t kind : {0, 1, 3, 4, 5}) {
+      BlendTableBuilder builder;
+      Built(builder, palette, kind);
+      PALETTEENTRY changed[256];
+      std::memcpy(changed, palette, sizeof changed);
+      c.change(changed);
+      EXPECT_EQ(Built(builder, changed, kind, c.first), FullScan(changed, kind, c.first))
+          << c.what << ", table " << g_BlendTableKinds[kind].word;
+      EXPECT_EQ(builder.LastDerived(), c.derived && kind != 4) << c.what << ", table " << g_BlendTableKinds[kind].word;
+    }
+  }
+}
+
+TEST(BlendTableBuilder, EachRuleKeepsItsOwnEarlierTable) {
+  // Tables of other rules in between do not disturb the derivation, nor does Clear leave a stale one.
+  PALETTEENTRY a[256], b[256];
+  FillScatteredPalette(a, 4);
+  std::memcpy(b, a, sizeof b);
+  b[50] = {0, 255, 0, 0};
+  BlendTableBuilder builder;
+  Built(builder, a, 0);
+  Built(builder, a, 1);
+  EXPECT_EQ(Built(builder, b, 0), FullScan(b, 0));
+  EXPECT_TRUE(builder.LastDerived());
+  EXPECT_EQ(Built(builder, b, 1), FullScan(b, 1));
+  EXPECT_TRUE(builder.LastDerived());
+  builder.Clear();
+  EXPECT_EQ(Built(builder, a, 1), FullScan(a, 1));
+  EXPECT_FALSE(builder.LastDerived());
 }
 
 TEST(BlendTables, RulesOfTheComputation) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
 #include "render/screen_text_slot.h"
@@ -167,6 +168,54 @@ TEST(PaletteMerge, FillsOnlyFreeEntriesWithDistantColours) {
   EXPECT_EQ(merged[24].red, 24);
   EXPECT_EQ(merged[175].red, 175);
   EXPECT_EQ(merged[224].red, 224);
+}
+
+// The merge as plainly written: each free entry measures every colour against the whole palette.
+void MergeByFullScan(PALETTEENTRY palette[256], const RGBQUAD colours[256]) {
+  auto fill = [&](int entry) {
+    for (int c = 1; c < 256; ++c) {
+      bool far = true;
+      for (int i = 0; i < 256 && far; ++i)
+        far = std::abs(palette[i].red - colours[c].rgbRed) + std::abs(palette[i].green - colours[c].rgbGreen) +
+                  std::abs(palette[i].blue - colours[c].rgbBlue) >=
+              16;
+      if (far) {
+        palette[entry] = {colours[c].rgbRed, colours[c].rgbGreen, colours[c].rgbBlue, palette[entry].flags};
+        return;
+      }
+    }
+  };
+  for (int e = 1; e <= 23; ++e) fill(e);
+  for (int e = 176; e <= 223; ++e) fill(e);
+}
+
+TEST(PaletteMerge, GivesThePlainMergesEntriesOnCrowdedAndSparsePalettes) {
+  // Colours from a narrow to a wide spread: few to all of the free entries find one, and the
+  // entries filled early crowd out colours for the later ones.
+  for (uint32_t spread : {8u, 24u, 64u, 256u}) {
+    uint32_t seed = spread * 7919u;
+    auto next = [&] {
+      seed = seed * 1103515245u + 12345u;
+      return static_cast<uint8_t>((seed >> 16) % spread);
+    };
+    PALETTEENTRY palette[256];
+    RGBQUAD colours[256];
+    for (int i = 0; i < 256; ++i) {
+      palette[i] = {next(), next(), next(), static_cast<uint8_t>(i)};
+      colours[i] = {next(), next(), next(), 0};
+    }
+    PALETTEENTRY fast[256], plain[256];
+    std::copy(palette, palette + 256, fast);
+    std::copy(palette, palette + 256, plain);
+    MergeFreePaletteEntries(fast, colours);
+    MergeByFullScan(plain, colours);
+    for (int i = 0; i < 256; ++i) {
+      ASSERT_EQ(fast[i].red, plain[i].red) << "spread " << spread << " entry " << i;
+      ASSERT_EQ(fast[i].green, plain[i].green) << "spread " << spread << " entry " << i;
+      ASSERT_EQ(fast[i].blue, plain[i].blue) << "spread " << spread << " entry " << i;
+      ASSERT_EQ(fast[i].flags, plain[i].flags) << "spread " << spread << " entry " << i;
+    }
+  }
 }
 
 // Whatever stage the start-up stopped at, the shutdown frees exactly what exists and the fatal
