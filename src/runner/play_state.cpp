@@ -46,6 +46,10 @@ struct PlayState {
   // The nearest enemy on either side, centre to centre (dx right of her, dy below her) with its
   // kind and hit points: what a route stamps on or waits out.
   int32_t near[4] = {kNoneAhead, kNoneAhead, 0, 0};
+  // The nearest shot of the enemies' side on either side of her: the gap between the boxes (the
+  // larger of the sideways and the up-and-down gap, 0 when they touch), and where it is, centre to
+  // centre (right of her and below her positive). A level shot at her back is what she jumps.
+  int32_t shotNear = kNoneAhead, shotDx = 0, shotDy = 0;
 };
 
 PlayState Capture() {
@@ -79,6 +83,13 @@ PlayState Capture() {
         const int32_t dx = std::max(near, 0);
         const bool inFront = dir == 1 ? sh->x + sh->width > p->x : sh->x < p->x + p->width;
         if (inFront && dx < s.flameAhead) s.flameAhead = dx;
+        const int32_t gapX = std::max({sh->x - (p->x + p->width), p->x - (sh->x + sh->width), 0});
+        const int32_t gapY = std::max({sh->y - (p->y + p->height), p->y - (sh->y + sh->height), 0});
+        if (std::max(gapX, gapY) < s.shotNear) {
+          s.shotNear = std::max(gapX, gapY);
+          s.shotDx = sh->x + sh->width / 2 - mid;
+          s.shotDy = (sh->y + sh->height / 2) - (p->y + p->height / 2);
+        }
       }
   }
   if (const Camera* c = gg.g_Camera) {
@@ -203,6 +214,9 @@ void RegisterPlayState() {
     json.Key("hazard");
     json.BeginObject();
     json.Int("flame", live.flameAhead);
+    json.Int("shot", live.shotNear);
+    json.Int("shotDx", live.shotDx);
+    json.Int("shotDy", live.shotDy);
     json.EndObject();
     json.Key("near");
     json.BeginObject();

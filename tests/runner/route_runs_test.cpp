@@ -136,6 +136,22 @@ TEST(RouteRun, TheBossTellsItsMoveAndItsHeight) {
   EXPECT_EQ(run.status, 0) << run.error;
 }
 
+// The nearest hostile shot on either side of her: none before the fight; the first of the
+// fish's volleys, fired while it parks under her a little to her right, is below her and right
+// of her, and not yet touching.
+TEST(RouteRun, TheNearestShotIsSeenOnEitherSide) {
+  const RouteResult run = RunRoute(
+      "advance on\n"
+      "until area == 20401 and heroine.x > 0 within 60000\n"
+      "expect hazard.shot == 1000000\n"
+      "hold LEFT\n"
+      "until boss.action == 26 and hazard.shot < 1000000 within 60000\n"
+      "expect boss.dx > 0 and boss.below > 0 and hazard.shot > 0\n"
+      "expect hazard.shotDx > 0 and hazard.shotDy > 0\n",
+      "--area 20401 --difficulty 3 --spirits wind");
+  EXPECT_EQ(run.status, 0) << run.error;
+}
+
 TEST(RouteRun, RefusesABadRouteBeforeRunning) {
   const RouteResult run = RunRoute("wait 10\nhold NOSUCHKEY\n", "--area 10100");
   EXPECT_EQ(run.status, 2);
