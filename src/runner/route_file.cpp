@@ -22,10 +22,13 @@ bool Read(const std::string& path, int depth, std::vector<RouteCommand>& out, st
   if (!ParseRoute({reinterpret_cast<const char*>(bytes->data()), bytes->size()}, path, commands, error))
     return false;
   for (RouteCommand& cmd : commands) {
-    if (cmd.verb != RouteVerb::Play) {
+    if (cmd.verb != RouteVerb::Play && cmd.verb != RouteVerb::If) {
       out.push_back(std::move(cmd));
       continue;
     }
+    // An if guards the played lines that follow it: it learns how many once they are read.
+    const size_t guard = out.size();
+    if (cmd.verb == RouteVerb::If) out.push_back(cmd);
     const std::string where = cmd.file + ":" + std::to_string(cmd.line) + ": ";
     if (depth + 1 >= kMaxRouteNesting) {
       error = where + "routes played more than " + std::to_string(kMaxRouteNesting) + " deep (a loop?)";
@@ -36,6 +39,7 @@ bool Read(const std::string& path, int depth, std::vector<RouteCommand>& out, st
       error = where + inner;
       return false;
     }
+    if (cmd.verb == RouteVerb::If) out[guard].number = static_cast<int64_t>(out.size() - guard - 1);
   }
   return true;
 }

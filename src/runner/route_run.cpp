@@ -63,6 +63,13 @@ bool RouteRun::OnPass(uint32_t now) {
         break;
       case RouteVerb::Play:  // read in its place when the route was read
         break;
+      case RouteVerb::If: {
+        const std::string state = StateText();
+        StateValues values;
+        if (!FlattenState(state, values)) Fail(cmd, "could not read the state", state);
+        if (!Holds(cmd.condition, values)) next_ += static_cast<size_t>(cmd.number);  // its lines skipped
+        break;
+      }
     }
     ++next_;
     started_ = false;

@@ -123,9 +123,9 @@ bool Lookup(const StateValues& state, const std::string& path, int64_t& value) {
 }
 
 // Words [from, end) as comparisons joined by "and".
-bool ParseCondition(const std::vector<std::string_view>& words, size_t from, size_t end, Condition& out,
-                    std::string& why) {
-  out.all.clear();
+bool ParseClause(const std::vector<std::string_view>& words, size_t from, size_t end, std::vector<Comparison>& out,
+                 std::string& why) {
+  out.clear();
   for (size_t i = from; i < end;) {
     if (end - i < 3) return why = "a condition is PATH OP NUMBER", false;
     Comparison c;
@@ -136,14 +136,34 @@ bool ParseCondition(const std::vector<std::string_view>& words, size_t from, siz
     if (!known) return why = "unknown comparison '" + std::string(words[i + 1]) + "' (== != < <= > >=)", false;
     if (!ParseScriptNumber(words[i + 2], c.value))
       return why = "expected a number after '" + std::string(words[i + 1]) + "', not '" + std::string(words[i + 2]) + "'", false;
-    out.all.push_back(std::move(c));
+    out.push_back(std::move(c));
     i += 3;
     if (i < end) {
       if (words[i] != "and") return why = "expected 'and' between comparisons, not '" + std::string(words[i]) + "'", false;
       if (++i == end) return why = "nothing after 'and'", false;
     }
   }
-  if (out.all.empty()) return why = "a condition is PATH OP NUMBER", false;
+  if (out.empty()) return why = "a condition is PATH OP NUMBER", false;
+  return true;
+}
+
+// Words [from, end) as clauses joined by "or", each of comparisons joined by "and".
+bool ParseCondition(const std::vector<std::string_view>& words, size_t from, size_t end, Condition& out,
+                    std::string& why) {
+  out.all.clear();
+  out.orElse.clear();
+  size_t start = from;
+  for (size_t i = from; i <= end; ++i) {
+    if (i < end && words[i] != "or") continue;
+    if (i == start) return why = i == from ? "a condition is PATH OP NUMBER" : "nothing after 'or'", false;
+    std::vector<Comparison> clause;
+    if (!ParseClause(words, start, i, clause, why)) return false;
+    if (start == from)
+      out.all = std::move(clause);
+    else
+      out.orElse.push_back(std::move(clause));
+    start = i + 1;
+  }
   return true;
 }
 
@@ -185,6 +205,12 @@ bool ParseCommand(const std::vector<std::string_view>& words, RouteCommand& cmd,
     if (n != 2 || !ParseScriptNumber(words[1], cmd.number)) return why = "choose takes a menu row's value", false;
     return true;
   }
+  if (verb == "if") {
+    cmd.verb = RouteVerb::If;
+    if (n < 6 || words[n - 2] != "play") return why = "if takes a condition, then play and one route file", false;
+    cmd.path = std::string(words[n - 1]);
+    return ParseCondition(words, 1, n - 2, cmd.condition, why);
+  }
   if (verb == "play") {
     cmd.verb = RouteVerb::Play;
     if (n != 2) return why = "play takes one route file", false;
@@ -198,7 +224,7 @@ bool ParseCommand(const std::vector<std::string_view>& words, RouteCommand& cmd,
     return true;
   }
   return why = "unknown command '" + std::string(verb) +
-               "' (hold, release, tap, wait, until, expect, choose, advance, play)", false;
+               "' (hold, release, tap, wait, until, expect, choose, advance, play, if)", false;
 }
 
 }  // namespace
@@ -208,20 +234,36 @@ bool FlattenState(std::string_view json, StateValues& out) {
   return Flattener(json, out).Whole();
 }
 
-bool Holds(const Condition& condition, const StateValues& state) {
-  for (const Comparison& c : condition.all) {
+namespace {
+
+bool AllHold(const std::vector<Comparison>& clause, const StateValues& state) {
+  for (const Comparison& c : clause) {
     int64_t value = 0;
     if (!Lookup(state, c.path, value) || !Compare(value, c.op, c.value)) return false;
   }
   return true;
 }
 
+}  // namespace
+
+bool Holds(const Condition& condition, const StateValues& state) {
+  if (AllHold(condition.all, state)) return true;
+  for (const auto& clause : condition.orElse)
+    if (AllHold(clause, state)) return true;
+  return false;
+}
+
 std::string DescribeValues(const Condition& condition, const StateValues& state) {
   std::string out;
-  for (const Comparison& c : condition.all) {
-    int64_t value = 0;
-    out += (out.empty() ? "" : " ") + c.path + "=" + (Lookup(state, c.path, value) ? std::to_string(value) : "(none)");
-  }
+  auto describe = [&](const std::vector<Comparison>& clause) {
+    for (const Comparison& c : clause) {
+      int64_t value = 0;
+      const std::string part = c.path + "=" + (Lookup(state, c.path, value) ? std::to_string(value) : "(none)");
+      if (out.find(part) == std::string::npos) out += (out.empty() ? "" : " ") + part;
+    }
+  };
+  describe(condition.all);
+  for (const auto& clause : condition.orElse) describe(clause);
   return out;
 }
 

@@ -7,8 +7,9 @@
 //   choose VALUE                       the next menu takes the row with that value
 //   advance on|off                     typed-out message pages advance by themselves, or not
 //   play FILE                          another route's lines, here (FILE beside this one)
+//   if COND play FILE                  those lines only when COND holds as the if is reached
 //   # comment
-// COND: PATH OP NUMBER [and PATH OP NUMBER ...], PATH a dotted path into the --state object
+// COND: PATH OP NUMBER [and PATH OP NUMBER ...] [or ...] ("and" binds closer), PATH a dotted path into the --state object
 // (area, heroine.x, timer.stepsLeft, flags.10, spirits.0.kind), OP one of == != < <= > >=.
 #pragma once
 #include <cstdint>
@@ -42,9 +43,10 @@ struct Comparison {
   int64_t value = 0;
 };
 
-// Every comparison must hold.
+// Every comparison of `all` must hold, or every one of any clause after an "or".
 struct Condition {
   std::vector<Comparison> all;
+  std::vector<std::vector<Comparison>> orElse;
 };
 
 // How a value not in the state is read: an event flag not written is 0 (the state leaves out
@@ -64,6 +66,7 @@ enum class RouteVerb : uint8_t {
   Choose,   // the next menu's row by value
   Advance,  // message pages advance by themselves (number 1) or not (0)
   Play,     // another route file's lines in its place (read by ReadRouteFile)
+  If,       // the next `number` lines (a played file's) run only when the condition holds
 };
 
 struct RouteCommand {
@@ -72,9 +75,10 @@ struct RouteCommand {
   size_t line = 0;        // in the file, from 1
   std::string text;       // the line as written, for a failure
   uint32_t key = 0;       // Hold, Release, Tap: the key code
-  int64_t number = 0;     // Wait and Until: milliseconds; Choose: the value; Advance: 1 or 0
-  Condition condition;    // Until, Expect
-  std::string path;       // Play: the file named, as written
+  int64_t number = 0;     // Wait and Until: milliseconds; Choose: the value; Advance: 1 or 0;
+                          // If: how many of the lines after it it guards
+  Condition condition;    // Until, Expect, If
+  std::string path;       // Play and If: the file named, as written
 };
 
 constexpr int64_t kDefaultUntilMs = 60000;

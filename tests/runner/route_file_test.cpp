@@ -42,6 +42,23 @@ TEST_F(RouteFiles, PlayedRoutesAreReadInTheirPlacesWithTheirOwnFileAndLine) {
   EXPECT_EQ(out[2].line, 3u);
 }
 
+TEST_F(RouteFiles, AnIfGuardsTheLinesOfTheFileItPlays) {
+  Write("round.route", "tap C\nwait 10\nplay inner.route\n");
+  Write("inner.route", "tap X\n");
+  const std::string fight =
+      Write("fight.route", "if boss.hp > 0 or area == 1 play round.route\nif boss.hp > 0 play inner.route\nwait 5\n");
+  std::vector<RouteCommand> out;
+  std::string error;
+  ASSERT_TRUE(ReadRouteFile(fight, out, error)) << error;
+  ASSERT_EQ(out.size(), 7u);
+  EXPECT_EQ(out[0].verb, RouteVerb::If);
+  EXPECT_EQ(out[0].number, 3);  // the round's two lines and the one it plays itself
+  EXPECT_EQ(out[0].condition.orElse.size(), 1u);
+  EXPECT_EQ(out[4].verb, RouteVerb::If);
+  EXPECT_EQ(out[4].number, 1);
+  EXPECT_EQ(out[6].verb, RouteVerb::Wait);
+}
+
 TEST_F(RouteFiles, LoopsMissingFilesAndBadLinesNameTheLineThatPlayedThem) {
   struct Case {
     const char* name;

@@ -159,3 +159,25 @@ TEST(RouteRun, RefusesABadRouteBeforeRunning) {
 }
 
 }  // namespace
+
+namespace {
+
+// An if runs the lines of the route it plays only when its condition holds as it is reached:
+// the part that would fail is passed over, the part whose condition holds is played.
+TEST(RouteRun, AnIfPlaysItsRouteOnlyWhenItsConditionHolds) {
+  const auto dir = MakeTempFolder("tesari_route_if");
+  std::ofstream(dir / "never.route") << "expect area == 1\n";
+  std::ofstream(dir / "run.route") << "hold RIGHT\nuntil heroine.x >= 2500 within 5000\nrelease RIGHT\n";
+  std::ofstream(dir / "r.route") << "until area == 10100 and heroine.x > 0 within 20000\n"
+                                    "if area == 1 or heroine.x < 0 play never.route\n"
+                                    "if area == 1 or area == 10100 play run.route\n"
+                                    "expect heroine.x >= 2500\n";
+  const std::string command = std::string("\"") + TESARI_HEADLESS + "\" --user-dir \"" + dir.string() +
+                              "\" --route \"" + (dir / "r.route").string() + "\" --area 10100 2> \"" +
+                              (dir / "err.txt").string() + "\"";
+  const int raw = std::system(command.c_str());
+  EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << ReadText(dir / "err.txt");
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace

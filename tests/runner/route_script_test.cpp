@@ -69,7 +69,11 @@ TEST(RouteScript, RefusesBadLinesWithFileAndLine) {
       {"until heroine.x > ", "PATH OP NUMBER"},
       {"until heroine.x => 5", "unknown comparison '=>'"},
       {"until heroine.x > far", "expected a number"},
-      {"until area == 1 or area == 2", "expected 'and'"},
+      {"until area == 1 area == 2", "expected 'and'"},
+      {"until area == 1 or", "nothing after 'or'"},
+      {"until or area == 1", "PATH OP NUMBER"},
+      {"if area == 1", "if takes a condition, then play"},
+      {"if play x.route", "if takes a condition, then play"},
       {"until area == 1 and", "nothing after 'and'"},
       {"until area == 1 within 0", "within takes"},
       {"expect", "PATH OP NUMBER"},
@@ -123,14 +127,19 @@ TEST(RouteScript, ConditionsHoldAgainstTheState) {
       {"heroine.x > 0 and area == 10101", false},
       {"flags.5 == 1", true},           {"flags.6 == 0", true},   // a flag not written is 0
       {"heroine.y == 0", false},        {"heroine.y != 0", false},  // a missing value fails
+      // "and" binds closer than "or".
+      {"area == 1 or heroine.x == 3200", true},
+      {"area == 1 or heroine.x == 1", false},
+      {"area == 10100 and heroine.x == 1 or flags.5 == 1", true},
+      {"area == 1 or heroine.x == 3200 and flags.5 == 0", false},
   };
   for (const Case& c : cases) {
     const auto cmds = Parse(std::string("expect ") + c.cond + "\n");
     ASSERT_EQ(cmds.size(), 1u);
     EXPECT_EQ(Holds(cmds[0].condition, state), c.holds) << c.cond;
   }
-  const auto cmds = Parse("expect heroine.x > 0 and heroine.y == 1\n");
-  EXPECT_EQ(DescribeValues(cmds[0].condition, state), "heroine.x=3200 heroine.y=(none)");
+  const auto cmds = Parse("expect heroine.x > 0 and heroine.y == 1 or area == 1 or heroine.x < 0\n");
+  EXPECT_EQ(DescribeValues(cmds[0].condition, state), "heroine.x=3200 heroine.y=(none) area=10100");
 }
 
 }  // namespace
