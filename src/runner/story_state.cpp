@@ -1,4 +1,5 @@
 // --state: the story keys, read from the running game when the state is written.
+#include "actors/boss_part.h"
 #include "actors/character.h"
 #include "actors/companion.h"
 #include "actors/player.h"
@@ -73,6 +74,18 @@ void WriteStory(JsonWriter& json) {
     json.Int("action", boss->state);
     // Whether it is off the floor: when a stomp can land.
     json.Int("airborne", boss->airborne);
+    // Where it can be hit: the first part that fights for it (the tank's cannon), else the boss
+    // itself; how far right of her centre that is, and how far below her feet its top is.
+    if (const Player* p = gg.g_Player) {
+      const Entity* weak = boss;
+      for (const BossPart* part : boss->parts)
+        if (part && part->active && part->side != 0) {
+          weak = part;
+          break;
+        }
+      json.Int("weak", (weak->x + weak->width / 2) - (p->x + p->width / 2));
+      json.Int("weakBelow", weak->y - (p->y + p->height));
+    }
     json.EndObject();
   } else {
     json.Null();

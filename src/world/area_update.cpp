@@ -113,8 +113,13 @@ void Area::StepGust() {
 }
 
 void Area::WakeAndSleepPass() {
+  // A boss's parts sleep and wake on their own: a part that can be hit (the tank's cannon) only
+  // joins the combatants here.
   for (Character* c : gg.g_CharacterPool)
-    if (c && c->active) c->UpdateSleepCombatant();
+    if (c && c->active) {
+      c->UpdateSleepCombatant();
+      if (c->hasParts) c->WakeParts();
+    }
   for (Item* it : gg.g_ItemPool)
     if (it && it->active) it->UpdateSleepFlag();
   for (Gimmick* g : gg.g_GimmickPool)

@@ -152,6 +152,30 @@ TEST(RouteRun, TheNearestShotIsSeenOnEitherSide) {
   EXPECT_EQ(run.status, 0) << run.error;
 }
 
+// Where the boss can be hit: the goblin tank only through its cannon, which rides 760 right of
+// the tank's centre and stands above its box; a boss without such a part is hit where it is.
+TEST(RouteRun, TheBossTellsWhereItCanBeHit) {
+  struct Case {
+    const char* what;
+    const char* route;
+    const char* from;
+  };
+  const Case cases[] = {
+      // Its parts take their places on its first steps.
+      {"the tank's cannon", "until area == 40601 and boss.hp > 0 within 120000\nwait 200\n"
+       "expect boss.dx == 6880 and boss.below == -1320 and boss.weak == 7640 and boss.weakBelow < -1700\n",
+       "--area 40601 --difficulty 3 --spirits wind,water,fire,earth"},
+      {"the ghost fish itself", "until area == 20401 and heroine.x > 0 and boss.hp > 0 within 60000\n"
+       "expect boss.dx == 4120 and boss.weak == 4120 and boss.below == 80 and boss.weakBelow == 80\n",
+       "--area 20401 --difficulty 3 --spirits wind"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const RouteResult run = RunRoute(std::string("advance on\n") + c.route, c.from);
+    EXPECT_EQ(run.status, 0) << run.error;
+  }
+}
+
 TEST(RouteRun, RefusesABadRouteBeforeRunning) {
   const RouteResult run = RunRoute("wait 10\nhold NOSUCHKEY\n", "--area 10100");
   EXPECT_EQ(run.status, 2);

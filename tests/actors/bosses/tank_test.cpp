@@ -43,6 +43,28 @@ TEST_F(BossTest, TankSpecialLowersItsMarkByTwentyEachTime) {
   EXPECT_EQ(tank->hpMark, 40);
 }
 
+// Only the cannon can be hit: it must join the fighters when the area wakes what is near, or
+// neither a stomp nor a spell finds it; the hatch and the wheels stay out of the fight.
+TEST_F(BossTest, TankCannonJoinsTheFightersAndTakesHitsOffTheTank) {
+  Character* tank = SpawnCharacter(0, 6840, 0, 9600, 3200, 0, nullptr, 0);
+  ASSERT_NE(tank, nullptr);
+  BossPart* cannon = tank->parts[17];
+  ASSERT_NE(cannon, nullptr);
+  area->frameCounter = 0;  // the wake pass runs on this step
+  area->Update();
+  ASSERT_NE(gg.g_Combatants, nullptr);
+  EXPECT_TRUE(gg.g_Combatants->Contains(cannon));
+  for (int slot : {1, 7, 8, 9})
+    EXPECT_FALSE(gg.g_Combatants->Contains(tank->parts[slot])) << "part slot " << slot;
+  ASSERT_TRUE(cannon->CanBeHit(0));
+  const int32_t hp = *tank->hp;
+  cannon->TakeDamage(2, 0);
+  EXPECT_EQ(*tank->hp, hp - 2);
+  EXPECT_FALSE(cannon->CanBeHit(0)) << "its hurt time guards the tank";
+  tank->ReleaseParts();
+  EXPECT_FALSE(gg.g_Combatants->Contains(cannon));
+}
+
 TEST_F(BossTest, TankGunsFireOnEitherSideByDistance) {
   Character* tank = SpawnCharacter(0, 6840, 0, 9600, 3200, 0, nullptr, 0);
   ASSERT_NE(tank, nullptr);
