@@ -19,6 +19,13 @@ void RouteRun::Fail(const RouteCommand& cmd, const std::string& why, const std::
   std::abort();  // fail_ does not return
 }
 
+StateValues RouteRun::ReadState(const RouteCommand& cmd, std::string& state) {
+  state = StateText();
+  StateValues values;
+  if (!FlattenState(state, values)) Fail(cmd, "could not read the state", state);
+  return values;
+}
+
 bool RouteRun::OnPass(uint32_t now) {
   while (next_ < commands_.size()) {
     const RouteCommand& cmd = commands_[next_];
@@ -42,9 +49,8 @@ bool RouteRun::OnPass(uint32_t now) {
         break;
       case RouteVerb::Until:
       case RouteVerb::Expect: {
-        const std::string state = StateText();
-        StateValues values;
-        if (!FlattenState(state, values)) Fail(cmd, "could not read the state", state);
+        std::string state;
+        const StateValues values = ReadState(cmd, state);
         if (!Holds(cmd.condition, values)) {
           if (cmd.verb == RouteVerb::Expect)
             Fail(cmd, "does not hold (" + DescribeValues(cmd.condition, values) + ")", state);
@@ -64,10 +70,8 @@ bool RouteRun::OnPass(uint32_t now) {
       case RouteVerb::Play:  // read in its place when the route was read
         break;
       case RouteVerb::If: {
-        const std::string state = StateText();
-        StateValues values;
-        if (!FlattenState(state, values)) Fail(cmd, "could not read the state", state);
-        if (!Holds(cmd.condition, values)) next_ += static_cast<size_t>(cmd.number);  // its lines skipped
+        std::string state;
+        if (!Holds(cmd.condition, ReadState(cmd, state))) next_ += static_cast<size_t>(cmd.number);  // its lines skipped
         break;
       }
     }

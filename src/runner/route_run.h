@@ -28,6 +28,8 @@ class RouteRun {
  private:
   void Key(uint32_t code, bool down);
   [[noreturn]] void Fail(const RouteCommand& cmd, const std::string& why, const std::string& state);
+  // The game's state now, as text (for a failure) and as the values conditions read.
+  StateValues ReadState(const RouteCommand& cmd, std::string& state);
 
   std::vector<RouteCommand> commands_;
   RunContext& context_;

@@ -2,13 +2,11 @@
 // to its end ends the run with status 0 and its state; one whose condition fails ends it with
 // status 1 and the line and the state on standard error.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <string>
 
-#include "headless_output.h"
+#include "headless_run.h"
 #include "temp_folder.h"
 
 namespace {
@@ -20,18 +18,10 @@ struct RouteResult {
 
 RouteResult RunRoute(const std::string& route, const std::string& args) {
   const auto dir = MakeTempFolder("tesari_route_run");
-  const auto r = dir / "r.route", s = dir / "s.json", e = dir / "err.txt";
-  std::ofstream(r) << route;
-  const std::string command = std::string("\"") + TESARI_HEADLESS + "\" --user-dir \"" + dir.string() +
-                              "\" --route \"" + r.string() + "\" --state \"" + s.string() + "\" " + args +
-                              " 2> \"" + e.string() + "\"";
-  RouteResult run;
-  const int raw = std::system(command.c_str());
-  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  run.error = ReadText(e);
-  run.state = ReadText(s);
+  std::ofstream(dir / "r.route") << route;
+  const HeadlessRun played = RunHeadlessIn(dir, dir, "run", "--route \"" + (dir / "r.route").string() + "\" " + args);
   std::filesystem::remove_all(dir);
-  return run;
+  return {played.status, played.error, played.state};
 }
 
 // The first area's start, then running right to a point: the route waits on the world, not on
@@ -182,10 +172,6 @@ TEST(RouteRun, RefusesABadRouteBeforeRunning) {
   EXPECT_NE(run.error.find("r.route:2: unknown key name 'NOSUCHKEY'"), std::string::npos) << run.error;
 }
 
-}  // namespace
-
-namespace {
-
 // An if runs the lines of the route it plays only when its condition holds as it is reached:
 // the part that would fail is passed over, the part whose condition holds is played.
 TEST(RouteRun, AnIfPlaysItsRouteOnlyWhenItsConditionHolds) {
@@ -196,11 +182,8 @@ TEST(RouteRun, AnIfPlaysItsRouteOnlyWhenItsConditionHolds) {
                                     "if area == 1 or heroine.x < 0 play never.route\n"
                                     "if area == 1 or area == 10100 play run.route\n"
                                     "expect heroine.x >= 2500\n";
-  const std::string command = std::string("\"") + TESARI_HEADLESS + "\" --user-dir \"" + dir.string() +
-                              "\" --route \"" + (dir / "r.route").string() + "\" --area 10100 2> \"" +
-                              (dir / "err.txt").string() + "\"";
-  const int raw = std::system(command.c_str());
-  EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << ReadText(dir / "err.txt");
+  const HeadlessRun run = RunHeadlessIn(dir, dir, "run", "--route \"" + (dir / "r.route").string() + "\" --area 10100");
+  EXPECT_EQ(run.status, 0) << run.error;
   std::filesystem::remove_all(dir);
 }
 
