@@ -419,3 +419,30 @@ TEST_F(VillageMaps, RoomsInTheRockHaveNoGrassyFloor) {
     EXPECT_EQ(grassy, "") << "cave ground cells showing their top edge (column,row)";
   }
 }
+
+// The planks of the streets (steps, walks, flat roofs) stand on something: under both ends of each
+// run of them, every cell down to the next floor shows a piece in layer 0 (a post, a wall).
+TEST_F(VillageMaps, StreetPlanksStandOnPostsOrWalls) {
+  constexpr int32_t kStreets[] = {900100, 30200, 40303, 50300};
+  for (int32_t id : kStreets) {
+    SCOPED_TRACE(id);
+    const MapResource* m = Map(id);
+    ASSERT_NE(m, nullptr);
+    std::string floating;
+    const auto holdsUp = [&](uint32_t c, uint32_t r) {
+      for (uint32_t y = r + 1; y < m->rows; ++y) {
+        if (CellBlock(*m, c, y) == 1 || CellBlock(*m, c, y) == 2) return true;
+        if (m->Cell(c, y, 0).kind == 0) return false;
+      }
+      return false;
+    };
+    for (uint32_t r = 0; r < m->rows; ++r)
+      for (uint32_t c = 0; c < m->cols; ++c) {
+        if (CellBlock(*m, c, r) != 2) continue;
+        const bool leftEnd = c == 0 || CellBlock(*m, c - 1, r) != 2;
+        const bool rightEnd = c + 1 == m->cols || CellBlock(*m, c + 1, r) != 2;
+        if ((leftEnd || rightEnd) && !holdsUp(c, r)) floating += " " + std::to_string(c) + "," + std::to_string(r);
+      }
+    EXPECT_EQ(floating, "") << "plank ends over nothing (column,row)";
+  }
+}

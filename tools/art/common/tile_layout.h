@@ -80,6 +80,13 @@ inline constexpr int kRoofStride = 4;   // a red roof at 24-27, a slate roof at 
 // village) at 40-46.
 inline constexpr int kBoardsFirst = 32;
 inline constexpr int kBoardsStride = 8;
+// The posts of the street's raised walks, each a left and a right one (the cell after): the
+// post's head in the plank's own cell (the plank in layer 1 over it) with a knee brace, the post,
+// and its foot on a stone, the cell over the ground or over a lower plank.
+inline constexpr int kPostTopLeft = 48;
+inline constexpr int kPostLeft = 50;
+inline constexpr int kPostFootLeft = 52;
+inline constexpr int kPostEnd = 54;
 }  // namespace front
 
 // The gnome village's fronts: S3 of the cave kinds (513, keyed 64 x 64), cells 16 and on, kind
