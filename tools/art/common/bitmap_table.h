@@ -76,7 +76,7 @@ inline constexpr BitmapSpec kBitmapSpecs[] = {
     {502, 8, false, 64, 128, 10, 0, 0, false, {{{0, 9}}}},
     {505, 8, false, 64, 64, 1, 0, 0, false, {{{0, 0}}}},  // cell 0 tiles the cave backdrop
     {507, 8, false, 64, 96, 1, 0, 0, false, {}},
-    {508, 8, false, 32, 32, 54, 0, 0, false, {{{0, 2}, {16, 38}, {40, 46}, {48, 53}}}},
+    {508, 8, false, 32, 32, 57, 0, 0, false, {{{0, 2}, {16, 38}, {40, 46}, {48, 56}}}},
     {509, 8, false, 32, 32, 16, 0, 0, false, {{{0, 15}}}},
     {510, 8, false, 32, 32, 1, 0, 0, false, {}},
     {512, 8, false, 64, 96, 1, 0, 0, false, {}},

@@ -86,7 +86,12 @@ inline constexpr int kBoardsStride = 8;
 inline constexpr int kPostTopLeft = 48;
 inline constexpr int kPostLeft = 50;
 inline constexpr int kPostFootLeft = 52;
-inline constexpr int kPostEnd = 54;
+// The hot spring of the hot-spring village: piled stones for the pool's sides and bottom (made
+// solid by an invisible wall in layer 1), a few stones on the ground at its rim, its sign.
+inline constexpr int kSpringRocks = 54;
+inline constexpr int kRimStones = 55;
+inline constexpr int kSpringSign = 56;
+inline constexpr int kFrontsEnd = 57;
 }  // namespace front
 
 // The gnome village's fronts: S3 of the cave kinds (513, keyed 64 x 64), cells 16 and on, kind
