@@ -77,7 +77,7 @@ inline constexpr BitmapSpec kBitmapSpecs[] = {
     {505, 8, false, 64, 64, 1, 0, 0, false, {{{0, 0}}}},  // cell 0 tiles the cave backdrop
     {507, 8, false, 64, 96, 1, 0, 0, false, {}},
     {508, 8, false, 32, 32, 57, 0, 0, false, {{{0, 2}, {16, 38}, {40, 46}, {48, 56}}}},
-    {509, 8, false, 32, 32, 16, 0, 0, false, {{{0, 15}}}},
+    {509, 8, false, 32, 32, 22, 0, 0, false, {{{0, 21}}}},
     {510, 8, false, 32, 32, 1, 0, 0, false, {}},
     {512, 8, false, 64, 96, 1, 0, 0, false, {}},
     {513, 8, false, 64, 64, 33, 0, 0, false, {{{16, 32}}}},

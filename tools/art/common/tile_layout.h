@@ -49,6 +49,13 @@ inline constexpr int kCornice = 12;         // plaster under the ceiling beam
 inline constexpr int kBrick = 13;           // a kitchen's or a chimney's wall
 inline constexpr int kStone = 14;           // a cellar's or a workroom's wall
 inline constexpr int kDarkWall = 15;        // dark wood-stained plaster
+// The posts of a step (its plank a platform in layer 1 over the heads), each a left and a right
+// one (the cell after): heads with knee braces on the plaster, feet on the plaster (on a table
+// or a lower step) and feet on the panelling (on the floor).
+inline constexpr int kStepHeadLeft = 16;
+inline constexpr int kStepFootLeft = 18;
+inline constexpr int kPanelledFootLeft = 20;
+inline constexpr int kRoomPiecesEnd = 22;
 // Furniture, S1 cells.
 inline constexpr int kBed = 0;        // 2 x 2
 inline constexpr int kTable = 1;      // 2 x 2, kind 165

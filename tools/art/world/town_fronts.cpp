@@ -108,30 +108,8 @@ void Plinth(Canvas& c, Facing f = Facing::kPlaster) {
   Bricks(c, 0, 20, 32, 12, 16, 6, kSlate, kGrey[24], 74);
 }
 
-// A post of the street's raised walks, at the left or right end of a plank. `top` the row it
-// starts at (below the plank when the plank shares its cell), with a knee brace up to the plank's
-// underside; `foot` a flat stone it stands on at the cell's bottom.
-void WalkPost(Canvas& c, bool right, int top, bool brace, bool foot) {
-  const int x = right ? 23 : 3;
-  c.Rect(x - 1, top, 8, 32 - top, kOutlineBrown);
-  c.Rect(x, top, 6, 32 - top, kDarkWood[1]);
-  c.Rect(x, top, 1, 32 - top, kDarkWood[0]);  // lit from the left
-  c.Rect(x + 4, top, 2, 32 - top, kDarkWood[3]);
-  for (int y = top + 5; y < 32; y += 9) c.Rect(x + 1, y, 3, 1, kDarkWood[2]);  // grain
-  if (brace) {
-    // From the post's side up to the plank, toward the middle of the walk.
-    const int from = right ? x - 1 : x + 6, to = right ? x - 13 : x + 18;
-    for (int d = 0; d < 4; ++d) c.Line(from, top + 16 + d, to, top + d, d == 0 ? kDarkWood[0] : d == 3 ? kOutlineBrown : kDarkWood[2]);
-  }
-  if (foot) {
-    c.Rect(x - 3, 27, 12, 5, kOutline);
-    c.RectShaded(x - 2, 28, 10, 4, kSlate, 0, 3);
-  }
-}
-
 void AddWalkPosts(SheetBuilder& b) {
-  // The plank (its picture 10 rows high) lies in the front layer over the top cells.
-  constexpr int kBelowPlank = 9;
+  // The plank lies in the front layer over the heads' cells.
   for (int right = 0; right < 2; ++right) {
     WalkPost(b.Cell(front::kPostTopLeft + right), right, kBelowPlank, true, false);
     WalkPost(b.Cell(front::kPostLeft + right), right, 0, false, false);
