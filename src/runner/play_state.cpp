@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <iterator>
 #include <string>
+#include <utility>
 
 #include "actors/character.h"
 #include "actors/player.h"
@@ -46,6 +47,9 @@ struct PlayState {
   // The nearest enemy on either side, centre to centre (dx right of her, dy below her) with its
   // kind and hit points: what a route stamps on or waits out.
   int32_t near[4] = {kNoneAhead, kNoneAhead, 0, 0};
+  // The same for the nearest enemy that is not the boss: the minions a boss lets out, which the
+  // boss itself, nearer, would hide in near.
+  int32_t minion[4] = {kNoneAhead, kNoneAhead, 0, 0};
   // The nearest shot of the enemies' side on either side of her: the gap between the boxes (the
   // larger of the sideways and the up-and-down gap, 0 when they touch), and where it is, centre to
   // centre (right of her and below her positive). A level shot at her back is what she jumps.
@@ -68,12 +72,10 @@ PlayState Capture() {
         const int32_t dx = (c->x + c->width / 2 - mid) * dir;
         if (dx > 0 && dx < s.enemyAhead) s.enemyAhead = dx;
         const int32_t nx = c->x + c->width / 2 - mid, ny = c->y + c->height / 2 - (p->y + p->height / 2);
-        if (std::abs(nx) < std::abs(s.near[0])) {
-          s.near[0] = nx;
-          s.near[1] = ny;
-          s.near[2] = c->kind;
-          s.near[3] = c->hp ? *c->hp : 0;
-        }
+        const int32_t seen[4] = {nx, ny, c->kind, c->hp ? *c->hp : 0};
+        if (std::abs(nx) < std::abs(s.near[0])) std::copy(std::begin(seen), std::end(seen), s.near);
+        if (c != gg.g_Boss && std::abs(nx) < std::abs(s.minion[0]))
+          std::copy(std::begin(seen), std::end(seen), s.minion);
       }
     // Flames and other hostile shots in front of her, nearest edge first: what a route waits out
     // before a flame jet.
@@ -218,13 +220,15 @@ void RegisterPlayState() {
     json.Int("shotDx", live.shotDx);
     json.Int("shotDy", live.shotDy);
     json.EndObject();
-    json.Key("near");
-    json.BeginObject();
-    json.Int("dx", live.near[0]);
-    json.Int("dy", live.near[1]);
-    json.Int("kind", live.near[2]);
-    json.Int("hp", live.near[3]);
-    json.EndObject();
+    for (const auto& [key, enemy] : {std::pair{"near", live.near}, std::pair{"minion", live.minion}}) {
+      json.Key(key);
+      json.BeginObject();
+      json.Int("dx", enemy[0]);
+      json.Int("dy", enemy[1]);
+      json.Int("kind", enemy[2]);
+      json.Int("hp", enemy[3]);
+      json.EndObject();
+    }
   });
 }
 

@@ -74,6 +74,8 @@ void WriteStory(JsonWriter& json) {
     json.Int("action", boss->state);
     // Whether it is off the floor: when a stomp can land.
     json.Int("airborne", boss->airborne);
+    // Its speed across (negative: leftward): which way a driving boss is going.
+    json.Int("vx", boss->vx);
     // Where it can be hit: the first part that fights for it (the tank's cannon), else the boss
     // itself; how far right of her centre that is, and how far below her feet its top is.
     if (const Player* p = gg.g_Player) {

@@ -166,6 +166,31 @@ TEST(RouteRun, TheBossTellsWhereItCanBeHit) {
   }
 }
 
+// Which way the boss goes: the tank waits through its meeting, then drives off to the left.
+TEST(RouteRun, TheBossTellsWhichWayItGoes) {
+  const RouteResult run = RunRoute(
+      "advance on\n"
+      "until area == 40601 and boss.hp > 0 within 120000\n"
+      "expect boss.vx == 0\n"
+      "until boss.x < 5800 within 120000\n"
+      "expect boss.vx < 0\n",
+      "--area 40601 --difficulty 3 --spirits wind,water,fire,earth");
+  EXPECT_EQ(run.status, 0) << run.error;
+}
+
+// The goblins the tank lets out of its hatch are seen apart from the tank, which near shows as
+// long as it is the nearest.
+TEST(RouteRun, TheBossesMinionsAreSeenApart) {
+  const RouteResult run = RunRoute(
+      "advance on\n"
+      "until area == 40601 and boss.hp > 0 within 120000\n"
+      "expect near.kind == 6840 and minion.kind == 0 and minion.dx == 1000000\n"
+      "until minion.kind == 6220 within 120000\n"
+      "expect minion.hp == 3 and minion.dy < 0\n",
+      "--area 40601 --difficulty 3 --spirits wind,water,fire,earth");
+  EXPECT_EQ(run.status, 0) << run.error;
+}
+
 TEST(RouteRun, RefusesABadRouteBeforeRunning) {
   const RouteResult run = RunRoute("wait 10\nhold NOSUCHKEY\n", "--area 10100");
   EXPECT_EQ(run.status, 2);
