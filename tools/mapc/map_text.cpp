@@ -11,6 +11,7 @@
 #include "placement_points.h"
 #include "shell/catalogue_table.h"
 #include "shell/sheet_resources.h"
+#include "tile_layout.h"
 
 namespace mapc {
 
@@ -40,8 +41,8 @@ std::map<char, LegendEntry> DefaultLegend() {
   return {
       {'.', {0, fmt::kNoParam}},   {'#', {100, fmt::kNoParam}}, {'g', {200, fmt::kNoParam}},
       {'~', {101, fmt::kNoParam}}, {'%', {103, fmt::kNoParam}}, {'-', {102, fmt::kNoParam}},
-      {'=', {145, fmt::kNoParam}}, {'X', {120, fmt::kNoParam}}, {'b', {110, 40}},
-      {'B', {111, 41}},
+      {'=', {145, fmt::kNoParam}}, {'X', {120, fmt::kNoParam}}, {'b', {110, art::tiles::kBreakable}},
+      {'B', {111, art::tiles::kBreakableHard}},
   };
 }
 

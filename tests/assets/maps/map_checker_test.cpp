@@ -12,6 +12,7 @@
 #include "platform/formats/map_format.h"
 #include "platform/sys/resources.h"
 #include "shell/catalogue_table.h"
+#include "tile_layout.h"
 
 namespace {
 
@@ -474,6 +475,22 @@ TEST_F(DefaultMaps, TheTemplesDeadEndIsLeftUpThroughBrownBlocks) {
   EXPECT_GT(brown, 0);
   EXPECT_GT(overFloor, 0);
   EXPECT_GE(lowest - highest, 6) << "a shaft, not a single block";
+}
+
+// A breakable block takes its frame from its param on the ground sheet, whose cells around the
+// block pictures are flowing water: every block must name the rock it is drawn as.
+TEST_F(DefaultMaps, BreakableBlocksAreDrawnAsRock) {
+  for (const AreaRow& a : catalogue::kAreas) {
+    const MapResource* m = Map(a.areaId);
+    ASSERT_NE(m, nullptr) << a.areaId;
+    for (uint32_t l = 0; l < 2; ++l)
+      for (uint32_t c = 0; c < m->cols; ++c)
+        for (uint32_t r = 0; r < m->rows; ++r) {
+          const fmt::MapCell& cell = m->Cell(c, r, l);
+          if (cell.kind == 110) EXPECT_EQ(cell.param, art::tiles::kBreakable) << a.areaId << " " << c << "," << r;
+          if (cell.kind == 111) EXPECT_EQ(cell.param, art::tiles::kBreakableHard) << a.areaId << " " << c << "," << r;
+        }
+  }
 }
 
 // The breakable blocks are passable for the run only where the earth spirit is hers.
@@ -1103,11 +1120,15 @@ TEST_F(DefaultMaps, RoomsHideTheOutdoorPicture) {
                                (below.kind == kRoomPiece && below.param == kBeam) ||
                                map.Cell(c + dc, r + f.rows, 1).kind == kPlatform;
             EXPECT_TRUE(floor) << "furniture at " << c << "," << r << " stands on kind " << below.kind;
-            // The row beside the piece's foot is the panelling it carries behind it.
+            // The row beside the piece's foot is the panelling it carries behind it (a step's post
+            // may stand on it).
             for (uint32_t side : {c - 1, c + f.cols})
               if (side < map.cols) {
                 const fmt::MapCell beside = map.Cell(side, r + f.rows - 1, 0);
-                if (beside.kind == kRoomPiece && beside.param != kWainscot && beside.param != kDoorBottom)
+                const bool panelled = beside.param == kWainscot || beside.param == kDoorBottom ||
+                                      beside.param == art::tiles::room::kPanelledFootLeft ||
+                                      beside.param == art::tiles::room::kPanelledFootLeft + 1;
+                if (beside.kind == kRoomPiece && !panelled)
                   ADD_FAILURE() << "furniture at " << c << "," << r << " beside room piece " << beside.param;
               }
           }

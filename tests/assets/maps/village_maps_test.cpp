@@ -419,3 +419,52 @@ TEST_F(VillageMaps, RoomsInTheRockHaveNoGrassyFloor) {
     EXPECT_EQ(grassy, "") << "cave ground cells showing their top edge (column,row)";
   }
 }
+
+// The planks of the streets (steps, walks, flat roofs) stand on something: each end of a run of
+// them rests on the ground or wall it meets, or every cell under it down to the next floor shows a
+// piece in layer 0 (a post, a wall).
+TEST_F(VillageMaps, StreetPlanksStandOnPostsOrWalls) {
+  constexpr int32_t kStreets[] = {900100, 30200, 40303, 50300};
+  for (int32_t id : kStreets) {
+    SCOPED_TRACE(id);
+    const MapResource* m = Map(id);
+    ASSERT_NE(m, nullptr);
+    std::string floating;
+    const auto holdsUp = [&](uint32_t c, uint32_t r) {
+      for (uint32_t y = r + 1; y < m->rows; ++y) {
+        if (CellBlock(*m, c, y) == 1 || CellBlock(*m, c, y) == 2) return true;
+        if (m->Cell(c, y, 0).kind == 0) return false;
+      }
+      return false;
+    };
+    for (uint32_t r = 0; r < m->rows; ++r)
+      for (uint32_t c = 0; c < m->cols; ++c) {
+        if (CellBlock(*m, c, r) != 2) continue;
+        const int before = c == 0 ? 0 : CellBlock(*m, c - 1, r), after = c + 1 == m->cols ? 0 : CellBlock(*m, c + 1, r);
+        const bool open = before == 0 || before == 3 || after == 0 || after == 3;  // an end over the air
+        if (open && !holdsUp(c, r)) floating += " " + std::to_string(c) + "," + std::to_string(r);
+      }
+    EXPECT_EQ(floating, "") << "plank ends over nothing (column,row)";
+  }
+}
+
+// The hot-spring village's street shows its spring: a pool of water (out of her reach, which the
+// map checker holds) with steam rising over it from smoke sources whose boxes lie above the water.
+TEST_F(VillageMaps, TheHotSpringSteamsOnTheStreet) {
+  const MapResource* m = Map(30200);
+  ASSERT_NE(m, nullptr);
+  std::set<uint32_t> wet;
+  for (uint32_t c = 0; c < m->cols; ++c)
+    for (uint32_t r = 0; r < m->rows; ++r)
+      if (CellBlock(*m, c, r) == 3) wet.insert(c);
+  EXPECT_GE(wet.size(), 8u) << "columns of water";
+  constexpr uint32_t kSmokeSource = 605;
+  int steaming = 0;
+  for (const MapPlacement& p : m->placements) {
+    if (p.kind != kSmokeSource) continue;
+    const bool overWater = wet.count(static_cast<uint32_t>(p.boxLeft / 32)) && wet.count(static_cast<uint32_t>((p.boxRight - 1) / 32));
+    EXPECT_TRUE(overWater) << "a steam source beside the pool at " << p.boxLeft;
+    steaming += overWater;
+  }
+  EXPECT_GE(steaming, 2);
+}

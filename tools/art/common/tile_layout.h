@@ -49,6 +49,13 @@ inline constexpr int kCornice = 12;         // plaster under the ceiling beam
 inline constexpr int kBrick = 13;           // a kitchen's or a chimney's wall
 inline constexpr int kStone = 14;           // a cellar's or a workroom's wall
 inline constexpr int kDarkWall = 15;        // dark wood-stained plaster
+// The posts of a step (its plank a platform in layer 1 over the heads), each a left and a right
+// one (the cell after): heads with knee braces on the plaster, feet on the plaster (on a table
+// or a lower step) and feet on the panelling (on the floor).
+inline constexpr int kStepHeadLeft = 16;
+inline constexpr int kStepFootLeft = 18;
+inline constexpr int kPanelledFootLeft = 20;
+inline constexpr int kRoomPiecesEnd = 22;
 // Furniture, S1 cells.
 inline constexpr int kBed = 0;        // 2 x 2
 inline constexpr int kTable = 1;      // 2 x 2, kind 165
@@ -80,6 +87,18 @@ inline constexpr int kRoofStride = 4;   // a red roof at 24-27, a slate roof at 
 // village) at 40-46.
 inline constexpr int kBoardsFirst = 32;
 inline constexpr int kBoardsStride = 8;
+// The posts of the street's raised walks, each a left and a right one (the cell after): the
+// post's head in the plank's own cell (the plank in layer 1 over it) with a knee brace, the post,
+// and its foot on a stone, the cell over the ground or over a lower plank.
+inline constexpr int kPostTopLeft = 48;
+inline constexpr int kPostLeft = 50;
+inline constexpr int kPostFootLeft = 52;
+// The hot spring of the hot-spring village: piled stones for the pool's sides and bottom (made
+// solid by an invisible wall in layer 1), a few stones on the ground at its rim, its sign.
+inline constexpr int kSpringRocks = 54;
+inline constexpr int kRimStones = 55;
+inline constexpr int kSpringSign = 56;
+inline constexpr int kFrontsEnd = 57;
 }  // namespace front
 
 // The gnome village's fronts: S3 of the cave kinds (513, keyed 64 x 64), cells 16 and on, kind

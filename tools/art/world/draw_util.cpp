@@ -82,6 +82,27 @@ void Heart(Canvas& c, int x, int y, int w, uint8_t fill, uint8_t shine) {
   c.Rect(x + r - 1, y + r - 2, 2, 2, shine);
 }
 
+// A post of a raised plank walk or step, at the left or right end of a plank (x 3 or 23). `top` the row it
+// starts at (below the plank when the plank shares its cell), with a knee brace up to the plank's
+// underside; `foot` a flat stone it stands on at the cell's bottom.
+void WalkPost(Canvas& c, bool right, int top, bool brace, bool foot) {
+  const int x = right ? 23 : 3;
+  c.Rect(x - 1, top, 8, 32 - top, pal::kOutlineBrown);
+  c.Rect(x, top, 6, 32 - top, pal::kDarkWood[1]);
+  c.Rect(x, top, 1, 32 - top, pal::kDarkWood[0]);  // lit from the left
+  c.Rect(x + 4, top, 2, 32 - top, pal::kDarkWood[3]);
+  for (int y = top + 5; y < 32; y += 9) c.Rect(x + 1, y, 3, 1, pal::kDarkWood[2]);  // grain
+  if (brace) {
+    // From the post's side up to the plank, toward the middle of the walk.
+    const int from = right ? x - 1 : x + 6, to = right ? x - 13 : x + 18;
+    for (int d = 0; d < 4; ++d) c.Line(from, top + 16 + d, to, top + d, d == 0 ? pal::kDarkWood[0] : d == 3 ? pal::kOutlineBrown : pal::kDarkWood[2]);
+  }
+  if (foot) {
+    c.Rect(x - 3, 27, 12, 5, pal::kOutline);
+    c.RectShaded(x - 2, 28, 10, 4, pal::kSlate, 0, 3);
+  }
+}
+
 Canvas KeepFirstRows(const Canvas& base, const Canvas& added, int keepHeight) {
   Canvas out(base.Width(), added.Height());
   out.Blit(base, 0, 0, false);

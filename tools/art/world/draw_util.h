@@ -29,6 +29,13 @@ void Star(Canvas& c, int cx, int cy, int r, uint8_t fill);
 // A heart with its top-left at (x, y), about w pixels wide.
 void Heart(Canvas& c, int x, int y, int w, uint8_t fill, uint8_t shine);
 
+// A post of a raised plank walk or step at the plank's left or right end, from row `top` of the
+// cell down (with a knee brace up to the plank's underside), on a flat stone when `foot`.
+void WalkPost(Canvas& c, bool right, int top, bool brace, bool foot);
+// The first row under a platform's plank (its picture is 10 rows high): where the head of a post
+// in the plank's own cell starts.
+inline constexpr int kBelowPlank = 9;
+
 // A sheet whose first `keepHeight` pixel rows are those of `base` and the rest those of `added`
 // (a sheet of the same width built with more cells).
 Canvas KeepFirstRows(const Canvas& base, const Canvas& added, int keepHeight);

@@ -179,7 +179,17 @@ Canvas RoomSheet() {
   dark.Replace(kWhiteCloth[1], kWood[3]);
   dark.Replace(kWhiteCloth[2], kDarkWood[1]);
   dark.Replace(kWhiteCloth[0], kWood[2]);
-  return b.Build(16);
+  // The posts of a step in a room (its plank in layer 1 over them), left and right: heads with
+  // braces and feet on the plaster, feet on the panelling over the floor.
+  for (int right = 0; right < 2; ++right) {
+    Wallpaper(b.Cell(room::kStepHeadLeft + right), 0, 0, 32, 32);
+    WalkPost(b.Cell(room::kStepHeadLeft + right), right, kBelowPlank, true, false);
+    Wallpaper(b.Cell(room::kStepFootLeft + right), 0, 0, 32, 32);
+    WalkPost(b.Cell(room::kStepFootLeft + right), right, 0, false, true);
+    Wainscot(b.Cell(room::kPanelledFootLeft + right), 0, 0, 32);
+    WalkPost(b.Cell(room::kPanelledFootLeft + right), right, 0, false, true);
+  }
+  return b.Build(room::kRoomPiecesEnd);
 }
 
 // ---- furniture (S1, 64 x 128 cells; the piece fills the top 64 or 96 pixels) ----

@@ -92,6 +92,39 @@ void FlowCell(Canvas& c, int phase, const Theme& t) {
   }
 }
 
+// A crack from (x0, y0) to (x1, y1): a dark split with a lit lip on its lower side, the light
+// coming from the top left.
+void Crack(Canvas& c, int x0, int y0, int x1, int y1) {
+  c.Line(x0, y0 + 1, x1, y1 + 1, pal::kEarth[1]);
+  c.Line(x0, y0, x1, y1, pal::kOutlineBrown);
+}
+
+// The brown rock the earth spirit breaks: the same in every theme, so that it stands out from
+// the ground around it. A rough boulder face in the earth ramp with a dark rim, split by cracks;
+// the harder one (two hits) is darker and split through by a deep cross of them.
+void BrownRock(Canvas& c, bool hard) {
+  const Ramp r = pal::kEarth;
+  const int lo = hard ? 3 : 1, hi = hard ? 7 : 5;
+  Speckle(c, 1, 1, 30, 30, r, lo, hi, hard ? 61 : 59);
+  // Lit top and left faces, shadowed bottom and right ones.
+  c.Rect(1, 1, 30, 2, r[lo - 1]);
+  c.Rect(1, 1, 2, 30, r[lo - 1]);
+  c.Rect(1, 28, 30, 3, r[7]);
+  c.Rect(28, 1, 3, 30, r[7]);
+  c.RectOutline(0, 0, 32, 32, pal::kOutlineBrown);
+  // Chipped corners let the cell read as a block of rock, not a tile of earth.
+  for (const Point p : {Point{0, 0}, Point{31, 0}, Point{0, 31}, Point{31, 31}}) c.Set(p.x, p.y, pal::kKey);
+  Crack(c, 6, 3, 14, 13);
+  Crack(c, 14, 13, 11, 27);
+  Crack(c, 14, 13, 26, 17);
+  Crack(c, 26, 17, 29, 24);
+  if (hard) {
+    Crack(c, 3, 20, 11, 27);
+    Crack(c, 20, 3, 26, 17);
+    c.Rect(13, 12, 3, 3, pal::kOutlineBrown);
+  }
+}
+
 void Platform(Canvas& c, int x, int y, int w, const Theme& t) {
   c.Rect(x, y, w, 10, t.edge);
   c.RectShaded(x + 1, y + 1, w - 2, 8, pal::kWood, 0, 3);
@@ -158,15 +191,8 @@ Canvas GroundSheet(const Theme& t) {
   }
   b.Cell(tiles::kPlatform).Clear();
   Platform(b.Cell(tiles::kPlatform), 0, 0, 32, t);
-  Canvas& brk = b.Cell(tiles::kBreakable);
-  Bricks(brk, 0, 0, 32, 32, 32, 32, t.body, t.edge, t.seed);
-  brk.Line(8, 4, 16, 14, t.edge);
-  brk.Line(16, 14, 12, 26, t.edge);
-  brk.Line(16, 14, 26, 18, t.edge);
-  Canvas& hard = b.Cell(tiles::kBreakableHard);
-  Bricks(hard, 0, 0, 32, 32, 32, 32, pal::kSlate, t.edge, t.seed);
-  hard.Rect(0, 10, 32, 3, pal::kGrey[20]);
-  hard.Rect(0, 20, 32, 3, pal::kGrey[20]);
+  BrownRock(b.Cell(tiles::kBreakable), false);
+  BrownRock(b.Cell(tiles::kBreakableHard), true);
   Canvas& mire = b.Cell(tiles::kMire);
   Speckle(mire, 0, 0, 32, 32, pal::kEarth, 4, 7, 3);
   for (int k = 0; k < 5; ++k) mire.Circle(4 + k * 6, 6 + (k % 2) * 10, 2, pal::kGreen[3]);

@@ -108,6 +108,57 @@ void Plinth(Canvas& c, Facing f = Facing::kPlaster) {
   Bricks(c, 0, 20, 32, 12, 16, 6, kSlate, kGrey[24], 74);
 }
 
+void AddWalkPosts(SheetBuilder& b) {
+  // The plank lies in the front layer over the heads' cells.
+  for (int right = 0; right < 2; ++right) {
+    WalkPost(b.Cell(front::kPostTopLeft + right), right, kBelowPlank, true, false);
+    WalkPost(b.Cell(front::kPostLeft + right), right, 0, false, false);
+    WalkPost(b.Cell(front::kPostFootLeft + right), right, 0, false, true);
+  }
+}
+
+// The hot spring's stones, rounded and lit from the top left: a wall of them for the pool's sides
+// and bottom (solid through an invisible wall in layer 1), and a few on the ground at its rim.
+void Boulder(Canvas& c, int x, int y, int w, int h, int seed) {
+  c.Ellipse(x, y, w, h, kOutline);
+  c.Ellipse(x + 1, y + 1, w - 2, h - 2, kRock[4 + static_cast<int>(Noise(x, y, seed) % 2)]);
+  c.Ellipse(x + 2, y + 2, w * 2 / 3, h * 2 / 3, kRock[2 + static_cast<int>(Noise(y, x, seed) % 2)]);
+  c.Ellipse(x + w / 5 + 1, y + h / 6 + 1, w / 4, h / 5, kRock[0]);
+}
+
+void SpringRocks(Canvas& c) {
+  c.Rect(0, 0, 32, 32, kRock[6]);  // the dark gaps between them
+  constexpr int kStones[][4] = {{-4, -3, 17, 13}, {11, -2, 15, 12}, {24, -4, 13, 13}, {-2, 9, 13, 13},
+                                {9, 8, 17, 14},   {24, 8, 11, 13},  {-5, 20, 15, 14}, {8, 21, 13, 12},
+                                {19, 19, 16, 14}};
+  for (const auto& k : kStones) Boulder(c, k[0], k[1], k[2], k[3], 81);
+}
+
+void RimStones(Canvas& c) {
+  Boulder(c, 1, 18, 14, 14, 82);
+  Boulder(c, 17, 21, 13, 11, 83);
+  Boulder(c, 9, 12, 12, 11, 84);
+}
+
+// A board on a post at the spring: the sign of a hot spring, a tub with three wisps of steam.
+void SpringSign(Canvas& c) {
+  c.Rect(14, 18, 4, 14, kDarkWood[2]);
+  c.Rect(14, 18, 1, 14, kDarkWood[0]);
+  c.Rect(3, 1, 26, 19, kOutlineBrown);
+  c.RectShaded(4, 2, 24, 17, kWood, 0, 2);
+  c.Ellipse(8, 11, 16, 6, kRed[1]);  // the tub
+  c.Rect(8, 11, 16, 3, kWood[1]);
+  c.Rect(8, 11, 16, 1, kRed[1]);
+  for (int k = 0; k < 3; ++k)
+    for (int y = 3; y < 11; ++y) c.Set(11 + k * 5 + ((y / 2) % 2), y, kRed[1]);
+}
+
+void AddSpringPieces(SheetBuilder& b) {
+  SpringRocks(b.Cell(front::kSpringRocks));
+  RimStones(b.Cell(front::kRimStones));
+  SpringSign(b.Cell(front::kSpringSign));
+}
+
 void AddFronts(SheetBuilder& b) {
   FrontWall(b.Cell(front::kWall));
   FrontWindow(b.Cell(front::kWindow), false);
@@ -137,6 +188,8 @@ void AddFronts(SheetBuilder& b) {
     Plinth(b.Cell(base + 5), boards[k]);
     Sign(b.Cell(base + 6), boards[k]);
   }
+  AddWalkPosts(b);
+  AddSpringPieces(b);
 }
 
 }  // namespace
@@ -145,7 +198,7 @@ Canvas WithHouseFronts(Canvas smallSheet) {
   SheetBuilder b(32, 32, 8);
   AddFronts(b);
   // The first 16 cells (two rows) stay those of the small sheet.
-  return KeepFirstRows(smallSheet, b.Build(front::kBoardsFirst + 2 * front::kBoardsStride), 64);
+  return KeepFirstRows(smallSheet, b.Build(front::kFrontsEnd), 64);
 }
 
 }  // namespace art
