@@ -15,6 +15,10 @@ inline constexpr int kMire = 54;             // kind 140: the liquid the tests i
 inline constexpr int kCliff = 55;            // kind 181: a cliff face under ground
 inline constexpr int kFirstDecor = 56;       // 56-63: flowers, stones, signs (kinds 300, 301)
 inline constexpr int kDecorCount = 8;
+// The cave kinds' ground sheet (506) only: the volcano's rock and its lava, each in the 14 shape
+// variants, for maps that dress their ground (kind 100) and liquid 2 (kind 103) in them.
+inline constexpr int kVolcanicGround = 64;
+inline constexpr int kLava = 80;
 
 // Small objects S3 (508 key; 32 x 32): 0 back wall, 1 block, 2 dark block,
 // 3-15 decor (kind 168). Small pieces S4 (510; 32 x 32): 0-7 decor (kind 150),
