@@ -80,7 +80,7 @@ inline constexpr BitmapSpec kBitmapSpecs[] = {
     {509, 8, false, 32, 32, 22, 0, 0, false, {{{0, 21}}}},
     {510, 8, false, 32, 32, 1, 0, 0, false, {}},
     {512, 8, false, 64, 96, 1, 0, 0, false, {}},
-    {513, 8, false, 64, 64, 33, 0, 0, false, {{{16, 32}}}},
+    {513, 8, false, 64, 64, 34, 0, 0, false, {{{16, 33}}}},
     {514, 8, false, 32, 32, 19, 0, 0, false, {{{0, 4}, {6, 18}}}},  // track pieces 240-258
     {515, 8, false, 64, 96, 1, 0, 0, false, {}},
     {516, 8, false, 64, 64, 24, 0, 0, false, {{{16, 23}}}},

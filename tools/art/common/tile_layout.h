@@ -148,6 +148,7 @@ inline constexpr int kPlasterWindow = 29;  // with a round lamplit window
 inline constexpr int kPlasterShelf = 30;   // with a shelf of pots
 inline constexpr int kPlasterBeam = 31;    // under a ceiling beam
 inline constexpr int kPlasterDoor = 32;    // a door in the plaster
+inline constexpr int kCounter = 33;        // one cell of a counter, in the top-left quarter only
 }  // namespace cave
 
 }  // namespace art::tiles
