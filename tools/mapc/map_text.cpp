@@ -164,6 +164,10 @@ class Parser {
       if (!def || def->frameRule != CellFrame::Shaped || (def->edge != 1 && def->edge != 3))
         return Fail("cell kind " + w[1] + " is not shaped ground or liquid");
       dresses_.push_back({static_cast<uint32_t>(v), static_cast<uint16_t>(v2)});
+    } else if (d == "backdrop") {
+      if (w.size() != 3 || !ToInt(w[1], 0, 65535, v) || !ToInt(w[2], 1, 16, v2) || v + v2 > 65536)
+        return Fail("expected: backdrop <first frame> <count 1..16>");
+      backdrop_ = {static_cast<uint16_t>(v), static_cast<uint16_t>(v2)};
     } else if (d == "start" || d == "item" || d == "exit" || d == "character" || d == "gimmick") {
       return Placement(w);
     } else {
@@ -356,10 +360,36 @@ class Parser {
       }
   }
 
+  // A backdrop fills every empty cell of layer 0 that no object covers with one of `count`
+  // cells of the ground sheet from the first frame on, picked by the place so that the wall
+  // behind does not repeat, drawn by kind 300 (neither solid nor shaped, nor counted by the
+  // shaping of its neighbours).
+  void Backdrop() {
+    if (backdrop_.count == 0) return;
+    std::vector<bool> covered(static_cast<size_t>(cols_) * rows_, false);
+    for (uint32_t r = 0; r < rows_; ++r)
+      for (uint32_t c = 0; c < cols_; ++c) {
+        int w = 1, h = 1;
+        CellKindSize(out_.map.Cell(c, r, 0).kind, w, h);
+        for (uint32_t dr = 0; dr < static_cast<uint32_t>(h) && r + dr < rows_; ++dr)
+          for (uint32_t dc = 0; dc < static_cast<uint32_t>(w) && c + dc < cols_; ++dc)
+            if (dr || dc) covered[(r + dr) * cols_ + c + dc] = true;
+      }
+    for (uint32_t r = 0; r < rows_; ++r)
+      for (uint32_t c = 0; c < cols_; ++c) {
+        fmt::MapCell& cell = out_.map.Cell(c, r, 0);
+        if (cell.kind != 0 || covered[r * cols_ + c]) continue;
+        const uint32_t pick = (c * 7919u + r * 104729u + (c / 3) * (r / 2) * 31u) % backdrop_.count;
+        cell.kind = kBackdropKind;
+        cell.param = static_cast<uint16_t>(backdrop_.firstFrame + pick);
+      }
+  }
+
   bool Finish() {
     if (!sized_) return Fail("no size line");
     if (!layerSeen_[0]) return Fail("no layer 0");
     Dress();
+    Backdrop();
     if (out_.areaId == 0 || out_.mapId == 0) return Fail("the map needs its map and area lines");
     const catalogue::AreaRow* a = catalogue::FindArea(out_.areaId);
     if (!a) return Fail("area " + std::to_string(out_.areaId) + " is not in the catalogue");
@@ -376,6 +406,10 @@ class Parser {
     uint16_t firstFrame;
   };
   static constexpr uint32_t kDressKind = 181;
+  struct BackdropCells {
+    uint16_t firstFrame = 0, count = 0;
+  };
+  static constexpr uint32_t kBackdropKind = 300;
 
   std::string file_;
   MapSource& out_;
@@ -388,6 +422,7 @@ class Parser {
   uint32_t gridRow_ = 0;
   bool layerSeen_[2] = {false, false};
   std::vector<Dressing> dresses_;
+  BackdropCells backdrop_;
 };
 
 }  // namespace

@@ -2,6 +2,8 @@
 // where and why.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "demo_text.h"
 #include "actors/character_kinds.h"
 #include "map_text.h"
@@ -113,6 +115,7 @@ TEST(MapSource, BadSourcesAreRefusedWithLineAndReason) {
       {"map 10020\narea 900102\nsize 20 15\nbogus 1\n", "unknown line", 4},
       {WithLegend(Room(), "dress 145 64"), "not shaped ground or liquid", 4},
       {WithLegend(Room(), "dress 100"), "expected: dress", 4},
+      {WithLegend(Room(), "backdrop 94 0"), "expected: backdrop", 4},
   };
   for (const Case& c : cases) {
     mapc::MapSource src;
@@ -164,6 +167,30 @@ TEST(MapSource, DressedCellsAreDrawnOverByTheirShape) {
   }
   EXPECT_EQ(src.map.Cell(0, 13, 0).kind, 100u);
   EXPECT_EQ(src.map.Cell(10, 13, 0).kind, 101u);
+}
+
+// A backdrop fills the empty cells, and only those no object covers, with the cells it names.
+TEST(MapSource, ABackdropFillsTheEmptyCells) {
+  const std::string text = WithLegend(Room("", "H..................."), "legend H 160\nbackdrop 94 4");
+  mapc::MapSource src;
+  std::string error;
+  ASSERT_TRUE(mapc::ParseMapText(text, "t.map", src, error)) << error;
+  std::set<uint16_t> used;
+  for (uint32_t r = 0; r < 13; ++r)
+    for (uint32_t c = 0; c < 20; ++c) {
+      const fmt::MapCell& cell = src.map.Cell(c, r, 0);
+      if (c == 0 && r == 0) continue;  // the object itself
+      if (c < 2 && r < 3) {
+        EXPECT_EQ(cell.kind, 0u) << c << "," << r << " is covered by the object";
+        continue;
+      }
+      ASSERT_EQ(cell.kind, 300u) << c << "," << r;
+      EXPECT_GE(cell.param, 94);
+      EXPECT_LT(cell.param, 98);
+      used.insert(cell.param);
+    }
+  EXPECT_EQ(used.size(), 4u) << "the wall mixes all its pieces";
+  EXPECT_EQ(src.map.Cell(5, 13, 0).kind, 100u);
 }
 
 TEST(MapSource, MapIdMustBeTheCataloguesForTheArea) {

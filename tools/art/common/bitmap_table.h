@@ -70,7 +70,7 @@ inline constexpr BitmapSpec kBitmapSpecs[] = {
     // Tile sheets S0: ground 0-13, liquid 16-29, animated flow up to 29 + 13 + 9, platform 42.
     {503, 8, false, 32, 32, 52, 0, 0, false, {{{0, 13}, {16, 29}, {42, 42}}}},
     {504, 8, false, 32, 32, 52, 0, 0, false, {{{0, 13}, {16, 29}, {42, 42}}}},
-    {506, 8, false, 32, 32, 94, 0, 0, false, {{{0, 13}, {16, 51}, {64, 77}, {80, 93}}}},  // 64-93 the volcano
+    {506, 8, false, 32, 32, 98, 0, 0, false, {{{0, 13}, {16, 51}, {64, 77}, {80, 97}}}},  // 64-97 the volcano
     // Object sheets of the background kinds.
     {501, 8, false, 64, 64, 1, 0, 0, false, {}},
     {502, 8, false, 64, 128, 10, 0, 0, false, {{{0, 9}}}},

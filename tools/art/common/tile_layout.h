@@ -19,6 +19,9 @@ inline constexpr int kDecorCount = 8;
 // variants, for maps that dress their ground (kind 100) and liquid 2 (kind 103) in them.
 inline constexpr int kVolcanicGround = 64;
 inline constexpr int kLava = 80;
+// The wall behind the volcano's ways, for a map's backdrop (kind 300): four pieces to mix.
+inline constexpr int kVolcanicBack = 94;
+inline constexpr int kVolcanicBackCount = 4;
 
 // Small objects S3 (508 key; 32 x 32): 0 back wall, 1 block, 2 dark block,
 // 3-15 decor (kind 168). Small pieces S4 (510; 32 x 32): 0-7 decor (kind 150),

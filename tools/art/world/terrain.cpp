@@ -130,14 +130,13 @@ void BrownRock(Canvas& c, bool hard) {
 // crust. The glow is drawn in the effect colours, which no palette mode recolours.
 void VolcanicGroundCell(Canvas& c, int variant) {
   const Shape s = kShapes[variant];
-  const Ramp rock{static_cast<uint8_t>(pal::kEarth.first + 5), 3};
   const int seed = 71 + variant;
-  Speckle(c, 0, 0, 32, 32, rock, 0, 2, seed);
+  Speckle(c, 0, 0, 32, 32, pal::kBrick, 2, 3, seed);
   for (int k = 0; k < 7; ++k) {
     const int px = static_cast<int>(Noise(k, variant, seed) % 28) + 2;
     const int py = static_cast<int>(Noise(k, variant + 5, seed) % 28) + 2;
-    c.Rect(px, py, 3, 2, pal::kBrick[3]);
-    c.Set(px, py, pal::kBrick[2]);
+    c.Rect(px, py, 3, 2, pal::kEarth[6]);
+    c.Set(px, py, pal::kBrick[0]);
   }
   // A crack through the body: a dark split with a glowing core, brightest where it is widest.
   const int x0 = 6 + static_cast<int>(Noise(1, 1, seed) % 20), y0 = 10;
@@ -152,7 +151,7 @@ void VolcanicGroundCell(Canvas& c, int variant) {
   if (!s.down) c.Rect(0, 29, 32, 3, pal::kOutlineBrown);
   if (!s.up) {
     // The crust: cinders darker than the rock, with embers glowing in it.
-    Speckle(c, 0, 0, 32, 6, pal::kGrey, 22, 27, seed + 3);
+    Speckle(c, 0, 0, 32, 6, pal::kGrey, 18, 24, seed + 3);
     for (int x = 0; x < 32; ++x)
       if (Noise(x, 4, seed) % 3 == 0) c.Rect(x, 6, 1, 1 + static_cast<int>(Noise(x, 5, seed) % 2), pal::kGrey[26]);
     for (int k = 0; k < 4; ++k) {
@@ -163,6 +162,24 @@ void VolcanicGroundCell(Canvas& c, int variant) {
     c.Rect(0, 0, 32, 1, pal::kOutline);
     if (!s.left) c.Rect(0, 0, 2, 8, pal::kOutline);
     if (!s.right) c.Rect(30, 0, 2, 8, pal::kOutline);
+  }
+}
+
+// The volcano's wall behind the way, darker than the rock in front: scorched stone in a few
+// pieces that the maps mix, now and then a seam glowing deep red. It is shaded with the mood
+// ramp, which the volcano's palette mode turns to the red-brown of the mountain's heart.
+void VolcanicBackCell(Canvas& c, int variant) {
+  const int seed = 91 + variant;
+  Speckle(c, 0, 0, 32, 32, pal::kMood, 5, 7, seed);
+  for (int k = 0; k < 5; ++k) {
+    const int px = static_cast<int>(Noise(k, variant, seed) % 28), py = static_cast<int>(Noise(k, 3, seed) % 28);
+    c.Rect(px, py, 4, 2, pal::kOutlineBrown);
+    c.Set(px, py, pal::kBrick[3]);
+  }
+  if (variant == 1) c.Line(6, 4, 12, 18, pal::kFire[6]);
+  if (variant == 3) {
+    c.Line(20, 14, 27, 28, pal::kOutlineBrown);
+    c.Line(21, 14, 28, 28, pal::kFire[6]);
   }
 }
 
@@ -397,7 +414,8 @@ void DrawTerrain(BitmapSet& out) {
       VolcanicGroundCell(b.Cell(tiles::kVolcanicGround + v), v);
       LavaCell(b.Cell(tiles::kLava + v), v);
     }
-    return KeepFirstRows(GroundSheet(cave), b.Build(tiles::kLava + 14), 4 * 32);
+    for (int v = 0; v < tiles::kVolcanicBackCount; ++v) VolcanicBackCell(b.Cell(tiles::kVolcanicBack + v), v);
+    return KeepFirstRows(GroundSheet(cave), b.Build(tiles::kVolcanicBack + tiles::kVolcanicBackCount), 4 * 32);
   }());
   AddCanvas(out, 505, [&] {
     // Cell 0 tiles the cave's whole backdrop: keep it dark and quiet.
