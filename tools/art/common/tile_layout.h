@@ -15,8 +15,9 @@ inline constexpr int kMire = 54;             // kind 140: the liquid the tests i
 inline constexpr int kCliff = 55;            // kind 181: a cliff face under ground
 inline constexpr int kFirstDecor = 56;       // 56-63: flowers, stones, signs (kinds 300, 301)
 inline constexpr int kDecorCount = 8;
-// The cave kinds' ground sheet (506) only: the volcano's rock and its lava, each in the 14 shape
-// variants, for maps that dress their ground (kind 100) and liquid 2 (kind 103) in them.
+// The volcano's rock (the cave kinds' 506 only) and its lava (506 and the outdoor kinds' 503),
+// each in the 14 shape variants, for maps that dress their ground (kind 100) and liquid 2
+// (kind 103) in them.
 inline constexpr int kVolcanicGround = 64;
 inline constexpr int kLava = 80;
 // The wall behind the volcano's ways, for a map's backdrop (kind 300): four pieces to mix.

@@ -400,7 +400,12 @@ void DrawTerrain(BitmapSet& out) {
   const Theme cave{kFoliage, kRock, kWater, kBlue, kOutline, 23};
   const Theme mine{kMood, kRock, kWater, kSlate, kOutline, 37};
 
-  AddCanvas(out, 503, GroundSheet(field));
+  AddCanvas(out, 503, [&] {
+    // The volcano's slopes dress their lava in cells after the fields' own.
+    SheetBuilder b(32, 32, 16);
+    for (int v = 0; v < 14; ++v) LavaCell(b.Cell(tiles::kLava + v), v);
+    return KeepFirstRows(GroundSheet(field), b.Build(tiles::kLava + 14), 4 * 32);
+  }());
   AddCanvas(out, 501, LargeSheet(64, 64, 16, field, true, 1));
   AddCanvas(out, 507, WaterSheet(64, 96, field, 3));
   AddCanvas(out, 508, WithHouseFronts(SmallSheet(field, 4)));
