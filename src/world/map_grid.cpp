@@ -1,8 +1,5 @@
 #include "world/map_grid.h"
 
-#include <array>
-#include <cstdlib>
-
 #include "platform/formats/map_format.h"
 #include "shell/game_globals.h"
 

@@ -429,11 +429,8 @@ class Parser {
 
 void CellKindSize(uint32_t kind, int& cols, int& rows) {
   cols = rows = 1;
-  switch (kind) {
-    case 160: case 180: case 182: cols = 2, rows = 3; break;
-    case 162: case 165: case 235: case 236: case 260: case 261: case 262: cols = 2, rows = 2; break;
-    default: break;
-  }
+  if (kind > static_cast<uint32_t>(INT32_MAX)) return;
+  if (const std::optional<CellKindDef> def = FindCellKind(static_cast<int32_t>(kind))) cols = def->cols, rows = def->rows;
 }
 
 bool ParseMapText(const std::string& text, const std::string& file, MapSource& out,
