@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "actors/character_kinds.h"
@@ -15,6 +16,7 @@
 #include "runner/route_script.h"
 #include "shell/catalogue_table.h"
 #include "shell/frame_pump.h"
+#include "world/map_grid.h"
 
 namespace runner {
 namespace {
@@ -32,7 +34,12 @@ bool IsEnemy(uint32_t kind) { return kind >= 6200 && kind < 6900; }
 // Cell kinds by what they do to her: liquids she swims in, and the burning liquid that hurts.
 bool IsLiquid(uint32_t kind) { return kind == 101 || kind == 103 || kind == 201 || kind == 182; }
 bool IsHazard(uint32_t kind) { return kind == 103; }
-bool Blocks(uint32_t kind) { return kind != 0 && kind != 102 && !IsLiquid(kind); }
+// A floor is what the game makes solid or a platform; scenery and backdrops drawn in the cells
+// are not.
+bool Blocks(uint32_t kind) {
+  const std::optional<CellKindDef> def = FindCellKind(static_cast<int32_t>(kind));
+  return def && (def->block == 1 || def->block == 2);
+}
 
 // Runs of columns with nothing to stand on from top to bottom: the pits she can fall into.
 int CountPits(const fmt::MapResource& m) {

@@ -50,6 +50,38 @@ TrackPiece TrackPieceOf(int32_t kind);
 void InitMapCell(MapCell& cell, int32_t block, int32_t liquid, SpriteSheet* sheet, uint16_t frame, int32_t edge,
                  int32_t hits);
 
+// The shape variant 0-13 of a ground (edge 1) or liquid (edge 3) cell from the edge types of its
+// neighbours, edgeAt(dc, dr) for the cell dc columns right and dr rows down. Ground counts any
+// neighbour with an edge and looks at its four sides only; liquid counts only liquid and
+// waterfalls, and its inner corners too.
+template <class EdgeAt>
+int32_t ShapeVariant(int32_t edge, EdgeAt edgeAt) {
+  const auto present = [&](int32_t dc, int32_t dr) {
+    const int32_t n = edgeAt(dc, dr);
+    return edge == 3 ? n >= 3 : n != 0;
+  };
+  const bool u = present(0, -1), d = present(0, 1), l = present(-1, 0), r = present(1, 0);
+  const auto diagonal = [&](int32_t dc, int32_t dr) { return edge != 3 || present(dc, dr); };
+  const int mask = (u ? 8 : 0) | (d ? 4 : 0) | (l ? 2 : 0) | (r ? 1 : 0);
+  switch (mask) {
+    case 0b0101: return 1;   // D R
+    case 0b0111: return 2;   // D L R
+    case 0b0110: return 3;   // D L
+    case 0b1001: return 4;   // U R
+    case 0b1011: return 5;   // U L R
+    case 0b1010: return 6;   // U L
+    case 0b1101: return 8;   // U D R
+    case 0b1110: return 9;   // U D L
+    case 0b1111:
+      if (!diagonal(-1, -1)) return 12;
+      if (!diagonal(1, -1)) return 13;
+      if (!diagonal(-1, 1)) return 10;
+      if (!diagonal(1, 1)) return 11;
+      return 0;
+    default: return 7;
+  }
+}
+
 // The shape variant 0-13 of the ground (edge 1) or liquid (edge 3) cell at that place of the
 // current grid, within a map of cols x rows; the map's border counts the cell itself as its
 // missing neighbour.

@@ -12,6 +12,7 @@
 #include "shell/catalogue_table.h"
 #include "shell/sheet_resources.h"
 #include "tile_layout.h"
+#include "world/map_grid.h"
 
 namespace mapc {
 
@@ -156,6 +157,17 @@ class Parser {
       layerSeen_[v] = true;
       layer_ = static_cast<int>(v);
       gridRow_ = 0;
+    } else if (d == "dress") {
+      if (w.size() != 3 || !ToInt(w[1], 0, UINT32_MAX, v) || !ToInt(w[2], 0, 65535 - 13, v2))
+        return Fail("expected: dress <cell kind> <first frame>");
+      const std::optional<CellKindDef> def = FindCellKind(static_cast<int32_t>(v));
+      if (!def || def->frameRule != CellFrame::Shaped || (def->edge != 1 && def->edge != 3))
+        return Fail("cell kind " + w[1] + " is not shaped ground or liquid");
+      dresses_.push_back({static_cast<uint32_t>(v), static_cast<uint16_t>(v2)});
+    } else if (d == "backdrop") {
+      if (w.size() != 3 || !ToInt(w[1], 0, 65535, v) || !ToInt(w[2], 1, 16, v2) || v + v2 > 65536)
+        return Fail("expected: backdrop <first frame> <count 1..16>");
+      backdrop_ = {static_cast<uint16_t>(v), static_cast<uint16_t>(v2)};
     } else if (d == "start" || d == "item" || d == "exit" || d == "character" || d == "gimmick") {
       return Placement(w);
     } else {
@@ -303,9 +315,81 @@ class Parser {
     return true;
   }
 
+  // The edge type of every cell of layer 0 as the game shapes by it: an object's kind covers all
+  // its cells, the first object over a cell keeps it.
+  std::vector<int8_t> Edges() const {
+    std::vector<int8_t> edge(static_cast<size_t>(cols_) * rows_, 0);
+    std::vector<bool> taken(edge.size(), false);
+    for (uint32_t r = 0; r < rows_; ++r)
+      for (uint32_t c = 0; c < cols_; ++c) {
+        if (taken[r * cols_ + c]) continue;
+        const std::optional<CellKindDef> def = FindCellKind(static_cast<int32_t>(out_.map.Cell(c, r, 0).kind));
+        if (!def) continue;
+        for (uint32_t dr = 0; dr < static_cast<uint32_t>(def->rows) && r + dr < rows_; ++dr)
+          for (uint32_t dc = 0; dc < static_cast<uint32_t>(def->cols) && c + dc < cols_; ++dc)
+            if (!taken[(r + dr) * cols_ + c + dc]) {
+              taken[(r + dr) * cols_ + c + dc] = true;
+              edge[(r + dr) * cols_ + c + dc] = def->edge;
+            }
+      }
+    return edge;
+  }
+
+  // A dressed kind keeps its cells as they are, for the collision and the shaping of their
+  // neighbours, and is drawn over from layer 1 by other cells of the same sheet: the first frame
+  // given plus the cell's shape variant, shown by kind 181 (drawn, not solid). Where layer 1
+  // already holds something the cell keeps its own picture.
+  void Dress() {
+    if (dresses_.empty()) return;
+    const std::vector<int8_t> edge = Edges();
+    for (uint32_t r = 0; r < rows_; ++r)
+      for (uint32_t c = 0; c < cols_; ++c) {
+        const uint32_t kind = out_.map.Cell(c, r, 0).kind;
+        fmt::MapCell& over = out_.map.Cell(c, r, 1);
+        for (const Dressing& dr : dresses_) {
+          if (dr.kind != kind || over.kind != 0) continue;
+          const int32_t variant = ShapeVariant(edge[r * cols_ + c], [&](int32_t dc, int32_t dy) {
+            int64_t x = static_cast<int64_t>(c) + dc, y = static_cast<int64_t>(r) + dy;
+            if (x < 0 || x >= cols_) x = c;
+            if (y < 0 || y >= rows_) y = r;
+            return static_cast<int32_t>(edge[static_cast<size_t>(y) * cols_ + static_cast<size_t>(x)]);
+          });
+          over.kind = kDressKind;
+          over.param = static_cast<uint16_t>(dr.firstFrame + variant);
+        }
+      }
+  }
+
+  // A backdrop fills every empty cell of layer 0 that no object covers with one of `count`
+  // cells of the ground sheet from the first frame on, picked by the place so that the wall
+  // behind does not repeat, drawn by kind 300 (neither solid nor shaped, nor counted by the
+  // shaping of its neighbours).
+  void Backdrop() {
+    if (backdrop_.count == 0) return;
+    std::vector<bool> covered(static_cast<size_t>(cols_) * rows_, false);
+    for (uint32_t r = 0; r < rows_; ++r)
+      for (uint32_t c = 0; c < cols_; ++c) {
+        int w = 1, h = 1;
+        CellKindSize(out_.map.Cell(c, r, 0).kind, w, h);
+        for (uint32_t dr = 0; dr < static_cast<uint32_t>(h) && r + dr < rows_; ++dr)
+          for (uint32_t dc = 0; dc < static_cast<uint32_t>(w) && c + dc < cols_; ++dc)
+            if (dr || dc) covered[(r + dr) * cols_ + c + dc] = true;
+      }
+    for (uint32_t r = 0; r < rows_; ++r)
+      for (uint32_t c = 0; c < cols_; ++c) {
+        fmt::MapCell& cell = out_.map.Cell(c, r, 0);
+        if (cell.kind != 0 || covered[r * cols_ + c]) continue;
+        const uint32_t pick = (c * 7919u + r * 104729u + (c / 3) * (r / 2) * 31u) % backdrop_.count;
+        cell.kind = kBackdropKind;
+        cell.param = static_cast<uint16_t>(backdrop_.firstFrame + pick);
+      }
+  }
+
   bool Finish() {
     if (!sized_) return Fail("no size line");
     if (!layerSeen_[0]) return Fail("no layer 0");
+    Dress();
+    Backdrop();
     if (out_.areaId == 0 || out_.mapId == 0) return Fail("the map needs its map and area lines");
     const catalogue::AreaRow* a = catalogue::FindArea(out_.areaId);
     if (!a) return Fail("area " + std::to_string(out_.areaId) + " is not in the catalogue");
@@ -317,6 +401,16 @@ class Parser {
     return true;
   }
 
+  struct Dressing {
+    uint32_t kind;
+    uint16_t firstFrame;
+  };
+  static constexpr uint32_t kDressKind = 181;
+  struct BackdropCells {
+    uint16_t firstFrame = 0, count = 0;
+  };
+  static constexpr uint32_t kBackdropKind = 300;
+
   std::string file_;
   MapSource& out_;
   std::string& error_;
@@ -327,17 +421,16 @@ class Parser {
   int layer_ = -1;  // the layer whose rows are being read, -1 none
   uint32_t gridRow_ = 0;
   bool layerSeen_[2] = {false, false};
+  std::vector<Dressing> dresses_;
+  BackdropCells backdrop_;
 };
 
 }  // namespace
 
 void CellKindSize(uint32_t kind, int& cols, int& rows) {
   cols = rows = 1;
-  switch (kind) {
-    case 160: case 180: case 182: cols = 2, rows = 3; break;
-    case 162: case 165: case 235: case 236: case 260: case 261: case 262: cols = 2, rows = 2; break;
-    default: break;
-  }
+  if (kind > static_cast<uint32_t>(INT32_MAX)) return;
+  if (const std::optional<CellKindDef> def = FindCellKind(static_cast<int32_t>(kind))) cols = def->cols, rows = def->rows;
 }
 
 bool ParseMapText(const std::string& text, const std::string& file, MapSource& out,

@@ -21,6 +21,7 @@ struct Rgb {
 Rgb CellColour(uint32_t kind) {
   switch (kind) {
     case 0: return {24, 24, 40};
+    case 300: case 301: return {30, 28, 40};  // scenery and backdrops behind the way: as good as empty
     case 100: case 200: case 230: return {140, 96, 56};
     case 101: case 201: return {40, 96, 220};
     case 103: return {220, 80, 30};

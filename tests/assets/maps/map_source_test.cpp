@@ -2,6 +2,8 @@
 // where and why.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "demo_text.h"
 #include "actors/character_kinds.h"
 #include "map_text.h"
@@ -111,6 +113,9 @@ TEST(MapSource, BadSourcesAreRefusedWithLineAndReason) {
       {"map 10030\narea 900102\nsize 20 15\nlayer 0\n" + std::string(15 * 21, '.'), "", -1},
       {"map 10020\narea 900102\nsize 20 15\nlayer 0\n....................\n", "only 1 of 15 rows", 5},
       {"map 10020\narea 900102\nsize 20 15\nbogus 1\n", "unknown line", 4},
+      {WithLegend(Room(), "dress 145 64"), "not shaped ground or liquid", 4},
+      {WithLegend(Room(), "dress 100"), "expected: dress", 4},
+      {WithLegend(Room(), "backdrop 94 0"), "expected: backdrop", 4},
   };
   for (const Case& c : cases) {
     mapc::MapSource src;
@@ -126,6 +131,66 @@ TEST(MapSource, BadSourcesAreRefusedWithLineAndReason) {
       EXPECT_EQ(error.rfind("t.map:" + std::to_string(c.line) + ":", 0), 0u) << error;
     }
   }
+}
+
+// A dressed kind stays itself in layer 0 and is drawn over from layer 1 by the first frame plus its
+// shape, judged as the game judges it (the map's edge counts as more of the cell, liquid as a
+// neighbour of ground); a cell whose layer 1 is taken keeps its own picture.
+TEST(MapSource, DressedCellsAreDrawnOverByTheirShape) {
+  std::string layer1 = "layer 1\n";
+  for (int r = 0; r < 15; ++r) layer1 += (r == 13 ? std::string(7, '.') + "X" + std::string(12, '.') : std::string(20, '.')) + "\n";
+  const std::string text = WithLegend(Room(layer1, ""), "dress 100 64\ndress 101 80");
+  std::string pooled = text;
+  // A pool of one cell let into the floor at column 10.
+  const size_t floor = pooled.find(std::string(20, '#'));
+  pooled[floor + 10] = '~';
+  mapc::MapSource src;
+  std::string error;
+  ASSERT_TRUE(mapc::ParseMapText(pooled, "t.map", src, error)) << error;
+  struct Case {
+    uint32_t c, r;
+    uint32_t kind;
+    uint16_t param;
+  };
+  const Case cases[] = {
+      {0, 13, 181, 64 + 2},   // the floor's top: ground below and to both sides (the edge for the left)
+      {5, 14, 181, 64 + 0},   // inside the ground
+      {9, 13, 181, 64 + 2},   // beside the pool: the liquid counts as a neighbour
+      {10, 13, 181, 80 + 7},  // the pool: liquid counts only liquid, and none is around it
+      {7, 13, 120, fmt::kNoParam},  // layer 1 was taken
+      {5, 12, 0, fmt::kNoParam},    // empty cells stay empty
+  };
+  for (const Case& c : cases) {
+    const fmt::MapCell& over = src.map.Cell(c.c, c.r, 1);
+    EXPECT_EQ(over.kind, c.kind) << c.c << "," << c.r;
+    if (c.kind == 181) EXPECT_EQ(over.param, c.param) << c.c << "," << c.r;
+  }
+  EXPECT_EQ(src.map.Cell(0, 13, 0).kind, 100u);
+  EXPECT_EQ(src.map.Cell(10, 13, 0).kind, 101u);
+}
+
+// A backdrop fills the empty cells, and only those no object covers, with the cells it names.
+TEST(MapSource, ABackdropFillsTheEmptyCells) {
+  const std::string text = WithLegend(Room("", "H..................."), "legend H 160\nbackdrop 94 4");
+  mapc::MapSource src;
+  std::string error;
+  ASSERT_TRUE(mapc::ParseMapText(text, "t.map", src, error)) << error;
+  std::set<uint16_t> used;
+  for (uint32_t r = 0; r < 13; ++r)
+    for (uint32_t c = 0; c < 20; ++c) {
+      const fmt::MapCell& cell = src.map.Cell(c, r, 0);
+      if (c == 0 && r == 0) continue;  // the object itself
+      if (c < 2 && r < 3) {
+        EXPECT_EQ(cell.kind, 0u) << c << "," << r << " is covered by the object";
+        continue;
+      }
+      ASSERT_EQ(cell.kind, 300u) << c << "," << r;
+      EXPECT_GE(cell.param, 94);
+      EXPECT_LT(cell.param, 98);
+      used.insert(cell.param);
+    }
+  EXPECT_EQ(used.size(), 4u) << "the wall mixes all its pieces";
+  EXPECT_EQ(src.map.Cell(5, 13, 0).kind, 100u);
 }
 
 TEST(MapSource, MapIdMustBeTheCataloguesForTheArea) {

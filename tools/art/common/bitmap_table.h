@@ -68,9 +68,9 @@ inline constexpr BitmapSpec kBitmapSpecs[] = {
     {401, 8, false, 0, 0, 1, 640, 480, true, {}},
     {402, 8, false, 0, 0, 1, 640, 480, true, {}},
     // Tile sheets S0: ground 0-13, liquid 16-29, animated flow up to 29 + 13 + 9, platform 42.
-    {503, 8, false, 32, 32, 52, 0, 0, false, {{{0, 13}, {16, 29}, {42, 42}}}},
+    {503, 8, false, 32, 32, 94, 0, 0, false, {{{0, 13}, {16, 29}, {42, 42}, {80, 93}}}},  // 80-93 lava
     {504, 8, false, 32, 32, 52, 0, 0, false, {{{0, 13}, {16, 29}, {42, 42}}}},
-    {506, 8, false, 32, 32, 52, 0, 0, false, {{{0, 13}, {16, 29}, {42, 42}}}},
+    {506, 8, false, 32, 32, 98, 0, 0, false, {{{0, 13}, {16, 51}, {64, 77}, {80, 97}}}},  // 64-97 the volcano
     // Object sheets of the background kinds.
     {501, 8, false, 64, 64, 1, 0, 0, false, {}},
     {502, 8, false, 64, 128, 10, 0, 0, false, {{{0, 9}}}},
@@ -80,7 +80,7 @@ inline constexpr BitmapSpec kBitmapSpecs[] = {
     {509, 8, false, 32, 32, 22, 0, 0, false, {{{0, 21}}}},
     {510, 8, false, 32, 32, 1, 0, 0, false, {}},
     {512, 8, false, 64, 96, 1, 0, 0, false, {}},
-    {513, 8, false, 64, 64, 33, 0, 0, false, {{{16, 32}}}},
+    {513, 8, false, 64, 64, 34, 0, 0, false, {{{16, 33}}}},
     {514, 8, false, 32, 32, 19, 0, 0, false, {{{0, 4}, {6, 18}}}},  // track pieces 240-258
     {515, 8, false, 64, 96, 1, 0, 0, false, {}},
     {516, 8, false, 64, 64, 24, 0, 0, false, {{{16, 23}}}},

@@ -15,6 +15,14 @@ inline constexpr int kMire = 54;             // kind 140: the liquid the tests i
 inline constexpr int kCliff = 55;            // kind 181: a cliff face under ground
 inline constexpr int kFirstDecor = 56;       // 56-63: flowers, stones, signs (kinds 300, 301)
 inline constexpr int kDecorCount = 8;
+// The volcano's rock (the cave kinds' 506 only) and its lava (506 and the outdoor kinds' 503),
+// each in the 14 shape variants, for maps that dress their ground (kind 100) and liquid 2
+// (kind 103) in them.
+inline constexpr int kVolcanicGround = 64;
+inline constexpr int kLava = 80;
+// The wall behind the volcano's ways, for a map's backdrop (kind 300): four pieces to mix.
+inline constexpr int kVolcanicBack = 94;
+inline constexpr int kVolcanicBackCount = 4;
 
 // Small objects S3 (508 key; 32 x 32): 0 back wall, 1 block, 2 dark block,
 // 3-15 decor (kind 168). Small pieces S4 (510; 32 x 32): 0-7 decor (kind 150),
@@ -144,6 +152,7 @@ inline constexpr int kPlasterWindow = 29;  // with a round lamplit window
 inline constexpr int kPlasterShelf = 30;   // with a shelf of pots
 inline constexpr int kPlasterBeam = 31;    // under a ceiling beam
 inline constexpr int kPlasterDoor = 32;    // a door in the plaster
+inline constexpr int kCounter = 33;        // one cell of a counter, in the top-left quarter only
 }  // namespace cave
 
 }  // namespace art::tiles

@@ -63,6 +63,51 @@ void Furniture(Canvas& c, int k) {
     Slab(c, 10, 20, 16, 8, kWhiteCloth);  // an open book
     return;
   }
+  switch (k) {
+    case 12:  // barrel
+      c.Ellipse(6, 20, 52, 44, kOutline);
+      c.Ellipse(7, 21, 50, 42, kWood[1]);
+      c.Ellipse(12, 24, 14, 36, kWood[0]);
+      for (const int y : {30, 52}) c.Rect(6, y, 52, 3, kGrey[22]);
+      return;
+    case 14:  // digging tools leant on a crate: a shovel and a pick
+      Slab(c, 30, 40, 28, 24, kWood);
+      c.Line(12, 10, 20, 58, kDarkWood[1]);
+      c.Line(13, 10, 21, 58, kDarkWood[2]);
+      Slab(c, 16, 52, 10, 12, kGrey);
+      c.Line(34, 8, 44, 40, kDarkWood[1]);
+      c.Line(26, 12, 34, 6, kGrey[12]);
+      c.Line(34, 6, 46, 12, kGrey[12]);
+      return;
+    case 15:  // chest with a domed lid and iron bands
+      Slab(c, 6, 44, 52, 20, kWood);
+      Slab(c, 6, 36, 52, 10, kDarkWood);
+      for (const int x : {12, 48}) c.Rect(x, 36, 4, 28, kGrey[20]);
+      Slab(c, 28, 42, 8, 8, kGold);
+      return;
+    case 16: {  // bones of one who never got out, lying along the floor
+      const uint8_t bone = kWhiteCloth[1], shade = kGrey[14];
+      c.Ellipse(4, 46, 16, 14, kOutline);
+      c.Ellipse(5, 47, 14, 12, bone);
+      c.Rect(8, 52, 3, 3, kOutline);
+      c.Rect(13, 52, 3, 3, kOutline);
+      c.Rect(20, 55, 30, 2, shade);  // the spine
+      for (int x = 24; x < 42; x += 4) c.Line(x, 49, x + 2, 62, bone);
+      c.Line(42, 56, 60, 60, bone);
+      c.Line(42, 57, 58, 63, shade);
+      c.Line(22, 58, 30, 63, bone);
+      return;
+    }
+    case 17:  // a stone altar: a carved column on a plinth under a wide top
+      Slab(c, 8, 54, 48, 10, kGrey);
+      Slab(c, 16, 22, 32, 33, kGrey);
+      Slab(c, 10, 12, 44, 10, kGrey);
+      c.Circle(32, 38, 5, kGlow[1]);
+      c.Circle(32, 38, 3, kGrey[10]);
+      return;
+    default:
+      break;
+  }
   switch (k % 8) {
     case 0:  // table
       Slab(c, 2, 30, 60, 8, kWood);

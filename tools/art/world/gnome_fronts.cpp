@@ -161,8 +161,19 @@ Canvas WithGnomeFronts(Canvas caveSheet) {
   ShelfItems(b.Cell(cave::kPlasterShelf));
   BeamWall(b.Cell(cave::kPlasterBeam), true);
   RoomDoor(b.Cell(cave::kPlasterDoor), true);
+  // The counter, a one-cell block of it in the piece's top-left quarter (the pieces right of and
+  // under it cover the rest): a thick top board over the edge of the front, its boards upright.
+  Canvas& counter = b.Cell(cave::kCounter);
+  counter.Rect(0, 8, 32, 24, kDarkWood[3]);
+  for (int x = 2; x < 32; x += 7) counter.RectShaded(x, 9, 6, 23, kWood, 1, 3);
+  counter.Rect(0, 30, 32, 2, kOutline);
+  counter.Rect(0, 0, 32, 8, kOutline);
+  counter.RectShaded(0, 1, 32, 6, kWood, 0, 2);
+  counter.Rect(0, 8, 32, 2, kDarkWood[3]);
+  counter.Set(10, 3, kWood[0]);
+  counter.Rect(20, 2, 6, 1, kWood[0]);
   // The first 16 cells (two rows) stay those of the cave sheet.
-  return KeepFirstRows(caveSheet, b.Build(cave::kPlasterDoor + 1), 128);
+  return KeepFirstRows(caveSheet, b.Build(cave::kCounter + 1), 128);
 }
 
 }  // namespace art

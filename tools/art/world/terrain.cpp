@@ -125,6 +125,84 @@ void BrownRock(Canvas& c, bool hard) {
   }
 }
 
+// The volcano's rock, for the cave sheet's maps that dress their ground in it: dark red-brown
+// stone under a crust of cinders, split by cracks that glow with the heat below, embers in the
+// crust. The glow is drawn in the effect colours, which no palette mode recolours.
+void VolcanicGroundCell(Canvas& c, int variant) {
+  const Shape s = kShapes[variant];
+  const int seed = 71 + variant;
+  Speckle(c, 0, 0, 32, 32, pal::kBrick, 2, 3, seed);
+  for (int k = 0; k < 7; ++k) {
+    const int px = static_cast<int>(Noise(k, variant, seed) % 28) + 2;
+    const int py = static_cast<int>(Noise(k, variant + 5, seed) % 28) + 2;
+    c.Rect(px, py, 3, 2, pal::kEarth[6]);
+    c.Set(px, py, pal::kBrick[0]);
+  }
+  // A crack through the body: a dark split with a glowing core, brightest where it is widest.
+  const int x0 = 6 + static_cast<int>(Noise(1, 1, seed) % 20), y0 = 10;
+  const int x1 = x0 + static_cast<int>(Noise(2, 2, seed) % 11) - 5, y1 = 26;
+  c.Line(x0 - 1, y0, x1 - 1, y1, pal::kOutlineBrown);
+  c.Line(x0 + 1, y0, x1 + 1, y1, pal::kOutlineBrown);
+  c.Line(x0, y0, x1, y1, pal::kFire[5]);
+  c.Set((x0 + x1) / 2, (y0 + y1) / 2, pal::kFire[3]);
+  c.Set((x0 + x1) / 2, (y0 + y1) / 2 + 1, pal::kFire[4]);
+  if (!s.left) c.Rect(0, 0, 2, 32, pal::kOutlineBrown);
+  if (!s.right) c.Rect(30, 0, 2, 32, pal::kOutlineBrown);
+  if (!s.down) c.Rect(0, 29, 32, 3, pal::kOutlineBrown);
+  if (!s.up) {
+    // The crust: cinders darker than the rock, with embers glowing in it.
+    Speckle(c, 0, 0, 32, 6, pal::kGrey, 18, 24, seed + 3);
+    for (int x = 0; x < 32; ++x)
+      if (Noise(x, 4, seed) % 3 == 0) c.Rect(x, 6, 1, 1 + static_cast<int>(Noise(x, 5, seed) % 2), pal::kGrey[26]);
+    for (int k = 0; k < 4; ++k) {
+      const int ex = static_cast<int>(Noise(k, 6, seed) % 28) + 2, ey = 2 + static_cast<int>(Noise(k, 7, seed) % 3);
+      c.Set(ex, ey, pal::kFire[k % 2 ? 3 : 4]);
+      c.Set(ex + 1, ey, pal::kFire[5]);
+    }
+    c.Rect(0, 0, 32, 1, pal::kOutline);
+    if (!s.left) c.Rect(0, 0, 2, 8, pal::kOutline);
+    if (!s.right) c.Rect(30, 0, 2, 8, pal::kOutline);
+  }
+}
+
+// The volcano's wall behind the way, darker than the rock in front: scorched stone in a few
+// pieces that the maps mix, now and then a seam glowing deep red. It is shaded with the mood
+// ramp, which the volcano's palette mode turns to the red-brown of the mountain's heart.
+void VolcanicBackCell(Canvas& c, int variant) {
+  const int seed = 91 + variant;
+  Speckle(c, 0, 0, 32, 32, pal::kMood, 5, 7, seed);
+  for (int k = 0; k < 5; ++k) {
+    const int px = static_cast<int>(Noise(k, variant, seed) % 28), py = static_cast<int>(Noise(k, 3, seed) % 28);
+    c.Rect(px, py, 4, 2, pal::kOutlineBrown);
+    c.Set(px, py, pal::kBrick[3]);
+  }
+  if (variant == 1) c.Line(6, 4, 12, 18, pal::kFire[6]);
+  if (variant == 3) {
+    c.Line(20, 14, 27, 28, pal::kOutlineBrown);
+    c.Line(21, 14, 28, 28, pal::kFire[6]);
+  }
+}
+
+// Molten rock: yellow-hot veins in an orange flow under a darker skin that cools in patches,
+// a bright surface where nothing lies above it.
+void LavaCell(Canvas& c, int variant) {
+  const Shape s = kShapes[variant];
+  c.RectShaded(0, 0, 32, 32, pal::kFire, 3, 5);
+  for (int y = 0; y < 32; y += 3)
+    for (int x = 0; x < 32; ++x) {
+      const uint32_t n = Noise(x / 4, y / 3, 83 + variant % 3);
+      if (n < 50) c.Set(x, y + static_cast<int>(Noise(x, y, 84) % 3), pal::kLava[7]);
+      else if (n > 225) c.Set(x, y, pal::kFire[2]);
+    }
+  if (!s.up) {
+    c.Rect(0, 0, 32, 3, pal::kFire[2]);
+    for (int x = 0; x < 32; ++x)
+      if ((x + variant) % 9 < 3) c.Set(x, 0, pal::kFire[1]);
+    c.Rect(0, 3, 32, 1, pal::kFire[3]);
+  }
+  if (!s.down) c.Rect(0, 30, 32, 2, pal::kFire[6]);
+}
+
 void Platform(Canvas& c, int x, int y, int w, const Theme& t) {
   c.Rect(x, y, w, 10, t.edge);
   c.RectShaded(x + 1, y + 1, w - 2, 8, pal::kWood, 0, 3);
@@ -322,14 +400,28 @@ void DrawTerrain(BitmapSet& out) {
   const Theme cave{kFoliage, kRock, kWater, kBlue, kOutline, 23};
   const Theme mine{kMood, kRock, kWater, kSlate, kOutline, 37};
 
-  AddCanvas(out, 503, GroundSheet(field));
+  AddCanvas(out, 503, [&] {
+    // The volcano's slopes dress their lava in cells after the fields' own.
+    SheetBuilder b(32, 32, 16);
+    for (int v = 0; v < 14; ++v) LavaCell(b.Cell(tiles::kLava + v), v);
+    return KeepFirstRows(GroundSheet(field), b.Build(tiles::kLava + 14), 4 * 32);
+  }());
   AddCanvas(out, 501, LargeSheet(64, 64, 16, field, true, 1));
   AddCanvas(out, 507, WaterSheet(64, 96, field, 3));
   AddCanvas(out, 508, WithHouseFronts(SmallSheet(field, 4)));
   AddCanvas(out, 510, PieceSheet(field, 6));
   AddCanvas(out, 517, DeepLiquidSheet(field, 7));
 
-  AddCanvas(out, 506, GroundSheet(cave));
+  AddCanvas(out, 506, [&] {
+    // The volcano's maps dress their ground and lava in cells after the cave's own.
+    SheetBuilder b(32, 32, 16);
+    for (int v = 0; v < 14; ++v) {
+      VolcanicGroundCell(b.Cell(tiles::kVolcanicGround + v), v);
+      LavaCell(b.Cell(tiles::kLava + v), v);
+    }
+    for (int v = 0; v < tiles::kVolcanicBackCount; ++v) VolcanicBackCell(b.Cell(tiles::kVolcanicBack + v), v);
+    return KeepFirstRows(GroundSheet(cave), b.Build(tiles::kVolcanicBack + tiles::kVolcanicBackCount), 4 * 32);
+  }());
   AddCanvas(out, 505, [&] {
     // Cell 0 tiles the cave's whole backdrop: keep it dark and quiet.
     Canvas s = LargeSheet(64, 64, 16, cave, false, 8);
