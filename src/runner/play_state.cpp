@@ -2,8 +2,10 @@
 // loop: --area, --demo and --record-demo.
 #include <algorithm>
 #include <cstdlib>
+#include <initializer_list>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "actors/character.h"
@@ -22,6 +24,8 @@
 #include "shell/play_seams.h"
 #include "world/area.h"
 #include "world/camera.h"
+#include "world/item.h"
+#include "world/item_kinds.h"
 #include "world/shot.h"
 
 namespace runner {
@@ -54,7 +58,19 @@ struct PlayState {
   // larger of the sideways and the up-and-down gap, 0 when they touch), and where it is, centre to
   // centre (right of her and below her positive). A level shot at her back is what she jumps.
   int32_t shotNear = kNoneAhead, shotDx = 0, shotDy = 0;
+  // The nearest heart or magic refill lying about, centre to centre (right of her and below her
+  // positive), and its kind: what a route fetches in a long fight.
+  int32_t pickup[3] = {kNoneAhead, kNoneAhead, 0};
 };
+
+// An object of whole numbers under a key, in the order given.
+void IntObject(JsonWriter& json, std::string_view key,
+               std::initializer_list<std::pair<std::string_view, int64_t>> values) {
+  json.Key(key);
+  json.BeginObject();
+  for (const auto& [name, value] : values) json.Int(name, value);
+  json.EndObject();
+}
 
 PlayState Capture() {
   PlayState s;
@@ -93,6 +109,18 @@ PlayState Capture() {
           s.shotDy = (sh->y + sh->height / 2) - (p->y + p->height / 2);
         }
       }
+  }
+  if (const Player* p = gg.g_Player) {
+    const int32_t mid = p->x + p->width / 2, midY = p->y + p->height / 2;
+    for (const Item* it : gg.g_ItemPool) {
+      if (!it || !it->active || (it->kind != items::kHeart && it->kind != items::kMagicRefill)) continue;
+      const int32_t dx = it->x + it->width / 2 - mid, dy = it->y + it->height / 2 - midY;
+      if (std::abs(dx) < std::abs(s.pickup[0])) {
+        s.pickup[0] = dx;
+        s.pickup[1] = dy;
+        s.pickup[2] = it->kind;
+      }
+    }
   }
   if (const Camera* c = gg.g_Camera) {
     s.hasCamera = true;
@@ -202,12 +230,7 @@ void RegisterPlayState() {
     json.EndObject();
     json.Int("scene", live.scene);
     json.Int("wait", live.wait);
-    json.Key("timer");
-    json.BeginObject();
-    json.Int("on", live.timer[0]);
-    json.Int("stepsLeft", live.timer[1]);
-    json.Int("limit", live.timer[2]);
-    json.EndObject();
+    IntObject(json, "timer", {{"on", live.timer[0]}, {"stepsLeft", live.timer[1]}, {"limit", live.timer[2]}});
     json.Key("transition");
     json.BeginArray();
     for (int32_t v : live.transition) json.Int(v);
@@ -220,15 +243,9 @@ void RegisterPlayState() {
     json.Int("shotDx", live.shotDx);
     json.Int("shotDy", live.shotDy);
     json.EndObject();
-    for (const auto& [key, enemy] : {std::pair{"near", live.near}, std::pair{"minion", live.minion}}) {
-      json.Key(key);
-      json.BeginObject();
-      json.Int("dx", enemy[0]);
-      json.Int("dy", enemy[1]);
-      json.Int("kind", enemy[2]);
-      json.Int("hp", enemy[3]);
-      json.EndObject();
-    }
+    for (const auto& [key, enemy] : {std::pair{"near", live.near}, std::pair{"minion", live.minion}})
+      IntObject(json, key, {{"dx", enemy[0]}, {"dy", enemy[1]}, {"kind", enemy[2]}, {"hp", enemy[3]}});
+    IntObject(json, "pickup", {{"dx", live.pickup[0]}, {"dy", live.pickup[1]}, {"kind", live.pickup[2]}});
   });
 }
 

@@ -142,6 +142,24 @@ TEST(RouteRun, TheNearestShotIsSeenOnEitherSide) {
   EXPECT_EQ(run.status, 0) << run.error;
 }
 
+// The nearest heart or magic refill lying about: the ghost fish's shelf holds two hearts and a
+// refill, the first heart 800 right of her and a little above her middle; run through, the shelf
+// is bare and nothing is left to fetch.
+TEST(RouteRun, TheNearestRefillIsSeenUntilAllAreTaken) {
+  const RouteResult run = RunRoute(
+      "advance on\n"
+      "until area == 20401 and heroine.x > 0 within 60000\n"
+      "expect pickup.kind == 2040 and pickup.dx == 800 and pickup.dy == -160\n"
+      "until wait == 0 within 60000\n"
+      "hold RIGHT\n"
+      "until active.items < 3 within 5000\n"
+      "expect pickup.kind > 0 and pickup.dx < 1000000\n"
+      "until active.items == 0 within 5000\n"
+      "expect pickup.kind == 0 and pickup.dx == 1000000 and pickup.dy == 1000000\n",
+      "--area 20401 --difficulty 3 --spirits wind");
+  EXPECT_EQ(run.status, 0) << run.error;
+}
+
 // Where the boss can be hit: the goblin tank only through its cannon, which rides 760 right of
 // the tank's centre and stands above its box; a boss without such a part is hit where it is.
 TEST(RouteRun, TheBossTellsWhereItCanBeHit) {
