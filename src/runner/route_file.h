@@ -9,7 +9,7 @@
 namespace runner {
 
 // How deep "play" lines may nest: a route that plays itself is refused, not followed for ever.
-constexpr int kMaxRouteNesting = 8;
+constexpr int kMaxRouteNesting = 32;
 
 // False with "cannot read the route FILE" (the file is missing or unreadable) or the parser's
 // "file:line: reason" (a malformed line, a play loop, or a played file that cannot be read).

@@ -84,5 +84,27 @@ TEST_F(RouteFiles, LoopsMissingFilesAndBadLinesNameTheLineThatPlayedThem) {
   EXPECT_EQ(error.rfind("cannot read the route", 0), 0u) << error;
 }
 
+TEST_F(RouteFiles, RoutesNestedDeepAreReadUpToTheLimit) {
+  // A fight played round by round, inside its group's route, inside the story's chain, nests a
+  // dozen deep; a chain one longer than the limit is refused at the line that goes too deep.
+  auto chain = [&](const std::string& prefix, int files) {
+    for (int i = 0; i < files; ++i)
+      Write(prefix + std::to_string(i) + ".route",
+            i + 1 < files ? "play " + prefix + std::to_string(i + 1) + ".route\n" : std::string("wait 1\n"));
+    return (dir_ / (prefix + "0.route")).string();
+  };
+  std::vector<RouteCommand> out;
+  std::string error;
+  ASSERT_TRUE(ReadRouteFile(chain("fits", kMaxRouteNesting), out, error)) << error;
+  ASSERT_EQ(out.size(), 1u);
+  EXPECT_EQ(out[0].verb, RouteVerb::Wait);
+  EXPECT_GE(kMaxRouteNesting, 16);
+  out.clear();
+  EXPECT_FALSE(ReadRouteFile(chain("long", kMaxRouteNesting + 1), out, error));
+  const std::string last = "long" + std::to_string(kMaxRouteNesting - 1) + ".route:1: ";
+  EXPECT_NE(error.find(last), std::string::npos) << error;
+  EXPECT_NE(error.find("deep"), std::string::npos) << error;
+}
+
 }  // namespace
 }  // namespace runner
