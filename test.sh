@@ -17,17 +17,20 @@ CACHE=()
 command -v ccache >/dev/null 2>&1 && CACHE=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
 run_suite() {
-  local dir=$1; shift
+  local dir=$1 skip=$2; shift 2
   echo "== configuring $dir"
   cmake -S . -B "$dir" -G Ninja "${CACHE[@]}" "$@" >/dev/null || { echo "test.sh: cmake configure of $dir failed" >&2; exit 1; }
   echo "== building $dir"
   cmake --build "$dir" -j "$JOBS" || { echo "test.sh: build of $dir failed" >&2; exit 1; }
   echo "== testing $dir"
-  ctest --test-dir "$dir" -j "$JOBS" --output-on-failure || { echo "test.sh: tests failed in $dir" >&2; exit 1; }
+  ctest --test-dir "$dir" -j "$JOBS" --output-on-failure ${skip:+-LE "$skip"} || { echo "test.sh: tests failed in $dir" >&2; exit 1; }
 }
 
-run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DTESARI_SANITIZE=ON
+run_suite build "" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# The whole story's chain plays every part that also runs alone, in order: under the sanitizers
+# (ten times slower) the parts alone cover the same code, so the chain runs in the optimised
+# build only.
+run_suite build-asan chain -DCMAKE_BUILD_TYPE=Debug -DTESARI_SANITIZE=ON
 # Each fuzz target from its corpus for 20 seconds, all side by side; a finding fails the run.
 echo "== fuzzing"
 fuzz_start=$SECONDS

@@ -1,5 +1,7 @@
 #include "runner/route_file.h"
 
+#include <map>
+
 #include "platform/sys/files.h"
 
 namespace runner {
@@ -12,18 +14,30 @@ std::string Beside(const std::string& from, const std::string& path) {
   return slash == std::string::npos ? path : from.substr(0, slash + 1) + path;
 }
 
-bool Read(const std::string& path, int depth, std::vector<RouteCommand>& out, std::string& error) {
+// Each file's own lines, read and parsed once however often it is played: a fight's rounds play
+// the same few files hundreds of times.
+using ParsedFiles = std::map<std::string, std::vector<RouteCommand>, std::less<>>;
+
+const std::vector<RouteCommand>* Parsed(const std::string& path, ParsedFiles& parsed, std::string& error) {
+  if (const auto found = parsed.find(path); found != parsed.end()) return &found->second;
   const auto bytes = sys::fs::ReadAll(path);
   if (!bytes) {
     error = "cannot read the route " + path;
-    return false;
+    return nullptr;
   }
   std::vector<RouteCommand> commands;
   if (!ParseRoute({reinterpret_cast<const char*>(bytes->data()), bytes->size()}, path, commands, error))
-    return false;
-  for (RouteCommand& cmd : commands) {
+    return nullptr;
+  return &parsed.emplace(path, std::move(commands)).first->second;
+}
+
+bool Read(const std::string& path, int depth, ParsedFiles& parsed, std::vector<RouteCommand>& out,
+          std::string& error) {
+  const std::vector<RouteCommand>* commands = Parsed(path, parsed, error);
+  if (!commands) return false;
+  for (const RouteCommand& cmd : *commands) {
     if (cmd.verb != RouteVerb::Play && cmd.verb != RouteVerb::If) {
-      out.push_back(std::move(cmd));
+      out.push_back(cmd);
       continue;
     }
     // An if guards the played lines that follow it: it learns how many once they are read.
@@ -35,7 +49,7 @@ bool Read(const std::string& path, int depth, std::vector<RouteCommand>& out, st
       return false;
     }
     std::string inner;
-    if (!Read(Beside(path, cmd.path), depth + 1, out, inner)) {
+    if (!Read(Beside(path, cmd.path), depth + 1, parsed, out, inner)) {
       error = where + inner;
       return false;
     }
@@ -47,7 +61,8 @@ bool Read(const std::string& path, int depth, std::vector<RouteCommand>& out, st
 }  // namespace
 
 bool ReadRouteFile(const std::string& path, std::vector<RouteCommand>& out, std::string& error) {
-  return Read(path, 0, out, error);
+  ParsedFiles parsed;
+  return Read(path, 0, parsed, out, error);
 }
 
 }  // namespace runner
