@@ -19,18 +19,14 @@ void RouteRun::Fail(const RouteCommand& cmd, const std::string& why, const std::
   std::abort();  // fail_ does not return
 }
 
-const StateValues& RouteRun::ReadState(const RouteCommand& cmd) {
-  if (!stateRead_) {
-    state_ = StateText();
-    values_.clear();
-    if (!FlattenState(state_, values_)) Fail(cmd, "could not read the state", state_);
-    stateRead_ = true;
-  }
-  return values_;
+StateValues RouteRun::ReadState(const RouteCommand& cmd, std::string& state) {
+  state = StateText();
+  StateValues values;
+  if (!FlattenState(state, values)) Fail(cmd, "could not read the state", state);
+  return values;
 }
 
 bool RouteRun::OnPass(uint32_t now) {
-  stateRead_ = false;
   while (next_ < commands_.size()) {
     const RouteCommand& cmd = commands_[next_];
     if (!started_) {
@@ -53,13 +49,14 @@ bool RouteRun::OnPass(uint32_t now) {
         break;
       case RouteVerb::Until:
       case RouteVerb::Expect: {
-        const StateValues& values = ReadState(cmd);
+        std::string state;
+        const StateValues values = ReadState(cmd, state);
         if (!Holds(cmd.condition, values)) {
           if (cmd.verb == RouteVerb::Expect)
-            Fail(cmd, "does not hold (" + DescribeValues(cmd.condition, values) + ")", state_);
+            Fail(cmd, "does not hold (" + DescribeValues(cmd.condition, values) + ")", state);
           if (elapsed >= cmd.number)
             Fail(cmd, "not met within " + std::to_string(cmd.number) + " ms (" +
-                          DescribeValues(cmd.condition, values) + ")", state_);
+                          DescribeValues(cmd.condition, values) + ")", state);
           return false;
         }
         break;
@@ -73,7 +70,8 @@ bool RouteRun::OnPass(uint32_t now) {
       case RouteVerb::Play:  // read in its place when the route was read
         break;
       case RouteVerb::If: {
-        if (!Holds(cmd.condition, ReadState(cmd))) next_ += static_cast<size_t>(cmd.number);  // its lines skipped
+        std::string state;
+        if (!Holds(cmd.condition, ReadState(cmd, state))) next_ += static_cast<size_t>(cmd.number);  // its lines skipped
         break;
       }
     }

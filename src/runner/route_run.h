@@ -28,10 +28,8 @@ class RouteRun {
  private:
   void Key(uint32_t code, bool down);
   [[noreturn]] void Fail(const RouteCommand& cmd, const std::string& why, const std::string& state);
-  // The game's state now, as values for conditions (the text kept for a failure). The game does
-  // not move while one pass's lines run, so it is read at most once a pass: a fight's rounds ask
-  // many conditions in a row.
-  const StateValues& ReadState(const RouteCommand& cmd);
+  // The game's state now, as text (for a failure) and as the values conditions read.
+  StateValues ReadState(const RouteCommand& cmd, std::string& state);
 
   std::vector<RouteCommand> commands_;
   RunContext& context_;
@@ -39,9 +37,6 @@ class RouteRun {
   size_t next_ = 0;
   bool started_ = false;   // the current line has begun waiting
   uint32_t since_ = 0;     // the clock when it began
-  bool stateRead_ = false;  // state_ and values_ hold this pass's state
-  std::string state_;
-  StateValues values_;
 };
 
 }  // namespace runner
