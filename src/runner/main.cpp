@@ -202,10 +202,10 @@ int Main(int argc, char** argv) {
         return ParseKeyScript(text, options.keysFile, sys::VirtualClock::kStartMs, inputs, error);
       }))
     return status == 2 ? 1 : status;  // a malformed key script has always ended the run with 1
-  std::vector<RouteCommand> route;
+  RouteProgram route;
   if (!options.routeFile.empty()) {
     std::string error;
-    if (!ReadRouteFile(options.routeFile, route, error)) {
+    if (!ReadRouteProgram(options.routeFile, route, error)) {
       Error(error);
       return error.rfind("cannot read", 0) == 0 ? 1 : 2;
     }
@@ -273,6 +273,9 @@ int Main(int argc, char** argv) {
   }
 
   int status = ChooseRoutine(options)(g_context);
+  // The game ended before the run time did (an --area session that ran out): a route still
+  // running has not been played to its end.
+  if (g_route && !g_finished) g_route->GameEndedFirst();
   Finish();
   if (FinishSoak() != 0) g_status = 1;
   return status != 0 ? status : g_status;

@@ -44,6 +44,7 @@ struct PlayState {
   int32_t heroine[9] = {};
   int32_t camera[2] = {};
   int32_t scene = 0, wait = 0;
+  int32_t menuRows = 0;  // the rows of the choice menu on the screen (0: none)
   int32_t timer[3] = {};
   int32_t transition[4] = {};
   int32_t enemyAhead = kNoneAhead;
@@ -130,6 +131,7 @@ PlayState Capture() {
   if (const EventRunner* r = gg.g_EventRunner) {
     s.scene = r->sceneKind;
     s.wait = static_cast<int32_t>(r->waitState);
+    s.menuRows = r->activeChoiceMenu ? r->activeChoiceMenu->count : 0;
   }
   s.timer[0] = gg.g_StageTimer.on;
   s.timer[1] = gg.g_StageTimer.stepsLeft;
@@ -230,6 +232,7 @@ void RegisterPlayState() {
     json.EndObject();
     json.Int("scene", live.scene);
     json.Int("wait", live.wait);
+    json.Int("menu", live.menuRows);
     IntObject(json, "timer", {{"on", live.timer[0]}, {"stepsLeft", live.timer[1]}, {"limit", live.timer[2]}});
     json.Key("transition");
     json.BeginArray();

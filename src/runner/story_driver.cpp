@@ -76,6 +76,17 @@ class StoryDriver final : public StoryObserver, public ScriptedAnswers {
   void SetAutoAdvance(bool on) { autoAdvance_ = on; }
   void QueueChoice(int32_t value) { choose_.push_back(value); }
 
+  // The pages said since the last area was entered, in the area before, and in the whole run:
+  // what a route checks a scene's talk by.
+  void WritePages(JsonWriter& json) const {
+    json.Key("pages");
+    json.BeginObject();
+    json.Int("here", pagesHere_);
+    json.Int("before", pagesBefore_);
+    json.Int("all", pagesAll_);
+    json.EndObject();
+  }
+
   const std::vector<std::string>& Events() {
     SettlePage();
     return events_;
@@ -84,6 +95,9 @@ class StoryDriver final : public StoryObserver, public ScriptedAnswers {
   // --- what happens ---
   void OnSay(const MessageWindow& window, const char* text, const Entity* speaker, const char* plate) override {
     SettlePage();
+    ++pagesHere_;
+    ++pagesAll_;
+    saying_ = true;
     if (!Recording()) return;
     JsonWriter& json = Begin();
     json.Key("say");
@@ -98,8 +112,10 @@ class StoryDriver final : public StoryObserver, public ScriptedAnswers {
     pageJson_ = std::move(json);
     pageWindow_ = &window;
     events_.emplace_back();
+    saying_ = true;
   }
   void OnNotice(const char* text) override {
+    if (saying_) --pagesHere_, --pagesAll_;
     // The notice's page was begun just now: it is recorded as the notice instead.
     if (pageWindow_) {
       pageWindow_ = nullptr;
@@ -161,6 +177,8 @@ class StoryDriver final : public StoryObserver, public ScriptedAnswers {
     End();
   }
   void OnAreaEntered(int32_t areaId) override {
+    pagesBefore_ = pagesHere_;
+    pagesHere_ = 0;
     Begin().Int("area", areaId);
     End();
   }
@@ -236,6 +254,7 @@ class StoryDriver final : public StoryObserver, public ScriptedAnswers {
  private:
   JsonWriter& Begin() {
     SettlePage();
+    saying_ = false;
     line_ = JsonWriter();
     line_.Int("ms", static_cast<int64_t>(context_.host->GetClock().TickMs() - context_.startMs));
     line_.Int("step", static_cast<int64_t>(context_.steps));
@@ -279,6 +298,8 @@ class StoryDriver final : public StoryObserver, public ScriptedAnswers {
   bool entered_ = false;
   int32_t overlay_ = 0;
   int32_t skippable_ = 0, skipRequested_ = 0;
+  int64_t pagesHere_ = 0, pagesBefore_ = 0, pagesAll_ = 0;
+  bool saying_ = false;  // the last event was a page begun (a notice takes its place)
 };
 
 StoryDriver* g_driver = nullptr;
@@ -292,6 +313,7 @@ void InstallStoryDriver(RunContext& context, RunFailure fail) {
   g_story = &context.options->story;
   SetStoryObserver(g_driver);
   SetScriptedAnswers(g_driver);
+  RegisterStateWriter([](JsonWriter& json) { g_driver->WritePages(json); });
 }
 
 void PrepareStory(shell::ProgressRecord& p) {
