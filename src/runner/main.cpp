@@ -93,7 +93,18 @@ void Finish() {
 
 int RemoveEntry(const char* path, const struct stat*, int, struct FTW*) { return ::remove(path); }
 
+// The game ended before the run time did (an --area session that ran out, the game's own quit
+// path): a route still running has not been played to its end, and the run fails.
+void RouteEndedFirst() {
+  if (!g_route || g_finished) return;
+  const std::string failure = g_route->Unfinished("still running when the game ended");
+  if (failure.empty()) return;
+  std::fprintf(stderr, "tesari-headless: %s\n", failure.c_str());
+  g_status = 1;
+}
+
 void AtExit() {
+  RouteEndedFirst();
   Finish();
   if (FinishSoak() != 0) g_status = 1;
   if (!g_tempDir.empty()) nftw(g_tempDir.c_str(), RemoveEntry, 16, FTW_DEPTH | FTW_PHYS);
@@ -273,9 +284,7 @@ int Main(int argc, char** argv) {
   }
 
   int status = ChooseRoutine(options)(g_context);
-  // The game ended before the run time did (an --area session that ran out): a route still
-  // running has not been played to its end.
-  if (g_route && !g_finished) g_route->GameEndedFirst();
+  RouteEndedFirst();
   Finish();
   if (FinishSoak() != 0) g_status = 1;
   return status != 0 ? status : g_status;

@@ -21,6 +21,11 @@ void RouteRun::Key(uint32_t code, bool down) {
 }
 
 void RouteRun::Fail(const std::string& why) {
+  fail_(1, Failure(why));
+  std::abort();  // fail_ does not return
+}
+
+std::string RouteRun::Failure(const std::string& why) {
   std::vector<RouteStep> steps;
   for (const Frame& f : stack_)
     steps.push_back({f.file, f.next < program_.files[static_cast<size_t>(f.file)].lines.size() ? Line(f).line : 0});
@@ -28,8 +33,7 @@ void RouteRun::Fail(const std::string& why) {
   const std::string text = stack_.empty() || stack_.back().next >= program_.files[static_cast<size_t>(stack_.back().file)].lines.size()
                                ? std::string()
                                : "'" + Line(stack_.back()).text + "' ";
-  fail_(1, "route " + where + ": " + text + why + "\nstate: " + Clipped(StateText(), kFailureStateBytes));
-  std::abort();  // fail_ does not return
+  return "route " + where + ": " + text + why + "\nstate: " + Clipped(StateText(), kFailureStateBytes);
 }
 
 const StateTree& RouteRun::State() {
@@ -155,9 +159,6 @@ void RouteRun::RunTimeOver() {
   Fail("still running when the run time ended");
 }
 
-void RouteRun::GameEndedFirst() {
-  if (stack_.empty()) return;
-  Fail("still running when the game ended");
-}
+std::string RouteRun::Unfinished(const std::string& why) { return stack_.empty() ? std::string() : Failure(why); }
 
 }  // namespace runner

@@ -32,8 +32,8 @@ class RouteRun {
   bool OnPass(uint32_t now);
   // The run time ended first: the route fails at the line it was on.
   void RunTimeOver();
-  // The game ended first (an --area session that ran out): the same.
-  void GameEndedFirst();
+  // The failure of a route not run to its end (why it ended first), or "" when it was.
+  std::string Unfinished(const std::string& why);
 
  private:
   // A played file and the line it is on; a loop line counts its rounds and its start.
@@ -47,6 +47,7 @@ class RouteRun {
   void Play(int32_t file);
   void Key(uint32_t code, bool down);
   [[noreturn]] void Fail(const std::string& why);
+  std::string Failure(const std::string& why);
   // The condition read against the state now; a path the state never holds fails the route.
   bool Holds(const RouteCommand& cmd);
   std::string Values(const RouteCommand& cmd);
