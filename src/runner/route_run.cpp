@@ -27,13 +27,14 @@ void RouteRun::Fail(const std::string& why) {
 
 std::string RouteRun::Failure(const std::string& why) {
   std::vector<RouteStep> steps;
-  for (const Frame& f : stack_)
-    steps.push_back({f.file, f.next < program_.files[static_cast<size_t>(f.file)].lines.size() ? Line(f).line : 0});
-  const std::string where = DescribeSteps(program_, steps);
-  const std::string text = stack_.empty() || stack_.back().next >= program_.files[static_cast<size_t>(stack_.back().file)].lines.size()
-                               ? std::string()
-                               : "'" + Line(stack_.back()).text + "' ";
-  return "route " + where + ": " + text + why + "\nstate: " + Clipped(StateText(), kFailureStateBytes);
+  std::string text;  // the line it stopped on, as written
+  for (const Frame& f : stack_) {
+    const bool on = f.next < program_.files[static_cast<size_t>(f.file)].lines.size();
+    steps.push_back({f.file, on ? Line(f).line : 0});
+    text = on ? "'" + Line(f).text + "' " : std::string();
+  }
+  return "route " + DescribeSteps(program_, steps) + ": " + text + why + "\nstate: " +
+         Clipped(StateText(), kFailureStateBytes);
 }
 
 const StateTree& RouteRun::State() {
