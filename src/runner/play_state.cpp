@@ -232,7 +232,6 @@ void RegisterPlayState() {
     json.EndObject();
     json.Int("scene", live.scene);
     json.Int("wait", live.wait);
-    json.Int("menu", live.menuRows);
     IntObject(json, "timer", {{"on", live.timer[0]}, {"stepsLeft", live.timer[1]}, {"limit", live.timer[2]}});
     json.Key("transition");
     json.BeginArray();
@@ -249,6 +248,7 @@ void RegisterPlayState() {
     for (const auto& [key, enemy] : {std::pair{"near", live.near}, std::pair{"minion", live.minion}})
       IntObject(json, key, {{"dx", enemy[0]}, {"dy", enemy[1]}, {"kind", enemy[2]}, {"hp", enemy[3]}});
     IntObject(json, "pickup", {{"dx", live.pickup[0]}, {"dy", live.pickup[1]}, {"kind", live.pickup[2]}});
+    json.Int("menu", live.menuRows);
   });
 }
 
