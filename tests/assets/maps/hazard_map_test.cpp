@@ -163,23 +163,78 @@ bool SeenAboveTheHud(const MapResource& m, int feet, int top) {
   return y >= kViewHeight || y + kCell <= kViewHeight - kHudRow;
 }
 
+// Each hazard (column and top row) hidden under the bottom row, with the place it is hidden from.
+struct Hidden {
+  int column, top, fromColumn, fromRow;
+};
+std::vector<Hidden> HiddenHazards(const MapResource& m) {
+  std::vector<std::pair<int, int>> hazards;  // column, top row
+  for (uint32_t r = 0; r < m.rows; ++r)
+    for (uint32_t c = 0; c < m.cols; ++c)
+      if (m.Cell(c, r, 0).kind == kBurning && (r == 0 || m.Cell(c, r - 1, 0).kind != kBurning))
+        hazards.push_back({static_cast<int>(c), static_cast<int>(r)});
+  for (const MapPlacement& p : m.placements)
+    if (std::find(std::begin(kHazardGimmicks), std::end(kHazardGimmicks), p.kind) != std::end(kHazardGimmicks))
+      hazards.push_back({p.x / kCell, p.y / kCell});
+  std::vector<Hidden> hidden;
+  for (const auto& [hc, top] : hazards)
+    for (int c = std::max(hc - 1, 0); c <= std::min(hc + 1, static_cast<int>(m.cols) - 1); ++c)
+      for (int r = 0; r <= std::min(top + 1, static_cast<int>(m.rows) - 1); ++r) {
+        const int feet = FeetAt(m, c, r);
+        if (feet >= 0 && !SeenAboveTheHud(m, feet, top)) hidden.push_back({hc, top, c, r});
+      }
+  return hidden;
+}
+
 TEST(HazardMaps, NoHazardHidesUnderTheDisplaysBottomRow) {
-  for (const auto& [areaId, m] : Maps()) {
-    std::vector<std::pair<int, int>> hazards;  // column, top row
-    for (uint32_t r = 0; r < m.rows; ++r)
-      for (uint32_t c = 0; c < m.cols; ++c)
-        if (m.Cell(c, r, 0).kind == kBurning && (r == 0 || m.Cell(c, r - 1, 0).kind != kBurning))
-          hazards.push_back({static_cast<int>(c), static_cast<int>(r)});
-    for (const MapPlacement& p : m.placements)
-      if (std::find(std::begin(kHazardGimmicks), std::end(kHazardGimmicks), p.kind) != std::end(kHazardGimmicks))
-        hazards.push_back({p.x / kCell, p.y / kCell});
-    for (const auto& [hc, top] : hazards)
-      for (int c = std::max(hc - 1, 0); c <= std::min(hc + 1, static_cast<int>(m.cols) - 1); ++c)
-        for (int r = 0; r <= top; ++r) {
-          const int feet = FeetAt(m, c, r);
-          if (feet >= 0 && !SeenAboveTheHud(m, feet, top))
-            ADD_FAILURE() << areaId << ": hazard" << At(hc, top) << " under the bottom row seen from" << At(c, r);
-        }
+  for (const auto& [areaId, m] : Maps())
+    for (const Hidden& h : HiddenHazards(m))
+      ADD_FAILURE() << areaId << ": hazard" << At(h.column, h.top) << " under the bottom row seen from"
+                    << At(h.fromColumn, h.fromRow);
+}
+
+// The rule over a room of 20 rows with a floor on row 15 and a pool in it: a pool whose
+// surface is a row under the floor shows from the floor beside it and from a rail three rows
+// over the floor; two rows lower it shows from the floor but hides from the cart; a spiked ball
+// in a slot down to the map's bottom hides from the floor beside it, one on the floor does not.
+TEST(HazardRule, AHazardHidesWhereTheViewPutsItUnderTheBottomRow) {
+  struct Case {
+    const char* what;
+    int poolTop;       // the pool's surface row (two rows deep), -1 none
+    int railRow;       // a rail over the pool, -1 none
+    int ballRow;       // a spiked ball's row in column 10, -1 none
+    bool hidden;
+  };
+  constexpr Case kCases[] = {
+      {"surface under the floor, no rail", 16, -1, -1, false},
+      {"surface under the floor, a cart above", 16, 12, -1, false},
+      {"surface at the bottom but one, no rail", 18, -1, -1, false},
+      {"surface at the bottom but one, a cart above", 18, 12, -1, true},
+      {"a spiked ball in the last row", -1, -1, 19, true},
+      {"a spiked ball on the floor", -1, -1, 14, false},
+  };
+  for (const Case& k : kCases) {
+    SCOPED_TRACE(k.what);
+    MapResource m = MapResource::Empty(30, 20);
+    for (uint32_t c = 0; c < 30; ++c)
+      for (uint32_t r = 15; r < 20; ++r) m.Cell(c, r, 0).kind = 100;
+    if (k.poolTop >= 0)
+      for (uint32_t c = 8; c < 14; ++c) {
+        for (uint32_t r = 15; r < static_cast<uint32_t>(k.poolTop); ++r) m.Cell(c, r, 0).kind = 0;
+        m.Cell(c, static_cast<uint32_t>(k.poolTop), 0).kind = kBurning;
+        m.Cell(c, static_cast<uint32_t>(k.poolTop) + 1, 0).kind = kBurning;
+      }
+    if (k.railRow >= 0)
+      for (uint32_t c = 6; c < 16; ++c) m.Cell(c, static_cast<uint32_t>(k.railRow), 0).kind = 240;
+    if (k.ballRow >= 0) {
+      for (uint32_t r = 15; r <= static_cast<uint32_t>(k.ballRow); ++r) m.Cell(10, r, 0).kind = 0;
+      MapPlacement ball;
+      ball.kind = 502;
+      ball.x = 10 * kCell;
+      ball.y = k.ballRow * kCell;
+      m.placements.push_back(ball);
+    }
+    EXPECT_EQ(!HiddenHazards(m).empty(), k.hidden);
   }
 }
 
