@@ -102,7 +102,8 @@ TEST(HazardMaps, EveryBurningLiquidIsDressedAsLava) {
 }
 
 // Every frame a map dresses its burning liquid in is drawn in the fire's colours on the sheet
-// of that area's background kind: a sheet without lava cells would show empty cells or water.
+// of that area's background kind, and so is every lava cell of the three ground sheets: a
+// sheet without lava cells would show empty cells or water.
 TEST(HazardMaps, TheLavaCellsOfEverySheetAreDrawnInFire) {
   std::map<int, std::set<uint16_t>> framesOf;  // sheet, frames dressed on it
   for (const catalogue::AreaRow& a : catalogue::kAreas) {
@@ -116,7 +117,9 @@ TEST(HazardMaps, TheLavaCellsOfEverySheetAreDrawnInFire) {
           framesOf[GroundSheet(a.backgroundKind)].insert(m.Cell(c, r, 1).param);
         }
   }
-  EXPECT_EQ(framesOf.size(), 3u) << "lava on the fields', the caves' and the mines' sheets";
+  // Every ground sheet holds all its lava shapes, used today or not.
+  for (int sheet : {503, 504, 506})
+    for (int v = 0; v < 14; ++v) framesOf[sheet].insert(static_cast<uint16_t>(art::tiles::kLava + v));
   for (const auto& [sheet, frames] : framesOf) {
     sys::ResourceView v;
     ASSERT_TRUE(sys::FindResource("BITMAP", static_cast<uint32_t>(sheet), v)) << sheet;
