@@ -242,9 +242,12 @@ class StoryDriver final : public StoryObserver, public ScriptedAnswers {
     // Where she already stands within the examine band facing it (before a counter, say), she
     // stays; otherwise her feet go on the level of the target's, on the side she stands.
     if (WithinExamineBand(player, *target)) return true;
-    const bool fromLeft = player.x + player.width / 2 <= target->x + target->width / 2;
+    // The band is centred on the target, so that a neighbour standing close (furniture side by
+    // side) is not in it before the target.
+    const int32_t centre = target->x + target->width / 2;
+    const bool fromLeft = player.x + player.width / 2 <= centre;
     player.facing = fromLeft ? 1 : 0;
-    player.x = fromLeft ? target->x - kExamineGap - player.width + 1 : target->x + target->width - 1 + kExamineGap;
+    player.x = fromLeft ? centre - kExamineGap - player.width + 1 : centre + kExamineGap;
     player.y = target->y + target->height - player.height;
     player.vx = player.vy = 0;
     player.airborne = 0;
