@@ -16,10 +16,11 @@ struct GroupTimer {
   int32_t left = 0;
 };
 
-// Keyed by the group's shown name ("1-1"), in the order of the names.
+// Keyed by the group's shown name ("1-1"), in the order of the names. Never destroyed: a run
+// that ends through exit() writes its state after the statics are gone.
 std::map<std::string, GroupTimer>& Timers() {
-  static std::map<std::string, GroupTimer> timers;
-  return timers;
+  static auto* timers = new std::map<std::string, GroupTimer>;
+  return *timers;
 }
 
 }  // namespace
