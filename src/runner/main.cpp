@@ -13,6 +13,7 @@
 #include "platform/sys/headless/headless_host.h"
 #include "platform/sys/resources.h"
 #include "runner/gallery.h"
+#include "runner/group_timers.h"
 #include "runner/key_script.h"
 #include "runner/level_report.h"
 #include "runner/png_writer.h"
@@ -269,6 +270,7 @@ int Main(int argc, char** argv) {
   });
   RegisterPlayState();
   RegisterStoryState();
+  RegisterGroupTimerState();
   InstallStoryDriver(g_context, FailRun);
   // Never destroyed, as the story driver: the exit handler may still end the run through it.
   if (!options.routeFile.empty()) g_route = new RouteRun(std::move(route), g_context, FailRun);

@@ -8,6 +8,7 @@
 #include "actors/spirits.h"
 #include "platform/sys/files.h"
 #include "platform/sys/text.h"
+#include "runner/group_timers.h"
 #include "runner/state_json.h"
 #include "scene/choice_menu.h"
 #include "scene/event_runner.h"
@@ -182,7 +183,10 @@ class StoryDriver final : public StoryObserver, public ScriptedAnswers {
     Begin().Int("area", areaId);
     End();
   }
-  void OnPlayStep() override { ++context_.steps; }
+  void OnPlayStep() override {
+    ++context_.steps;
+    NoteGroupTimer();
+  }
   // The overlay (none, title picture, staff roll) and whether F9 may cut the scene short, each
   // time either changes, so that the roll and the "[F9]" label can be checked without pixels.
   void OnSceneStep(const EventRunner& runner) override {
