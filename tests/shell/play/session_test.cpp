@@ -119,7 +119,12 @@ TEST_F(SessionTest, ASessionStartsWithTheQuakeRumbleStoppedAndTheCameraStill) {
   };
   const Case cases[] = {
       {"a new game", [this] { return play::RunGameSession(game, 0, 0, 0, 1, 0); }},
-      {"a demonstration", [this] { return play::RunDemoSession(game, 10); }},
+      {"a demonstration",
+       [this] {
+         const int32_t r = play::RunDemoSession(game, 10);
+         save::FreeReplay();  // the demonstration's records, which the session leaves loaded
+         return r;
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
