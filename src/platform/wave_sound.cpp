@@ -143,6 +143,8 @@ void WaveSound::Stop() {
   if (mixer_ && buffer >= 0) mixer_->Stop(buffer);
 }
 
+bool WaveSound::IsLooping() const { return mixer_ && buffer >= 0 && mixer_->IsLooping(buffer); }
+
 void WaveSound::Release() {
   if (mixer_ && buffer >= 0) mixer_->DestroyVoice(buffer);
   buffer = -1;

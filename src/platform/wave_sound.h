@@ -45,6 +45,8 @@ class WaveSound : public DxNode {
   int32_t Play();
   int32_t PlayLoop();
   void Stop();
+  // Whether the sound is playing as a loop (it goes on until someone stops it).
+  bool IsLooping() const;
   void Release() override;
 
   uint32_t Frequency() const { return frequency_; }

@@ -7,21 +7,27 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "actors/character.h"
 #include "actors/player.h"
 #include "platform/formats/demo_format.h"
+#include "platform/wave_sound.h"
 #include "platform/sys/files.h"
 #include "platform/sys/resources.h"
 #include "runner/run_context.h"
 #include "runner/state_json.h"
 #include "runner/story_driver.h"
 #include "scene/event_runner.h"
+#include "render/screen_text_slot.h"
 #include "shell/asset_loader.h"
+#include "shell/game.h"
 #include "shell/game_globals.h"
 #include "shell/game_session.h"
 #include "shell/play_loop.h"
 #include "shell/play_seams.h"
+#include "shell/sound_list.h"
+#include "shell/sound_slots.h"
 #include "world/area.h"
 #include "world/camera.h"
 #include "world/item.h"
@@ -62,7 +68,35 @@ struct PlayState {
   // The nearest heart or magic refill lying about, centre to centre (right of her and below her
   // positive), and its kind: what a route fetches in a long fight.
   int32_t pickup[3] = {kNoneAhead, kNoneAhead, 0};
+  // The play screen's captions: whether the panel is drawn, and every text slot that is not idle.
+  struct ShownText {
+    int32_t slot, state, x, y;
+    std::string text;
+  };
+  int32_t textPanel = 0;
+  std::vector<ShownText> texts;
+  // The sound slots with a copy playing in a loop: a rumble or a hum nothing stopped shows here.
+  std::vector<int32_t> loopingSounds;
 };
+
+void CaptureTextsAndLoops(PlayState& s) {
+  if (const Game* game = g_Game) {
+    s.textPanel = game->textPanelShown;
+    for (int32_t i = 0; i < 16; ++i) {
+      const ScreenTextSlot& t = game->textSlots[i];
+      if (t.state != 4) s.texts.push_back({i, t.state, t.x, t.y, t.text});
+    }
+  }
+  for (int32_t slot = 0; slot < kSoundSlotTableSize; ++slot) {
+    const SoundList* list = gg.g_SoundSlots[slot];
+    if (!list || !list->buffers) continue;
+    for (int16_t i = 0; i < list->count; ++i)
+      if (list->buffers[i] && list->buffers[i]->IsLooping()) {
+        s.loopingSounds.push_back(slot);
+        break;
+      }
+  }
+}
 
 // An object of whole numbers under a key, in the order given.
 void IntObject(JsonWriter& json, std::string_view key,
@@ -139,6 +173,7 @@ PlayState Capture() {
   const shell::TransitionRequest& t = gg.g_TransitionRequest;
   const int32_t words[4] = {t.exitNumber, t.areaId, t.arrivalId, t.kind};
   std::copy(std::begin(words), std::end(words), s.transition);
+  CaptureTextsAndLoops(s);
   return s;
 }
 
@@ -249,6 +284,24 @@ void RegisterPlayState() {
       IntObject(json, key, {{"dx", enemy[0]}, {"dy", enemy[1]}, {"kind", enemy[2]}, {"hp", enemy[3]}});
     IntObject(json, "pickup", {{"dx", live.pickup[0]}, {"dy", live.pickup[1]}, {"kind", live.pickup[2]}});
     json.Int("menu", live.menuRows);
+    json.Int("textPanel", live.textPanel);
+    json.Key("texts");
+    json.BeginArray();
+    for (const PlayState::ShownText& t : live.texts) {
+      json.BeginObject();
+      json.Int("slot", t.slot);
+      json.Int("state", t.state);
+      json.Int("x", t.x);
+      json.Int("y", t.y);
+      json.Key("text");
+      json.String(t.text);
+      json.EndObject();
+    }
+    json.EndArray();
+    json.Key("loopingSounds");
+    json.BeginArray();
+    for (int32_t slot : live.loopingSounds) json.Int(slot);
+    json.EndArray();
   });
 }
 

@@ -160,6 +160,13 @@ void RouteRun::RunTimeOver() {
   Fail("still running when the run time ended");
 }
 
-std::string RouteRun::Unfinished(const std::string& why) { return stack_.empty() ? std::string() : Failure(why); }
+std::string RouteRun::Unfinished(const std::string& why) {
+  if (stack_.empty()) return {};
+  bool lastLines = true;
+  for (const Frame& f : stack_) lastLines = lastLines && f.next + 1 == program_.files[static_cast<size_t>(f.file)].lines.size();
+  const RouteVerb verb = Line(stack_.back()).verb;
+  if (lastLines && verb == RouteVerb::Tap) return {};
+  return Failure(why);
+}
 
 }  // namespace runner

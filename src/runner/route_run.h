@@ -32,7 +32,8 @@ class RouteRun {
   bool OnPass(uint32_t now);
   // The run time ended first: the route fails at the line it was on.
   void RunTimeOver();
-  // The failure of a route not run to its end (why it ended first), or "" when it was.
+  // The failure of a route not run to its end (why it ended first), or "" when it was: a route
+  // whose only line left is its last tap, the key that asked the game to end, has.
   std::string Unfinished(const std::string& why);
 
  private:

@@ -6,6 +6,7 @@
 #include "actors/player.h"
 #include "platform/input_device.h"
 #include "scene/event_runner.h"
+#include "scene/staff_roll.h"
 #include "scene/story_observer.h"
 #include "scene/scene_screen.h"
 #include "shell/frame_pump.h"
@@ -237,7 +238,7 @@ void EventRunner::DrawPass() {
   if (!hudHidden && h.drawHud) h.drawHud(0);
   if (activeMessageWindow) {
     // Clear of the staff roll while it shows.
-    const int32_t viewWidth = overlay == OVERLAY_STAFF_ROLL ? 5120
+    const int32_t viewWidth = overlay == OVERLAY_STAFF_ROLL ? kStaffRollLeft * 10
                               : gg.g_Camera                 ? gg.g_Camera->viewWidth
                                                             : Camera::kViewWidth;
     activeMessageWindow->Draw(gg.g_Display, viewWidth);

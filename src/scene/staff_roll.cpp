@@ -31,63 +31,65 @@ constexpr StaffRollRow EndRow() {
   return r;
 }
 
-// 32 pixels a row; the roll halts with its closing lines (rows 60 to 64) in view.
+// 32 pixels a row; the roll halts with its closing lines (rows 60 to 64) in view. Headings stand
+// at column 7, the names under them one column in: every row lies between the message window's
+// right edge and the screen's.
 constexpr StaffRollRow kRows[kStaffRollRows] = {
-    Row("T E S A R I", 2),                      // 0
+    Row("T E S A R I", 8),                      // 0
     Blank(), Blank(),                           //
-    Row("Planning", 0),                         // 3
-    Row("The Tesari project", 3),               //
+    Row("Planning", 7),                         // 3
+    Row("Tesari project", 8),                   //
     Blank(),                                    //
-    Row("Story and Dialogue", 0),               // 6
-    Row("The Tesari project", 3),               //
-    Row("writers", 3, -1),                      //
+    Row("Story and Dialogue", 7),               // 6
+    Row("Tesari project", 8),                   //
+    Row("writers", 8, -1),                      //
     Blank(),                                    //
-    Row("Game Design", 0),                      // 10
-    Row("The Tesari project", 3),               //
+    Row("Game Design", 7),                      // 10
+    Row("Tesari project", 8),                   //
     Blank(),                                    //
-    Row("Programming", 0),                      // 13
-    Row("The Tesari project", 3),               //
-    Row("contributors", 3, -1),                 //
+    Row("Programming", 7),                      // 13
+    Row("Tesari project", 8),                   //
+    Row("contributors", 8, -1),                 //
     Blank(),                                    //
-    Row("Graphics", 0),                         // 17
-    Row("The Tesari project", 3),               //
-    Row("artists", 3, -1),                      //
+    Row("Graphics", 7),                         // 17
+    Row("Tesari project", 8),                   //
+    Row("artists", 8, -1),                      //
     Blank(),                                    //
-    Row("Music and Sound", 0),                  // 21
-    Row("The Tesari project", 3),               //
-    Row("composers", 3, -1),                    //
+    Row("Music and Sound", 7),                  // 21
+    Row("Tesari project", 8),                   //
+    Row("composers", 8, -1),                    //
     Blank(),                                    //
-    Row("Stage Design", 0),                     // 25
-    Row("The Tesari project", 3),               //
+    Row("Stage Design", 7),                     // 25
+    Row("Tesari project", 8),                   //
     Blank(),                                    //
-    Row("Testing", 0),                          // 28
-    Row("Every contributor", 3),                //
-    Row("and every player", 3, -1),             //
+    Row("Testing", 7),                          // 28
+    Row("All contributors", 8),                 //
+    Row("and all players", 8, -1),              //
     Blank(),                                    //
-    Row("Built With", 0),                       // 32
-    Row("SDL2", 4),                             //
-    Row("FreeType", 4),                         //
-    Row("FluidSynth", 4),                       //
+    Row("Built With", 7),                       // 32
+    Row("SDL2", 8),                             //
+    Row("FreeType", 8),                         //
+    Row("FluidSynth", 8),                       //
     Blank(),                                    //
-    Row("Fonts", 0),                            // 37
-    Row("IPA Fonts", 4),                        //
-    Row("Liberation Fonts", 4),                 //
+    Row("Fonts", 7),                            // 37
+    Row("IPA Fonts", 8),                        //
+    Row("Liberation Fonts", 8),                 //
     Blank(),                                    //
-    Row("Sound Font", 0),                       // 41
-    Row("General MIDI", 4),                     //
-    Row("sound font", 4, -1),                   //
+    Row("Sound Font", 7),                       // 41
+    Row("General MIDI", 8),                     //
+    Row("sound font", 8, -1),                   //
     Blank(),                                    //
-    Row("Special Thanks", 0),                   // 45
-    Row("Everyone who shares", 3),              //
-    Row("free software", 3, -1),                //
+    Row("Special Thanks", 7),                   // 45
+    Row("All who share", 8),                    //
+    Row("free software", 8, -1),                //
     Blank(), Blank(), Blank(), Blank(), Blank(),  // 48-52
     StopRow(),                                  // 53
     Blank(), Blank(), Blank(), Blank(), Blank(), Blank(),  // 54-59
-    Row("Presented by", 2),                     // 60
-    Row("The Tesari project", 2),               //
+    Row("Presented by", 7),                     // 60
+    Row("The Tesari project", 7),               //
     Blank(),                                    //
-    Row("Thank you", 5),                        // 63
-    Row("for playing!", 5),                     //
+    Row("Thank you", 8),                        // 63
+    Row("for playing!", 8),                     //
     EndRow(),                                   // 65
 };
 

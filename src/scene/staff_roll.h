@@ -18,6 +18,9 @@ struct StaffRollRow {
 
 inline constexpr int32_t kStaffRollRows = 66;
 inline constexpr int32_t kStaffRollStart = 4800;  // tenths of a pixel: the first row just below the screen
+// While the roll shows, the message window keeps within the screen's left 512 pixels and the
+// roll's rows start at or right of that edge, so neither covers the other.
+inline constexpr int32_t kStaffRollLeft = 512;
 
 std::span<const StaffRollRow> StaffRoll();
 // The left edge of a row's text on the screen, in pixels.

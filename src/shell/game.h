@@ -45,6 +45,9 @@ class Game {
   // The score panel under a title: five lines revealed one after another that stay shown until
   // the slots are reset.
   void ShowScorePanel(const char* title);
+  // The card a timed stage opens with, over the first seconds of play: the stage's name (or
+  // "DEMONSTRATION"), its coins and their worth, the time limit, the high score, the call to go.
+  void ShowStageIntro();
   // Slot 12 the heroine's score, slot 14 the high score (never shown below 10000).
   void UpdateScoreTexts();
 

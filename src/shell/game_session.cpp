@@ -10,6 +10,8 @@
 #include "shell/play_loop.h"
 #include "shell/play_loop_hooks.h"
 #include "shell/save_load.h"
+#include "shell/sound_list.h"
+#include "shell/sound_slots.h"
 #include "world/area.h"
 #include "world/camera.h"
 #include "world/stage_record.h"
@@ -37,6 +39,8 @@ void ResetWorld(Game& game) {
   for (Area* a : gg.g_Areas)
     if (a) a->ReadPlacements();
   RestoreGustModes();
+  // Nothing of an earlier session's quake goes on: neither its rumble nor the camera's shaking.
+  StopList(SoundSlot(gg.g_SoundSlots, kSoundQuake));
   if (Camera* cam = gg.g_Camera) cam->SetShake(0, 0, 0, 0, 0, 0, 0);
   game.NewGameProgress();
 }

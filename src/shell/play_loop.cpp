@@ -181,11 +181,6 @@ void UpdateHurryUp(Game& game) {
   }
 }
 
-void ShowStageIntro(Game& game) {
-  // The card's texts come with the screen-text code; the panel flag is what play reads.
-  game.textPanelShown = 1;
-}
-
 void RunPause(Game& game) {
   if (Hooks().pauseBgm) Hooks().pauseBgm();
   if (Hooks().playSystemSound) Hooks().playSystemSound(6);
@@ -226,7 +221,7 @@ int32_t RunAreaPlay(Game& game) {
   gg.g_TransitionRequest.arrivalId = 0;
   for (;;) {
     EnterArea(game, *area);
-    if (intro) ShowStageIntro(game);
+    if (intro) game.ShowStageIntro();
     int32_t result = 0;
     while (result == 0) {
       PumpMessagesAndWaitFrame();

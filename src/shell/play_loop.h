@@ -31,7 +31,6 @@ extern void (*g_LiveInputRecorder)(const Player& player);
 // Plays the areas of the current stage until the play there ends; returns the result code.
 int32_t RunAreaPlay(Game& game);
 void UpdateHurryUp(Game& game);
-void ShowStageIntro(Game& game);
 void RunPause(Game& game);
 
 }  // namespace play

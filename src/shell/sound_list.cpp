@@ -81,3 +81,9 @@ int32_t PlayFromList(SoundList* list, int32_t volume, int32_t pan, int32_t pitch
   copy->Play();
   return 1;
 }
+
+void StopList(SoundList* list) {
+  if (!list || !list->buffers) return;
+  for (int16_t i = 0; i < list->count; ++i)
+    if (list->buffers[i]) list->buffers[i]->Stop();
+}

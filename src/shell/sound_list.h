@@ -44,3 +44,5 @@ class SoundList {
 // Plays the list's next copy once at that volume (hundredths of a decibel), pan and pitch;
 // 0 (nothing played) for a null list or one that cannot be loaded.
 int32_t PlayFromList(SoundList* list, int32_t volume, int32_t pan, int32_t pitch);
+// Stops every copy of the list; nothing for a null list or one not loaded.
+void StopList(SoundList* list);

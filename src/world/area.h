@@ -110,6 +110,8 @@ class Area {
  private:
   void LoadBackgroundAndSheets();
   void StepQuake();
+  // The rumble stops, the camera is still again and no rock is left to fall.
+  void EndQuake();
   void StepGust();
   void WakeAndSleepPass();
 };

@@ -68,6 +68,9 @@ void ReleaseAreaPictures() {
 
 void Area::Unload() {
   ++gg.g_AreaGeneration;
+  // A quake is the area's own: left unfinished, its looping rumble would follow the heroine into
+  // the next area or over the title.
+  if (quakeActive) EndQuake();
   DeactivateAll(gg.g_BossPartPool);
   for (Character* c : gg.g_CharacterPool) {
     if (!c || !c->active) continue;

@@ -22,12 +22,6 @@ namespace {
 constexpr int32_t kRockShot = 9007;
 constexpr int32_t kGustLeaf = 8080;
 
-void StopList(SoundList* list) {
-  if (!list || !list->buffers) return;
-  for (int16_t i = 0; i < list->count; ++i)
-    if (list->buffers[i]) list->buffers[i]->Stop();
-}
-
 // Moves a rider of the gust by the map and the solids, carrying what stands on it.
 void Push(Entity& e, int32_t p) {
   int32_t d = -p;
@@ -66,13 +60,13 @@ void Area::StepQuake() {
   }
   --quakeTimer;
   // "0 or less": a timer that starts at 0 or is pushed below it still ends the quake.
-  if (quakeTimer <= 0 && quakeCellCount == 0) {
-    StopList(SoundSlot(gg.g_SoundSlots, kSoundQuake));
-    if (gg.g_Camera) {
-      gg.g_Camera->SetShake(0, 0, 0, 0, 0, 0, 0);
-    }
-    quakeActive = 0;
-  }
+  if (quakeTimer <= 0 && quakeCellCount == 0) EndQuake();
+}
+
+void Area::EndQuake() {
+  StopList(SoundSlot(gg.g_SoundSlots, kSoundQuake));
+  if (gg.g_Camera) gg.g_Camera->SetShake(0, 0, 0, 0, 0, 0, 0);
+  quakeActive = 0;
 }
 
 void Area::StepGust() {

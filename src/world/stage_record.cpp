@@ -62,6 +62,11 @@ int32_t AreaGroup::SetPlacementState(int32_t placementId, int32_t newState) {
   return changed;
 }
 
+char* AreaGroup::BuildStageTitle(char* out, size_t size) const {
+  if (out && size > 0) std::snprintf(out, size, "STAGE %s", name);
+  return out;
+}
+
 void AreaGroup::CountCoins(int32_t* outCount, int32_t* outValue, int32_t onlyTaken) const {
   for (const Area* a : gg.g_Areas) {
     if (!a || a->group != this) continue;

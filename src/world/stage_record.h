@@ -1,5 +1,6 @@
 // One stage of the stage-select list (the home town included), and one numbered part of a stage.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 class AreaGroup;
@@ -28,6 +29,8 @@ class AreaGroup {
   int32_t SetPlacementState(int32_t placementId, int32_t newState);
   // Adds the coins among the group's item placements that count at the current difficulty.
   void CountCoins(int32_t* outCount, int32_t* outValue, int32_t onlyTaken) const;
+  // "STAGE " and the group's name into out (size bytes, cut short to fit); returns out.
+  char* BuildStageTitle(char* out, size_t size) const;
 
   int32_t number = 0;
   int32_t untimed = 0;

@@ -86,6 +86,10 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"r.route", std::string(kStart) + "if boss.hp > 0 play never.route\nexpect flags.300 == 0\n"},
                    {"never.route", "expect area == 1\n"}},
                   "--area 10100", 0, ""},
+        // A last tap that ends the play (F9 back to the title ends an --area session) is the
+        // route's own end, not one cut short.
+        StackCase{"ALastTapThatEndsTheGameEndsTheRoute",
+                  {{"r.route", "until area == 10100 and steps > 0 within 20000\ntap F9\n"}}, "--area 10100", 0, ""},
         // The ending's session ends with the epilogue, before this route does.
         StackCase{"ARouteStillRunningWhenTheGameEndsFails",
                   {{"r.route", "advance on\nuntil area == 909900 within 900000\nwait 600000\n"}},

@@ -239,6 +239,12 @@ bool AudioMixer::IsPlaying(VoiceId voice) const {
   return v && v->playing;
 }
 
+bool AudioMixer::IsLooping(VoiceId voice) const {
+  std::lock_guard lock(mutex_);
+  Voice* v = state_->Find(voice);
+  return v && v->playing && v->loop;
+}
+
 int32_t AudioMixer::VoiceCount() const {
   std::lock_guard lock(mutex_);
   int32_t n = 0;

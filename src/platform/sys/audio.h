@@ -48,6 +48,7 @@ class AudioMixer {
   void SetPan(VoiceId voice, int32_t pan);              // -10000 left .. 10000 right
   void SetFrequency(VoiceId voice, uint32_t hz);        // takes effect at once
   bool IsPlaying(VoiceId voice) const;
+  bool IsLooping(VoiceId voice) const;  // playing, and started as a loop
   int32_t VoiceCount() const;  // voices created and not yet destroyed
 
   // Gain of a volume in hundredths of a decibel: 10^(v/2000), exactly 0 at -10000.

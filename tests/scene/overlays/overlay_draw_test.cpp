@@ -2,6 +2,7 @@
 // mark only while the scene may be cut short, and the staff roll's rows in the right part of the
 // screen, moving up as the roll scrolls until its stop row. TESARI_OVERLAY_SHOT writes the
 // picture out.
+#include <algorithm>
 #include <cstdint>
 
 #include "scene/scene_host_fixture.h"
@@ -74,9 +75,11 @@ TEST_F(OverlayDrawTest, TheStaffRollIsWrittenRightOfTheWindowAndRises) {
   runner->staffRollScroll = 0;  // the first row at the top of the screen
   Draw();
   Shot("TESARI_OVERLAY_SHOT");
-  EXPECT_GT(CountColour(StaffRollX(2), 0, 640 - StaffRollX(2), 24, kRollFace), 20) << "the first row";
-  EXPECT_EQ(CountColour(0, 0, StaffRollX(0) - 2, 480, kRollFace), 0) << "only in the right part of the screen";
-  const int32_t before = CountColour(400, 96, 240, 32, kRollFace);  // row 3's place
+  EXPECT_GT(CountColour(StaffRollX(StaffRoll()[0].column), 0, 640 - StaffRollX(StaffRoll()[0].column), 24, kRollFace),
+            20)
+      << "the first row";
+  EXPECT_EQ(CountColour(0, 0, kStaffRollLeft, 480, kRollFace), 0) << "only in the right part of the screen";
+  const int32_t before = CountColour(kStaffRollLeft, 96, 640 - kStaffRollLeft, 32, kRollFace);  // row 3's place
   runner->overlay = 0;
   Draw();
   EXPECT_EQ(CountColour(0, 0, 640, 480, kRollFace), 0) << "switched off, nothing of it is drawn";
@@ -84,7 +87,31 @@ TEST_F(OverlayDrawTest, TheStaffRollIsWrittenRightOfTheWindowAndRises) {
   runner->overlay = 3;
   runner->staffRollScroll = -320;
   Draw();
-  EXPECT_EQ(CountColour(400, 64, 240, 32, kRollFace), before);
+  EXPECT_EQ(CountColour(kStaffRollLeft, 64, 640 - kStaffRollLeft, 32, kRollFace), before);
+}
+
+// The message window stays within the left 512 pixels while the roll shows; every row, edges and
+// shadow included, must lie right of that and end before the screen's edge cuts it off, at any
+// point of the scroll.
+TEST_F(OverlayDrawTest, EveryRowOfTheRollLiesBetweenTheWindowAndTheScreensEdge) {
+  runner->overlay = 3;
+  int32_t rowsSeen = 0;
+  for (int32_t scroll = kStaffRollStart; scroll > -32 * 10 * kStaffRollRows; scroll -= 160) {
+    runner->staffRollScroll = scroll;
+    Draw();
+    int32_t left = 640, right = -1;
+    for (int32_t y = 0; y < 480; ++y)
+      for (int32_t x = 0; x < 640; ++x)
+        if (At(x, y) != grey) {
+          left = std::min(left, x);
+          right = std::max(right, x);
+        }
+    if (right < 0) continue;
+    ++rowsSeen;
+    EXPECT_GE(left, kStaffRollLeft) << "scroll " << scroll;
+    EXPECT_LT(right, 638) << "scroll " << scroll << ": a row runs off the screen";
+  }
+  EXPECT_GT(rowsSeen, 100);
 }
 
 TEST_F(OverlayDrawTest, TheRollScrollsUntilItsStopRowReachesTheTop) {

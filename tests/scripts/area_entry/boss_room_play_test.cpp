@@ -1,7 +1,6 @@
 // Entering a boss room in the real program: the boss is there with its bar on the head-up
 // display, and it fights back when the heroine walks into it.
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -10,22 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "png_rgb.h"
 #include "temp_folder.h"
 
 namespace {
-
-// The picture as rows of RGB bytes; empty when the file cannot be read.
-std::vector<uint8_t> ReadRgb(const std::string& path, uint32_t& width, uint32_t& height) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, path.c_str())) return {};
-  image.format = PNG_FORMAT_RGB;
-  std::vector<uint8_t> rgb(PNG_IMAGE_SIZE(image));
-  if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) return {};
-  width = image.width;
-  height = image.height;
-  return rgb;
-}
 
 std::string ReadText(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -57,10 +44,11 @@ TEST(BossRoomPlay, TheKingSlimeIsThereWithItsBarAndHurtsOnContact) {
   EXPECT_NE(s.find("\"area\": 10301"), std::string::npos) << s;
   EXPECT_EQ(HeroineHp(s), 4) << "one contact with the boss costs one heart: " << s;
 
-  uint32_t w = 0, h = 0;
-  const std::vector<uint8_t> rgb = ReadRgb(shot, w, h);
-  ASSERT_EQ(w, 640u);
-  ASSERT_EQ(h, 480u);
+  const RgbPicture picture = ReadRgb(shot);
+  ASSERT_EQ(picture.width, 640u);
+  ASSERT_EQ(picture.height, 480u);
+  const uint32_t w = picture.width;
+  const std::vector<uint8_t>& rgb = picture.rgb;
   // The boss bar's red fill at the bottom of the screen, right of the ENEMY label.
   int red = 0;
   for (uint32_t y = 456; y < 472; ++y)

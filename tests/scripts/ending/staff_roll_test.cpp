@@ -2,13 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <set>
 
 #include "scene/staff_roll.h"
 
 namespace {
-
-constexpr int32_t kScreenWidth = 640, kGlyphWidth = 9;  // the roll's font: 9 pixels a letter
 
 TEST(StaffRoll, TheTableHasTheFormTheRollReads) {
   const auto rows = StaffRoll();
@@ -21,11 +18,12 @@ TEST(StaffRoll, TheTableHasTheFormTheRollReads) {
     stops += r.stop != 0;
     secondLines += r.lineAdjust == -1;
     EXPECT_TRUE(r.lineAdjust == 0 || r.lineAdjust == -1);
-    EXPECT_TRUE(std::set<int32_t>({0, 2, 3, 4, 5}).count(r.column)) << r.column;
+    // Right of the message window, which keeps within the left 512 pixels while the roll shows;
+    // the overlay's drawing test measures that the text also ends before the screen's edge.
     const size_t n = strnlen(r.text, sizeof r.text);
+    if (n > 0) EXPECT_GE(StaffRollX(r.column), kStaffRollLeft) << r.text;
     EXPECT_LT(n, sizeof r.text) << "a terminator within the row's 40 bytes";
     for (size_t c = 0; c < n; ++c) EXPECT_LT(static_cast<uint8_t>(r.text[c]), 0x80) << "Latin letters only";
-    EXPECT_LE(StaffRollX(r.column) + static_cast<int32_t>(n) * kGlyphWidth, kScreenWidth) << r.text;
   }
   EXPECT_EQ(ends, 1);
   EXPECT_NE(rows.back().end, 0) << "the end row last";

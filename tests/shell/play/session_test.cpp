@@ -2,8 +2,12 @@
 // point with the kept flags, and a new game leaving the retry point alone.
 #include "play_world_fixture.h"
 
+#include "platform/sound_system.h"
+#include "platform/wave_sound.h"
 #include "scene/save_game.h"
 #include "shell/game_session.h"
+#include "shell/sound_list.h"
+#include "shell/sound_slots.h"
 
 namespace {
 
@@ -99,6 +103,51 @@ TEST_F(SessionTest, NewGameKeepsTheRetryPointAndClearsKeptFlags) {
   // A kept value cleared by a session from the title does not come back on a later retry.
   runner.ApplyKeptFlags();
   EXPECT_EQ(runner.GetFlag(5), 0);
+}
+
+// An earth-spell quake cut short (F9, a give-up, the end of a demonstration) leaves its rumble
+// looping and the camera shaking; whatever session comes next starts without either.
+TEST_F(SessionTest, ASessionStartsWithTheQuakeRumbleStoppedAndTheCameraStill) {
+  SoundSystem* sound = nullptr;
+  ASSERT_EQ(root.CreateSoundSystem(&sound, nullptr), 1);
+  SoundList rumble;
+  ASSERT_EQ(rumble.Init(sound, 1202, 1, 1), 1);
+  gg.g_SoundSlots[kSoundQuake] = &rumble;
+  struct Case {
+    const char* what;
+    std::function<int32_t()> start;
+  };
+  const Case cases[] = {
+      {"a new game", [this] { return play::RunGameSession(game, 0, 0, 0, 1, 0); }},
+      {"a demonstration",
+       [this] {
+         const int32_t r = play::RunDemoSession(game, 10);
+         save::FreeReplay();  // the demonstration's records, which the session leaves loaded
+         return r;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    NextCase();
+    ASSERT_NE(rumble.buffers[0], nullptr);
+    rumble.buffers[0]->PlayLoop();
+    camera.SetShake(-160, 160, 0, 0, 80, 40, 0);
+    ASSERT_TRUE(rumble.buffers[0]->IsLooping());
+    bool loopingInPlay = true;
+    int32_t swingsInPlay = -1;
+    onPlayStep = [&](const PlayStep& s) {
+      if (s.step == 1) {
+        loopingInPlay = rumble.buffers[0]->IsLooping();
+        swingsInPlay = camera.shakeSwings;
+      }
+      if (s.step == 3) host->Apply(Down(0, sys::key::kF9));
+    };
+    EXPECT_EQ(c.start(), RESULT_QUIT_KEY);
+    EXPECT_FALSE(loopingInPlay) << "the rumble still loops";
+    EXPECT_EQ(swingsInPlay, 0) << "the camera still shakes";
+  }
+  gg.g_SoundSlots[kSoundQuake] = nullptr;
+  rumble.Destroy(0);
 }
 
 }  // namespace
