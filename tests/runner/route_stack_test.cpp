@@ -46,7 +46,9 @@ TEST_P(RouteStack, EndsAsExpected) {
   const StackCase& c = GetParam();
   const HeadlessRun run = Play(c.files, c.args);
   EXPECT_EQ(run.status, c.status) << run.error;
-  if (!c.inError.empty()) EXPECT_NE(run.error.find(c.inError), std::string::npos) << run.error;
+  if (!c.inError.empty()) {
+    EXPECT_NE(run.error.find(c.inError), std::string::npos) << run.error;
+  }
   // A failure's message stays a few kilobytes, whatever the state holds.
   EXPECT_LT(run.error.size(), 8192u) << run.error.substr(0, 300);
 }
