@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "message_fixture.h"
+#include "platform/gdi.h"
 #include "scene/readable_colour.h"
 #include "scene/window_display.h"
 #include "texts/messagetest.h"
@@ -87,6 +88,40 @@ TEST_F(MessageDrawTest, SpeakerAtTheTopLeftPutsTheWindowBelowAndOnScreen) {
   Window().Draw(gg.g_Display, camera.viewWidth);
   EXPECT_NE(At(248, 68 + 90), 0);
   EXPECT_EQ(At(20, 68 + 90), 0);
+}
+
+TEST_F(MessageDrawTest, TheMinchoSettingDrawsAFaceOfItsOwn) {
+  // The same lines in the two message faces: the mincho one is smoothed, its thin strokes in
+  // shades between the text's grey and the paper, so most of the first line's pixels differ.
+  MessageWindow& w = Window();
+  const int32_t left = 72, top = 64;
+  auto lines = [&] {
+    w.Say(t::SAMPLE, nullptr, t::NAME, 0x40C0FF, 0, MessageWindow::kWaitForKey, MessageWindow::kNewPage);
+    TypeAllAndDraw();
+    std::vector<uint8_t> out;
+    for (int32_t y = top + 52; y < top + 52 + 16; ++y)
+      for (int32_t x = left + 32; x < left + 32 + 24 * 18; ++x) out.push_back(At(x, y));
+    return out;
+  };
+  const std::vector<uint8_t> gothic = lines();
+  HFONT mincho = Gdi::CreateFont(7, 14, 2);
+  ASSERT_NE(mincho, nullptr);
+  gg.g_MessageFont = mincho;
+  const std::vector<uint8_t> smoothed = lines();
+  WithWindowDisplay::Shot("TESARI_MESSAGE_MINCHO_SHOT");
+  gg.g_MessageFont = gg.g_GothicFont;
+  DeleteObject(mincho);
+  const uint8_t paper = NearestIndex(palette, 256, kWindowPaper), rule = NearestIndex(palette, 256, kPaperRule);
+  const uint8_t grey = NearestIndex(palette, 256, MessageWindow::kGrey), shadow = NearestIndex(palette, 256, 0xE0E0E0);
+  int32_t ink = 0, differing = 0, shades = 0;
+  for (size_t i = 0; i < gothic.size(); ++i) {
+    const bool a = gothic[i] != paper && gothic[i] != rule, b = smoothed[i] != paper && smoothed[i] != rule;
+    ink += a || b;
+    differing += gothic[i] != smoothed[i];
+    shades += b && smoothed[i] != grey && smoothed[i] != shadow;
+  }
+  EXPECT_GT(differing * 2, ink) << differing << " of " << ink;
+  EXPECT_GT(shades, 200) << "the mincho strokes' shades";
 }
 
 TEST_F(MessageDrawTest, EveryNamePlateReadsOnThePaper) {
