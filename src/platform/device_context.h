@@ -22,6 +22,8 @@ class DeviceContext {
   // The palette index a colour reference becomes on this surface. Answers are remembered for as
   // long as the palette stays the same.
   uint8_t IndexOf(COLORREF colour) const;
+  // The palette the surface's indices are shown through (its display's, else the system's).
+  const PALETTEENTRY* Palette() const;
   // Sets one pixel, cut to the surface.
   void Plot(int32_t x, int32_t y, uint8_t index);
   void FillSpan(int32_t y, int32_t x0, int32_t x1, uint8_t index);  // [x0, x1)

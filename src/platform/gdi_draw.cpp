@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/device_context.h"
+#include "platform/gdi.h"
 #include "platform/surface.h"
 #include "platform/sys/text.h"
 
@@ -194,6 +195,34 @@ int32_t Arc(HDC dc, int32_t left, int32_t top, int32_t right, int32_t bottom, in
   return 1;
 }
 
+namespace {
+
+// The shades of a smoothed face on a context: the colour under a pixel mixed with the text colour
+// by the pixel's coverage, as the nearest index of the palette; each pair worked out once a call.
+class PaletteShades final : public sys::TextShades {
+ public:
+  explicit PaletteShades(const DeviceContext& dc) : dc_(dc), palette_(dc.Palette()) {
+    for (auto& row : known_)
+      for (int16_t& k : row) k = -1;
+  }
+  uint8_t Shade(uint8_t under, int32_t level) override {
+    if (level <= 0 || level >= kLevels) return under;
+    int16_t& known = known_[under][level];
+    if (known < 0) {
+      const PALETTEENTRY& p = palette_[under];
+      known = dc_.IndexOf(Gdi::LerpColor(RGB(p.red, p.green, p.blue), dc_.textColour, level, kLevels));
+    }
+    return static_cast<uint8_t>(known);
+  }
+
+ private:
+  const DeviceContext& dc_;
+  const PALETTEENTRY* palette_;
+  int16_t known_[256][kLevels];
+};
+
+}  // namespace
+
 int32_t TextOutA(HDC dc, int32_t x, int32_t y, const char* text, int32_t length) {
   if (!dc || !text || length < 0) return 0;
   if (!dc->font || !dc->font->font) return 0;
@@ -205,6 +234,11 @@ int32_t TextOutA(HDC dc, int32_t x, int32_t y, const char* text, int32_t length)
     const uint8_t bk = dc->IndexOf(dc->bkColour);
     for (int32_t row = y; row < y + h; ++row) dc->FillSpan(row, x, x + w, bk);
   }
-  font.Draw(s.Pixels(), s.width, s.width, s.height, x, y, bytes, dc->IndexOf(dc->textColour));
+  if (font.Smoothed()) {
+    PaletteShades shades(*dc);
+    font.Draw(s.Pixels(), s.width, s.width, s.height, x, y, bytes, dc->IndexOf(dc->textColour), &shades);
+  } else {
+    font.Draw(s.Pixels(), s.width, s.width, s.height, x, y, bytes, dc->IndexOf(dc->textColour));
+  }
   return 1;
 }

@@ -185,12 +185,16 @@ void DeviceContext::Reset() {
   textColour = RGB(0, 0, 0);
 }
 
-uint8_t DeviceContext::IndexOf(COLORREF colour) const {
+const PALETTEENTRY* DeviceContext::Palette() const {
   static const struct SystemPalette {
     SystemPalette() { FillSystemPalette(entries); }
     PALETTEENTRY entries[256];
   } system;
-  const PALETTEENTRY* palette = surface && surface->display ? surface->display->Palette() : system.entries;
+  return surface && surface->display ? surface->display->Palette() : system.entries;
+}
+
+uint8_t DeviceContext::IndexOf(COLORREF colour) const {
+  const PALETTEENTRY* palette = Palette();
   // Comparing the palette costs far less than one search of it.
   if (std::memcmp(palette, rememberedPalette_, sizeof rememberedPalette_) != 0) {
     std::memcpy(rememberedPalette_, palette, sizeof rememberedPalette_);

@@ -23,6 +23,10 @@ class HudCanvas {
  public:
   virtual ~HudCanvas() = default;
   virtual void Cell(int32_t cell, int32_t x, int32_t y) = 0;
+  // A cell that belongs with the world rather than the display (the edge markers): drawn in the
+  // world's colours, so that a scene's tint of the world (the game-over sepia, a fade) is on it
+  // too. Plainly a cell unless the canvas knows the world's colours.
+  virtual void WorldCell(int32_t cell, int32_t x, int32_t y) { Cell(cell, x, y); }
   virtual void Picture(int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t x, int32_t y) = 0;
   virtual void Text(int32_t x, int32_t y, const char* text, int32_t style) = 0;
 };
@@ -33,6 +37,9 @@ class SurfaceCanvas : public HudCanvas {
  public:
   SurfaceCanvas(Surface* dest, SpriteSheet* sheet, Surface* picture) : dest_(dest), sheet_(sheet), picture_(picture) {}
   void Cell(int32_t cell, int32_t x, int32_t y) override;
+  // While the shown palette's world range differs from the world's own colours, each pixel of
+  // the cell outside that range takes the world colour nearest to it.
+  void WorldCell(int32_t cell, int32_t x, int32_t y) override;
   void Picture(int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t x, int32_t y) override;
   void Text(int32_t x, int32_t y, const char* text, int32_t style) override;
 

@@ -32,7 +32,7 @@ Rect CameraRect() {
 void DrawMarker(const Entity& e, const Rect& view, HudCanvas& canvas) {
   if (e.side != 2) return;
   Marker m;
-  if (MarkerFor({e.x, e.y, e.width, e.height}, view, m)) canvas.Cell(m.cell, m.x, m.y);
+  if (MarkerFor({e.x, e.y, e.width, e.height}, view, m)) canvas.WorldCell(m.cell, m.x, m.y);
 }
 
 // Enemies on even phases, their shots on odd ones: the two kinds of marker take turns.

@@ -15,6 +15,7 @@
 namespace {
 
 constexpr int32_t kDiarySound = 9;
+constexpr int32_t kDiaryRowHeight = 28;
 
 struct ModeTexts {
   const char* title;
@@ -40,7 +41,7 @@ void EventRunner::OpenMenuCaption(const char* plate, COLORREF colour) {
   messageWindow.SetLayout(2);
   messageWindow.silent = 1;
   messageWindow.typingMs = 20;
-  messageWindow.SetFixedPosition(72, 32, 0);
+  messageWindow.SetFixedPosition(72, kCaptionTop, 0);
 }
 
 void EventRunner::CloseSceneWindows() {
@@ -56,7 +57,9 @@ int32_t EventRunner::ChooseDiarySlot(int32_t mode) {
   for (;;) {
     OpenMenuCaption(t.title, t.colour);
     ChoiceMenu& menu = choiceMenu;
-    menu.Init(136);
+    menu.Init(kBelowCaption);
+    // Nine rows at most (eight diaries and the way out): 28 pixels each keep them on screen.
+    menu.rowHeight = kDiaryRowHeight;
     menu.linkedWindow = &messageWindow;
     for (int32_t slot = 1; slot <= last; ++slot) {
       const std::string path = save::BuildSavePath(SAVE_DIARY, slot);

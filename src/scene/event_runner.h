@@ -78,6 +78,10 @@ class EventRunner {
   // A menu's caption: the runner's window at its fixed place with the plate as its title, the
   // rows' descriptions typed under it; and every window and menu closed again.
   void OpenMenuCaption(const char* plate, COLORREF colour);
+  // The caption is two lines under a name plate from y 16 (136 pixels high, to 152); a menu under
+  // it starts at kBelowCaption, so that a description's second line is never under the menu's
+  // frame. The longest list there (eleven settings of 24 pixels) then ends at 468 of 480.
+  static constexpr int32_t kCaptionTop = 16, kBelowCaption = 156;
   void CloseSceneWindows();
   void WaitFrames(int32_t steps);
   // Runs frames with the screen stepped and drawn over the world until it closes.

@@ -10,8 +10,10 @@
 #include "platform/win_types.h"
 #include "scene/glyph_text.h"
 
+class DeviceContext;
 class Display;
 class Entity;
+using HDC = DeviceContext*;
 class EventRunner;
 
 // A counter over the frames an opening lasts.
@@ -91,6 +93,10 @@ class MessageWindow {
   // Draws the window on the display's back buffer; viewWidth is the visible width in tenths of
   // a pixel.
   void Draw(Display* display, int32_t viewWidth);
+
+  // The name plate's text colour on that display's back buffer: the name colour, or a darker
+  // shade of it that keeps its contrast with the paper.
+  COLORREF PlateColour(HDC dc, const Display* display) const;
 
   // The lines typed so far on screen, top line first (count: the typed characters of it).
   const TypedLine& Line(int i) const { return *lineBuffers[i]; }

@@ -9,6 +9,7 @@
 #include "platform/sprite_sheet.h"
 #include "platform/surface.h"
 #include "scene/message_window.h"
+#include "scene/readable_colour.h"
 #include "shell/game_globals.h"
 #include "shell/system_settings.h"
 #include "world/camera.h"
@@ -76,7 +77,26 @@ void DrawReading(HDC dc, const char* reading, int32_t rubyX, int32_t y) {
   for (int32_t m = 0; m < markCount; ++m) Text(dc, marks[m].x, y - 14, &marks[m].mark, 1, kRubyColour);
 }
 
+// What a colour becomes on the back buffer: the palette entry the text is drawn in.
+struct ShownOn {
+  HDC dc;
+  const PALETTEENTRY* palette;
+};
+COLORREF PaletteColour(COLORREF colour, const void* context) {
+  const ShownOn& on = *static_cast<const ShownOn*>(context);
+  if (!on.palette) return colour;
+  const PALETTEENTRY& p = on.palette[on.dc->IndexOf(colour)];
+  return RGB(p.red, p.green, p.blue);
+}
+
 }  // namespace
+
+// A speaker's own colour when it reads on the paper, else the nearest darker shade that does, as
+// the palette shows it (pale ochre, pink and light blue plates would be hard to read).
+COLORREF MessageWindow::PlateColour(HDC dc, const Display* display) const {
+  const ShownOn on{dc, display ? display->Palette() : nullptr};
+  return ReadableOn(nameColour, kPaperRule, kPlateContrast, PaletteColour, &on);
+}
 
 void DrawFrameRow(Display* display, int32_t leftCell, int32_t middleCell, int32_t rightCell, int32_t x, int32_t y,
                   int32_t width, int32_t height) {
@@ -158,7 +178,7 @@ void MessageWindow::Draw(Display* display, int32_t viewWidth) {
     const int32_t len = static_cast<int32_t>(std::strlen(name));
     Text(dc, left + 49, top + 24, name, len, kShadow);
     Text(dc, left + 48, top + 25, name, len, kShadow);
-    Text(dc, left + 48, top + 24, name, len, nameColour);
+    Text(dc, left + 48, top + 24, name, len, PlateColour(dc, display));
   }
   const bool ruby = gg.g_SystemSettings[shell::SystemSettings::kRuby] == 1;
   for (int32_t i = 0; i < line && i < kLineBuffers; ++i) {

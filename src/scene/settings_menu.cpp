@@ -16,8 +16,9 @@ namespace {
 namespace t = texts::settings;
 using Field = shell::SystemSettings::Field;
 
-constexpr int32_t kMenuTop = 128;
-constexpr int32_t kRowHeight = 28;
+// Under the caption, and eleven rows short enough to end on screen with the frame's border.
+constexpr int32_t kMenuTop = EventRunner::kBelowCaption;
+constexpr int32_t kRowHeight = 24;
 constexpr int32_t kBack = RESULT_QUIT;  // the way back, as on every menu
 constexpr int32_t kPagePad = 9, kPageKeyboard = 10;
 

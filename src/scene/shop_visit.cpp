@@ -15,6 +15,9 @@
 namespace {
 constexpr int32_t kListTop = 16, kRowHeight = 22;
 constexpr int32_t kDescriptionX = 72, kDescriptionY = 280, kDescriptionTypingMs = 20;
+// A description is three lines at most; the window of three (148 pixels) fits under the longest
+// list and leaves the screen's bottom clear.
+constexpr int32_t kDescriptionLines = 3, kGapUnderList = 2;
 // The last row always leaves the shop.
 constexpr int32_t kMostOffers = ChoiceMenu::kEntries - 1;
 }  // namespace
@@ -50,7 +53,11 @@ int32_t ShopVisit::Run(int32_t shopNumber, const Lines& lines) {
     messageWindow.Narrate("", MessageWindow::kNoKeyWait);
     messageWindow.silent = 1;
     messageWindow.typingMs = kDescriptionTypingMs;
-    messageWindow.SetFixedPosition(kDescriptionX, kDescriptionY, 0);
+    messageWindow.SetLayout(kDescriptionLines);
+    // Clear of the list's frame, which is drawn after it: the readings over the first line
+    // would be under the frame's bottom otherwise.
+    const int32_t listBottom = kListTop + choiceMenu.FullHeight() + kGapUnderList;
+    messageWindow.SetFixedPosition(kDescriptionX, std::max(kDescriptionY, listBottom), 0);
     choiceMenu.linkedWindow = &messageWindow;
     const int32_t chosen = runner_.AskChoice();
 

@@ -14,7 +14,13 @@
 namespace sys::detail {
 namespace {
 
-// A rendered glyph: one byte per pixel (1 covered), placed relative to the pen on the baseline.
+constexpr int32_t kLevels = TextShades::kLevels;
+// Smoothed coverage counts half as much again (a pixel two-thirds covered is full ink): the thin
+// strokes of a face drawn that small read too light on the window's paper otherwise.
+constexpr int32_t kShadeBoost = 3;  // halves
+
+// A rendered glyph: one byte per pixel, its coverage 0..kLevels (solid faces: 0 or kLevels),
+// placed relative to the pen on the baseline.
 struct Glyph {
   int32_t left = 0;
   int32_t top = 0;  // rows above the baseline
@@ -41,8 +47,8 @@ uint16_t NextChar(std::string_view text, size_t i, size_t& length) {
 
 class FreeTypeFont final : public Font {
  public:
-  FreeTypeFont(FT_Library library, FT_Face face, iconv_t toUtf32, FontPitch pitch)
-      : library_(library), face_(face), toUtf32_(toUtf32), pitch_(pitch) {}
+  FreeTypeFont(FT_Library library, FT_Face face, iconv_t toUtf32, FontPitch pitch, FontRendering rendering)
+      : library_(library), face_(face), toUtf32_(toUtf32), pitch_(pitch), rendering_(rendering) {}
   ~FreeTypeFont() override {
     FT_Done_Face(face_);
     FT_Done_FreeType(library_);
@@ -54,14 +60,14 @@ class FreeTypeFont final : public Font {
   bool SetCellSize(int32_t width, int32_t height);
 
   int32_t Draw(uint8_t* pixels, int32_t pitch, int32_t width, int32_t height, int32_t x, int32_t y,
-               std::string_view text, uint8_t colourIndex) override {
+               std::string_view text, uint8_t colourIndex, TextShades* shades) override {
     int64_t pen = x;
     const int64_t baseline = static_cast<int64_t>(y) + ascent_;
     for (size_t i = 0; i < text.size();) {
       size_t length = 1;
       const uint16_t code = NextChar(text, i, length);
       const Glyph& g = GlyphFor(code, length);
-      if (pixels) Blit(g, pen + g.left, baseline - g.top, pixels, pitch, width, height, colourIndex);
+      if (pixels) Blit(g, pen + g.left, baseline - g.top, pixels, pitch, width, height, colourIndex, shades);
       pen += g.advance;
       i += length;
     }
@@ -80,17 +86,21 @@ class FreeTypeFont final : public Font {
   }
 
   int32_t CellHeight() const override { return cellHeight_; }
+  bool Smoothed() const override { return rendering_ == FontRendering::kSmoothed; }
 
  private:
   static void Blit(const Glyph& g, int64_t gx, int64_t gy, uint8_t* pixels, int32_t pitch,
-                   int32_t width, int32_t height, uint8_t colour) {
+                   int32_t width, int32_t height, uint8_t colour, TextShades* shades) {
     const int64_t x0 = std::max<int64_t>(gx, 0), x1 = std::min<int64_t>(gx + g.width, width);
     const int64_t y0 = std::max<int64_t>(gy, 0), y1 = std::min<int64_t>(gy + g.rows, height);
     for (int64_t py = y0; py < y1; ++py) {
       const uint8_t* src = g.bits.data() + (py - gy) * g.width;
       uint8_t* dst = pixels + py * pitch;
       for (int64_t px = x0; px < x1; ++px) {
-        if (src[px - gx]) dst[px] = colour;
+        const uint8_t level = src[px - gx];
+        if (level >= kLevels) dst[px] = colour;
+        else if (level > 0 && shades) dst[px] = shades->Shade(dst[px], level);
+        else if (level * 2 >= kLevels) dst[px] = colour;
       }
     }
   }
@@ -119,11 +129,13 @@ class FreeTypeFont final : public Font {
   void Render(char32_t cp, Glyph& g) {
     // Control characters take their place but draw nothing.
     FT_UInt index = cp < 0x20 ? 0 : FT_Get_Char_Index(face_, cp);
-    if (FT_Load_Glyph(face_, index, FT_LOAD_TARGET_MONO) != 0) return;
+    const bool smoothed = rendering_ == FontRendering::kSmoothed;
+    if (FT_Load_Glyph(face_, index, smoothed ? FT_LOAD_TARGET_LIGHT : FT_LOAD_TARGET_MONO) != 0) return;
     FT_GlyphSlot slot = face_->glyph;
     g.advance = static_cast<int32_t>((slot->advance.x + 32) >> 6);
     if (cp < 0x20) return;
-    if (slot->format != FT_GLYPH_FORMAT_BITMAP && FT_Render_Glyph(slot, FT_RENDER_MODE_MONO) != 0) {
+    if (slot->format != FT_GLYPH_FORMAT_BITMAP &&
+        FT_Render_Glyph(slot, smoothed ? FT_RENDER_MODE_NORMAL : FT_RENDER_MODE_MONO) != 0) {
       return;
     }
     const FT_Bitmap& bm = slot->bitmap;
@@ -135,9 +147,11 @@ class FreeTypeFont final : public Font {
     for (int32_t r = 0; r < g.rows; ++r) {
       const uint8_t* row = bm.buffer + static_cast<ptrdiff_t>(r) * bm.pitch;
       for (int32_t c = 0; c < g.width; ++c) {
-        bool on = bm.pixel_mode == FT_PIXEL_MODE_MONO ? (row[c >> 3] >> (7 - (c & 7))) & 1
-                                                      : row[c] >= 128;
-        g.bits[static_cast<size_t>(r) * g.width + c] = on ? 1 : 0;
+        int32_t level = 0;
+        if (bm.pixel_mode == FT_PIXEL_MODE_MONO) level = (row[c >> 3] >> (7 - (c & 7))) & 1 ? kLevels : 0;
+        else if (smoothed) level = std::min(kLevels, (row[c] * kLevels * kShadeBoost / 2 + 127) / 255);
+        else level = row[c] >= 128 ? kLevels : 0;
+        g.bits[static_cast<size_t>(r) * g.width + c] = static_cast<uint8_t>(level);
       }
     }
   }
@@ -146,6 +160,7 @@ class FreeTypeFont final : public Font {
   FT_Face face_;
   iconv_t toUtf32_;
   FontPitch pitch_;
+  FontRendering rendering_;
   int32_t ascent_ = 0;
   int32_t cellHeight_ = 0;
   int32_t halfAdvance_ = 0;
@@ -206,7 +221,7 @@ std::unique_ptr<Font> OpenFontFile(const FontFile& file, int32_t width, int32_t 
     FT_Done_FreeType(library);
     return nullptr;
   }
-  auto font = std::make_unique<FreeTypeFont>(library, face, toUtf32, file.pitch);
+  auto font = std::make_unique<FreeTypeFont>(library, face, toUtf32, file.pitch, file.rendering);
   if (!font->SetCellSize(width, height)) {
     std::fprintf(stderr, "text: the font file %s has no size %d x %d\n", file.path, width, height);
     return nullptr;

@@ -1,5 +1,5 @@
-// The FreeType side of sys::Font: one face file at one cell size, glyphs rendered monochrome
-// and cached per CP932 character.
+// The FreeType side of sys::Font: one face file at one cell size, glyphs rendered solid or
+// smoothed and cached per CP932 character.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -19,9 +19,15 @@ enum class FontPitch {
   kProportionalAverage,
 };
 
+enum class FontRendering {
+  kSolid,     // hinted monochrome: crisp strokes of one colour (the gothic and Latin faces)
+  kSmoothed,  // light hinting, grey levels: a face whose thin strokes need shades (mincho)
+};
+
 struct FontFile {
   const char* path;
   FontPitch pitch;
+  FontRendering rendering = FontRendering::kSolid;
 };
 
 // The installed font that stands in for the face the game names (CP932).

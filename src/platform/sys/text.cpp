@@ -26,7 +26,7 @@ struct FaceMapping {
 
 constexpr FaceMapping kFaces[] = {
     {texts::sys::FACE_GOTHIC, {kIpaGothic, FontPitch::kCellPerByte}},
-    {texts::sys::FACE_MINCHO, {kIpaMincho, FontPitch::kCellPerByte}},
+    {texts::sys::FACE_MINCHO, {kIpaMincho, FontPitch::kCellPerByte, FontRendering::kSmoothed}},
     {texts::sys::FACE_PGOTHIC, {kIpaPGothic, FontPitch::kProportionalHalfWidth}},
     {"Times New Roman", {kLiberationSerif, FontPitch::kProportionalAverage}},
     {"Arial", {kLiberationSans, FontPitch::kProportionalAverage}},

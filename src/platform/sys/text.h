@@ -1,5 +1,8 @@
-// Text rasterising with FreeType: monochrome glyphs (no anti-aliasing, the targets are palette
-// indices) drawn into 8-bit pictures. Texts are CP932 bytes.
+// Text rasterising with FreeType into 8-bit pictures. Texts are CP932 bytes. Each face is drawn
+// the way it reads best at the game's small sizes: the gothic faces solid (hinted monochrome,
+// crisp), the mincho face smoothed (its thin horizontals and serifs need shades, and vanish
+// without them), a partly covered pixel taking one of a few shades between the text colour and
+// what is under it, which the caller turns into palette indices.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -7,6 +10,15 @@
 #include <string_view>
 
 namespace sys {
+
+// The palette index for a pixel covered level / kLevels by a smoothed glyph (0 < level <
+// kLevels), over the index under it.
+class TextShades {
+ public:
+  static constexpr int32_t kLevels = 4;
+  virtual ~TextShades() = default;
+  virtual uint8_t Shade(uint8_t under, int32_t level) = 0;
+};
 
 class Font {
  public:
@@ -17,9 +29,13 @@ class Font {
   virtual ~Font() = default;
 
   // Draws the text with its cell's top-left at (x, y), setting covered pixels to colourIndex,
-  // clipped to the picture. Returns the advance in pixels.
+  // clipped to the picture; a smoothed face's partly covered pixels take shades's index (without
+  // shades, those at least half covered take colourIndex). Returns the advance in pixels.
   virtual int32_t Draw(uint8_t* pixels, int32_t pitch, int32_t width, int32_t height, int32_t x,
-                       int32_t y, std::string_view textSjis, uint8_t colourIndex) = 0;
+                       int32_t y, std::string_view textSjis, uint8_t colourIndex,
+                       TextShades* shades = nullptr) = 0;
+  // True for a face drawn with shades.
+  virtual bool Smoothed() const { return false; }
   virtual int32_t Measure(std::string_view textSjis) = 0;
   virtual int32_t CellHeight() const = 0;
 };

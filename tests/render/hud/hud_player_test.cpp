@@ -11,6 +11,7 @@
 #include "platform/sprite_sheet.h"
 #include "platform/surface.h"
 #include "render/hud.h"
+#include "render/palette_modes.h"
 #include "render/hud/hud_recorder.h"
 #include "shell/game_globals.h"
 #include "world/area.h"
@@ -212,6 +213,54 @@ TEST_F(HudOnRecords, DrawsOnTheBackBuffer) {
 
   gg.g_HudSheet = savedSheet;
   gg.g_HudPicture = savedPicture;
+  display.backBuffer = nullptr;
+  display.DestroyTree();
+}
+
+TEST_F(HudOnRecords, EdgeMarkersTakeTheWorldsTint) {
+  // A marker cell of interface green (index 240) with a keyed corner; the world has its own
+  // green at index 50 and a red at 60.
+  Display display;
+  SpriteSheet* sheet = nullptr;
+  ASSERT_EQ(display.CreateBlankSpriteSheet(&sheet, 64, 32, 32, 0, 0, 1), 1);
+  std::memset(sheet->Cell(hud::kMarkerCell)->Pixels(), 240, 32 * 32);
+  sheet->Cell(hud::kMarkerCell)->Pixels()[0] = 0;
+  Surface back;
+  ASSERT_EQ(back.Init(&display, 640, 480, CAPS_MEMORY_SURFACE, COLOUR_KEY_NONE, 1), 0);
+  display.backBuffer = &back;
+  PALETTEENTRY savedWork[256];
+  std::memcpy(savedWork, g_WorkPalette, sizeof savedWork);
+  for (int i = 0; i < 256; ++i) g_WorkPalette[i] = {static_cast<uint8_t>(i), static_cast<uint8_t>(i), 0, 0};
+  g_WorkPalette[50] = {20, 200, 40, 0};
+  g_WorkPalette[60] = {220, 30, 30, 0};
+  g_WorkPalette[240] = {0, 220, 0, 0};
+  std::memcpy(display.palette, g_WorkPalette, sizeof display.palette);
+  SpriteSheet* savedSheet = gg.g_HudSheet;
+  gg.g_HudSheet = sheet;
+  Character enemy;
+  LeftOfView(enemy);
+  combatants.Add(&enemy);
+  player.ticks = 0;
+  hud::SurfaceCanvas canvas(&back, sheet, nullptr);
+  const auto at = [&](int32_t x, int32_t y) { return back.Pixels()[y * 640 + x]; };
+
+  // In play the world is in its own colours: the marker keeps the interface's.
+  hud::DrawHudFor(player, &display, 0, canvas, 0);
+  EXPECT_EQ(at(10, 110), 240);
+  // The game-over sepia over the world range: the marker is drawn in the world's green, which
+  // the tint turns as it turns the world; its keyed pixel still shows what was under it.
+  for (int i = 1; i <= 223; ++i) {
+    const PALETTEENTRY& c = g_WorkPalette[i];
+    display.palette[i] = {static_cast<uint8_t>(c.red * 110 / 100 > 255 ? 255 : c.red * 110 / 100),
+                          static_cast<uint8_t>(c.green * 90 / 100), static_cast<uint8_t>(c.blue * 80 / 100), 0};
+  }
+  std::memset(back.Pixels(), 7, 640 * 480);
+  hud::DrawHudFor(player, &display, 0, canvas, 0);
+  EXPECT_EQ(at(10, 110), 50);
+  EXPECT_EQ(at(0, 100), 7);
+
+  gg.g_HudSheet = savedSheet;
+  std::memcpy(g_WorkPalette, savedWork, sizeof savedWork);
   display.backBuffer = nullptr;
   display.DestroyTree();
 }

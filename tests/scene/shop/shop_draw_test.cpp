@@ -1,12 +1,15 @@
 // The shop drawn into a headless display while a real visit waits on its list: the list at the
-// top of the screen with its rows 22 pixels apart, the description window below it, and the way
-// out as the last row. With TESARI_SHOP_SHOT=<file.ppm> the picture is written out to be looked
-// at.
+// top of the screen with its rows 22 pixels apart, the description window below it and clear of
+// it, and the way out as the last row. With TESARI_SHOP_SHOT=<file.ppm> the picture is written
+// out to be looked at.
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
 
+#include "scene/items.h"
+#include "scene/shop_list.h"
 #include "scene/window_display.h"
+#include "scene/window_text_check.h"
 #include "shop_fixture.h"
 #include "texts/shoptest.h"
 
@@ -14,12 +17,17 @@ namespace {
 
 namespace t = texts::shoptest;
 
-class ShopDrawTest : public WithWindowDisplay<ShopTest> {
+// A shop on the window display, with the readings on.
+class ShopWithReadings : public WithWindowDisplay<ShopTest> {
  protected:
   void SetUp() override {
     WithWindowDisplay::SetUp();
     gg.g_SystemSettings[shell::SystemSettings::kRuby] = 1;
   }
+};
+
+class ShopDrawTest : public ShopWithReadings {
+ protected:
 
   // Waits on the list until the lead shoes are under the cursor and their description is typed
   // out, draws the picture, then leaves the shop.
@@ -66,10 +74,54 @@ TEST_F(ShopDrawTest, TheListAboveAndTheDescriptionBelow) {
     SCOPED_TRACE(i);
     EXPECT_GT(CountColour(left + 64, 16 + 32 + i * 22, 96, 14, ChoiceMenu::kTextColour), 0) << "row text";
   }
-  // The description window: 496 wide from x 72, its text from (104, 312) in the window's grey.
-  EXPECT_GT(CountColour(104, 312, 300, 20, 0x606060), 0) << "the description's first line";
-  EXPECT_NE(At(72 + 248, 280 + 140), 0) << "inside the description window";
+  // The description window under the list: 496 wide from x 72 and y 308, its text from
+  // (104, 340) in the window's grey.
+  EXPECT_GT(CountColour(104, 340, 300, 20, 0x606060), 0) << "the description's first line";
+  EXPECT_NE(At(72 + 248, 308 + 140), 0) << "inside the description window";
   Shot();
+}
+
+// Each shop's list gone through row by row: every description, with the readings over its first
+// line, is read whole under the list.
+class ShopDescriptionsTest : public ShopWithReadings {
+ protected:
+  void OnWorldStep() override {
+    EventRunner& r = *runner;
+    ChoiceMenu* m = r.activeChoiceMenu;
+    if (r.waitState == WaitState::kChoice && m && m->shown && Elapsed() >= busyUntil && answers.empty()) {
+      MessageWindow& w = r.messageWindow;
+      if (!w.AllTyped() || w.openDelay.elapsed < w.openDelay.length) return;
+      if (m->entries[m->cursor].subText[0]) {
+        SCOPED_TRACE(RowText(m->entries[m->cursor]));
+        ExpectTextReadWhole(*gg.g_Display, w, *m);
+        ++checked;
+        // TESARI_SHOP_READING_SHOT=<file.ppm>: the first description with a reading on its
+        // first line.
+        bool reading = false;
+        for (int32_t c = 0; c < w.LineCount(0); ++c) reading |= w.Line(0).chars[c].reading[0] != 0;
+        if (reading && !shot) WithWindowDisplay::Shot("TESARI_SHOP_READING_SHOT"), shot = true;
+      }
+      if (m->cursor + 1 < m->count) Tap(input::kKeyDown);
+      else answers = {0};
+      return;
+    }
+    WithWindowDisplay::OnWorldStep();
+  }
+  int32_t checked = 0;
+  bool shot = false;
+};
+
+TEST_F(ShopDescriptionsTest, EveryDescriptionIsReadWholeUnderTheList) {
+  gg.g_Progress.money = 0;
+  int32_t offers = 0;
+  for (int32_t shop = 0; shop < kShopNumbers; ++shop) {
+    SCOPED_TRACE(shop);
+    const ItemDef* list[ChoiceMenu::kEntries];
+    offers += ListShopOffers(shop, list, ChoiceMenu::kEntries - 1);
+    EXPECT_EQ(VisitShop(shop), 0);
+  }
+  EXPECT_GT(offers, 10);
+  EXPECT_EQ(checked, offers);
 }
 
 }  // namespace

@@ -119,14 +119,16 @@ TEST_F(ShopVisitTest, APurchaseThatCannotBeCarriedKeepsTheMoney) {
 }
 
 TEST_F(ShopVisitTest, TheDescriptionWindowShowsTheRowUnderTheCursor) {
-  // Choosing the way out: the window is the list's description window, at its fixed place.
+  // Choosing the way out: the window is the list's description window, at its fixed place under
+  // the list of eleven rows (16 + 11 x 22 + 48 = 306, and two pixels apart), three lines high.
   answers = {0};
   gg.g_Progress.money = 0;
   EXPECT_EQ(Visit(), 0);
   const MessageWindow& w = runner->messageWindow;
   EXPECT_EQ(w.fixed, 1);
   EXPECT_EQ(w.fixedX, 72);
-  EXPECT_EQ(w.fixedY, 280);
+  EXPECT_EQ(w.fixedY, 308);
+  EXPECT_EQ(w.lines, 3);
   EXPECT_EQ(w.silent, 1);
   EXPECT_EQ(runner->choiceMenu.linkedWindow, &runner->messageWindow);
   // Down ten times to the way out, whose empty description is what it shows last.

@@ -1,4 +1,5 @@
-// Font drawing: monochrome glyphs into 8-bit pictures, GDI's cell sizes, byte-counted advances.
+// Font drawing: solid and smoothed glyphs into 8-bit pictures, GDI's cell sizes, byte-counted
+// advances.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 
 #include "platform/sys/font_freetype.h"
 #include "platform/sys/text.h"
+#include "texts/fonttest.h"
 #include "texts/sys.h"
 
 namespace {
@@ -36,8 +38,9 @@ struct Canvas {
   }
   uint8_t* Row(int y) { return bytes.data() + (y + kGuard) * pitch + kGuard; }
   uint8_t At(int x, int y) { return Row(y)[x]; }
-  int32_t Draw(sys::Font& f, int x, int y, std::string_view text, uint8_t colour = 5) {
-    return f.Draw(Row(0), pitch, width, height, x, y, text, colour);
+  int32_t Draw(sys::Font& f, int x, int y, std::string_view text, uint8_t colour = 5,
+               sys::TextShades* shades = nullptr) {
+    return f.Draw(Row(0), pitch, width, height, x, y, text, colour, shades);
   }
   int Count(uint8_t value) {
     int n = 0;
@@ -139,6 +142,60 @@ TEST(Font, MinchoDiffersFromGothic) {
   a.Draw(*gothic, 0, 0, kEi);
   b.Draw(*mincho, 0, 0, kEi);
   EXPECT_NE(a.bytes, b.bytes);
+}
+
+// Shades as the index 100 + level, whatever is under them.
+struct LevelShades : sys::TextShades {
+  uint8_t Shade(uint8_t, int32_t level) override { return static_cast<uint8_t>(100 + level); }
+};
+
+TEST(Font, TheTwoMessageFacesAreToldApartByTheirStrokes) {
+  // The game's message size: 7 x 14. The gothic face is solid; the mincho face keeps its thin
+  // horizontals and serifs as shades, which a solid rendering at this size loses.
+  auto gothic = Gothic(7, 14);
+  auto mincho = sys::Font::Create(texts::sys::FACE_MINCHO, 7, 14);
+  ASSERT_NE(mincho, nullptr);
+  EXPECT_FALSE(gothic->Smoothed());
+  EXPECT_TRUE(mincho->Smoothed());
+  const std::string_view line = texts::fonttest::FACES_LINE;
+  const int w = static_cast<int>(line.size()) * 7 + 8;
+  Canvas g(w, 16), m(w, 16);
+  LevelShades shades;
+  EXPECT_EQ(g.Draw(*gothic, 0, 0, line, 5, &shades), m.Draw(*mincho, 0, 0, line, 5, &shades));
+  int shaded = 0;
+  for (int level = 1; level < sys::TextShades::kLevels; ++level) {
+    EXPECT_EQ(g.Count(static_cast<uint8_t>(100 + level)), 0) << "gothic is solid";
+    shaded += m.Count(static_cast<uint8_t>(100 + level));
+  }
+  const int gothicInk = g.Count(5), minchoInk = m.Count(5);
+  // A good part of the mincho strokes are the thin, shaded ones ...
+  EXPECT_GT(shaded, minchoInk / 2);
+  // ... and the line has as much to it as the gothic one: no stroke lost.
+  EXPECT_GT(minchoInk + shaded, gothicInk * 9 / 10);
+  // Pixel for pixel most of the ink differs between the two.
+  int same = 0, ink = 0;
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < w; ++x) {
+      const bool a = g.At(x, y) != 0, b = m.At(x, y) != 0;
+      ink += a || b;
+      same += a && b && g.At(x, y) == m.At(x, y);
+    }
+  EXPECT_LT(same * 2, ink) << same << " of " << ink;
+  // No character of the mincho line vanishes, the punctuation included; its thick strokes are of
+  // full ink.
+  for (int c = 0; c + 14 <= w - 8; c += 14) {
+    int shown = 0;
+    for (int y = 0; y < 16; ++y)
+      for (int x = c; x < c + 14; ++x) shown += m.At(x, y) != 0;
+    EXPECT_GE(shown, 4) << "character " << c / 14;
+  }
+  EXPECT_GT(minchoInk * 3, gothicInk) << minchoInk << " " << gothicInk;
+  // Without shades a smoothed face draws its mostly covered pixels in the colour.
+  Canvas plain(w, 16);
+  plain.Draw(*mincho, 0, 0, line, 5);
+  EXPECT_EQ(plain.Count(5) + plain.Count(0), w * 16);
+  EXPECT_GT(plain.Count(5), minchoInk);
+  EXPECT_TRUE(m.GuardIntact());
 }
 
 TEST(Font, ClipsAtThePicturesEdges) {
