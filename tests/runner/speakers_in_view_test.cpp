@@ -1,7 +1,8 @@
 // Nobody speaks off the screen: the whole story, played by the real tesari-headless program from
-// a new game to the staff roll by the story's chain of routes, reports every page with the
-// speaker's box and the camera's view, and every page said by somebody with a body is said
-// while the middle of that body is in the view (narration and voices without a body have none).
+// a new game to the staff roll by the story's chain of routes (and the groups' other ways by
+// their own routes), reports every page with the speaker's box and the camera's view, and every
+// page said by somebody with a body is said while the middle of that body is in the view
+// (narration and voices without a body have none).
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -90,19 +91,42 @@ TEST(SpeakersInView, TheCheckSeesAPageSaidOffTheScreen) {
   EXPECT_EQ(off[0], "area 50601, scene 6 (0), speaker 2: off");
 }
 
-TEST(SpeakersInView, EveryPageOfTheWholeStoryIsSaidInView) {
+// One run of the real program; the pages it said off the screen are failures. The count of
+// pages said by somebody with a body.
+int CheckRun(const std::string& name, const std::string& args) {
   const auto work = MakeTempFolder("tesari_in_view");
   const auto userDir = work / "user";
   std::filesystem::create_directories(userDir);
-  const HeadlessRun run = RunHeadlessIn(userDir, work, "chain",
-                                        std::string("--difficulty 3 --ms 14400000 --route \"") + TESARI_ROUTES_DIR +
-                                            "/story/chain.route\"");
+  const HeadlessRun run = RunHeadlessIn(userDir, work, name, args);
   std::filesystem::remove_all(work);
-  ASSERT_EQ(run.status, 0) << run.error;
+  EXPECT_EQ(run.status, 0) << run.error;
   int bodies = 0;
-  for (const std::string& page : PagesOffScreen(run.transcript, bodies)) ADD_FAILURE() << "said off the screen: " << page;
+  for (const std::string& page : PagesOffScreen(run.transcript, bodies))
+    ADD_FAILURE() << name << ": said off the screen: " << page;
+  return bodies;
+}
+
+// A group's route with the command line its "# run:" comment gives.
+std::string GroupRun(const std::string& group) {
+  const std::string route = std::string(TESARI_ROUTES_DIR) + "/" + group + ".route";
+  std::istringstream in(ReadText(route));
+  std::string line;
+  while (std::getline(in, line))
+    if (line.rfind("# run: ", 0) == 0) return line.substr(7) + " --route \"" + route + "\"";
+  ADD_FAILURE() << route << " has no run line";
+  return {};
+}
+
+TEST(SpeakersInView, EveryPageOfTheWholeStoryIsSaidInView) {
+  const int bodies = CheckRun("chain", std::string("--difficulty 3 --ms 14400000 --route \"") + TESARI_ROUTES_DIR +
+                                           "/story/chain.route\"");
   // The story's scenes are talk: most of their pages have somebody on the screen saying them.
   EXPECT_GT(bodies, 500);
+}
+
+// The ways through a group that the chain does not take.
+TEST(SpeakersInView, EveryPageOfTheOtherWaysIsSaidInView) {
+  for (const char* group : {"1-2A", "2-2A", "5-2A"}) CheckRun(group, GroupRun(group));
 }
 
 }  // namespace
