@@ -106,6 +106,9 @@ class Character : public Actor {
   int32_t bobPhase = 0;
   int32_t param1 = 0, param2 = 0;
   int32_t cooldown = 0;
+  // Held up in the air where a scene put her (a captive hanging in a witch's room): a townsfolk
+  // kind does not fall while it is set.
+  int32_t heldAloft = 0;
 };
 
 // Moves speed toward -target (direction -1), +target (1), or brakes it to 0 (0); the new speed.

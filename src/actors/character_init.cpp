@@ -93,6 +93,7 @@ void Character::Init(int32_t newId, int32_t newKind, uint16_t variant, int32_t p
   hasZone = (left | top | right | bottom) != 0 ? 1 : 0;
   lastHitKind = -1;
   wanders = 0;
+  heldAloft = 0;
   minionTimer = minionCount = hpMark = 0;
   spiritLines = chargePhase = chargeTimer = circleSize = magicReserve = 0;
 

@@ -105,7 +105,8 @@ void NormalMotion(Character& c) {
     case 6031:
     case 6040:
       if (c.commands[0] != 0) c.WalkRunByCommand(50, 5, 5, 200, 5, 5);
-      FallQuietly(c);
+      if (c.heldAloft) c.vy = 0;
+      else FallQuietly(c);
       SetAnim(c, c.commands[0] != 0 ? Anim::TownWalk : Anim::TownIdle);
       break;
     case 6210: case 6211: case 6246: case 6250: case 6266: case 6267: case 6293: case 6295:

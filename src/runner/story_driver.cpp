@@ -19,6 +19,7 @@
 #include "shell/progress_record.h"
 #include "shell/system_settings.h"
 #include "world/area.h"
+#include "world/camera.h"
 #include "world/entity_list.h"
 
 namespace runner {
@@ -65,6 +66,13 @@ bool WithinExamineBand(const Player& player, const Entity& target) {
   return heights && b0 <= target.x + target.width - 1 && target.x <= b1;
 }
 
+// A rectangle as [x, y, width, height], in tenths of a pixel.
+void Box(JsonWriter& json, int32_t x, int32_t y, int32_t width, int32_t height) {
+  json.BeginArray();
+  for (int32_t v : {x, y, width, height}) json.Int(v);
+  json.EndArray();
+}
+
 class StoryDriver final : public StoryObserver, public ScriptedAnswers {
  public:
   StoryDriver(RunContext& context, RunFailure fail)
@@ -108,6 +116,14 @@ class StoryDriver final : public StoryObserver, public ScriptedAnswers {
     else json.Null();
     json.Key("plate");
     if (plate && plate[0]) json.String(sys::SjisToUtf8(plate));
+    else json.Null();
+    // Where the speaker's body stands (null for one never drawn) and the camera's view, so that a
+    // reader can tell whether the balloon points at somebody on screen.
+    json.Key("body");
+    if (speaker && speaker->drawMode != 0) Box(json, speaker->x, speaker->y, speaker->width, speaker->height);
+    else json.Null();
+    json.Key("view");
+    if (const Camera* cam = gg.g_Camera) Box(json, cam->viewX, cam->viewY, cam->viewWidth, cam->viewHeight);
     else json.Null();
     pageAt_ = events_.size();
     pageJson_ = std::move(json);

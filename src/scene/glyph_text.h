@@ -43,3 +43,9 @@ class GlyphText {
   uint32_t count = 0;       // cells in use
   uint32_t byteLength = 0;  // bytes of text held
 };
+
+// The line rule of Japanese text, for one character (Shift-JIS, zero-terminated): a small kana,
+// the long-vowel mark, a closing bracket, a comma, a full stop, "!", "?", an ellipsis and the
+// like never begin a line; an opening bracket never ends one.
+bool MayBeginLine(const char* glyph);
+bool MayEndLine(const char* glyph);

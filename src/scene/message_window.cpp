@@ -14,7 +14,9 @@
 
 namespace {
 
+// A line holds 24 characters; a 25th only when it may not begin the next line.
 constexpr int32_t kMaxColumn = 24;
+constexpr int32_t kHangColumn = TypedLine::kChars;
 constexpr int kBlipSlot = 0, kHighBlipSlot = 1;
 
 bool Is(const char* glyph, uint8_t lead, uint8_t trail) {
@@ -41,6 +43,53 @@ void CopyCut(char* dest, size_t size, const char* src) {
     i += n;
   }
   dest[i] = 0;
+}
+
+// The characters still to type on the current line, from cell `from` up to the next "#n" or
+// the end (control pairs skipped), at most `limit` of them.
+int32_t Upcoming(const GlyphText& text, uint32_t from, const char* (&out)[kHangColumn + 1], int32_t limit) {
+  int32_t n = 0;
+  for (uint32_t i = from; i < text.count && n < limit;) {
+    const char* g = text.cells[i].glyph;
+    if (g[0] == '#' && g[1] == 0) {
+      if (i + 1 < text.count && text.cells[i + 1].glyph[0] == 'n') break;
+      i += 2;
+      continue;
+    }
+    out[n++] = g;
+    ++i;
+  }
+  return n;
+}
+
+// How many of the characters from cell `from` on still go on the line that holds `column` of
+// them (the last `lastGlyph`, null on an empty line), by the Japanese line rule: a character
+// that may not begin a line hangs as the 25th, and where that is not enough the break moves
+// back until the next line begins, and this one ends, with a character allowed there. When no
+// place keeps the rule the line breaks at 24. More than zero when all of them fit.
+int32_t LineRoom(const GlyphText& text, uint32_t from, int32_t column, const char* lastGlyph) {
+  const char* next[kHangColumn + 1];
+  const int32_t n = Upcoming(text, from, next, kHangColumn + 1);
+  int32_t room = kMaxColumn - column < 0 ? 0 : kMaxColumn - column;
+  if (n <= room) return n;
+  if (!MayBeginLine(next[room]) && column + room < kHangColumn) ++room;
+  if (room >= n) return room;
+  int32_t r = room;
+  while (r > 0 && (!MayBeginLine(next[r]) || !MayEndLine(next[r - 1]))) --r;
+  if (r > 0) return r;
+  const bool breakNow = column > 0 && MayBeginLine(next[0]) && (!lastGlyph || MayEndLine(lastGlyph));
+  // Nowhere keeps the rule: the plain break (with its hanging character, if any).
+  return breakNow ? 0 : room;
+}
+
+bool MoreOnLine(const GlyphText& text, uint32_t from) {
+  const char* next[kHangColumn + 1];
+  return Upcoming(text, from, next, 1) > 0;
+}
+
+bool BreakFollows(const GlyphText& text, uint32_t from) {
+  return from + 1 < text.count && text.cells[from].glyph[0] == '#' && text.cells[from].glyph[1] == 0 &&
+         text.cells[from + 1].glyph[0] == 'n';
 }
 
 }  // namespace
@@ -142,8 +191,10 @@ void MessageWindow::TypeNext(int32_t instant) {
   }
   if (typedIndex >= text.count) return;
 
+  // Text added to a full line (AppendText) begins the next one.
+  if (column > 0 && LineRoom(text, typedIndex, column, lineBuffers[line - 1]->chars[column - 1].glyph) == 0)
+    CloseLine();
   const GlyphCell& cell = text.cells[typedIndex++];
-  const int32_t nextClass = typedIndex < text.count ? PauseFactor(text.cells[typedIndex].glyph) : 1;
 
   TypedChar& c = lineBuffers[line - 1]->chars[column];
   std::memcpy(c.glyph, cell.glyph, sizeof c.glyph);
@@ -152,7 +203,11 @@ void MessageWindow::TypeNext(int32_t instant) {
   c.colour = colour;
   c.byteLength = cell.glyph[1] ? 2 : 1;
   ++column;
-  if (column > kMaxColumn || (column == kMaxColumn && nextClass == 1)) CloseLine();
+  // The line closes as soon as its last character is typed; one that ends the text at the
+  // 24th column closes as well, but not one that a "#n" closes next.
+  const bool full = MoreOnLine(text, typedIndex) ? LineRoom(text, typedIndex, column, c.glyph) == 0
+                                                 : column >= kMaxColumn && !BreakFollows(text, typedIndex);
+  if (column >= kHangColumn || full) CloseLine();
 
   if (!silent && !thought && !instant) PlayTypeSound();
   nextDelay = static_cast<uint32_t>(typingMs * PauseFactor(cell.glyph));

@@ -1,7 +1,8 @@
 // The speech balloon of every conversation, narration and notice: it floats over (or under) the
 // actor who speaks, or stands at a fixed place, shows an optional name plate, types its text a
-// character at a time with a blip at the speaker's voice pitch, wraps lines at 24 or 25
-// characters, scrolls when its lines are full and draws ruby readings over the words that have
+// character at a time with a blip at the speaker's voice pitch, wraps lines at 24 characters
+// by the Japanese line rule (a 25th that may not begin a line hangs; else the break moves back),
+// scrolls when its lines are full and draws ruby readings over the words that have
 // them. The event runner owns one; a script makes it the active window
 // (EventRunner::ShowMessageWindow), fills it with Say and runs frames until it has been read.
 #pragma once

@@ -86,6 +86,12 @@ void KeepInRoom(const Entity& actor, int32_t& x, int32_t& y) {
   }
 }
 
+void ViewAround(EventRunner& runner, const Entity& actor, int32_t dx, int32_t viewY, int32_t step) {
+  const int32_t width = gg.g_Camera ? gg.g_Camera->viewWidth : Camera::kViewWidth;
+  runner.ScrollCameraTo(actor.x + actor.width / 2 + dx - width / 2, viewY, step, step, 1);
+  runner.RunFrames();
+}
+
 void MoveInto(EventRunner& runner, int32_t command, Entity& actor, int32_t x, int32_t y, int32_t facing) {
   KeepInRoom(actor, x, y);
   runner.MoveActorWithin(command, actor, x, y, facing, kMoveIntoSteps);

@@ -36,6 +36,11 @@ void Line(EventRunner& runner, Entity* speaker, const char* text);
 // When the speaker stands above the view, the camera climbs until the speaker can be seen.
 void ShowSpeakerIfHigh(EventRunner& runner, const Entity* speaker);
 
+// The camera glides (step tenths a step, kept on the map) to the view whose middle stands dx
+// from the actor's middle, its top at viewY, and the scene waits until it is there: a scene's
+// look round is made from wherever she stands on the map.
+void ViewAround(EventRunner& runner, const Entity& actor, int32_t dx, int32_t viewY, int32_t step);
+
 // A place pulled inside the current room, the actor's box above its bottom row of cells.
 inline constexpr int32_t kFloorCell = 320;
 void KeepInRoom(const Entity& actor, int32_t& x, int32_t& y);

@@ -25,9 +25,40 @@ constexpr int32_t kNarratorVoice = -1000;
 // Longer than any mark that ends by itself.
 constexpr int32_t kMarkSteps = 160;
 
+// How far inside the view's edges a speaker brought into view stands, and how fast the camera
+// glides there.
+constexpr int32_t kInViewMargin = 320, kInViewStep = 160;
+
+// The view's corner on one axis that takes in [low, high) with the margin, moved as little as
+// it can from `corner`.
+int32_t CornerTakingIn(int32_t corner, int32_t size, int32_t low, int32_t high) {
+  if (high - low + 2 * kInViewMargin > size) return low + (high - low) / 2 - size / 2;
+  if (low - kInViewMargin < corner) return low - kInViewMargin;
+  if (high + kInViewMargin > corner + size) return high + kInViewMargin - size;
+  return corner;
+}
+
+// No line is said by somebody off the screen: a speaker with a body not wholly in the view is
+// brought in by the camera, the window closed while it glides, before the line begins.
+void BringIntoView(EventRunner& runner, const Entity& speaker) {
+  const Camera* cam = gg.g_Camera;
+  if (!cam || speaker.drawMode == 0) return;
+  const bool inside = speaker.x >= cam->viewX && speaker.y >= cam->viewY &&
+                      speaker.x + speaker.width <= cam->viewX + cam->viewWidth &&
+                      speaker.y + speaker.height <= cam->viewY + cam->viewHeight;
+  if (inside) return;
+  const int32_t x = CornerTakingIn(cam->viewX, cam->viewWidth, speaker.x, speaker.x + speaker.width);
+  const int32_t y = CornerTakingIn(cam->viewY, cam->viewHeight, speaker.y, speaker.y + speaker.height);
+  runner.ShowMessageWindow(nullptr);
+  runner.ScrollCameraTo(x, y, kInViewStep, kInViewStep, 1);
+  runner.RunFrames();
+}
+
 void Show(EventRunner& runner, Entity* speaker, const char* text, int32_t thought, int32_t waitForKey = 1,
           int32_t newPage = 1, const char* plate = nullptr) {
   MessageWindow& w = runner.messageWindow;
+  // A page that runs on after the last one keeps the view it was begun in.
+  if (speaker && newPage) BringIntoView(runner, *speaker);
   runner.ShowMessageWindow(&w);
   if (speaker) {
     w.Say(text, speaker, plate ? plate : speaker->name, speaker->nameColour, speaker->voice, waitForKey, newPage);

@@ -23,7 +23,8 @@ void FrameSpeaker(EventRunner& runner, const Entity* speaker);
 // The usual start of a talk with a person: framing, then both turn toward each other.
 void OpenTalk(EventRunner& runner, Entity* speaker);
 
-// A line over the speaker with its name plate, colour and voice.
+// A line over the speaker with its name plate, colour and voice. Every line over a speaker
+// with a body begins with the speaker in view: the camera glides there first when needed.
 void Say(EventRunner& runner, Entity* speaker, const char* text);
 // A line over the speaker under another name plate (its colour and voice are its own): "？？？？"
 // while the heroine does not know who is speaking.

@@ -53,8 +53,10 @@ class RoomSceneTest : public SceneHostTest {
     area->CreatePlayer(0);
     heroine = GetPlayer();
     ASSERT_NE(heroine, nullptr);
-    // She stands on the floor before anything is asked of her.
+    // She stands on the floor before anything is asked of her, in the view as play keeps her.
     for (int i = 0; i < 60; ++i) heroine->Update();
+    camera.JumpTo(heroine->x + heroine->width / 2 - Camera::kViewWidth / 2,
+                  heroine->y + heroine->height - Camera::kViewHeight * 3 / 4, 1);
   }
   void TearDown() override {
     // The orders of this room's actors end with them: a test that sets the room up again must

@@ -1,9 +1,15 @@
 // Every line of the story's dialogue fits one page of the message window: typed in the real
-// window, it never scrolls. A speaker with a name plate has three lines, narration four.
+// window, it never scrolls. A speaker with a name plate has three lines, narration four. And
+// where the window breaks a line by itself, the next line never begins with a small kana, a
+// closing mark or the like, nor does the line end with an opening bracket.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <span>
 #include <string>
+#include <vector>
+
+#include "platform/sys/text.h"
 
 #include "scene/message_window.h"
 #include "texts/area_entry.h"
@@ -81,6 +87,60 @@ TEST(DialoguePages, EveryLineFitsOnePageWithANamePlate) {
   for (const DialogueTable& table : kDialogue)
     for (const Entry& e : table.entries)
       EXPECT_TRUE(FitsOnePage(window, e[1], true)) << table.name << "." << e[0];
+}
+
+// The places where the window broke the text by itself against the line rule, as
+// "...end|start..." with the characters around the break; empty when none.
+std::string BreakFaults(MessageWindow& window, const char* text) {
+  window.Say(text, nullptr, "", 0, 0, 1, 1);
+  window.SetLayout(MessageWindow::kLineBuffers);
+  // Where the text's own "#n" begins a line: counted in typed characters.
+  std::vector<int> ownBreaks;
+  int typed = 0;
+  for (uint32_t i = 0; i < window.text.count; ++i) {
+    const char* g = window.text.cells[i].glyph;
+    if (g[0] == '#' && g[1] == 0 && i + 1 < window.text.count) {
+      if (window.text.cells[i + 1].glyph[0] == 'n') ownBreaks.push_back(typed);
+      ++i;
+      continue;
+    }
+    ++typed;
+  }
+  while (!window.AllTyped()) window.TypeNext(1);
+  std::string faults;
+  int start = 0;
+  for (int i = 0; i + 1 < window.line; ++i) {
+    const TypedLine& done = window.Line(i);
+    start += done.count;
+    const TypedLine& next = window.Line(i + 1);
+    if (done.count == 0 || window.LineCount(i + 1) == 0) continue;
+    if (std::find(ownBreaks.begin(), ownBreaks.end(), start) != ownBreaks.end()) continue;
+    const char* end = done.chars[done.count - 1].glyph;
+    const char* begin = next.chars[0].glyph;
+    if (!MayEndLine(end) || !MayBeginLine(begin)) faults += std::string(" ...") + end + "|" + begin + "...";
+  }
+  return faults;
+}
+
+TEST(DialoguePages, NoLineTheWindowBreaksBeginsOrEndsAgainstTheLineRule) {
+  MessageWindow window;
+  for (const DialogueTable& table : kDialogue)
+    for (const Entry& e : table.entries) {
+      const std::string faults = BreakFaults(window, e[1]);
+      EXPECT_TRUE(faults.empty()) << table.name << "." << e[0] << sys::SjisToUtf8(faults);
+    }
+}
+
+TEST(DialoguePages, TheRuleCheckSeesABadBreakButNotTheTextsOwn) {
+  MessageWindow window;
+  // A line the window breaks by hand (a "#n" where a break would put a small kana first) is
+  // the text's own choice, and passes; a forced break the window made is seen.
+  const std::string small = "\x82\xE1";  // small ya
+  EXPECT_EQ(BreakFaults(window, (std::string(23, 'x') + "#n" + small).c_str()), "");
+  const std::string dots = "\x81\x63";  // ellipsis
+  std::string run;
+  for (int i = 0; i < 30; ++i) run += dots;
+  EXPECT_NE(BreakFaults(window, run.c_str()), "");
 }
 
 TEST(DialoguePages, TheCheckSeesALineTooLong) {

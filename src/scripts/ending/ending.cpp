@@ -42,7 +42,7 @@ constexpr Place kClosingPlaces[] = {
     {story::kWindSpirit, 480, -240},
     {story::kWaterSpirit, -480, -240},
     {story::kEarthSpirit, 800, 80},
-    {story::kFireSpirit, -800, 80},
+    {story::kFireSpirit, -520, 80},
 };
 
 // The spirits of the closing scene, in the order of their places; null for one she does not have.

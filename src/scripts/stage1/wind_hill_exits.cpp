@@ -87,8 +87,7 @@ void WindMother(EventRunner& runner, Player& heroine) {
   heroine.StandFacing(1);
   runner.hudHidden = 1;
   runner.ShowLetterbox(0);
-  runner.ScrollCameraTo(2000, 0, 10, 10, 1);
-  runner.RunFrames();
+  steps::ViewAround(runner, heroine, 0, 0, 10);
 
   story::CalledSpirit vuve = story::CallSpirit(runner, story::kWindSpirit, 960, -320, Facing::HerWay);
   Companion* child = vuve.spirit;

@@ -29,8 +29,12 @@ using story::Facing;
 
 constexpr int32_t kMeetingTune = 11;
 constexpr int32_t kPause = 100;
+// How far ahead of her the look over the lake goes.
+constexpr int32_t kLookAhead = 4160;
 // The water spirit rises out of the lake here, and the sealing stone goes back on its altar there.
-constexpr int32_t kRiseX = 11000, kRiseY = 6400;
+// Where the water spirit starts to rise from the lake: behind her and deep below her feet, so
+// that he ends his rise beside her head.
+constexpr int32_t kRiseBehind = 1600, kRiseDepth = 4000;
 constexpr int32_t kSealingStone = 20501;
 constexpr int32_t kAltarX = 13920, kAltarY = 2560;
 
@@ -106,8 +110,7 @@ void SealingStone(EventRunner& runner, Player& heroine, story::CalledSpirit& rur
   Companion* spirit = rur.spirit;
   runner.hudHidden = 1;
   runner.ShowLetterbox(0);
-  runner.ScrollCameraTo(10720, 160, 10, 10, 1);
-  runner.RunFrames();
+  steps::ViewAround(runner, heroine, 0, 160, 10);
   if (spirit) {
     talk::FrameSpeaker(runner, spirit);
     spirit->FaceToward(heroine);
@@ -179,10 +182,8 @@ void WaterSpiritMeeting(EventRunner& runner) {
   PlayMusic(nullptr, 0);
   heroine->StandFacing(1);
   // A look over the lake and back.
-  runner.ScrollCameraTo(12800, 2560, 20, 10, 1);
-  runner.RunFrames();
-  runner.ScrollCameraTo(8640, 1280, 40, 20, 1);
-  runner.RunFrames();
+  steps::ViewAround(runner, *heroine, kLookAhead, 2560, 20);
+  steps::ViewAround(runner, *heroine, 0, 1280, 40);
   runner.ShowLetterbox(0);
 
   story::CalledSpirit vuve = story::CallSpirit(runner, story::kWindSpirit, -640, 0, Facing::HerWay);
@@ -199,7 +200,8 @@ void WaterSpiritMeeting(EventRunner& runner) {
 
   // The water spirit of the scene is its own, owned by nobody until he joins her; with no record
   // left for him the meeting is left out and he joins all the same.
-  Companion* rur = story::MakeSceneSpirit(story::kWaterSpirit, kRiseX, kRiseY, 0, story::kRiseAction);
+  Companion* rur = story::MakeSceneSpirit(story::kWaterSpirit, heroine->x - kRiseBehind,
+                                          heroine->y + heroine->height + kRiseDepth, 1, story::kRiseAction);
   if (rur) {
     MeetTheWaterSpirit(runner, *heroine, *rur, vuve.spirit);
     talk::CloseWindow(runner);

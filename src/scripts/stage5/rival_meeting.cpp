@@ -25,7 +25,12 @@ namespace {
 namespace t = texts::rival_witch;
 
 constexpr int32_t kMeetingTuneSlot = 14;
-// Where she comes in and where she stops to talk, her feet on the arena's floor.
+// The first view of the meeting: the heroine and the wind spirit at its left, her friend
+// hanging in the middle. The room is wider than the view: when the rival witch, on its far
+// side, speaks, the camera takes her in, and her friend and her spirit with her.
+constexpr int32_t kMeetingViewX = 400, kMeetingViewY = 3360;
+// Where she comes in and where she stops (where a retry puts her too), her feet on the arena's
+// floor.
 constexpr int32_t kEntryX = 3200, kEntryY = 4800, kStopX = 8000, kFloorY = 7040;
 // Her spirit beside her, a little above her head.
 constexpr int32_t kSpiritFar = 1920, kSpiritNear = 640, kSpiritRise = -80;
@@ -34,12 +39,23 @@ constexpr int32_t kWindAhead = 640, kWindAbove = -160;
 // The spirit that comes with her on a retry.
 constexpr int32_t kRetryAhead = 640, kRetryAbove = -320;
 
+// She runs through the air to above x and comes down on the floor there, her spirit behind her
+// and then beside her.
+void ComeDown(EventRunner& runner, Character& rival, Companion* spirit, int32_t x) {
+  runner.QueueActorMove(CMD_RUN_TO, &rival, x, kEntryY, 0, nullptr);
+  if (spirit) runner.QueueActorMove(CMD_WALK_TO_NEAR, spirit, kSpiritFar, kSpiritRise, 1, &rival);
+  runner.RunFrames();
+  PlaySoundAt(&rival, kFlyOffSound, 0);
+  steps::MoveInto(runner, CMD_FLY_TO, rival, x, kFloorY - rival.height, 0);
+  Order(runner, CMD_WALK_TO_NEAR, spirit, kSpiritNear, kSpiritRise, 0, &rival);
+}
+
 }  // namespace
 
 void RivalMeeting(EventRunner& runner) {
   Player* heroine = GetPlayer();
-  Entity* friendHeld = FindEntityById(kFriend);
-  OpenOnRoom(runner, 3840, 3360);
+  Entity* friendHeld = HangFriend();
+  OpenOnRoom(runner, kMeetingViewX, kMeetingViewY);
 
   talk::HoldMark(friendHeld, talk::kFlyingDrops);
   talk::SayAs(runner, friendHeld, t::UNKNOWN, t::MEET_MARIA1);
@@ -68,14 +84,7 @@ void RivalMeeting(EventRunner& runner) {
   Character* rival = SpawnRival(kEntryX, kEntryY, t::WITCH);
   Companion* spirit = SetUpDarkSpirit(rival, kEntryX, kEntryY, 0);
   PlaySoundAt(rival, kArrivalSound, 0);
-  if (rival) {
-    runner.QueueActorMove(CMD_RUN_TO, rival, kStopX, kEntryY, 0, nullptr);
-    if (spirit) runner.QueueActorMove(CMD_WALK_TO_NEAR, spirit, kSpiritFar, kSpiritRise, 1, rival);
-    runner.RunFrames();
-    PlaySoundAt(rival, kFlyOffSound, 0);
-    steps::MoveInto(runner, CMD_FLY_TO, *rival, kStopX, kFloorY - rival->height, 0);
-    Order(runner, CMD_WALK_TO_NEAR, spirit, kSpiritNear, kSpiritRise, 0, rival);
-  }
+  if (rival) ComeDown(runner, *rival, spirit, kStopX);
   Pause(runner, 100);
   talk::PlayMarks(runner, {heroine, wind}, talk::kSurprise);
   talk::HeroineSays(runner, t::MEET_H4);
@@ -142,6 +151,7 @@ void RivalMeeting(EventRunner& runner) {
 
 void RivalQuickSetUp(EventRunner& runner) {
   PlayMusic(nullptr, 0);
+  HangFriend();
   Character* rival = SpawnRival(kStopX, 6480, texts::rival_witch::APPRENTICE);
   if (rival)
     SetUpDarkSpirit(rival, rival->x + rival->SignByFacing(kRetryAhead), rival->y + kRetryAbove, rival->facing);

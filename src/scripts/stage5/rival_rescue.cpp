@@ -182,7 +182,7 @@ void RivalRescue(EventRunner& runner) {
   // They leave.
   if (witch) {
     PlaySoundAt(witch, kFlyOffSound, 0);
-    steps::MoveInto(runner, CMD_FLY_TO, *witch, 6400, 4000, witch->facing);
+    steps::MoveInto(runner, CMD_FLY_TO_AND_STOP, *witch, 6400, 4000, witch->facing);
   }
   Pause(runner, 50);
   Turn(witch);
@@ -191,14 +191,15 @@ void RivalRescue(EventRunner& runner) {
   Pause(runner, 50);
   if (rival) {
     PlaySoundAt(rival, kFlyOffSound, 0);
-    steps::MoveInto(runner, CMD_FLY_TO, *rival, 8000, 4000, rival->facing);
+    steps::MoveInto(runner, CMD_FLY_TO_AND_STOP, *rival, 8000, 4000, rival->facing);
   }
   Pause(runner, 50);
   Turn(witch);
   talk::Say(runner, witch, t::RES_DORA14);
   talk::Say(runner, witch, t::RES_DORA15);
   runner.ShowMessageWindow(nullptr);
-  if (witch) steps::MoveInto(runner, CMD_FLY_TO, *witch, 1600, 4000, 0);
+  // She waits for her apprentice at the room's left, still in view for her last words.
+  if (witch) steps::MoveInto(runner, CMD_FLY_TO_AND_STOP, *witch, 3200, 4000, 0);
 
   talk::Say(runner, rival, t::RES_MAS8);
   talk::HoldMark(rival, talk::kPuffs);

@@ -55,6 +55,20 @@ void Turn(Entity* who) {
   if (who) who->TurnAround();
 }
 
+Character* HangFriend() {
+  // Her feet this far over the floor: high enough to beg to be let down, low enough to be seen
+  // with everybody else on the floor.
+  constexpr int32_t kFeetY = 5760;
+  for (Character* c : gg.g_CharacterPool) {
+    if (!c || !c->active || c->id != kFriend) continue;
+    c->heldAloft = 1;
+    c->vy = 0;
+    c->Relocate(c->x, kFeetY - c->height, c->facing, 0);
+    return c;
+  }
+  return nullptr;
+}
+
 void OpenOnRoom(EventRunner& runner, int32_t viewX, int32_t viewY) {
   PlayMusic(nullptr, 0);
   if (gg.g_Camera) gg.g_Camera->JumpTo(viewX, viewY, 0);

@@ -31,6 +31,9 @@ void Order(EventRunner& runner, int32_t command, Entity* actor, int32_t x, int32
            Entity* reference);
 void Pause(EventRunner& runner, int32_t steps);
 void Turn(Entity* who);
+// Her friend, held up in the air over the room's floor as the rival witch's captive (the room's
+// placement puts her on the floor); null when she is not in the room.
+Character* HangFriend();
 // The music stopped, the view put at that place, no HUD, the letterbox at once and the room
 // brought in from black.
 void OpenOnRoom(EventRunner& runner, int32_t viewX, int32_t viewY);

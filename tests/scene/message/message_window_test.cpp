@@ -58,6 +58,16 @@ TEST_F(MessageTest, LinesHoldTwentyFourOrAClosingTwentyFifth) {
       {"full-width space", Repeat(t::A, 24) + t::SPACE + t::I, 25, 1},
       {"break", Join({t::A, "#n", t::I, t::I}), 1, 2},
       {"exactly 24", Repeat(t::A, 24), 24, 0},
+      // The line rule: what may not begin a line hangs as the 25th character; when two such
+      // follow, or an opening bracket would end the line, the break moves back.
+      {"small kana", Repeat(t::A, 24) + t::SMALL_YA + t::I, 25, 1},
+      {"long-vowel mark", Repeat(t::A, 24) + t::LONG + t::I, 25, 1},
+      {"closing bracket", Repeat(t::A, 24) + t::CLOSE + t::I, 25, 1},
+      {"bracket and full stop", Repeat(t::A, 24) + t::CLOSE + t::MARU + t::I, 23, 4},
+      {"ellipsis pair", Repeat(t::A, 24) + t::DOTS + t::DOTS + t::I, 23, 4},
+      {"opening bracket", Repeat(t::A, 23) + t::OPEN + t::I, 23, 2},
+      {"small kana after a hanging mark", Repeat(t::A, 24) + t::EXCLAIM + t::SMALL_YA + t::I, 23, 4},
+      {"no place keeps the rule", Repeat(t::DOTS, 27), 25, 2},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -68,6 +78,25 @@ TEST_F(MessageTest, LinesHoldTwentyFourOrAClosingTwentyFifth) {
     EXPECT_EQ(w.line, 2);
     EXPECT_EQ(w.LineCount(1), c.secondLine);
   }
+}
+
+TEST_F(MessageTest, ABreakAfterAFullLineLeavesNoBlankLineAndAppendedTextWraps) {
+  MessageWindow& w = Window();
+  const std::string full = Repeat(t::A, 24) + "#n" + t::I;
+  w.Say(full.c_str(), nullptr, "", 0, 0, MessageWindow::kNoKeyWait, MessageWindow::kNewPage);
+  while (!w.AllTyped()) w.TypeNext(1);
+  EXPECT_EQ(w.LineCount(0), 24);
+  EXPECT_EQ(w.LineCount(1), 1);
+  EXPECT_EQ(w.line, 2);
+
+  // Text run on after a line of 23: an opening bracket would end the line, so it begins the next.
+  const std::string first = Repeat(t::A, 23);
+  w.Say(first.c_str(), nullptr, "", 0, 0, MessageWindow::kNoKeyWait, MessageWindow::kNewPage);
+  while (!w.AllTyped()) w.TypeNext(1);
+  w.AppendText((std::string(t::OPEN) + t::I).c_str(), 0);
+  while (!w.AllTyped()) w.TypeNext(1);
+  EXPECT_EQ(w.LineCount(0), 23);
+  EXPECT_EQ(w.LineCount(1), 2);
 }
 
 TEST_F(MessageTest, FullWindowScrollsOneLineAtATime) {

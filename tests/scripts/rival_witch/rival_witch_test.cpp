@@ -160,6 +160,9 @@ TEST_F(RivalWitchTest, TheMeetingGivesHerAwayAsAnApprentice) {
   EXPECT_EQ(std::string(rival->name), t::APPRENTICE);
   EXPECT_NEAR(rival->x, 8000, 160);
   EXPECT_EQ(rival->y + rival->height, 7040) << "on the arena's floor";
+  // Her captive hangs over the floor while she begs to be let down, and after.
+  EXPECT_LT(friendHeld->y + friendHeld->height, 7040 - 640);
+  EXPECT_EQ(friendHeld->heldAloft, 1);
   // The meeting is kept: a retry skips it.
   runner->SetFlag(289, 0, 0);
   runner->ApplyKeptFlags();

@@ -122,7 +122,7 @@ TEST_F(UndergroundLakeTest, TheWaterSpiritRisesFromTheLakeAndJoins) {
       if (s && s->active && s->kind == kWater && !s->owner) rur = s;
     ASSERT_NE(rur, nullptr);
     EXPECT_EQ(rur->state, kVanishing);
-    EXPECT_NEAR(rur->x, 11000, 400);
+    EXPECT_NEAR(rur->x, GetPlayer()->x - 1600, 400) << "he rises behind her";
     EXPECT_EQ(Find(t::RUR_HELLO)->plate, Cells(t::UNKNOWN_SPEAKER));
     EXPECT_EQ(Find(t::RUR_I_AM)->plate, Cells(t::UNKNOWN_SPEAKER));
     EXPECT_EQ(Find(t::RUR_WAITED)->plate, Cells(texts::heroine::WATER_SPIRIT));

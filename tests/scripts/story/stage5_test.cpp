@@ -224,7 +224,11 @@ TEST_F(Stage5Test, AtTheLabyrinthsEntranceTheFourAnswerInTurn) {
   EXPECT_EQ(said[n - 2].text, SILENT_DOTS);
   EXPECT_EQ(said[n - 1].speaker, FindSpirit(kWind));
   EXPECT_EQ(gg.g_TransitionRequest.exitNumber, 99) << "the exit stays pending";
-  EXPECT_EQ(camera.targetY, 4160);
+  // The view ends on the last of them to speak.
+  const Entity* last = said[n - 1].speaker;
+  ASSERT_NE(last, nullptr);
+  EXPECT_GE(last->x, camera.viewX);
+  EXPECT_LE(last->x + last->width, camera.viewX + camera.viewWidth);
 }
 
 }  // namespace

@@ -80,6 +80,27 @@ TEST_F(TownTalkTest, TheBrotherAndSisterAnswerAsOneWhicheverIsExamined) {
 
 namespace {
 
+// A person talked to from outside the view (the camera left elsewhere by a scene) is brought into
+// view before the line begins: no balloon points off the screen. The camera moves only as far as
+// it must.
+TEST_F(TownTalkTest, ASpeakerOutsideTheViewIsBroughtIntoItFirst) {
+  Character* person = Person(1002, 6030, 8, 400);
+  ASSERT_NE(person, nullptr);
+  camera.viewX = camera.targetX = person->x + person->width + 2000;
+  camera.viewY = camera.targetY = 3000;
+  EXPECT_EQ(Examine(person), 0);
+  ASSERT_FALSE(said.empty());
+  EXPECT_GE(person->x, camera.viewX);
+  EXPECT_LE(person->x + person->width, camera.viewX + camera.viewWidth);
+  EXPECT_EQ(camera.viewX, person->x - 320) << "no further than it must, a little inside the edge";
+
+  // Already in view, the camera stays.
+  const int32_t x = camera.viewX, y = camera.viewY;
+  EXPECT_EQ(Examine(person), 0);
+  EXPECT_EQ(camera.viewX, x);
+  EXPECT_EQ(camera.viewY, y);
+}
+
 // The opening frames a speaker who stands high: the view climbs until the speaker stands 208
 // pixels below its top, and never scrolls down.
 TEST_F(TownTalkTest, TheOpeningClimbsOnlyForASpeakerHighUp) {

@@ -15,6 +15,7 @@
 #include "shell/progress_record.h"
 #include "shell/system_settings.h"
 #include "world/area.h"
+#include "world/camera.h"
 #include "world/entity_pools.h"
 #include "world/gimmick.h"
 
@@ -22,6 +23,8 @@ class DefaultMapTalkTest : public SceneHostTest {
  protected:
   static constexpr int32_t kWaitMessage = 1, kWaitChoice = 8;
   static constexpr uint32_t kGiveUpAfterMs = 120000;
+  // How far before a person or thing she stands to examine it.
+  static constexpr int32_t kExamineGap = 320;
 
   static void SetUpTestSuite() {
     Game builder;
@@ -101,7 +104,14 @@ class DefaultMapTalkTest : public SceneHostTest {
     said.clear();
     Entity* target = FindEntityById(id);
     EXPECT_NE(target, nullptr) << id;
-    return target ? runner->PlayScene(SCENE_TALK, target) : -1;
+    if (!target) return -1;
+    // She stands before it on its floor, facing it, with the view on her, as she would to
+    // examine it.
+    if (heroine) {
+      heroine->Relocate(target->x - kExamineGap - heroine->width, target->y + target->height - heroine->height, 1, 0);
+      camera.JumpTo(heroine->x - Camera::kViewWidth / 2, heroine->y - Camera::kViewHeight / 2, 1);
+    }
+    return runner->PlayScene(SCENE_TALK, target);
   }
 
   Area* loaded = nullptr;

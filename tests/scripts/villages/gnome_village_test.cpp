@@ -187,10 +187,10 @@ TEST_F(ElderTest, TheMeetingPlaysOnceWithItsTuneAndThenHeWarnsHer) {
   }
   for (const Scene& s : scenes) {
     EXPECT_EQ(s.hudHidden, 1);
-    // The camera looks at his seat at the back of the hall.
-    EXPECT_EQ(s.targetX, 25800);
-    EXPECT_EQ(s.targetY, 1280);
   }
+  // Where the camera looks (his seat at the back of the hall) is held on the real hall, where
+  // he sits there: DefaultMapTalkTest.TheEldersMeetingInHisHall. This room puts him anywhere, and
+  // the camera follows whoever speaks.
   EXPECT_EQ(runner->letterboxWanted, 0) << "the bars are gone";
   EXPECT_EQ(elderTune.loaded, 0) << "his tune is released";
   EXPECT_EQ(gg.g_CurrentBgm, &areaTune) << "the area's own tune again";
