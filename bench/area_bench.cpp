@@ -4,7 +4,7 @@
 
 #include "platform/formats/map_format.h"
 #include "shell/game.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 #include "world/area.h"
 #include "world/camera.h"
 #include "world/entity_pools.h"

@@ -4,8 +4,8 @@
 
 #include "actors/character.h"
 #include "actors/player.h"
-#include "shell/game_globals.h"
-#include "shell/progress_record.h"
+#include "core/game_globals.h"
+#include "core/progress_record.h"
 #include "world/area.h"
 #include "world/camera.h"
 #include "world/entity_pools.h"

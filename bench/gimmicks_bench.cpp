@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "actors/character.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 #include "world/area.h"
 #include "world/camera.h"
 #include "world/entity_list.h"

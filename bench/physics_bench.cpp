@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 #include "world/area.h"
 #include "world/entity.h"
 #include "world/entity_list.h"

@@ -12,7 +12,7 @@
 #include "platform/sys/midi_fluid.h"
 #include "shell/asset_loader.h"
 #include "shell/game.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 #include "shell/shutdown.h"
 
 namespace {

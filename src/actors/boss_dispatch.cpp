@@ -2,7 +2,7 @@
 #include "actors/bosses.h"
 #include <algorithm>
 
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 #include "world/area.h"
 #include "world/entity_list.h"
 

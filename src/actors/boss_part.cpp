@@ -8,7 +8,7 @@
 #include "actors/character_internal.h"
 #include "render/anim_seq.h"
 #include "render/blend_tables.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 #include "world/area.h"
 #include "world/entity_list.h"
 #include "world/entity_pools.h"

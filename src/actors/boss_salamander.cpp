@@ -4,7 +4,7 @@
 // she climbs above it near the ceiling.
 #include "actors/bosses.h"
 #include "actors/character_internal.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 #include "world/area.h"
 #include "world/shot.h"
 

@@ -8,8 +8,8 @@
 #include "actors/character.h"
 #include "actors/character_internal.h"
 #include "actors/player.h"
-#include "shell/game_globals.h"
-#include "shell/random.h"
+#include "core/game_globals.h"
+#include "core/random.h"
 #include "world/entity_list.h"
 
 namespace {

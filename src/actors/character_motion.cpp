@@ -3,7 +3,7 @@
 #include "actors/character_internal.h"
 #include "render/anim_seq.h"
 #include "world/effect.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 #include "world/entity_list.h"
 
 namespace {

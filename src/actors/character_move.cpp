@@ -5,7 +5,7 @@
 
 #include "actors/character.h"
 #include "render/anim_seq.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 #include "world/area.h"
 #include "world/entity_list.h"
 

@@ -4,8 +4,8 @@
 #include "actors/character.h"
 #include "actors/character_internal.h"
 #include "render/blend_tables.h"
-#include "shell/game_globals.h"
-#include "shell/random.h"
+#include "core/game_globals.h"
+#include "core/random.h"
 #include "world/area.h"
 #include "world/entity_list.h"
 

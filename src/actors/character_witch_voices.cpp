@@ -3,9 +3,9 @@
 #include <array>
 
 #include "actors/character.h"
-#include "shell/game_globals.h"
-#include "shell/voice_bank.h"
-#include "shell/voice_tables.h"
+#include "core/game_globals.h"
+#include "core/voice_bank.h"
+#include "core/voice_tables.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "actors/player_anims.h"
 #include "actors/player_internal.h"
 #include "actors/spirit_world.h"
-#include "scene/scene_requests.h"
+#include "core/scene_requests.h"
 #include "world/area.h"
 #include "world/entity_list.h"
 #include "world/gimmick.h"

@@ -2,7 +2,7 @@
 #pragma once
 #include <cstdint>
 
-#include "shell/progress_record.h"
+#include "core/progress_record.h"
 #include "world/entity.h"
 
 class Companion;

@@ -7,7 +7,7 @@
 #include "actors/player_setup.h"
 #include "actors/spirits.h"
 #include "render/costume_colours.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 #include "texts/heroine.h"
 #include "world/area.h"
 #include "world/entity_list.h"

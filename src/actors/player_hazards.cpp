@@ -5,7 +5,7 @@
 #include "actors/magic_circle.h"
 #include "actors/player_anims.h"
 #include "actors/player_internal.h"
-#include "shell/sound_list.h"
+#include "core/sound_list.h"
 #include "world/area.h"
 #include "world/camera.h"
 #include "world/effect.h"

@@ -3,9 +3,9 @@
 #include <cstdint>
 
 #include "actors/player.h"
-#include "shell/game_globals.h"
-#include "shell/random.h"
-#include "shell/system_settings.h"
+#include "core/game_globals.h"
+#include "core/random.h"
+#include "core/system_settings.h"
 #include "world/area.h"
 
 class SoundList;

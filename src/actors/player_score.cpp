@@ -3,10 +3,10 @@
 #include "actors/player_score.h"
 
 #include "actors/player.h"
-#include "shell/game_globals.h"
-#include "shell/sound_list.h"
-#include "shell/sound_slots.h"
-#include "shell/voice_bank.h"
+#include "core/game_globals.h"
+#include "core/sound_list.h"
+#include "core/sound_slots.h"
+#include "core/voice_bank.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "actors/player_internal.h"
 #include "platform/wave_sound.h"
-#include "shell/sound_list.h"
+#include "core/sound_list.h"
 #include "world/area.h"
 #include "world/camera.h"
 #include "world/effect.h"

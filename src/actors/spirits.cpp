@@ -4,8 +4,8 @@
 #include "actors/companion.h"
 #include "actors/player.h"
 #include "actors/player_anims.h"
-#include "shell/game_globals.h"
-#include "shell/voice_bank.h"
+#include "core/game_globals.h"
+#include "core/voice_bank.h"
 #include "texts/heroine.h"
 #include "world/entity_pools.h"
 

@@ -5,7 +5,7 @@
 
 #include "platform/display.h"
 #include "platform/surface.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 
 namespace {
 

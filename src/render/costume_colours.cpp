@@ -1,7 +1,7 @@
 #include "render/costume_colours.h"
 
 #include "actors/player.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 
 #include "platform/display.h"
 #include "platform/image_data.h"

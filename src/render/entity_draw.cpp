@@ -7,7 +7,7 @@
 #include "render/anim_seq.h"
 #include "render/blend.h"
 #include "render/blend_tables.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 #include "world/area.h"
 #include "world/effect.h"
 #include "world/entity.h"

@@ -1,7 +1,7 @@
 // The high-score code file on the program-wide state.
 #include "render/high_score_file.h"
-#include "shell/fatal.h"
-#include "shell/game_globals.h"
+#include "core/fatal.h"
+#include "core/game_globals.h"
 #include "texts/score.h"
 
 void WriteScoreCodeFile() {

@@ -7,7 +7,7 @@
 #pragma once
 #include <cstdint>
 
-#include "shell/progress_record.h"
+#include "core/progress_record.h"
 
 class Display;
 class Entity;

@@ -9,7 +9,7 @@
 #include "platform/host_tick.h"
 #include "render/hud.h"
 #include "render/status_panel.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 #include "world/area.h"
 #include "world/camera.h"
 #include "world/entity_list.h"

@@ -11,7 +11,7 @@
 #include "platform/surface.h"
 #include "render/blend.h"
 #include "render/blend_tables.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 #include "world/effect.h"
 
 namespace {

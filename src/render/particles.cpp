@@ -5,7 +5,7 @@
 #include "platform/display.h"
 #include "platform/sprite_sheet.h"
 #include "platform/surface.h"
-#include "shell/random.h"
+#include "core/random.h"
 
 AnimSeq g_ParticleSeqs[PARTICLE_SEQS];
 

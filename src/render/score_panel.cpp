@@ -4,7 +4,7 @@
 
 #include "render/stage_tally.h"
 #include "shell/game.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 
 namespace {
 

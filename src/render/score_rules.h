@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "shell/progress_record.h"
+#include "core/progress_record.h"
 
 namespace score {
 

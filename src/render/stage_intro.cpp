@@ -5,7 +5,7 @@
 
 #include "render/screen_text_slot.h"
 #include "shell/game.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 #include "world/area.h"
 #include "world/stage_record.h"
 

@@ -15,7 +15,7 @@
 #include "render/screen_text_slot.h"
 #include "render/stage_tally.h"
 #include "shell/game.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 #include "world/area.h"
 #include "world/camera.h"
 #include "world/effect.h"

@@ -12,7 +12,7 @@
 #include "platform/sys/text.h"
 #include "runner/pool_count.h"
 #include "shell/game.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 #include "world/area.h"
 #include "world/camera.h"
 #include "world/effect.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/sys/files.h"
-#include "shell/catalogue_table.h"
+#include "core/catalogue_table.h"
 
 extern char** environ;
 

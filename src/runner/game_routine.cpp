@@ -6,7 +6,7 @@
 #include "runner/run_context.h"
 #include "runner/state_json.h"
 #include "shell/asset_loader.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 #include "shell/launcher.h"
 #include "shell/program_start.h"
 

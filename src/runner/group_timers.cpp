@@ -4,7 +4,7 @@
 #include <string>
 
 #include "runner/state_json.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 #include "world/area.h"
 #include "world/stage_record.h"
 

@@ -17,7 +17,7 @@
 #include "platform/sys/files.h"
 #include "platform/sys/resources.h"
 #include "runner/route_script.h"
-#include "shell/catalogue_table.h"
+#include "core/catalogue_table.h"
 #include "shell/frame_pump.h"
 #include "world/map_grid.h"
 

@@ -24,9 +24,9 @@
 #include "runner/soak.h"
 #include "runner/state_json.h"
 #include "runner/story_driver.h"
-#include "shell/game_globals.h"
-#include "shell/random.h"
-#include "shell/system_settings.h"
+#include "core/game_globals.h"
+#include "core/random.h"
+#include "core/system_settings.h"
 
 namespace runner {
 namespace {

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "runner/key_script.h"
-#include "shell/catalogue_table.h"
+#include "core/catalogue_table.h"
 
 namespace runner {
 namespace {

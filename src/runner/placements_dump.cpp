@@ -6,7 +6,7 @@
 #include "platform/sys/text.h"
 #include "runner/area_run.h"
 #include "shell/game.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 #include "world/area.h"
 #include "world/stage_record.h"
 

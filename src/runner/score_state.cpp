@@ -1,7 +1,7 @@
 // --state: the score, the money (copper coins) and the high score of the run, as the game holds
 // them at the moment the state is written.
 #include "runner/state_json.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 
 namespace runner {
 namespace {

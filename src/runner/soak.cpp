@@ -17,7 +17,7 @@
 #include "runner/heap_count.h"
 #include "runner/pool_count.h"
 #include "scene/event_runner.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 #include "world/effect.h"
 #include "world/gimmick.h"
 #include "world/item.h"

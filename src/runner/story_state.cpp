@@ -8,7 +8,7 @@
 #include "runner/state_json.h"
 #include "runner/story_driver.h"
 #include "scene/event_runner.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 #include "world/effect.h"
 #include "world/gimmick.h"
 #include "world/item.h"

@@ -5,11 +5,11 @@
 
 #include "platform/input_device.h"
 #include "scene/event_runner.h"
-#include "scene/story_observer.h"
-#include "shell/game_globals.h"
+#include "core/story_observer.h"
+#include "core/game_globals.h"
 #include "shell/play_loop_hooks.h"
 #include "shell/player_commands.h"
-#include "shell/sound_slots.h"
+#include "core/sound_slots.h"
 
 namespace {
 

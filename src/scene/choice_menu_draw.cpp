@@ -8,7 +8,7 @@
 #include "platform/sprite_sheet.h"
 #include "platform/surface.h"
 #include "scene/choice_menu.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 
 namespace {
 

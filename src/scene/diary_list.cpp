@@ -7,7 +7,7 @@
 #include "scene/diary_texts.h"
 #include "scene/event_runner.h"
 #include "scene/save_game.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 #include "shell/play_loop_hooks.h"
 #include "texts/title.h"
 #include "world/area.h"

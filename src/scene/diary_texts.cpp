@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 #include "texts/title.h"
 #include "world/area.h"
 #include "world/stage_record.h"

@@ -5,7 +5,7 @@
 #include <ctime>
 #include <string>
 
-#include "shell/progress_record.h"
+#include "core/progress_record.h"
 
 namespace diary {
 

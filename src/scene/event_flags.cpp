@@ -1,6 +1,6 @@
 #include "scene/event_flags.h"
 
-#include "scene/story_observer.h"
+#include "core/story_observer.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "platform/midi_track.h"
 #include "scene/event_runner.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 #include "world/entity.h"
 
 namespace {

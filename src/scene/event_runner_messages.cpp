@@ -1,6 +1,6 @@
 // Notices and narration through the runner's own message window.
 #include "scene/event_runner.h"
-#include "scene/story_observer.h"
+#include "core/story_observer.h"
 
 void EventRunner::ShowNotice(const char* text) {
   ShowMessageWindow(&messageWindow);

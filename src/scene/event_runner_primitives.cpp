@@ -3,7 +3,7 @@
 #include "render/palette_modes.h"
 #include "scene/event_runner.h"
 #include "scene/scene_screen.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 #include "world/camera.h"
 #include "world/entity.h"
 

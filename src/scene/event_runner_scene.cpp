@@ -1,8 +1,8 @@
 // PlayScene: the reset before a scene, the dispatch by kind, the clean-up after it, and the
 // queue that keeps a scene asked for by the world during another scene from trampling it.
 #include "scene/event_runner.h"
-#include "scene/story_observer.h"
-#include "shell/game_globals.h"
+#include "core/story_observer.h"
+#include "core/game_globals.h"
 #include "world/entity.h"
 #include "world/entity_list.h"
 

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <limits>
 
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 #include "shell/play_loop_hooks.h"
-#include "shell/progress_record.h"
+#include "core/progress_record.h"
 #include "texts/items.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "platform/sys/files.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 
 void CopySjisText(char* dst, size_t size, const char* src) {
   std::memset(dst, 0, size);

@@ -4,11 +4,11 @@
 
 #include "platform/input_device.h"
 #include "scene/key_config.h"
-#include "shell/fatal.h"
-#include "shell/game_globals.h"
+#include "core/fatal.h"
+#include "core/game_globals.h"
 #include "shell/play_loop_hooks.h"
 #include "shell/player_commands.h"
-#include "shell/sound_slots.h"
+#include "core/sound_slots.h"
 #include "texts/scenes.h"
 #include "texts/score.h"
 

@@ -1,7 +1,7 @@
 // Both key configuration screens built exactly as the settings menu builds them, so that the
 // start-up reads the same files with the same defaults.
 #include "scene/key_config.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 #include "texts/startup.h"
 
 namespace {

@@ -5,10 +5,10 @@
 
 #include "platform/wave_sound.h"
 #include "scene/event_runner.h"
-#include "scene/story_observer.h"
-#include "shell/game_globals.h"
-#include "shell/sound_list.h"
-#include "shell/system_settings.h"
+#include "core/story_observer.h"
+#include "core/game_globals.h"
+#include "core/sound_list.h"
+#include "core/system_settings.h"
 #include "world/camera.h"
 #include "world/entity.h"
 

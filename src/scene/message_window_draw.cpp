@@ -10,8 +10,8 @@
 #include "platform/surface.h"
 #include "scene/message_window.h"
 #include "scene/readable_colour.h"
-#include "shell/game_globals.h"
-#include "shell/system_settings.h"
+#include "core/game_globals.h"
+#include "core/system_settings.h"
 #include "world/camera.h"
 #include "world/entity.h"
 

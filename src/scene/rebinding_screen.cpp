@@ -6,7 +6,7 @@
 
 #include "scene/event_runner.h"
 #include "scene/key_config.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 
 int32_t RebindingScreen::Run() {
   const bool controller = device_ == Device::kController;

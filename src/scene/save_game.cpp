@@ -5,9 +5,9 @@
 
 #include "platform/data_stream.h"
 #include "scene/event_runner.h"
-#include "scene/story_observer.h"
-#include "shell/fatal.h"
-#include "shell/game_globals.h"
+#include "core/story_observer.h"
+#include "core/fatal.h"
+#include "core/game_globals.h"
 #include "shell/save_load.h"
 #include "texts/score.h"
 #include "world/area.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/progress_record.h"
+#include "core/progress_record.h"
 
 class Area;
 

@@ -3,7 +3,7 @@
 
 #include "platform/sys/files.h"
 #include "scene/save_game.h"
-#include "shell/fatal.h"
+#include "core/fatal.h"
 #include "shell/save_load.h"
 #include "texts/score.h"
 

@@ -8,7 +8,7 @@
 #include "platform/surface.h"
 #include "scene/event_runner.h"
 #include "scene/staff_roll.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 #include "texts/ending.h"
 
 namespace {

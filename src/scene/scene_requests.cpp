@@ -1,9 +1,9 @@
-#include "scene/scene_requests.h"
+#include "core/scene_requests.h"
 
 #include <algorithm>
 
 #include "scene/event_runner.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 
 int32_t SceneRequestHandler::TouchScene(Entity* item) {
   return gg.g_EventRunner ? gg.g_EventRunner->PlayScene(SCENE_TOUCH, item) : 0;

@@ -6,9 +6,9 @@
 #include "platform/music_system.h"
 #include "scene/event_runner.h"
 #include "scene/rebinding_screen.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 #include "shell/play_loop_hooks.h"
-#include "shell/system_settings.h"
+#include "core/system_settings.h"
 #include "texts/settings.h"
 
 namespace {

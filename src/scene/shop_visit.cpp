@@ -8,7 +8,7 @@
 #include "scene/event_runner.h"
 #include "scene/items.h"
 #include "scene/shop_list.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 #include "texts/shop.h"
 #include "world/entity.h"
 

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "scene/event_runner.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 
 namespace {
 

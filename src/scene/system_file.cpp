@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "platform/sys/files.h"
-#include "shell/game_globals.h"
-#include "shell/system_settings.h"
+#include "core/game_globals.h"
+#include "core/system_settings.h"
 
 bool WriteSystemFile() {
   uint8_t bytes[72];

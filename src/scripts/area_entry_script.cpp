@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "scene/event_runner.h"
-#include "scene/story_observer.h"
+#include "core/story_observer.h"
 #include "scripts/scene_steps.h"
 #include "scripts/script_tables.h"
 #include "scripts/stage1/scenes.h"
@@ -16,7 +16,7 @@
 #include "scripts/stage5/scenes.h"
 #include "scripts/story_flags.h"
 #include "scripts/town/scenes.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 #include "world/area.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "scripts/stage4/scenes.h"
 #include "scripts/stage5/scenes.h"
 #include "scripts/town/scenes.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 #include "world/area.h"
 
 namespace {

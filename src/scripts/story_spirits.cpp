@@ -5,7 +5,7 @@
 #include "scene/actor_command_slot.h"
 #include "scene/event_runner.h"
 #include "scripts/scene_steps.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 #include "world/entity_pools.h"
 
 namespace story {

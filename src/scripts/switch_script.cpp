@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "scene/event_runner.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 #include "world/door_group.h"
 #include "world/entity_pools.h"
 #include "world/gimmick.h"

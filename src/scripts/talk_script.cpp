@@ -16,7 +16,7 @@
 #include "scripts/talk_ids.h"
 #include "scripts/talk_lines.h"
 #include "scripts/villages/scenes.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 #include "shell/play_loop_hooks.h"
 #include "texts/talk.h"
 #include "world/area.h"

@@ -17,17 +17,17 @@
 #include "platform/sys/files.h"
 #include "shell/frame_pump.h"
 #include "shell/game.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 #include "render/blend.h"
 #include "render/blend_tables.h"
 #include "render/loading_progress.h"
 #include "render/palette_modes.h"
 #include "render/screen_text_slot.h"
-#include "shell/music_slots.h"
-#include "shell/sheet_resources.h"
-#include "shell/sound_slots.h"
-#include "shell/voice_bank.h"
-#include "shell/voice_tables.h"
+#include "core/music_slots.h"
+#include "core/sheet_resources.h"
+#include "core/sound_slots.h"
+#include "core/voice_bank.h"
+#include "core/voice_tables.h"
 
 StartupSeams g_StartupSeams;
 LoadingGdi g_LoadingGdi;

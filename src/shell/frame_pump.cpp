@@ -8,9 +8,9 @@
 #include "platform/midi_track.h"
 #include "platform/sys/host.h"
 #include "platform/sys/keycodes.h"
-#include "shell/bgm.h"
+#include "core/bgm.h"
 #include "shell/game.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "shell/game.h"
 
-#include "shell/catalogue_names.h"
-#include "shell/catalogue_table.h"
-#include "shell/game_globals.h"
-#include "shell/music_slots.h"
+#include "core/catalogue_names.h"
+#include "core/catalogue_table.h"
+#include "core/game_globals.h"
+#include "core/music_slots.h"
 #include "world/area.h"
 #include "world/stage_record.h"
 

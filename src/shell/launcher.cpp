@@ -7,7 +7,7 @@
 #include "platform/sys/host.h"
 #include "platform/sys/keycodes.h"
 #include "platform/sys/text.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 #include "texts/startup.h"
 #include "texts/sys.h"
 

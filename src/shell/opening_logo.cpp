@@ -8,7 +8,7 @@
 #include "platform/input_device.h"
 #include "platform/surface.h"
 #include "shell/frame_pump.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 
 namespace {
 

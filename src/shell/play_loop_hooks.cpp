@@ -10,12 +10,12 @@
 #include "render/stage_tally.h"
 #include "render/world_renderer.h"
 #include "scene/scene_overlays.h"
-#include "shell/bgm.h"
+#include "core/bgm.h"
 #include "shell/game.h"
-#include "shell/game_globals.h"
-#include "shell/sound_list.h"
-#include "shell/sound_slots.h"
-#include "shell/voice_bank.h"
+#include "core/game_globals.h"
+#include "core/sound_list.h"
+#include "core/sound_slots.h"
+#include "core/voice_bank.h"
 #include "world/area.h"
 
 namespace {

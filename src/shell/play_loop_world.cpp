@@ -5,7 +5,7 @@
 #include "platform/midi_track.h"
 #include "render/screen_text_slot.h"
 #include "shell/game.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 #include "shell/play_loop.h"
 #include "shell/play_loop_hooks.h"
 #include "world/area.h"

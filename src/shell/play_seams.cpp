@@ -2,7 +2,7 @@
 
 #include "scene/event_runner.h"
 #include "shell/asset_loader.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 #include "shell/game_session.h"
 
 void InstallPlaySeams() {

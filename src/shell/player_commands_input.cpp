@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/input_device.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 #include "shell/player_commands.h"
 
 namespace input {

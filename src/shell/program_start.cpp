@@ -7,8 +7,8 @@
 #include "platform/sys/host.h"
 #include "shell/frame_pump.h"
 #include "shell/game.h"
-#include "shell/game_globals.h"
-#include "shell/random.h"
+#include "core/game_globals.h"
+#include "core/random.h"
 #include "shell/shutdown.h"
 #include "texts/startup.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/formats/demo_format.h"
-#include "shell/progress_record.h"
+#include "core/progress_record.h"
 
 // One logic step of a demonstration's heroine commands.
 struct ReplayRecord : fmt::ReplayRecord {};

@@ -1,6 +1,6 @@
 #include "shell/asset_loader.h"
-#include "shell/game_globals.h"
-#include "shell/system_settings.h"
+#include "core/game_globals.h"
+#include "core/system_settings.h"
 
 void ApplySettings(GameGlobals& g) {
   g.g_DashTapMs = shell::DashTapMsFor(g.g_SystemSettings[shell::SystemSettings::kDash]);

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "platform/sys/resources.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 #include "texts/shell.h"
 
 void CopyBounded(char* to, size_t size, const char* from) {

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 #include "world/area.h"
 
 namespace {

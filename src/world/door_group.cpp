@@ -3,8 +3,8 @@
 #include "world/door_group.h"
 
 #include "actors/character.h"
-#include "shell/game_globals.h"
-#include "shell/sound_list.h"
+#include "core/game_globals.h"
+#include "core/sound_list.h"
 #include "world/area.h"
 #include "world/entity.h"
 #include "world/entity_pools.h"

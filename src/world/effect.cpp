@@ -5,11 +5,11 @@
 #include <cmath>
 #include <numbers>
 
-#include "shell/game_globals.h"
-#include "shell/random.h"
-#include "shell/sheet_resources.h"
-#include "shell/sound_slots.h"
-#include "shell/sound_list.h"
+#include "core/game_globals.h"
+#include "core/random.h"
+#include "core/sheet_resources.h"
+#include "core/sound_slots.h"
+#include "core/sound_list.h"
 #include "world/anim_seq.h"
 #include "world/camera.h"
 #include "world/effect_kinds.h"

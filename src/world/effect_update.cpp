@@ -1,7 +1,7 @@
 // One logic step of an effect: its animation, then the kind's own motion and how it ends.
 #include "render/blend_tables.h"
-#include "shell/game_globals.h"
-#include "shell/sound_slots.h"
+#include "core/game_globals.h"
+#include "core/sound_slots.h"
 #include "world/area.h"
 #include "world/camera.h"
 #include "world/effect.h"

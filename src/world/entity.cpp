@@ -6,7 +6,7 @@
 #include "platform/sprite_sheet.h"
 #include "platform/surface.h"
 #include "platform/wave_sound.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 #include "world/entity_list.h"
 
 namespace {

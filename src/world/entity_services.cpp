@@ -2,7 +2,7 @@
 // hit points.
 #include <algorithm>
 
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 #include "world/anim_seq.h"
 #include "world/camera.h"
 #include "world/entity.h"

@@ -3,8 +3,8 @@
 #include <cstdlib>
 
 #include "platform/wave_sound.h"
-#include "shell/game_globals.h"
-#include "shell/sound_list.h"
+#include "core/game_globals.h"
+#include "core/sound_list.h"
 #include "world/camera.h"
 #include "world/entity.h"
 #include "world/movement_sound.h"

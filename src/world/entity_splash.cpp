@@ -1,6 +1,6 @@
 // The splash every family makes when it enters or leaves a liquid.
-#include "shell/game_globals.h"
-#include "shell/sound_slots.h"
+#include "core/game_globals.h"
+#include "core/sound_slots.h"
 #include "world/entity.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <climits>
 #include <cstdio>
 
-#include "shell/game_globals.h"
-#include "shell/sheet_resources.h"
-#include "shell/sound_list.h"
+#include "core/game_globals.h"
+#include "core/sheet_resources.h"
+#include "core/sound_list.h"
 #include "texts/gimmicks.h"
 #include "world/area.h"
 #include "world/entity_list.h"

@@ -1,6 +1,6 @@
 // The riders of a gimmick: the entries of the riders list, in slot order, that ride on it.
 #pragma once
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 #include "world/entity.h"
 #include "world/entity_list.h"
 

@@ -4,8 +4,8 @@
 
 #include "actors/player.h"
 
-#include "shell/game_globals.h"
-#include "shell/random.h"
+#include "core/game_globals.h"
+#include "core/random.h"
 #include "world/area.h"
 #include "world/effect.h"
 #include "world/gimmick.h"

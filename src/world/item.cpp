@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "shell/game_globals.h"
-#include "shell/random.h"
+#include "core/game_globals.h"
+#include "core/random.h"
 #include "world/entity_list.h"
 #include "world/entity_pools.h"
 #include "world/item_kinds.h"

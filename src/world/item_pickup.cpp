@@ -2,10 +2,10 @@
 #include <algorithm>
 
 #include "actors/player.h"
-#include "scene/scene_requests.h"
-#include "shell/game_globals.h"
-#include "shell/sound_slots.h"
-#include "shell/voice_bank.h"
+#include "core/scene_requests.h"
+#include "core/game_globals.h"
+#include "core/sound_slots.h"
+#include "core/voice_bank.h"
 #include "world/area.h"
 #include "world/item.h"
 #include "world/item_kinds.h"

@@ -1,7 +1,7 @@
 #include "world/map_grid.h"
 
 #include "platform/formats/map_format.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 
 namespace {
 

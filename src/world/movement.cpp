@@ -1,6 +1,6 @@
 // Entity moves, one axis at a time: first clipped by the map, then by the solid entities, and a
 // platform that moves takes its riders along. Falling riders land on platforms only.
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 #include "world/area.h"
 #include "world/entity.h"
 #include "world/entity_list.h"

@@ -6,8 +6,8 @@
 #include <cstdlib>
 
 #include "actors/player.h"
-#include "shell/game_globals.h"
-#include "shell/random.h"
+#include "core/game_globals.h"
+#include "core/random.h"
 #include "world/area.h"
 #include "world/gimmick.h"
 #include "world/gimmick_kinds.h"

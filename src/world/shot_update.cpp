@@ -5,9 +5,9 @@
 #include <numbers>
 
 #include "render/blend_tables.h"
-#include "shell/game_globals.h"
-#include "shell/random.h"
-#include "shell/sound_slots.h"
+#include "core/game_globals.h"
+#include "core/random.h"
+#include "core/sound_slots.h"
 #include "world/camera.h"
 #include "world/effect.h"
 #include "world/entity_list.h"

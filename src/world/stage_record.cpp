@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 #include "world/area.h"
 
 void StageRecord::Init(int32_t stageNumber, const char* stageName, int32_t firstArea, int32_t flag) {

@@ -5,7 +5,7 @@
 #include "actors/player.h"
 #include "fuzz_support.h"
 #include "platform/formats/demo_format.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 #include "shell/player_commands.h"
 #include "shell/save_load.h"
 

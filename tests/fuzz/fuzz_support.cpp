@@ -8,7 +8,7 @@
 
 #include "scene/event_runner.h"
 #include "shell/game.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 #include "temp_folder.h"
 
 namespace fuzz {

@@ -6,7 +6,7 @@
 #include <span>
 #include <string>
 
-#include "shell/progress_record.h"
+#include "core/progress_record.h"
 
 namespace fuzz {
 

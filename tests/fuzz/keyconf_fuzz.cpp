@@ -6,7 +6,7 @@
 
 #include "fuzz_support.h"
 #include "scene/key_config.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 
 namespace {
 

@@ -22,9 +22,9 @@
 #include "scene/event_runner.h"
 #include "scene/key_config.h"
 #include "scene/save_game.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 #include "shell/save_load.h"
-#include "shell/system_settings.h"
+#include "core/system_settings.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "scene/event_flags.h"
 #include "scene/event_runner.h"
 #include "scene/save_game.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 #include "shell/save_load.h"
 
 namespace {

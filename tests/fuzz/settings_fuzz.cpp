@@ -4,8 +4,8 @@
 
 #include "fuzz_support.h"
 #include "scene/system_file.h"
-#include "shell/game_globals.h"
-#include "shell/system_settings.h"
+#include "core/game_globals.h"
+#include "core/system_settings.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "platform/surface.h"
 #include "render/anim_seq.h"
 #include "render/particles.h"
-#include "shell/random.h"
+#include "core/random.h"
 
 namespace {
 

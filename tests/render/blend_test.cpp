@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/surface.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "platform/surface.h"
 #include "render/world_renderer.h"
 #include "shell/game.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 #include "world/area.h"
 #include "world/camera.h"
 #include "world/effect.h"

@@ -10,7 +10,7 @@
 #include "platform/surface.h"
 #include "render/anim_seq.h"
 #include "render/blend_tables.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 #include "world/entity.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "render/family_draw.h"
 #include "render/light_and_circles.h"
 #include "shell/game.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 #include "world/shot.h"
 
 namespace {

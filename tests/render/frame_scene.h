@@ -19,7 +19,7 @@
 #include "render/particles.h"
 #include "render/world_renderer.h"
 #include "shell/game.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 #include "shell/shutdown.h"
 #include "world/area.h"
 #include "world/camera.h"

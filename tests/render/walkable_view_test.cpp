@@ -15,7 +15,7 @@
 #include "render/costume_colours.h"
 #include "render/light_and_circles.h"
 #include "render/world_renderer.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 #include "world/area.h"
 #include "world/entity_pools.h"
 #include "world/gimmick.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "headless_output.h"
-#include "shell/catalogue_table.h"
+#include "core/catalogue_table.h"
 #include "temp_folder.h"
 
 namespace {

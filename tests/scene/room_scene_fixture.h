@@ -12,8 +12,8 @@
 #include "actors/player.h"
 #include "scene/choice_menu.h"
 #include "scene/scene_host_fixture.h"
-#include "shell/progress_record.h"
-#include "shell/system_settings.h"
+#include "core/progress_record.h"
+#include "core/system_settings.h"
 #include "world/entity_pools.h"
 #include "world/map_cell.h"
 

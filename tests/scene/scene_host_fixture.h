@@ -21,7 +21,7 @@
 #include "scene/key_config.h"
 #include "scene/scene_globals.h"
 #include "shell/game.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 #include "shell/play_loop_hooks.h"
 #include "shell/player_commands.h"
 #include "world/area.h"

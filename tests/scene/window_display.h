@@ -15,7 +15,7 @@
 #include "platform/image_data.h"
 #include "platform/sprite_sheet.h"
 #include "platform/surface.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 
 template <class Base>
 class WithWindowDisplay : public Base {

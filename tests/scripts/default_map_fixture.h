@@ -5,8 +5,8 @@
 
 #include "scene/event_runner.h"
 #include "shell/game.h"
-#include "shell/game_globals.h"
-#include "shell/progress_record.h"
+#include "core/game_globals.h"
+#include "core/progress_record.h"
 #include "world/area.h"
 #include "world/camera.h"
 #include "world/entity_pools.h"

@@ -11,7 +11,7 @@
 #include "scene/actor_command_slot.h"
 #include "scene/door_notice.h"
 #include "scene/event_runner.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 #include "world/area.h"
 #include "world/camera.h"
 #include "world/door_group.h"

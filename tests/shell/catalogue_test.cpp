@@ -7,10 +7,10 @@
 #include "platform/midi_track.h"
 #include "platform/music_system.h"
 #include "platform/sys/headless/headless_host.h"
-#include "shell/catalogue_table.h"
+#include "core/catalogue_table.h"
 #include "shell/game.h"
-#include "shell/game_globals.h"
-#include "shell/music_slots.h"
+#include "core/game_globals.h"
+#include "core/music_slots.h"
 #include "world/area.h"
 #include "world/stage_record.h"
 

@@ -4,7 +4,7 @@
 #include "platform/sys/headless/headless_host.h"
 #include "shell/frame_pump.h"
 #include "shell/game.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 
 namespace {
 

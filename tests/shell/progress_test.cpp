@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "shell/game.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 
 namespace {
 

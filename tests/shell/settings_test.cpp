@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/sys/files.h"
-#include "shell/system_settings.h"
+#include "core/system_settings.h"
 
 namespace {
 

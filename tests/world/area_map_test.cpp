@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/formats/map_format.h"
-#include "shell/catalogue_table.h"
-#include "shell/game_globals.h"
+#include "core/catalogue_table.h"
+#include "core/game_globals.h"
 #include "texts/shell.h"
 #include "world/area.h"
 

@@ -5,7 +5,7 @@
 
 #include "actors/character.h"
 #include "actors/companion.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 #include "world/entity_list.h"
 #include "world/entity_pools.h"
 #include "world/gimmick.h"

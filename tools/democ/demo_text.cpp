@@ -7,8 +7,8 @@
 #include <sstream>
 #include <vector>
 
-#include "shell/catalogue_table.h"
-#include "shell/progress_record.h"
+#include "core/catalogue_table.h"
+#include "core/progress_record.h"
 
 namespace democ {
 

@@ -9,8 +9,8 @@
 
 #include "actors/character_kinds.h"
 #include "placement_points.h"
-#include "shell/catalogue_table.h"
-#include "shell/sheet_resources.h"
+#include "core/catalogue_table.h"
+#include "core/sheet_resources.h"
 #include "tile_layout.h"
 #include "world/map_grid.h"
 

@@ -12,9 +12,9 @@
 #include "scripts/story_flags.h"
 #include "scripts/story_spirits.h"
 #include "scripts/talk_lines.h"
-#include "shell/game_globals.h"
-#include "shell/sound_list.h"
-#include "shell/sound_slots.h"
+#include "core/game_globals.h"
+#include "core/sound_list.h"
+#include "core/sound_slots.h"
 #include "texts/stage1.h"
 #include "world/entity_pools.h"
 

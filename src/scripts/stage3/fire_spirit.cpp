@@ -11,7 +11,7 @@
 #include "scripts/stage3/scenes.h"
 #include "scripts/story_spirits.h"
 #include "scripts/talk_lines.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 #include "texts/area_exit.h"
 #include "texts/stage3.h"
 #include "world/entity_pools.h"

@@ -12,7 +12,7 @@
 #include "scripts/story_flags.h"
 #include "scripts/story_spirits.h"
 #include "scripts/talk_lines.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 #include "texts/stage5.h"
 #include "world/entity.h"
 #include "world/entity_pools.h"

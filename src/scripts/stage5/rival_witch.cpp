@@ -10,10 +10,10 @@
 #include "scripts/scene_steps.h"
 #include "scripts/stage5/rival_witch_cast.h"
 #include "scripts/story_flags.h"
-#include "shell/bgm.h"
+#include "core/bgm.h"
 #include "shell/game.h"
-#include "shell/game_globals.h"
-#include "shell/transition_request.h"
+#include "core/game_globals.h"
+#include "core/transition_request.h"
 #include "texts/area_entry.h"
 #include "world/entity_pools.h"
 

@@ -11,9 +11,9 @@
 #include "scripts/story_flags.h"
 #include "scripts/story_spirits.h"
 #include "scripts/talk_lines.h"
-#include "shell/bgm.h"
-#include "shell/game_globals.h"
-#include "shell/transition_request.h"
+#include "core/bgm.h"
+#include "core/game_globals.h"
+#include "core/transition_request.h"
 #include "texts/teacher.h"
 #include "world/entity_pools.h"
 

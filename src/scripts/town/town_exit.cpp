@@ -7,7 +7,7 @@
 #include "scripts/scene_steps.h"
 #include "scripts/story_flags.h"
 #include "scripts/town/scenes.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 #include "texts/area_exit.h"
 #include "world/entity_pools.h"
 

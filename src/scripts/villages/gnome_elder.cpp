@@ -11,8 +11,8 @@
 #include "scripts/talk_lines.h"
 #include "scripts/villages/scenes.h"
 #include "scripts/villages/village_talk.h"
-#include "shell/bgm.h"
-#include "shell/game_globals.h"
+#include "core/bgm.h"
+#include "core/game_globals.h"
 #include "texts/gnome_village.h"
 #include "world/entity.h"
 

@@ -9,7 +9,7 @@
 #include "scripts/talk_lines.h"
 #include "scripts/villages/scenes.h"
 #include "scripts/villages/village_talk.h"
-#include "shell/bgm.h"
+#include "core/bgm.h"
 #include "texts/sealed_cave.h"
 #include "world/entity.h"
 #include "world/entity_pools.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "characters_fixture.h"
-#include "shell/voice_bank.h"
+#include "core/voice_bank.h"
 #include "texts/characters.h"
 
 namespace chars_test {

@@ -3,8 +3,8 @@
 
 #include "platform/formats/demo_format.h"
 #include "platform/sys/resources.h"
-#include "shell/catalogue_table.h"
-#include "shell/progress_record.h"
+#include "core/catalogue_table.h"
+#include "core/progress_record.h"
 
 namespace {
 

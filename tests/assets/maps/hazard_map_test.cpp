@@ -16,7 +16,7 @@
 #include "platform/formats/dib.h"
 #include "platform/formats/map_format.h"
 #include "platform/sys/resources.h"
-#include "shell/catalogue_table.h"
+#include "core/catalogue_table.h"
 #include "tile_layout.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include "demo_text.h"
 #include "actors/character_kinds.h"
 #include "map_text.h"
-#include "shell/sheet_resources.h"
-#include "shell/progress_record.h"
+#include "core/sheet_resources.h"
+#include "core/progress_record.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "placement_points.h"
 #include "platform/formats/map_format.h"
 #include "platform/sys/resources.h"
-#include "shell/catalogue_table.h"
+#include "core/catalogue_table.h"
 #include "texts/villagemaps.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "render/hud.h"
 #include "render/palette_modes.h"
 #include "render/hud/hud_recorder.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 #include "world/area.h"
 #include "world/camera.h"
 #include "world/entity_list.h"

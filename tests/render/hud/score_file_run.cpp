@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "render/high_score_file.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 
 int main(int argc, char** argv) {
   if (argc == 5 && std::strcmp(argv[1], "write") == 0) {

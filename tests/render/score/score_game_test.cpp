@@ -11,7 +11,7 @@
 #include "render/screen_text_slot.h"
 #include "render/stage_tally.h"
 #include "shell/game.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 #include "texts/score.h"
 
 namespace {

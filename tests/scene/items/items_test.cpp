@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "scene/items.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 #include "shell/play_loop_hooks.h"
-#include "shell/progress_record.h"
+#include "core/progress_record.h"
 
 namespace {
 

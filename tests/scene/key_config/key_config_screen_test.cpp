@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "key_config_fixture.h"
-#include "shell/sound_slots.h"
+#include "core/sound_slots.h"
 #include "texts/startup.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include "message_fixture.h"
 #include "platform/sound_system.h"
 #include "platform/wave_sound.h"
-#include "shell/sound_list.h"
+#include "core/sound_list.h"
 #include "texts/messagetest.h"
 #include "world/entity.h"
 

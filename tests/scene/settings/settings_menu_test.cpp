@@ -12,7 +12,7 @@
 #include "scene/scene_host_fixture.h"
 #include "scene/settings_menu.h"
 #include "scene/system_file.h"
-#include "shell/system_settings.h"
+#include "core/system_settings.h"
 #include "temp_folder.h"
 #include "texts/settings.h"
 #include "texts/startup.h"

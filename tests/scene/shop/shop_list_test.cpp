@@ -9,8 +9,8 @@
 
 #include "scene/items.h"
 #include "scene/shop_list.h"
-#include "shell/game_globals.h"
-#include "shell/progress_record.h"
+#include "core/game_globals.h"
+#include "core/progress_record.h"
 #include "texts/items.h"
 #include "texts/shoptest.h"
 

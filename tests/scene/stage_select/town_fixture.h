@@ -14,8 +14,8 @@
 #include "actors/player.h"
 #include "scene/choice_menu.h"
 #include "scene/scene_host_fixture.h"
-#include "shell/catalogue_names.h"
-#include "shell/progress_record.h"
+#include "core/catalogue_names.h"
+#include "core/progress_record.h"
 #include "world/entity_pools.h"
 
 class TownTest : public SceneHostTest {

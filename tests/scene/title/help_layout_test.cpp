@@ -11,7 +11,7 @@
 #include "scene/save_game.h"
 #include "scene/settings_menu.h"
 #include "shell/save_load.h"
-#include "shell/system_settings.h"
+#include "core/system_settings.h"
 #include "scene/window_display.h"
 #include "scene/window_text_check.h"
 

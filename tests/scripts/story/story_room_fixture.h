@@ -16,9 +16,9 @@
 #include "actors/player.h"
 #include "platform/midi_track.h"
 #include "scene/scene_host_fixture.h"
-#include "shell/bgm.h"
-#include "shell/progress_record.h"
-#include "shell/transition_request.h"
+#include "core/bgm.h"
+#include "core/progress_record.h"
+#include "core/transition_request.h"
 #include "world/entity_pools.h"
 #include "world/map_grid.h"
 

@@ -5,10 +5,10 @@
 #include "platform/formats/map_format.h"
 #include "platform/sys/resources.h"
 #include "scene/scene_kinds.h"
-#include "shell/catalogue_table.h"
+#include "core/catalogue_table.h"
 #include "actors/character_kinds.h"
 #include "placement_points.h"
-#include "shell/sheet_resources.h"
+#include "core/sheet_resources.h"
 #include "town_talk_fixture.h"
 #include "world/area.h"
 

@@ -11,7 +11,7 @@
 #include "scene/scene_kinds.h"
 #include "scene/window_display.h"
 #include "shell/player_commands.h"
-#include "shell/sheet_resources.h"
+#include "core/sheet_resources.h"
 #include "texts/gnome_village.h"
 #include "texts/sealed_cave.h"
 #include "world/entity_list.h"

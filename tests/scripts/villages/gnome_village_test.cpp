@@ -6,7 +6,7 @@
 
 #include "actors/player.h"
 #include "scene/scene_kinds.h"
-#include "shell/bgm.h"
+#include "core/bgm.h"
 #include "texts/gnome_village.h"
 #include "texts/quoted.h"
 #include "texts/scenes.h"

@@ -8,7 +8,7 @@
 #include "platform/sound_system.h"
 #include "platform/wave_sound.h"
 #include "scene/scene_kinds.h"
-#include "shell/sound_list.h"
+#include "core/sound_list.h"
 #include "texts/hot_spring.h"
 #include "texts/quoted.h"
 #include "village_fixture.h"

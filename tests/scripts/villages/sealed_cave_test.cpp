@@ -7,7 +7,7 @@
 #include "actors/player.h"
 #include "platform/midi_track.h"
 #include "scene/scene_kinds.h"
-#include "shell/bgm.h"
+#include "core/bgm.h"
 #include "texts/sealed_cave.h"
 #include "village_fixture.h"
 

@@ -11,7 +11,7 @@
 #include "platform/sys/headless/headless_host.h"
 #include "scene/event_runner.h"
 #include "shell/game.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 #include "shell/game_session.h"
 #include "shell/play_loop.h"
 #include "shell/play_loop_hooks.h"

@@ -10,7 +10,7 @@
 #include "platform/sys/files.h"
 #include "scene/event_runner.h"
 #include "scene/save_game.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 #include "shell/save_load.h"
 #include "world/area.h"
 #include "world/stage_record.h"

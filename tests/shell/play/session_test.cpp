@@ -6,8 +6,8 @@
 #include "platform/wave_sound.h"
 #include "scene/save_game.h"
 #include "shell/game_session.h"
-#include "shell/sound_list.h"
-#include "shell/sound_slots.h"
+#include "core/sound_list.h"
+#include "core/sound_slots.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include "platform/sys/audio.h"
 #include "platform/wave_sound.h"
-#include "shell/sound_list.h"
-#include "shell/sound_slots.h"
+#include "core/sound_list.h"
+#include "core/sound_slots.h"
 #include "sound_fixture.h"
 
 namespace {

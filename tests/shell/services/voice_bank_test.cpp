@@ -6,10 +6,10 @@
 
 #include "platform/sys/audio.h"
 #include "platform/wave_sound.h"
-#include "shell/game_globals.h"
-#include "shell/sound_list.h"
-#include "shell/voice_bank.h"
-#include "shell/voice_tables.h"
+#include "core/game_globals.h"
+#include "core/sound_list.h"
+#include "core/voice_bank.h"
+#include "core/voice_tables.h"
 #include "sound_fixture.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "platform/midi_track.h"
 #include "platform/music_system.h"
 #include "shell/asset_loader.h"
-#include "shell/bgm.h"
+#include "core/bgm.h"
 #include "startup_fixture.h"
 
 namespace {

@@ -15,8 +15,8 @@
 #include "platform/surface.h"
 #include "render/particles.h"
 #include "shell/asset_loader.h"
-#include "shell/random.h"
-#include "shell/sound_slots.h"
+#include "core/random.h"
+#include "core/sound_slots.h"
 #include "startup_fixture.h"
 #include "texts/startup.h"
 

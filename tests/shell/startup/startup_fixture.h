@@ -10,7 +10,7 @@
 
 #include "platform/sys/headless/headless_host.h"
 #include "shell/game.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 #include "shell/shutdown.h"
 
 class StartupTest : public ::testing::Test {

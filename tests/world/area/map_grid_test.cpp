@@ -6,7 +6,7 @@
 
 #include "platform/formats/map_format.h"
 #include "platform/sprite_sheet.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 #include "world/map_grid.h"
 
 namespace {

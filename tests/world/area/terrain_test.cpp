@@ -1,7 +1,7 @@
 // Area::FollowTerrain on a small grid of track pieces.
 #include <gtest/gtest.h>
 
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 #include "world/area.h"
 #include "world/map_cell.h"
 

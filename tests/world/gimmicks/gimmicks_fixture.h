@@ -7,7 +7,7 @@
 
 #include "actors/character.h"
 #include "actors/player.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 #include "world/area.h"
 #include "world/camera.h"
 #include "world/entity_list.h"

@@ -12,9 +12,9 @@
 #include "platform/sound_system.h"
 #include "platform/sys/headless/headless_host.h"
 #include "platform/wave_sound.h"
-#include "shell/game_globals.h"
-#include "shell/sound_list.h"
-#include "shell/voice_bank.h"
+#include "core/game_globals.h"
+#include "core/sound_list.h"
+#include "core/voice_bank.h"
 #include "world/camera.h"
 #include "world/entity.h"
 

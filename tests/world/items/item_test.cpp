@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "items_fixture.h"
-#include "scene/scene_requests.h"
+#include "core/scene_requests.h"
 #include "world/item.h"
 #include "world/stage_record.h"
 

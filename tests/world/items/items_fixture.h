@@ -6,7 +6,7 @@
 
 #include "render/blend_tables.h"
 #include "actors/player.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 #include "world/area.h"
 #include "world/camera.h"
 #include "world/entity_pools.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/wave_sound.h"
-#include "shell/game_globals.h"
-#include "shell/sound_list.h"
+#include "core/game_globals.h"
+#include "core/sound_list.h"
 #include "world/anim_seq.h"
 #include "world/camera.h"
 #include "world/effect.h"

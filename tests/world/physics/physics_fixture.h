@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 #include "world/area.h"
 #include "world/entity_list.h"
 

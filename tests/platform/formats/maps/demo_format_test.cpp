@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "platform/formats/demo_format.h"
-#include "shell/progress_record.h"
+#include "core/progress_record.h"
 
 namespace {
 

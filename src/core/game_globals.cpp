@@ -1,6 +1,6 @@
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 
-#include "scene/story_observer.h"
+#include "core/story_observer.h"
 #include "world/area.h"
 
 GameGlobals gg;

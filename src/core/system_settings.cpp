@@ -1,4 +1,4 @@
-#include "shell/system_settings.h"
+#include "core/system_settings.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,8 +1,8 @@
-#include "shell/fatal.h"
+#include "core/fatal.h"
 
 #include <cstdlib>
 
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 
 void ExitWithFatal(const std::string& messageSjis) {
   gg.SetFatal(messageSjis);

@@ -1,10 +1,10 @@
-#include "shell/voice_bank.h"
+#include "core/voice_bank.h"
 
 #include "platform/host_tick.h"
 #include "platform/wave_sound.h"
-#include "shell/game_globals.h"
-#include "shell/random.h"
-#include "shell/sound_list.h"
+#include "core/game_globals.h"
+#include "core/random.h"
+#include "core/sound_list.h"
 
 VoiceBank::~VoiceBank() { Destroy(0); }
 

@@ -1,6 +1,6 @@
-#include "shell/sound_slots.h"
+#include "core/sound_slots.h"
 
-#include "shell/sound_list.h"
+#include "core/sound_list.h"
 
 int32_t CreateSoundSlots(SoundSystem* owner, SoundList* (&slots)[kSoundSlotTableSize]) {
   for (auto*& slot : slots) slot = nullptr;

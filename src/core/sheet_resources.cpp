@@ -1,10 +1,10 @@
-#include "shell/sheet_resources.h"
+#include "core/sheet_resources.h"
 
 #include "platform/display.h"
 #include "platform/image_data.h"
 #include "platform/sprite_sheet.h"
-#include "shell/game_globals.h"
-#include "shell/sound_slots.h"
+#include "core/game_globals.h"
+#include "core/sound_slots.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "platform/dx_root.h"
 #include "platform/gdi_api.h"
 #include "platform/win_types.h"
-#include "shell/progress_record.h"
-#include "shell/system_settings.h"
-#include "shell/transition_request.h"
+#include "core/progress_record.h"
+#include "core/system_settings.h"
+#include "core/transition_request.h"
 #include "world/map_cell.h"
 
 class Display;

@@ -1,9 +1,9 @@
-#include "shell/bgm.h"
+#include "core/bgm.h"
 
 #include "platform/midi_track.h"
 #include "platform/music_system.h"
-#include "scene/story_observer.h"
-#include "shell/game_globals.h"
+#include "core/story_observer.h"
+#include "core/game_globals.h"
 
 void PlayMusic(MidiTrack* track, int32_t loop) {
   if (!track) {

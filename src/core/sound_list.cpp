@@ -1,4 +1,4 @@
-#include "shell/sound_list.h"
+#include "core/sound_list.h"
 
 #include "platform/dx_node.h"
 #include "platform/sound_system.h"

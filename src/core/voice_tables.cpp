@@ -1,6 +1,6 @@
-#include "shell/voice_tables.h"
+#include "core/voice_tables.h"
 
-#include "shell/voice_bank.h"
+#include "core/voice_bank.h"
 
 int32_t FillVoiceBank(VoiceBank& bank, SoundSystem* owner, std::span<const VoiceClipDef> clips,
                       std::span<const VoiceOrderDef> orders) {

@@ -1,6 +1,6 @@
-#include "scene/story_observer.h"
+#include "core/story_observer.h"
 
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 
 namespace {
 
