@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "actors/character_internal.h"
-#include "render/anim_seq.h"
+#include "world/anim_sequence.h"
 #include "render/blend_tables.h"
 #include "core/game_globals.h"
 #include "world/area.h"

@@ -8,7 +8,7 @@
 #include "actors/character_internal.h"
 #include "actors/magic_circle.h"
 #include "actors/player.h"
-#include "render/anim_seq.h"
+#include "world/anim_sequence.h"
 #include "core/game_globals.h"
 #include "core/sound_list.h"
 #include "platform/wave_sound.h"

@@ -7,7 +7,7 @@
 #include "actors/character.h"
 #include "actors/character_internal.h"
 #include "world/effect.h"
-#include "render/anim_seq.h"
+#include "world/anim_sequence.h"
 #include "core/game_globals.h"
 #include "core/random.h"
 #include "world/entity_list.h"

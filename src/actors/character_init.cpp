@@ -8,7 +8,7 @@
 #include "actors/magic_circle.h"
 #include "actors/player.h"
 #include "platform/win_types.h"
-#include "render/anim_seq.h"
+#include "world/anim_sequence.h"
 #include "core/scene_requests.h"
 #include "core/game_globals.h"
 #include "core/sheet_resources.h"

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <initializer_list>
 
-#include "render/anim_seq.h"
+#include "world/anim_sequence.h"
 
 #include "texts/characters.h"
 

@@ -1,7 +1,7 @@
 // The normal-state motion of each kind: how its command words move it.
 #include "actors/character.h"
 #include "actors/character_internal.h"
-#include "render/anim_seq.h"
+#include "world/anim_sequence.h"
 #include "world/effect.h"
 #include "core/game_globals.h"
 #include "world/entity_list.h"

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "actors/character.h"
-#include "render/anim_seq.h"
+#include "world/anim_sequence.h"
 #include "core/game_globals.h"
 #include "world/area.h"
 #include "world/entity_list.h"

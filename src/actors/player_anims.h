@@ -2,7 +2,7 @@
 #pragma once
 #include <initializer_list>
 
-#include "world/anim_seq.h"
+#include "world/anim_sequence.h"
 
 namespace hero {
 

@@ -12,7 +12,7 @@
 #include "core/progress_record.h"
 #include "core/system_settings.h"
 #include "core/transition_request.h"
-#include "world/map_cell.h"
+#include "core/map_cell.h"
 
 class Display;
 class Surface;

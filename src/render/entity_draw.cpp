@@ -4,7 +4,7 @@
 
 #include "platform/sprite_sheet.h"
 #include "platform/surface.h"
-#include "render/anim_seq.h"
+#include "world/anim_sequence.h"
 #include "render/blend.h"
 #include "render/blend_tables.h"
 #include "core/game_globals.h"

@@ -9,7 +9,7 @@
 #include "platform/device_context.h"
 #include "platform/sprite_sheet.h"
 #include "platform/surface.h"
-#include "render/anim_seq.h"
+#include "world/anim_sequence.h"
 #include "render/blend.h"
 #include "render/blend_tables.h"
 #include "render/light_and_circles.h"

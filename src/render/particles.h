@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "render/anim_seq.h"
+#include "world/anim_sequence.h"
 
 class Display;
 class Surface;

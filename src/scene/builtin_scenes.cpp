@@ -7,7 +7,7 @@
 #include "scene/event_runner.h"
 #include "core/bgm.h"
 #include "core/game_globals.h"
-#include "shell/play_loop_hooks.h"
+#include "core/play_loop_hooks.h"
 #include "texts/scenes.h"
 #include "world/camera.h"
 

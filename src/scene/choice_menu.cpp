@@ -7,7 +7,7 @@
 #include "scene/event_runner.h"
 #include "core/story_observer.h"
 #include "core/game_globals.h"
-#include "shell/play_loop_hooks.h"
+#include "core/play_loop_hooks.h"
 #include "shell/player_commands.h"
 #include "core/sound_slots.h"
 

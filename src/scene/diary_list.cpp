@@ -8,7 +8,7 @@
 #include "scene/event_runner.h"
 #include "scene/save_game.h"
 #include "core/game_globals.h"
-#include "shell/play_loop_hooks.h"
+#include "core/play_loop_hooks.h"
 #include "texts/title.h"
 #include "world/area.h"
 

@@ -7,7 +7,7 @@
 #include "scene/event_runner.h"
 #include "core/story_observer.h"
 #include "core/game_globals.h"
-#include "shell/play_loop_hooks.h"
+#include "core/play_loop_hooks.h"
 #include "world/area.h"
 #include "world/camera.h"
 

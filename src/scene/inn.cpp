@@ -10,7 +10,7 @@
 #include "scene/shop_list.h"
 #include "core/bgm.h"
 #include "core/game_globals.h"
-#include "shell/play_loop_hooks.h"
+#include "core/play_loop_hooks.h"
 #include "texts/shop.h"
 #include "world/camera.h"
 #include "world/entity_pools.h"

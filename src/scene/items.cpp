@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "core/game_globals.h"
-#include "shell/play_loop_hooks.h"
+#include "core/play_loop_hooks.h"
 #include "core/progress_record.h"
 #include "texts/items.h"
 

@@ -6,7 +6,7 @@
 #include "scene/key_config.h"
 #include "core/fatal.h"
 #include "core/game_globals.h"
-#include "shell/play_loop_hooks.h"
+#include "core/play_loop_hooks.h"
 #include "shell/player_commands.h"
 #include "core/sound_slots.h"
 #include "texts/scenes.h"

@@ -7,7 +7,7 @@
 #include "scene/event_runner.h"
 #include "scene/rebinding_screen.h"
 #include "core/game_globals.h"
-#include "shell/play_loop_hooks.h"
+#include "core/play_loop_hooks.h"
 #include "core/system_settings.h"
 #include "texts/settings.h"
 

@@ -10,7 +10,7 @@
 #include "core/bgm.h"
 #include "shell/game.h"
 #include "core/game_globals.h"
-#include "shell/play_loop_hooks.h"
+#include "core/play_loop_hooks.h"
 #include "render/screen_text_slot.h"
 #include "world/area.h"
 #include "world/stage_record.h"

@@ -17,7 +17,7 @@
 #include "scene/system_file.h"
 #include "core/fatal.h"
 #include "core/game_globals.h"
-#include "shell/play_loop_hooks.h"
+#include "core/play_loop_hooks.h"
 #include "texts/startup.h"
 #include "texts/title.h"
 

@@ -17,7 +17,7 @@
 #include "scripts/talk_lines.h"
 #include "scripts/villages/scenes.h"
 #include "core/game_globals.h"
-#include "shell/play_loop_hooks.h"
+#include "core/play_loop_hooks.h"
 #include "texts/talk.h"
 #include "world/area.h"
 #include "world/door_group.h"

@@ -8,7 +8,7 @@
 #include "shell/game.h"
 #include "core/game_globals.h"
 #include "shell/play_loop.h"
-#include "shell/play_loop_hooks.h"
+#include "core/play_loop_hooks.h"
 #include "shell/save_load.h"
 #include "core/sound_list.h"
 #include "core/sound_slots.h"

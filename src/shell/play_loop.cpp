@@ -13,7 +13,7 @@
 #include "shell/frame_pump.h"
 #include "shell/game.h"
 #include "core/game_globals.h"
-#include "shell/play_loop_hooks.h"
+#include "core/play_loop_hooks.h"
 #include "shell/player_commands.h"
 #include "texts/shell.h"
 #include "world/area.h"

@@ -1,4 +1,4 @@
-#include "shell/play_loop_hooks.h"
+#include "core/play_loop_hooks.h"
 
 #include "platform/display.h"
 #include "platform/midi_track.h"

@@ -7,7 +7,7 @@
 #include "shell/game.h"
 #include "core/game_globals.h"
 #include "shell/play_loop.h"
-#include "shell/play_loop_hooks.h"
+#include "core/play_loop_hooks.h"
 #include "world/area.h"
 #include "world/effect.h"
 #include "world/gimmick.h"

@@ -12,7 +12,7 @@
 #include "core/scene_requests.h"
 #include "core/story_observer.h"
 #include "core/game_globals.h"
-#include "shell/play_loop_hooks.h"
+#include "core/play_loop_hooks.h"
 #include "shell/save_load.h"
 #include "world/entity_list.h"
 

@@ -5,7 +5,7 @@
 
 #include "core/game_globals.h"
 #include "world/area.h"
-#include "world/map_cell.h"
+#include "core/map_cell.h"
 #include "world/math_helper.h"
 #include "world/rail_track.h"
 

@@ -7,7 +7,7 @@
 #include "actors/player.h"
 #include "core/game_globals.h"
 #include "core/sound_slots.h"
-#include "world/anim_seq.h"
+#include "world/anim_sequence.h"
 #include "world/effect.h"
 #include "world/entity_list.h"
 

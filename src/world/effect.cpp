@@ -10,7 +10,7 @@
 #include "core/sheet_resources.h"
 #include "core/sound_slots.h"
 #include "core/sound_list.h"
-#include "world/anim_seq.h"
+#include "world/anim_sequence.h"
 #include "world/camera.h"
 #include "world/effect_kinds.h"
 #include "world/entity_pools.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/game_globals.h"
-#include "world/anim_seq.h"
+#include "world/anim_sequence.h"
 #include "world/camera.h"
 #include "world/entity.h"
 #include "world/entity_list.h"

@@ -2,7 +2,7 @@
 #pragma once
 #include <cstdint>
 
-#include "world/anim_seq.h"
+#include "world/anim_sequence.h"
 
 namespace items {
 

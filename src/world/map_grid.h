@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "world/map_cell.h"
+#include "core/map_cell.h"
 
 class SpriteSheet;
 

@@ -12,7 +12,7 @@
 #include "world/gimmick.h"
 #include "world/gimmick_kinds.h"
 #include "world/math_helper.h"
-#include "world/map_cell.h"
+#include "core/map_cell.h"
 #include "world/rail_track.h"
 
 using namespace gimmicks;

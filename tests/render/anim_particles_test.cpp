@@ -7,7 +7,7 @@
 #include "platform/display.h"
 #include "platform/sprite_sheet.h"
 #include "platform/surface.h"
-#include "render/anim_seq.h"
+#include "world/anim_sequence.h"
 #include "render/particles.h"
 #include "core/random.h"
 

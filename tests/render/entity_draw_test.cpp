@@ -8,7 +8,7 @@
 #include "platform/display.h"
 #include "platform/sprite_sheet.h"
 #include "platform/surface.h"
-#include "render/anim_seq.h"
+#include "world/anim_sequence.h"
 #include "render/blend_tables.h"
 #include "core/game_globals.h"
 #include "world/entity.h"

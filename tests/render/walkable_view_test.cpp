@@ -19,7 +19,7 @@
 #include "world/area.h"
 #include "world/entity_pools.h"
 #include "world/gimmick.h"
-#include "world/map_cell.h"
+#include "core/map_cell.h"
 
 namespace {
 

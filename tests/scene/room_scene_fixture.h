@@ -15,7 +15,7 @@
 #include "core/progress_record.h"
 #include "core/system_settings.h"
 #include "world/entity_pools.h"
-#include "world/map_cell.h"
+#include "core/map_cell.h"
 
 class RoomSceneTest : public SceneHostTest {
  protected:

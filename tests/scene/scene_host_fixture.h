@@ -22,7 +22,7 @@
 #include "scene/scene_globals.h"
 #include "shell/game.h"
 #include "core/game_globals.h"
-#include "shell/play_loop_hooks.h"
+#include "core/play_loop_hooks.h"
 #include "shell/player_commands.h"
 #include "world/area.h"
 #include "world/camera.h"

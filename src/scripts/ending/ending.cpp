@@ -15,7 +15,7 @@
 #include "core/bgm.h"
 #include "shell/game.h"
 #include "core/game_globals.h"
-#include "shell/play_loop_hooks.h"
+#include "core/play_loop_hooks.h"
 #include "texts/ending.h"
 #include "world/camera.h"
 #include "world/entity_pools.h"

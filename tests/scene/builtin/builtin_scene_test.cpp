@@ -6,7 +6,7 @@
 
 #include "render/palette_modes.h"
 #include "shell/play_loop.h"
-#include "shell/play_loop_hooks.h"
+#include "core/play_loop_hooks.h"
 #include "shell/play/play_world_fixture.h"
 #include "texts/scenes.h"
 

@@ -6,7 +6,7 @@
 #include "render/stage_tally.h"
 #include "scene/stage_bonus.h"
 #include "shell/play_loop.h"
-#include "shell/play_loop_hooks.h"
+#include "core/play_loop_hooks.h"
 #include "shell/play/play_world_fixture.h"
 
 namespace {

@@ -11,7 +11,7 @@
 
 #include "scene/items.h"
 #include "core/game_globals.h"
-#include "shell/play_loop_hooks.h"
+#include "core/play_loop_hooks.h"
 #include "core/progress_record.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "shell/frame_pump.h"
 #include "shell/game.h"
 #include "core/game_globals.h"
-#include "shell/play_loop_hooks.h"
+#include "core/play_loop_hooks.h"
 #include "world/area.h"
 #include "world/camera.h"
 

@@ -11,7 +11,7 @@
 #include "scene/scene_kinds.h"
 #include "scene/scene_overlays.h"
 #include "scene/staff_roll.h"
-#include "shell/play_loop_hooks.h"
+#include "core/play_loop_hooks.h"
 #include "texts/ending.h"
 
 namespace {

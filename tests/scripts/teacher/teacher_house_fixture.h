@@ -10,7 +10,7 @@
 #include "actors/character.h"
 #include "scene/room_scene_fixture.h"
 #include "world/entity_pools.h"
-#include "world/map_cell.h"
+#include "core/map_cell.h"
 
 class TeacherHouseTest : public RoomSceneTest {
  protected:

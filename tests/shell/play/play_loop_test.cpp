@@ -14,7 +14,7 @@
 #include "core/game_globals.h"
 #include "shell/game_session.h"
 #include "shell/play_loop.h"
-#include "shell/play_loop_hooks.h"
+#include "core/play_loop_hooks.h"
 #include "shell/save_load.h"
 #include "world/area.h"
 #include "world/camera.h"

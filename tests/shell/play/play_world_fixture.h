@@ -25,7 +25,7 @@
 #include "shell/game.h"
 #include "core/game_globals.h"
 #include "shell/play_loop.h"
-#include "shell/play_loop_hooks.h"
+#include "core/play_loop_hooks.h"
 #include "shell/player_commands.h"
 #include "shell/save_load.h"
 #include "world/area.h"

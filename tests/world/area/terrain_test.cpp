@@ -3,7 +3,7 @@
 
 #include "core/game_globals.h"
 #include "world/area.h"
-#include "world/map_cell.h"
+#include "core/map_cell.h"
 
 namespace {
 

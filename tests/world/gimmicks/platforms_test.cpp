@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "gimmicks_fixture.h"
-#include "world/anim_seq.h"
+#include "world/anim_sequence.h"
 #include "world/gimmick_kinds.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "actors/companion.h"
 #include "actors/magic_circle.h"
 #include "items_fixture.h"
-#include "world/anim_seq.h"
+#include "world/anim_sequence.h"
 #include "world/effect.h"
 #include "world/entity_list.h"
 #include "world/gimmick.h"

@@ -4,7 +4,7 @@
 
 #include "render/blend_tables.h"
 #include "items_fixture.h"
-#include "world/anim_seq.h"
+#include "world/anim_sequence.h"
 #include "world/effect.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "platform/wave_sound.h"
 #include "core/game_globals.h"
 #include "core/sound_list.h"
-#include "world/anim_seq.h"
+#include "world/anim_sequence.h"
 #include "world/camera.h"
 #include "world/effect.h"
 #include "world/entity.h"

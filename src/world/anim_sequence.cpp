@@ -1,4 +1,4 @@
-#include "render/anim_seq.h"
+#include "world/anim_sequence.h"
 
 #include <algorithm>
 
