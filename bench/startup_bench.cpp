@@ -30,8 +30,8 @@ bool LoadOnce(sys::HeadlessHost& host, const std::string& folder, int32_t musicS
   if (!host.GetWindow().IsOpen()) host.GetWindow().Open("bench", false);
   host.GetWindow().Show(true);
   gg.g_hWnd = &host.GetWindow();
-  g_Game = new Game();
-  const bool ok = g_Game->LoadAllAssets(nullptr) == 1;
+  gg.g_Game = new Game();
+  const bool ok = gg.g_Game->LoadAllAssets(nullptr) == 1;
   ShutdownGame();
   return ok;
 }

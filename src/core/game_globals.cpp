@@ -5,14 +5,6 @@
 
 GameGlobals gg;
 
-Game* g_Game = nullptr;
-int32_t g_AppActive = 0;
-int32_t g_WaitTimerTick = 0;
-uint32_t g_LastFrameTick = 0;
-int32_t g_LauncherResult = 0;
-HBRUSH g_WindowBrush = nullptr;
-const char g_EmptyText[1] = {'\0'};
-
 GameGlobals::GameGlobals() {
   // Everything else starts at zero; the platform root is a member and already detached.
   g_FatalMessage.clear();

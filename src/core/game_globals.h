@@ -26,6 +26,7 @@ class MidiTrack;
 class SoundList;
 class VoiceBank;
 class EventRunner;
+class Game;
 class Camera;
 class EntityList;
 class Entity;
@@ -223,22 +224,21 @@ class GameGlobals {
   HFONT g_RomanFont = nullptr;
   HFONT g_MessageFont = nullptr;  // one of the two above, by the message-font setting
 
+  // The program's edge with the system: the play screen's object, the window's state and the
+  // launcher's answer.
+  Game* g_Game = nullptr;
+  int32_t g_AppActive = 0;       // 0 until the window is first activated (shown)
+  int32_t g_WaitTimerTick = 0;   // window mode: 1 while the pump waits for the next timer tick
+  uint32_t g_LastFrameTick = 0;  // window mode: tick of the previous gated pass, 0 before the first
+  int32_t g_LauncherResult = 0;  // 0 quit, 1 full screen, 2 window
+  HBRUSH g_WindowBrush = nullptr;
+
   // Paths and failure. Every file of the game is g_UserDataPath followed by its name.
   std::string g_UserDataPath;
   std::string g_FatalMessage;  // empty: none
 };
 
 extern GameGlobals gg;
-
-// The small globals outside the program-wide object.
-class Game;
-extern Game* g_Game;
-extern int32_t g_AppActive;      // 0 until the window is first activated (shown)
-extern int32_t g_WaitTimerTick;  // window mode: 1 while the pump waits for the next timer tick
-extern uint32_t g_LastFrameTick; // window mode: tick of the previous gated pass, 0 before the first
-extern int32_t g_LauncherResult; // 0 quit, 1 full screen, 2 window
-extern HBRUSH g_WindowBrush;
-extern const char g_EmptyText[1];
 
 // The high score as shown: at least 10000.
 int32_t GetShownHighScore();

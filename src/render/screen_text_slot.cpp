@@ -4,9 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/game_globals.h"
 #include "platform/surface.h"
-
-Surface* g_FontSurface = nullptr;
 
 namespace {
 
@@ -24,7 +23,7 @@ void DrawGlyph(Surface* dest, int32_t x, int32_t y, int32_t glyph, int32_t style
     default: break;
   }
   if (w <= 0 || h <= 0) return;
-  g_FontSurface->BltRectTo(dest, x, y + oy, cellX, cellY + oy, w, h);
+  gg.g_FontSurface->BltRectTo(dest, x, y + oy, cellX, cellY + oy, w, h);
 }
 
 }  // namespace
@@ -41,7 +40,7 @@ int32_t GlyphAdvance(const char* text, int32_t extraSpacing, int32_t* length) {
 
 void DrawWipedTextStrip(Surface* dest, int32_t x, int32_t y, const char* text, int32_t style, int32_t wipe,
                         int32_t percent, int32_t extraSpacing) {
-  if (!dest || !text || !g_FontSurface || style < 0 || style > 3) return;
+  if (!dest || !text || !gg.g_FontSurface || style < 0 || style > 3) return;
   percent = std::clamp(percent, 0, 100);
   int32_t length = 1;
   for (const char* p = text; *p; p += length) {

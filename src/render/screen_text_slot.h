@@ -5,9 +5,8 @@
 
 class Surface;
 
-// The letter picture (384 x 256, colour-keyed): four styles of two rows of 24 glyphs from ','
-// to 'Z'. Set by the asset loader; null draws no text.
-extern Surface* g_FontSurface;
+// The letter picture (384 x 256, colour-keyed) is gg.g_FontSurface: four styles of two rows of 24
+// glyphs from ',' to 'Z'. Set by the asset loader; null draws no text.
 
 inline constexpr int32_t GLYPH_WIDTH = 16, GLYPH_HEIGHT = 32;
 inline constexpr char FIRST_GLYPH = ',', LAST_GLYPH = 'Z';

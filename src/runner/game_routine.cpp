@@ -26,7 +26,7 @@ int RunGame(RunContext& context) {
   RegisterStateWriter([](JsonWriter& json) {
     json.Key("startup");
     json.BeginObject();
-    json.Int("launcher", g_LauncherResult);
+    json.Int("launcher", gg.g_LauncherResult);
     json.Int("windowMode", gg.g_WindowMode);
     const std::vector<int32_t>& shown = LoadingProgressHistory();
     json.Int("loadingScreens", static_cast<int64_t>(shown.size()));

@@ -80,7 +80,7 @@ struct PlayState {
 };
 
 void CaptureTextsAndLoops(PlayState& s) {
-  if (const Game* game = g_Game) {
+  if (const Game* game = gg.g_Game) {
     s.textPanel = game->textPanelShown;
     for (int32_t i = 0; i < 16; ++i) {
       const ScreenTextSlot& t = game->textSlots[i];

@@ -69,7 +69,7 @@ void EventRunner::RunFrames() {
 
 bool EventRunner::StepFade() {
   if (fadeStep > fadeSteps) return waitState == WaitState::kFade;
-  PALETTEENTRY* screen = g_Game ? g_Game->pendingPalette : nullptr;
+  PALETTEENTRY* screen = gg.g_Game ? gg.g_Game->pendingPalette : nullptr;
   if (screen && fadeSource && fadeTarget) {
     const int32_t n = fadeSteps > 0 ? fadeSteps : 1;
     const int32_t k = fadeSteps > 0 ? fadeStep : 1;
@@ -84,7 +84,7 @@ bool EventRunner::StepFade() {
         screen[i] = g_WorkPalette[i];
       }
     }
-    g_Game->paletteDirty = 1;
+    gg.g_Game->paletteDirty = 1;
   }
   ++fadeStep;
   return false;
@@ -121,7 +121,7 @@ void EventRunner::StepCamera() {
 // The advance input counts the rest of the bonus at once and sends the panel away; then one
 // step of the tally. A world without a tally has nothing to count.
 bool EventRunner::StepTally() {
-  Game* game = g_Game;
+  Game* game = gg.g_Game;
   if (game && IsAdvancePressed(0)) {
     if (game->tallyCounting && game->tallyBonus > 0) {
       if (gg.g_Player) gg.g_Player->AddScore(game->tallyBonus);

@@ -78,7 +78,7 @@ int32_t EventRunner::RunStageClearScene() {
     p->SetAction(HeroineState::kStageClearPose);
   }
   hudHidden = 1;
-  Game* game = g_Game;
+  Game* game = gg.g_Game;
   if (!game) return 0;
   game->ResetScreenTexts();
 

@@ -121,8 +121,8 @@ Character* SetUpBoss(EventRunner& runner, int32_t kind, int32_t x, int32_t y) {
 }
 
 void AddBossTriggers(std::span<const BossTrigger> triggers) {
-  if (!g_Game) return;
-  for (const BossTrigger& t : triggers) g_Game->AddBossTrigger(t.item, t.x, t.y, t.hpPercent);
+  if (!gg.g_Game) return;
+  for (const BossTrigger& t : triggers) gg.g_Game->AddBossTrigger(t.item, t.x, t.y, t.hpPercent);
 }
 
 void StartBossFight() {

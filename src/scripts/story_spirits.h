@@ -4,14 +4,16 @@
 #include <cstdint>
 
 #include "actors/companion.h"
+#include "core/progress_record.h"
 class EventRunner;
 
 namespace story {
 
-inline constexpr int32_t kWindSpirit = 7010;
-inline constexpr int32_t kFireSpirit = 7020;
-inline constexpr int32_t kWaterSpirit = 7030;
-inline constexpr int32_t kEarthSpirit = 7040;
+// The four kinds are the progress record's.
+using shell::kEarthSpirit;
+using shell::kFireSpirit;
+using shell::kWaterSpirit;
+using shell::kWindSpirit;
 
 // The companions' own moves in a scene.
 inline constexpr int32_t kSinkAction = 16;    // sinks down slowly, fading in

@@ -145,7 +145,6 @@ int32_t StepLoadingScreen() {
   g_LoadingGdi.framePen = Gdi::CreatePen(1, 0xC0C0C0);
   g_LoadingGdi.barPen = Gdi::CreatePen(1, 0xC0C0FF);
   if (!MakePicture(&GameGlobals::g_FontSurface, 831)) return 0;
-  g_FontSurface = gg.g_FontSurface;  // the text slots' and the progress screen's font
   g_LoadingScreen = LoadingScreen{gg.g_Display, g_LoadingGdi.framePen, g_LoadingGdi.barPen, g_LoadingGdi.barBrush};
   ShowLoadingProgress(0);
   return 1;

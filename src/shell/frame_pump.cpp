@@ -47,7 +47,7 @@ void DispatchQueued(sys::Window& window) {
 
 }  // namespace
 
-void MarkMainWindowShown() { g_AppActive = 1; }
+void MarkMainWindowShown() { gg.g_AppActive = 1; }
 
 void MainWindowProc(const sys::Msg& msg) {
   sys::Window& window = sys::GetHost().GetWindow();
@@ -65,7 +65,7 @@ void MainWindowProc(const sys::Msg& msg) {
     case sys::MsgType::Activate:
     case sys::MsgType::Deactivate: {
       const bool active = msg.type == sys::MsgType::Activate;
-      g_AppActive = active ? 1 : 0;
+      gg.g_AppActive = active ? 1 : 0;
       // Whatever the mode, the devices lose their input with the foreground: in full screen they
       // stay marked acquired, so their first read after the return acquires them again.
       if (!active && gg.g_Input) gg.g_Input->SignalInputLost();
@@ -81,7 +81,7 @@ void MainWindowProc(const sys::Msg& msg) {
       if (msg.param == kEscapeKey) window.Destroy();
       break;
     case sys::MsgType::Timer:
-      g_WaitTimerTick = 0;
+      gg.g_WaitTimerTick = 0;
       break;
     case sys::MsgType::Quit:
       break;
@@ -97,20 +97,20 @@ void PumpMessagesAndWaitFrame() {
   sys::Window& window = host.GetWindow();
   host.PumpEvents();
   DispatchQueued(window);
-  while (g_AppActive == 0 || g_WaitTimerTick == 1) {
+  while (gg.g_AppActive == 0 || gg.g_WaitTimerTick == 1) {
     // On the virtual clock this never blocks: it queues the next timer tick or moves time on.
     window.WaitMessage(kWindowTimerMs);
     // While inactive the back end must keep gathering events (the re-activation among them);
     // on the virtual clock this is also what lets time move on.
-    if (g_AppActive == 0) host.PumpEvents();
+    if (gg.g_AppActive == 0) host.PumpEvents();
     DispatchQueued(window);
   }
   const uint32_t now = host.GetClock().TickMs();
-  if (g_Game && g_Game->timerId != 0) {
+  if (gg.g_Game && gg.g_Game->timerId != 0) {
     // Passes closer together than the timer's period wait for its next tick, so a fine clock
     // cannot make the game spin.
-    if (g_LastFrameTick == 0 || now - g_LastFrameTick < kWindowTimerMs) g_WaitTimerTick = 1;
-    g_LastFrameTick = now;
+    if (gg.g_LastFrameTick == 0 || now - gg.g_LastFrameTick < kWindowTimerMs) gg.g_WaitTimerTick = 1;
+    gg.g_LastFrameTick = now;
   }
   gg.g_FrameTime = now;
 }

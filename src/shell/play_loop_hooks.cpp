@@ -43,7 +43,7 @@ WorldHooks GameWorldHooks() {
   };
 
   h.renderWorld = [] {
-    if (g_Game) RenderWorld(*g_Game);
+    if (gg.g_Game) RenderWorld(*gg.g_Game);
   };
   h.drawHud = hud::DrawGameHud;
   h.drawTextStrip = [](int32_t x, int32_t y, const char* text, int32_t style) {
@@ -57,20 +57,20 @@ WorldHooks GameWorldHooks() {
   };
   h.pictureWanted = [] { return !gg.g_Display || gg.g_Display->PictureWanted(); };
   h.advanceWorldPass = [] {
-    if (g_Game) AdvanceWorldPass(*g_Game);
+    if (gg.g_Game) AdvanceWorldPass(*gg.g_Game);
   };
   h.showScorePanel = [](const char* title) {
-    if (g_Game) g_Game->ShowScorePanel(title);
+    if (gg.g_Game) gg.g_Game->ShowScorePanel(title);
   };
   h.applyCostumeColours = [] { ApplyCostumeColours(gg.g_Display, gg.g_Progress.costume); };
   h.applyPendingPalette = [] {
-    if (g_Game) ApplyPendingPalette(*g_Game);
+    if (gg.g_Game) ApplyPendingPalette(*gg.g_Game);
   };
   h.playSystemSound = [](int32_t slot) { PlayFromList(SoundSlot(gg.g_SoundSlots, slot), 0, 0, 0); };
   h.playSystemVoice = PlaySystemVoice;
   h.writeScoreCodeFile = WriteScoreCodeFile;
   h.stepTally = [](EventRunner&) {
-    return g_Game && gg.g_Player && TallyStageBonus(*g_Game, g_Game->textSlots, *gg.g_Player) == 1;
+    return gg.g_Game && gg.g_Player && TallyStageBonus(*gg.g_Game, gg.g_Game->textSlots, *gg.g_Player) == 1;
   };
   h.stepOverlay = StepSceneOverlay;
   h.drawSceneOverlays = DrawSceneOverlays;

@@ -60,8 +60,8 @@ void StepWorld() {
 }
 
 void AnimateTexts() {
-  if (!g_Game) return;
-  for (ScreenTextSlot& slot : g_Game->textSlots) slot.Step();
+  if (!gg.g_Game) return;
+  for (ScreenTextSlot& slot : gg.g_Game->textSlots) slot.Step();
 }
 
 }  // namespace play

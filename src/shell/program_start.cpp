@@ -124,23 +124,23 @@ int32_t RunProgram(sys::Host& host, const StartOptions& options) {
   // Only now, with the single-instance lock held: no other run can be writing these.
   RemoveStaleTemporaries(chosen);
 
-  g_LauncherResult = options.launcher ? options.launcher(host) : 2;
-  if (g_LauncherResult == 0) return 0;
-  gg.g_WindowMode = g_LauncherResult == 2 ? 1 : 0;
+  gg.g_LauncherResult = options.launcher ? options.launcher(host) : 2;
+  if (gg.g_LauncherResult == 0) return 0;
+  gg.g_WindowMode = gg.g_LauncherResult == 2 ? 1 : 0;
 
   SeedRandom(options.randomSeed);
   // A window shows black around the picture; full screen paints everything itself.
-  g_WindowBrush = gg.g_WindowMode == 1 ? Gdi::CreateBrush(0) : nullptr;
+  gg.g_WindowBrush = gg.g_WindowMode == 1 ? Gdi::CreateBrush(0) : nullptr;
 
   sys::Window& window = host.GetWindow();
   if (!window.Open(MainWindowCaption(), gg.g_WindowMode == 0)) return 1;
   window.Show(true);
   MarkMainWindowShown();
 
-  g_WaitTimerTick = 0;
-  g_Game = new Game();
+  gg.g_WaitTimerTick = 0;
+  gg.g_Game = new Game();
   std::atexit(ShutdownGame);
-  g_Game->Run(&window, nullptr);
+  gg.g_Game->Run(&window, nullptr);
   std::exit(gg.g_FatalMessage.empty() ? 0 : 1);
 }
 

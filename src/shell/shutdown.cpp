@@ -29,7 +29,6 @@ void ForgetPlatformObjects() {
   gg.g_MusicSystem = nullptr;
   gg.g_ScratchSquare = gg.g_ScratchColumn = gg.g_ScratchSprite = gg.g_ScratchBand = nullptr;
   gg.g_FontSurface = gg.g_HudPicture = nullptr;
-  g_FontSurface = nullptr;
   gg.g_ShotSheet = gg.g_CompanionSheet = gg.g_EffectSheet = gg.g_SmallEffectSheet = nullptr;
   gg.g_LargeSheet = gg.g_EffectSheet64 = gg.g_ItemSheet = gg.g_ShotSheet32 = gg.g_HudSheet = nullptr;
   g_PlayerSheet = nullptr;
@@ -51,9 +50,9 @@ int32_t ShowFatalMessage() {
 }
 
 void ShutdownGame() {
-  DeleteObject(g_WindowBrush);
-  g_WindowBrush = nullptr;
-  if (Game* game = g_Game) {
+  DeleteObject(gg.g_WindowBrush);
+  gg.g_WindowBrush = nullptr;
+  if (Game* game = gg.g_Game) {
     // Each step frees only what exists: a start that failed halfway leaves the rest null.
     FreeEntityPools();
     FreeSheetResources();
@@ -72,7 +71,7 @@ void ShutdownGame() {
     gg.g_DxRoot.Shutdown();
     ForgetPlatformObjects();
     if (sys::HasHost() && sys::GetHost().GetWindow().IsOpen()) sys::GetHost().GetWindow().Show(false);
-    g_Game = nullptr;
+    gg.g_Game = nullptr;
     delete game;
   } else {
     // Nothing of the game was made, but the tree may hold what a failed start made.

@@ -63,7 +63,7 @@ void EnsureCatalogue() {
   static const bool built = [] {
     static Game game;
     static EventRunner runner;
-    g_Game = &game;
+    gg.g_Game = &game;
     gg.g_EventRunner = &runner;
     if (!game.BuildAreaCatalog()) Fail("the catalogue does not build");
     return true;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/game_globals.h"
 #include "platform/display.h"
 #include "platform/sprite_sheet.h"
 #include "platform/surface.h"
@@ -69,11 +70,11 @@ class TextFixture : public ::testing::Test {
     ASSERT_EQ(font->Init(nullptr, 384, 256, 0, 0, 1), 0);
     for (int32_t y = 0; y < 256; ++y)
       for (int32_t x = 0; x < 384; ++x) font->Pixels()[y * 384 + x] = static_cast<uint8_t>(1 + (y / 32) * 24 + x / 16);
-    g_FontSurface = font.get();
+    gg.g_FontSurface = font.get();
     dest = std::make_unique<Surface>();
     ASSERT_EQ(dest->Init(nullptr, 640, 64, CAPS_MEMORY_SURFACE, COLOUR_KEY_NONE, 1), 0);
   }
-  void TearDown() override { g_FontSurface = nullptr; }
+  void TearDown() override { gg.g_FontSurface = nullptr; }
   // The x of the first column of every glyph drawn on row r.
   std::vector<int32_t> Starts(int32_t r) const {
     std::vector<int32_t> starts;

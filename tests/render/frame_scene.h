@@ -54,10 +54,10 @@ class FrameScene {
     gg.g_WindowMode = 1;
     gg.g_SystemSettings = shell::SystemSettings{};
     gg.g_SystemSettings[shell::SystemSettings::kMusic] = 3;
-    g_Game = new Game();
-    if (g_Game->LoadAllAssets(nullptr) != 1) return "assets did not load";
+    gg.g_Game = new Game();
+    if (gg.g_Game->LoadAllAssets(nullptr) != 1) return "assets did not load";
     BakeGameParticleSheets(gg.g_Display, gg.g_ParticleSheets, g_ParticleSeqs);
-    if (!g_Game->BuildAreaCatalog()) return "no catalogue";
+    if (!gg.g_Game->BuildAreaCatalog()) return "no catalogue";
     CreateEntityPools();
     gg.g_Camera = &camera_;
     if (gg.g_Progress.difficulty == 0) gg.g_Progress.difficulty = 2;
@@ -84,7 +84,7 @@ class FrameScene {
   // One picture: the world drawn, the back buffer handed to the video output and turned into
   // 32-bit colours as a window's output does (the headless one only keeps the indices).
   void Frame() {
-    RenderWorld(*g_Game);
+    RenderWorld(*gg.g_Game);
     gg.g_Display->Present();
     ConvertPresented();
   }
@@ -107,7 +107,7 @@ class FrameScene {
     FreeEntityPools();
     gg.g_CurrentArea = nullptr;
     FreeAreaCatalog();
-    if (g_Game) ShutdownGame();
+    if (gg.g_Game) ShutdownGame();
     if (!folder_.empty()) std::filesystem::remove_all(folder_);
     folder_.clear();
     host_.reset();

@@ -64,7 +64,7 @@ class WalkableView : public ::testing::Test {
     p.vx = p.vy = 0;
     scene_->LookAt(p);
     Surface* back = gg.g_Display->backBuffer;
-    RenderWorld(*g_Game);
+    RenderWorld(*gg.g_Game);
     const std::vector<uint8_t> picture = Copy(back);
     back->Clear();
     DrawHeroineInPass(p, back, CurrentView(), kMainPass);

@@ -13,8 +13,8 @@
 class SceneGlobals {
  public:
   SceneGlobals(Game& game, EventRunner& runner, Camera& camera, Area& area) : saved_(Hooks()) {
-    g_Game = &game;
-    g_AppActive = 1;
+    gg.g_Game = &game;
+    gg.g_AppActive = 1;
     gg.g_EventRunner = &runner;
     gg.g_Camera = &camera;
     gg.g_CurrentArea = &area;
@@ -27,7 +27,7 @@ class SceneGlobals {
     gg.g_CurrentArea = nullptr;
     gg.g_EventRunner = nullptr;
     gg.g_Camera = nullptr;
-    g_Game = nullptr;
+    gg.g_Game = nullptr;
   }
   SceneGlobals(const SceneGlobals&) = delete;
   SceneGlobals& operator=(const SceneGlobals&) = delete;

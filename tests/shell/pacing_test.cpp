@@ -43,14 +43,14 @@ class PumpTest : public ::testing::Test {
  protected:
   void SetUp() override {
     host_ = sys::CreateHeadlessHost();
-    g_AppActive = 0;
-    g_WaitTimerTick = 0;
-    g_LastFrameTick = 0;
-    g_Game = &game_;
+    gg.g_AppActive = 0;
+    gg.g_WaitTimerTick = 0;
+    gg.g_LastFrameTick = 0;
+    gg.g_Game = &game_;
     ASSERT_TRUE(host_->GetWindow().Open("pump", false));
   }
   void TearDown() override {
-    g_Game = nullptr;
+    gg.g_Game = nullptr;
     host_.reset();
   }
   std::unique_ptr<sys::HeadlessHost> host_;
@@ -72,44 +72,44 @@ TEST_F(PumpTest, WindowModeGateOnTheVirtualClock) {
     previous = gg.g_FrameTime;
   }
   // The gate closed after the first pass and a timer tick opened it again.
-  EXPECT_EQ(g_LastFrameTick, gg.g_FrameTime);
+  EXPECT_EQ(gg.g_LastFrameTick, gg.g_FrameTime);
 }
 
 TEST_F(PumpTest, GateClosesOnPassesCloserThanTheTimer) {
   game_.timerId = 1;
-  g_AppActive = 1;
-  g_LastFrameTick = host_->GetClock().TickMs() + 10 - 9;  // the pump moves the clock 10 ms first
+  gg.g_AppActive = 1;
+  gg.g_LastFrameTick = host_->GetClock().TickMs() + 10 - 9;  // the pump moves the clock 10 ms first
   PumpMessagesAndWaitFrame();
-  EXPECT_EQ(g_WaitTimerTick, 1);
-  g_WaitTimerTick = 0;
-  g_LastFrameTick = host_->GetClock().TickMs() + 10 - 10;
+  EXPECT_EQ(gg.g_WaitTimerTick, 1);
+  gg.g_WaitTimerTick = 0;
+  gg.g_LastFrameTick = host_->GetClock().TickMs() + 10 - 10;
   PumpMessagesAndWaitFrame();
-  EXPECT_EQ(g_WaitTimerTick, 0);
+  EXPECT_EQ(gg.g_WaitTimerTick, 0);
 }
 
 TEST_F(PumpTest, FullScreenNeverGates) {
   game_.timerId = 0;
-  g_AppActive = 1;
+  gg.g_AppActive = 1;
   for (int i = 0; i < 3; ++i) PumpMessagesAndWaitFrame();
-  EXPECT_EQ(g_WaitTimerTick, 0);
-  EXPECT_EQ(g_LastFrameTick, 0u);
+  EXPECT_EQ(gg.g_WaitTimerTick, 0);
+  EXPECT_EQ(gg.g_LastFrameTick, 0u);
 }
 
 TEST_F(PumpTest, InactiveWaitsUntilReactivated) {
-  g_AppActive = 1;
+  gg.g_AppActive = 1;
   const uint32_t start = host_->GetClock().TickMs();
   MainWindowProc(sys::Msg{sys::MsgType::Deactivate});
-  EXPECT_EQ(g_AppActive, 0);
+  EXPECT_EQ(gg.g_AppActive, 0);
   host_->ScheduleInput({sys::ScriptedInput{sys::ScriptedInput::Activate, start + 200}});
   PumpMessagesAndWaitFrame();
-  EXPECT_EQ(g_AppActive, 1);
+  EXPECT_EQ(gg.g_AppActive, 1);
   EXPECT_GE(gg.g_FrameTime - start, 190u);
 }
 
 TEST_F(PumpTest, TimerMessageOpensTheGate) {
-  g_WaitTimerTick = 1;
+  gg.g_WaitTimerTick = 1;
   MainWindowProc(sys::Msg{sys::MsgType::Timer});
-  EXPECT_EQ(g_WaitTimerTick, 0);
+  EXPECT_EQ(gg.g_WaitTimerTick, 0);
 }
 
 using PumpDeathTest = PumpTest;
@@ -118,7 +118,7 @@ TEST_F(PumpDeathTest, EscapeAndCloseEndTheProgramWithStatusZero) {
   for (sys::Msg msg : {sys::Msg{sys::MsgType::KeyDown, 0x01}, sys::Msg{sys::MsgType::Close}}) {
     EXPECT_EXIT(
         {
-          g_AppActive = 1;
+          gg.g_AppActive = 1;
           host_->HWindow().Queue().Push(msg);
           PumpMessagesAndWaitFrame();
           PumpMessagesAndWaitFrame();
@@ -128,7 +128,7 @@ TEST_F(PumpDeathTest, EscapeAndCloseEndTheProgramWithStatusZero) {
 }
 
 TEST_F(PumpTest, OtherKeysAreIgnored) {
-  g_AppActive = 1;
+  gg.g_AppActive = 1;
   host_->HWindow().Queue().Push(sys::Msg{sys::MsgType::KeyDown, 0x2C});
   PumpMessagesAndWaitFrame();
   EXPECT_TRUE(host_->GetWindow().IsOpen());

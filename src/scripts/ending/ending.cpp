@@ -208,12 +208,12 @@ int32_t EventRunner::RunEndingScript() {
   skipRequested = 0;
   FadeOutToGrey(0, 150, 0);
   RunFrames();
-  if (g_Game) g_Game->ShowScorePanel("HAPPY END");
+  if (gg.g_Game) gg.g_Game->ShowScorePanel("HAPPY END");
   Pause(*this, 2200);
-  if (g_Game) {
-    g_Game->textPanelShown = 0;
-    g_Game->tallyCounting = 0;
-    for (ScreenTextSlot& slot : g_Game->textSlots) slot.Finish();
+  if (gg.g_Game) {
+    gg.g_Game->textPanelShown = 0;
+    gg.g_Game->tallyCounting = 0;
+    for (ScreenTextSlot& slot : gg.g_Game->textSlots) slot.Finish();
   }
   PlayMusic(nullptr, 0);
   UnloadMusic(tune);

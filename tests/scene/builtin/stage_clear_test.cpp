@@ -45,7 +45,7 @@ class StageClearTest : public PlayWorldTest {
   void SetUp() override {
     PlayWorldTest::SetUp();
     Hooks().stepTally = [](EventRunner&) {
-      return g_Game && gg.g_Player && TallyStageBonus(*g_Game, g_Game->textSlots, *gg.g_Player) == 1;
+      return gg.g_Game && gg.g_Player && TallyStageBonus(*gg.g_Game, gg.g_Game->textSlots, *gg.g_Player) == 1;
     };
     Timed();
     std::strcpy(group.name, "1-1");

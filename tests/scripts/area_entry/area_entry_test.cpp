@@ -35,8 +35,8 @@ class AreaEntryTest : public ::testing::Test {
   void SetUp() override {
     host_ = sys::CreateHeadlessHost();
     ASSERT_TRUE(host_->GetWindow().Open("entry", false));
-    g_Game = &game_;
-    g_AppActive = 1;
+    gg.g_Game = &game_;
+    gg.g_AppActive = 1;
     gg.g_EventRunner = &runner_;
     gg.g_Camera = &camera_;
     gg.g_LastUpdateTick = 0;
@@ -70,7 +70,7 @@ class AreaEntryTest : public ::testing::Test {
     gg.g_CurrentArea = nullptr;
     gg.g_EventRunner = nullptr;
     gg.g_Camera = nullptr;
-    g_Game = nullptr;
+    gg.g_Game = nullptr;
     host_.reset();
   }
 

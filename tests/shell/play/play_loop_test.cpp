@@ -35,8 +35,8 @@ class PlayLoopTest : public ::testing::Test {
   void SetUp() override {
     host_ = sys::CreateHeadlessHost();
     ASSERT_TRUE(host_->GetWindow().Open("play", false));
-    g_Game = &game_;
-    g_AppActive = 1;
+    gg.g_Game = &game_;
+    gg.g_AppActive = 1;
     gg.g_EventRunner = &runner_;
     gg.g_Camera = &camera_;
     saved_ = Hooks();
@@ -63,7 +63,7 @@ class PlayLoopTest : public ::testing::Test {
     gg.g_CurrentArea = nullptr;
     gg.g_EventRunner = nullptr;
     gg.g_Camera = nullptr;
-    g_Game = nullptr;
+    gg.g_Game = nullptr;
     std::filesystem::remove_all(dir_);
   }
   std::unique_ptr<sys::HeadlessHost> host_;

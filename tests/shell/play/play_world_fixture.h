@@ -54,8 +54,8 @@ class PlayWorldTest : public ::testing::Test {
     host->SetControllerPresent(WithController());
     ASSERT_TRUE(host->GetWindow().Open("play", false));
     gg.g_hWnd = &host->GetWindow();
-    g_Game = &game;
-    g_AppActive = 1;
+    gg.g_Game = &game;
+    gg.g_AppActive = 1;
     ASSERT_EQ(root.CreateInput(&gg.g_Input, nullptr), 1);
     ASSERT_EQ(gg.g_Input->CreateKeyboard(&gg.g_Keyboard, gg.g_hWnd, 32), 1);
     ASSERT_EQ(gg.g_Keyboard->Acquire(), 1);
@@ -158,7 +158,7 @@ class PlayWorldTest : public ::testing::Test {
     gg.g_Joystick = nullptr;
     gg.g_hWnd = nullptr;
     gg.g_FatalMessage.clear();
-    g_Game = nullptr;
+    gg.g_Game = nullptr;
     host.reset();
     std::filesystem::remove_all(dir);
     self = nullptr;

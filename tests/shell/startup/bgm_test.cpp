@@ -13,7 +13,7 @@ class BgmTest : public StartupTest {
   void Start(int32_t musicSetting) {
     OpenWindow(true);
     gg.g_SystemSettings[shell::SystemSettings::kMusic] = musicSetting;
-    ASSERT_EQ(RunLoadSteps(*g_Game, 13), 1);
+    ASSERT_EQ(RunLoadSteps(*gg.g_Game, 13), 1);
     gg.g_CurrentBgm = gg.g_RequestedBgm = nullptr;
   }
 };

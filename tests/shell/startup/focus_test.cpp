@@ -22,7 +22,7 @@ class FocusTest : public StartupTest, public ::testing::WithParamInterface<bool>
 TEST_P(FocusTest, FocusLostThenRegainedReadsAgain) {
   const bool windowed = GetParam();
   OpenWindow(windowed);
-  ASSERT_EQ(RunLoadSteps(*g_Game, 2), 1);  // the devices and the display
+  ASSERT_EQ(RunLoadSteps(*gg.g_Game, 2), 1);  // the devices and the display
   sys::Msg msg;
   while (host->GetWindow().PeekMessage(msg)) MainWindowProc(msg);
   ASSERT_NE(gg.g_Keyboard, nullptr);
@@ -32,7 +32,7 @@ TEST_P(FocusTest, FocusLostThenRegainedReadsAgain) {
   ASSERT_EQ(pad.acquired, 1);
 
   Deliver(sys::ScriptedInput::Deactivate);
-  EXPECT_EQ(g_AppActive, 0);
+  EXPECT_EQ(gg.g_AppActive, 0);
   EXPECT_EQ(keyboard.lost, 1);
   EXPECT_EQ(pad.lost, 1);
   // A window lets go of its devices; full screen keeps them marked acquired.
@@ -40,7 +40,7 @@ TEST_P(FocusTest, FocusLostThenRegainedReadsAgain) {
   EXPECT_EQ(pad.acquired, windowed ? 0 : 1);
 
   Deliver(sys::ScriptedInput::Activate);
-  EXPECT_EQ(g_AppActive, 1);
+  EXPECT_EQ(gg.g_AppActive, 1);
   Deliver(sys::ScriptedInput::Key, sys::key::kC, true);
   Deliver(sys::ScriptedInput::Button, 2, true);
 

@@ -27,7 +27,7 @@ using LoadingTest = StartupTest;
 TEST_F(LoadingTest, DevicesInOrderThenProgressToOneHundred) {
   OpenWindow(true);
   ClearLoadingProgressHistory();
-  ASSERT_EQ(g_Game->LoadAllAssets(nullptr), 1);
+  ASSERT_EQ(gg.g_Game->LoadAllAssets(nullptr), 1);
 
   // Input first, then the display, the sound and the music, as children of the root.
   std::vector<DxNode*> nodes;
@@ -68,7 +68,7 @@ TEST_F(LoadingTest, DevicesInOrderThenProgressToOneHundred) {
 
 TEST_F(LoadingTest, FullScreenHidesTheCursorUntilShutdownAndNamesCachesWithoutPrefix) {
   OpenWindow(false);
-  ASSERT_EQ(g_Game->LoadAllAssets(nullptr), 1);
+  ASSERT_EQ(gg.g_Game->LoadAllAssets(nullptr), 1);
   EXPECT_EQ(gg.g_DxRoot.cursorShown, 0);
   EXPECT_FALSE(host->HWindow().IsCursorShown());
   EXPECT_TRUE(std::filesystem::exists(folder + "cdt_dblue_smk.tmp"));
@@ -79,7 +79,7 @@ TEST_F(LoadingTest, FullScreenHidesTheCursorUntilShutdownAndNamesCachesWithoutPr
 
 TEST_F(LoadingTest, MusicSettings) {
   OpenWindow(true);
-  ASSERT_EQ(RunLoadSteps(*g_Game, 12), 1);
+  ASSERT_EQ(RunLoadSteps(*gg.g_Game, 12), 1);
   // Silent music still makes every tune.
   ASSERT_EQ(SetUpMusic(3), 1);
   for (MidiTrack* t : gg.g_MusicSlots) EXPECT_NE(t, nullptr);
@@ -97,7 +97,7 @@ TEST_F(LoadingTest, MusicSettings) {
 TEST_F(LoadingTest, NoControllerIsNoFailure) {
   host->SetControllerPresent(false);
   OpenWindow(true);
-  ASSERT_EQ(g_Game->LoadAllAssets(nullptr), 1);
+  ASSERT_EQ(gg.g_Game->LoadAllAssets(nullptr), 1);
   EXPECT_EQ(gg.g_Joystick, nullptr);
   EXPECT_NE(gg.g_Keyboard, nullptr);
 }
@@ -108,10 +108,10 @@ TEST_F(LoadingTest, RunBakesTheParticleSheetsTheSameEveryStart) {
   auto startAndBake = [&] {
     if (!host->GetWindow().IsOpen()) OpenWindow(true);
     host->GetWindow().Show(true);
-    if (!g_Game) g_Game = new Game();
+    if (!gg.g_Game) gg.g_Game = new Game();
     for (AnimSeq& seq : g_ParticleSeqs) seq = AnimSeq{};
     SeedRandom(77);
-    g_Game->Run(&host->GetWindow(), nullptr);
+    gg.g_Game->Run(&host->GetWindow(), nullptr);
     EXPECT_TRUE(gg.g_FatalMessage.empty()) << gg.g_FatalMessage;
     std::vector<std::vector<uint8_t>> frames;
     for (SpriteSheet* sheet : gg.g_ParticleSheets) {
@@ -227,15 +227,15 @@ TEST_F(LoadingTest, ShutdownAfterEveryStage) {
   }();
   for (int32_t stage = 0; stage <= kLoadSteps; ++stage) {
     if (!host->GetWindow().IsOpen()) OpenWindow(stage % 2 == 0);
-    if (!g_Game) g_Game = new Game();
-    EXPECT_EQ(RunLoadSteps(*g_Game, stage), 1) << stage;
+    if (!gg.g_Game) gg.g_Game = new Game();
+    EXPECT_EQ(RunLoadSteps(*gg.g_Game, stage), 1) << stage;
     gg.SetFatal("stage " + std::to_string(stage));
     const size_t before = host->MessageBoxes().size();
     ShutdownGame();
     ASSERT_EQ(host->MessageBoxes().size(), before + 1) << stage;
     EXPECT_EQ(host->MessageBoxes().back().textSjis, "stage " + std::to_string(stage));
     EXPECT_EQ(host->MessageBoxes().back().captionSjis, caption);
-    EXPECT_EQ(g_Game, nullptr);
+    EXPECT_EQ(gg.g_Game, nullptr);
     EXPECT_EQ(gg.g_Display, nullptr);
     EXPECT_EQ(gg.g_SoundSlots[0], nullptr);
     EXPECT_EQ(gg.g_SystemVoices, nullptr);
@@ -256,8 +256,8 @@ TEST_F(LoadingTest, FatalMessageIsShownEvenWithoutTheGameObject) {
 TEST_F(LoadingTest, DeviceFailureRecordsTheStartupMessage) {
   // No main window: the keyboard has nothing to attach to.
   gg.g_WindowMode = 1;
-  g_Game = new Game();
-  g_Game->Run(nullptr, nullptr);
+  gg.g_Game = new Game();
+  gg.g_Game->Run(nullptr, nullptr);
   EXPECT_EQ(gg.g_FatalMessage, std::string(texts::startup::DEVICE_FAILED) + texts::startup::DETAIL +
                                    "DirectInputDevice.SetCooperativeLevel failed.");
 }

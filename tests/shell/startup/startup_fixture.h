@@ -35,7 +35,7 @@ class StartupTest : public ::testing::Test {
     ASSERT_TRUE(host->GetWindow().Open("T", !windowed));
     host->GetWindow().Show(true);
     gg.g_hWnd = &host->GetWindow();
-    g_Game = new Game();
+    gg.g_Game = new Game();
   }
 
   void TearDown() override {
