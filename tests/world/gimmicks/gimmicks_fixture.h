@@ -1,44 +1,12 @@
-// The pools and lists, a camera at the map's corner, an empty 40 x 30 map and helpers to set a
-// gimmick up and put a rider on it.
+// The pools' common ground and helpers to set a gimmick up and put a rider on it.
 #pragma once
-#include <gtest/gtest.h>
-
-#include <memory>
-
 #include "actors/character.h"
-#include "actors/player.h"
-#include "core/game_globals.h"
-#include "world/area.h"
-#include "world/camera.h"
 #include "world/entity_list.h"
-#include "world/entity_pools.h"
 #include "world/gimmick.h"
+#include "world/pools_fixture.h"
 
-class GimmicksFixture : public ::testing::Test {
+class GimmicksFixture : public PoolsFixture {
  protected:
-  static constexpr int32_t kCell = 320;
-
-  void SetUp() override {
-    CreateEntityPools();
-    camera_ = std::make_unique<Camera>();
-    gg.g_Camera = camera_.get();
-    area_ = std::make_unique<Area>();
-    for (auto& column : gg.g_MapGrid)
-      for (auto& row : column)
-        for (MapCell& c : row) c = MapCell{};
-    area_->cols = 40;
-    area_->rows = 30;
-    area_->width = 40 * kCell;
-    area_->height = 30 * kCell;
-    gg.g_CurrentArea = area_.get();
-    gg.g_Progress = shell::ProgressRecord{};
-  }
-  void TearDown() override {
-    FreeEntityPools();
-    gg.g_Camera = nullptr;
-    gg.g_CurrentArea = nullptr;
-  }
-
   struct Setup {
     int32_t kind = 500;
     int32_t x = 1000, y = 2000;
@@ -85,11 +53,4 @@ class GimmicksFixture : public ::testing::Test {
   static void Step(Gimmick& g, int n = 1) {
     for (int i = 0; i < n; ++i) g.Update();
   }
-  static MapCell& At(int32_t column, int32_t row) { return gg.g_MapGrid[column][row][0]; }
-  Area& area() { return *area_; }
-  Camera& camera() { return *camera_; }
-
- private:
-  std::unique_ptr<Camera> camera_;
-  std::unique_ptr<Area> area_;
 };

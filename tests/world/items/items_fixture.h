@@ -1,53 +1,19 @@
-// The pools and lists, a camera at the map's corner and an empty map of 40 x 30 cells.
+// The pools' common ground with the voices at their setting and no boss.
 #pragma once
-#include <gtest/gtest.h>
-
-#include <memory>
-
 #include "render/blend_tables.h"
-#include "actors/player.h"
-#include "core/game_globals.h"
-#include "world/area.h"
-#include "world/camera.h"
-#include "world/entity_pools.h"
+#include "world/pools_fixture.h"
 
-class ItemsFixture : public ::testing::Test {
+class ItemsFixture : public PoolsFixture {
  protected:
-  static constexpr int32_t kCell = 320;
-
   void SetUp() override {
-    CreateEntityPools();
-    camera_ = std::make_unique<Camera>();
-    gg.g_Camera = camera_.get();
-    area_ = std::make_unique<Area>();
-    for (auto& column : gg.g_MapGrid)
-      for (auto& row : column)
-        for (MapCell& c : row) c = MapCell{};
-    area_->cols = 40;
-    area_->rows = 30;
-    area_->width = 40 * kCell;
-    area_->height = 30 * kCell;
-    gg.g_CurrentArea = area_.get();
-    gg.g_Progress = shell::ProgressRecord{};
+    PoolsFixture::SetUp();
     gg.g_SystemSettings[shell::SystemSettings::kVoice] = 2;
     gg.g_Boss = nullptr;
   }
-  void TearDown() override {
-    FreeEntityPools();
-    gg.g_Camera = nullptr;
-    gg.g_CurrentArea = nullptr;
-  }
-  static MapCell& At(int32_t column, int32_t row) { return gg.g_MapGrid[column][row][0]; }
   template <class T, size_t N>
   static int Active(T* (&pool)[N]) {
     int n = 0;
     for (T* e : pool) n += e && e->active;
     return n;
   }
-  Camera& camera() { return *camera_; }
-  Area& area() { return *area_; }
-
- private:
-  std::unique_ptr<Camera> camera_;
-  std::unique_ptr<Area> area_;
 };
