@@ -122,7 +122,7 @@ void Game::Run(HWND window, HINSTANCE instance) {
 
   RunOpeningLogo(gg.g_Display);
 
-  restartKind = 0;
+  restartKind = SaveKind::kNone;
   restartSlot = 0;
   if (g_StartupSeams.runTitleLoop) g_StartupSeams.runTitleLoop(*this);
 }
