@@ -264,13 +264,7 @@ int Main(int argc, char** argv) {
   host->ScheduleInput(inputs);
   host->SetPassHook(OnPass);
   WantPicturesWhileFramesOwed();
-  if (options.soakRounds) {
-    std::string error;
-    if (!StartSoak(g_context, error)) {
-      Error(error);
-      return 1;
-    }
-  }
+  if (options.soakRounds) StartSoak(g_context);
 
   int status = ChooseRoutine(options)(g_context);
   Finish();

@@ -122,6 +122,21 @@ TEST_F(RunnerOptions, ARecordingThatCannotBeMadeIsSaid) {
   EXPECT_TRUE(std::filesystem::exists(dir_ / "whole.demo"));
 }
 
+// The memory report is an output like the others: one that cannot be written fails the run
+// with status 1 and says why, instead of the soak passing with its figures lost.
+TEST_F(RunnerOptions, AMemoryReportThatCannotBeWrittenFailsTheSoak) {
+  std::filesystem::create_directories(dir_ / "a-folder");
+  std::vector<std::string> targets = {(dir_ / "a-folder").string(), (dir_ / "no-folder" / "m.jsonl").string()};
+  if (std::filesystem::exists("/dev/full")) targets.push_back("/dev/full");
+  for (const std::string& target : targets) {
+    SCOPED_TRACE(target);
+    std::string said;
+    EXPECT_EQ(Run("--soak 1 --memory-report \"" + target + "\"", said), 1);
+    EXPECT_NE(said.find("cannot write the memory report " + target), std::string::npos) << said;
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(dir_ / "a-folder"));
+}
+
 // A user-data folder where every file the start-up reads is a FIFO, and the write test's old
 // name a link to a file outside: the game starts on its defaults and touches nothing outside.
 TEST_F(RunnerOptions, AFolderOfSpecialFilesStartsOnTheDefaults) {
