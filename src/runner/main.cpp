@@ -72,7 +72,7 @@ void Finish() {
     std::string error;
     if (!WriteRecordedDemo(error)) Error(error);
   }
-  if (!g_context.options->stateFile.empty()) {
+  if (!g_context.options->stateFile.empty() && !g_context.refused) {
     std::string error;
     if (!WriteState(g_context.options->stateFile, error)) Error(error);
   }

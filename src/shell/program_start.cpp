@@ -103,6 +103,8 @@ std::string UnwritableFolderText(const std::string& tried) {
   return std::string(texts::startup::CANNOT_WRITE) + "\n" + tried;
 }
 
+bool TookUserFolder() { return !gg.g_UserDataPath.empty(); }
+
 std::string MainWindowCaption() { return gg.g_ProgramTitle + " Ver" + gg.g_VersionText; }
 
 int32_t RunProgram(sys::Host& host, const StartOptions& options) {
@@ -110,9 +112,10 @@ int32_t RunProgram(sys::Host& host, const StartOptions& options) {
   gg.g_WindowMode = 0;
   ReadVersionInfo();
 
+  gg.g_UserDataPath.clear();
   if (!host.AcquireInstanceLock(kInstanceLockName)) {
     host.MessageBox(texts::startup::ALREADY_RUNNING, gg.g_ProgramTitle, sys::MsgBoxIcon::Info);
-    return 0;
+    return 1;
   }
 
   std::string chosen, tried;

@@ -42,6 +42,10 @@ bool ChooseUserDataFolder(const std::vector<std::string>& candidates, std::strin
 // The refusal text for a folder that cannot be written (CP932).
 std::string UnwritableFolderText(const std::string& tried);
 
+// Whether the last RunProgram got as far as taking its user-data folder (false when another
+// instance holds it or none could be written: then nothing of the game ran).
+bool TookUserFolder();
+
 // The window's caption: the title, " Ver" and the version text.
 std::string MainWindowCaption();
 
@@ -53,9 +57,10 @@ struct StartOptions {
   uint32_t randomSeed = 0;
 };
 
-// The whole program: returns the exit status when it stops before the game runs (0 for a second
-// instance or a quit in the launcher, 1 when no folder can be written or the window cannot be
-// opened); once the game runs the process ends inside (0, or 1 after a fatal message).
+// The whole program: returns the exit status when it stops before the game runs (0 for a quit
+// in the launcher; 1 for a second instance on the same folder, when no folder can be written
+// or the window cannot be opened); once the game runs the process ends inside (0, or 1 after a
+// fatal message).
 int32_t RunProgram(sys::Host& host, const StartOptions& options);
 
 }  // namespace startup

@@ -11,9 +11,13 @@
 #include <vector>
 
 #include "headless_output.h"
+#include "platform/sys/headless/instance_lock.h"
 #include "platform/sys/keycodes.h"
+#include "platform/sys/text.h"
 #include "runner/key_script.h"
+#include "shell/program_start.h"
 #include "temp_folder.h"
+#include "texts/startup.h"
 
 namespace runner {
 namespace {
@@ -135,6 +139,21 @@ TEST_F(RunnerOptions, AMemoryReportThatCannotBeWrittenFailsTheSoak) {
     EXPECT_NE(said.find("cannot write the memory report " + target), std::string::npos) << said;
   }
   EXPECT_TRUE(std::filesystem::is_empty(dir_ / "a-folder"));
+}
+
+// A second run on a folder another run holds says so and ends with status 1, and writes no
+// state of a game that never ran.
+TEST_F(RunnerOptions, ASecondRunOnTheSameFolderEndsWithStatusOneAndNoState) {
+  std::filesystem::create_directories(dir_ / "usr");
+  sys::InstanceLock first;
+  ASSERT_TRUE(first.Acquire(std::string(startup::kInstanceLockName) + "@" + (dir_ / "usr").string() + "/"));
+  std::string said;
+  EXPECT_EQ(Run("--ms 3000 --state \"" + (dir_ / "s.json").string() + "\"", said), 1);
+  EXPECT_NE(said.find(sys::SjisToUtf8(texts::startup::ALREADY_RUNNING)), std::string::npos) << said;
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "s.json"));
+  first.Release();
+  EXPECT_EQ(Run("--ms 3000 --state \"" + (dir_ / "s.json").string() + "\"", said), 0) << said;
+  EXPECT_TRUE(std::filesystem::exists(dir_ / "s.json"));
 }
 
 // A user-data folder where every file the start-up reads is a FIFO, and the write test's old

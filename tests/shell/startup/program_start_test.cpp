@@ -137,7 +137,8 @@ TEST_F(ProgramStartTest, SecondInstanceShowsTheMessageAndEnds) {
   sys::InstanceLock first;
   // What another process running on the same folder holds.
   ASSERT_TRUE(first.Acquire(std::string(startup::kInstanceLockName) + "@" + folder));
-  EXPECT_EQ(startup::RunProgram(*host, Options()), 0);
+  EXPECT_EQ(startup::RunProgram(*host, Options()), 1);
+  EXPECT_FALSE(startup::TookUserFolder());
   ASSERT_EQ(host->MessageBoxes().size(), 1u);
   EXPECT_EQ(host->MessageBoxes()[0].textSjis, texts::startup::ALREADY_RUNNING);
   EXPECT_EQ(host->MessageBoxes()[0].captionSjis, gg.g_ProgramTitle);
@@ -165,7 +166,7 @@ TEST_F(ProgramStartTest, StaleTemporariesOfTheGamesFilesAreRemovedAtStart) {
   {
     sys::InstanceLock other;
     ASSERT_TRUE(other.Acquire(std::string(startup::kInstanceLockName) + "@" + folder));
-    EXPECT_EQ(startup::RunProgram(*host, Options()), 0);
+    EXPECT_EQ(startup::RunProgram(*host, Options()), 1);
     for (const char* name : stale) EXPECT_TRUE(std::filesystem::exists(folder + name)) << name;
   }
   host->QueueLauncherEvents({sys::LauncherEvent{sys::LauncherEvent::Close}});
