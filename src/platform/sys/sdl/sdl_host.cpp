@@ -36,9 +36,9 @@ void SdlHost::OnWindowOpened() {
   if (!audio_.IsOpen()) audio_.Open(mixer_);
 }
 
-void SdlHost::MessageBox(const std::string& textSjis, const std::string& captionSjis,
-                         MsgBoxIcon icon) {
-  const std::string text = SjisToUtf8(textSjis), caption = SjisToUtf8(captionSjis);
+void SdlHost::MessageBox(const std::string& textSjis, const std::string& captionSjis, MsgBoxIcon icon,
+                         const std::string& detailUtf8) {
+  const std::string text = MessageBoxText(textSjis, detailUtf8), caption = SjisToUtf8(captionSjis);
   if (videoOk_) {
     Uint32 flags = icon == MsgBoxIcon::Error     ? SDL_MESSAGEBOX_ERROR
                    : icon == MsgBoxIcon::Warning ? SDL_MESSAGEBOX_WARNING

@@ -191,8 +191,12 @@ TEST(SdlVideo, FullScreenPictureIsLetterboxedOnTheWholeScreen) {
 TEST(SdlHost, MessageBoxWithoutADisplayIsOneLineOnStderr) {
   auto host = sys::CreateSdlHost();
   testing::internal::CaptureStderr();
-  host->MessageBox("text\nmore", "caption", sys::MsgBoxIcon::Info);
+  host->MessageBox("text\nmore", "caption", sys::MsgBoxIcon::Info, "");
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "caption: text more\n");
+  // A UTF-8 path as the detail is shown as it is, not converted again as if it were CP932.
+  testing::internal::CaptureStderr();
+  host->MessageBox("text", "caption", sys::MsgBoxIcon::Info, "/caf\xc3\xa9/usr/");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "caption: text /caf\xc3\xa9/usr/\n");
 }
 
 }  // namespace
