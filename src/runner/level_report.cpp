@@ -1,13 +1,16 @@
 // --level-report FILE: one row per timed group (its areas' sizes, coins by value, enemies by
-// kind with their hit points at each difficulty, gimmicks, hazards, liquids and pits, the time
-// limit, and the time and coins of the group's route when its run's state is at hand) and a
-// picture of each area's map, so that the difficulty curve can be read and reviewed.
+// kind with their hit points at each difficulty, gimmicks, hazards, liquids and pits, the lanes,
+// the areas whose opening screen another area shares, the time limit, and the timer used, time
+// and coins of the group's route when its run's state is at hand) and a picture of each area's
+// map, so that the difficulty curve can be read and reviewed.
 #include "runner/level_report.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "actors/character_kinds.h"
 #include "platform/formats/map_format.h"
@@ -26,7 +29,15 @@ struct GroupFigures {
   std::string sizes;
   std::map<uint32_t, int> coins, enemies, gimmicks;
   int liquidCells = 0, hazardCells = 0, pits = 0;
+  int columns = 0, laneColumns = 0;  // columns, and those with two floors or more
+  std::vector<int32_t> areas;
 };
+
+constexpr int32_t kCellPx = 32;
+// The view is 640 x 480: 20 columns by 15 rows of cells.
+constexpr uint32_t kScreenCols = 20, kScreenRows = 15;
+// She stands two cells tall: a floor counts where two free cells lie above it.
+constexpr uint32_t kHeadroom = 2;
 
 bool IsCoin(uint32_t kind) { return kind == 2010 || kind == 2020 || kind == 2030; }
 bool IsEnemy(uint32_t kind) { return kind >= 6200 && kind < 6900; }
@@ -55,10 +66,92 @@ int CountPits(const fmt::MapResource& m) {
   return pits;
 }
 
-void AddArea(const catalogue::AreaRow& a, GroupFigures& g) {
+// A floor she can stand on: a blocking cell in either layer with headroom free above it.
+bool StandsOn(const fmt::MapResource& m, uint32_t c, uint32_t r) {
+  const auto blocks = [&](uint32_t row) { return Blocks(m.Cell(c, row, 0).kind) || Blocks(m.Cell(c, row, 1).kind); };
+  if (r < kHeadroom || !blocks(r)) return false;
+  for (uint32_t up = 1; up <= kHeadroom; ++up)
+    if (blocks(r - up)) return false;
+  return true;
+}
+
+// Columns with two floors or more one above the other: where the way splits into lanes.
+int CountLaneColumns(const fmt::MapResource& m) {
+  int lanes = 0;
+  for (uint32_t c = 0; c < m.cols; ++c) {
+    int floors = 0;
+    for (uint32_t r = 0; r < m.rows; ++r) floors += StandsOn(m, c, r);
+    lanes += floors >= 2;
+  }
+  return lanes;
+}
+
+// The screen she sees first: the 20 x 15 cells around the start placement (or the map's first
+// arrival), held inside the map; its cells and the coins in it as one text, to compare areas.
+std::string OpeningScreen(const fmt::MapResource& m) {
+  int32_t col = 0, row = static_cast<int32_t>(m.rows) - 1;
+  for (const fmt::MapPlacement& p : m.placements)
+    if (p.kind == fmt::kStartKind) {
+      col = p.x / kCellPx;
+      row = p.y / kCellPx;
+      break;
+    }
+  const auto origin = [](int32_t at, uint32_t side, uint32_t screen) {
+    const int32_t most = std::max(0, static_cast<int32_t>(side) - static_cast<int32_t>(screen));
+    return static_cast<uint32_t>(std::clamp(at - static_cast<int32_t>(screen) / 2, 0, most));
+  };
+  const uint32_t c0 = origin(col, m.cols, kScreenCols), r0 = origin(row, m.rows, kScreenRows);
+  const uint32_t c1 = std::min(m.cols, c0 + kScreenCols), r1 = std::min(m.rows, r0 + kScreenRows);
+  std::string key;
+  for (uint32_t layer = 0; layer < 2; ++layer)
+    for (uint32_t r = r0; r < r1; ++r)
+      for (uint32_t c = c0; c < c1; ++c) key += std::to_string(m.Cell(c, r, layer).kind) + ",";
+  for (const fmt::MapPlacement& p : m.placements) {
+    const uint32_t pc = static_cast<uint32_t>(std::max(0, p.x / kCellPx)), pr = static_cast<uint32_t>(std::max(0, p.y / kCellPx));
+    if (IsCoin(p.kind) && pc >= c0 && pc < c1 && pr >= r0 && pr < r1)
+      key += "c" + std::to_string(p.kind) + "@" + std::to_string(pc - c0) + "," + std::to_string(pr - r0) + ";";
+  }
+  return key;
+}
+
+// Every timed area's opening screen, to find those another area shares.
+using Openings = std::map<int32_t, std::string>;
+
+bool ReadAreaMap(const catalogue::AreaRow& a, fmt::MapResource& m) {
   sys::ResourceView v;
+  return sys::FindResource("DATA", static_cast<uint32_t>(a.mapId), v) && fmt::ReadMap({v.data, v.size}, m);
+}
+
+Openings TimedOpenings() {
+  Openings openings;
+  for (const catalogue::AreaRow& a : catalogue::kAreas) {
+    if (a.group < 0 || static_cast<size_t>(a.group) >= catalogue::kGroups.size() || !catalogue::kGroups[a.group].timed)
+      continue;
+    fmt::MapResource m;
+    if (ReadAreaMap(a, m)) openings[a.areaId] = OpeningScreen(m);
+  }
+  return openings;
+}
+
+// "10100 = 30200" for each area of the group whose opening screen another area has too.
+std::string SharedOpenings(const GroupFigures& g, const Openings& openings) {
+  std::string out;
+  for (int32_t id : g.areas) {
+    const auto mine = openings.find(id);
+    if (mine == openings.end()) continue;
+    for (const auto& [other, key] : openings)
+      if (other != id && key == mine->second) {
+        out += (out.empty() ? "" : ", ") + std::to_string(id) + " = " + std::to_string(other);
+        break;
+      }
+  }
+  return out.empty() ? "none" : out;
+}
+
+void AddArea(const catalogue::AreaRow& a, GroupFigures& g) {
+  g.areas.push_back(a.areaId);
   fmt::MapResource m;
-  if (!sys::FindResource("DATA", static_cast<uint32_t>(a.mapId), v) || !fmt::ReadMap({v.data, v.size}, m)) {
+  if (!ReadAreaMap(a, m)) {
     g.sizes += (g.sizes.empty() ? "" : ", ") + std::to_string(a.areaId) + " (no map)";
     return;
   }
@@ -77,7 +170,11 @@ void AddArea(const catalogue::AreaRow& a, GroupFigures& g) {
         g.hazardCells += IsHazard(k);
       }
   g.pits += CountPits(m);
+  g.columns += static_cast<int>(m.cols);
+  g.laneColumns += CountLaneColumns(m);
 }
+
+std::string Percent(int part, int whole) { return whole ? std::to_string(part * 100 / whole) + " %" : "-"; }
 
 std::string Counts(const std::map<uint32_t, int>& counts, bool withHp) {
   std::string out;
@@ -97,15 +194,28 @@ std::string Seconds(int64_t steps) {
   return text;
 }
 
-// The route's column from its run's state file (DIR/<group>.json): play time and money.
-std::string RouteFigures(const std::string& dir, const std::string& group) {
-  if (dir.empty()) return "-";
+// The route's columns from its run's state file (DIR/<group>.json): the timer used (the limit
+// the group's timer started from less what it showed as she left; an hourglass's gift makes it
+// less than the play time), the play time and the money.
+struct RouteColumns {
+  std::string timerUsed = "-", played = "-";
+};
+
+RouteColumns RouteFigures(const std::string& dir, const std::string& group) {
+  if (dir.empty()) return {};
   auto text = sys::fs::ReadAll(dir + "/" + group + ".json");
   StateValues state;
-  if (!text || !FlattenState({reinterpret_cast<const char*>(text->data()), text->size()}, state)) return "no route";
-  const int64_t steps = state.count("steps") ? state.at("steps") : 0;
-  const int64_t money = state.count("money") ? state.at("money") : 0;
-  return Seconds(steps) + ", " + std::to_string(money) + " copper";
+  if (!text || !FlattenState({reinterpret_cast<const char*>(text->data()), text->size()}, state))
+    return {"no route", "no route"};
+  const auto value = [&](const std::string& key) { return state.count(key) ? state.at(key) : 0; };
+  RouteColumns out;
+  const std::string timer = "groups." + group + ".";
+  if (state.count(timer + "limit")) {
+    const int64_t limit = value(timer + "limit"), used = limit - value(timer + "left");
+    out.timerUsed = Seconds(used) + " (" + Percent(static_cast<int>(used), static_cast<int>(limit)) + ")";
+  }
+  out.played = Seconds(value("steps")) + ", " + std::to_string(value("money")) + " copper";
+  return out;
 }
 
 }  // namespace
@@ -116,11 +226,17 @@ int WriteLevelReport(const std::string& file, const std::string& routeStates) {
       "Written by `tools/levels/level_report.sh` (`tesari-headless --level-report`): one row per timed\n"
       "group of the catalogue, its areas in order. Coins by kind (2010 gold, 2020 silver, 2030\n"
       "copper); enemies by kind with their hit points on easy/normal/hard; gimmicks by kind; cells of\n"
-      "liquid and of the burning liquid among them; pits (runs of columns with no floor). The time\n"
-      "limit and the route's time are in seconds of play (logic steps of " + std::to_string(kLogicStepMs) +
-      " ms); the route is the group's under\n`tests/routes/`, on hard, with the money it ends with.\n\n"
-      "| group | areas (columns x rows) | coins | enemies (hp) | gimmicks | liquid / hazard cells | pits | time limit | route |\n"
-      "|---|---|---|---|---|---|---|---|---|\n";
+      "liquid and of the burning liquid among them; pits (runs of columns with no floor); lanes (the\n"
+      "share of columns with two floors or more, one above the other); the areas whose opening screen\n"
+      "(the 20 x 15 cells around the start, cells and coins) another timed area shares. The time\n"
+      "limit and the route's times are in seconds of play (logic steps of " + std::to_string(kLogicStepMs) +
+      " ms); the route is the group's under\n`tests/routes/`, on hard: the timer it used (the limit less "
+      "the time left as it leaves the group,\nwith its share of the limit) and its play time, with the "
+      "money it ends with.\n\n"
+      "| group | areas (columns x rows) | coins | enemies (hp) | gimmicks | liquid / hazard cells | pits | lanes | "
+      "shared openings | time limit | timer used | route |\n"
+      "|---|---|---|---|---|---|---|---|---|---|---|---|\n";
+  const Openings openings = TimedOpenings();
   std::string pictures = "\n## Maps\n\n";
   for (size_t gi = 0; gi < catalogue::kGroups.size(); ++gi) {
     const catalogue::GroupRow& row = catalogue::kGroups[gi];
@@ -134,10 +250,12 @@ int WriteLevelReport(const std::string& file, const std::string& routeStates) {
       AddArea(a, g);
       groupPictures += "![" + std::to_string(a.areaId) + "](levels/area_" + std::to_string(a.areaId) + ".png)\n";
     }
+    const RouteColumns route = RouteFigures(routeStates, name);
     out += "| " + std::string(name) + " | " + g.sizes + " | " + Counts(g.coins, false) + " | " +
            Counts(g.enemies, true) + " | " + Counts(g.gimmicks, false) + " | " + std::to_string(g.liquidCells) +
-           " / " + std::to_string(g.hazardCells) + " | " + std::to_string(g.pits) + " | " + Seconds(row.timeLimit) +
-           " | " + RouteFigures(routeStates, name) + " |\n";
+           " / " + std::to_string(g.hazardCells) + " | " + std::to_string(g.pits) + " | " +
+           Percent(g.laneColumns, g.columns) + " | " + SharedOpenings(g, openings) + " | " + Seconds(row.timeLimit) +
+           " | " + route.timerUsed + " | " + route.played + " |\n";
     pictures += "### " + std::string(name) + "\n\n" + groupPictures + "\n";
   }
   std::string error;

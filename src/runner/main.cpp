@@ -15,6 +15,7 @@
 #include "platform/sys/resources.h"
 #include "platform/sys/stop_signals.h"
 #include "runner/gallery.h"
+#include "runner/group_timers.h"
 #include "runner/key_script.h"
 #include "runner/level_report.h"
 #include "runner/png_writer.h"
@@ -95,6 +96,16 @@ void Finish() {
 
 int RemoveEntry(const char* path, const struct stat*, int, struct FTW*) { return ::remove(path); }
 
+// The game ended before the run time did (an --area session that ran out, the game's own quit
+// path): a route still running has not been played to its end, and the run fails.
+void RouteEndedFirst() {
+  if (!g_route || g_finished) return;
+  const std::string failure = g_route->Unfinished("still running when the game ended");
+  if (failure.empty()) return;
+  std::fprintf(stderr, "tesari-headless: %s\n", failure.c_str());
+  g_status = 1;
+}
+
 // What every end of the run does once: the results written, the temporary folder removed.
 void EndRun() {
   Finish();
@@ -106,6 +117,7 @@ void EndRun() {
 }
 
 void AtExit() {
+  RouteEndedFirst();
   EndRun();
   // A stop signal noted where no pass came to act on it still ends the process by it.
   if (const int signal = sys::StopSignalReceived()) sys::DieBySignal(signal);
@@ -221,10 +233,10 @@ int Main(int argc, char** argv) {
         return ParseKeyScript(text, options.keysFile, sys::VirtualClock::kStartMs, inputs, error);
       }))
     return status == 2 ? 1 : status;  // a malformed key script has always ended the run with 1
-  std::vector<RouteCommand> route;
+  RouteProgram route;
   if (!options.routeFile.empty()) {
     std::string error;
-    if (!ReadRouteFile(options.routeFile, route, error)) {
+    if (!ReadRouteProgram(options.routeFile, route, error)) {
       Error(error);
       return error.rfind("cannot read", 0) == 0 ? 1 : 2;
     }
@@ -280,6 +292,7 @@ int Main(int argc, char** argv) {
   });
   RegisterPlayState();
   RegisterStoryState();
+  RegisterGroupTimerState();
   InstallStoryDriver(g_context, FailRun);
   // Never destroyed, as the story driver: the exit handler may still end the run through it.
   if (!options.routeFile.empty()) g_route = new RouteRun(std::move(route), g_context, FailRun);
@@ -289,6 +302,7 @@ int Main(int argc, char** argv) {
   if (options.soakRounds) StartSoak(g_context);
 
   int status = ChooseRoutine(options)(g_context);
+  RouteEndedFirst();
   Finish();
   if (FinishSoak() != 0) g_status = 1;
   return status != 0 ? status : g_status;

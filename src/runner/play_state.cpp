@@ -44,6 +44,7 @@ struct PlayState {
   int32_t heroine[9] = {};
   int32_t camera[2] = {};
   int32_t scene = 0, wait = 0;
+  int32_t menuRows = 0;  // the rows of the choice menu on the screen (0: none)
   int32_t timer[3] = {};
   int32_t transition[4] = {};
   int32_t enemyAhead = kNoneAhead;
@@ -130,6 +131,7 @@ PlayState Capture() {
   if (const EventRunner* r = gg.g_EventRunner) {
     s.scene = r->sceneKind;
     s.wait = static_cast<int32_t>(r->waitState);
+    s.menuRows = r->activeChoiceMenu ? r->activeChoiceMenu->count : 0;
   }
   s.timer[0] = gg.g_StageTimer.on;
   s.timer[1] = gg.g_StageTimer.stepsLeft;
@@ -246,6 +248,7 @@ void RegisterPlayState() {
     for (const auto& [key, enemy] : {std::pair{"near", live.near}, std::pair{"minion", live.minion}})
       IntObject(json, key, {{"dx", enemy[0]}, {"dy", enemy[1]}, {"kind", enemy[2]}, {"hp", enemy[3]}});
     IntObject(json, "pickup", {{"dx", live.pickup[0]}, {"dy", live.pickup[1]}, {"kind", live.pickup[2]}});
+    json.Int("menu", live.menuRows);
   });
 }
 

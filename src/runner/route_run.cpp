@@ -4,6 +4,12 @@
 
 namespace runner {
 
+RouteRun::RouteRun(RouteProgram program, RunContext& context, RunFailure fail)
+    : program_(std::move(program)), context_(context), fail_(fail) {
+  stack_.reserve(kMaxRouteNesting);
+  if (!program_.files.empty()) stack_.push_back(Frame{});
+}
+
 void RouteRun::Key(uint32_t code, bool down) {
   sys::ScriptedInput in;
   in.kind = sys::ScriptedInput::Key;
@@ -11,24 +17,86 @@ void RouteRun::Key(uint32_t code, bool down) {
   in.down = down;
   in.ms = context_.host->GetClock().TickMs();
   context_.host->Apply(in);
+  stateRead_ = false;
 }
 
-void RouteRun::Fail(const RouteCommand& cmd, const std::string& why, const std::string& state) {
-  fail_(1, "route " + cmd.file + ":" + std::to_string(cmd.line) + ": '" + cmd.text + "' " + why +
-               "\nstate: " + state);
+void RouteRun::Fail(const std::string& why) {
+  fail_(1, Failure(why));
   std::abort();  // fail_ does not return
 }
 
-StateValues RouteRun::ReadState(const RouteCommand& cmd, std::string& state) {
-  state = StateText();
-  StateValues values;
-  if (!FlattenState(state, values)) Fail(cmd, "could not read the state", state);
-  return values;
+std::string RouteRun::Failure(const std::string& why) {
+  std::vector<RouteStep> steps;
+  std::string text;  // the line it stopped on, as written
+  for (const Frame& f : stack_) {
+    const bool on = f.next < program_.files[static_cast<size_t>(f.file)].lines.size();
+    steps.push_back({f.file, on ? Line(f).line : 0});
+    text = on ? "'" + Line(f).text + "' " : std::string();
+  }
+  return "route " + DescribeSteps(program_, steps) + ": " + text + why + "\nstate: " +
+         Clipped(StateText(), kFailureStateBytes);
+}
+
+const StateTree& RouteRun::State() {
+  if (!stateRead_) {
+    state_.ReadLive();
+    stateRead_ = true;
+  }
+  return state_;
+}
+
+bool RouteRun::Holds(const RouteCommand& cmd) {
+  const StateTree& state = State();
+  std::string unknown;
+  const bool holds = runner::Holds(cmd.condition, [&](const std::string& path, int64_t& value) {
+    const PathRead r = state.Read(path, value);
+    if (r == PathRead::Unknown && unknown.empty()) unknown = path;
+    return r;
+  });
+  if (!unknown.empty()) Fail("reads '" + unknown + "', which the state does not hold (" + state.WhyUnknown(unknown) + ")");
+  return holds;
+}
+
+std::string RouteRun::Values(const RouteCommand& cmd) {
+  const StateTree& state = State();
+  return DescribeValues(cmd.condition, [&](const std::string& path, int64_t& value) { return state.Read(path, value); });
+}
+
+void RouteRun::Play(int32_t file) {
+  stack_.push_back(Frame{file, 0, 0, 0});
+  started_ = false;
+}
+
+void RouteRun::Returned(uint32_t now) {
+  stack_.pop_back();
+  if (stack_.empty()) return;
+  Frame& caller = stack_.back();
+  const RouteCommand& cmd = Line(caller);
+  ++caller.rounds;
+  if (cmd.verb == RouteVerb::Repeat && caller.rounds < cmd.number) return Play(cmd.target);
+  if (cmd.verb == RouteVerb::While && Holds(cmd)) {
+    if (static_cast<int32_t>(now - caller.since) >= cmd.number)
+      Fail("still holds after " + std::to_string(cmd.number) + " ms, " + std::to_string(caller.rounds) + " rounds (" +
+           Values(cmd) + ")");
+    return Play(cmd.target);
+  }
+  ++caller.next;
+  caller.rounds = 0;
+  started_ = false;
 }
 
 bool RouteRun::OnPass(uint32_t now) {
-  while (next_ < commands_.size()) {
-    const RouteCommand& cmd = commands_[next_];
+  stateRead_ = false;
+  uint32_t lines = 0;
+  while (!stack_.empty()) {
+    Frame& frame = stack_.back();
+    if (frame.next >= program_.files[static_cast<size_t>(frame.file)].lines.size()) {
+      Returned(now);
+      continue;
+    }
+    if (++lines > kMaxLinesAPass)
+      Fail("is one of " + std::to_string(kMaxLinesAPass) + " lines run without the clock moving (a loop that never waits?)");
+    const RouteCommand& cmd = Line(frame);
     if (!started_) {
       started_ = true;
       since_ = now;
@@ -48,42 +116,50 @@ bool RouteRun::OnPass(uint32_t now) {
         if (elapsed < cmd.number) return false;
         break;
       case RouteVerb::Until:
-      case RouteVerb::Expect: {
-        std::string state;
-        const StateValues values = ReadState(cmd, state);
-        if (!Holds(cmd.condition, values)) {
-          if (cmd.verb == RouteVerb::Expect)
-            Fail(cmd, "does not hold (" + DescribeValues(cmd.condition, values) + ")", state);
-          if (elapsed >= cmd.number)
-            Fail(cmd, "not met within " + std::to_string(cmd.number) + " ms (" +
-                          DescribeValues(cmd.condition, values) + ")", state);
+      case RouteVerb::Expect:
+        if (!Holds(cmd)) {
+          if (cmd.verb == RouteVerb::Expect) Fail("does not hold (" + Values(cmd) + ")");
+          if (elapsed >= cmd.number) Fail("not met within " + std::to_string(cmd.number) + " ms (" + Values(cmd) + ")");
           return false;
         }
         break;
-      }
       case RouteVerb::Choose:
         QueueChoice(static_cast<int32_t>(cmd.number));
+        stateRead_ = false;
         break;
       case RouteVerb::Advance:
         SetAutoAdvance(cmd.number != 0);
+        stateRead_ = false;
         break;
-      case RouteVerb::Play:  // read in its place when the route was read
+      case RouteVerb::While:
+        frame.since = now;
+        if (Holds(cmd)) {
+          Play(cmd.target);
+          continue;
+        }
         break;
-      case RouteVerb::If: {
-        std::string state;
-        if (!Holds(cmd.condition, ReadState(cmd, state))) next_ += static_cast<size_t>(cmd.number);  // its lines skipped
+      case RouteVerb::If:
+        if (Holds(cmd)) {
+          Play(cmd.target);
+          continue;
+        }
         break;
-      }
+      case RouteVerb::Play:
+      case RouteVerb::Repeat:
+        Play(cmd.target);
+        continue;
     }
-    ++next_;
+    ++frame.next;
     started_ = false;
   }
   return true;
 }
 
 void RouteRun::RunTimeOver() {
-  if (next_ >= commands_.size()) return;
-  Fail(commands_[next_], "still running when the run time ended", StateText());
+  if (stack_.empty()) return;
+  Fail("still running when the run time ended");
 }
+
+std::string RouteRun::Unfinished(const std::string& why) { return stack_.empty() ? std::string() : Failure(why); }
 
 }  // namespace runner

@@ -115,11 +115,13 @@ bool Compare(int64_t a, CompareOp op, int64_t b) {
   return false;
 }
 
-// The value at a path, or false when the state has none (an unwritten flag is 0).
-bool Lookup(const StateValues& state, const std::string& path, int64_t& value) {
-  if (auto it = state.find(path); it != state.end()) return value = it->second, true;
-  if (path.rfind("flags.", 0) == 0) return value = 0, true;
-  return false;
+// A path is dotted words of letters, digits and '_': anything else is no key the state writes.
+bool IsPath(std::string_view path) {
+  if (path.empty() || path.front() == '.' || path.back() == '.' || path.find("..") != std::string_view::npos)
+    return false;
+  for (char c : path)
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '.') return false;
+  return true;
 }
 
 // Words [from, end) as comparisons joined by "and".
@@ -129,17 +131,18 @@ bool ParseClause(const std::vector<std::string_view>& words, size_t from, size_t
   for (size_t i = from; i < end;) {
     if (end - i < 3) return why = "a condition is PATH OP NUMBER", false;
     Comparison c;
+    if (!IsPath(words[i])) return why = "'" + Clipped(words[i], 80) + "' is not a state path (a.b.c)", false;
     c.path = words[i];
     bool known = false;
     for (const OpName& o : kOps)
       if (words[i + 1] == o.name) c.op = o.op, known = true;
-    if (!known) return why = "unknown comparison '" + std::string(words[i + 1]) + "' (== != < <= > >=)", false;
+    if (!known) return why = "unknown comparison '" + Clipped(words[i + 1], 40) + "' (== != < <= > >=)", false;
     if (!ParseScriptNumber(words[i + 2], c.value))
-      return why = "expected a number after '" + std::string(words[i + 1]) + "', not '" + std::string(words[i + 2]) + "'", false;
+      return why = "expected a number after '" + std::string(words[i + 1]) + "', not '" + Clipped(words[i + 2], 40) + "'", false;
     out.push_back(std::move(c));
     i += 3;
     if (i < end) {
-      if (words[i] != "and") return why = "expected 'and' between comparisons, not '" + std::string(words[i]) + "'", false;
+      if (words[i] != "and") return why = "expected 'and' between comparisons, not '" + Clipped(words[i], 40) + "'", false;
       if (++i == end) return why = "nothing after 'and'", false;
     }
   }
@@ -174,7 +177,7 @@ bool ParseCommand(const std::vector<std::string_view>& words, RouteCommand& cmd,
   if (verb == "hold" || verb == "release" || verb == "tap") {
     if (n != 2) return why = std::string(verb) + " takes one key name", false;
     const int code = sys::key::CodeFromScriptName(words[1]);
-    if (code < 0) return why = "unknown key name '" + std::string(words[1]) + "'", false;
+    if (code < 0) return why = "unknown key name '" + Clipped(words[1], 40) + "'", false;
     cmd.verb = verb == "hold" ? RouteVerb::Hold : verb == "release" ? RouteVerb::Release : RouteVerb::Tap;
     cmd.key = static_cast<uint32_t>(code);
     return true;
@@ -211,6 +214,27 @@ bool ParseCommand(const std::vector<std::string_view>& words, RouteCommand& cmd,
     cmd.path = std::string(words[n - 1]);
     return ParseCondition(words, 1, n - 2, cmd.condition, why);
   }
+  if (verb == "while") {
+    cmd.verb = RouteVerb::While;
+    cmd.number = kDefaultWhileMs;
+    if (n < 6 || words[n - 2] != "play") return why = "while takes a condition, then play and one route file", false;
+    cmd.path = std::string(words[n - 1]);
+    size_t end = n - 2;
+    if (end >= 4 && words[end - 2] == "within") {
+      if (!ParseScriptNumber(words[end - 1], cmd.number) || cmd.number <= 0)
+        return why = "within takes a number of milliseconds", false;
+      end -= 2;
+    }
+    return ParseCondition(words, 1, end, cmd.condition, why);
+  }
+  if (verb == "repeat") {
+    cmd.verb = RouteVerb::Repeat;
+    if (n != 4 || words[2] != "play") return why = "repeat takes a number of rounds, then play and one route file", false;
+    if (!ParseScriptNumber(words[1], cmd.number) || cmd.number < 1 || cmd.number > kMaxRepeat)
+      return why = "repeat takes 1 to " + std::to_string(kMaxRepeat) + " rounds", false;
+    cmd.path = std::string(words[3]);
+    return true;
+  }
   if (verb == "play") {
     cmd.verb = RouteVerb::Play;
     if (n != 2) return why = "play takes one route file", false;
@@ -223,8 +247,8 @@ bool ParseCommand(const std::vector<std::string_view>& words, RouteCommand& cmd,
     cmd.number = words[1] == "on" ? 1 : 0;
     return true;
   }
-  return why = "unknown command '" + std::string(verb) +
-               "' (hold, release, tap, wait, until, expect, choose, advance, play, if)", false;
+  return why = "unknown command '" + Clipped(verb, 40) +
+               "' (hold, release, tap, wait, until, expect, choose, advance, play, if, while, repeat)", false;
 }
 
 }  // namespace
@@ -234,37 +258,58 @@ bool FlattenState(std::string_view json, StateValues& out) {
   return Flattener(json, out).Whole();
 }
 
-namespace {
-
-bool AllHold(const std::vector<Comparison>& clause, const StateValues& state) {
-  for (const Comparison& c : clause) {
-    int64_t value = 0;
-    if (!Lookup(state, c.path, value) || !Compare(value, c.op, c.value)) return false;
-  }
-  return true;
+std::string Clipped(std::string_view text, size_t max) {
+  if (text.size() <= max) return std::string(text);
+  return std::string(text.substr(0, max)) + "... (" + std::to_string(text.size()) + " bytes)";
 }
 
-}  // namespace
-
-bool Holds(const Condition& condition, const StateValues& state) {
-  if (AllHold(condition.all, state)) return true;
+bool Holds(const Condition& condition, const PathReader& read) {
+  auto allHold = [&](const std::vector<Comparison>& clause) {
+    bool all = true;
+    for (const Comparison& c : clause) {
+      int64_t value = 0;
+      if (read(c.path, value) != PathRead::Value || !Compare(value, c.op, c.value)) all = false;
+    }
+    return all;
+  };
+  bool holds = allHold(condition.all);
   for (const auto& clause : condition.orElse)
-    if (AllHold(clause, state)) return true;
-  return false;
+    if (allHold(clause)) holds = true;
+  return holds;
 }
 
-std::string DescribeValues(const Condition& condition, const StateValues& state) {
+std::string DescribeValues(const Condition& condition, const PathReader& read) {
   std::string out;
   auto describe = [&](const std::vector<Comparison>& clause) {
     for (const Comparison& c : clause) {
       int64_t value = 0;
-      const std::string part = c.path + "=" + (Lookup(state, c.path, value) ? std::to_string(value) : "(none)");
+      const std::string part = c.path + "=" + (read(c.path, value) == PathRead::Value ? std::to_string(value) : "(none)");
       if (out.find(part) == std::string::npos) out += (out.empty() ? "" : " ") + part;
     }
   };
   describe(condition.all);
   for (const auto& clause : condition.orElse) describe(clause);
   return out;
+}
+
+PathRead ReadFlattened(const StateValues& state, const std::string& path, int64_t& value) {
+  if (auto it = state.find(path); it != state.end()) return value = it->second, PathRead::Value;
+  if (path.rfind("flags.", 0) == 0) return value = 0, PathRead::Value;
+  return PathRead::Absent;
+}
+
+namespace {
+
+PathReader FlattenedReader(const StateValues& state) {
+  return [&state](const std::string& path, int64_t& value) { return ReadFlattened(state, path, value); };
+}
+
+}  // namespace
+
+bool Holds(const Condition& condition, const StateValues& state) { return Holds(condition, FlattenedReader(state)); }
+
+std::string DescribeValues(const Condition& condition, const StateValues& state) {
+  return DescribeValues(condition, FlattenedReader(state));
 }
 
 bool ParseRoute(std::string_view text, const std::string& fileName, std::vector<RouteCommand>& out,
@@ -281,7 +326,7 @@ bool ParseRoute(std::string_view text, const std::string& fileName, std::vector<
     cmd.file = fileName;
     cmd.line = lineNo;
     while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.remove_suffix(1);
-    cmd.text = line;
+    cmd.text = Clipped(line, 200);
     std::string why;
     if (!ParseCommand(words, cmd, why)) {
       error = fileName + ":" + std::to_string(lineNo) + ": " + why;

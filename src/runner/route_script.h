@@ -6,13 +6,21 @@
 //   expect COND                        COND must hold now
 //   choose VALUE                       the next menu takes the row with that value
 //   advance on|off                     typed-out message pages advance by themselves, or not
-//   play FILE                          another route's lines, here (FILE beside this one)
-//   if COND play FILE                  those lines only when COND holds as the if is reached
+//   play FILE                          another route's lines, here (FILE beside this one), then
+//                                      on with the next line of this one
+//   if COND play FILE                  that route only when COND holds as the if is reached
+//   while COND [within MS] play FILE   that route again and again while COND holds as each
+//                                      round is to begin (at most MS, default 600000)
+//   repeat N play FILE                 that route N times (1..100000)
 //   # comment
 // COND: PATH OP NUMBER [and PATH OP NUMBER ...] [or ...] ("and" binds closer), PATH a dotted path into the --state object
 // (area, heroine.x, timer.stepsLeft, flags.10, spirits.0.kind), OP one of == != < <= > >=.
+// A path the state never holds is an error that names it; one whose object is absent just now
+// (no boss: "boss": null; no heroine: "heroine": {}; an item past the inventory's end) fails its
+// comparison, and an event flag not written reads 0.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -49,10 +57,22 @@ struct Condition {
   std::vector<std::vector<Comparison>> orElse;
 };
 
-// How a value not in the state is read: an event flag not written is 0 (the state leaves out
-// the flags that hold 0); any other missing path makes its comparison fail.
-bool Holds(const Condition& condition, const StateValues& state);
+// What a path reads in a state.
+enum class PathRead : uint8_t {
+  Value,    // a number (true and false are 1 and 0)
+  Absent,   // nothing just now (no boss, an inventory shorter than that): the comparison fails
+  Unknown,  // a path the state never holds (a misspelt key, a path past a number)
+};
+using PathReader = std::function<PathRead(const std::string& path, int64_t& value)>;
+
+// Every comparison is read, even after the outcome is known, so that the reader sees each path.
+bool Holds(const Condition& condition, const PathReader& read);
 // The condition's paths with their values now ("heroine.x=1234 area=10100"), for a failure.
+std::string DescribeValues(const Condition& condition, const PathReader& read);
+// The same against a flattened state file: an event flag not written is 0 (the state leaves out
+// the flags that hold 0); any other missing path makes its comparison fail.
+PathRead ReadFlattened(const StateValues& state, const std::string& path, int64_t& value);
+bool Holds(const Condition& condition, const StateValues& state);
 std::string DescribeValues(const Condition& condition, const StateValues& state);
 
 // What one line of a route does.
@@ -65,8 +85,10 @@ enum class RouteVerb : uint8_t {
   Expect,   // a condition that must hold now
   Choose,   // the next menu's row by value
   Advance,  // message pages advance by themselves (number 1) or not (0)
-  Play,     // another route file's lines in its place (read by ReadRouteFile)
-  If,       // the next `number` lines (a played file's) run only when the condition holds
+  Play,     // another route file played, then on with the next line
+  If,       // another route file played only when the condition holds
+  While,    // another route file played round after round while the condition holds
+  Repeat,   // another route file played `number` times
 };
 
 struct RouteCommand {
@@ -75,13 +97,27 @@ struct RouteCommand {
   size_t line = 0;        // in the file, from 1
   std::string text;       // the line as written, for a failure
   uint32_t key = 0;       // Hold, Release, Tap: the key code
-  int64_t number = 0;     // Wait and Until: milliseconds; Choose: the value; Advance: 1 or 0;
-                          // If: how many of the lines after it it guards
-  Condition condition;    // Until, Expect, If
-  std::string path;       // Play and If: the file named, as written
+  int64_t number = 0;     // Wait, Until and While: milliseconds; Choose: the value; Advance: 1
+                          // or 0; Repeat: the rounds
+  Condition condition;    // Until, Expect, If, While
+  std::string path;       // Play, If, While, Repeat: the file named, as written
+  int32_t target = -1;    // the same: the played file's place in its RouteProgram
 };
 
+// Whether a line plays another route file.
+inline bool PlaysAFile(RouteVerb verb) {
+  return verb == RouteVerb::Play || verb == RouteVerb::If || verb == RouteVerb::While || verb == RouteVerb::Repeat;
+}
+
 constexpr int64_t kDefaultUntilMs = 60000;
+// How long a while loop may go on by default: longer than any fight on hard, far shorter than
+// a run's time, so that a loop whose condition never ends fails where it is.
+constexpr int64_t kDefaultWhileMs = 600000;
+constexpr int64_t kMaxRepeat = 100000;
+
+// A text cut to at most max bytes (with "..." and the length it had), for messages that quote
+// outside input: a line or a state of any size leaves a message of a few lines.
+std::string Clipped(std::string_view text, size_t max);
 
 // False with "file:line: reason" for a line that is not a route command (an unknown key name,
 // a malformed condition among them).

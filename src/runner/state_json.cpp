@@ -100,9 +100,13 @@ const std::string& JsonWriter::Finish() {
 
 void RegisterStateWriter(StateWriter writer) { Registry().push_back(std::move(writer)); }
 
+void WriteStateInto(JsonWriter& out) {
+  for (const auto& writer : Registry()) writer(out);
+}
+
 std::string StateText() {
   JsonWriter json;
-  for (const auto& writer : Registry()) writer(json);
+  WriteStateInto(json);
   return json.Finish();
 }
 

@@ -9,19 +9,24 @@
 
 namespace runner {
 
-// A small JSON writer for one object: keys, integers, texts, nested objects and arrays.
+// A small JSON writer for one object: keys, integers, texts, nested objects and arrays. The
+// state writers write through it; a StateTree (runner/state_tree.h) takes the same calls to
+// keep the values instead of the text.
 class JsonWriter {
  public:
   JsonWriter();
-  void Key(std::string_view key);
-  void Int(int64_t value);
-  void Bool(bool value);
-  void Null();
-  void String(std::string_view text);
-  void BeginObject();
-  void EndObject();
-  void BeginArray();
-  void EndArray();
+  virtual ~JsonWriter() = default;
+  JsonWriter(JsonWriter&&) = default;
+  JsonWriter& operator=(JsonWriter&&) = default;
+  virtual void Key(std::string_view key);
+  virtual void Int(int64_t value);
+  virtual void Bool(bool value);
+  virtual void Null();
+  virtual void String(std::string_view text);
+  virtual void BeginObject();
+  virtual void EndObject();
+  virtual void BeginArray();
+  virtual void EndArray();
   // Shorthands for a key and its value.
   void Int(std::string_view key, int64_t value) { Key(key); Int(value); }
   const std::string& Finish();  // closes the top object
@@ -39,6 +44,8 @@ using StateWriter = std::function<void(JsonWriter&)>;
 void RegisterStateWriter(StateWriter writer);
 // Every registered writer's keys as one object, as the state file holds them.
 std::string StateText();
+// Every registered writer's keys written into out (a StateTree reads them without the text).
+void WriteStateInto(JsonWriter& out);
 // Writes every registered writer's keys as one object, through a temporary file.
 bool WriteState(const std::string& path, std::string& error);
 

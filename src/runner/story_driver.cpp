@@ -8,6 +8,7 @@
 #include "actors/spirits.h"
 #include "platform/sys/files.h"
 #include "platform/sys/text.h"
+#include "runner/group_timers.h"
 #include "runner/state_json.h"
 #include "scene/choice_menu.h"
 #include "scene/event_runner.h"
@@ -76,6 +77,17 @@ class StoryDriver final : public StoryObserver, public ScriptedAnswers {
   void SetAutoAdvance(bool on) { autoAdvance_ = on; }
   void QueueChoice(int32_t value) { choose_.push_back(value); }
 
+  // The pages said since the last area was entered, in the area before, and in the whole run:
+  // what a route checks a scene's talk by.
+  void WritePages(JsonWriter& json) const {
+    json.Key("pages");
+    json.BeginObject();
+    json.Int("here", pagesHere_);
+    json.Int("before", pagesBefore_);
+    json.Int("all", pagesAll_);
+    json.EndObject();
+  }
+
   const std::vector<std::string>& Events() {
     SettlePage();
     return events_;
@@ -84,6 +96,9 @@ class StoryDriver final : public StoryObserver, public ScriptedAnswers {
   // --- what happens ---
   void OnSay(const MessageWindow& window, const char* text, const Entity* speaker, const char* plate) override {
     SettlePage();
+    ++pagesHere_;
+    ++pagesAll_;
+    saying_ = true;
     if (!Recording()) return;
     JsonWriter& json = Begin();
     json.Key("say");
@@ -98,8 +113,10 @@ class StoryDriver final : public StoryObserver, public ScriptedAnswers {
     pageJson_ = std::move(json);
     pageWindow_ = &window;
     events_.emplace_back();
+    saying_ = true;
   }
   void OnNotice(const char* text) override {
+    if (saying_) --pagesHere_, --pagesAll_;
     // The notice's page was begun just now: it is recorded as the notice instead.
     if (pageWindow_) {
       pageWindow_ = nullptr;
@@ -161,10 +178,15 @@ class StoryDriver final : public StoryObserver, public ScriptedAnswers {
     End();
   }
   void OnAreaEntered(int32_t areaId) override {
+    pagesBefore_ = pagesHere_;
+    pagesHere_ = 0;
     Begin().Int("area", areaId);
     End();
   }
-  void OnPlayStep() override { ++context_.steps; }
+  void OnPlayStep() override {
+    ++context_.steps;
+    NoteGroupTimer();
+  }
   // The overlay (none, title picture, staff roll) and whether F9 may cut the scene short, each
   // time either changes, so that the roll and the "[F9]" label can be checked without pixels.
   void OnSceneStep(const EventRunner& runner) override {
@@ -224,9 +246,12 @@ class StoryDriver final : public StoryObserver, public ScriptedAnswers {
     // Where she already stands within the examine band facing it (before a counter, say), she
     // stays; otherwise her feet go on the level of the target's, on the side she stands.
     if (WithinExamineBand(player, *target)) return true;
-    const bool fromLeft = player.x + player.width / 2 <= target->x + target->width / 2;
+    // The band is centred on the target, so that a neighbour standing close (furniture side by
+    // side) is not in it before the target.
+    const int32_t centre = target->x + target->width / 2;
+    const bool fromLeft = player.x + player.width / 2 <= centre;
     player.facing = fromLeft ? 1 : 0;
-    player.x = fromLeft ? target->x - kExamineGap - player.width + 1 : target->x + target->width - 1 + kExamineGap;
+    player.x = fromLeft ? centre - kExamineGap - player.width + 1 : centre + kExamineGap;
     player.y = target->y + target->height - player.height;
     player.vx = player.vy = 0;
     player.airborne = 0;
@@ -236,6 +261,7 @@ class StoryDriver final : public StoryObserver, public ScriptedAnswers {
  private:
   JsonWriter& Begin() {
     SettlePage();
+    saying_ = false;
     line_ = JsonWriter();
     line_.Int("ms", static_cast<int64_t>(context_.host->GetClock().TickMs() - context_.startMs));
     line_.Int("step", static_cast<int64_t>(context_.steps));
@@ -279,6 +305,8 @@ class StoryDriver final : public StoryObserver, public ScriptedAnswers {
   bool entered_ = false;
   int32_t overlay_ = 0;
   int32_t skippable_ = 0, skipRequested_ = 0;
+  int64_t pagesHere_ = 0, pagesBefore_ = 0, pagesAll_ = 0;
+  bool saying_ = false;  // the last event was a page begun (a notice takes its place)
 };
 
 StoryDriver* g_driver = nullptr;
@@ -292,6 +320,7 @@ void InstallStoryDriver(RunContext& context, RunFailure fail) {
   g_story = &context.options->story;
   SetStoryObserver(g_driver);
   SetScriptedAnswers(g_driver);
+  RegisterStateWriter([](JsonWriter& json) { g_driver->WritePages(json); });
 }
 
 void PrepareStory(shell::ProgressRecord& p) {

@@ -13,6 +13,7 @@
 #include "scene/event_runner.h"
 #include "scripts/script_tables.h"
 #include "scripts/story_flags.h"
+#include "scripts/talk_ids.h"
 #include "scripts/talk_lines.h"
 #include "scripts/villages/scenes.h"
 #include "shell/game_globals.h"
@@ -242,4 +243,10 @@ int32_t EventRunner::RunTalkScript() {
     return 0;
   }
   return RESULT_TALK_NOT_HANDLED;
+}
+
+bool HasConversation(int32_t talkId) {
+  return HasHomeTownConversation(talkId) || HasLakeVillageConversation(talkId) ||
+         FindRow<TalkRow>(kVillageTalk, &TalkRow::talkId, talkId) ||
+         FindRow<TalkRow>(kFurniture, &TalkRow::talkId, talkId);
 }

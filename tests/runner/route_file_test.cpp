@@ -1,5 +1,6 @@
-// Route files that play other routes: read in their places with their own file and line, and a
-// loop or a missing file refused with the line that played it.
+// Route files that play other routes: each read once however often it is played, its lines kept
+// with their own file and line, and a loop, a nesting too deep, a missing file or a bad line
+// refused with the steps that led to it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -22,88 +23,111 @@ class RouteFiles : public ::testing::Test {
     std::ofstream(dir_ / name) << text;
     return (dir_ / name).string();
   }
+  const RouteFile& Played(const RouteProgram& program, const RouteCommand& cmd) {
+    EXPECT_GE(cmd.target, 0) << cmd.text;
+    return program.files.at(static_cast<size_t>(cmd.target));
+  }
   std::filesystem::path dir_;
 };
 
-TEST_F(RouteFiles, PlayedRoutesAreReadInTheirPlacesWithTheirOwnFileAndLine) {
+TEST_F(RouteFiles, EachFileIsReadOnceHoweverOftenItIsPlayed) {
   Write("story/town.route", "# the town\nwait 10\n");
-  Write("1-1.route", "hold RIGHT\n");
-  const std::string chain = Write("story/chain.route", "play town.route\nplay ../1-1.route\nwait 20\n");
-  std::vector<RouteCommand> out;
+  Write("1-1.route", "hold RIGHT\nplay parts/step.route\nplay parts/step.route\n");
+  Write("parts/step.route", "tap C\n");
+  const std::string chain = Write("story/chain.route",
+                                  "play town.route\nplay ../1-1.route\nif area == 1 play ../1-1.route\n"
+                                  "repeat 500 play ../parts/step.route\nwhile area == 2 within 900 play town.route\n");
+  RouteProgram program;
   std::string error;
-  ASSERT_TRUE(ReadRouteFile(chain, out, error)) << error;
-  ASSERT_EQ(out.size(), 3u);
-  EXPECT_EQ(out[0].verb, RouteVerb::Wait);
-  EXPECT_EQ(out[0].file, (dir_ / "story/town.route").string());
-  EXPECT_EQ(out[0].line, 2u);
-  EXPECT_EQ(out[1].verb, RouteVerb::Hold);
-  EXPECT_EQ(out[1].file, (dir_ / "story/../1-1.route").string());
-  EXPECT_EQ(out[2].file, chain);
-  EXPECT_EQ(out[2].line, 3u);
+  ASSERT_TRUE(ReadRouteProgram(chain, program, error)) << error;
+  // The chain, the town, the group and its step: four files, one copy of each line.
+  ASSERT_EQ(program.files.size(), 4u);
+  const std::vector<RouteCommand>& top = program.files[0].lines;
+  ASSERT_EQ(top.size(), 5u);
+  const RouteFile& town = Played(program, top[0]);
+  EXPECT_EQ(town.name, "town.route");
+  ASSERT_EQ(town.lines.size(), 1u);
+  EXPECT_EQ(town.lines[0].verb, RouteVerb::Wait);
+  EXPECT_EQ(town.lines[0].line, 2u);
+  const RouteFile& group = Played(program, top[1]);
+  EXPECT_EQ(group.name, "../1-1.route");
+  EXPECT_EQ(top[2].verb, RouteVerb::If);
+  EXPECT_EQ(top[2].target, top[1].target);
+  EXPECT_EQ(top[3].verb, RouteVerb::Repeat);
+  EXPECT_EQ(top[3].number, 500);
+  // The step named "parts/step.route" beside the group and "../parts/step.route" beside the
+  // chain is one file.
+  EXPECT_EQ(top[3].target, group.lines[1].target);
+  EXPECT_EQ(group.lines[2].target, group.lines[1].target);
+  EXPECT_EQ(top[4].verb, RouteVerb::While);
+  EXPECT_EQ(top[4].number, 900);
+  EXPECT_EQ(top[4].target, top[0].target);
 }
 
-TEST_F(RouteFiles, AnIfGuardsTheLinesOfTheFileItPlays) {
-  Write("round.route", "tap C\nwait 10\nplay inner.route\n");
-  Write("inner.route", "tap X\n");
-  const std::string fight =
-      Write("fight.route", "if boss.hp > 0 or area == 1 play round.route\nif boss.hp > 0 play inner.route\nwait 5\n");
-  std::vector<RouteCommand> out;
-  std::string error;
-  ASSERT_TRUE(ReadRouteFile(fight, out, error)) << error;
-  ASSERT_EQ(out.size(), 7u);
-  EXPECT_EQ(out[0].verb, RouteVerb::If);
-  EXPECT_EQ(out[0].number, 3);  // the round's two lines and the one it plays itself
-  EXPECT_EQ(out[0].condition.orElse.size(), 1u);
-  EXPECT_EQ(out[4].verb, RouteVerb::If);
-  EXPECT_EQ(out[4].number, 1);
-  EXPECT_EQ(out[6].verb, RouteVerb::Wait);
-}
-
-TEST_F(RouteFiles, LoopsMissingFilesAndBadLinesNameTheLineThatPlayedThem) {
+TEST_F(RouteFiles, LoopsMissingFilesAndBadLinesNameTheStepsToThem) {
   struct Case {
     const char* name;
     const char* text;
     const char* message;  // part of the error
   };
-  Write("bad.route", "wait\n");
+  Write("bad.route", "wait 1\nwait\n");
+  Write("a.route", "wait 1\nif area == 1 play b.route\n");
+  Write("b.route", "repeat 3 play a.route\n");
   const Case cases[] = {
-      {"self.route", "wait 1\nplay self.route\n", "self.route:2: "},
-      {"missing.route", "play nowhere.route\n", "missing.route:1: cannot read the route"},
-      {"outer.route", "play bad.route\n", "bad.route:1: "},
+      {"self.route", "wait 1\nplay self.route\n", "self.route:2: plays self.route inside itself"},
+      {"ring.route", "play a.route\n", "ring.route:1 > a.route:2 > b.route:1: plays a.route inside itself"},
+      {"missing.route", "wait 1\nplay nowhere.route\n", "missing.route:2: cannot read the route nowhere.route"},
+      {"outer.route", "\nplay bad.route\n", "outer.route:2 > bad.route:2: wait takes"},
       {"empty_play.route", "play\n", "play takes one route file"},
   };
   for (const Case& c : cases) {
-    std::vector<RouteCommand> out;
+    RouteProgram program;
     std::string error;
-    EXPECT_FALSE(ReadRouteFile(Write(c.name, c.text), out, error)) << c.name;
+    const std::string path = Write(c.name, c.text);
+    EXPECT_FALSE(ReadRouteProgram(path, program, error)) << c.name;
     EXPECT_NE(error.find(c.message), std::string::npos) << c.name << ": " << error;
   }
-  std::vector<RouteCommand> out;
+  RouteProgram program;
   std::string error;
-  EXPECT_FALSE(ReadRouteFile((dir_ / "absent.route").string(), out, error));
+  EXPECT_FALSE(ReadRouteProgram((dir_ / "absent.route").string(), program, error));
   EXPECT_EQ(error.rfind("cannot read the route", 0), 0u) << error;
 }
 
 TEST_F(RouteFiles, RoutesNestedDeepAreReadUpToTheLimit) {
-  // A fight played round by round, inside its group's route, inside the story's chain, nests a
-  // dozen deep; a chain one longer than the limit is refused at the line that goes too deep.
+  // A chain one longer than the limit is refused at the line that goes too deep, with every
+  // step to it.
   auto chain = [&](const std::string& prefix, int files) {
     for (int i = 0; i < files; ++i)
       Write(prefix + std::to_string(i) + ".route",
             i + 1 < files ? "play " + prefix + std::to_string(i + 1) + ".route\n" : std::string("wait 1\n"));
     return (dir_ / (prefix + "0.route")).string();
   };
-  std::vector<RouteCommand> out;
+  RouteProgram program;
   std::string error;
-  ASSERT_TRUE(ReadRouteFile(chain("fits", kMaxRouteNesting), out, error)) << error;
-  ASSERT_EQ(out.size(), 1u);
-  EXPECT_EQ(out[0].verb, RouteVerb::Wait);
+  ASSERT_TRUE(ReadRouteProgram(chain("fits", kMaxRouteNesting), program, error)) << error;
+  EXPECT_EQ(program.files.size(), static_cast<size_t>(kMaxRouteNesting));
   EXPECT_GE(kMaxRouteNesting, 16);
-  out.clear();
-  EXPECT_FALSE(ReadRouteFile(chain("long", kMaxRouteNesting + 1), out, error));
-  const std::string last = "long" + std::to_string(kMaxRouteNesting - 1) + ".route:1: ";
+  EXPECT_FALSE(ReadRouteProgram(chain("long", kMaxRouteNesting + 1), program, error));
+  const std::string last = "long1.route:1 > long2.route:1 > ";
   EXPECT_NE(error.find(last), std::string::npos) << error;
-  EXPECT_NE(error.find("deep"), std::string::npos) << error;
+  EXPECT_NE(error.find("long" + std::to_string(kMaxRouteNesting - 1) + ".route:1: routes played more than"),
+            std::string::npos) << error;
+}
+
+// A file played from many places is followed once per depth, not once per place: a group of
+// fights each played from many lines of many files reads at once.
+TEST_F(RouteFiles, AFilePlayedFromManyPlacesIsFollowedOnce) {
+  std::string text;
+  for (int level = 0; level < 20; ++level) {
+    std::string lines;
+    for (int i = 0; i < 10; ++i) lines += "play l" + std::to_string(level + 1) + ".route\n";
+    Write("l" + std::to_string(level) + ".route", lines);
+  }
+  Write("l20.route", "wait 1\n");
+  RouteProgram program;
+  std::string error;
+  ASSERT_TRUE(ReadRouteProgram((dir_ / "l0.route").string(), program, error)) << error;
+  EXPECT_EQ(program.files.size(), 21u);
 }
 
 }  // namespace

@@ -31,8 +31,11 @@ TEST(RouteScript, ReadsEveryCommand) {
       "expect timer.stepsLeft > 0\n"
       "choose 3\n"
       "advance on\n"
-      "advance off\n");
-  ASSERT_EQ(cmds.size(), 10u);
+      "advance off\n"
+      "while boss.hp > 0 or area == 1 play parts/round.route\n"
+      "while boss.hp > 0 within 5000 play round.route\n"
+      "repeat 40 play round.route\n");
+  ASSERT_EQ(cmds.size(), 13u);
   EXPECT_EQ(cmds[0].verb, RouteVerb::Hold);
   EXPECT_EQ(cmds[0].key, static_cast<uint32_t>(sys::key::CodeFromScriptName("RIGHT")));
   EXPECT_EQ(cmds[0].line, 3u);
@@ -53,6 +56,15 @@ TEST(RouteScript, ReadsEveryCommand) {
   EXPECT_EQ(cmds[7].number, 3);
   EXPECT_EQ(cmds[8].number, 1);
   EXPECT_EQ(cmds[9].number, 0);
+  EXPECT_EQ(cmds[10].verb, RouteVerb::While);
+  EXPECT_EQ(cmds[10].number, kDefaultWhileMs);
+  EXPECT_EQ(cmds[10].path, "parts/round.route");
+  EXPECT_EQ(cmds[10].condition.orElse.size(), 1u);
+  EXPECT_EQ(cmds[11].number, 5000);
+  ASSERT_EQ(cmds[11].condition.all.size(), 1u);
+  EXPECT_EQ(cmds[12].verb, RouteVerb::Repeat);
+  EXPECT_EQ(cmds[12].number, 40);
+  EXPECT_EQ(cmds[12].path, "round.route");
 }
 
 struct BadLine {
@@ -80,6 +92,14 @@ TEST(RouteScript, RefusesBadLinesWithFileAndLine) {
       {"choose", "choose takes"},
       {"advance maybe", "advance takes on or off"},
       {"jump", "unknown command 'jump'"},
+      {"while area == 1", "while takes a condition, then play"},
+      {"while area == 1 within 0 play x.route", "within takes"},
+      {"repeat 0 play x.route", "repeat takes 1 to 100000 rounds"},
+      {"repeat 100001 play x.route", "repeat takes 1 to 100000 rounds"},
+      {"repeat many play x.route", "repeat takes 1 to"},
+      {"repeat 3 x.route", "repeat takes a number of rounds, then play"},
+      {"expect heroine..x == 1", "'heroine..x' is not a state path"},
+      {"expect heroine.x\" == 1", "is not a state path"},
   };
   for (const BadLine& c : cases) {
     std::vector<RouteCommand> out;
@@ -88,6 +108,24 @@ TEST(RouteScript, RefusesBadLinesWithFileAndLine) {
     EXPECT_EQ(error.rfind("r.route:3: ", 0), 0u) << error;
     EXPECT_NE(error.find(c.reason), std::string::npos) << c.text << " -> " << error;
   }
+}
+
+// A line of any length is quoted in a message of a few hundred bytes at most.
+TEST(RouteScript, MessagesQuoteLongInputCut) {
+  const std::string huge(1 << 20, 'Q');
+  for (const std::string& line : {"hold " + huge, huge, "until area == " + huge, "until a == 1 " + huge + " b == 2"}) {
+    std::vector<RouteCommand> out;
+    std::string error;
+    EXPECT_FALSE(ParseRoute(line + "\n", "r.route", out, error));
+    EXPECT_LT(error.size(), 400u) << error.substr(0, 100);
+    EXPECT_NE(error.find("(1048"), std::string::npos) << error.substr(0, 200);
+  }
+  std::vector<RouteCommand> out;
+  std::string error;
+  ASSERT_TRUE(ParseRoute("until area == 1 or area == 2" + std::string(5000, ' ') + "\n", "r.route", out, error));
+  EXPECT_EQ(out[0].text, "until area == 1 or area == 2");
+  EXPECT_EQ(Clipped("abcdef", 3), "abc... (6 bytes)");
+  EXPECT_EQ(Clipped("abc", 3), "abc");
 }
 
 TEST(RouteScript, FlattensTheStateObject) {

@@ -55,6 +55,13 @@ std::vector<StoryCase> StoryCases() {
        {"\"scene\": 5, \"id\": 1"}, {"\"say\""}, {}},
       {"WardrobeMenuAnswered", "--area 900105 --flag 2=1 --examine 8004 --auto-advance --choose 5 --ms 30000",
        {"\"flag\": 2, \"from\": 1, \"to\": 2", Utf8(texts::talk::COSTUME_KEEP), "\"chosen\": 5"}, {}, {}},
+      // The locked door of the labyrinth's corridor answers the examine key in play: without the
+      // key of its first halls it stays shut with her line.
+      {"LockedDoorWithoutItsKey", "--area 50401 --examine 8030 --auto-advance --ms 20000",
+       {"\"scene\": 5, \"id\": 8030", Utf8(texts::talk::NEEDS_KEY), "\"scene_end\": 5, \"result\": 0"}, {}, {}},
+      // A coin chest pays what it holds: five silver coins in the hilltop's hollow.
+      {"CoinChestPaysItsCoins", "--area 10503 --examine 8018 --auto-advance --ms 20000",
+       {"\"scene\": 5, \"id\": 8018"}, {}, {"\"money\": 50,"}},
       {"TitleMenuAnswered", "--auto-advance --choose 101 --ms 12000",
        {Utf8(texts::title::NEW_GAME), "\"chosen\": 101", "\"scene_end\": 9, \"result\": 101", "\"area\": 900100"},
        {}, {}},

@@ -22,14 +22,17 @@ constexpr int kCellPixels = 32;
 
 // A character is placed by the corner of its sprite cell, so its point depends on its kind's box,
 // alignment and sheet: the same values the game sets it up with.
+Point CharacterHotSpot(const chars::KindDef& def) {
+  int32_t cellW = 0, cellH = 0;
+  for (const SheetResourceDef& d : kSheetResourceDefs)
+    if (!d.gimmick && def.sheet != 0 && d.bitmapId == def.sheet) cellW = d.cellWidth, cellH = d.cellHeight;
+  return HotSpot(def.width, def.height, def.align, cellW, cellH, def.raise);
+}
+
 Point CharacterPoint(uint32_t kind, int32_t c, int32_t r) {
   const chars::KindDef* def = chars::FindKind(static_cast<int32_t>(kind));
   if (!def) return ItemPoint(c, r);  // not set up by the game at all
-  int32_t cellW = 0, cellH = 0;
-  for (const SheetResourceDef& d : kSheetResourceDefs)
-    if (!d.gimmick && def->sheet != 0 && d.bitmapId == def->sheet) cellW = d.cellWidth, cellH = d.cellHeight;
-  const Point hot = HotSpot(def->width, def->height, def->align, cellW, cellH, def->raise);
-  return StandingPoint(def->width, def->height, hot, c, r);
+  return StandingPoint(def->width, def->height, CharacterHotSpot(*def), c, r);
 }
 
 struct LegendEntry {
@@ -426,6 +429,16 @@ class Parser {
 };
 
 }  // namespace
+
+bool CharacterBox(uint32_t kind, Point p, Box& box) {
+  const chars::KindDef* def = kind <= static_cast<uint32_t>(INT32_MAX) ? chars::FindKind(static_cast<int32_t>(kind)) : nullptr;
+  if (!def) return false;
+  const Point hot = CharacterHotSpot(*def);
+  const int64_t left = (static_cast<int64_t>(p.x) - hot.x) * 10, top = (static_cast<int64_t>(p.y) - hot.y) * 10;
+  box = {static_cast<int32_t>(left / 10), static_cast<int32_t>(top / 10),
+         static_cast<int32_t>((left + def->width) / 10), static_cast<int32_t>((top + def->height) / 10)};
+  return true;
+}
 
 void CellKindSize(uint32_t kind, int& cols, int& rows) {
   cols = rows = 1;

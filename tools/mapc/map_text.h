@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "placement_points.h"
 #include "platform/formats/map_format.h"
 
 namespace mapc {
@@ -21,6 +22,10 @@ struct MapSource {
 // catalogue, a map id that is not the catalogue's for the area.
 bool ParseMapText(const std::string& text, const std::string& file, MapSource& out,
                   std::string& error);
+
+// The box (pixels: left, top, right and bottom edges, the last two just outside it) of a
+// character of that kind whose point is p, as the game sets it up; false for a kind it does not.
+bool CharacterBox(uint32_t kind, Point p, Box& box);
 
 // Columns x rows covered by a cell kind's object (1 x 1 for single cells).
 void CellKindSize(uint32_t kind, int& cols, int& rows);

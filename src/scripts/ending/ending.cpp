@@ -28,7 +28,7 @@ constexpr int32_t kStreet = 900100, kEpilogueField = 909900;
 constexpr int32_t kEndingTuneSlot = 19, kEpilogueTuneSlot = 15;
 constexpr int32_t kEndingPaletteMode = 8;
 constexpr int32_t kWalkOffX = 18400;
-constexpr int32_t kEpilogueHeroineX = 37760, kEpiloguePose = 4;
+constexpr int32_t kEpilogueHeroineX = 37760, kEpiloguePose = 4, kEpilogueViewY = 640;
 // The closing talk goes on by itself: 320 steps after a line is typed, silently, slowly.
 constexpr int32_t kClosingCountdown = 320, kClosingTypingMs = 100;
 constexpr int32_t kNarratorVoice = -1000;
@@ -122,7 +122,9 @@ void Epilogue(EventRunner& runner) {
   runner.WarpToArea(kEpilogueField, 1, 0);
   runner.skippable = 0;
   runner.skipRequested = 0;
-  if (gg.g_Camera) gg.g_Camera->JumpTo(34560, 2240, 0);
+  // The field's map is one screen tall: the view stands 64 pixels low, so that its ground runs just
+  // above the letterbox's lower bar (lower still, it would hang in mid-air over the backdrop).
+  if (gg.g_Camera) gg.g_Camera->JumpTo(34560, kEpilogueViewY, 0);
   Player* heroine = GetPlayer();
   if (heroine) {
     heroine->Relocate(kEpilogueHeroineX, heroine->y, heroine->facing, 0);

@@ -7,6 +7,7 @@
 #include "actors/player.h"
 #include "scene/event_runner.h"
 #include "scripts/script_tables.h"
+#include "scripts/talk_ids.h"
 #include "scripts/talk_lines.h"
 #include "scripts/town/scenes.h"
 #include "texts/town_talk.h"
@@ -98,3 +99,5 @@ constexpr TalkRow kTownTalk[] = {
 int32_t EventRunner::RunHomeTownTalkScript() {
   return PlayConversation(kTownTalk, *this, sceneArgument) ? 1 : 0;
 }
+
+bool HasHomeTownConversation(int32_t talkId) { return FindRow<TalkRow>(kTownTalk, &TalkRow::talkId, talkId); }

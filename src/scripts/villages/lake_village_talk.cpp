@@ -8,6 +8,7 @@
 #include "scene/event_runner.h"
 #include "scripts/script_tables.h"
 #include "scripts/story_flags.h"
+#include "scripts/talk_ids.h"
 #include "scripts/talk_lines.h"
 #include "scripts/villages/scenes.h"
 #include "scripts/villages/village_talk.h"
@@ -138,4 +139,8 @@ constexpr TalkRow kLakeVillageTalk[] = {
 
 int32_t EventRunner::RunLakeVillageTalkScript() {
   return PlayConversation(kLakeVillageTalk, *this, sceneArgument) ? 1 : 0;
+}
+
+bool HasLakeVillageConversation(int32_t talkId) {
+  return FindRow<TalkRow>(kLakeVillageTalk, &TalkRow::talkId, talkId);
 }

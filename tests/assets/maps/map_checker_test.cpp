@@ -2,6 +2,7 @@
 // formed, every exit leads somewhere that exists, and the timed areas can be run through.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <set>
@@ -628,8 +629,10 @@ TEST_F(DefaultMaps, DoorGroupsStandWhereTheyBelong) {
   };
   const Group groups[] = {
       {20504, 8040, 1, 0, 0, 0},    {40407, 8040, 1, 1, 0, 0},    {50404, 8042, 3, 2, 0, 0},
-      {900109, 900109, 2, 0, 0, 0}, {30404, 8040, 0, 0, 6251, 2}, {50401, 8040, 0, 0, 6296, 1},
-      {50402, 8041, 0, 0, 6302, 1}, {50500, 8040, 0, 0, 6291, 1}, {50700, 8040, 0, 0, 6296, 1},
+      {900109, 900109, 2, 0, 0, 0}, {30404, 8040, 0, 0, 6251, 2}, {50402, 8041, 0, 0, 6302, 1},
+      {50500, 8040, 0, 0, 6291, 1}, {50700, 8043, 0, 0, 6296, 1},
+      // The labyrinth's locked door, opened with the key of its first halls.
+      {50401, 8030, 0, 0, 0, 0},
       // The sanctuary's door, taken away by the area's entry once the gnome elder has met her.
       {40303, 40390, 0, 0, 0, 0},
       // The labyrinth's door at the lake bottom, opened by the lake village's altar switch.
@@ -1140,4 +1143,51 @@ TEST_F(DefaultMaps, RoomsHideTheOutdoorPicture) {
         EXPECT_TRUE(piece || covered[at(c, r)]) << "cell " << c << "," << r << " of kind " << kind;
       }
   }
+}
+
+// Every coin chest holds coins: a coin sort the chest knows (copper, silver, gold) and a count,
+// which the chest's contents line reads ("...0まい" otherwise).
+TEST_F(DefaultMaps, EveryCoinChestHoldsCoins) {
+  constexpr uint32_t kFurniture = 540;
+  constexpr int32_t kCoinChest = 8018;
+  std::set<int32_t> withChests;
+  for (const auto& [area, m] : maps_)
+    for (const MapPlacement& p : m.placements) {
+      if (p.kind != kFurniture || p.id != kCoinChest) continue;
+      withChests.insert(area);
+      EXPECT_GE(p.p2, 0) << area << ": the coin sort";
+      EXPECT_LE(p.p2, 2) << area << ": the coin sort";
+      EXPECT_GT(p.p1, 0) << area << ": the number of coins";
+      EXPECT_GE(p.p1 * (p.p2 == 2 ? 100 : p.p2 == 1 ? 10 : 1), 50) << area << ": worth the way there";
+    }
+  for (int32_t area : {10503, 20302, 50400, 50402, 50403, 50500, 50700, 50701, 50704, 50705})
+    EXPECT_TRUE(withChests.count(area)) << area << " has its coin chest";
+}
+
+// Keys open only the locked doors of the area group they are found in: each group has as many
+// locked doors as keys, and each locked door closes a side room with a coin chest in it.
+TEST_F(DefaultMaps, EveryKeyHasALockedDoorInItsGroup) {
+  constexpr uint32_t kKey = 2051, kFurniture = 540;
+  constexpr int32_t kLockedDoor = 8030, kCoinChest = 8018;
+  std::map<int32_t, int> keys, doors;
+  int allDoors = 0;
+  for (const AreaRow& a : catalogue::kAreas) {
+    const MapResource* m = Map(a.areaId);
+    if (!m) continue;
+    for (const MapPlacement& p : m->placements) {
+      if (p.kind == kKey) ++keys[a.group];
+      if (p.kind != kDoorKind || p.id != kLockedDoor) continue;
+      ++doors[a.group];
+      ++allDoors;
+      // The chest stands on the far side within the side room: a few cells from the door, on
+      // the floor of the door's lowest cell.
+      bool guards = false;
+      for (const MapPlacement& c : m->placements)
+        guards = guards || (c.kind == kFurniture && c.id == kCoinChest && std::abs(c.x - p.x) <= 6 * kCell &&
+                            c.y > p.y && c.y < p.y + 3 * kCell);
+      EXPECT_TRUE(guards) << a.areaId << ": the locked door guards a chest";
+    }
+  }
+  EXPECT_EQ(keys, doors);
+  EXPECT_GT(allDoors, 0);
 }

@@ -17,6 +17,7 @@
 #include "world/entity_list.h"
 #include "world/gimmick.h"
 #include "world/gimmick_kinds.h"
+#include "world/item.h"
 
 namespace {
 
@@ -162,6 +163,37 @@ TEST_F(DefaultMapsAsDrawn, EachInnsNightFromItsCustomersSpot) {
     EXPECT_LT(std::abs(leftmost - inn.bedX), 200) << "she went to her bed";
     EXPECT_NEAR(heroine->x, spotX, 200) << "back at the counter";
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The labyrinth's key on the default maps: taken in its first halls, it opens the locked door of
+// the long corridor (an area of the same group), and the coins behind it are hers.
+TEST_F(DefaultMapTalkTest, TheFirstHallsKeyOpensTheCorridorsLockedDoor) {
+  Enter(50400);
+  Item* key = nullptr;
+  for (Item* i : gg.g_ItemPool)
+    if (i && i->active && i->kind == 2051) key = i;
+  ASSERT_NE(key, nullptr);
+  AreaGroup* group = loaded->group;
+  ASSERT_NE(group, nullptr);
+  const int32_t keys = group->counter;
+  key->OnPickup();
+  EXPECT_EQ(group->counter, keys + 1);
+  loaded->Unload();
+  Enter(50401);
+  ASSERT_EQ(loaded->group, group) << "the corridor is of the key's group";
+  ASSERT_NE(FindEntityById(8030), nullptr);
+  EXPECT_EQ(Examine(8030), 0);
+  EXPECT_EQ(group->counter, keys) << "the key is used";
+  EXPECT_EQ(FindEntityById(8030), nullptr) << "the door is out of the world";
+  const int32_t money = gg.g_Progress.money;
+  EXPECT_EQ(Examine(8018), 0);
+  EXPECT_EQ(gg.g_Progress.money, money + 200) << "two gold coins";
+  EXPECT_EQ(Examine(8018), 0);
+  EXPECT_EQ(gg.g_Progress.money, money + 200) << "the chest is empty now";
 }
 
 }  // namespace

@@ -68,8 +68,8 @@ inline constexpr BitmapSpec kBitmapSpecs[] = {
     {401, 8, false, 0, 0, 1, 640, 480, true, {}},
     {402, 8, false, 0, 0, 1, 640, 480, true, {}},
     // Tile sheets S0: ground 0-13, liquid 16-29, animated flow up to 29 + 13 + 9, platform 42.
-    {503, 8, false, 32, 32, 94, 0, 0, false, {{{0, 13}, {16, 29}, {42, 42}, {80, 93}}}},  // 80-93 lava
-    {504, 8, false, 32, 32, 52, 0, 0, false, {{{0, 13}, {16, 29}, {42, 42}}}},
+    {503, 8, false, 32, 32, 94, 0, 0, false, {{{0, 29}, {42, 42}, {64, 77}, {80, 93}}}},  // 64-93 black rock, lava
+    {504, 8, false, 32, 32, 94, 0, 0, false, {{{0, 13}, {16, 29}, {42, 42}, {80, 93}}}},  // 80-93 lava
     {506, 8, false, 32, 32, 98, 0, 0, false, {{{0, 13}, {16, 51}, {64, 77}, {80, 97}}}},  // 64-97 the volcano
     // Object sheets of the background kinds.
     {501, 8, false, 64, 64, 1, 0, 0, false, {}},

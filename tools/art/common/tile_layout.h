@@ -15,9 +15,10 @@ inline constexpr int kMire = 54;             // kind 140: the liquid the tests i
 inline constexpr int kCliff = 55;            // kind 181: a cliff face under ground
 inline constexpr int kFirstDecor = 56;       // 56-63: flowers, stones, signs (kinds 300, 301)
 inline constexpr int kDecorCount = 8;
-// The volcano's rock (the cave kinds' 506 only) and its lava (506 and the outdoor kinds' 503),
-// each in the 14 shape variants, for maps that dress their ground (kind 100) and liquid 2
-// (kind 103) in them.
+// The volcano's rock (the cave kinds' 506: the red-brown stone of its heart; the outdoor kinds'
+// 503: the black rock of its foot) and lava (506, 503 and the mine kinds' 504), each in the 14
+// shape variants, for maps that dress their ground (kind 100) and liquid 2 (kind 103) in them.
+// Every liquid 2 is dressed in lava, so that it never reads as water.
 inline constexpr int kVolcanicGround = 64;
 inline constexpr int kLava = 80;
 // The wall behind the volcano's ways, for a map's backdrop (kind 300): four pieces to mix.

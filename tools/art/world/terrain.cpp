@@ -125,35 +125,51 @@ void BrownRock(Canvas& c, bool hard) {
   }
 }
 
-// The volcano's rock, for the cave sheet's maps that dress their ground in it: dark red-brown
-// stone under a crust of cinders, split by cracks that glow with the heat below, embers in the
-// crust. The glow is drawn in the effect colours, which no palette mode recolours.
-void VolcanicGroundCell(Canvas& c, int variant) {
+// The colours of a volcanic rock: its body, the stones in it, the crust of cinders on its tops.
+struct VolcanicRock {
+  Ramp body;
+  int bodyFrom, bodyTo;
+  uint8_t stone, stoneLit;
+  int crustFrom, crustTo;  // shades of the grey ramp
+  int glow;                // the shade of the fire ramp in its cracks: higher is cooler
+  int seed;
+};
+// The volcano's heart: dark red-brown stone.
+constexpr VolcanicRock kHeartRock{pal::kBrick, 2, 3, pal::kEarth[6], pal::kBrick[0], 18, 24, 5, 71};
+// The mountain's foot outside: black rock cooled from old flows under grey ash, its cracks
+// barely glowing.
+constexpr VolcanicRock kBlackRock{pal::kGrey, 25, 29, pal::kGrey[31], pal::kGrey[21], 12, 18, 6, 113};
+
+// Volcanic rock for the sheets' maps that dress their ground in it: stone under a crust of
+// cinders, split by a crack that glows with the heat below, embers in the crust. The glow is
+// drawn in the effect colours, which no palette mode recolours.
+void VolcanicGroundCell(Canvas& c, int variant, const VolcanicRock& rock) {
   const Shape s = kShapes[variant];
-  const int seed = 71 + variant;
-  Speckle(c, 0, 0, 32, 32, pal::kBrick, 2, 3, seed);
+  const int seed = rock.seed + variant;
+  Speckle(c, 0, 0, 32, 32, rock.body, rock.bodyFrom, rock.bodyTo, seed);
   for (int k = 0; k < 7; ++k) {
     const int px = static_cast<int>(Noise(k, variant, seed) % 28) + 2;
     const int py = static_cast<int>(Noise(k, variant + 5, seed) % 28) + 2;
-    c.Rect(px, py, 3, 2, pal::kEarth[6]);
-    c.Set(px, py, pal::kBrick[0]);
+    c.Rect(px, py, 3, 2, rock.stone);
+    c.Set(px, py, rock.stoneLit);
   }
   // A crack through the body: a dark split with a glowing core, brightest where it is widest.
   const int x0 = 6 + static_cast<int>(Noise(1, 1, seed) % 20), y0 = 10;
   const int x1 = x0 + static_cast<int>(Noise(2, 2, seed) % 11) - 5, y1 = 26;
   c.Line(x0 - 1, y0, x1 - 1, y1, pal::kOutlineBrown);
   c.Line(x0 + 1, y0, x1 + 1, y1, pal::kOutlineBrown);
-  c.Line(x0, y0, x1, y1, pal::kFire[5]);
-  c.Set((x0 + x1) / 2, (y0 + y1) / 2, pal::kFire[3]);
-  c.Set((x0 + x1) / 2, (y0 + y1) / 2 + 1, pal::kFire[4]);
+  c.Line(x0, y0, x1, y1, pal::kFire[rock.glow]);
+  c.Set((x0 + x1) / 2, (y0 + y1) / 2, pal::kFire[rock.glow - 2]);
+  c.Set((x0 + x1) / 2, (y0 + y1) / 2 + 1, pal::kFire[rock.glow - 1]);
   if (!s.left) c.Rect(0, 0, 2, 32, pal::kOutlineBrown);
   if (!s.right) c.Rect(30, 0, 2, 32, pal::kOutlineBrown);
   if (!s.down) c.Rect(0, 29, 32, 3, pal::kOutlineBrown);
   if (!s.up) {
     // The crust: cinders darker than the rock, with embers glowing in it.
-    Speckle(c, 0, 0, 32, 6, pal::kGrey, 18, 24, seed + 3);
+    Speckle(c, 0, 0, 32, 6, pal::kGrey, rock.crustFrom, rock.crustTo, seed + 3);
     for (int x = 0; x < 32; ++x)
-      if (Noise(x, 4, seed) % 3 == 0) c.Rect(x, 6, 1, 1 + static_cast<int>(Noise(x, 5, seed) % 2), pal::kGrey[26]);
+      if (Noise(x, 4, seed) % 3 == 0)
+        c.Rect(x, 6, 1, 1 + static_cast<int>(Noise(x, 5, seed) % 2), pal::kGrey[rock.crustTo + 2]);
     for (int k = 0; k < 4; ++k) {
       const int ex = static_cast<int>(Noise(k, 6, seed) % 28) + 2, ey = 2 + static_cast<int>(Noise(k, 7, seed) % 3);
       c.Set(ex, ey, pal::kFire[k % 2 ? 3 : 4]);
@@ -401,9 +417,12 @@ void DrawTerrain(BitmapSet& out) {
   const Theme mine{kMood, kRock, kWater, kSlate, kOutline, 37};
 
   AddCanvas(out, 503, [&] {
-    // The volcano's slopes dress their lava in cells after the fields' own.
+    // The volcano's slopes dress their black rock and lava in cells after the fields' own.
     SheetBuilder b(32, 32, 16);
-    for (int v = 0; v < 14; ++v) LavaCell(b.Cell(tiles::kLava + v), v);
+    for (int v = 0; v < 14; ++v) {
+      VolcanicGroundCell(b.Cell(tiles::kVolcanicGround + v), v, kBlackRock);
+      LavaCell(b.Cell(tiles::kLava + v), v);
+    }
     return KeepFirstRows(GroundSheet(field), b.Build(tiles::kLava + 14), 4 * 32);
   }());
   AddCanvas(out, 501, LargeSheet(64, 64, 16, field, true, 1));
@@ -416,7 +435,7 @@ void DrawTerrain(BitmapSet& out) {
     // The volcano's maps dress their ground and lava in cells after the cave's own.
     SheetBuilder b(32, 32, 16);
     for (int v = 0; v < 14; ++v) {
-      VolcanicGroundCell(b.Cell(tiles::kVolcanicGround + v), v);
+      VolcanicGroundCell(b.Cell(tiles::kVolcanicGround + v), v, kHeartRock);
       LavaCell(b.Cell(tiles::kLava + v), v);
     }
     for (int v = 0; v < tiles::kVolcanicBackCount; ++v) VolcanicBackCell(b.Cell(tiles::kVolcanicBack + v), v);
@@ -443,7 +462,12 @@ void DrawTerrain(BitmapSet& out) {
     back.Line(0, 20, 31, 12, kRock[7]);
     mineGround.Blit(back, 10 * 32, 0, false);
   }
-  AddCanvas(out, 504, mineGround);
+  // The burning pools of the works dress their liquid in lava cells after the mine's own.
+  AddCanvas(out, 504, [&] {
+    SheetBuilder b(32, 32, 16);
+    for (int v = 0; v < 14; ++v) LavaCell(b.Cell(tiles::kLava + v), v);
+    return KeepFirstRows(mineGround, b.Build(tiles::kLava + 14), 4 * 32);
+  }());
   AddCanvas(out, 515, WaterSheet(64, 96, mine, 13));
   AddCanvas(out, 516, WithInnRooms(LargeSheet(64, 64, 16, mine, false, 14)));
   AddCanvas(out, 519, DeepLiquidSheet(mine, 15));
