@@ -254,7 +254,7 @@ void MergeFreePaletteEntries(PALETTEENTRY palette[256], const RGBQUAD colours[25
 int32_t SetUpMusic(int32_t musicSetting) {
   const int32_t backEnd = musicSetting == 2 ? 1 : musicSetting == 3 ? 2 : 0;
   if (!gg.g_DxRoot.CreateMusicSystem(&gg.g_MusicSystem, gg.g_hWnd, gg.g_SoundSystem, backEnd)) return 0;
-  gg.g_MusicSystem->SetTempPrefix((AbsoluteFolder(gg.g_UserDataPath) + "tsm").c_str());
+  gg.g_MusicSystem->SetTempPrefix(AbsoluteFolder(gg.g_UserDataPath) + "tsm");
   for (int slot : kFirstTuneSlots) {
     const int32_t loadNow = slot == 11 || slot == 17 || slot == 2;
     if (!gg.g_MusicSystem->CreateTrack(&gg.g_MusicSlots[slot], shell::kMusicSlotMidi[slot], loadNow)) return 0;
