@@ -2,7 +2,8 @@
 // user-data folder (every blend table built and written) and into one with the caches in place,
 // and each demonstration played, reported as logic steps a second and times real time. A
 // demonstration's figure is its run less a start-up-only run of the same program measured in
-// the same iteration, so that only the play is counted. Beside them, the reference loops.
+// the same iteration, so that only the play is counted; drawn, each is measured whole against its
+// undrawn run. Beside them, the reference loops.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <stdlib.h>
@@ -95,6 +96,33 @@ void BM_DemoPlay(benchmark::State& state) {
   state.counters["x_real_time"] = steps ? static_cast<double>(steps) * 0.009 / perIteration : 0;
 }
 
+// Each demonstration played whole (its start-up included) as a window plays it, every pass
+// drawn and presented, against the same run without pictures in the same iteration: the
+// counters give the drawn run as a multiple of the undrawn one, and the drawing's share a step.
+void BM_DemoDrawn(benchmark::State& state) {
+  const std::string folder = MakeFolder(), stateFile = folder + "/state.json";
+  const std::string demo = std::to_string(state.range(0));
+  if (Run({"--ms", "1", "--user-dir", folder}) < 0) return state.SkipWithError("the runner failed");
+  int64_t steps = 0;
+  double drawnTotal = 0, undrawnTotal = 0;
+  for (auto _ : state) {
+    const double undrawn = Run({"--demo", demo, "--ms", "600000", "--user-dir", folder, "--state", stateFile});
+    const double drawn = Run({"--demo", demo, "--ms", "600000", "--user-dir", folder, "--drawn"});
+    if (undrawn < 0 || drawn < 0) return state.SkipWithError("the runner failed");
+    steps = StepsIn(stateFile);
+    drawnTotal += drawn;
+    undrawnTotal += undrawn;
+    state.SetIterationTime(drawn);
+  }
+  std::filesystem::remove_all(folder);
+  state.counters["steps"] = static_cast<double>(steps);
+  state.counters["undrawn_ms"] = undrawnTotal * 1e3 / static_cast<double>(state.iterations());
+  state.counters["drawn_over_undrawn"] = undrawnTotal > 0 ? drawnTotal / undrawnTotal : 0;
+  state.counters["drawing_us_per_step"] =
+      steps ? (drawnTotal - undrawnTotal) * 1e6 / static_cast<double>(state.iterations()) / static_cast<double>(steps)
+            : 0;
+}
+
 void Figure(benchmark::internal::Benchmark* b) {
   bench_reference::FiveRuns(b)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 }
@@ -102,5 +130,6 @@ void Figure(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_StartUpEmptyFolder)->Apply(Figure);
 BENCHMARK(BM_StartUpWithCaches)->Apply(Figure);
 BENCHMARK(BM_DemoPlay)->DenseRange(1, 4)->Apply(Figure);
+BENCHMARK(BM_DemoDrawn)->DenseRange(1, 4)->Apply(Figure);
 
 }  // namespace
