@@ -1,6 +1,6 @@
 // The blend tables of several palette modes at once, as loading builds them: each kind's tables
-// are a chain through the modes (each worked out from the earlier ones of its rule), and the
-// seven chains run side by side on the machine's cores. Cache files are read before and written
+// are worked out in chains through the modes (each from the earlier ones of its chain), and the
+// chains run side by side on the machine's cores. Cache files are read before and written
 // after on the calling thread, and the tables are handed over on it in the order of the modes
 // and their kinds, so the files, the tables and what the caller does with each are the same
 // whatever the number of cores.
