@@ -134,10 +134,10 @@ void StopOnSignal() {
   sys::DieBySignal(signal);
 }
 
-// Pictures are drawn while a --frame is still to be written; after the last one the game
-// runs its passes without drawing (the same states, several times faster).
+// Pictures are drawn while a --frame is still to be written (or always, with --drawn); after
+// the last one the game runs its passes without drawing (the same states, several times faster).
 void WantPicturesWhileFramesOwed() {
-  bool owed = false;
+  bool owed = g_context.options->drawn;
   for (const auto& frame : g_context.options->frames) owed = owed || !frame.written;
   g_context.host->HVideo().SetPictureWanted(owed);
 }
