@@ -1,14 +1,18 @@
 // Building the 49 blend tables of the seven palette modes that have their own tables, with the
 // cell-pruned nearest-colour search against the plain full scan of 256 entries, side by side,
-// and as loading builds them; and reading them back from their cache files.
+// and as loading builds them (on one thread and on all cores); and reading them back from their
+// cache files.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/image_data.h"
+#include "platform/sys/parallel_chains.h"
+#include "render/blend_table_batch.h"
 #include "render/blend_tables.h"
 #include "render/palette_modes.h"
 
@@ -73,6 +77,23 @@ void BM_Build49TablesAsLoaded(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Build49TablesAsLoaded)->Unit(benchmark::kMillisecond);
+
+// The same 49 tables as loading builds them on all the machine's cores, timed on the clock (the
+// processor time adds the threads up).
+void BM_Build49TablesOnAllCores(benchmark::State& state) {
+  if (!LoadMaster()) {
+    state.SkipWithError("no master palette");
+    return;
+  }
+  static constexpr int32_t kModes[7] = {1, 0, 2, 3, 4, 5, 6};
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    BuildBlendTablesOfModes(kModes, 7, nullptr, nullptr, sys::ParallelChains::Cores());
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
+  state.counters["cores"] = sys::ParallelChains::Cores();
+}
+BENCHMARK(BM_Build49TablesOnAllCores)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // One palette mode's seven tables from their cache files.
 void BM_ReadModeTablesFromCache(benchmark::State& state) {

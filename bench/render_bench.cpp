@@ -1,9 +1,17 @@
-// One play picture of the default area with the most placements, at the heroine's start view,
-// with 24 effects (4 glows) and 12 shots (three of them crescents) about her: the world drawn
-// into the 8-bit back buffer and shown through the palette as 32-bit pixels.
+// One busy play picture: the default area with the most placements, at the heroine's start view,
+// with 24 effects (4 glows) and 12 shots (three of them crescents) about her. And every
+// catalogue area's start view with nothing spawned, to hold the costliest against the plainest.
+// Each picture is the world drawn into the 8-bit back buffer and shown through the palette as
+// 32-bit pixels. Beside them, the reference loops.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <vector>
+
 #include "../tests/render/frame_scene.h"
+#include "reference_loops.h"
 
 namespace {
 
@@ -18,6 +26,53 @@ void BM_PlayFrame(benchmark::State& state) {
   for (auto _ : state) scene.Frame();
   if (const Area* a = scene.area()) state.SetLabel("area " + std::to_string(a->areaId));
 }
-BENCHMARK(BM_PlayFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PlayFrame)->Apply([](benchmark::internal::Benchmark* b) { bench_reference::FiveRuns(b); })
+    ->Unit(benchmark::kMicrosecond);
+
+// The quickest of fifteen pictures of the area's start view, in seconds (on a shared machine the
+// least disturbed).
+double ViewTime(FrameScene& scene) {
+  constexpr int kPictures = 15;
+  double times[kPictures];
+  scene.Frame();  // loads what is used for the first time
+  for (double& t : times) {
+    const auto start = std::chrono::steady_clock::now();
+    scene.Frame();
+    t = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  }
+  return *std::min_element(times, times + kPictures);
+}
+
+// Each iteration enters every area in turn (the loads are not timed) and times its view; the
+// iteration's time is the costliest view's, the counters name both ends and their ratio.
+void BM_AreaViews(benchmark::State& state) {
+  FrameScene scene;
+  if (const std::string failed = scene.Boot(); !failed.empty()) return state.SkipWithError(failed.c_str());
+  std::vector<Area*> areas;
+  for (Area* a : gg.g_Areas)
+    if (a) areas.push_back(a);
+  double costliest = 0, plainest = 0;
+  int32_t costliestArea = 0, plainestArea = 0;
+  for (auto _ : state) {
+    costliest = 0, plainest = 1e9;
+    for (Area* a : areas) {
+      if (!scene.Enter(a).empty()) continue;  // an area that cannot be entered alone
+      const double t = ViewTime(scene);
+      if (t > costliest) costliest = t, costliestArea = a->areaId;
+      if (t < plainest) plainest = t, plainestArea = a->areaId;
+    }
+    state.SetIterationTime(costliest);
+  }
+  state.counters["areas"] = static_cast<double>(areas.size());
+  state.counters["costliest_us"] = costliest * 1e6;
+  state.counters["plainest_us"] = plainest * 1e6;
+  state.counters["costliest_over_plainest"] = plainest > 0 ? costliest / plainest : 0;
+  state.SetLabel("costliest area " + std::to_string(costliestArea) + ", plainest " + std::to_string(plainestArea));
+}
+BENCHMARK(BM_AreaViews)
+    ->Apply([](benchmark::internal::Benchmark* b) { bench_reference::FiveRuns(b); })
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,4 +1,4 @@
-# tesari_test(NAME SOURCES... [LIBS libs...])
+# tesari_test(NAME SOURCES... [LIBS libs...] [LABELS labels...])
 # One GoogleTest executable; its cases are discovered into CTest. SDL tests use the offscreen
 # video driver and the dummy audio driver, so the suite needs no display and no sound card.
 include(GoogleTest)
@@ -14,7 +14,7 @@ set(TESARI_TEST_ENV
   "TESARI_BUILD_DIR=${CMAKE_BINARY_DIR}")
 
 function(tesari_test name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${T_SOURCES} ${T_UNPARSED_ARGUMENTS})
   target_link_libraries(${name} PRIVATE GTest::gtest GTest::gtest_main ${T_LIBS})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
@@ -23,7 +23,11 @@ function(tesari_test name)
   # "cmake -E env" instead.
   set_target_properties(${name} PROPERTIES
     CROSSCOMPILING_EMULATOR "${CMAKE_COMMAND};-E;env;${TESARI_TEST_ENV}")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  if(T_LABELS)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${T_LABELS}")
+  else()
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  endif()
 endfunction()
 
 # tesari_bench(NAME SOURCES... [LIBS libs...])

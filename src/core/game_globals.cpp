@@ -30,8 +30,10 @@ Area* GameGlobals::FindArea(int32_t areaId) const {
   return nullptr;
 }
 
-void GameGlobals::SetFatal(const std::string& messageSjis) {
-  if (g_FatalMessage.empty()) g_FatalMessage = messageSjis;
+void GameGlobals::SetFatal(const std::string& messageSjis, const std::string& detailUtf8) {
+  if (!g_FatalMessage.empty()) return;
+  g_FatalMessage = messageSjis;
+  g_FatalDetail = detailUtf8;
 }
 
 int32_t GetShownHighScore() { return gg.g_HighScore < 10000 ? 10000 : gg.g_HighScore; }

@@ -96,8 +96,9 @@ class GameGlobals {
   // Reads the buffered events of the keyboard and the controller, so that each device's list
   // afterwards holds only what arrived since.
   void FlushInputEvents();
-  // Records the message shown at exit (the first one recorded wins).
-  void SetFatal(const std::string& messageSjis);
+  // Records the message shown at exit (the first one recorded wins), with its detail: a line in
+  // UTF-8 naming a file and the cause, or empty.
+  void SetFatal(const std::string& messageSjis, const std::string& detailUtf8 = {});
 
   // Version texts (the program start fills them).
   std::string g_VersionCopyright;
@@ -236,6 +237,7 @@ class GameGlobals {
   // Paths and failure. Every file of the game is g_UserDataPath followed by its name.
   std::string g_UserDataPath;
   std::string g_FatalMessage;  // empty: none
+  std::string g_FatalDetail;   // UTF-8, shown on its own line after the message; empty: none
 };
 
 extern GameGlobals gg;

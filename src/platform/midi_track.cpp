@@ -42,11 +42,7 @@ int32_t MidiTrack::Init(MusicSystem* musicOwner, const char* file, uint16_t id, 
   resourceId = id;
   fromResource = isResource;
   backEnd = owner ? owner->backEnd : 2;
-  fileName[0] = 0;
-  if (file && std::snprintf(fileName, sizeof fileName, "%s", file) >= static_cast<int>(sizeof fileName)) {
-    fileName[0] = 0;
-    return 0;
-  }
+  fileName = file ? file : "";
   if (loadNow) return EnsureLoaded();
   return 1;
 }
@@ -56,7 +52,7 @@ int32_t MidiTrack::EnsureLoaded() {
   ResetPlayState();
   int32_t ok = 1;
   if (backEnd == 0) ok = LoadSegment(&length);
-  if (backEnd == 1) ok = fromResource ? WriteTempAndOpenMci(&length) : OpenMci(fileName, &length);
+  if (backEnd == 1) ok = fromResource ? WriteTempAndOpenMci(&length) : OpenMci(fileName.c_str(), &length);
   loaded = ok ? 1 : 0;
   return loaded;
 }
@@ -92,19 +88,17 @@ int32_t MidiTrack::WriteTempAndOpenMci(uint32_t* outLength) {
   if (!sys::FindResource("MIDI", resourceId, view)) return 0;
   // The prefix is the user-data folder's absolute path and "tsm": without it there is no place
   // the game may write to.
-  if (!owner || !owner->tempPrefix[0]) return 0;
-  const int n = std::snprintf(tempPath, sizeof tempPath, "%s%u.mid", owner->tempPrefix, resourceId);
-  if (n < 0 || n >= static_cast<int>(sizeof tempPath)) {
-    tempPath[0] = 0;
-    return 0;
-  }
+  if (!owner || owner->tempPrefix.empty()) return 0;
+  tempPath = owner->tempPrefix + std::to_string(resourceId) + ".mid";
   std::string error;
   if (!sys::fs::WriteAllAtomic(tempPath, view.data, view.size, &error)) {
     ReportMciError("cannot write the tune's file", error);
+    // Kept for the start-up's message: the cause is the disk or the folder, not the device.
+    if (owner->fileError.empty()) owner->fileError = error;
     return 0;
   }
   tempFileWritten = 1;
-  if (!OpenMci(tempPath, outLength)) {
+  if (!OpenMci(tempPath.c_str(), outLength)) {
     CloseMci();  // closes what was opened and deletes the file
     return 0;
   }

@@ -3,6 +3,7 @@
 // cannot be loaded or played reports started and ended at its first poll, so nobody waits for it.
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/dx_node.h"
@@ -44,7 +45,7 @@ class MidiTrack : public DxNode {
 
   int32_t resumeTime = 0;
   int32_t startPoint = 0;
-  char tempPath[256] = {};
+  std::string tempPath;
   int32_t tempFileWritten = 0;
   MusicSystem* owner = nullptr;
   const uint8_t* segment = nullptr;  // the tune's bytes (back end 0)
@@ -52,7 +53,7 @@ class MidiTrack : public DxNode {
   uint32_t segmentState = 0;  // non-zero while a play of the segment is under way
   int32_t backEnd = 2;
   int32_t wasLoaded = 0;
-  char fileName[256] = {};
+  std::string fileName;
   uint16_t resourceId = 0;
   int32_t fromResource = 0;
   uint32_t mciDevice = 0;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/midi_track.h"
+#include "platform/sys/files.h"
 #include "platform/sys/host.h"
 #include "platform/sys/midi.h"
 
@@ -95,9 +96,9 @@ int32_t MusicSystem::CreateTrack(MidiTrack** out, uint16_t resourceId, int32_t l
   return 1;
 }
 
-int32_t MusicSystem::SetTempPrefix(const char* prefix) {
-  tempPrefix[0] = 0;
-  if (!prefix || std::strlen(prefix) >= sizeof tempPrefix) return 0;
-  std::snprintf(tempPrefix, sizeof tempPrefix, "%s", prefix);
+int32_t MusicSystem::SetTempPrefix(const std::string& prefix) {
+  tempPrefix.clear();
+  if (prefix.size() > sys::fs::kMaxPathLength) return 0;
+  tempPrefix = prefix;
   return 1;
 }

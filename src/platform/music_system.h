@@ -3,6 +3,7 @@
 // 2 silence, where every tune starts and ends at once. Music time is 768 units per quarter note.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "platform/dx_node.h"
 #include "platform/win_types.h"
@@ -22,8 +23,9 @@ class MusicSystem : public DxNode {
   int32_t SetBackEnd(int32_t backEnd);
   void SetCurrentTrack(MidiTrack* track);
   int32_t CreateTrack(MidiTrack** out, uint16_t resourceId, int32_t loadNow);
-  // Sets tempPrefix; 0 when the path does not fit (the tunes of back end 1 then fail to load).
-  int32_t SetTempPrefix(const char* prefix);
+  // Sets tempPrefix; 0 when it is longer than any path the system takes (the tunes of back end 1
+  // then fail to load).
+  int32_t SetTempPrefix(const std::string& prefix);
 
   // The sequencer that back ends 0 and 1 play through; one tune at a time.
   sys::MidiPlayer* performance = nullptr;
@@ -32,7 +34,10 @@ class MusicSystem : public DxNode {
   SoundSystem* soundSystem = nullptr;
   HWND window = nullptr;
   int32_t backEnd = 2;
-  char tempPrefix[256] = {};
+  std::string tempPrefix;  // the tune files' path up to the resource id ("/…/usr/tsm")
+  // Back end 1: the tune file that could not be written and why ("cannot write PATH: cause"),
+  // empty while every one was.
+  std::string fileError;
   MidiTrack* currentTrack = nullptr;
   // The track whose tune the sequencer holds now.
   MidiTrack* playerTrack = nullptr;

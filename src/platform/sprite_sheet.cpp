@@ -57,6 +57,7 @@ int32_t SpriteSheet::InitFromImage(Display* display, ImageData* image, int32_t c
           cells = children;
           return result;
         }
+        cell->ClassKeyPixels();
       } else {
         cell->display = display;  // an empty cell: no picture, 0 x 0
       }

@@ -1,6 +1,8 @@
 // A set of equal cells cut from one picture, each its own surface (a child of the sheet). Each
-// cell's transparency is decided once while cutting, so the per-frame blits need no test: a cell
-// without key pixels is blitted unkeyed, a cell of key pixels only has no surface at all.
+// cell's transparency is decided once while cutting, so the per-frame blits need no test: with
+// scanCells a cell without key pixels is blitted unkeyed and a cell of key pixels only has no
+// surface at all; any keyed cell keeps how much of it its key covers (Surface::Keying), so that
+// it is copied plainly, skipped, or copied keyed only along each row's run of picture.
 #pragma once
 #include <cstdint>
 

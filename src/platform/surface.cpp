@@ -37,6 +37,7 @@ int32_t Surface::Init(Display* owner, int32_t w, int32_t h, uint32_t surfaceCaps
 }
 
 int32_t Surface::SetKeyAndSize(int32_t w, int32_t h) {
+  keying_ = {};
   bltFlags = (colourKey != COLOUR_KEY_NONE) ? DDBLT_KEYSRC : 0;
   srcRect = {0, 0, w, h};
   width = w;
@@ -98,10 +99,12 @@ void Surface::Release() {
   delete[] memory;
   memory = nullptr;
   lockDesc = {};
+  keying_ = {};
 }
 
 int32_t Surface::Lock() {
   if (IsEmpty()) return DXERR_NOSURFACE;
+  ForgetKeying();  // the caller may write any pixel
   lockDesc = {Pixels(), width, height, width};
   return DX_OK;
 }
@@ -111,6 +114,7 @@ void Surface::Unlock() {}
 int32_t Surface::GetDC(HDC* out) {
   if (!out) return DXERR_INVALIDPARAMS;
   if (IsEmpty() || dcOut_) return DXERR_GENERIC;  // one context at a time, as a locked surface
+  ForgetKeying();
   // Made once and kept: figures drawn every frame take no memory.
   if (!dc_) dc_ = new DeviceContext(this);
   dcOut_ = true;
@@ -123,4 +127,9 @@ int32_t Surface::ReleaseDC(HDC dc) {
   dc_->Reset();
   dcOut_ = false;
   return DX_OK;
+}
+
+void Surface::ClassKeyPixels() {
+  keying_ = IsEmpty() || !HasKey() ? KeyLayout{}
+                                   : LayOutKeyPixels(Pixels(), width, height, static_cast<uint8_t>(colourKey));
 }

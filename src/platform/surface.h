@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "platform/dx_node.h"
+#include "platform/key_layout.h"
 #include "platform/win_types.h"
 
 class Display;
@@ -58,6 +59,11 @@ class Surface : public DxNode {
   int32_t GetDC(HDC* out);
   int32_t ReleaseDC(HDC dc);
 
+  // Looks at every pixel of a keyed picture for its key layout, which whatever may write the
+  // pixels afterwards (a lock, a drawing context, a blit into it) forgets again.
+  void ClassKeyPixels();
+  const KeyLayout& Keying() const { return keying_; }
+
   bool IsEmpty() const { return !surface && !memory; }
   bool IsKeyable() const { return surface != nullptr; }
   bool HasKey() const { return bltFlags & DDBLT_KEYSRC; }
@@ -80,6 +86,8 @@ class Surface : public DxNode {
 
  private:
   int32_t Blt(Surface* dest, const RECT& d, const RECT& s);
+  void ForgetKeying() { keying_.cover = KeyCover::Unknown; }
+  KeyLayout keying_;
   HDC dc_ = nullptr;
   bool dcOut_ = false;  // dc_ handed out and not yet released
 };

@@ -81,6 +81,19 @@ StretchScratch Scratch(int32_t n) {
   return {wideColumns.data(), wideRunColumns.data(), wideRunLengths.data(), wideLine.data(), nullptr, nullptr, nullptr};
 }
 
+// n pixels; the rows of tiles (32 and 64 pixels) are moved by fixed-size copies the compiler
+// keeps in registers rather than a call each.
+inline void CopyRun(uint8_t* out, const uint8_t* in, int32_t n) {
+  if (n == 32) std::memcpy(out, in, 32);
+  else if (n == 64) std::memcpy(out, in, 64);
+  else std::memcpy(out, in, static_cast<size_t>(n));
+}
+
+// rows rows of n pixels.
+void CopyRows(uint8_t* out, int32_t outPitch, const uint8_t* in, int32_t inPitch, int32_t n, int32_t rows) {
+  for (int32_t y = 0; y < rows; ++y, out += outPitch, in += inPitch) CopyRun(out, in, n);
+}
+
 }  // namespace
 
 int32_t Surface::BltTo(Surface* dest, int32_t x, int32_t y) {
@@ -112,6 +125,10 @@ int32_t Surface::Blt(Surface* dest, const RECT& d, const RECT& s) {
   const int32_t y0 = std::max(d.top, 0), y1 = std::min(d.bottom, dest->height);
   if (x0 >= x1 || y0 >= y1) return DX_OK;
 
+  // A picture of its key alone leaves the destination as it is; one without key pixels is
+  // copied as if it had no key.
+  const KeyCover cover = HasKey() ? keying_.cover : KeyCover::None;
+  if (cover == KeyCover::All) return DX_OK;
   // A blit within one surface reads from a copy, so overlapping rectangles come out whole.
   const uint8_t* src = Pixels();
   std::vector<uint8_t> copy;
@@ -120,16 +137,37 @@ int32_t Surface::Blt(Surface* dest, const RECT& d, const RECT& s) {
     src = copy.data();
   }
   uint8_t* dst = dest->Pixels();
-  const bool keyed = HasKey();
+  dest->ForgetKeying();
+  const bool keyed = HasKey() && cover != KeyCover::None;
   const uint8_t key = static_cast<uint8_t>(colourKey);
   const bool stretched = dw != sw || dh != sh;
 
   if (!stretched) {
-    for (int32_t y = y0; y < y1; ++y) {
-      const uint8_t* in = src + static_cast<size_t>(s.top + (y - d.top)) * width + s.left + (x0 - d.left);
-      uint8_t* out = dst + static_cast<size_t>(y) * dest->width;
-      if (!keyed) std::memcpy(out + x0, in, x1 - x0);
-      else CopyKeyed(out + x0, in, x1 - x0, key);
+    const int32_t n = x1 - x0, first = s.left + (x0 - d.left);
+    if (!keyed) {
+      CopyRows(dst + static_cast<size_t>(y0) * dest->width + x0, dest->width,
+               src + static_cast<size_t>(s.top + (y0 - d.top)) * width + first, width, n, y1 - y0);
+      return DX_OK;
+    }
+    if (cover != KeyCover::Some || keying_.rows.size() != static_cast<size_t>(height)) {
+      for (int32_t y = y0; y < y1; ++y)
+        CopyKeyed(dst + static_cast<size_t>(y) * dest->width + x0,
+                  src + static_cast<size_t>(s.top + (y - d.top)) * width + first, n, key);
+      return DX_OK;
+    }
+    // Only each row's run between its first and last non-key pixel (as offsets into the cut
+    // row), and only the rows with any; a run without key pixels is copied plainly.
+    const int32_t srcWidth = width, destWidth = dest->width, down = s.top - d.top;
+    const KeyRow* rows = keying_.rows.data();
+    const int32_t top = std::max(y0, keying_.ink.top - down), bottom = std::min(y1, keying_.ink.bottom - down);
+    for (int32_t y = top; y < bottom; ++y) {
+      const KeyRow row = rows[y + down];
+      const int32_t from = std::max<int32_t>(row.from - first, 0), to = std::min<int32_t>(row.to - first, n);
+      if (from >= to) continue;
+      const uint8_t* in = src + static_cast<size_t>(y + down) * srcWidth + first + from;
+      uint8_t* out = dst + static_cast<size_t>(y) * destWidth + x0 + from;
+      if (row.solid) CopyRun(out, in, to - from);
+      else CopyKeyed(out, in, to - from, key);
     }
     return DX_OK;
   }

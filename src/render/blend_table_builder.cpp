@@ -34,11 +34,19 @@ void ComputeWholeBlendTable(uint8_t* table, const PALETTEENTRY palette[256], con
   }
 }
 
+BlendTableBuilder::BlendTableBuilder() = default;
+BlendTableBuilder::~BlendTableBuilder() = default;
+
+NearestColourSearch& BlendTableBuilder::SearchFor(const PALETTEENTRY masked[256]) {
+  if (!search_ || !search_->IsFor(masked)) search_ = std::make_unique<NearestColourSearch>(masked);
+  return *search_;
+}
+
 void BlendTableBuilder::Compute(uint8_t* table, const PALETTEENTRY palette[256], const PALETTEENTRY masked[256],
                                 const PALETTEENTRY* colours, int16_t count, int32_t mode, uint8_t alpha,
                                 int32_t bias) {
   const Rule rule{count, mode, alpha, bias};
-  NearestColourSearch& search = NearestColourSearchFor(masked);
+  NearestColourSearch& search = SearchFor(masked);
   // Of the earlier tables of this rule (fire and smoke share one), the one with the fewest
   // changed source colours; one whose every row changed is no help.
   Earlier* closest = nullptr;

@@ -8,6 +8,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/win_types.h"
@@ -16,6 +17,8 @@ class NearestColourSearch;
 
 class BlendTableBuilder {
  public:
+  BlendTableBuilder();
+  ~BlendTableBuilder();
   // The same bytes as ComputeBlendTable with these arguments (see blend_tables.h).
   void Compute(uint8_t* table, const PALETTEENTRY palette[256], const PALETTEENTRY masked[256],
                const PALETTEENTRY* colours, int16_t count, int32_t mode, uint8_t alpha, int32_t bias);
@@ -50,7 +53,12 @@ class BlendTableBuilder {
   void Remember(Earlier* replaced, const Rule& rule, const uint8_t* table, const PALETTEENTRY palette[256], const PALETTEENTRY masked[256],
                 const PALETTEENTRY* colours);
 
+  // The search for the last masked palette, the builder's own so that builders on different
+  // threads share nothing.
+  NearestColourSearch& SearchFor(const PALETTEENTRY masked[256]);
+
   std::vector<Earlier> earlier_;
+  std::unique_ptr<NearestColourSearch> search_;
   bool lastDerived_ = false;
 };
 

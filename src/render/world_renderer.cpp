@@ -14,6 +14,7 @@
 #include "render/blend.h"
 #include "render/screen_text_slot.h"
 #include "render/stage_tally.h"
+#include "render/tile_layer.h"
 #include "shell/game.h"
 #include "core/game_globals.h"
 #include "world/area.h"
@@ -28,9 +29,6 @@ namespace {
 constexpr int32_t kMainPass = 2, kBehindFrontPass = 3, kFrontPass = 4;
 
 bool Shown(const Entity* e) { return e && e->active && !e->asleep; }
-
-// The remainder with the sign of the dividend, as the scrolling arithmetic wants it.
-int32_t Mod(int32_t a, int32_t n) { return a % n; }
 
 void DrawInLiquidOrPass(const Entity& e, bool liquid, Surface* dest, const View& view, int32_t pass) {
   if (liquid) DrawEntityInLiquid(e, dest, view);
@@ -93,53 +91,6 @@ View CurrentView() {
   return view;
 }
 
-void DrawAreaBackground(const Area& area, Surface* background, Surface* dest, const View& view) {
-  if (!background || !dest) return;
-  if (area.backgroundStyle == 0) {
-    const int32_t bx = Mod(view.x / 4 / 10, 640);
-    background->BltTo(dest, -bx, 0);
-    background->BltTo(dest, 640 - bx, 0);
-  } else if (area.backgroundStyle == 1 || area.backgroundStyle == 2) {
-    const int32_t tile = area.backgroundStyle == 1 ? 32 : 64, down = area.backgroundStyle == 1 ? 240 : 256;
-    const int32_t tx = Mod(view.x / 10, tile), ty = Mod(view.y / 10, tile);
-    background->BltTo(dest, -tx, -ty);
-    background->BltTo(dest, -tx, down - ty);
-    background->BltTo(dest, 320 - tx, -ty);
-    background->BltTo(dest, 320 - tx, down - ty);
-  }
-}
-
-void DrawTileLayer(const Area& area, Surface* dest, const View& view, int32_t layer) {
-  if (!dest || layer < 0 || layer >= kMapGridLayers) return;
-  const int32_t cols = std::min(area.cols, kMapGridCols), rows = std::min(area.rows, kMapGridRows);
-  int32_t c0 = view.x / 320, r0 = view.y / 320;
-  if (c0 < 1) c0 = 0;
-  if (r0 < 1) r0 = 0;
-  const int32_t c1 = std::min((view.x + view.w) / 320, cols - 1), r1 = std::min((view.y + view.h) / 320, rows - 1);
-  const int32_t waveStep = (area.wave / 40) % 4 * 3;
-  for (int32_t r = r1; r >= r0; --r) {
-    for (int32_t c = c0; c <= c1; ++c) {
-      int32_t col = c, row = r;
-      const MapCell* cell = &gg.g_MapGrid[c][r][layer];
-      if (cell->part) {
-        // A large tile is drawn once, from the visible cell nearest its anchor; other covered
-        // cells have nothing of their own.
-        const bool fromHere = (c == c0 && (r == r0 || cell->originDy == 0)) || (r == r0 && cell->originDx == 0);
-        if (!fromHere) continue;
-        col = c + cell->originDx;
-        row = r + cell->originDy;
-        if (col < 0 || row < 0 || col >= cols || row >= rows) continue;
-        cell = &gg.g_MapGrid[col][row][layer];
-      }
-      if (!cell->sheet || cell->frame == 0xFFFF) continue;
-      int32_t f = cell->frame;
-      if (cell->kind == 102 || cell->kind == 104) f += waveStep;
-      if (Surface* picture = cell->sheet->Cell(f))
-        picture->BltTo(dest, (col * 320 - view.x) / 10, (row * 320 - view.y) / 10);
-    }
-  }
-}
-
 int32_t RenderWorld(Game& game, ScreenTextSlot* slots) {
   Player* player = gg.g_Player;
   const bool casting = Shown(player) && player->magicCircle && player->magicCircle->visible;
@@ -149,8 +100,7 @@ int32_t RenderWorld(Game& game, ScreenTextSlot* slots) {
   if (!back || !area) return 1;
   const View view = CurrentView();
 
-  DrawAreaBackground(*area, gg.g_AreaBackground, back, view);
-  DrawTileLayer(*area, back, view, 0);
+  DrawBackgroundAndBackLayer(*area, gg.g_AreaBackground, back, view);
   DrawMainPassGimmicks(back, view);
   for (Item* item : gg.g_ItemPool)
     if (Shown(item) && !(item->stateRef && *item->stateRef == 1)) DrawEntityInLayer(*item, back, view, kMainPass);

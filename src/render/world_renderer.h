@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "render/entity_draw.h"
+#include "render/tile_layer.h"
 
 class Area;
 class Game;
@@ -15,9 +16,6 @@ class ScreenTextSlot;
 void ApplyPendingPalette(Game& game);
 // The view of the camera for this frame (its shake included); the whole screen without one.
 View CurrentView();
-void DrawAreaBackground(const Area& area, Surface* background, Surface* dest, const View& view);
-// Layer 0 behind the entities, 1 in front of them; bottom row first.
-void DrawTileLayer(const Area& area, Surface* dest, const View& view, int32_t layer);
 // The whole frame; slots are the game's sixteen text slots (null: none). Returns 1.
 int32_t RenderWorld(Game& game, ScreenTextSlot* slots);
 // The same with the game's own sixteen slots.

@@ -44,7 +44,9 @@ int RunGame(RunContext& context) {
   start.userFolders = {context.userDir};
   start.launcher = startup::RunLauncher;
   start.randomSeed = context.options->seed;
-  return startup::RunProgram(*context.host, start);
+  const int32_t status = startup::RunProgram(*context.host, start);
+  context.refused = !startup::TookUserFolder();
+  return status;
 }
 
 }  // namespace runner

@@ -6,12 +6,14 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "platform/sys/file_faults.h"
 #include "platform/sys/files.h"
 #include "platform/sys/headless/headless_host.h"
 #include "platform/sys/resources.h"
+#include "platform/sys/stop_signals.h"
 #include "runner/gallery.h"
 #include "runner/group_timers.h"
 #include "runner/key_script.h"
@@ -73,7 +75,7 @@ void Finish() {
     std::string error;
     if (!WriteRecordedDemo(error)) Error(error);
   }
-  if (!g_context.options->stateFile.empty()) {
+  if (!g_context.options->stateFile.empty() && !g_context.refused) {
     std::string error;
     if (!WriteState(g_context.options->stateFile, error)) Error(error);
   }
@@ -104,28 +106,45 @@ void RouteEndedFirst() {
   g_status = 1;
 }
 
-void AtExit() {
-  RouteEndedFirst();
+// What every end of the run does once: the results written, the temporary folder removed.
+void EndRun() {
   Finish();
   if (FinishSoak() != 0) g_status = 1;
   if (!g_tempDir.empty()) nftw(g_tempDir.c_str(), RemoveEntry, 16, FTW_DEPTH | FTW_PHYS);
   g_tempDir.clear();
   std::fflush(stdout);
   std::fflush(stderr);
+}
+
+void AtExit() {
+  RouteEndedFirst();
+  EndRun();
+  // A stop signal noted where no pass came to act on it still ends the process by it.
+  if (const int signal = sys::StopSignalReceived()) sys::DieBySignal(signal);
   // The game's own quit path ends the process with status 0; a failed capture still reports 1.
   if (g_status != 0) std::_Exit(g_status);
 }
 
-// Pictures are drawn while a --frame is still to be written; after the last one the game
-// runs its passes without drawing (the same states, several times faster).
+// SIGTERM, SIGINT or SIGHUP: the run ends here with what it has written, as at the end of its
+// time, and the process then ends by the signal.
+void StopOnSignal() {
+  const int signal = sys::StopSignalReceived();
+  if (signal == 0) return;
+  EndRun();
+  sys::DieBySignal(signal);
+}
+
+// Pictures are drawn while a --frame is still to be written (or always, with --drawn); after
+// the last one the game runs its passes without drawing (the same states, several times faster).
 void WantPicturesWhileFramesOwed() {
-  bool owed = false;
+  bool owed = g_context.options->drawn;
   for (const auto& frame : g_context.options->frames) owed = owed || !frame.written;
   g_context.host->HVideo().SetPictureWanted(owed);
 }
 
 // The top of every pass, after the clock moved.
 void OnPass(uint32_t now) {
+  StopOnSignal();
   SoakOnPass(now);
   for (auto& frame : g_context.options->frames)
     if (!frame.written && static_cast<int32_t>(now - (g_context.startMs + frame.ms)) > 0)
@@ -241,9 +260,12 @@ int Main(int argc, char** argv) {
     }
   }
 
+  // Before the temporary folder exists, so that a stop signal never leaves it behind.
+  sys::InstallStopSignals();
   if (options.userDir.empty()) {
-    char tmpl[] = "/tmp/tesari-headless-XXXXXX";
-    if (!mkdtemp(tmpl)) {
+    std::error_code ec;
+    std::string tmpl = (std::filesystem::temp_directory_path(ec) / "tesari-headless-XXXXXX").string();
+    if (ec || !mkdtemp(tmpl.data())) {
       Error("cannot make a temporary user-data folder");
       return 1;
     }
@@ -277,13 +299,7 @@ int Main(int argc, char** argv) {
   host->ScheduleInput(inputs);
   host->SetPassHook(OnPass);
   WantPicturesWhileFramesOwed();
-  if (options.soakRounds) {
-    std::string error;
-    if (!StartSoak(g_context, error)) {
-      Error(error);
-      return 1;
-    }
-  }
+  if (options.soakRounds) StartSoak(g_context);
 
   int status = ChooseRoutine(options)(g_context);
   RouteEndedFirst();

@@ -53,6 +53,8 @@ void PrintUsage() {
       "  --level-report FILE     the timed groups' figures and map pictures as Markdown; with\n"
       "  --route-states DIR      the routes' state files (DIR/<group>.json) for their times\n"
       "  --frame MS=FILE.png     the last picture presented at or before MS (repeatable)\n"
+      "  --drawn                 every pass draws and presents its picture, as on a screen (else\n"
+      "                          only while a --frame is still to be written)\n"
       "  --state FILE.json       the game's state when the run time is over\n"
       "  --list-resources        one line per embedded resource: type, id, size\n"
       "  --dump-resource TYPE ID FILE   the bytes of one resource\n"
@@ -132,6 +134,8 @@ bool ParseOptions(int argc, char** argv, Options& out) {
                     std::to_string(kLatestMs) + ")");
       frame.file = spec.substr(eq + 1);
       out.frames.push_back(frame);
+    } else if (arg == "--drawn") {
+      out.drawn = true;
     } else if (arg == "--state") {
       if (!need(i, 1)) return false;
       out.stateFile = argv[++i];

@@ -47,6 +47,7 @@ struct Options {
   std::string levelReport, routeStates;  // --level-report FILE [--route-states DIR]
   std::string routeFile;    // --route: a play script read against the live game
   std::vector<FrameRequest> frames;
+  bool drawn = false;  // --drawn: every pass draws its picture, wanted by a --frame or not
   std::string stateFile;
   bool listResources = false;
   bool dumpResource = false;

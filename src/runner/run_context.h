@@ -18,6 +18,9 @@ struct RunContext {
   uint32_t startMs = 0;  // the clock at the start of the run
   uint32_t endMs = 0;    // the clock when the run time is over
   uint64_t steps = 0;    // logic steps run so far (the routine keeps it up to date)
+  // The program start refused the run (another instance on the folder, no folder to write):
+  // nothing ran, so there is no state to write.
+  bool refused = false;
   // The play sessions --area, --demo and --record-demo start instead of the title loop (the title
 // loop otherwise), and the scene director made with the game.
 void InstallRunnerSessions(const Options& options);

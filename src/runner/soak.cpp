@@ -3,6 +3,7 @@
 #include <dirent.h>
 
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "actors/boss_part.h"
@@ -12,6 +13,7 @@
 #include "platform/midi_track.h"
 #include "platform/sprite_sheet.h"
 #include "platform/surface.h"
+#include "platform/sys/files.h"
 #include "platform/sys/keycodes.h"
 #include "platform/wave_sound.h"
 #include "runner/heap_count.h"
@@ -54,7 +56,9 @@ constexpr Field kFields[] = {
 struct Soak {
   RunContext* context = nullptr;
   uint32_t rounds = 0;
-  std::FILE* report = nullptr;
+  // The memory report's lines so far, written whole at the end like every other output.
+  bool reporting = false;
+  std::string report;
   int32_t lastMode = 0;
   uint32_t nextF2 = 0;
   int32_t returns = 0;
@@ -96,12 +100,15 @@ Figures Take() {
 }
 
 void Report(const Return& r) {
-  if (!g_soak.report) return;
-  std::fprintf(g_soak.report, "{\"round\": %d, \"demo\": %d, \"ms\": %u", r.round, r.demo, r.ms);
-  for (const Field& field : kFields)
-    std::fprintf(g_soak.report, ", \"%s\": %lld", field.name, static_cast<long long>(r.figures.*field.value));
-  std::fputs("}\n", g_soak.report);
-  std::fflush(g_soak.report);
+  if (!g_soak.reporting) return;
+  char line[128];
+  std::snprintf(line, sizeof line, "{\"round\": %d, \"demo\": %d, \"ms\": %u", r.round, r.demo, r.ms);
+  g_soak.report += line;
+  for (const Field& field : kFields) {
+    std::snprintf(line, sizeof line, ", \"%s\": %lld", field.name, static_cast<long long>(r.figures.*field.value));
+    g_soak.report += line;
+  }
+  g_soak.report += "}\n";
 }
 
 void PressF2(uint32_t now) {
@@ -111,15 +118,14 @@ void PressF2(uint32_t now) {
 
 }  // namespace
 
-bool StartSoak(RunContext& context, std::string& error) {
+void StartSoak(RunContext& context) {
   g_soak.context = &context;
   g_soak.rounds = *context.options->soakRounds;
   g_soak.seen.reserve(3 * g_soak.rounds);
-  const std::string& file = context.options->memoryReport;
-  if (file.empty()) return true;
-  g_soak.report = std::fopen(file.c_str(), "w");
-  if (!g_soak.report) error = "cannot write the memory report " + file;
-  return g_soak.report != nullptr;
+  g_soak.reporting = !context.options->memoryReport.empty();
+  g_soak.report.clear();
+  // A line per return: reserved up front so that reporting allocates nothing mid-run.
+  if (g_soak.reporting) g_soak.report.reserve(3 * g_soak.rounds * 512);
 }
 
 void SoakOnPass(uint32_t now) {
@@ -147,10 +153,18 @@ void SoakOnPass(uint32_t now) {
 
 int FinishSoak() {
   if (!g_soak.context) return 0;
+  const RunContext* context = g_soak.context;
   g_soak.context = nullptr;  // once, whichever end of the run comes first
-  if (g_soak.report) std::fclose(g_soak.report);
-  g_soak.report = nullptr;
   int status = 0;
+  if (g_soak.reporting) {
+    std::string error;
+    const std::string& file = context->options->memoryReport;
+    if (!sys::fs::WriteAllAtomic(file, g_soak.report.data(), g_soak.report.size(), &error)) {
+      std::fprintf(stderr, "tesari-headless: cannot write the memory report %s: %s\n", file.c_str(), error.c_str());
+      status = 1;
+    }
+    g_soak.reporting = false;
+  }
   if (g_soak.returns < static_cast<int32_t>(3 * g_soak.rounds)) {
     std::fprintf(stderr, "tesari-headless: the soak ended after %d of %u demonstrations\n", g_soak.returns,
                  3 * g_soak.rounds);

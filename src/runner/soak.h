@@ -16,12 +16,13 @@ namespace runner {
 // exactly).
 inline constexpr int64_t kHeapNoiseBytes = 16 * 1024;
 
-// Opens the report; false (with the reason) when it cannot be written.
-bool StartSoak(RunContext& context, std::string& error);
+// Starts the soak; the memory report is kept in memory and written whole at its end.
+void StartSoak(RunContext& context);
 // The top of every pass: presses F2 at the title, takes the figures at each return to it and
 // ends the run after the last round.
 void SoakOnPass(uint32_t now);
-// After the run: 0 when nothing grew, 1 (after the lines naming what did) otherwise.
+// After the run: writes the memory report; 0 when it was written and nothing grew, 1 (after
+// the lines naming what failed or grew) otherwise.
 int FinishSoak();
 
 }  // namespace runner

@@ -62,10 +62,10 @@ int32_t EventRunner::ChooseDiarySlot(int32_t mode) {
     menu.rowHeight = kDiaryRowHeight;
     menu.linkedWindow = &messageWindow;
     for (int32_t slot = 1; slot <= last; ++slot) {
-      const std::string path = save::BuildSavePath(SAVE_DIARY, slot);
+      const std::string path = save::BuildSavePath(SaveKind::kDiary, slot);
       const auto written = sys::fs::LastWriteTime(path);
       shell::ProgressRecord summary;
-      const bool readable = written && ReadSaveSummary(SAVE_DIARY, slot, summary);
+      const bool readable = written && ReadSaveSummary(SaveKind::kDiary, slot, summary);
       const std::string row = diary::EntryText(slot, written ? &*written : nullptr, readable ? &summary : nullptr);
       const std::string sub = diary::SubText(mode, slot, written.has_value());
       menu.AddItem(slot, row.c_str(), sub.c_str(), written || mode != diary::MODE_LOAD);
@@ -80,7 +80,7 @@ int32_t EventRunner::ChooseDiarySlot(int32_t mode) {
     CloseSceneWindows();
     if (value == RESULT_QUIT || value < 1 || value > last) return 0;
     if (mode == diary::MODE_LOAD) return value;
-    if (!sys::fs::Exists(save::BuildSavePath(SAVE_DIARY, value))) return value;
+    if (!sys::fs::Exists(save::BuildSavePath(SaveKind::kDiary, value))) return value;
 
     char question[192];
     std::snprintf(question, sizeof question, texts::title::OVERWRITE, diary::SlotLabel(value).c_str());
@@ -98,7 +98,7 @@ void EventRunner::WriteDiary() {
   const int32_t slot = ChooseDiarySlot(diary::MODE_WRITE);
   if (slot == 0) return;
   if (gg.g_CurrentArea) gg.g_Progress.areaId = gg.g_CurrentArea->areaId;
-  SaveGame(SAVE_DIARY, slot, save::kDiaryHeader);
+  SaveGame(SaveKind::kDiary, slot, save::kDiaryHeader);
   if (Hooks().playSystemSound) Hooks().playSystemSound(kDiarySound);
   char text[160];
   std::snprintf(text, sizeof text, texts::title::WROTE, slot);

@@ -1,14 +1,10 @@
 #include "scene/save_game.h"
 
-#include <cstdio>
-#include <cstring>
-
 #include "platform/data_stream.h"
 #include "scene/event_runner.h"
 #include "core/story_observer.h"
 #include "core/fatal.h"
 #include "core/game_globals.h"
-#include "shell/save_load.h"
 #include "texts/score.h"
 #include "world/area.h"
 #include "world/stage_record.h"
@@ -17,75 +13,44 @@ namespace save {
 
 namespace {
 
-void PutU32(std::vector<uint8_t>& out, uint32_t v) {
-  for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
-}
-
-template <class P>
-void PutRecords(std::vector<uint8_t>& out, const P* placements, int count) {
-  for (int i = 0; i < count; ++i) {
-    const P& p = placements[i];
-    for (int32_t v : {p.kind, p.id, p.x, p.y, p.state}) PutU32(out, static_cast<uint32_t>(v));
-    out.insert(out.end(), kPlacementRecordSize - 20, 0);
-  }
-}
-
 int Clamp(int16_t n, int max) { return n < 0 ? 0 : n > max ? max : n; }
 
-}  // namespace
-
-std::string SaveFileName(int32_t kind, int32_t slot) {
-  char name[32];
-  switch (kind) {
-    case 1: return "saves.tdx";
-    case 2: std::snprintf(name, sizeof name, "save%02d.tdx", slot); return name;
-    case 3: std::snprintf(name, sizeof name, "savef%d.tdx", slot); return name;
-    case 4: std::snprintf(name, sizeof name, "demo%02d.tdx", slot); return name;
-    default: return {};
+template <class P>
+std::vector<fmt::SavedPlacement> Placements(const P* placements, int count) {
+  std::vector<fmt::SavedPlacement> out;
+  out.reserve(static_cast<size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    const P& p = placements[i];
+    out.push_back({p.kind, p.id, p.x, p.y, p.state});
   }
-}
-
-std::string BuildSavePath(int32_t kind, int32_t slot) {
-  const std::string name = SaveFileName(kind, slot);
-  return name.empty() ? name : gg.g_UserDataPath + name;
-}
-
-void WritePlacementStates(const Area& area, std::vector<uint8_t>& out) {
-  const int c = Clamp(area.characterCount, Area::kMaxCharacters);
-  const int g = Clamp(area.gimmickCount, Area::kMaxGimmicks);
-  const int i = Clamp(area.itemCount, Area::kMaxItems);
-  PutU32(out, static_cast<uint32_t>(c));
-  PutU32(out, static_cast<uint32_t>(i));
-  PutU32(out, static_cast<uint32_t>(g));
-  PutRecords(out, area.characters, c);
-  PutRecords(out, area.gimmicks, g);
-  PutRecords(out, area.items, i);
-}
-
-std::vector<uint8_t> BuildSaveBytes(int32_t headerValue) {
-  std::vector<uint8_t> out;
-  out.reserve(64 * 1024);
-  PutU32(out, kSaveVersion);
-  PutU32(out, static_cast<uint32_t>(headerValue));
-  for (int i = 1; i < kHeaderWords; ++i) PutU32(out, 0);
-  const auto progress = shell::ProgressToBytes(gg.g_Progress);
-  out.insert(out.end(), progress.begin(), progress.end());
-  PutU32(out, kEventFlagCount);
-  const EventRunner* runner = gg.g_EventRunner;
-  for (int i = 0; i < kEventFlagCount; ++i)
-    PutU32(out, static_cast<uint32_t>(runner ? runner->eventFlags.flags[i] : 0));
-  for (const Area* area : gg.g_Areas) {
-    if (!area || !area->group || !area->group->keepState || area->areaId == 0) continue;
-    PutU32(out, static_cast<uint32_t>(area->areaId));
-    WritePlacementStates(*area, out);
-  }
-  PutU32(out, 0);
   return out;
 }
 
+}  // namespace
+
+fmt::SaveFile CaptureSave(int32_t headerValue) {
+  fmt::SaveFile save;
+  save.header = headerValue;
+  save.progress = shell::ProgressToBytes(gg.g_Progress);
+  const EventRunner* runner = gg.g_EventRunner;
+  save.flags.resize(kEventFlagCount);
+  for (int i = 0; i < kEventFlagCount; ++i) save.flags[i] = runner ? runner->eventFlags.flags[i] : 0;
+  for (const Area* area : gg.g_Areas) {
+    if (!area || !area->group || !area->group->keepState || area->areaId == 0) continue;
+    fmt::SavedArea& saved = save.areas.emplace_back();
+    saved.areaId = area->areaId;
+    saved.characters = Placements(area->characters, Clamp(area->characterCount, Area::kMaxCharacters));
+    saved.gimmicks = Placements(area->gimmicks, Clamp(area->gimmickCount, Area::kMaxGimmicks));
+    saved.items = Placements(area->items, Clamp(area->itemCount, Area::kMaxItems));
+  }
+  return save;
+}
+
+std::vector<uint8_t> BuildSaveBytes(int32_t headerValue) { return fmt::WriteSave(CaptureSave(headerValue)); }
+
 }  // namespace save
 
-void SaveGame(int32_t kind, int32_t slot, int32_t headerValue) {
+void SaveGame(SaveKind kind, int32_t slot, int32_t headerValue) {
   const std::string path = save::BuildSavePath(kind, slot);
   const std::vector<uint8_t> bytes = save::BuildSaveBytes(headerValue);
   DataStream stream;

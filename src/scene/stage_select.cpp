@@ -56,6 +56,6 @@ void EventRunner::RunStageSelect() {
 
   if (chosen <= 0 || chosen >= kStageRecordSlots || !gg.g_StageRecords[chosen]) return;
   if (gg.g_CurrentArea) gg.g_Progress.areaId = gg.g_CurrentArea->areaId;
-  SaveGame(SAVE_DIARY, save::kTownDiarySlot, save::kDiaryHeader);
+  SaveGame(SaveKind::kDiary, save::kTownDiarySlot, save::kDiaryHeader);
   gg.RequestTransition(kStageExit, gg.g_StageRecords[chosen]->firstAreaId, 0, shell::TransitionKind::kSaveAndLeave);
 }

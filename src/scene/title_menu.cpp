@@ -30,7 +30,7 @@ constexpr int32_t kDiarySound = 9;
 
 bool AnyDiaryExists() {
   for (int32_t slot = 1; slot <= save::kTownDiarySlot; ++slot)
-    if (sys::fs::Exists(save::BuildSavePath(SAVE_DIARY, slot))) return true;
+    if (sys::fs::Exists(save::BuildSavePath(SaveKind::kDiary, slot))) return true;
   return false;
 }
 
@@ -76,7 +76,7 @@ int32_t EventRunner::RunTitleMenu() {
   int32_t result = 0;
   while (result == 0) {
     LookForController();
-    const bool autosave = sys::fs::Exists(save::BuildSavePath(SAVE_AUTO, 0));
+    const bool autosave = sys::fs::Exists(save::BuildSavePath(SaveKind::kAuto, save::kAutoSaveSlot));
     const bool diaries = AnyDiaryExists();
     ChoiceMenu& menu = choiceMenu;
     menu.Init(240);
@@ -115,10 +115,12 @@ int32_t EventRunner::RunTitleMenu() {
         activeChoiceMenu = nullptr;
         GreyOutForSubMenu(*this);
         const int32_t slot = ChooseDiarySlot(diary::MODE_COPY);
-        if (slot != 0 && CopyAutosaveToDiary(slot)) {
-          if (Hooks().playSystemSound) Hooks().playSystemSound(kDiarySound);
+        const CopyResult copied = slot != 0 ? CopyAutosaveToDiary(slot) : CopyResult::kBadSlot;
+        if (copied == CopyResult::kCopied && Hooks().playSystemSound) Hooks().playSystemSound(kDiarySound);
+        if (copied != CopyResult::kBadSlot) {
           char text[160];
-          std::snprintf(text, sizeof text, texts::title::COPIED, slot);
+          std::snprintf(text, sizeof text, copied == CopyResult::kCopied ? texts::title::COPIED : texts::title::COPY_FAILED,
+                        slot);
           ShowNotice(text);
         }
         CloseSceneWindows();

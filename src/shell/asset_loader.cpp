@@ -15,10 +15,12 @@
 #include "platform/sprite_sheet.h"
 #include "platform/surface.h"
 #include "platform/sys/files.h"
+#include "platform/sys/parallel_chains.h"
 #include "shell/frame_pump.h"
 #include "shell/game.h"
 #include "core/game_globals.h"
 #include "render/blend.h"
+#include "render/blend_table_batch.h"
 #include "render/blend_tables.h"
 #include "render/loading_progress.h"
 #include "render/palette_modes.h"
@@ -165,21 +167,16 @@ int32_t StepScratch() {
 int32_t StepBlendTables() {
   g_PaletteMode = -1;
   g_BlendCache = BlendCacheSettings{gg.g_UserDataPath, gg.g_WindowMode == 1 ? 1 : 0};
-  for (int32_t k = 0; k < 7; ++k) {
-    const int32_t mode = kBlendModeOrder[k];
-    ComputeModePalette(mode, g_WorkPalette);
-    PALETTEENTRY palette[256], colours[256];
-    ComputeModeTablePalette(mode, palette);
-    for (int32_t t = 0; t < BLEND_TABLE_KINDS; ++t) {
-      const BlendTableKind& kind = g_BlendTableKinds[t];
-      MakeBlendSourceColours(t, palette, colours);
-      const std::string path = gg.g_UserDataPath + BlendCacheName(mode, t, gg.g_WindowMode == 1);
-      BuildBlendTable(kind.storage, palette, BLEND_FIRST_ENTRY, BLEND_LAST_ENTRY, colours, kind.count, kind.mode,
-                      kind.alpha, 0, path.c_str());
-      ShowLoadingProgress(BlendProgressAfterTable(k, t));
-    }
-    ShowLoadingProgress(BlendProgressAfterMode(k));
-  }
+  const bool windowed = gg.g_WindowMode == 1;
+  BuildBlendTablesOfModes(
+      kBlendModeOrder, 7, [&](int32_t mode, int32_t t) { return gg.g_UserDataPath + BlendCacheName(mode, t, windowed); },
+      [](int32_t k, int32_t t) {
+        // The working palette follows the modes as their tables come in, as it did one by one.
+        if (t == 0) ComputeModePalette(kBlendModeOrder[k], g_WorkPalette);
+        ShowLoadingProgress(BlendProgressAfterTable(k, t));
+        if (t == BLEND_TABLE_KINDS - 1) ShowLoadingProgress(BlendProgressAfterMode(k));
+      },
+      sys::ParallelChains::Cores());
   FlushBlendCaches();
   return 1;
 }
@@ -253,7 +250,7 @@ void MergeFreePaletteEntries(PALETTEENTRY palette[256], const RGBQUAD colours[25
 int32_t SetUpMusic(int32_t musicSetting) {
   const int32_t backEnd = musicSetting == 2 ? 1 : musicSetting == 3 ? 2 : 0;
   if (!gg.g_DxRoot.CreateMusicSystem(&gg.g_MusicSystem, gg.g_hWnd, gg.g_SoundSystem, backEnd)) return 0;
-  gg.g_MusicSystem->SetTempPrefix((AbsoluteFolder(gg.g_UserDataPath) + "tsm").c_str());
+  gg.g_MusicSystem->SetTempPrefix(AbsoluteFolder(gg.g_UserDataPath) + "tsm");
   for (int slot : kFirstTuneSlots) {
     const int32_t loadNow = slot == 11 || slot == 17 || slot == 2;
     if (!gg.g_MusicSystem->CreateTrack(&gg.g_MusicSlots[slot], shell::kMusicSlotMidi[slot], loadNow)) return 0;

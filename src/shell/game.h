@@ -5,6 +5,7 @@
 
 #include "platform/win_types.h"
 #include "render/screen_text_slot.h"
+#include "shell/save_kinds.h"
 
 struct HurryUp {
   int32_t stage = 0;  // 0 nothing yet, 1 jingle, 2 first warning, 3 second warning
@@ -53,7 +54,7 @@ class Game {
 
   HurryUp hurryUp;
   BossTrigger bossTriggers[kBossTriggers];
-  int32_t restartKind = 0;  // 0 none, 1 the automatic save, 2 a diary
+  SaveKind restartKind = SaveKind::kNone;  // the automatic save or a diary
   int32_t restartSlot = 0;
   int32_t textPanelShown = 0;
   int32_t tallyCounting = 0;

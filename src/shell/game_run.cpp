@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/gdi.h"
+#include "platform/music_system.h"
 #include "scene/key_config.h"
 #include "shell/asset_loader.h"
 #include "core/bgm.h"
@@ -86,6 +87,12 @@ void Game::Run(HWND window, HINSTANCE instance) {
   gg.g_SystemSettings = shell::LoadSystemSettings(gg.g_UserDataPath + shell::kSystemSettingsFile);
 
   if (!LoadAllAssets(instance)) {
+    // A tune file the music could not write fails the start as a device would, but the message
+    // names the file and the cause (a full disk, a folder or FIFO of its name).
+    if (gg.g_MusicSystem && !gg.g_MusicSystem->fileError.empty()) {
+      gg.SetFatal(texts::startup::TUNE_FILE_FAILED, gg.g_MusicSystem->fileError);
+      return;
+    }
     std::string message = texts::startup::DEVICE_FAILED;
     if (gg.g_DxRoot.lastError[0] != '\0') message += std::string(texts::startup::DETAIL) + gg.g_DxRoot.lastError;
     gg.SetFatal(message);
@@ -122,7 +129,7 @@ void Game::Run(HWND window, HINSTANCE instance) {
 
   RunOpeningLogo(gg.g_Display);
 
-  restartKind = 0;
+  restartKind = SaveKind::kNone;
   restartSlot = 0;
   if (g_StartupSeams.runTitleLoop) g_StartupSeams.runTitleLoop(*this);
 }

@@ -75,7 +75,7 @@ void ResetPlayState(Game& game, int32_t clearKept, int32_t gameMode) {
   gg.g_GameMode = gameMode;
 }
 
-int32_t RunGameSession(Game& game, int32_t mode, int32_t saveKind, int32_t slot, int32_t clearKept,
+int32_t RunGameSession(Game& game, int32_t mode, SaveKind saveKind, int32_t slot, int32_t clearKept,
                        int32_t gameMode) {
   for (;;) {
     ResetPlayState(game, clearKept, gameMode);
@@ -83,7 +83,7 @@ int32_t RunGameSession(Game& game, int32_t mode, int32_t saveKind, int32_t slot,
     int32_t header = 0;
     if (gg.g_GameMode >= 10) {
       save::LoadDemo(slot);
-    } else if (saveKind != 0) {
+    } else if (saveKind != SaveKind::kNone) {
       if (!save::LoadSavedGame(saveKind, slot, &header)) {
         if (gg.g_EventRunner) gg.g_EventRunner->PlayScene(SCENE_NO_SAVE_DATA, nullptr);
         return 0;
@@ -157,7 +157,7 @@ int32_t RunSessionInArea(Game& game, int32_t areaId, void (*prepare)(shell::Prog
 }
 
 void RunTitleLoop(Game& game) {
-  game.restartKind = 0;
+  game.restartKind = SaveKind::kNone;
   game.restartSlot = 0;
   for (;;) {
     ResetPlayState(game, 1, 0);
@@ -165,9 +165,9 @@ void RunTitleLoop(Game& game) {
     if (Hooks().applyCostumeColours) Hooks().applyCostumeColours();
     const int32_t r = gg.g_EventRunner ? gg.g_EventRunner->PlayScene(SCENE_TITLE_MENU, nullptr) : RESULT_QUIT;
     switch (r) {
-      case RESULT_NEW_GAME: RunGameSession(game, 0, 0, 0, 1, 0); break;
-      case RESULT_CONTINUE: RunGameSession(game, 1, 1, 0, 1, 0); break;
-      case RESULT_LOAD_DIARY: RunGameSession(game, 1, 2, gg.g_EventRunner->selectedDiarySlot, 1, 0); break;
+      case RESULT_NEW_GAME: RunGameSession(game, 0, SaveKind::kNone, 0, 1, 0); break;
+      case RESULT_CONTINUE: RunGameSession(game, 1, SaveKind::kAuto, save::kAutoSaveSlot, 1, 0); break;
+      case RESULT_LOAD_DIARY: RunGameSession(game, 1, SaveKind::kDiary, gg.g_EventRunner->selectedDiarySlot, 1, 0); break;
       case RESULT_DEMO: RunDemoSession(game, 10); break;
       case RESULT_QUIT: return;
       default: break;

@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 
+#include "shell/save_kinds.h"
+
 class Game;
 namespace shell {
 struct ProgressRecord;
@@ -14,7 +16,7 @@ namespace play {
 void RunTitleLoop(Game& game);
 // mode 0 new game, 1 load a saved game, 2 restart from the retry point. Returns 0 when the file
 // to load is missing, else 106 or 112. A retry restarts in a loop, not by recursion.
-int32_t RunGameSession(Game& game, int32_t mode, int32_t saveKind, int32_t slot, int32_t clearKept,
+int32_t RunGameSession(Game& game, int32_t mode, SaveKind saveKind, int32_t slot, int32_t clearKept,
                        int32_t gameMode);
 // The title loop's demonstration: the one after the last played, 1 to 3 in turn.
 int32_t RunDemoSession(Game& game, int32_t gameMode);

@@ -252,9 +252,9 @@ int32_t RunAreaPlay(Game& game) {
           gg.g_Progress.spirits[i].gauge = 0;
         }
         if (result != shell::ToInt(TransitionKind::kLeaveUnsaved)) {
-          SaveGame(1, 0, 0);
-          game.restartKind = 1;
-          game.restartSlot = 0;
+          SaveGame(SaveKind::kAuto, save::kAutoSaveSlot, save::kAutoSaveHeader);
+          game.restartKind = SaveKind::kAuto;
+          game.restartSlot = save::kAutoSaveSlot;
         }
         return result;
       case TransitionKind::kPlayEnding:

@@ -84,24 +84,35 @@ int RemoveStaleTemporaries(const std::string& folder) {
   return sys::fs::RemoveStaleTemporaries(folder, IsOwnUserFile);
 }
 
-bool ChooseUserDataFolder(const std::vector<std::string>& candidates, std::string& chosen, std::string& tried) {
+bool ChooseUserDataFolder(const std::vector<std::string>& candidates, std::string& chosen, std::string& tried,
+                          FolderRefusal& why) {
   tried = texts::startup::UNKNOWN_PATH;
+  why = FolderRefusal::kUnwritable;
   for (const std::string& folder : candidates) {
     if (folder.empty()) continue;
     tried = folder;
-    // A path that does not fit is refused like a folder that cannot be written.
-    if (folder.size() > kMaxUserDataPath) continue;
+    // Measured as the music writes its files: by absolute path.
+    const size_t length = folder[0] == '/' ? folder.size() : sys::fs::CurrentFolder().size() + 1 + folder.size();
+    if (length > kMaxUserDataPath) {
+      why = FolderRefusal::kTooLong;
+      continue;
+    }
+    why = FolderRefusal::kUnwritable;
     if (TestUserFolderWritable(folder)) {
       chosen = folder;
+      why = FolderRefusal::kNone;
       return true;
     }
   }
   return false;
 }
 
-std::string UnwritableFolderText(const std::string& tried) {
-  return std::string(texts::startup::CANNOT_WRITE) + "\n" + tried;
+bool ChooseUserDataFolder(const std::vector<std::string>& candidates, std::string& chosen, std::string& tried) {
+  FolderRefusal why;
+  return ChooseUserDataFolder(candidates, chosen, tried, why);
 }
+
+bool TookUserFolder() { return !gg.g_UserDataPath.empty(); }
 
 std::string MainWindowCaption() { return gg.g_ProgramTitle + " Ver" + gg.g_VersionText; }
 
@@ -110,14 +121,18 @@ int32_t RunProgram(sys::Host& host, const StartOptions& options) {
   gg.g_WindowMode = 0;
   ReadVersionInfo();
 
+  gg.g_UserDataPath.clear();
   if (!host.AcquireInstanceLock(kInstanceLockName)) {
-    host.MessageBox(texts::startup::ALREADY_RUNNING, gg.g_ProgramTitle, sys::MsgBoxIcon::Info);
-    return 0;
+    host.MessageBox(texts::startup::ALREADY_RUNNING, gg.g_ProgramTitle, sys::MsgBoxIcon::Info, "");
+    return 1;
   }
 
   std::string chosen, tried;
-  if (!ChooseUserDataFolder(options.userFolders, chosen, tried)) {
-    host.MessageBox(UnwritableFolderText(tried), gg.g_ProgramTitle, sys::MsgBoxIcon::Warning);
+  FolderRefusal why;
+  if (!ChooseUserDataFolder(options.userFolders, chosen, tried, why)) {
+    // The message in CP932 from the text table, the path as the system has it (UTF-8).
+    const char* text = why == FolderRefusal::kTooLong ? texts::startup::PATH_TOO_LONG : texts::startup::CANNOT_WRITE;
+    host.MessageBox(text, gg.g_ProgramTitle, sys::MsgBoxIcon::Warning, tried);
     return 1;
   }
   gg.g_UserDataPath = chosen;

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/sys/files.h"
+
 namespace sys {
 class Host;
 }
@@ -14,10 +16,18 @@ class Host;
 namespace startup {
 
 inline constexpr char kInstanceLockName[] = "MUTEX_ID_KTB_TSX";
-// The user-data path with the longest file name the game puts in it must fit the platform's
-// 256-byte path buffers (the music's temporary files, the blend caches).
-inline constexpr size_t kLongestUserFileName = 24;
-inline constexpr size_t kMaxUserDataPath = 255 - kLongestUserFileName;
+// The user-data path, made absolute (the music's files are written by absolute path), followed
+// by the longest name the game writes there (a blend cache's temporary, "w_cdt_dblue_fir.tmp"
+// with ".tmp-" and six characters, with room to spare), must be a path the system takes.
+inline constexpr size_t kLongestUserFileName = 40;
+inline constexpr size_t kMaxUserDataPath = sys::fs::kMaxPathLength - kLongestUserFileName;
+
+// Why no user-data folder was chosen.
+enum class FolderRefusal : int32_t {
+  kNone = 0,        // a folder was chosen
+  kUnwritable = 1,  // the last folder tried takes no new file (or there was none to try)
+  kTooLong = 2,     // the last folder tried has a path too long for the game's files in it
+};
 
 // "2, 10, 0, 0" -> "2.1": blanks dropped, the first comma a full stop, later commas dropped,
 // then trailing zeros cut while the character before is not the full stop.
@@ -37,10 +47,15 @@ bool IsOwnUserFile(std::string_view name);
 // ("saves.tdx.tmp-" and six characters); nothing else. The number removed.
 int RemoveStaleTemporaries(const std::string& folder);
 
-// The first candidate folder that fits and can be written; false with the last folder tried.
+// The first candidate folder that fits and can be written; false with the last folder tried
+// and why it was refused.
+bool ChooseUserDataFolder(const std::vector<std::string>& candidates, std::string& chosen, std::string& tried,
+                          FolderRefusal& why);
 bool ChooseUserDataFolder(const std::vector<std::string>& candidates, std::string& chosen, std::string& tried);
-// The refusal text for a folder that cannot be written (CP932).
-std::string UnwritableFolderText(const std::string& tried);
+
+// Whether the last RunProgram got as far as taking its user-data folder (false when another
+// instance holds it or none could be written: then nothing of the game ran).
+bool TookUserFolder();
 
 // The window's caption: the title, " Ver" and the version text.
 std::string MainWindowCaption();
@@ -53,9 +68,10 @@ struct StartOptions {
   uint32_t randomSeed = 0;
 };
 
-// The whole program: returns the exit status when it stops before the game runs (0 for a second
-// instance or a quit in the launcher, 1 when no folder can be written or the window cannot be
-// opened); once the game runs the process ends inside (0, or 1 after a fatal message).
+// The whole program: returns the exit status when it stops before the game runs (0 for a quit
+// in the launcher; 1 for a second instance on the same folder, when no folder can be written
+// or the window cannot be opened); once the game runs the process ends inside (0, or 1 after a
+// fatal message).
 int32_t RunProgram(sys::Host& host, const StartOptions& options);
 
 }  // namespace startup

@@ -5,26 +5,15 @@
 #include <string>
 
 #include "platform/formats/demo_format.h"
+#include "platform/formats/save_format.h"
 #include "core/progress_record.h"
+#include "shell/save_kinds.h"
 
 // One logic step of a demonstration's heroine commands.
 struct ReplayRecord : fmt::ReplayRecord {};
 static_assert(sizeof(ReplayRecord) == fmt::kReplayRecordSize);
 
 namespace save {
-
-inline constexpr uint32_t kSaveVersion = 120;
-inline constexpr uint32_t kOldSaveVersion = 110;
-inline constexpr int kHeaderWords = 101;
-inline constexpr size_t kPlacementRecordSize = 48;
-inline constexpr int kMaxAreaBlocks = 256;
-// The largest file the writer makes: version, header, progress record, flag count and 512 flags,
-// 256 area blocks with every placement an area holds (64 characters, 128 items, 64 gimmicks), the
-// end marker.
-// (A file with more flags than 512 is read, but only up to this size.)
-inline constexpr uint32_t kMaxSaveSize = static_cast<uint32_t>(
-    4 + 4 * kHeaderWords + shell::kProgressRecordSize + 4 + 4 * 512 +
-    kMaxAreaBlocks * (16 + (64 + 128 + 64) * kPlacementRecordSize) + 4);
 
 // The ranges a loaded progress record is brought into, wide enough for anything play reaches.
 inline constexpr int32_t kMaxHitPoints = 999;
@@ -38,14 +27,28 @@ inline constexpr int32_t kMaxSpiritGauge = 1'000;
 // Brings a loaded record within what the game can play: false when its area is not in the
 // catalogue; a bad selection, spirit slot, costume or difficulty is set right and every count
 // (score, money, hit points, magic, charge rates, speeds, equipment, spirit values) is brought
-// into its range, so that no arithmetic on them can overflow.
+// into its range, so that no arithmetic on them can overflow. Hearts and their maximum are at
+// least 1: a heroine loaded without hearts would fall on the first step of every retry.
 bool ValidateProgress(shell::ProgressRecord& p);
 
-// Parses a saved game and applies it to the running game only when it is whole: version, header,
-// progress record, the flags (those past 512 dropped), area blocks within an area's placements and the end
-// marker with nothing after it (an area not in the catalogue ends the list there), and the
-// progress record is playable. True with the header word (0 for version 110); false leaves
-// everything as it was.
+// A saved game read whole and found playable: its file as read and its progress record
+// brought into range.
+struct PlayableSave {
+  fmt::SaveFile file;
+  shell::ProgressRecord progress;
+};
+
+// Reads a saved game with every check a load makes: the whole file (fmt::ReadSave, the list of
+// area blocks ending at an area not in the catalogue) and a playable progress record. False
+// with the reason; out is changed only on success.
+bool ReadPlayableSave(std::span<const uint8_t> bytes, PlayableSave& out, std::string* error = nullptr);
+// The same for the file of that kind and slot; false also for a missing, unreadable or
+// longer file than any save.
+bool ReadPlayableSaveFile(SaveKind kind, int32_t slot, PlayableSave& out, std::string* error = nullptr);
+
+// Applies a saved game to the running game only when ReadPlayableSave takes it: the progress
+// record, the flags (those the file lacks are 0) and the placements' states. True with the
+// header word (0 for version 110); false leaves everything as it was.
 bool ApplySaveBytes(std::span<const uint8_t> bytes, int32_t* headerWord, std::string* error = nullptr);
 
 // Reads a demonstration's bytes: the progress record into gg.g_Progress (validated) and its
@@ -54,7 +57,7 @@ bool ApplyDemoBytes(std::span<const uint8_t> bytes, std::string* error = nullptr
 void FreeReplay();
 
 // The save file of that kind and slot; false on a missing or unreadable file or a foreign version.
-bool LoadSavedGame(int32_t kind, int32_t slot, int32_t* headerWord);
+bool LoadSavedGame(SaveKind kind, int32_t slot, int32_t* headerWord);
 // Demonstration n (resource 9100 + n). A missing or broken one is fatal: the message is recorded
 // and the program ends with status 1.
 void LoadDemo(int32_t n);

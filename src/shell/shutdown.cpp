@@ -45,7 +45,7 @@ int32_t ShowFatalMessage() {
   if (gg.g_FatalMessage.empty() || !sys::HasHost()) return 0;
   std::string caption = texts::startup::FATAL_CAPTION;
   if (const size_t at = caption.find("%s"); at != std::string::npos) caption.replace(at, 2, gg.g_ProgramTitle);
-  sys::GetHost().MessageBox(gg.g_FatalMessage, caption, sys::MsgBoxIcon::Warning);
+  sys::GetHost().MessageBox(gg.g_FatalMessage, caption, sys::MsgBoxIcon::Warning, gg.g_FatalDetail);
   return 1;
 }
 
@@ -81,4 +81,5 @@ void ShutdownGame() {
   // Shown even when the start-up failed before the game object existed.
   ShowFatalMessage();
   gg.g_FatalMessage.clear();
+  gg.g_FatalDetail.clear();
 }

@@ -56,7 +56,7 @@ void ExpectPlayable(const shell::ProgressRecord& p) {
   for (int i = 0; i < shell::kUsedSpiritSlots; ++i)
     Expect(p.spirits[i].kind == 0 || p.spirits[i].kind == kOwn[i], "accepted progress with a foreign spirit slot");
   Expect(p.costume >= 1 && p.costume <= 12, "accepted progress with a costume outside 1-12");
-  Expect(p.hp >= 0 && p.hp <= p.hpMax, "accepted progress with hit points outside 0..hpMax");
+  Expect(p.hpMax >= 1 && p.hp >= 1 && p.hp <= p.hpMax, "accepted progress with hit points outside 1..hpMax");
 }
 
 void EnsureCatalogue() {

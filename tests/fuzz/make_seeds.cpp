@@ -80,10 +80,10 @@ void SaveSeeds() {
     Put("save", std::string("v120-") + p.name, v120);
   }
   // The older layout: no header words.
-  Bytes v110(v120.begin() + 4 * save::kHeaderWords, v120.end());
-  PutU32(v110, 0, save::kOldSaveVersion);
+  Bytes v110(v120.begin() + 4 * fmt::kSaveHeaderWords, v120.end());
+  PutU32(v110, 0, fmt::kOldSaveVersion);
   Put("save", "v110", v110);
-  const size_t flagsAt = 4 + 4 * save::kHeaderWords + shell::kProgressRecordSize;
+  const size_t flagsAt = 4 + 4 * fmt::kSaveHeaderWords + shell::kProgressRecordSize;
   Bytes e = v120;
   PutU32(e, flagsAt, 0xFFFFFFFFu);  // more flags than bytes
   Put("save", "edge-flag-count-beyond-bytes", e);

@@ -5,6 +5,7 @@
 #include "fuzz_support.h"
 #include "scene/event_flags.h"
 #include "scene/event_runner.h"
+#include "platform/formats/save_format.h"
 #include "scene/save_game.h"
 #include "core/game_globals.h"
 #include "shell/save_load.h"
@@ -23,19 +24,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::EnsureCatalogue();
   const auto bytes = fuzz::Bytes(data, size);
 
-  // The diary list's summary: exactly the record's bytes when it accepts the file.
-  fuzz::PutFile(save::SaveFileName(SAVE_STORY, save::kStorySaveSlot), bytes);
+  // The diary list's summary: taken exactly when the loader takes the file, and then the record
+  // as the load brought it into range.
+  fuzz::PutFile(save::SaveFileName(SaveKind::kStory, save::kStorySaveSlot), bytes);
   shell::ProgressRecord summary;
-  const int32_t summarised = ReadSaveSummary(SAVE_STORY, save::kStorySaveSlot, summary);
+  const int32_t summarised = ReadSaveSummary(SaveKind::kStory, save::kStorySaveSlot, summary);
 
   gg.g_EventRunner->ClearFlags(1);
   gg.g_Progress = shell::NewGameProgress(2);
   int32_t header = -1;
-  if (!save::ApplySaveBytes(bytes, &header)) return 0;
-  fuzz::Expect(summarised == 1, "a save the loader takes has no summary");
-  const size_t recordAt = U32At(data) == save::kSaveVersion ? 4 + 4 * save::kHeaderWords : 4;
-  fuzz::Expect(std::memcmp(&summary, data + recordAt, shell::kProgressRecordSize) == 0,
-               "the summary is not the file's record");
+  const bool loaded = save::ApplySaveBytes(bytes, &header);
+  fuzz::Expect(loaded == (summarised == 1) || size > fmt::kMaxSaveSize, "the summary and the loader disagree");
+  if (!loaded) return 0;
+  const size_t recordAt = U32At(data) == fmt::kSaveVersion ? 4 + 4 * fmt::kSaveHeaderWords : 4;
+  if (summarised)
+    fuzz::Expect(std::memcmp(&summary, &gg.g_Progress, shell::kProgressRecordSize) == 0,
+                 "the summary is not the loaded record");
   fuzz::ExpectPlayable(gg.g_Progress);
 
   // The flags: the file's first 512, the rest dropped.
@@ -48,11 +52,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   // Written again and read back: the same game.
   const std::vector<uint8_t> before = save::BuildSaveBytes(header);
-  SaveGame(SAVE_DIARY, 1, header);
+  SaveGame(SaveKind::kDiary, 1, header);
   gg.g_EventRunner->ClearFlags(1);
   gg.g_Progress = shell::NewGameProgress(1);
   int32_t again = -1;
-  fuzz::Expect(save::LoadSavedGame(SAVE_DIARY, 1, &again), "a written save does not load");
+  fuzz::Expect(save::LoadSavedGame(SaveKind::kDiary, 1, &again), "a written save does not load");
   fuzz::Expect(again == header, "the header word changed on the way");
   fuzz::Expect(save::BuildSaveBytes(header) == before, "a written save loads as another game");
   return 0;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "file_fault_run.h"
+#include "render/blend_table_batch.h"
 #include "render/blend_table_builder.h"
 #include "render/nearest_colour.h"
 #include "render/palette_modes.h"
@@ -316,6 +317,65 @@ TEST(BlendCacheNames, ModeWordsTableWordsAndWindowPrefix) {
   EXPECT_EQ(BlendCachePath(2, "sb1"), "usr/w_cdt_bcav_sb1.tmp");
   g_BlendCache = {};
   EXPECT_EQ(BlendCachePath(2, "sb1"), "");
+}
+
+}  // namespace
+
+namespace {
+
+// Loading's batch on one thread and on many: the same tables handed over in the same order,
+// the same cache files byte for byte, and the tables those files then give back.
+TEST(BlendTableBatch, ManyThreadsGiveOneThreadsTablesFilesAndOrder) {
+  PALETTEENTRY master[256];
+  ASSERT_TRUE(LoadMasterPalette(master));
+  std::memcpy(g_MasterPalette, master, sizeof master);
+  const int32_t modes[] = {1, 0, 3};
+  struct Run {
+    std::vector<std::pair<int32_t, int32_t>> order;
+    std::vector<Table> tables;
+  };
+  auto build = [&](const std::filesystem::path& folder, int32_t threads) {
+    Run run;
+    BuildBlendTablesOfModes(
+        modes, 3, [&](int32_t mode, int32_t kind) { return (folder / (std::to_string(mode) + "_" + std::to_string(kind))).string(); },
+        [&](int32_t i, int32_t kind) {
+          run.order.emplace_back(i, kind);
+          const BlendTableKind& k = g_BlendTableKinds[kind];
+          run.tables.emplace_back(k.storage, k.storage + k.count * 256);
+        },
+        threads);
+    return run;
+  };
+  const auto one = std::filesystem::temp_directory_path() / "tesari_batch_one";
+  const auto many = std::filesystem::temp_directory_path() / "tesari_batch_many";
+  for (const auto& f : {one, many}) {
+    std::filesystem::remove_all(f);
+    std::filesystem::create_directories(f);
+  }
+  const Run a = build(one, 1), b = build(many, 8);
+  ASSERT_EQ(a.order.size(), 21u);
+  EXPECT_EQ(a.order, b.order);
+  EXPECT_TRUE(a.tables == b.tables);
+  for (int32_t i = 0; i < 3; ++i) {
+    PALETTEENTRY palette[256];
+    ComputeModeTablePalette(modes[i], palette);
+    for (int32_t kind = 0; kind < BLEND_TABLE_KINDS; ++kind) {
+      const std::string name = std::to_string(modes[i]) + "_" + std::to_string(kind);
+      auto bytes = [](const std::filesystem::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return std::vector<char>(std::istreambuf_iterator<char>(in), {});
+      };
+      EXPECT_EQ(bytes(one / name), bytes(many / name)) << name;
+      Table want = Computed(palette, kind, false);
+      want.resize(static_cast<size_t>(g_BlendTableKinds[kind].count) * 256);
+      EXPECT_EQ(a.tables[i * BLEND_TABLE_KINDS + kind], want) << name;
+    }
+  }
+  // From the files: the same tables again, nothing computed.
+  const Run c = build(many, 8);
+  EXPECT_TRUE(c.tables == a.tables);
+  std::filesystem::remove_all(one);
+  std::filesystem::remove_all(many);
 }
 
 }  // namespace

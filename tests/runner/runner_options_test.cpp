@@ -11,9 +11,13 @@
 #include <vector>
 
 #include "headless_output.h"
+#include "platform/sys/headless/instance_lock.h"
 #include "platform/sys/keycodes.h"
+#include "platform/sys/text.h"
 #include "runner/key_script.h"
+#include "shell/program_start.h"
 #include "temp_folder.h"
+#include "texts/startup.h"
 
 namespace runner {
 namespace {
@@ -120,6 +124,36 @@ TEST_F(RunnerOptions, ARecordingThatCannotBeMadeIsSaid) {
   std::string said;
   EXPECT_EQ(Run("--record-demo 1 \"" + (dir_ / "whole.demo").string() + "\" --ms 20000", said), 0) << said;
   EXPECT_TRUE(std::filesystem::exists(dir_ / "whole.demo"));
+}
+
+// The memory report is an output like the others: one that cannot be written fails the run
+// with status 1 and says why, instead of the soak passing with its figures lost.
+TEST_F(RunnerOptions, AMemoryReportThatCannotBeWrittenFailsTheSoak) {
+  std::filesystem::create_directories(dir_ / "a-folder");
+  std::vector<std::string> targets = {(dir_ / "a-folder").string(), (dir_ / "no-folder" / "m.jsonl").string()};
+  if (std::filesystem::exists("/dev/full")) targets.push_back("/dev/full");
+  for (const std::string& target : targets) {
+    SCOPED_TRACE(target);
+    std::string said;
+    EXPECT_EQ(Run("--soak 1 --memory-report \"" + target + "\"", said), 1);
+    EXPECT_NE(said.find("cannot write the memory report " + target), std::string::npos) << said;
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(dir_ / "a-folder"));
+}
+
+// A second run on a folder another run holds says so and ends with status 1, and writes no
+// state of a game that never ran.
+TEST_F(RunnerOptions, ASecondRunOnTheSameFolderEndsWithStatusOneAndNoState) {
+  std::filesystem::create_directories(dir_ / "usr");
+  sys::InstanceLock first;
+  ASSERT_TRUE(first.Acquire(std::string(startup::kInstanceLockName) + "@" + (dir_ / "usr").string() + "/"));
+  std::string said;
+  EXPECT_EQ(Run("--ms 3000 --state \"" + (dir_ / "s.json").string() + "\"", said), 1);
+  EXPECT_NE(said.find(sys::SjisToUtf8(texts::startup::ALREADY_RUNNING)), std::string::npos) << said;
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "s.json"));
+  first.Release();
+  EXPECT_EQ(Run("--ms 3000 --state \"" + (dir_ / "s.json").string() + "\"", said), 0) << said;
+  EXPECT_TRUE(std::filesystem::exists(dir_ / "s.json"));
 }
 
 // A user-data folder where every file the start-up reads is a FIFO, and the write test's old

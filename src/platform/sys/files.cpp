@@ -14,6 +14,8 @@
 #include "platform/sys/file_faults.h"
 
 namespace sys::fs {
+
+static_assert(kMaxPathLength + 1 == PATH_MAX);
 namespace {
 
 std::string ErrnoText(const char* what, const std::string& path) {

@@ -12,6 +12,9 @@
 
 namespace sys::fs {
 
+// The longest path the system takes: PATH_MAX less the terminating zero.
+inline constexpr size_t kMaxPathLength = 4095;
+
 std::string CurrentFolder();
 std::string ProgramFolder();  // the folder of the running executable
 

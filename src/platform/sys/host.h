@@ -26,8 +26,10 @@ class Host {
   // The software mixer that sound and music play through; always present (silent when the
   // back end has no audio device).
   virtual AudioMixer& GetMixer() = 0;
-  // Shows a message box (CP932 texts). Without a display: one UTF-8 line "caption: text" on stderr.
-  virtual void MessageBox(const std::string& textSjis, const std::string& captionSjis, MsgBoxIcon icon) = 0;
+  // Shows a message box: the CP932 text, then the detail (UTF-8, a path or a system error; empty
+  // for none) on a line of its own. Without a display: one UTF-8 line "caption: text" on stderr.
+  virtual void MessageBox(const std::string& textSjis, const std::string& captionSjis, MsgBoxIcon icon,
+                          const std::string& detailUtf8) = 0;
   // Takes the single-instance lock of that name for the rest of the run; false when another
   // process holds it.
   virtual bool AcquireInstanceLock(const std::string& name) = 0;

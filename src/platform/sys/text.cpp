@@ -126,4 +126,12 @@ std::string SjisToUtf8(std::string_view sjis) { return Convert(sjis, "UTF-8", "C
 
 std::string Utf8ToSjis(std::string_view utf8) { return Convert(utf8, "CP932", "UTF-8", SkipUtf8Char); }
 
+std::string ValidUtf8(std::string_view text) { return Convert(text, "UTF-8", "UTF-8", SkipUtf8Char); }
+
+std::string MessageBoxText(std::string_view textSjis, std::string_view detailUtf8) {
+  std::string text = SjisToUtf8(textSjis);
+  if (!detailUtf8.empty()) text += "\n" + ValidUtf8(detailUtf8);
+  return text;
+}
+
 }  // namespace sys

@@ -43,5 +43,11 @@ class Font {
 // CP932 <-> UTF-8 through iconv ("CP932", not "SHIFT_JIS"). Invalid bytes become '?'.
 std::string SjisToUtf8(std::string_view sjis);
 std::string Utf8ToSjis(std::string_view utf8);
+// A message box's text in UTF-8: the CP932 message, then the UTF-8 detail on a line of its own
+// (each converted from its own encoding).
+std::string MessageBoxText(std::string_view textSjis, std::string_view detailUtf8);
+// The text with every byte that is not part of a valid UTF-8 character replaced by '?' (a path
+// of this system is any bytes).
+std::string ValidUtf8(std::string_view text);
 
 }  // namespace sys

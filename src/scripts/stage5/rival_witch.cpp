@@ -20,8 +20,6 @@
 namespace {
 
 constexpr int32_t kRoom = 50601;
-// The story save: written here and read by nothing, one slot, its header's value.
-constexpr int32_t kStorySave = 3, kStorySaveSlot = 1, kStorySaveHeader = 9;
 
 // The refills that fall into the room as she weakens: where, and at what share of her hit points.
 constexpr steps::BossTrigger kTriggers[] = {
@@ -53,7 +51,7 @@ void SetUpReturn(EventRunner& runner) {
   runner.MarkFlagDone(flags::kStageLabyrinth);
   gg.RequestTransition(0, steps::kTeacherHouse, 0, shell::TransitionKind::kLeaveUnsaved);
   runner.SetFlag(flags::kRivalFight, 2, 0);
-  SaveGame(kStorySave, kStorySaveSlot, kStorySaveHeader);
+  SaveGame(SaveKind::kStory, save::kStorySaveSlot, save::kStorySaveHeader);
 }
 
 }  // namespace

@@ -192,7 +192,8 @@ TEST_F(MusicTest, FileBackEndWritesPlaysAndDeletesItsFile) {
   track->Unload();
   EXPECT_FALSE(sys::fs::Exists(file));
 
-  EXPECT_EQ(music->SetTempPrefix(std::string(300, 'a').c_str()), 0);  // does not fit
+  EXPECT_EQ(music->SetTempPrefix(std::string(300, 'a')), 1);  // any path the system takes
+  EXPECT_EQ(music->SetTempPrefix(std::string(sys::fs::kMaxPathLength + 1, 'a')), 0);
 }
 
 // The sequencer's file read back: a tune file far longer than any tune, or a FIFO in its place,

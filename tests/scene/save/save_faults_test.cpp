@@ -11,7 +11,7 @@ namespace {
 class SaveFaultsTest : public save_test::SaveKindsTest {
  protected:
   // The score the next start's diary list reads from the file, or "none".
-  std::string Summary(int32_t kind, int32_t slot) {
+  std::string Summary(SaveKind kind, int32_t slot) {
     shell::ProgressRecord summary;
     return ReadSaveSummary(kind, slot, summary) ? std::to_string(summary.score) : "none";
   }
@@ -27,13 +27,14 @@ class SaveFaultsTest : public save_test::SaveKindsTest {
 
 TEST_F(SaveFaultsTest, EverySaveKindKeepsTheOldFileOrNoneAndEndsWithTheMessage) {
   struct Case {
-    int32_t kind, slot;
+    SaveKind kind;
+    int32_t slot;
     const char* file;
     bool oldFile;
   };
-  for (Case c : {Case{SAVE_AUTO, 0, "saves.tdx", true}, Case{SAVE_AUTO, 0, "saves.tdx", false},
-                 Case{SAVE_DIARY, 1, "save01.tdx", true}, Case{SAVE_DIARY, 8, "save08.tdx", false},
-                 Case{SAVE_STORY, 1, "savef1.tdx", true}}) {
+  for (Case c : {Case{SaveKind::kAuto, 0, "saves.tdx", true}, Case{SaveKind::kAuto, 0, "saves.tdx", false},
+                 Case{SaveKind::kDiary, 1, "save01.tdx", true}, Case{SaveKind::kDiary, 8, "save08.tdx", false},
+                 Case{SaveKind::kStory, 1, "savef1.tdx", true}}) {
     SCOPED_TRACE(std::string(c.file) + (c.oldFile ? " over an old file" : " with none"));
     std::filesystem::remove(Path(c.kind, c.slot));
     if (c.oldFile) {
@@ -54,19 +55,19 @@ TEST_F(SaveFaultsTest, EverySaveKindKeepsTheOldFileOrNoneAndEndsWithTheMessage) 
 TEST_F(SaveFaultsTest, AFailedDiaryCopyEndsWithTheMessageAndKeepsTheOldDiary) {
   for (bool oldDiary : {true, false}) {
     SCOPED_TRACE(oldDiary ? "over an old diary" : "with none");
-    std::filesystem::remove(Path(SAVE_DIARY, 3));
+    std::filesystem::remove(Path(SaveKind::kDiary, 3));
     if (oldDiary) {
       Progress(10100, 333);
-      SaveGame(SAVE_DIARY, 3, save::kDiaryHeader);
+      SaveGame(SaveKind::kDiary, 3, save::kDiaryHeader);
     }
     Progress(900101, 444);
-    SaveGame(SAVE_AUTO, 0, save::kAutoSaveHeader);
-    fault_run::Writer w = Writer("save03.tdx", [] { std::exit(CopyAutosaveToDiary(3) == 1 ? 0 : 7); });
+    SaveGame(SaveKind::kAuto, 0, save::kAutoSaveHeader);
+    fault_run::Writer w = Writer("save03.tdx", [] { std::exit(CopyAutosaveToDiary(3) == CopyResult::kCopied ? 0 : 7); });
     w.expectFailure = [](const fault_run::End& end) {
       EXPECT_EQ(end.status, 1);
       EXPECT_EQ(end.fatal, texts::score::CANNOT_WRITE);
     };
-    w.readBack = [this] { return Summary(SAVE_DIARY, 3); };
+    w.readBack = [this] { return Summary(SaveKind::kDiary, 3); };
     fault_run::ExpectWholeOrNothing(w);
   }
 }

@@ -61,7 +61,7 @@ class SaveKindsTest : public ::testing::Test {
     gg.g_Progress.spirits[0].kind = shell::kWindSpirit;
     gg.g_Progress.spirits[2].kind = shell::kFireSpirit;
   }
-  std::string Path(int32_t kind, int32_t slot) const { return save::BuildSavePath(kind, slot); }
+  std::string Path(SaveKind kind, int32_t slot) const { return save::BuildSavePath(kind, slot); }
 
   std::filesystem::path dir_;
   AreaGroup kept_;

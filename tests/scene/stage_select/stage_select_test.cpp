@@ -17,7 +17,7 @@ using input::kKeyUp;
 class StageSelectTest : public TownTest {
  protected:
   ChoiceMenu& Menu() { return runner->choiceMenu; }
-  std::string TownSave() const { return save::BuildSavePath(SAVE_DIARY, save::kTownDiarySlot); }
+  std::string TownSave() const { return save::BuildSavePath(SaveKind::kDiary, save::kTownDiarySlot); }
   static std::string Row(int32_t number) {
     char row[64];
     std::snprintf(row, sizeof row, texts::stage_select::STAGE_ROW, static_cast<int>(number));
@@ -75,7 +75,7 @@ TEST_F(StageSelectTest, ChoosingAStageWritesTheTownSaveEveryTimeAndAsksForItsFir
   ExpectRequest(99, 50100, 0, 3);
   EXPECT_EQ(gg.g_Progress.areaId, 900100);
   shell::ProgressRecord saved;
-  ASSERT_EQ(ReadSaveSummary(SAVE_DIARY, save::kTownDiarySlot, saved), 1);
+  ASSERT_EQ(ReadSaveSummary(SaveKind::kDiary, save::kTownDiarySlot, saved), 1);
   EXPECT_EQ(saved.areaId, 900100);
   EXPECT_EQ(saved.money, gg.g_Progress.money);
 
@@ -84,7 +84,7 @@ TEST_F(StageSelectTest, ChoosingAStageWritesTheTownSaveEveryTimeAndAsksForItsFir
   Keys(Elapsed() + 1500, 400, {kKeyEnter});
   runner->RunStageSelect();
   ExpectRequest(99, 10100, 0, 3);
-  ASSERT_EQ(ReadSaveSummary(SAVE_DIARY, save::kTownDiarySlot, saved), 1);
+  ASSERT_EQ(ReadSaveSummary(SaveKind::kDiary, save::kTownDiarySlot, saved), 1);
   EXPECT_EQ(saved.money, gg.g_Progress.money);
   EXPECT_EQ(GetPlayer()->attached, nullptr);
 }

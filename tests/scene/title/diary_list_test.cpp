@@ -24,12 +24,12 @@ class DiaryListTest : public TitleTest {
     gg.g_Progress = shell::NewGameProgress(2);
     gg.g_Progress.areaId = 10100;
   }
-  std::string Diary(int32_t slot) const { return save::BuildSavePath(SAVE_DIARY, slot); }
+  std::string Diary(int32_t slot) const { return save::BuildSavePath(SaveKind::kDiary, slot); }
   // A diary of that slot holding a heroine in area 10100 with the wind and the earth spirit.
   void PutDiary(int32_t slot) {
     gg.g_Progress.spirits[0].kind = shell::kWindSpirit;
     gg.g_Progress.spirits[3].kind = shell::kEarthSpirit;
-    SaveGame(SAVE_DIARY, slot, save::kDiaryHeader);
+    SaveGame(SaveKind::kDiary, slot, save::kDiaryHeader);
     gg.g_Progress.spirits[0].kind = gg.g_Progress.spirits[3].kind = 0;
   }
   ChoiceMenu& Menu() { return runner->choiceMenu; }
@@ -46,7 +46,7 @@ TEST_F(DiaryListTest, DeskWritesAnEmptySlotAtOnceAndSaysSo) {
   EXPECT_FALSE(sys::fs::Exists(Diary(1)));
   gg.g_Progress.score = 0;
   int32_t header = -1;
-  ASSERT_TRUE(save::LoadSavedGame(SAVE_DIARY, 2, &header));
+  ASSERT_TRUE(save::LoadSavedGame(SaveKind::kDiary, 2, &header));
   EXPECT_EQ(header, 1);  // a diary keeps the score and hit points when loaded
   EXPECT_EQ(gg.g_Progress.areaId, 10100);
   EXPECT_EQ(gg.g_Progress.score, 777);
@@ -91,7 +91,7 @@ TEST_F(DiaryListTest, DeskListsSevenSlotsAndTheWayOut) {
   const auto when = sys::fs::LastWriteTime(Diary(3));
   ASSERT_TRUE(when);
   shell::ProgressRecord summary;
-  ASSERT_EQ(ReadSaveSummary(SAVE_DIARY, 3, summary), 1);
+  ASSERT_EQ(ReadSaveSummary(SaveKind::kDiary, 3, summary), 1);
   EXPECT_EQ(RowText(Menu().entries[2]), diary::EntryText(3, &*when, &summary));
   char absent[64];
   std::snprintf(absent, sizeof absent, texts::title::ENTRY_ABSENT, diary::SlotLabel(1).c_str());
@@ -173,7 +173,7 @@ TEST_F(DiaryListTest, ABrokenDiaryIsListedWithItsDateAndLoadsNothing) {
   ASSERT_TRUE(when);
   EXPECT_EQ(RowText(Menu().entries[4]), diary::EntryText(5, &*when, nullptr));
   int32_t header = 0;
-  EXPECT_FALSE(save::LoadSavedGame(SAVE_DIARY, 5, &header));
+  EXPECT_FALSE(save::LoadSavedGame(SaveKind::kDiary, 5, &header));
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ class HelpLayoutTest : public WithWindowDisplay<TitleTest> {
   void PutDiary(int32_t slot) {
     gg.g_Progress.spirits[0].kind = shell::kWindSpirit;
     gg.g_Progress.spirits[1].kind = shell::kFireSpirit;
-    SaveGame(SAVE_DIARY, slot, save::kDiaryHeader);
+    SaveGame(SaveKind::kDiary, slot, save::kDiaryHeader);
   }
   // Down through every row, then confirm the last (the way back).
   void DownThrough(int32_t rows) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
 
 #include "platform/sys/file_faults.h"
 #include "platform/sys/files.h"
@@ -29,7 +30,7 @@ class TitleMenuTest : public TitleTest {
     gg.g_Progress.areaId = 10100;
   }
   int32_t Title() { return runner->PlayScene(SCENE_TITLE_MENU, nullptr); }
-  void Put(int32_t kind, int32_t slot) { SaveGame(kind, slot, save::HeaderValueFor(kind)); }
+  void Put(SaveKind kind, int32_t slot) { SaveGame(kind, slot, save::HeaderValueFor(kind)); }
   ChoiceMenu& Menu() { return runner->choiceMenu; }
   std::vector<int32_t> Enabled() {
     std::vector<int32_t> e;
@@ -41,15 +42,15 @@ class TitleMenuTest : public TitleTest {
 TEST_F(TitleMenuTest, EntriesFollowTheSaveFilesThereAre) {
   struct Case {
     const char* what;
-    std::vector<std::pair<int32_t, int32_t>> files;
+    std::vector<std::pair<SaveKind, int32_t>> files;
     std::vector<int32_t> enabled;
   };
   const Case cases[] = {
       {"no save files", {}, {1, 0, 0, 0, 1, 1}},
-      {"the automatic save", {{SAVE_AUTO, 0}}, {1, 1, 0, 1, 1, 1}},
-      {"only the town save", {{SAVE_DIARY, 8}}, {1, 0, 1, 0, 1, 1}},
-      {"a diary and the automatic save", {{SAVE_DIARY, 3}, {SAVE_AUTO, 0}}, {1, 1, 1, 1, 1, 1}},
-      {"only the story save", {{SAVE_STORY, 1}}, {1, 0, 0, 0, 1, 1}},
+      {"the automatic save", {{SaveKind::kAuto, 0}}, {1, 1, 0, 1, 1, 1}},
+      {"only the town save", {{SaveKind::kDiary, 8}}, {1, 0, 1, 0, 1, 1}},
+      {"a diary and the automatic save", {{SaveKind::kDiary, 3}, {SaveKind::kAuto, 0}}, {1, 1, 1, 1, 1, 1}},
+      {"only the story save", {{SaveKind::kStory, 1}}, {1, 0, 0, 0, 1, 1}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -81,7 +82,7 @@ TEST_F(TitleMenuTest, EachEntryReturnsItsResult) {
     std::vector<uint32_t> keys;
     int32_t result;
   };
-  Put(SAVE_AUTO, 0);
+  Put(SaveKind::kAuto, 0);
   const Case cases[] = {
       {"new game", {kKeyEnter}, RESULT_NEW_GAME},
       {"continue", {kKeyDown, kKeyEnter}, RESULT_CONTINUE},
@@ -106,7 +107,7 @@ TEST_F(TitleMenuTest, EachEntryReturnsItsResult) {
 }
 
 TEST_F(TitleMenuTest, LoadingADiaryLeavesItsSlotAndCancelComesBackToTheEntry) {
-  Put(SAVE_DIARY, 8);
+  Put(SaveKind::kDiary, 8);
   // Down skips the disabled continue; the list starts on the town save.
   Keys(kMenuOpenMs, 500, {kKeyDown, kKeyEnter, kKeyEnter});
   EXPECT_EQ(Title(), RESULT_LOAD_DIARY);
@@ -121,20 +122,35 @@ TEST_F(TitleMenuTest, LoadingADiaryLeavesItsSlotAndCancelComesBackToTheEntry) {
 }
 
 TEST_F(TitleMenuTest, CopyingTheAutomaticSaveStaysInTheScene) {
-  Put(SAVE_AUTO, 0);
+  Put(SaveKind::kAuto, 0);
   // Down twice (past the disabled diary entry) to the copy; slot 1; the notice read; then quit.
   Keys(kMenuOpenMs, 500, {kKeyDown, kKeyDown, kKeyEnter, kKeyEnter});
   Keys(kMenuOpenMs + 7000, 0, {kKeyEnter});
   Keys(kMenuOpenMs + 12000, 500, {kKeyDown, kKeyDown, kKeyEnter});
   EXPECT_EQ(Title(), RESULT_QUIT);
-  ASSERT_TRUE(sys::fs::Exists(save::BuildSavePath(SAVE_DIARY, 1)));
-  EXPECT_EQ(sys::fs::ReadAll(save::BuildSavePath(SAVE_DIARY, 1)), sys::fs::ReadAll(save::BuildSavePath(SAVE_AUTO, 0)));
+  ASSERT_TRUE(sys::fs::Exists(save::BuildSavePath(SaveKind::kDiary, 1)));
+  EXPECT_EQ(sys::fs::ReadAll(save::BuildSavePath(SaveKind::kDiary, 1)), sys::fs::ReadAll(save::BuildSavePath(SaveKind::kAuto, 0)));
   EXPECT_NE(std::find(sounds.begin(), sounds.end(), 9), sounds.end());
   char copied[160];
   std::snprintf(copied, sizeof copied, texts::title::COPIED, 1);
   EXPECT_EQ(WindowText(), copied);
   // The copy made a diary: the menu came back with the diary entry enabled.
   EXPECT_EQ(Enabled(), (std::vector<int32_t>{1, 1, 1, 1, 1, 1}));
+}
+
+// An automatic save that does not load (here the 6-byte file found copied) is refused with its
+// own notice; no diary is made and the copy's sound is not played.
+TEST_F(TitleMenuTest, CopyingADamagedAutomaticSaveShowsTheFailure) {
+  std::ofstream(save::BuildSavePath(SaveKind::kAuto, 0), std::ios::binary).write("\x78\0\0\0\x01\0", 6);
+  Keys(kMenuOpenMs, 500, {kKeyDown, kKeyDown, kKeyEnter, kKeyEnter});
+  Keys(kMenuOpenMs + 7000, 0, {kKeyEnter});
+  Keys(kMenuOpenMs + 12000, 500, {kKeyDown, kKeyDown, kKeyEnter});
+  EXPECT_EQ(Title(), RESULT_QUIT);
+  EXPECT_FALSE(sys::fs::Exists(save::BuildSavePath(SaveKind::kDiary, 1)));
+  EXPECT_EQ(std::find(sounds.begin(), sounds.end(), 9), sounds.end());
+  char failed[160];
+  std::snprintf(failed, sizeof failed, texts::title::COPY_FAILED, 1);
+  EXPECT_EQ(WindowText(), failed);
 }
 
 TEST_F(TitleMenuTest, SettingsWriteTheSettingsFileAndComeBack) {
@@ -175,7 +191,7 @@ TEST_F(TitleWriteFailureTest, TheSettingsFile) {
 }
 
 TEST_F(TitleWriteFailureTest, TheDiaryCopy) {
-  Put(SAVE_AUTO, 0);
+  Put(SaveKind::kAuto, 0);
   Keys(kMenuOpenMs, 500, {kKeyDown, kKeyDown, kKeyEnter, kKeyEnter});  // the copy, slot 1
   ExpectFatalWrite("save01.tdx");
 }
@@ -190,7 +206,7 @@ TEST_F(TitleMenuTest, AnUntouchedTitleTurnsIntoTheDemonstration) {
 }
 
 TEST_F(TitleMenuTest, TimeInADiaryListIsNotCounted) {
-  Put(SAVE_DIARY, 2);
+  Put(SaveKind::kDiary, 2);
   // Into the load list at once, 70 seconds there, then "もどる".
   Keys(kMenuOpenMs, 500, {kKeyDown, kKeyEnter});
   Keys(kMenuOpenMs + 70000, 500, {kKeyUp, kKeyEnter});

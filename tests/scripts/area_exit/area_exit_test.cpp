@@ -208,7 +208,7 @@ TEST_F(AreaExitKeysTest, RoadOutOfTownOpensTheStageSelect) {
   Leave(900100, kOuter, {{50, 2}, {11, 1}});
   ExpectRequest({99, 20100, 0, 3});
   shell::ProgressRecord saved;
-  ASSERT_EQ(ReadSaveSummary(SAVE_DIARY, save::kTownDiarySlot, saved), 1);
+  ASSERT_EQ(ReadSaveSummary(SaveKind::kDiary, save::kTownDiarySlot, saved), 1);
   EXPECT_EQ(saved.areaId, 900100);
 }
 

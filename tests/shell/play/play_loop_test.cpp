@@ -80,11 +80,11 @@ TEST_F(PlayLoopTest, StageEndWritesTheAutomaticSaveAndAContinueReadsIt) {
   g_exit = {0, 10200, 0, 2};
   EXPECT_EQ(play::RunAreaPlay(game_), 2);
   EXPECT_EQ(gg.g_Progress.areaId, 10200);
-  EXPECT_EQ(game_.restartKind, 1);
+  EXPECT_EQ(game_.restartKind, SaveKind::kAuto);
   ASSERT_TRUE(std::filesystem::exists(dir_ / "saves.tdx"));
   gg.g_Progress = shell::NewGameProgress(2);
   int32_t header = -1;
-  ASSERT_TRUE(save::LoadSavedGame(1, 0, &header));
+  ASSERT_TRUE(save::LoadSavedGame(SaveKind::kAuto, 0, &header));
   EXPECT_EQ(gg.g_Progress.areaId, 10200);
   EXPECT_EQ(header, 0);
 }

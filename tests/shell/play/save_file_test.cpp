@@ -202,21 +202,21 @@ TEST_F(SaveFileTest, DamagedCountsInTheRecordLoadInRange) {
 TEST_F(SaveFileTest, ALongerFileThanAnySaveIsNotReadWhole) {
   const auto dir = MakeTempFolder("tesari_play_save_long");
   gg.g_UserDataPath = dir.string() + "/";
-  SaveGame(1, 0, 0);
+  SaveGame(SaveKind::kAuto, 0, 0);
   int32_t header = -1;
-  ASSERT_TRUE(save::LoadSavedGame(1, 0, &header));
+  ASSERT_TRUE(save::LoadSavedGame(SaveKind::kAuto, 0, &header));
   // Grown far past the largest save (sparse, so the test writes nothing): refused, even where an
   // unknown area would end the list before the bytes that follow are looked at.
   std::filesystem::resize_file(dir / "saves.tdx", 4ull << 30);
-  EXPECT_FALSE(save::LoadSavedGame(1, 0, &header));
+  EXPECT_FALSE(save::LoadSavedGame(SaveKind::kAuto, 0, &header));
   auto cut = save::BuildSaveBytes(0);
   PutU32At(cut, 3936, 99999);
-  cut.resize(save::kMaxSaveSize + 1, 0);
+  cut.resize(fmt::kMaxSaveSize + 1, 0);
   ASSERT_TRUE(sys::fs::WriteAllAtomic(gg.g_UserDataPath + "saves.tdx", cut.data(), cut.size()));
-  EXPECT_FALSE(save::LoadSavedGame(1, 0, &header));
-  cut.resize(save::kMaxSaveSize);
+  EXPECT_FALSE(save::LoadSavedGame(SaveKind::kAuto, 0, &header));
+  cut.resize(fmt::kMaxSaveSize);
   ASSERT_TRUE(sys::fs::WriteAllAtomic(gg.g_UserDataPath + "saves.tdx", cut.data(), cut.size()));
-  EXPECT_TRUE(save::LoadSavedGame(1, 0, &header));
+  EXPECT_TRUE(save::LoadSavedGame(SaveKind::kAuto, 0, &header));
   std::filesystem::remove_all(dir);
 }
 
@@ -263,7 +263,11 @@ TEST_F(SaveFileTest, ValidationBringsEveryCountIntoItsRange) {
       {"money flipped negative", &ProgressRecord::money, -16776946, 0},
       {"money at the cap", &ProgressRecord::money, INT32_MAX, INT32_MAX},
       {"score negative", &ProgressRecord::score, -5, 0},
-      {"max hit points negative", &ProgressRecord::hpMax, INT32_MIN, 0},
+      // A heroine without hearts would fall on step 0 of every retry: at least one of each.
+      {"max hit points negative", &ProgressRecord::hpMax, INT32_MIN, 1},
+      {"max hit points 0", &ProgressRecord::hpMax, 0, 1},
+      {"hit points 0", &ProgressRecord::hp, 0, 1},
+      {"hit points negative", &ProgressRecord::hp, INT32_MIN, 1},
       {"max hit points huge", &ProgressRecord::hpMax, INT32_MAX, save::kMaxHitPoints},
       {"magic at the lowest", &ProgressRecord::mp, INT32_MIN, 0},
       {"max magic at the lowest", &ProgressRecord::mpMax, INT32_MIN, 0},
@@ -286,7 +290,7 @@ TEST_F(SaveFileTest, ValidationBringsEveryCountIntoItsRange) {
     ASSERT_TRUE(save::ValidateProgress(p));
     EXPECT_EQ(p.*c.field, c.loaded);
     EXPECT_TRUE(p.mp >= 0 && p.mp <= p.mpMax);
-    EXPECT_TRUE(p.hp >= 0 && p.hp <= p.hpMax);
+    EXPECT_TRUE(p.hp >= 1 && p.hp <= p.hpMax);
   }
   ProgressRecord p = shell::NewGameProgress(2);
   p.areaId = 10100;
@@ -328,20 +332,20 @@ TEST_F(SaveFileTest, DemoCountIsCheckedAgainstItsSize) {
 TEST_F(SaveFileTest, SaveGameWritesTheFileWhole) {
   const auto dir = MakeTempFolder("tesari_play_save_test");
   gg.g_UserDataPath = dir.string() + "/";
-  SaveGame(1, 0, 0);
+  SaveGame(SaveKind::kAuto, 0, 0);
   int32_t header = -1;
   gg.g_Progress.score = 0;
-  ASSERT_TRUE(save::LoadSavedGame(1, 0, &header));
+  ASSERT_TRUE(save::LoadSavedGame(SaveKind::kAuto, 0, &header));
   EXPECT_EQ(gg.g_Progress.score, 4321);
-  EXPECT_EQ(save::SaveFileName(2, 3), "save03.tdx");
-  EXPECT_EQ(save::SaveFileName(3, 1), "savef1.tdx");
-  EXPECT_FALSE(save::LoadSavedGame(2, 5, &header));
+  EXPECT_EQ(save::SaveFileName(SaveKind::kDiary, 3), "save03.tdx");
+  EXPECT_EQ(save::SaveFileName(SaveKind::kStory, 1), "savef1.tdx");
+  EXPECT_FALSE(save::LoadSavedGame(SaveKind::kDiary, 5, &header));
   std::filesystem::remove_all(dir);
 }
 
 TEST_F(SaveFileTest, UnwritableFolderIsFatalAndKeepsNothingHalfWritten) {
   gg.g_UserDataPath = "/nonexistent-folder-for-tesari/";
-  EXPECT_EXIT(SaveGame(1, 0, 0), ::testing::ExitedWithCode(1), "");
+  EXPECT_EXIT(SaveGame(SaveKind::kAuto, 0, 0), ::testing::ExitedWithCode(1), "");
 }
 
 }  // namespace

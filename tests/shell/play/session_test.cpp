@@ -43,7 +43,7 @@ TEST_F(SessionTest, ContinueWithoutASaveShowsTheNoSaveSceneAndReturns) {
   const uint32_t now = host->Time().TickMs();
   host->ScheduleInput({Down(now + 1000, sys::key::kReturn), Up(now + 1020, sys::key::kReturn),
                        Down(now + 1500, sys::key::kReturn), Up(now + 1520, sys::key::kReturn)});
-  EXPECT_EQ(play::RunGameSession(game, 1, 1, 0, 1, 0), 0);
+  EXPECT_EQ(play::RunGameSession(game, 1, SaveKind::kAuto, 0, 1, 0), 0);
   EXPECT_EQ(runner.sceneKind, SCENE_NO_SAVE_DATA);
   EXPECT_TRUE(entered.empty());
 }
@@ -51,12 +51,13 @@ TEST_F(SessionTest, ContinueWithoutASaveShowsTheNoSaveSceneAndReturns) {
 TEST_F(SessionTest, RetryReloadsTheRetryPointWithTheKeptFlags) {
   struct Case {
     const char* what;
-    int32_t kind, slot, header;
+    SaveKind kind;
+    int32_t slot, header;
     int32_t scoreAfterRetry;  // only a header of 0 starts the score again
   };
   const Case cases[] = {
-      {"a diary", 2, 1, 1, 700},
-      {"the automatic save", 1, 0, 0, 0},
+      {"a diary", SaveKind::kDiary, 1, 1, 700},
+      {"the automatic save", SaveKind::kAuto, 0, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -66,7 +67,8 @@ TEST_F(SessionTest, RetryReloadsTheRetryPointWithTheKeptFlags) {
     gg.g_Progress.areaId = 10200;
     gg.g_Progress.score = 700;
     SaveGame(c.kind, c.slot, c.header);
-    game.restartKind = game.restartSlot = 0;
+    game.restartKind = SaveKind::kNone;
+    game.restartSlot = 0;
     KnockOutThenLeave();
     EXPECT_EQ(play::RunGameSession(game, 1, c.kind, c.slot, 1, 0), RESULT_QUIT_KEY);
     EXPECT_EQ(game.restartKind, c.kind);
@@ -83,7 +85,7 @@ TEST_F(SessionTest, RetryReloadsTheRetryPointWithTheKeptFlags) {
 }
 
 TEST_F(SessionTest, NewGameKeepsTheRetryPointAndClearsKeptFlags) {
-  game.restartKind = 2;
+  game.restartKind = SaveKind::kDiary;
   game.restartSlot = 3;
   runner.SetFlag(5, 9, 1);
   gg.g_Progress.score = 50;
@@ -92,8 +94,8 @@ TEST_F(SessionTest, NewGameKeepsTheRetryPointAndClearsKeptFlags) {
     seen.push_back({gg.g_Progress.areaId, gg.g_Progress.score, runner.GetFlag(5), 0, gg.g_GameMode});
     host->Apply(Down(0, sys::key::kF9));
   };
-  EXPECT_EQ(play::RunGameSession(game, 0, 0, 0, 1, 0), RESULT_QUIT_KEY);
-  EXPECT_EQ(game.restartKind, 2);
+  EXPECT_EQ(play::RunGameSession(game, 0, SaveKind::kNone, 0, 1, 0), RESULT_QUIT_KEY);
+  EXPECT_EQ(game.restartKind, SaveKind::kDiary);
   EXPECT_EQ(game.restartSlot, 3);
   EXPECT_EQ(Count("score file"), 0);
   ASSERT_EQ(seen.size(), 1u);
@@ -118,7 +120,7 @@ TEST_F(SessionTest, ASessionStartsWithTheQuakeRumbleStoppedAndTheCameraStill) {
     std::function<int32_t()> start;
   };
   const Case cases[] = {
-      {"a new game", [this] { return play::RunGameSession(game, 0, 0, 0, 1, 0); }},
+      {"a new game", [this] { return play::RunGameSession(game, 0, SaveKind::kNone, 0, 1, 0); }},
       {"a demonstration",
        [this] {
          const int32_t r = play::RunDemoSession(game, 10);

@@ -12,11 +12,14 @@
 #include "platform/music_system.h"
 #include "platform/sound_system.h"
 #include "platform/sprite_sheet.h"
+#include "platform/sys/file_faults.h"
+#include "platform/sys/files.h"
 #include "platform/surface.h"
 #include "render/particles.h"
 #include "shell/asset_loader.h"
 #include "core/random.h"
 #include "core/sound_slots.h"
+#include "core/system_settings.h"
 #include "startup_fixture.h"
 #include "texts/startup.h"
 
@@ -251,6 +254,41 @@ TEST_F(LoadingTest, FatalMessageIsShownEvenWithoutTheGameObject) {
   EXPECT_EQ(host->MessageBoxes()[0].textSjis, "early");
   ShutdownGame();  // nothing left: nothing shown twice
   EXPECT_EQ(host->MessageBoxes().size(), 1u);
+}
+
+// The file sequencer's tune file cannot be written (a full disk, a folder of its name): the start
+// fails as a device would, but the message names the file and the cause, not the device.
+TEST_F(LoadingTest, ATuneFileThatCannotBeWrittenNamesTheFileAndTheCause) {
+  shell::SystemSettings settings;
+  shell::ApplySettingDefaults(settings);
+  settings[shell::SystemSettings::kMusic] = 2;
+  uint8_t bytes[72];
+  shell::SystemSettingsBytes(settings, bytes);
+  ASSERT_TRUE(sys::fs::WriteAllAtomic(folder + shell::kSystemSettingsFile, bytes, sizeof bytes));
+  struct Case {
+    const char* what;
+    const char* cause;
+  };
+  for (const Case& c : {Case{"a full disk", "short write"}, Case{"a folder of its name", "not a regular file"}}) {
+    SCOPED_TRACE(c.what);
+    sys::fs::FileFaultPlan plan;
+    const bool full = std::string(c.what) == "a full disk";
+    if (full) plan.Add({"tsm3401.mid", sys::fs::FileOp::kShort, 1});
+    else std::filesystem::create_directory(folder + "tsm3401.mid");
+    sys::fs::SetFileFaultHook(&plan);
+    OpenWindow(true);
+    gg.g_Game->Run(&host->GetWindow(), nullptr);
+    sys::fs::SetFileFaultHook(nullptr);
+    EXPECT_EQ(gg.g_FatalMessage, texts::startup::TUNE_FILE_FAILED);
+    EXPECT_NE(gg.g_FatalDetail.find(folder + "tsm3401.mid"), std::string::npos) << gg.g_FatalDetail;
+    EXPECT_NE(gg.g_FatalDetail.find(c.cause), std::string::npos) << gg.g_FatalDetail;
+    ShutdownGame();
+    ASSERT_FALSE(host->MessageBoxes().empty());
+    EXPECT_EQ(host->MessageBoxes().back().textSjis, texts::startup::TUNE_FILE_FAILED);
+    EXPECT_NE(host->MessageBoxes().back().detailUtf8.find("tsm3401.mid"), std::string::npos);
+    host->GetWindow().Destroy();
+    std::filesystem::remove_all(folder + "tsm3401.mid");
+  }
 }
 
 TEST_F(LoadingTest, DeviceFailureRecordsTheStartupMessage) {

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
 #include "file_fault_run.h"
 #include "platform/sys/headless/instance_lock.h"
 #include "platform/sys/keycodes.h"
+#include "platform/sys/text.h"
 #include "shell/asset_loader.h"
 #include "shell/launcher.h"
 #include "shell/program_start.h"
@@ -46,20 +48,31 @@ TEST_F(UserFolderTest, RefusalNamesTheLastFolderTried) {
   std::string chosen, tried;
   EXPECT_FALSE(startup::ChooseUserDataFolder({folder + "a/", folder + "b/"}, chosen, tried));
   EXPECT_EQ(tried, folder + "b/");
-  EXPECT_EQ(startup::UnwritableFolderText(tried), std::string(texts::startup::CANNOT_WRITE) + "\n" + tried);
   EXPECT_FALSE(startup::ChooseUserDataFolder({}, chosen, tried));
   EXPECT_EQ(tried, texts::startup::UNKNOWN_PATH);
 }
 
-TEST_F(UserFolderTest, PathThatDoesNotFitCountsAsUnwritable) {
+// Any path the system takes is taken (the old 256-byte buffers refused a writable folder past
+// 231 bytes); one too long for the game's files in it is refused as too long, not unwritable.
+TEST_F(UserFolderTest, ALongPathIsTakenAndOneTooLongIsSaidToBe) {
   std::string deep = folder;
-  while (deep.size() <= startup::kMaxUserDataPath) {
+  while (deep.size() <= 600) {
     deep += "dddddddddddddddddddddddddddddd/";
-    std::filesystem::create_directory(deep);
+    ASSERT_TRUE(std::filesystem::create_directory(deep));
   }
   std::string chosen, tried;
-  EXPECT_FALSE(startup::ChooseUserDataFolder({deep}, chosen, tried));
-  EXPECT_EQ(tried, deep);
+  startup::FolderRefusal why;
+  ASSERT_TRUE(startup::ChooseUserDataFolder({deep}, chosen, tried, why));
+  EXPECT_EQ(chosen, deep);
+  EXPECT_EQ(why, startup::FolderRefusal::kNone);
+
+  const std::string tooLong = folder + std::string(sys::fs::kMaxPathLength, 'x') + "/";
+  EXPECT_FALSE(startup::ChooseUserDataFolder({tooLong}, chosen, tried, why));
+  EXPECT_EQ(tried, tooLong);
+  EXPECT_EQ(why, startup::FolderRefusal::kTooLong);
+  // The last folder tried gives the reason.
+  EXPECT_FALSE(startup::ChooseUserDataFolder({tooLong, folder + "missing/"}, chosen, tried, why));
+  EXPECT_EQ(why, startup::FolderRefusal::kUnwritable);
 }
 
 TEST_F(UserFolderTest, AnyFailedStepOfTheWriteTestRefusesTheFolderAndRemovesTheTestFile) {
@@ -137,7 +150,8 @@ TEST_F(ProgramStartTest, SecondInstanceShowsTheMessageAndEnds) {
   sys::InstanceLock first;
   // What another process running on the same folder holds.
   ASSERT_TRUE(first.Acquire(std::string(startup::kInstanceLockName) + "@" + folder));
-  EXPECT_EQ(startup::RunProgram(*host, Options()), 0);
+  EXPECT_EQ(startup::RunProgram(*host, Options()), 1);
+  EXPECT_FALSE(startup::TookUserFolder());
   ASSERT_EQ(host->MessageBoxes().size(), 1u);
   EXPECT_EQ(host->MessageBoxes()[0].textSjis, texts::startup::ALREADY_RUNNING);
   EXPECT_EQ(host->MessageBoxes()[0].captionSjis, gg.g_ProgramTitle);
@@ -150,7 +164,35 @@ TEST_F(ProgramStartTest, UnwritableFolderIsRefusedWithStatusOne) {
   o.userFolders = {folder + "missing/"};
   EXPECT_EQ(startup::RunProgram(*host, o), 1);
   ASSERT_EQ(host->MessageBoxes().size(), 1u);
-  EXPECT_EQ(host->MessageBoxes()[0].textSjis, startup::UnwritableFolderText(folder + "missing/"));
+  EXPECT_EQ(host->MessageBoxes()[0].textSjis, texts::startup::CANNOT_WRITE);
+  EXPECT_EQ(host->MessageBoxes()[0].detailUtf8, folder + "missing/");
+}
+
+// The message comes from the CP932 table and the path from the system in UTF-8: each is
+// converted from its own encoding, so a folder named in Japanese reads as it is named.
+TEST_F(ProgramStartTest, TheRefusalShowsAJapaneseFolderNameAsItIs) {
+  const std::string named = folder + sys::SjisToUtf8(texts::startup::PROGRAM_TITLE) + "/usr/";
+  const std::string tooLong = folder + std::string(sys::fs::kMaxPathLength, 'x') + "/";
+  struct Case {
+    std::string path;
+    const char* text;
+  };
+  for (const Case& c : {Case{named, texts::startup::CANNOT_WRITE}, Case{tooLong, texts::startup::PATH_TOO_LONG}}) {
+    SCOPED_TRACE(c.text);
+    startup::StartOptions o = Options();
+    o.userFolders = {c.path};
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(startup::RunProgram(*host, o), 1);
+    const std::string said = testing::internal::GetCapturedStderr();
+    ASSERT_FALSE(host->MessageBoxes().empty());
+    EXPECT_EQ(host->MessageBoxes().back().textSjis, c.text);
+    EXPECT_EQ(host->MessageBoxes().back().detailUtf8, c.path);
+    std::string text = sys::SjisToUtf8(c.text);
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    EXPECT_NE(said.find(text + " " + c.path), std::string::npos) << said;
+  }
+  // A name that is not UTF-8 at all is shown with its bad bytes as '?', never passed on raw.
+  EXPECT_EQ(sys::MessageBoxText("", "a\xff/usr/"), "\na?/usr/");
 }
 
 // What a write cut off by a kill leaves is cleared at the next start, once the folder is the
@@ -165,7 +207,7 @@ TEST_F(ProgramStartTest, StaleTemporariesOfTheGamesFilesAreRemovedAtStart) {
   {
     sys::InstanceLock other;
     ASSERT_TRUE(other.Acquire(std::string(startup::kInstanceLockName) + "@" + folder));
-    EXPECT_EQ(startup::RunProgram(*host, Options()), 0);
+    EXPECT_EQ(startup::RunProgram(*host, Options()), 1);
     for (const char* name : stale) EXPECT_TRUE(std::filesystem::exists(folder + name)) << name;
   }
   host->QueueLauncherEvents({sys::LauncherEvent{sys::LauncherEvent::Close}});

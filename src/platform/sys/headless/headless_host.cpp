@@ -119,10 +119,10 @@ HeadlessHost::~HeadlessHost() {
   if (HasHost() && &GetHost() == this) SetHost(nullptr);
 }
 
-void HeadlessHost::MessageBox(const std::string& textSjis, const std::string& captionSjis,
-                              MsgBoxIcon icon) {
-  messageBoxes_.push_back({textSjis, captionSjis, icon});
-  std::string line = SjisToUtf8(captionSjis) + ": " + SjisToUtf8(textSjis);
+void HeadlessHost::MessageBox(const std::string& textSjis, const std::string& captionSjis, MsgBoxIcon icon,
+                              const std::string& detailUtf8) {
+  messageBoxes_.push_back({textSjis, captionSjis, detailUtf8, icon});
+  std::string line = SjisToUtf8(captionSjis) + ": " + MessageBoxText(textSjis, detailUtf8);
   std::replace(line.begin(), line.end(), '\n', ' ');
   std::fprintf(stderr, "%s\n", line.c_str());
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/sys/sdl/sdl_host_impl.h"
+#include "platform/sys/stop_signals.h"
 #include "platform/sys/text.h"
 
 namespace sys {
@@ -11,6 +12,10 @@ namespace sys {
 SdlHost::SdlHost()
     : keyboard_(&sequence_), controller_(&sequence_), window_(*this), video_(window_) {
   SDL_SetMainReady();
+  // The stop signals are the host's own (SDL's handler would know nothing of SIGHUP and close
+  // only a window that is there): noted, and turned into a close by the event loop.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  InstallStopSignals();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
     videoOk_ = true;
   } else {
@@ -36,9 +41,9 @@ void SdlHost::OnWindowOpened() {
   if (!audio_.IsOpen()) audio_.Open(mixer_);
 }
 
-void SdlHost::MessageBox(const std::string& textSjis, const std::string& captionSjis,
-                         MsgBoxIcon icon) {
-  const std::string text = SjisToUtf8(textSjis), caption = SjisToUtf8(captionSjis);
+void SdlHost::MessageBox(const std::string& textSjis, const std::string& captionSjis, MsgBoxIcon icon,
+                         const std::string& detailUtf8) {
+  const std::string text = MessageBoxText(textSjis, detailUtf8), caption = SjisToUtf8(captionSjis);
   if (videoOk_) {
     Uint32 flags = icon == MsgBoxIcon::Error     ? SDL_MESSAGEBOX_ERROR
                    : icon == MsgBoxIcon::Warning ? SDL_MESSAGEBOX_WARNING

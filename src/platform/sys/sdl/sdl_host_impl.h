@@ -33,7 +33,8 @@ class SdlHost : public Host {
   Keyboard& GetKeyboard() override { return keyboard_; }
   Controller& GetController() override { return controller_; }
   AudioMixer& GetMixer() override { return mixer_; }
-  void MessageBox(const std::string& textSjis, const std::string& captionSjis, MsgBoxIcon icon) override;
+  void MessageBox(const std::string& textSjis, const std::string& captionSjis, MsgBoxIcon icon,
+                  const std::string& detailUtf8) override;
   bool AcquireInstanceLock(const std::string& name) override { return lock_.Acquire(name); }
   std::unique_ptr<LauncherWindow> OpenLauncher(const std::string& captionSjis, int32_t width,
                                                int32_t height) override;

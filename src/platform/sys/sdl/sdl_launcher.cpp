@@ -1,8 +1,10 @@
 // The launcher's window: a true-colour picture of any size, before the main window exists.
+#include <algorithm>
 #include <vector>
 
 #include "platform/sys/keycodes.h"
 #include "platform/sys/sdl/sdl_host_impl.h"
+#include "platform/sys/stop_signals.h"
 #include "platform/sys/text.h"
 
 namespace sys {
@@ -30,10 +32,13 @@ class SdlLauncher : public LauncherWindow {
     const uint32_t start = SDL_GetTicks();
     const uint32_t id = SDL_GetWindowID(window_);
     for (;;) {
+      // A stop signal answers the launcher as its close button does.
+      if (StopSignalReceived()) return {LauncherEvent::Close};
       const uint32_t waited = SDL_GetTicks() - start;
       if (waited > timeoutMs) return {};
       SDL_Event e;
-      if (!SDL_WaitEventTimeout(&e, static_cast<int>(timeoutMs - waited) + 1)) return {};
+      const uint64_t slice = std::min<uint64_t>(uint64_t{timeoutMs} - waited + 1, kSignalPollMs);
+      if (!SDL_WaitEventTimeout(&e, static_cast<int>(slice))) continue;
       switch (e.type) {
         case SDL_QUIT:
           return {LauncherEvent::Close};

@@ -6,6 +6,7 @@
 
 #include "platform/sys/keycodes.h"
 #include "platform/sys/sdl/sdl_host_impl.h"
+#include "platform/sys/stop_signals.h"
 #include "platform/sys/text.h"
 
 namespace sys {
@@ -128,6 +129,11 @@ void SdlWindow::CheckTimer() {
 void SdlWindow::PollAll() {
   SDL_Event e;
   while (SDL_PollEvent(&e)) HandleEvent(e);
+  // A stop signal closes the window as its close button does, once there is a window.
+  if (!stopPosted_ && window_ && StopSignalReceived()) {
+    stopPosted_ = true;
+    queue_.Push(Msg{MsgType::Close, 0, 0});
+  }
   CheckTimer();
 }
 
@@ -149,6 +155,8 @@ void SdlWindow::WaitMessage(uint32_t timeoutMs) {
       const int32_t untilTick = static_cast<int32_t>(timerDue_ - now);
       wait = untilTick <= 0 ? 0 : std::min<uint32_t>(wait, static_cast<uint32_t>(untilTick));
     }
+    // In slices, so that a stop signal is seen within one.
+    wait = std::min<uint32_t>(wait, kSignalPollMs);
     SDL_Event e;
     if (SDL_WaitEventTimeout(&e, static_cast<int>(wait == 0 ? 1 : wait))) HandleEvent(e);
   }

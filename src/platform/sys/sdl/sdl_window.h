@@ -54,7 +54,11 @@ class SdlWindow : public Window {
   bool fullScreen_ = false, active_ = false, vsync_ = false;
   MsgQueue queue_;
   uint32_t timerPeriod_ = 0, timerDue_ = 0;
+  bool stopPosted_ = false;  // a stop signal's close is queued
 };
+
+// The longest a wait for events goes without looking for a stop signal.
+inline constexpr uint32_t kSignalPollMs = 50;
 
 class SdlVideo : public Video {
  public:

@@ -123,9 +123,12 @@ TEST_F(Headless, LastPictureAndPaletteStayReadable) {
 }
 
 TEST_F(Headless, MessageBoxesAreCapturedAndLocksIncludeTheFolder) {
-  host_->MessageBox("text", "caption", sys::MsgBoxIcon::Info);
+  testing::internal::CaptureStderr();
+  host_->MessageBox("text", "caption", sys::MsgBoxIcon::Info, "/caf\xc3\xa9/usr/");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "caption: text /caf\xc3\xa9/usr/\n");
   ASSERT_EQ(host_->MessageBoxes().size(), 1u);
   EXPECT_EQ(host_->MessageBoxes()[0].captionSjis, "caption");
+  EXPECT_EQ(host_->MessageBoxes()[0].detailUtf8, "/caf\xc3\xa9/usr/");
 
   const std::string name = "headless-test-" + std::to_string(getpid());
   auto other = std::make_unique<HeadlessHost>();

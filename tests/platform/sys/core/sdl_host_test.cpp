@@ -2,6 +2,10 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <string>
 #include <vector>
 
 #include "platform/sys/keycodes.h"
@@ -88,6 +92,34 @@ TEST(SdlHost, LauncherWindowShowsAPictureAndReportsClosing) {
   quit.type = SDL_QUIT;
   SDL_PushEvent(&quit);
   EXPECT_EQ(launcher->WaitEvent(1000).kind, sys::LauncherEvent::Close);
+}
+
+// SIGTERM, SIGINT or SIGHUP close the game as its window's close button does, and answer the
+// launcher as its close button does; a wait for events sees it within a slice. Each signal in a
+// child of its own, since the note of a stop signal stays for the rest of the process.
+void CloseOnSignal(int sig, bool launcher) {
+  auto host = sys::CreateSdlHost();
+  if (launcher) {
+    auto window = host->OpenLauncher("launcher", 480, 384);
+    if (!window) std::exit(3);
+    raise(sig);
+    std::exit(window->WaitEvent(60000).kind == sys::LauncherEvent::Close ? 0 : 4);
+  }
+  sys::Window& w = host->GetWindow();
+  if (!w.Open("caption", false)) std::exit(3);
+  w.Show(true);
+  Take(w);
+  raise(sig);
+  w.WaitMessage(60000);  // returns at once with the close, not after a minute
+  std::exit(Has(Take(w), MsgType::Close) ? 0 : 4);
+}
+
+TEST(SdlHostDeathTest, AStopSignalClosesTheWindowAndTheLauncher) {
+  for (int sig : {SIGTERM, SIGINT, SIGHUP})
+    for (bool launcher : {false, true}) {
+      SCOPED_TRACE(std::string(strsignal(sig)) + (launcher ? " in the launcher" : " in the game"));
+      EXPECT_EXIT(CloseOnSignal(sig, launcher), ::testing::ExitedWithCode(0), "");
+    }
 }
 
 TEST(SdlVideo, FullScreenLetterbox) {
@@ -191,8 +223,12 @@ TEST(SdlVideo, FullScreenPictureIsLetterboxedOnTheWholeScreen) {
 TEST(SdlHost, MessageBoxWithoutADisplayIsOneLineOnStderr) {
   auto host = sys::CreateSdlHost();
   testing::internal::CaptureStderr();
-  host->MessageBox("text\nmore", "caption", sys::MsgBoxIcon::Info);
+  host->MessageBox("text\nmore", "caption", sys::MsgBoxIcon::Info, "");
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "caption: text more\n");
+  // A UTF-8 path as the detail is shown as it is, not converted again as if it were CP932.
+  testing::internal::CaptureStderr();
+  host->MessageBox("text", "caption", sys::MsgBoxIcon::Info, "/caf\xc3\xa9/usr/");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "caption: text /caf\xc3\xa9/usr/\n");
 }
 
 }  // namespace

@@ -1,0 +1,59 @@
+#include "platform/sys/parallel_chains.h"
+
+#include <algorithm>
+
+namespace sys {
+
+ParallelChains::ParallelChains(int32_t chains, int32_t steps, Step step, int32_t threads)
+    : chains_(std::max(chains, 0)),
+      steps_(std::max(steps, 0)),
+      step_(std::move(step)),
+      done_(static_cast<size_t>(chains_), 0),
+      owner_(static_cast<size_t>(chains_), Owner::Nobody) {
+  const int32_t helpers = threads <= 1 ? 0 : std::min(threads, chains_);
+  for (int32_t i = 0; i < helpers; ++i) helpers_.emplace_back([this] { Work(); });
+}
+
+ParallelChains::~ParallelChains() {
+  {
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (int32_t c = 0; c < chains_; ++c) {
+      if (owner_[c] == Owner::Helper) continue;
+      owner_[c] = Owner::Caller;
+      RunUpTo(c, steps_ - 1, lock);
+    }
+  }
+  for (std::thread& t : helpers_) t.join();
+}
+
+int32_t ParallelChains::Cores() { return static_cast<int32_t>(std::max(1u, std::thread::hardware_concurrency())); }
+
+void ParallelChains::RunUpTo(int32_t chain, int32_t last, std::unique_lock<std::mutex>& lock) {
+  while (done_[chain] <= last && done_[chain] < steps_) {
+    const int32_t s = done_[chain];
+    lock.unlock();
+    step_(chain, s);
+    lock.lock();
+    done_[chain] = s + 1;
+    stepDone_.notify_all();
+  }
+}
+
+void ParallelChains::Work() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  for (int32_t c = 0; c < chains_; ++c) {
+    if (owner_[c] != Owner::Nobody) continue;
+    owner_[c] = Owner::Helper;
+    RunUpTo(c, steps_ - 1, lock);
+  }
+}
+
+void ParallelChains::WaitFor(int32_t chain, int32_t step) {
+  if (chain < 0 || chain >= chains_ || step < 0 || step >= steps_) return;
+  std::unique_lock<std::mutex> lock(mutex_);
+  if (owner_[chain] == Owner::Nobody) owner_[chain] = Owner::Caller;
+  if (owner_[chain] == Owner::Caller) RunUpTo(chain, step, lock);
+  stepDone_.wait(lock, [&] { return done_[chain] > step; });
+}
+
+}  // namespace sys

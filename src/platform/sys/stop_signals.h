@@ -1,0 +1,17 @@
+// The signals that ask a run to stop (SIGTERM, SIGINT, SIGHUP). The handler only notes the
+// signal; the program's loop asks for it and ends the way it ends on its own (the game as on
+// closing its window, the runner with its results written).
+#pragma once
+
+namespace sys {
+
+// Installs the handler for the three signals, except one the process was started ignoring
+// (nohup, a background job's SIGINT). Installing it again is harmless.
+void InstallStopSignals();
+// The first stop signal received since the handler was installed; 0 for none.
+int StopSignalReceived();
+// Ends the process by that signal with its default action (after the caller's clean-up), so
+// that whoever started the run sees the usual status (128 + the signal in a shell).
+[[noreturn]] void DieBySignal(int signal);
+
+}  // namespace sys

@@ -1,0 +1,136 @@
+// A keyed picture's key layout and the blits that use it: every classed picture must copy to
+// exactly the pixels a blit testing each pixel against the key gives, wherever it is cut.
+#include "platform/key_layout.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "layer_fixture.h"
+#include "platform/surface.h"
+
+namespace {
+
+constexpr uint8_t K = 0;  // the key index of these pictures
+
+// A keyed 8-bit picture from rows given top first.
+std::unique_ptr<Surface> Picture(const std::vector<std::vector<uint8_t>>& rows) {
+  const int32_t h = static_cast<int32_t>(rows.size()), w = static_cast<int32_t>(rows[0].size());
+  auto s = MakeSurface(w, h, K);
+  for (int32_t y = 0; y < h; ++y) std::memcpy(s->Pixels() + y * w, rows[y].data(), w);
+  return s;
+}
+
+bool SameRect(const RECT& a, const RECT& b) {
+  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+TEST(KeyLayout, ClassesCoverInkAndTheLargestSolidBlock) {
+  struct Case {
+    const char* what;
+    std::vector<std::vector<uint8_t>> rows;
+    KeyCover cover;
+    RECT ink, opaque;
+  };
+  const Case cases[] = {
+      {"no key pixel", {{1, 2, 3}, {4, 5, 6}}, KeyCover::None, {0, 0, 3, 2}, {0, 0, 3, 2}},
+      {"all key", {{K, K}, {K, K}}, KeyCover::All, {}, {}},
+      // Rows 1-2 share the run 1..3 without holes; row 3 has a hole; rows 0 and 4 are key.
+      {"runs and a hole",
+       {{K, K, K, K}, {K, 7, 7, K}, {K, 7, 7, K}, {7, K, 7, K}, {K, K, K, K}},
+       KeyCover::Some,
+       {0, 1, 3, 4},
+       {1, 1, 3, 3}},
+      {"a hole in every row", {{1, K, 1}, {2, K, 2}}, KeyCover::Some, {0, 0, 3, 2}, {}},
+      {"key only at the end", {{1, 1, 1}, {1, 1, K}}, KeyCover::Some, {0, 0, 3, 2}, {0, 0, 3, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto s = Picture(c.rows);
+    s->ClassKeyPixels();
+    const KeyLayout& k = s->Keying();
+    EXPECT_EQ(k.cover, c.cover);
+    if (c.cover == KeyCover::All) continue;
+    EXPECT_TRUE(SameRect(k.ink, c.ink)) << k.ink.left << "," << k.ink.top << " " << k.ink.right << "," << k.ink.bottom;
+    EXPECT_TRUE(SameRect(k.opaque, c.opaque))
+        << k.opaque.left << "," << k.opaque.top << " " << k.opaque.right << "," << k.opaque.bottom;
+    EXPECT_EQ(k.rows.size(), c.cover == KeyCover::Some ? c.rows.size() : 0u);
+  }
+  // Nothing to class: no key, or no pixels.
+  auto plain = MakeSurface(2, 2);
+  plain->ClassKeyPixels();
+  EXPECT_EQ(plain->Keying().cover, KeyCover::Unknown);
+  EXPECT_EQ(LayOutKeyPixels(nullptr, 4, 4, K).cover, KeyCover::Unknown);
+  EXPECT_EQ(LayOutKeyPixels(plain->Pixels(), 70000, 1, K).cover, KeyCover::Unknown);
+}
+
+// Every pixel tested, as the blit is defined.
+void ReferenceBlit(const Surface& from, Surface& to, int32_t x, int32_t y, const RECT& s) {
+  for (int32_t j = s.top; j < s.bottom; ++j)
+    for (int32_t i = s.left; i < s.right; ++i) {
+      const int32_t dx = x + i - s.left, dy = y + j - s.top;
+      const uint8_t p = from.Pixels()[j * from.width + i];
+      if (dx >= 0 && dy >= 0 && dx < to.width && dy < to.height && p != K) to.Pixels()[dy * to.width + dx] = p;
+    }
+}
+
+TEST(KeyLayout, ClassedBlitsGiveTheKeyedCopysPixelsWhereverTheyAreCut) {
+  const std::vector<std::vector<std::vector<uint8_t>>> pictures = {
+      {{1, 2, 3, 4, 5}, {6, 7, 8, 9, 1}, {2, 3, 4, 5, 6}},
+      {{K, K, K, K, K}, {K, K, K, K, K}},
+      {{K, 3, 3, 3, K}, {4, K, 4, K, 4}, {K, K, K, K, K}, {K, K, 5, 5, 5}},
+  };
+  const RECT parts[] = {{0, 0, 5, 0}, {1, 1, 4, 2}, {0, 1, 2, 2}, {3, 0, 5, 1}};
+  for (size_t p = 0; p < pictures.size(); ++p) {
+    auto classed = Picture(pictures[p]);
+    classed->ClassKeyPixels();
+    for (RECT part : parts) {
+      if (part.bottom == 0) part.bottom = classed->height;
+      part.bottom = std::min(part.bottom, classed->height);
+      for (int32_t y = -4; y <= 7; ++y)
+        for (int32_t x = -6; x <= 8; ++x) {
+          auto got = MakeSurface(8, 6, COLOUR_KEY_NONE, 9), want = MakeSurface(8, 6, COLOUR_KEY_NONE, 9);
+          classed->BltRectTo(got.get(), x, y, part.left, part.top, part.right - part.left, part.bottom - part.top);
+          ReferenceBlit(*classed, *want, x, y, part);
+          ASSERT_EQ(std::memcmp(got->Pixels(), want->Pixels(), 48), 0)
+              << "picture " << p << " part " << part.left << "," << part.top << " at " << x << "," << y;
+        }
+    }
+    EXPECT_NE(classed->Keying().cover, KeyCover::Unknown) << "a blit out of it forgets nothing";
+  }
+}
+
+TEST(KeyLayout, AnythingThatMayWriteThePixelsForgetsTheLayout) {
+  auto opaque = Picture({{1, 2}, {3, 4}});
+  auto dest = MakeSurface(2, 2, COLOUR_KEY_NONE, 9);
+  // A key pixel written under a lock is honoured by the next blit.
+  opaque->ClassKeyPixels();
+  ASSERT_EQ(opaque->Lock(), DX_OK);
+  opaque->Pixels()[0] = K;
+  opaque->Unlock();
+  EXPECT_EQ(opaque->Keying().cover, KeyCover::Unknown);
+  opaque->BltTo(dest.get(), 0, 0);
+  EXPECT_EQ(At(*dest, 0, 0), 9);
+  EXPECT_EQ(At(*dest, 1, 0), 2);
+  // A drawing context and a blit into the picture forget it too; so does a new size.
+  auto empty = Picture({{K, K}, {K, K}});
+  empty->ClassKeyPixels();
+  HDC dc = nullptr;
+  ASSERT_EQ(empty->GetDC(&dc), DX_OK);
+  EXPECT_EQ(empty->Keying().cover, KeyCover::Unknown);
+  empty->ReleaseDC(dc);
+  empty->ClassKeyPixels();
+  auto source = MakeSurface(1, 1, COLOUR_KEY_NONE, 5);
+  source->BltTo(empty.get(), 1, 1);
+  EXPECT_EQ(empty->Keying().cover, KeyCover::Unknown);
+  auto into = MakeSurface(2, 2, COLOUR_KEY_NONE, 9);
+  empty->BltTo(into.get(), 0, 0);
+  EXPECT_EQ(At(*into, 1, 1), 5);
+  empty->ClassKeyPixels();
+  empty->SetKeyAndSize(2, 2);
+  EXPECT_EQ(empty->Keying().cover, KeyCover::Unknown);
+}
+
+}  // namespace
