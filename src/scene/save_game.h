@@ -7,7 +7,7 @@
 
 #include "platform/formats/save_format.h"
 #include "core/progress_record.h"
-#include "shell/save_kinds.h"
+#include "core/save_kinds.h"
 
 namespace save {
 

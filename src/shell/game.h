@@ -5,7 +5,7 @@
 
 #include "platform/win_types.h"
 #include "render/screen_text_slot.h"
-#include "shell/save_kinds.h"
+#include "core/save_kinds.h"
 
 struct HurryUp {
   int32_t stage = 0;  // 0 nothing yet, 1 jingle, 2 first warning, 3 second warning

@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "shell/save_kinds.h"
+#include "core/save_kinds.h"
 
 class Game;
 namespace shell {

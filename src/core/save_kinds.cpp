@@ -1,4 +1,4 @@
-#include "shell/save_kinds.h"
+#include "core/save_kinds.h"
 
 #include <cstdio>
 
