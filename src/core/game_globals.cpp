@@ -1,7 +1,6 @@
 #include "core/game_globals.h"
 
 #include "core/story_observer.h"
-#include "world/area.h"
 
 GameGlobals gg;
 
@@ -22,12 +21,6 @@ void GameGlobals::RequestTransition(int32_t exitNumber, int32_t areaId, int32_t 
 void GameGlobals::RequestTransition(int32_t exitNumber, int32_t areaId, int32_t arrivalId, int32_t kind) {
   g_TransitionRequest = shell::TransitionRequest{exitNumber, areaId, arrivalId, kind};
   if (kind != 0) Story().OnRequest(exitNumber, areaId, arrivalId, kind);
-}
-
-Area* GameGlobals::FindArea(int32_t areaId) const {
-  for (Area* a : g_Areas)
-    if (a && a->areaId == areaId) return a;
-  return nullptr;
 }
 
 void GameGlobals::SetFatal(const std::string& messageSjis, const std::string& detailUtf8) {

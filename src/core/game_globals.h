@@ -91,8 +91,6 @@ class GameGlobals {
   int32_t PickByDifficulty(int32_t easy, int32_t normal, int32_t hard) const {
     return g_Difficulty == 1 ? easy : g_Difficulty == 2 ? normal : hard;
   }
-  // The first area whose id matches, or null.
-  Area* FindArea(int32_t areaId) const;
   // Reads the buffered events of the keyboard and the controller, so that each device's list
   // afterwards holds only what arrived since.
   void FlushInputEvents();

@@ -96,7 +96,7 @@ int RunArea(uint32_t areaId, uint32_t steps) {
     std::fprintf(stderr, "tesari-headless: %s\n", sys::SjisToUtf8(gg.g_FatalMessage.c_str()).c_str());
     return 1;
   }
-  Area* area = gg.FindArea(static_cast<int32_t>(areaId));
+  Area* area = FindArea(static_cast<int32_t>(areaId));
   if (!area) {
     std::fprintf(stderr, "tesari-headless: no area %u\n", areaId);
     FreeAreaCatalog();

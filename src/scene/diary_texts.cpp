@@ -42,7 +42,7 @@ std::string SpiritLetters(const shell::ProgressRecord& progress) {
 }
 
 std::string PlaceText(int32_t areaId) {
-  const Area* area = gg.FindArea(areaId);
+  const Area* area = FindArea(areaId);
   if (!area) return {};
   const std::string own(area->name, strnlen(area->name, sizeof area->name));
   if (!own.empty()) return own;

@@ -25,7 +25,7 @@ void AimCameraAtHeroine() {
 }  // namespace
 
 void EventRunner::WarpToArea(int32_t areaId, int32_t createHeroine, int32_t entrance) {
-  Area* area = gg.FindArea(areaId);
+  Area* area = FindArea(areaId);
   if (!area) return;  // an id outside the catalogue keeps the area the scene is in
   ForgetActorOrders();
   if (Hooks().loadArea) Hooks().loadArea(*area);

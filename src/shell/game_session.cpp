@@ -146,7 +146,7 @@ int32_t RunDemoSetUpSession(Game& game, int32_t n) {
 int32_t RunSessionInArea(Game& game, int32_t areaId, void (*prepare)(shell::ProgressRecord&)) {
   ResetPlayState(game, 1, 0);
   ResetWorld(game);
-  if (gg.FindArea(areaId)) gg.g_Progress.areaId = areaId;
+  if (FindArea(areaId)) gg.g_Progress.areaId = areaId;
   if (prepare) prepare(gg.g_Progress);
   if (Hooks().applyCostumeColours) Hooks().applyCostumeColours();
   StartMusicAfresh();

@@ -206,7 +206,7 @@ void RunPause(Game& game) {
 }
 
 int32_t RunAreaPlay(Game& game) {
-  Area* area = gg.FindArea(gg.g_Progress.areaId);
+  Area* area = FindArea(gg.g_Progress.areaId);
   if (!area) ExitWithFatal(texts::shell::MISSING_FILE);
   bool intro = false;
   if (Timed(area)) {
@@ -234,7 +234,7 @@ int32_t RunAreaPlay(Game& game) {
       case TransitionKind::kMoveInPlay:
       case TransitionKind::kMoveInPlayTallied:
         // An id that no area has keeps the area just left.
-        if (Area* next = gg.FindArea(gg.g_TransitionRequest.areaId)) area = next;
+        if (Area* next = FindArea(gg.g_TransitionRequest.areaId)) area = next;
         intro = false;
         continue;
       case TransitionKind::kClearStage:
@@ -244,7 +244,7 @@ int32_t RunAreaPlay(Game& game) {
         gg.g_CurrentBgm = nullptr;
         gg.g_BgmLoop = 0;
         // A target outside the catalogue keeps the current area and writes no save.
-        if (!gg.FindArea(gg.g_TransitionRequest.areaId)) return result;
+        if (!FindArea(gg.g_TransitionRequest.areaId)) return result;
         gg.g_Progress.areaId = gg.g_TransitionRequest.areaId;
         for (int i = 0; i < shell::kUsedSpiritSlots; ++i) {
           gg.g_Progress.spirits[i].companionOut = 0;

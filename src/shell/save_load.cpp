@@ -31,7 +31,7 @@ static_assert(Area::kMaxCharacters == fmt::kMaxSavedCharacters && Area::kMaxItem
 // The areas of the game's catalogue.
 class CatalogueAreas : public fmt::SaveAreaCatalogue {
  public:
-  bool Knows(int32_t areaId) const override { return gg.FindArea(areaId) != nullptr; }
+  bool Knows(int32_t areaId) const override { return FindArea(areaId) != nullptr; }
 };
 
 template <class P>
@@ -47,7 +47,7 @@ int ClampCount(int16_t n, int max) { return n < 0 ? 0 : n > max ? max : n; }
 
 void ApplyAreaBlocks(const std::vector<fmt::SavedArea>& blocks) {
   for (const fmt::SavedArea& b : blocks) {
-    Area* area = gg.FindArea(b.areaId);
+    Area* area = FindArea(b.areaId);
     if (!area || !area->group || !area->group->keepState) continue;
     ApplyRecords(b.characters, area->characters, ClampCount(area->characterCount, Area::kMaxCharacters));
     ApplyRecords(b.gimmicks, area->gimmicks, ClampCount(area->gimmickCount, Area::kMaxGimmicks));
@@ -60,7 +60,7 @@ int32_t Within(int32_t v, int32_t low, int32_t high) { return v < low ? low : v 
 }  // namespace
 
 bool ValidateProgress(shell::ProgressRecord& p) {
-  if (!gg.FindArea(p.areaId)) return false;
+  if (!FindArea(p.areaId)) return false;
   if (p.selectedSpirit < 0 || p.selectedSpirit > 3) p.selectedSpirit = 0;
   static constexpr int32_t kOwnSpirit[shell::kUsedSpiritSlots] = {shell::kWindSpirit, shell::kWaterSpirit,
                                                                    shell::kFireSpirit, shell::kEarthSpirit};

@@ -135,3 +135,9 @@ void Area::TakePlacements(const fmt::MapResource& map) {
     }
   }
 }
+
+Area* FindArea(int32_t areaId) {
+  for (Area* a : gg.g_Areas)
+    if (a && a->areaId == areaId) return a;
+  return nullptr;
+}

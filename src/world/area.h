@@ -116,6 +116,9 @@ class Area {
   void WakeAndSleepPass();
 };
 
+// The catalogue's area with that id among gg.g_Areas; null when none has it.
+Area* FindArea(int32_t areaId);
+
 // Copies text with at most size - 1 bytes and a terminator.
 void CopyBounded(char* to, size_t size, const char* from);
 

@@ -10,6 +10,7 @@
 #include "shell/game.h"
 #include "core/game_globals.h"
 #include "temp_folder.h"
+#include "world/area.h"
 
 namespace fuzz {
 
@@ -49,7 +50,7 @@ void PutFile(const std::string& name, std::span<const uint8_t> bytes) {
 }
 
 void ExpectPlayable(const shell::ProgressRecord& p) {
-  Expect(gg.FindArea(p.areaId) != nullptr, "accepted progress with an area outside the catalogue");
+  Expect(FindArea(p.areaId) != nullptr, "accepted progress with an area outside the catalogue");
   Expect(p.selectedSpirit >= 0 && p.selectedSpirit <= 3, "accepted progress with a selected spirit outside 0-3");
   static constexpr int32_t kOwn[shell::kUsedSpiritSlots] = {shell::kWindSpirit, shell::kWaterSpirit,
                                                             shell::kFireSpirit, shell::kEarthSpirit};

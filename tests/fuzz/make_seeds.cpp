@@ -25,6 +25,7 @@
 #include "core/game_globals.h"
 #include "shell/save_load.h"
 #include "core/system_settings.h"
+#include "world/area.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ void SaveSeeds() {
   for (const Point& p : points) {
     gg.g_EventRunner->ClearFlags(1);
     gg.g_Progress = shell::NewGameProgress(p.difficulty);
-    gg.g_Progress.areaId = gg.FindArea(p.areaId) ? p.areaId : 10100;
+    gg.g_Progress.areaId = FindArea(p.areaId) ? p.areaId : 10100;
     if (p.spirits) {
       const int32_t kinds[4] = {shell::kWindSpirit, shell::kWaterSpirit, shell::kFireSpirit, shell::kEarthSpirit};
       for (int i = 0; i < 4; ++i) gg.g_Progress.spirits[i].kind = kinds[i];

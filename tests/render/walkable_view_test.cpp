@@ -98,7 +98,7 @@ TEST_F(WalkableView, TheHeroineIsSeenOnEveryFloorOfTheTownAndTheVillages) {
       50502, 50503};                                                                   // the inn
   for (int32_t id : kAreas) {
     SCOPED_TRACE(id);
-    ASSERT_EQ(scene_->Enter(gg.FindArea(id)), "");
+    ASSERT_EQ(scene_->Enter(FindArea(id)), "");
     Player& p = *gg.g_Player;
     const Area& area = *gg.g_CurrentArea;
     const int32_t cols = std::min(area.cols, kMapGridCols), rows = std::min(area.rows, kMapGridRows);

@@ -35,7 +35,7 @@ class DefaultMapTest : public ::testing::Test {
   // The area of that id loaded from its map (the one loaded before unloaded first).
   void Load(int32_t areaId) {
     if (area && gg.g_CurrentArea == area) area->Unload();
-    area = gg.FindArea(areaId);
+    area = FindArea(areaId);
     ASSERT_NE(area, nullptr);
     area->Load();
     ASSERT_TRUE(gg.g_FatalMessage.empty()) << gg.g_FatalMessage;

@@ -39,7 +39,7 @@ TEST_F(CatalogueTest, EveryAreaFoundByIdWithItsMap) {
   int count = 0;
   for (const catalogue::AreaRow& row : catalogue::kAreas) {
     SCOPED_TRACE(row.areaId);
-    Area* a = gg.FindArea(row.areaId);
+    Area* a = FindArea(row.areaId);
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a, gg.g_Areas[catalogue::AreaIndex(row)]) << "creation order";
     EXPECT_EQ(a->mapResourceId, row.mapId);
@@ -63,8 +63,8 @@ TEST_F(CatalogueTest, EveryAreaFoundByIdWithItsMap) {
   EXPECT_EQ(count, 147);
   EXPECT_EQ(maps.size(), 147u);
   EXPECT_EQ(gg.g_Areas[147], nullptr);
-  EXPECT_EQ(gg.FindArea(909900)->mapResourceId, 10100);
-  EXPECT_EQ(gg.FindArea(123), nullptr);
+  EXPECT_EQ(FindArea(909900)->mapResourceId, 10100);
+  EXPECT_EQ(FindArea(123), nullptr);
 }
 
 TEST_F(CatalogueTest, StagesAndGroups) {
@@ -79,16 +79,16 @@ TEST_F(CatalogueTest, StagesAndGroups) {
   for (AreaGroup* g : gg.g_AreaGroups) groups += g != nullptr;
   EXPECT_EQ(groups, 32);
 
-  const AreaGroup* town = gg.FindArea(900100)->group;
+  const AreaGroup* town = FindArea(900100)->group;
   EXPECT_STREQ(town->name, "99-1");
   EXPECT_EQ(town->keepState, 1);
   EXPECT_EQ(town->untimed, 1);
-  const AreaGroup* village = gg.FindArea(30200)->group;
+  const AreaGroup* village = FindArea(30200)->group;
   EXPECT_EQ(village->untimed, 1);
   EXPECT_EQ(village->timeLimit, 18000);
-  EXPECT_STREQ(gg.FindArea(50700)->group->name, "5-2B");
-  EXPECT_STREQ(gg.FindArea(10100)->group->name, "1-1");
-  EXPECT_EQ(gg.FindArea(50400)->group->timeLimit, 60000);
+  EXPECT_STREQ(FindArea(50700)->group->name, "5-2B");
+  EXPECT_STREQ(FindArea(10100)->group->name, "1-1");
+  EXPECT_EQ(FindArea(50400)->group->timeLimit, 60000);
   int keeping = 0;
   for (AreaGroup* g : gg.g_AreaGroups)
     if (g) keeping += g->keepState != 0;
@@ -97,8 +97,8 @@ TEST_F(CatalogueTest, StagesAndGroups) {
 
 TEST_F(CatalogueTest, PlacementStateAcrossAGroup) {
   ASSERT_TRUE(built_);
-  Area* a = gg.FindArea(10100);
-  Area* b = gg.FindArea(10101);
+  Area* a = FindArea(10100);
+  Area* b = FindArea(10101);
   ASSERT_EQ(a->group, b->group);
   ASSERT_GT(a->itemCount, 0);
   ASSERT_GT(b->itemCount, 0);

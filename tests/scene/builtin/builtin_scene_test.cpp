@@ -9,6 +9,7 @@
 #include "core/play_loop_hooks.h"
 #include "shell/play/play_world_fixture.h"
 #include "texts/scenes.h"
+#include "world/area.h"
 
 namespace {
 
@@ -150,7 +151,7 @@ TEST_F(BuiltinSceneTest, NoSaveDataNoticeOverABlackFrozenScreen) {
 }
 
 TEST_F(BuiltinSceneTest, FadeOutGoesBlackOver150Steps) {
-  gg.g_CurrentArea = gg.FindArea(10100);
+  gg.g_CurrentArea = FindArea(10100);
   EXPECT_EQ(runner.PlayScene(SCENE_FADE_OUT, nullptr), 0);
   EXPECT_EQ(sceneSteps, 151) << "150 steps of fade and the one that ends the wait";
   EXPECT_EQ(runner.hudHidden, 1);

@@ -8,6 +8,7 @@
 #include "shell/play_loop.h"
 #include "core/play_loop_hooks.h"
 #include "shell/play/play_world_fixture.h"
+#include "world/area.h"
 
 namespace {
 
@@ -50,13 +51,13 @@ class StageClearTest : public PlayWorldTest {
     Timed();
     std::strcpy(group.name, "1-1");
     // Four silver coins in the first area of the group, three of them taken: 75 %.
-    Area& a = *gg.FindArea(10100);
+    Area& a = *FindArea(10100);
     a.itemCount = 5;
     for (int i = 0; i < 4; ++i) a.items[i] = ItemPlacement{2020, 0, 0, 0, i < 3 ? 1 : 0, 0, 0, 0, 0, 0};
     a.items[4] = ItemPlacement{2020, 0, 0, 0, 1, 1, 0, 0, 0, 0};  // only at difficulty 1: not counted
   }
   void TearDown() override {
-    gg.FindArea(10100)->itemCount = 0;
+    FindArea(10100)->itemCount = 0;
     PlayWorldTest::TearDown();
   }
 };

@@ -41,7 +41,7 @@ class StoryMapsTest : public SceneHostTest {
   }
   void Enter(int32_t id) {
     if (loaded && gg.g_CurrentArea == loaded) loaded->Unload();
-    loaded = gg.FindArea(id);
+    loaded = FindArea(id);
     ASSERT_NE(loaded, nullptr);
     loaded->Load();
     ASSERT_TRUE(gg.g_FatalMessage.empty()) << gg.g_FatalMessage;

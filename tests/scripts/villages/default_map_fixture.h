@@ -57,7 +57,7 @@ class DefaultMapTalkTest : public SceneHostTest {
 
   // The area as the game enters it, the heroine at its start.
   void Enter(int32_t areaId) {
-    loaded = gg.FindArea(areaId);
+    loaded = FindArea(areaId);
     ASSERT_NE(loaded, nullptr);
     loaded->Load();
     ASSERT_TRUE(gg.g_FatalMessage.empty()) << gg.g_FatalMessage;

@@ -52,7 +52,7 @@ bool MapsAsWhenWritten(const fmt::SaveFile& file) {
     if (area && area->group && area->group->keepState && area->areaId != 0) ++kept;
   if (kept != file.areas.size()) return false;
   for (const fmt::SavedArea& saved : file.areas) {
-    const Area* area = gg.FindArea(saved.areaId);
+    const Area* area = FindArea(saved.areaId);
     if (!area || !SamePlaces(saved.characters, area->characters, area->characterCount) ||
         !SamePlaces(saved.gimmicks, area->gimmicks, area->gimmickCount) ||
         !SamePlaces(saved.items, area->items, area->itemCount))

@@ -33,7 +33,7 @@ class AreaItemsTest : public ::testing::Test {
     shell::FillNewGameProgress(gg.g_Progress, 2);
     gg.g_FatalMessage.clear();
     gg.g_TransitionRequest = {};
-    area = gg.FindArea(kFirstArea);
+    area = FindArea(kFirstArea);
     ASSERT_NE(area, nullptr);
     area->Load();
     ASSERT_TRUE(gg.g_FatalMessage.empty()) << gg.g_FatalMessage;
