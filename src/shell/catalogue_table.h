@@ -47,7 +47,7 @@ inline constexpr std::array<StageRow, 6> kStages{{
 inline constexpr std::array<GroupRow, 32> kGroups{{
     {99, 1, "", false, true, 0},  // 99-1
     {99, 2, "", false, false, 0},  // 99-2
-    {1, 1, "", true, false, 10000},  // 1-1
+    {1, 1, "", true, false, 18000},  // 1-1
     {1, 2, "", true, false, 18000},  // 1-2
     {1, 3, "", true, false, 18000},  // 1-3
     {1, 4, "", true, false, 18000},  // 1-4

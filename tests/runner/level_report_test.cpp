@@ -17,10 +17,10 @@ TEST(LevelReport, RowPerTimedGroupWithItsRoute) {
   const auto dir = MakeTempFolder("tesari_level_report");
   std::filesystem::create_directories(dir / "states");
   // 1000 steps of 9 ms and 250 copper coins, of which an hourglass gave back 200 to the timer
-  // (it left the group with 9200 of its 10000); a state that is not JSON reads as no route.
+  // (it left the group with 17200 of 18000); a state that is not JSON reads as no route.
   std::ofstream(dir / "states" / "1-1.json")
-      << "{\"steps\": 1000, \"money\": 250, \"heroine\": {\"x\": 1}, \"groups\": {\"1-1\": {\"limit\": 10000, "
-         "\"left\": 9200}}}\n";
+      << "{\"steps\": 1000, \"money\": 250, \"heroine\": {\"x\": 1}, \"groups\": {\"1-1\": {\"limit\": 18000, "
+         "\"left\": 17200}}}\n";
   std::ofstream(dir / "states" / "1-2.json") << "{\"steps\": \n";
   const auto report = dir / "levels.md";
   const std::string command = std::string("\"") + TESARI_HEADLESS + "\" --level-report \"" + report.string() +
@@ -35,7 +35,7 @@ TEST(LevelReport, RowPerTimedGroupWithItsRoute) {
   EXPECT_EQ(rows, timed + 1) << "a header and a row per timed group\n" << text;  // the separator starts "|-"
   EXPECT_NE(text.find("| 1-1 | 10100: "), std::string::npos) << text;
   EXPECT_NE(text.find("(2/2/2)"), std::string::npos) << "the slime's hit points";
-  EXPECT_NE(text.find("| 90.0 s | 7.2 s (8 %) | 9.0 s, 250 copper |"), std::string::npos) << text;
+  EXPECT_NE(text.find("| 162.0 s | 7.2 s (4 %) | 9.0 s, 250 copper |"), std::string::npos) << text;
   EXPECT_NE(text.find("| 162.0 s | no route | no route |"), std::string::npos) << text;
   EXPECT_NE(text.find("![10301](levels/area_10301.png)"), std::string::npos);
   EXPECT_EQ(text.find("area_900100"), std::string::npos) << "the town is not timed";
