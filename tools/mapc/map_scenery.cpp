@@ -11,12 +11,13 @@ namespace {
 constexpr uint32_t kSceneryKind = 300;
 constexpr int32_t kCellPixels = 32;
 
+// Solid ground that shows: what a piece can stand on or hang from.
 bool Solid(const fmt::MapResource& map, uint32_t c, uint32_t r) {
   for (uint32_t layer = 0; layer < fmt::kMapLayers; ++layer) {
     const uint32_t kind = map.Cell(c, r, layer).kind;
     if (kind > static_cast<uint32_t>(INT32_MAX)) continue;
     const std::optional<CellKindDef> def = FindCellKind(static_cast<int32_t>(kind));
-    if (def && def->block == 1) return true;
+    if (def && def->block == 1 && def->sheet >= 0) return true;  // an invisible wall holds nothing up
   }
   return false;
 }
@@ -57,17 +58,19 @@ bool ParseScatterPlace(const std::string& word, ScatterPlace& place) {
   if (word == "floor") place = ScatterPlace::Floor;
   else if (word == "ceiling") place = ScatterPlace::Ceiling;
   else if (word == "wall") place = ScatterPlace::Wall;
+  else if (word == "column") place = ScatterPlace::Column;
   else return false;
   return true;
 }
 
-void ScatterScenery(fmt::MapResource& map, const std::vector<Scatter>& lines, const std::vector<bool>& covered) {
+void ScatterScenery(fmt::MapResource& map, const std::vector<Scatter>& lines, const std::vector<bool>& covered,
+                    uint32_t seed) {
   if (lines.empty()) return;
   const std::vector<bool> near = NearPlacements(map);
   std::vector<bool> taken(near.size(), false);
   for (size_t n = 0; n < lines.size(); ++n) {
     const Scatter& s = lines[n];
-    const uint32_t salt = static_cast<uint32_t>(n) * 131u + s.firstFrame;
+    const uint32_t salt = seed * 977u + static_cast<uint32_t>(n) * 131u + s.firstFrame;
     for (uint32_t r = 0; r < map.rows; ++r) {
       bool besideOwn = false;  // the cell to the left took this line's scenery
       for (uint32_t c = 0; c < map.cols; ++c) {
@@ -75,9 +78,28 @@ void ScatterScenery(fmt::MapResource& map, const std::vector<Scatter>& lines, co
         const bool was = besideOwn;
         besideOwn = false;
         fmt::MapCell& cell = map.Cell(c, r, 0);
-        if (cell.kind != 0 || map.Cell(c, r, 1).kind != 0 || covered[i] || near[i] || taken[i] || was) continue;
+        const auto freeCell = [&](uint32_t row) {
+          const size_t k = static_cast<size_t>(row) * map.cols + c;
+          return map.Cell(c, row, 0).kind == 0 && map.Cell(c, row, 1).kind == 0 && !covered[k] && !near[k] && !taken[k];
+        };
+        if (was || !freeCell(r)) continue;
         const bool floor = r + 1 < map.rows && Solid(map, c, r + 1);
         const bool ceiling = r > 0 && Solid(map, c, r - 1);
+        if (s.place == ScatterPlace::Column) {
+          // Up from the floor through free cells to a roof no higher than the tallest column.
+          uint32_t top = r;
+          while (top > 0 && r - top + 1 < s.count && freeCell(top - 1)) --top;
+          if (!floor || top == r || top == 0 || !Solid(map, c, top - 1)) continue;
+          if (PlaceHash(c, r, salt) % s.every != 0) continue;
+          for (uint32_t y = top; y <= r; ++y) {
+            fmt::MapCell& piece = map.Cell(c, y, 0);
+            piece.kind = kSceneryKind;
+            piece.param = static_cast<uint16_t>(s.firstFrame + (y == r ? 0 : y == top ? 2 : 1));
+            taken[static_cast<size_t>(y) * map.cols + c] = true;
+          }
+          besideOwn = true;
+          continue;
+        }
         const bool fits = s.place == ScatterPlace::Floor     ? floor
                           : s.place == ScatterPlace::Ceiling ? ceiling && !floor
                                                              : !floor && !ceiling;

@@ -22,10 +22,13 @@ enum class ScatterPlace {
   Floor,    // an empty cell standing on solid ground (stalagmites, bones, ore)
   Ceiling,  // an empty cell hanging under solid ground (stalactites, chains, beams)
   Wall,     // any other empty cell (moss, glints, lamps on the wall)
+  Column,   // a run of empty cells from a floor up to a roof: a prop or a pillar
 };
 
 // One `scatter PLACE FRAME COUNT EVERY` line: about one in `every` of the cells of its place
-// shows one of `count` ground-sheet cells from `firstFrame` on, drawn by kind 300.
+// shows one of `count` ground-sheet cells from `firstFrame` on, drawn by kind 300. A column
+// stands on about one in `every` floor cells where a roof is at most `count` cells above it:
+// its foot (the first frame), its shaft (the next) up to its head (the third) under the roof.
 struct Scatter {
   ScatterPlace place = ScatterPlace::Wall;
   uint16_t firstFrame = 0;
@@ -40,7 +43,8 @@ bool ParseScatterPlace(const std::string& word, ScatterPlace& place);
 // (`covered`, one flag a cell), that layer 1 leaves empty and that lie clear of every placement by
 // a cell: scenery is neither solid nor shaped, so play and the shaping of the ground never change.
 // Lines are applied in order; a cell an earlier line took is not taken again, nor the cell beside
-// one the same line took.
-void ScatterScenery(fmt::MapResource& map, const std::vector<Scatter>& lines, const std::vector<bool>& covered);
+// one the same line took. `seed` (the area) makes two areas of the same layout strew differently.
+void ScatterScenery(fmt::MapResource& map, const std::vector<Scatter>& lines, const std::vector<bool>& covered,
+                    uint32_t seed);
 
 }  // namespace mapc

@@ -174,8 +174,10 @@ class Parser {
       Scatter s;
       long long count = 0, every = 0;
       if (w.size() != 5 || !ParseScatterPlace(w[1], s.place) || !ToInt(w[2], 0, 65535, v) ||
-          !ToInt(w[3], 1, 16, count) || !ToInt(w[4], 1, 64, every) || v + count > 65536)
-        return Fail("expected: scatter floor|ceiling|wall <first frame> <count 1..16> <one cell in 1..64>");
+          !ToInt(w[3], 1, 16, count) || !ToInt(w[4], 1, 64, every) ||
+          v + (s.place == ScatterPlace::Column ? 3 : count) > 65536 || (s.place == ScatterPlace::Column && count < 2))
+        return Fail("expected: scatter floor|ceiling|wall <first frame> <count 1..16> <one cell in 1..64>, "
+                    "or scatter column <first frame> <tallest 2..16> <one floor cell in 1..64>");
       s.firstFrame = static_cast<uint16_t>(v);
       s.count = static_cast<uint16_t>(count);
       s.every = static_cast<uint16_t>(every);
@@ -374,7 +376,7 @@ class Parser {
             if (y < 0 || y >= rows_) y = r;
             return static_cast<int32_t>(edge[static_cast<size_t>(y) * cols_ + static_cast<size_t>(x)]);
           });
-          const uint32_t set = VariantPick(c, r, dr.sets, dr.kind, left);
+          const uint32_t set = VariantPick(c, r, dr.sets, dr.kind + static_cast<uint32_t>(out_.areaId) * 7u, left);
           over.kind = kDressKind;
           over.param = static_cast<uint16_t>(dr.firstFrame + set * kShapeVariants + variant);
           leftSet = set;
@@ -418,7 +420,7 @@ class Parser {
     if (!sized_) return Fail("no size line");
     if (!layerSeen_[0]) return Fail("no layer 0");
     Dress();
-    ScatterScenery(out_.map, scatters_, Covered());
+    ScatterScenery(out_.map, scatters_, Covered(), static_cast<uint32_t>(out_.areaId));
     Backdrop();
     if (out_.areaId == 0 || out_.mapId == 0) return Fail("the map needs its map and area lines");
     const catalogue::AreaRow* a = catalogue::FindArea(out_.areaId);

@@ -85,6 +85,7 @@ TEST(MapScenery, ScatterPutsEachPieceInItsPlace) {
       // Clear of the heroine at the start (5, 11-12) and of the exit (38, 12) by a cell.
       EXPECT_FALSE((r >= 10 && c >= 4 && c <= 6) || (r >= 11 && c >= 37)) << c << "," << r;
       // Not beside a piece of the same line.
+      if (c + 1 == 40) continue;
       const uint16_t right = src.map.Cell(c + 1, r, 0).param;
       EXPECT_FALSE(src.map.Cell(c + 1, r, 0).kind == 300 && right >= 164 && (right - 164) / 3 == (cell.param - 164) / 3)
           << c << "," << r;
@@ -99,10 +100,38 @@ TEST(MapScenery, ScatterPutsEachPieceInItsPlace) {
     for (uint32_t c = 0; c < 40; ++c) EXPECT_EQ(again.map.Cell(c, r, 0).param, src.map.Cell(c, r, 0).param);
 }
 
+// A column stands on a floor and reaches its roof, foot, shaft and head, only where the roof is
+// no higher than its tallest: under the row-0 roof, 12 cells over the floor, only the tall line
+// stands; on the pillar's top (rows 1-4 under the roof) both do, and never two side by side.
+TEST(MapScenery, AColumnRunsFromFloorToRoof) {
+  const mapc::MapSource tall = Compile(Cave("scatter column 173 12 1"));
+  const mapc::MapSource low = Compile(Cave("scatter column 173 4 1"));
+  for (uint32_t c = 0; c < 40; ++c) {
+    const bool onPillar = c == 30 || c == 31;
+    const uint32_t floor = onPillar ? 4 : 12;
+    for (const mapc::MapSource* src : {&tall, &low}) {
+      const bool stands = src->map.Cell(c, floor, 0).kind == 300;
+      if (src == &low && !onPillar) EXPECT_FALSE(stands) << c;
+      const bool leftOnPillar = c - 1 == 30;
+      if (stands && c > 0 && leftOnPillar == onPillar) EXPECT_NE(src->map.Cell(c - 1, floor, 0).kind, 300u) << c << ": side by side";
+      for (uint32_t r = 1; r <= floor; ++r) {
+        const fmt::MapCell& cell = src->map.Cell(c, r, 0);
+        EXPECT_EQ(cell.kind, stands ? 300u : 0u) << c << "," << r << ": the whole run or nothing";
+        if (stands) EXPECT_EQ(cell.param, r == floor ? 173 : r == 1 ? 175 : 174) << c << "," << r;
+      }
+    }
+  }
+  EXPECT_EQ(low.map.Cell(30, 4, 0).kind, 300u);
+  int columns = 0;
+  for (uint32_t c = 0; c < 40; ++c) columns += tall.map.Cell(c, 12, 0).kind == 300;
+  EXPECT_GT(columns, 2);
+}
+
 TEST(MapScenery, MalformedLinesAreRefused) {
   for (const char* line : {"scatter sky 164 3 2", "scatter wall 164 0 2", "scatter wall 164 17 2",
                            "scatter wall 164 3 0", "scatter wall 65535 3 2", "scatter wall 164 3",
-                           "dress 100 100 5", "dress 100 100 0", "dress 100 65530 2"}) {
+                           "dress 100 100 5", "dress 100 100 0", "dress 100 65530 2", "scatter column 173 1 2",
+                           "scatter column 65534 4 2"}) {
     mapc::MapSource src;
     std::string error;
     EXPECT_FALSE(mapc::ParseMapText(Cave(line), "t.map", src, error)) << line;

@@ -70,9 +70,9 @@ inline constexpr BitmapSpec kBitmapSpecs[] = {
     // Tile sheets S0: ground 0-13, liquid 16-29, animated flow up to 29 + 13 + 9, platform 42.
     {503, 8, false, 32, 32, 94, 0, 0, false, {{{0, 29}, {42, 42}, {64, 77}, {80, 93}}}},  // 64-93 black rock, lava
     // 80-93 lava, then the caves' materials (tiles::kLake, kMine, kMaze)
-    {504, 8, false, 32, 32, 330, 0, 0, false, {{{0, 13}, {16, 29}, {42, 42}, {80, 93}, {100, 172}, {176, 249}, {256, 329}}}},
+    {504, 8, false, 32, 32, 333, 0, 0, false, {{{0, 13}, {16, 29}, {42, 42}, {80, 93}, {100, 175}, {176, 252}, {256, 332}}}},
     // 64-97 the volcano, then the caves' materials
-    {506, 8, false, 32, 32, 330, 0, 0, false, {{{0, 13}, {16, 51}, {64, 77}, {80, 97}, {100, 172}, {176, 249}, {256, 329}}}},
+    {506, 8, false, 32, 32, 333, 0, 0, false, {{{0, 13}, {16, 51}, {64, 77}, {80, 97}, {100, 175}, {176, 252}, {256, 332}}}},
     // Object sheets of the background kinds.
     {501, 8, false, 64, 64, 1, 0, 0, false, {}},
     {502, 8, false, 64, 128, 10, 0, 0, false, {{{0, 9}}}},

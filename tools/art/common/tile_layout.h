@@ -30,29 +30,34 @@ inline constexpr int kVolcanicBackCount = 4;
 // masonry (drawn in the mood ramp, which the labyrinth's dark palette mode turns cold and dim).
 // Each holds its ground in kSets sets of the 14 shapes one after the other (`dress 100 kGround
 // kSets`), a wall to mix behind the ways (`backdrop kBack kBackCount`) and scenery drawn over that
-// wall for `scatter`: pieces that hang from a ceiling, stand on a floor or sit on the wall.
+// wall for `scatter`: pieces that hang from a ceiling, stand on a floor or sit on the wall, and
+// a column from floor to roof in three pieces (its foot, its shaft repeated, its head).
 struct CaveMaterial {
   int ground;
   int back;
   int hanging, hangingCount;
   int standing, standingCount;
   int onWall, onWallCount;
-  int end;  // one past its last cell
+  int column;  // foot, shaft, head
+  int end;     // one past its last cell
 };
 inline constexpr int kMaterialSets = 4;
 inline constexpr int kMaterialBackCount = 8;
 inline constexpr CaveMaterial MaterialAt(int first, int hanging, int standing, int onWall) {
   const int back = first + 14 * kMaterialSets, scenery = back + kMaterialBackCount;
+  const int column = scenery + hanging + standing + onWall;
   return {first, back, scenery, hanging, scenery + hanging, standing, scenery + hanging + standing, onWall,
-          scenery + hanging + standing + onWall};
+          column, column + 3};
 }
-// Stalactites; stalagmites, glowing caps; moss, a seep glinting with water, crystals.
+// Stalactites; stalagmites, glowing caps; moss, a seep glinting with water, crystals; a column of
+// flowstone where a stalactite met its stalagmite.
 inline constexpr CaveMaterial kLake = MaterialAt(100, 3, 3, 3);
 // A hanging lamp, a roof beam on its brace, a hook and rope; a heap of ore, a crate, a pick and
-// bucket, a lantern; a lamp on its bracket, a board of tools, a vein of ore.
+// bucket, a lantern; a lamp on its bracket, a board of tools, a vein of ore; a timber prop under
+// its cap.
 inline constexpr CaveMaterial kMine = MaterialAt(176, 3, 4, 3);
 // Chains, cobwebs, the keystone of an arch; bones, a skull, a broken pillar, an urn; a torch in
-// its sconce, a tattered banner, shackles on the wall.
+// its sconce, a tattered banner, shackles on the wall; a pillar from its plinth to its capital.
 inline constexpr CaveMaterial kMaze = MaterialAt(256, 3, 4, 3);
 static_assert(kLake.end <= kMine.ground && kMine.end <= kMaze.ground);
 inline constexpr int kCaveMaterialsEnd = kMaze.end;

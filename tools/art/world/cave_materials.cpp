@@ -334,13 +334,16 @@ void MineScenery(Canvas& c, int kind) {
       c.Line(8, 12, 14, 12, pal::kGrey[22]);
       LampGlass(c, 13, 13);
       break;
-    case 8:  // a board of tools
-      c.Rect(4, 4, 24, 22, pal::kOutlineBrown);
-      Planks(c, 5, 5, 22, 20, 5, pal::kDarkWood, pal::kOutlineBrown, 3);
-      c.Line(9, 7, 9, 22, pal::kWood[1]);
-      c.Rect(7, 20, 5, 4, pal::kGrey[16]);
-      c.Line(20, 7, 20, 22, pal::kWood[1]);
-      c.Line(16, 8, 24, 9, pal::kGrey[14]);
+    case 8:  // a board of tools hung from a nail: a shovel and a hammer on it
+      c.Line(7, 10, 16, 3, pal::kWood[3]);
+      c.Line(25, 10, 16, 3, pal::kWood[3]);
+      c.Rect(15, 2, 2, 2, pal::kGrey[16]);
+      c.Rect(4, 10, 24, 3, pal::kDarkWood[2]);
+      c.Rect(4, 10, 24, 1, pal::kDarkWood[1]);
+      c.Line(11, 13, 11, 24, pal::kWood[1]);
+      c.Ellipse(8, 22, 7, 8, pal::kGrey[12]);
+      c.Line(21, 13, 21, 26, pal::kWood[1]);
+      c.Rect(18, 24, 7, 4, pal::kGrey[14]);
       break;
     default:  // a vein of ore glittering in the rock
       c.Line(2, 24, 29, 8, pal::kGold[3]);
@@ -524,24 +527,88 @@ void MazeScenery(Canvas& c, int kind) {
   }
 }
 
+// Columns from floor to roof, piece 0 the foot, 1 the shaft (repeated), 2 the head.
+
+void LakeColumn(Canvas& c, int piece) {
+  LakeBack(c, 0);
+  // Flowstone: a ridged trunk that spreads into the floor and into the roof.
+  const int spread = piece == 1 ? 0 : 8;
+  for (int y = 0; y < 32; ++y) {
+    const int t = piece == 0 ? y : piece == 2 ? 31 - y : 16;
+    const int half = 6 + spread * t * t / (31 * 31) + static_cast<int>(Noise(y / 3, piece, 7) % 2);
+    c.Rect(16 - half, y, 2 * half, 1, pal::kGrey[24]);
+    c.Set(16 - half, y, pal::kSlate[2]);
+    c.Set(16 - half + 1, y, pal::kSlate[3]);
+    c.Rect(16 + half - 3, y, 3, 1, pal::kGrey[29]);
+    for (int x = 16 - half + 4; x < 16 + half - 4; x += 4) c.Set(x, y, pal::kGrey[27]);
+  }
+  c.Set(14, 6 + piece * 8, pal::kWater[1]);
+}
+
+void MineColumn(Canvas& c, int piece) {
+  MineBack(c, 0);
+  // A squared post; at its foot a sill on the floor, at its head a cap under the roof with braces.
+  c.Rect(11, 0, 10, 32, pal::kDarkWood[2]);
+  c.Rect(11, 0, 2, 32, pal::kDarkWood[1]);
+  c.Rect(19, 0, 2, 32, pal::kDarkWood[3]);
+  c.Line(15, 3 + piece * 5, 15, 12 + piece * 5, pal::kDarkWood[3]);
+  if (piece == 0) {
+    c.Rect(5, 26, 22, 6, pal::kDarkWood[3]);
+    c.Rect(5, 26, 22, 1, pal::kDarkWood[1]);
+    c.RectOutline(5, 26, 22, 6, pal::kOutlineBrown);
+  } else if (piece == 2) {
+    c.Rect(0, 0, 32, 7, pal::kDarkWood[2]);
+    c.Rect(0, 6, 32, 1, pal::kOutlineBrown);
+    for (int d = 0; d < 3; ++d) {
+      c.Line(2 + d, 7, 11, 18 + d, pal::kDarkWood[3]);
+      c.Line(29 - d, 7, 20, 18 + d, pal::kDarkWood[3]);
+    }
+    c.Set(16, 3, pal::kGrey[18]);
+  }
+}
+
+void MazeColumn(Canvas& c, int piece) {
+  MazeBack(c, 0);
+  // A fluted pillar on its plinth, under a capital from which the roof's arches spring.
+  c.Rect(9, 0, 14, 32, kStone[3]);
+  c.Rect(9, 0, 2, 32, kStone[2]);
+  c.Rect(21, 0, 2, 32, kStone[5]);
+  for (int x = 13; x < 21; x += 3) c.Rect(x, 0, 1, 32, kStone[5]);
+  if (piece == 0) {
+    c.Rect(5, 24, 22, 8, kStone[3]);
+    c.Rect(5, 24, 22, 1, kStone[1]);
+    c.Rect(7, 21, 18, 3, kStone[2]);
+    c.Rect(5, 31, 22, 1, pal::kOutline);
+  } else if (piece == 2) {
+    c.Rect(5, 0, 22, 8, kStone[3]);
+    c.Rect(5, 7, 22, 1, pal::kOutline);
+    c.Rect(7, 8, 18, 3, kStone[2]);
+    for (int x = 0; x < 5; ++x) c.Rect(x, 0, 1, 10 - x * 2, kStone[4]);
+    for (int x = 27; x < 32; ++x) c.Rect(x, 0, 1, 10 - (31 - x) * 2, kStone[4]);
+  } else {
+    c.Line(14, 9, 17, 15, pal::kOutline);  // a crack down the drum
+  }
+}
+
 void DrawMaterial(SheetBuilder& b, const CaveMaterial& m, const GroundLook& g, void (*back)(Canvas&, int),
-                  void (*scenery)(Canvas&, int)) {
+                  void (*scenery)(Canvas&, int), void (*column)(Canvas&, int)) {
   for (int set = 0; set < tiles::kMaterialSets; ++set)
     for (int shape = 0; shape < 14; ++shape) ShapedCell(b.Cell(m.ground + set * 14 + shape), shape, set, g);
   for (int v = 0; v < tiles::kMaterialBackCount; ++v) back(b.Cell(m.back + v), v);
-  for (int k = m.hanging; k < m.end; ++k) scenery(b.Cell(k), k - m.hanging);
+  for (int k = m.hanging; k < m.column; ++k) scenery(b.Cell(k), k - m.hanging);
+  for (int piece = 0; piece < 3; ++piece) column(b.Cell(m.column + piece), piece);
 }
 
 }  // namespace
 
 void DrawCaveMaterials(SheetBuilder& b) {
   DrawMaterial(b, tiles::kLake, {LakeBody, LakeTop, LakeUnder, pal::kOutline, pal::kSlate[2], pal::kFoliage[3], 211},
-               LakeBack, LakeScenery);
+               LakeBack, LakeScenery, LakeColumn);
   DrawMaterial(b, tiles::kMine,
                {MineBody, MineTop, MineUnder, pal::kOutlineBrown, pal::kEarth[3], pal::kEarth[2], 223}, MineBack,
-               MineScenery);
+               MineScenery, MineColumn);
   DrawMaterial(b, tiles::kMaze, {MazeBody, MazeTop, MazeUnder, pal::kOutline, kStone[2], kStone[2], 229}, MazeBack,
-               MazeScenery);
+               MazeScenery, MazeColumn);
 }
 
 }  // namespace art
