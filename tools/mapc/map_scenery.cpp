@@ -17,7 +17,8 @@ bool Solid(const fmt::MapResource& map, uint32_t c, uint32_t r) {
     const uint32_t kind = map.Cell(c, r, layer).kind;
     if (kind > static_cast<uint32_t>(INT32_MAX)) continue;
     const std::optional<CellKindDef> def = FindCellKind(static_cast<int32_t>(kind));
-    if (def && def->block == 1 && def->sheet >= 0) return true;  // an invisible wall holds nothing up
+    // An invisible wall holds nothing up, nor a block the heroine may break.
+    if (def && def->block == 1 && def->sheet >= 0 && def->hits == 0) return true;
   }
   return false;
 }

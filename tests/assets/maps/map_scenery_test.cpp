@@ -127,6 +127,20 @@ TEST(MapScenery, AColumnRunsFromFloorToRoof) {
   EXPECT_GT(columns, 2);
 }
 
+// Nothing stands on a block she may break, nor on an invisible wall, nor hangs under them: it
+// would float once the block is gone, or float from the first.
+TEST(MapScenery, NothingRestsOnBreakableOrInvisibleBlocks) {
+  std::string text = Cave("scatter floor 167 3 1\nscatter ceiling 164 3 1");
+  const size_t floor = text.find(std::string(40, '#'), text.find("layer 0") + 50);
+  text.replace(floor + 8, 10, std::string(5, 'b') + std::string(5, 'X'));
+  text.replace(text.find("layer 0") + 8 + 8, 10, std::string(5, 'B') + std::string(5, 'X'));  // in the roof
+  const mapc::MapSource src = Compile(text);
+  for (uint32_t c = 8; c < 18; ++c) {
+    EXPECT_EQ(src.map.Cell(c, 12, 0).kind, 0u) << c;
+    EXPECT_EQ(src.map.Cell(c, 1, 0).kind, 0u) << c;
+  }
+}
+
 TEST(MapScenery, MalformedLinesAreRefused) {
   for (const char* line : {"scatter sky 164 3 2", "scatter wall 164 0 2", "scatter wall 164 17 2",
                            "scatter wall 164 3 0", "scatter wall 65535 3 2", "scatter wall 164 3",
