@@ -25,6 +25,43 @@ inline constexpr int kLava = 80;
 inline constexpr int kVolcanicBack = 94;
 inline constexpr int kVolcanicBackCount = 4;
 
+// The caves' own materials, in the ground sheets of both cave families (506 and 504, at the same
+// cells): the underground lake's wet rock, the goblins' works and mines, the labyrinth's old
+// masonry (drawn in the mood ramp, which the labyrinth's dark palette mode turns cold and dim).
+// Each holds its ground in kSets sets of the 14 shapes one after the other (`dress 100 kGround
+// kSets`), a wall to mix behind the ways (`backdrop kBack kBackCount`) and scenery drawn over that
+// wall for `scatter`: pieces that hang from a ceiling, stand on a floor or sit on the wall, and
+// a column from floor to roof in three pieces (its foot, its shaft repeated, its head).
+struct CaveMaterial {
+  int ground;
+  int back;
+  int hanging, hangingCount;
+  int standing, standingCount;
+  int onWall, onWallCount;
+  int column;  // foot, shaft, head
+  int end;     // one past its last cell
+};
+inline constexpr int kMaterialSets = 4;
+inline constexpr int kMaterialBackCount = 8;
+inline constexpr CaveMaterial MaterialAt(int first, int hanging, int standing, int onWall) {
+  const int back = first + 14 * kMaterialSets, scenery = back + kMaterialBackCount;
+  const int column = scenery + hanging + standing + onWall;
+  return {first, back, scenery, hanging, scenery + hanging, standing, scenery + hanging + standing, onWall,
+          column, column + 3};
+}
+// Stalactites; stalagmites, glowing caps; moss, a seep glinting with water, crystals; a column of
+// flowstone where a stalactite met its stalagmite.
+inline constexpr CaveMaterial kLake = MaterialAt(100, 3, 3, 3);
+// A hanging lamp, a roof beam on its brace, a hook and rope; a heap of ore, a crate, a pick and
+// bucket, a lantern; a lamp on its bracket, a board of tools, a vein of ore; a timber prop under
+// its cap.
+inline constexpr CaveMaterial kMine = MaterialAt(176, 3, 4, 3);
+// Chains, cobwebs, the keystone of an arch; bones, a skull, a broken pillar, an urn; a torch in
+// its sconce, a tattered banner, shackles on the wall; a pillar from its plinth to its capital.
+inline constexpr CaveMaterial kMaze = MaterialAt(256, 3, 4, 3);
+static_assert(kLake.end <= kMine.ground && kMine.end <= kMaze.ground);
+inline constexpr int kCaveMaterialsEnd = kMaze.end;
+
 // Small objects S3 (508 key; 32 x 32): 0 back wall, 1 block, 2 dark block,
 // 3-15 decor (kind 168). Small pieces S4 (510; 32 x 32): 0-7 decor (kind 150),
 // 8-15 platforms (kind 151).
