@@ -65,6 +65,15 @@ inline constexpr int kStepHeadLeft = 16;
 inline constexpr int kStepFootLeft = 18;
 inline constexpr int kPanelledFootLeft = 20;
 inline constexpr int kRoomPiecesEnd = 22;
+// The houses that are not cream have plaster of their own tint: tint t (0 to kTintCount - 1) has
+// its block of cells from kTintedFirst + t * kTintStride, its plain wall (kind 168) at the
+// block's kWall and the pieces drawn on plaster (kWindow to kCornice) at their own places in it,
+// and its furniture at S1 cell (t + 1) * kFurnitureStride + the piece. The tints: rose, ochre,
+// teal, sky blue, honey, terracotta, slate.
+inline constexpr int kTintCount = 7;
+inline constexpr int kTintedFirst = 32;
+inline constexpr int kTintStride = 16;
+inline constexpr int kFurnitureStride = 16;
 // Furniture, S1 cells.
 inline constexpr int kBed = 0;        // 2 x 2
 inline constexpr int kTable = 1;      // 2 x 2, kind 165
@@ -136,6 +145,8 @@ inline constexpr int kBeam = 20;          // the roof beam, the rock above it ke
 inline constexpr int kPaper = 21;         // the girl's room: flowered paper
 inline constexpr int kPaperWindow = 22;   // with a curtained window
 inline constexpr int kPaperPicture = 23;  // with a picture
+inline constexpr int kPaperSkirting = 24; // its lowest row, a skirting board along the floor
+inline constexpr int kFloorboards = 25;   // a room's floor: boards over joists (solid from layer 1)
 }  // namespace inn
 
 // Rooms in the rock (the cave kinds: a cellar, the gnomes' and the villages' rooms): more 64 x 64
