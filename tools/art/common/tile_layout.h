@@ -101,8 +101,8 @@ inline constexpr int kChimney = 23;
 inline constexpr int kRoofLeft = 24;    // then the roof body, the right slope and the eaves
 inline constexpr int kRoofStride = 4;   // a red roof at 24-27, a slate roof at 28-31
 // The villages' boarded fronts in the order wall, window, flower window, door top, door
-// bottom, foot, board: pale boards (the lake village) at 32-38, dark ones (the hot-spring
-// village) at 40-46.
+// bottom, foot, the inn's board, the shop's board: pale boards (the lake village) at 32-39, dark
+// ones (the hot-spring village) at 40-47.
 inline constexpr int kBoardsFirst = 32;
 inline constexpr int kBoardsStride = 8;
 // The posts of the street's raised walks, each a left and a right one (the cell after): the
@@ -116,7 +116,8 @@ inline constexpr int kPostFootLeft = 52;
 inline constexpr int kSpringRocks = 54;
 inline constexpr int kRimStones = 55;
 inline constexpr int kSpringSign = 56;
-inline constexpr int kFrontsEnd = 57;
+inline constexpr int kShopSign = 57;   // the shop's board on the town's plaster
+inline constexpr int kFrontsEnd = 58;
 }  // namespace front
 
 // The gnome village's fronts: S3 of the cave kinds (513, keyed 64 x 64), cells 16 and on, kind
