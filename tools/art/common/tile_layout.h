@@ -102,6 +102,15 @@ inline constexpr int kStepHeadLeft = 16;
 inline constexpr int kStepFootLeft = 18;
 inline constexpr int kPanelledFootLeft = 20;
 inline constexpr int kRoomPiecesEnd = 22;
+// The houses that are not cream have plaster of their own tint: tint t (0 to kTintCount - 1) has
+// its block of cells from kTintedFirst + t * kTintStride, its plain wall (kind 168) at the
+// block's kWall and the pieces drawn on plaster (kWindow to kCornice) at their own places in it,
+// and its furniture at S1 cell (t + 1) * kFurnitureStride + the piece. The tints: rose, ochre,
+// teal, sky blue, honey, terracotta, slate.
+inline constexpr int kTintCount = 7;
+inline constexpr int kTintedFirst = 32;
+inline constexpr int kTintStride = 16;
+inline constexpr int kFurnitureStride = 16;
 // Furniture, S1 cells.
 inline constexpr int kBed = 0;        // 2 x 2
 inline constexpr int kTable = 1;      // 2 x 2, kind 165
@@ -129,8 +138,8 @@ inline constexpr int kChimney = 23;
 inline constexpr int kRoofLeft = 24;    // then the roof body, the right slope and the eaves
 inline constexpr int kRoofStride = 4;   // a red roof at 24-27, a slate roof at 28-31
 // The villages' boarded fronts in the order wall, window, flower window, door top, door
-// bottom, foot, board: pale boards (the lake village) at 32-38, dark ones (the hot-spring
-// village) at 40-46.
+// bottom, foot, the inn's board, the shop's board: pale boards (the lake village) at 32-39, dark
+// ones (the hot-spring village) at 40-47.
 inline constexpr int kBoardsFirst = 32;
 inline constexpr int kBoardsStride = 8;
 // The posts of the street's raised walks, each a left and a right one (the cell after): the
@@ -144,7 +153,8 @@ inline constexpr int kPostFootLeft = 52;
 inline constexpr int kSpringRocks = 54;
 inline constexpr int kRimStones = 55;
 inline constexpr int kSpringSign = 56;
-inline constexpr int kFrontsEnd = 57;
+inline constexpr int kShopSign = 57;   // the shop's board on the town's plaster
+inline constexpr int kFrontsEnd = 58;
 }  // namespace front
 
 // The gnome village's fronts: S3 of the cave kinds (513, keyed 64 x 64), cells 16 and on, kind
@@ -173,6 +183,8 @@ inline constexpr int kBeam = 20;          // the roof beam, the rock above it ke
 inline constexpr int kPaper = 21;         // the girl's room: flowered paper
 inline constexpr int kPaperWindow = 22;   // with a curtained window
 inline constexpr int kPaperPicture = 23;  // with a picture
+inline constexpr int kPaperSkirting = 24; // its lowest row, a skirting board along the floor
+inline constexpr int kFloorboards = 25;   // a room's floor: boards over joists (solid from layer 1)
 }  // namespace inn
 
 // Rooms in the rock (the cave kinds: a cellar, the gnomes' and the villages' rooms): more 64 x 64
