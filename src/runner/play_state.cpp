@@ -42,6 +42,7 @@ const Options* g_options = nullptr;
 
 // The play keys of the state file, read from the running game.
 constexpr int32_t kNoneAhead = 1000000;  // no enemy in front of her
+constexpr int32_t kLevelBand = 640;       // two cells: an enemy on her own floor
 bool IsStageEnemy(const Character& c) { return c.active && c.kind >= 6200 && c.kind < 6900; }
 constexpr const char* kHeroineKeys[] = {"x", "y", "vx", "vy", "state", "hp", "mp", "facing", "airborne"};
 struct PlayState {
@@ -55,6 +56,9 @@ struct PlayState {
   int32_t transition[4] = {};
   int32_t enemyAhead = kNoneAhead;
   int32_t flameAhead = kNoneAhead;  // the nearest shot of the enemies' side in front of her
+  // The nearest enemy in front of her on her own level (its centre within two cells of hers up
+  // or down): in a maze of stacked halls, what a route jumps at, not one on the floor below.
+  int32_t enemyAheadLevel = kNoneAhead;
   // The nearest enemy on either side, centre to centre (dx right of her, dy below her) with its
   // kind and hit points: what a route stamps on or waits out.
   int32_t near[4] = {kNoneAhead, kNoneAhead, 0, 0};
@@ -123,6 +127,7 @@ PlayState Capture() {
         const int32_t dx = (c->x + c->width / 2 - mid) * dir;
         if (dx > 0 && dx < s.enemyAhead) s.enemyAhead = dx;
         const int32_t nx = c->x + c->width / 2 - mid, ny = c->y + c->height / 2 - (p->y + p->height / 2);
+        if (dx > 0 && dx < s.enemyAheadLevel && std::abs(ny) < kLevelBand) s.enemyAheadLevel = dx;
         const int32_t seen[4] = {nx, ny, c->kind, c->hp ? *c->hp : 0};
         if (std::abs(nx) < std::abs(s.near[0])) std::copy(std::begin(seen), std::end(seen), s.near);
         if (c != gg.g_Boss && std::abs(nx) < std::abs(s.minion[0]))
@@ -273,6 +278,10 @@ void RegisterPlayState() {
     for (int32_t v : live.transition) json.Int(v);
     json.EndArray();
     // After the play keys the demonstrations' end states hold.
+    json.Key("level");
+    json.BeginObject();
+    json.Int("enemy", live.enemyAheadLevel);
+    json.EndObject();
     json.Key("hazard");
     json.BeginObject();
     json.Int("flame", live.flameAhead);

@@ -78,6 +78,11 @@ INSTANTIATE_TEST_SUITE_P(
         RouteCase{"SeesTheEnemyAhead",
                   "until area == 10100 and steps > 0 within 20000\nexpect ahead.enemy > 4000 and ahead.enemy < 5000\n",
                   "--area 10100", 0, "", -1},
+        // On her own floor the enemy ahead is the one on her level too.
+        RouteCase{"SeesTheEnemyAheadOnHerLevel",
+                  "until area == 10100 and steps > 0 within 20000\nexpect level.enemy > 4000\n"
+                  "expect level.enemy < 5000\n",
+                  "--area 10100", 0, "", -1},
         // The same slime as the nearest enemy on either side, with its kind and hit points.
         RouteCase{"SeesTheNearestEnemy",
                   "until area == 10100 and steps > 0 within 20000\n"

@@ -134,7 +134,8 @@ TEST(StoryState, StepsFollowTheClock) {
 
 TEST(StoryState, AtPutsTheHeroineWhereTheStartWouldWithTheOffset) {
   const RunResult plain = RunHeadless("--area 10100 --ms 8700");
-  const RunResult moved = RunHeadless("--area 10100 --at 2480,3520,0 --ms 8700");
+  // 10100's start is cell (2, 21): 480,6400 in world units, and 2000 further right.
+  const RunResult moved = RunHeadless("--area 10100 --at 2480,6400,0 --ms 8700");
   ASSERT_EQ(moved.status, 0) << moved.error;
   EXPECT_EQ(Field(moved.state, "x"), Field(plain.state, "x") + 2000);
   EXPECT_EQ(Field(moved.state, "y"), Field(plain.state, "y"));

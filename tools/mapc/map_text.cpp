@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "actors/character_kinds.h"
+#include "map_scenery.h"
 #include "placement_points.h"
 #include "core/catalogue_table.h"
 #include "core/sheet_resources.h"
@@ -161,12 +162,26 @@ class Parser {
       layer_ = static_cast<int>(v);
       gridRow_ = 0;
     } else if (d == "dress") {
-      if (w.size() != 3 || !ToInt(w[1], 0, UINT32_MAX, v) || !ToInt(w[2], 0, 65535 - 13, v2))
-        return Fail("expected: dress <cell kind> <first frame>");
+      long long sets = 1;
+      if ((w.size() != 3 && w.size() != 4) || !ToInt(w[1], 0, UINT32_MAX, v) || !ToInt(w[2], 0, 65535, v2) ||
+          (w.size() == 4 && !ToInt(w[3], 1, 4, sets)) || v2 + kShapeVariants * sets > 65536)
+        return Fail("expected: dress <cell kind> <first frame> [variant sets 1..4]");
       const std::optional<CellKindDef> def = FindCellKind(static_cast<int32_t>(v));
       if (!def || def->frameRule != CellFrame::Shaped || (def->edge != 1 && def->edge != 3))
         return Fail("cell kind " + w[1] + " is not shaped ground or liquid");
-      dresses_.push_back({static_cast<uint32_t>(v), static_cast<uint16_t>(v2)});
+      dresses_.push_back({static_cast<uint32_t>(v), static_cast<uint16_t>(v2), static_cast<uint16_t>(sets)});
+    } else if (d == "scatter") {
+      Scatter s;
+      long long count = 0, every = 0;
+      if (w.size() != 5 || !ParseScatterPlace(w[1], s.place) || !ToInt(w[2], 0, 65535, v) ||
+          !ToInt(w[3], 1, 16, count) || !ToInt(w[4], 1, 64, every) ||
+          v + (s.place == ScatterPlace::Column ? 3 : count) > 65536 || (s.place == ScatterPlace::Column && count < 2))
+        return Fail("expected: scatter floor|ceiling|wall <first frame> <count 1..16> <one cell in 1..64>, "
+                    "or scatter column <first frame> <tallest 2..16> <one floor cell in 1..64>");
+      s.firstFrame = static_cast<uint16_t>(v);
+      s.count = static_cast<uint16_t>(count);
+      s.every = static_cast<uint16_t>(every);
+      scatters_.push_back(s);
     } else if (d == "backdrop") {
       if (w.size() != 3 || !ToInt(w[1], 0, 65535, v) || !ToInt(w[2], 1, 16, v2) || v + v2 > 65536)
         return Fail("expected: backdrop <first frame> <count 1..16>");
@@ -340,14 +355,18 @@ class Parser {
 
   // A dressed kind keeps its cells as they are, for the collision and the shaping of their
   // neighbours, and is drawn over from layer 1 by other cells of the same sheet: the first frame
-  // given plus the cell's shape variant, shown by kind 181 (drawn, not solid). Where layer 1
-  // already holds something the cell keeps its own picture.
+  // given plus the cell's shape variant, shown by kind 181 (drawn, not solid); with more than one
+  // set of the 14 shapes, the set is mixed by the place. Where layer 1 already holds something
+  // the cell keeps its own picture.
   void Dress() {
     if (dresses_.empty()) return;
     const std::vector<int8_t> edge = Edges();
-    for (uint32_t r = 0; r < rows_; ++r)
+    for (uint32_t r = 0; r < rows_; ++r) {
+      uint32_t leftSet = kNoPick;  // the set of the dressed cell just left of this one
       for (uint32_t c = 0; c < cols_; ++c) {
         const uint32_t kind = out_.map.Cell(c, r, 0).kind;
+        const uint32_t left = leftSet;
+        leftSet = kNoPick;
         fmt::MapCell& over = out_.map.Cell(c, r, 1);
         for (const Dressing& dr : dresses_) {
           if (dr.kind != kind || over.kind != 0) continue;
@@ -357,18 +376,17 @@ class Parser {
             if (y < 0 || y >= rows_) y = r;
             return static_cast<int32_t>(edge[static_cast<size_t>(y) * cols_ + static_cast<size_t>(x)]);
           });
+          const uint32_t set = VariantPick(c, r, dr.sets, dr.kind + static_cast<uint32_t>(out_.areaId) * 7u, left);
           over.kind = kDressKind;
-          over.param = static_cast<uint16_t>(dr.firstFrame + variant);
+          over.param = static_cast<uint16_t>(dr.firstFrame + set * kShapeVariants + variant);
+          leftSet = set;
         }
       }
+    }
   }
 
-  // A backdrop fills every empty cell of layer 0 that no object covers with one of `count`
-  // cells of the ground sheet from the first frame on, picked by the place so that the wall
-  // behind does not repeat, drawn by kind 300 (neither solid nor shaped, nor counted by the
-  // shaping of its neighbours).
-  void Backdrop() {
-    if (backdrop_.count == 0) return;
+  // The cells of layer 0 that an object larger than one cell covers, its own top-left one aside.
+  std::vector<bool> Covered() const {
     std::vector<bool> covered(static_cast<size_t>(cols_) * rows_, false);
     for (uint32_t r = 0; r < rows_; ++r)
       for (uint32_t c = 0; c < cols_; ++c) {
@@ -378,6 +396,16 @@ class Parser {
           for (uint32_t dc = 0; dc < static_cast<uint32_t>(w) && c + dc < cols_; ++dc)
             if (dr || dc) covered[(r + dr) * cols_ + c + dc] = true;
       }
+    return covered;
+  }
+
+  // A backdrop fills every empty cell of layer 0 that no object covers with one of `count`
+  // cells of the ground sheet from the first frame on, picked by the place so that the wall
+  // behind does not repeat, drawn by kind 300 (neither solid nor shaped, nor counted by the
+  // shaping of its neighbours).
+  void Backdrop() {
+    if (backdrop_.count == 0) return;
+    const std::vector<bool> covered = Covered();
     for (uint32_t r = 0; r < rows_; ++r)
       for (uint32_t c = 0; c < cols_; ++c) {
         fmt::MapCell& cell = out_.map.Cell(c, r, 0);
@@ -392,6 +420,7 @@ class Parser {
     if (!sized_) return Fail("no size line");
     if (!layerSeen_[0]) return Fail("no layer 0");
     Dress();
+    ScatterScenery(out_.map, scatters_, Covered(), static_cast<uint32_t>(out_.areaId));
     Backdrop();
     if (out_.areaId == 0 || out_.mapId == 0) return Fail("the map needs its map and area lines");
     const catalogue::AreaRow* a = catalogue::FindArea(out_.areaId);
@@ -407,7 +436,9 @@ class Parser {
   struct Dressing {
     uint32_t kind;
     uint16_t firstFrame;
+    uint16_t sets;  // sets of the 14 shapes, one after the other
   };
+  static constexpr long long kShapeVariants = 14;
   static constexpr uint32_t kDressKind = 181;
   struct BackdropCells {
     uint16_t firstFrame = 0, count = 0;
@@ -425,6 +456,7 @@ class Parser {
   uint32_t gridRow_ = 0;
   bool layerSeen_[2] = {false, false};
   std::vector<Dressing> dresses_;
+  std::vector<Scatter> scatters_;
   BackdropCells backdrop_;
 };
 

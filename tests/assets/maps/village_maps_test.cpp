@@ -8,6 +8,9 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "cell_blocks.h"
 #include "placement_points.h"
@@ -467,4 +470,54 @@ TEST_F(VillageMaps, TheHotSpringSteamsOnTheStreet) {
     steaming += overWater;
   }
   EXPECT_GE(steaming, 2);
+}
+
+// Every room of the town and the villages is a place of its own: no two share their cells (both
+// layers, kinds and pictures), and the villages' rooms are furnished each in its own way: the
+// furniture standing in layer 0 behind the people (kinds 160, 162, 165), the pieces of layer 1
+// (all its drawn cells, not the invisible walls that make a floor solid) and the drawers, barrels
+// and boxes placed as gimmicks, none of it repeated in another room.
+TEST_F(VillageMaps, EveryRoomIsItsOwnPlace) {
+  constexpr int32_t kTownRooms[] = {900101, 900102, 900103, 900104, 900105, 900106, 900107, 900108, 900109};
+  // The lake, the lake bottom and the cart's work site are no one's rooms.
+  constexpr int32_t kVillageRooms[] = {30201, 30202, 30203, 30204, 30205, 30206, 30207, 40300, 40301, 40302,
+                                       40304, 40305, 40306, 40307, 40308, 40309, 50301, 50302, 50303, 50304,
+                                       50305};
+  constexpr uint32_t kInvisibleWall = 120;
+  const auto layout = [](const MapResource& m) {
+    std::vector<std::pair<uint32_t, uint32_t>> cells;
+    for (const fmt::MapCell& c : m.cells) cells.emplace_back(c.kind, c.param);
+    return std::make_pair(std::make_pair(m.cols, m.rows), cells);
+  };
+  const auto furniture = [&](const MapResource& m) {
+    std::set<std::tuple<uint32_t, uint32_t, uint32_t, uint32_t>> pieces;
+    for (uint32_t r = 0; r < m.rows; ++r)
+      for (uint32_t c = 0; c < m.cols; ++c) {
+        const fmt::MapCell& back = m.Cell(c, r, 0);
+        if (back.kind == 160 || back.kind == 162 || back.kind == 165) pieces.insert({c, r, back.kind, back.param});
+        const fmt::MapCell& front = m.Cell(c, r, 1);
+        if (front.kind != 0 && front.kind != kInvisibleWall) pieces.insert({c, r, front.kind, front.param});
+      }
+    for (const MapPlacement& p : m.placements)
+      if (p.kind >= 540 && p.kind <= 542)
+        pieces.insert({static_cast<uint32_t>(p.x), static_cast<uint32_t>(p.y), p.kind, static_cast<uint32_t>(p.param)});
+    return pieces;
+  };
+  std::vector<int32_t> rooms(std::begin(kTownRooms), std::end(kTownRooms));
+  rooms.insert(rooms.end(), std::begin(kVillageRooms), std::end(kVillageRooms));
+  for (size_t i = 0; i < rooms.size(); ++i)
+    for (size_t j = i + 1; j < rooms.size(); ++j) {
+      const MapResource* a = Map(rooms[i]);
+      const MapResource* b = Map(rooms[j]);
+      ASSERT_NE(a, nullptr) << rooms[i];
+      ASSERT_NE(b, nullptr) << rooms[j];
+      EXPECT_NE(layout(*a), layout(*b)) << rooms[i] << " and " << rooms[j] << " share their cells";
+    }
+  for (size_t i = 0; i < std::size(kVillageRooms); ++i) {
+    const auto mine = furniture(*Map(kVillageRooms[i]));
+    EXPECT_FALSE(mine.empty()) << kVillageRooms[i] << " has no furniture";
+    for (size_t j = i + 1; j < std::size(kVillageRooms); ++j)
+      EXPECT_NE(mine, furniture(*Map(kVillageRooms[j])))
+          << kVillageRooms[i] << " and " << kVillageRooms[j] << " share their furniture";
+  }
 }

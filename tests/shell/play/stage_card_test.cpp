@@ -106,7 +106,8 @@ TEST_F(StageCard, ADemonstrationShowsItsCardUnderThatName) {
 }
 
 TEST_F(StageCard, NoSecondCardAfterAMoveToTheStagesNextArea) {
-  // She waits out the card by the end of 10100, then walks into its exit to 10101.
+  // She waits out the card by the end of 10100 (past its last pit, on the ground of row 21),
+  // then walks into its exit to 10101.
   const auto route = dir / "move.route";
   std::ofstream(route) << "until area == 10100 and steps > 0 within 20000\n"
                           "expect textPanel == 1\n"
@@ -116,7 +117,7 @@ TEST_F(StageCard, NoSecondCardAfterAMoveToTheStagesNextArea) {
                           "until area == 10101 within 20000\n"
                           "wait 1500\n"
                           "expect textPanel == 0\n";
-  const HeadlessRun move = Run("move", "--area 10100 --at 47000,3520 --route \"" + route.string() + "\"");
+  const HeadlessRun move = Run("move", "--area 10100 --at 50400,6400 --route \"" + route.string() + "\"");
   ASSERT_EQ(move.status, 0) << move.error;
   EXPECT_EQ(Field(move.state, "area"), 10101);
   EXPECT_EQ(Texts(move.state), "\"texts\": []");

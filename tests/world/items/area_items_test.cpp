@@ -7,6 +7,7 @@
 
 #include "actors/player.h"
 #include "actors/player_setup.h"
+#include "render/score_rules.h"
 #include "shell/game.h"
 #include "core/game_globals.h"
 #include "core/progress_record.h"
@@ -107,8 +108,13 @@ TEST_F(AreaItemsTest, CoinsAreCountedAndTakenAndTheDoorAsksForTheNextArea) {
     ASSERT_NE(coin->stateRef, nullptr);
     EXPECT_EQ(*coin->stateRef, 1u);
   }
-  EXPECT_EQ(gg.g_Progress.money - money, ownValue);
-  EXPECT_EQ(gg.g_Progress.score - score, 100 * ownCount);
+  // Each coin's points can cross an extra-life threshold, and at full hearts a crossing gives
+  // the coin gift: money is the coins' worth and those gifts, no more.
+  ASSERT_EQ(p->hp ? *p->hp : 0, p->hpMax ? *p->hpMax : -1);
+  const int32_t gifts = score::ThresholdsCrossed(score, score + score::kCoinBonusPoints * ownCount,
+                                                 gg.g_Progress.difficulty);
+  EXPECT_EQ(gg.g_Progress.money - money, ownValue + score::kCoinGift * gifts);
+  EXPECT_EQ(gg.g_Progress.score - score, score::kCoinBonusPoints * ownCount);
   int32_t takenCount = 0, takenValue = 0;
   area->group->CountCoins(&takenCount, &takenValue, 1);
   EXPECT_EQ(takenCount, ownCount);

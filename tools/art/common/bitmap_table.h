@@ -21,7 +21,7 @@ struct BitmapSpec {
   int minCells;     // cells the frame tables reach (cell k exists for k < minCells)
   int minW, minH;   // smallest picture size (0: only the cells matter)
   bool exactSize;   // the picture must be exactly minW x minH
-  std::array<CellRange, 4> inked;  // cells that must not be empty
+  std::array<CellRange, 8> inked;  // cells that must not be empty
 };
 
 inline constexpr BitmapSpec kBitmapSpecs[] = {
@@ -69,8 +69,10 @@ inline constexpr BitmapSpec kBitmapSpecs[] = {
     {402, 8, false, 0, 0, 1, 640, 480, true, {}},
     // Tile sheets S0: ground 0-13, liquid 16-29, animated flow up to 29 + 13 + 9, platform 42.
     {503, 8, false, 32, 32, 94, 0, 0, false, {{{0, 29}, {42, 42}, {64, 77}, {80, 93}}}},  // 64-93 black rock, lava
-    {504, 8, false, 32, 32, 94, 0, 0, false, {{{0, 13}, {16, 29}, {42, 42}, {80, 93}}}},  // 80-93 lava
-    {506, 8, false, 32, 32, 98, 0, 0, false, {{{0, 13}, {16, 51}, {64, 77}, {80, 97}}}},  // 64-97 the volcano
+    // 80-93 lava, then the caves' materials (tiles::kLake, kMine, kMaze)
+    {504, 8, false, 32, 32, 333, 0, 0, false, {{{0, 13}, {16, 29}, {42, 42}, {80, 93}, {100, 175}, {176, 252}, {256, 332}}}},
+    // 64-97 the volcano, then the caves' materials
+    {506, 8, false, 32, 32, 333, 0, 0, false, {{{0, 13}, {16, 51}, {64, 77}, {80, 97}, {100, 175}, {176, 252}, {256, 332}}}},
     // Object sheets of the background kinds.
     {501, 8, false, 64, 64, 1, 0, 0, false, {}},
     {502, 8, false, 64, 128, 10, 0, 0, false, {{{0, 9}}}},

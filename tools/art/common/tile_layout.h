@@ -25,6 +25,43 @@ inline constexpr int kLava = 80;
 inline constexpr int kVolcanicBack = 94;
 inline constexpr int kVolcanicBackCount = 4;
 
+// The caves' own materials, in the ground sheets of both cave families (506 and 504, at the same
+// cells): the underground lake's wet rock, the goblins' works and mines, the labyrinth's old
+// masonry (drawn in the mood ramp, which the labyrinth's dark palette mode turns cold and dim).
+// Each holds its ground in kSets sets of the 14 shapes one after the other (`dress 100 kGround
+// kSets`), a wall to mix behind the ways (`backdrop kBack kBackCount`) and scenery drawn over that
+// wall for `scatter`: pieces that hang from a ceiling, stand on a floor or sit on the wall, and
+// a column from floor to roof in three pieces (its foot, its shaft repeated, its head).
+struct CaveMaterial {
+  int ground;
+  int back;
+  int hanging, hangingCount;
+  int standing, standingCount;
+  int onWall, onWallCount;
+  int column;  // foot, shaft, head
+  int end;     // one past its last cell
+};
+inline constexpr int kMaterialSets = 4;
+inline constexpr int kMaterialBackCount = 8;
+inline constexpr CaveMaterial MaterialAt(int first, int hanging, int standing, int onWall) {
+  const int back = first + 14 * kMaterialSets, scenery = back + kMaterialBackCount;
+  const int column = scenery + hanging + standing + onWall;
+  return {first, back, scenery, hanging, scenery + hanging, standing, scenery + hanging + standing, onWall,
+          column, column + 3};
+}
+// Stalactites; stalagmites, glowing caps; moss, a seep glinting with water, crystals; a column of
+// flowstone where a stalactite met its stalagmite.
+inline constexpr CaveMaterial kLake = MaterialAt(100, 3, 3, 3);
+// A hanging lamp, a roof beam on its brace, a hook and rope; a heap of ore, a crate, a pick and
+// bucket, a lantern; a lamp on its bracket, a board of tools, a vein of ore; a timber prop under
+// its cap.
+inline constexpr CaveMaterial kMine = MaterialAt(176, 3, 4, 3);
+// Chains, cobwebs, the keystone of an arch; bones, a skull, a broken pillar, an urn; a torch in
+// its sconce, a tattered banner, shackles on the wall; a pillar from its plinth to its capital.
+inline constexpr CaveMaterial kMaze = MaterialAt(256, 3, 4, 3);
+static_assert(kLake.end <= kMine.ground && kMine.end <= kMaze.ground);
+inline constexpr int kCaveMaterialsEnd = kMaze.end;
+
 // Small objects S3 (508 key; 32 x 32): 0 back wall, 1 block, 2 dark block,
 // 3-15 decor (kind 168). Small pieces S4 (510; 32 x 32): 0-7 decor (kind 150),
 // 8-15 platforms (kind 151).
@@ -65,6 +102,15 @@ inline constexpr int kStepHeadLeft = 16;
 inline constexpr int kStepFootLeft = 18;
 inline constexpr int kPanelledFootLeft = 20;
 inline constexpr int kRoomPiecesEnd = 22;
+// The houses that are not cream have plaster of their own tint: tint t (0 to kTintCount - 1) has
+// its block of cells from kTintedFirst + t * kTintStride, its plain wall (kind 168) at the
+// block's kWall and the pieces drawn on plaster (kWindow to kCornice) at their own places in it,
+// and its furniture at S1 cell (t + 1) * kFurnitureStride + the piece. The tints: rose, ochre,
+// teal, sky blue, honey, terracotta, slate.
+inline constexpr int kTintCount = 7;
+inline constexpr int kTintedFirst = 32;
+inline constexpr int kTintStride = 16;
+inline constexpr int kFurnitureStride = 16;
 // Furniture, S1 cells.
 inline constexpr int kBed = 0;        // 2 x 2
 inline constexpr int kTable = 1;      // 2 x 2, kind 165
@@ -92,8 +138,8 @@ inline constexpr int kChimney = 23;
 inline constexpr int kRoofLeft = 24;    // then the roof body, the right slope and the eaves
 inline constexpr int kRoofStride = 4;   // a red roof at 24-27, a slate roof at 28-31
 // The villages' boarded fronts in the order wall, window, flower window, door top, door
-// bottom, foot, board: pale boards (the lake village) at 32-38, dark ones (the hot-spring
-// village) at 40-46.
+// bottom, foot, the inn's board, the shop's board: pale boards (the lake village) at 32-39, dark
+// ones (the hot-spring village) at 40-47.
 inline constexpr int kBoardsFirst = 32;
 inline constexpr int kBoardsStride = 8;
 // The posts of the street's raised walks, each a left and a right one (the cell after): the
@@ -107,7 +153,8 @@ inline constexpr int kPostFootLeft = 52;
 inline constexpr int kSpringRocks = 54;
 inline constexpr int kRimStones = 55;
 inline constexpr int kSpringSign = 56;
-inline constexpr int kFrontsEnd = 57;
+inline constexpr int kShopSign = 57;   // the shop's board on the town's plaster
+inline constexpr int kFrontsEnd = 58;
 }  // namespace front
 
 // The gnome village's fronts: S3 of the cave kinds (513, keyed 64 x 64), cells 16 and on, kind
@@ -136,6 +183,8 @@ inline constexpr int kBeam = 20;          // the roof beam, the rock above it ke
 inline constexpr int kPaper = 21;         // the girl's room: flowered paper
 inline constexpr int kPaperWindow = 22;   // with a curtained window
 inline constexpr int kPaperPicture = 23;  // with a picture
+inline constexpr int kPaperSkirting = 24; // its lowest row, a skirting board along the floor
+inline constexpr int kFloorboards = 25;   // a room's floor: boards over joists (solid from layer 1)
 }  // namespace inn
 
 // Rooms in the rock (the cave kinds: a cellar, the gnomes' and the villages' rooms): more 64 x 64

@@ -14,6 +14,17 @@ inline uint32_t Noise(int x, int y, int seed) {
   return (h ^ (h >> 16)) & 0xFF;
 }
 
+// Which straight neighbours each of the 14 shape variants of a shaped cell has, and the missing
+// diagonal of an inner corner.
+struct ShapeEdges {
+  bool up, down, left, right;
+  int missingDiag;  // 0 none, 1 upper-left, 2 upper-right, 3 lower-left, 4 lower-right
+};
+inline constexpr ShapeEdges kShapeEdges[14] = {
+    {1, 1, 1, 1, 0}, {0, 1, 0, 1, 0}, {0, 1, 1, 1, 0}, {0, 1, 1, 0, 0}, {1, 0, 0, 1, 0},
+    {1, 0, 1, 1, 0}, {1, 0, 1, 0, 0}, {0, 0, 0, 0, 0}, {1, 1, 0, 1, 0}, {1, 1, 1, 0, 0},
+    {1, 1, 1, 1, 3}, {1, 1, 1, 1, 4}, {1, 1, 1, 1, 1}, {1, 1, 1, 1, 2}};
+
 // Fills a box with a speckled texture of the ramp's shades from..to, biased to `centre`.
 void Speckle(Canvas& c, int x, int y, int w, int h, Ramp r, int from, int to, int seed);
 // Bricks or stone blocks of the given size, mortar in `mortar`.

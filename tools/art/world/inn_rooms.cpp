@@ -100,6 +100,24 @@ void PaperPicture(Canvas& c) {
   c.Circle(36, 20, 3, kLight[1]);
 }
 
+// The paper's lowest row, with the skirting board along the floor.
+void PaperSkirting(Canvas& c) {
+  Paper(c);
+  c.Rect(0, 50, 64, 14, kWood[2]);
+  c.Rect(0, 50, 64, 2, kWood[0]);
+  c.Rect(0, 62, 64, 2, kDarkWood[3]);
+}
+
+// The room's floor: polished boards along the top cell she walks on, the joists under them.
+void Floorboards(Canvas& c) {
+  Planks(c, 0, 0, 64, 32, 8, kWood, kDarkWood[3], 93);
+  for (int row = 0; row < 4; ++row) c.Rect((row * 23 + 9) % 64, row * 8, 1, 7, kDarkWood[3]);
+  c.Rect(0, 0, 64, 2, kWood[0]);
+  c.Rect(0, 32, 64, 32, kDarkWood[2]);
+  for (int x = 6; x < 64; x += 20) c.Rect(x, 32, 8, 32, kDarkWood[1]);
+  c.Rect(0, 32, 64, 2, kOutline);
+}
+
 // The beam the hall's roof rests on, the rock of the labyrinth above it left keyed.
 void Beam(Canvas& c) {
   Timber(c);
@@ -121,8 +139,10 @@ Canvas WithInnRooms(Canvas mineSheet) {
   Paper(b.Cell(inn::kPaper));
   PaperWindow(b.Cell(inn::kPaperWindow));
   PaperPicture(b.Cell(inn::kPaperPicture));
+  PaperSkirting(b.Cell(inn::kPaperSkirting));
+  Floorboards(b.Cell(inn::kFloorboards));
   // The first 16 cells (two rows) stay those of the mine sheet.
-  return KeepFirstRows(mineSheet, b.Build(inn::kPaperPicture + 1), 128);
+  return KeepFirstRows(mineSheet, b.Build(inn::kFloorboards + 1), 128);
 }
 
 }  // namespace art

@@ -15,14 +15,27 @@ namespace {
 using namespace pal;
 namespace room = tiles::room;
 
-// Cream plaster with a faint vertical stripe and a small sprig pattern.
-void Wallpaper(Canvas& c, int x, int y, int w, int h) {
-  c.Rect(x, y, w, h, kWhiteCloth[1]);
+// The colours of a room's plaster: its ground, its faint stripe and its flecks.
+struct Plaster {
+  uint8_t ground, stripe, fleck;
+};
+constexpr Plaster kCream{kWhiteCloth[1], kWhiteCloth[2], kWhiteCloth[0]};
+// The tinted plasters of the houses that are not cream, in the order of their blocks of cells.
+constexpr Plaster kTints[room::kTintCount] = {
+    {kPink[0], kPink[1], kWhiteCloth[0]},   {kGold[0], kGold[1], kWhiteCloth[0]},
+    {kTeal[0], kTeal[1], kWhiteCloth[0]},   {kSky[0], kSky[1], kWhiteCloth[0]},
+    {kWood[0], kWood[1], kWhiteCloth[0]},   {kBrick[0], kBrick[1], kWhiteCloth[0]},
+    {kSlate[0], kSlate[1], kWhiteCloth[0]},
+};
+
+// Plaster with a faint vertical stripe and a small sprig pattern.
+void Wallpaper(Canvas& c, int x, int y, int w, int h, const Plaster& p = kCream) {
+  c.Rect(x, y, w, h, p.ground);
   for (int yy = 0; yy < h; ++yy)
     for (int xx = 0; xx < w; ++xx) {
       const int px = x + xx, py = y + yy;
-      if (px % 16 == 0) c.Set(px, py, kWhiteCloth[2]);
-      else if (Noise(px, py, 51) < 14) c.Set(px, py, kWhiteCloth[0]);
+      if (px % 16 == 0) c.Set(px, py, p.stripe);
+      else if (Noise(px, py, 51) < 14) c.Set(px, py, p.fleck);
     }
   for (int py = y; py < y + h; ++py)
     for (int px = x; px < x + w; ++px)
@@ -65,8 +78,8 @@ void Timber(Canvas& c) {
   c.Rect(26, 22, 1, 1, kDarkWood[0]);
 }
 
-void Window(Canvas& c, bool curtains) {
-  Wallpaper(c, 0, 0, 32, 32);
+void Window(Canvas& c, bool curtains, const Plaster& p) {
+  Wallpaper(c, 0, 0, 32, 32, p);
   c.Rect(4, 3, 24, 24, kDarkWood[2]);
   c.RectShaded(6, 5, 20, 20, kSky, 1, 5);
   c.Rect(8, 7, 3, 3, kSky[0]);  // a glint in the upper left pane
@@ -85,8 +98,8 @@ void Window(Canvas& c, bool curtains) {
   }
 }
 
-void Picture(Canvas& c) {
-  Wallpaper(c, 0, 0, 32, 32);
+void Picture(Canvas& c, const Plaster& p) {
+  Wallpaper(c, 0, 0, 32, 32, p);
   c.Rect(6, 6, 20, 16, kGold[2]);
   c.Rect(6, 6, 20, 1, kGold[0]);
   c.Rect(6, 6, 1, 16, kGold[0]);
@@ -97,8 +110,8 @@ void Picture(Canvas& c) {
   c.Line(16, 2, 22, 6, kOutline);
 }
 
-void Shelf(Canvas& c) {
-  Wallpaper(c, 0, 0, 32, 32);
+void Shelf(Canvas& c, const Plaster& p) {
+  Wallpaper(c, 0, 0, 32, 32, p);
   c.Rect(1, 20, 30, 3, kWood[1]);
   c.Rect(1, 20, 30, 1, kWood[0]);
   c.Rect(4, 23, 2, 4, kDarkWood[2]);
@@ -111,8 +124,8 @@ void Shelf(Canvas& c) {
   c.Rect(24, 5, 3, 3, kGreen[2]);
 }
 
-void Clock(Canvas& c) {
-  Wallpaper(c, 0, 0, 32, 32);
+void Clock(Canvas& c, const Plaster& p) {
+  Wallpaper(c, 0, 0, 32, 32, p);
   c.Rect(10, 4, 12, 26, kDarkWood[1]);
   c.Rect(10, 4, 12, 1, kDarkWood[0]);
   c.Circle(16, 11, 5, kWhiteCloth[0]);
@@ -122,8 +135,8 @@ void Clock(Canvas& c) {
   c.Circle(16, 26, 2, kGold[1]);
 }
 
-void Sconce(Canvas& c) {
-  Wallpaper(c, 0, 0, 32, 32);
+void Sconce(Canvas& c, const Plaster& p) {
+  Wallpaper(c, 0, 0, 32, 32, p);
   c.Rect(14, 18, 4, 8, kGold[2]);
   c.Rect(11, 16, 10, 3, kGold[1]);
   c.Rect(15, 10, 2, 6, kWhiteCloth[0]);
@@ -133,8 +146,9 @@ void Sconce(Canvas& c) {
 
 // A door two cells high: the top half with its lintel, the bottom half with the latch.
 void Door(Canvas& c, bool top) {
-  Wallpaper(c, 0, 0, 32, 32);
-  c.Rect(3, 0, 26, 32, kDarkWood[2]);
+  c.Rect(0, 0, 32, 32, kDarkWood[2]);
+  c.Rect(0, 0, 1, 32, kDarkWood[0]);
+  c.Rect(31, 0, 1, 32, kDarkWood[3]);
   Planks(c, 6, top ? 5 : 0, 20, top ? 27 : 32, 32, kWood, kDarkWood[3], 63);
   for (int px = 6; px < 26; px += 5) c.Rect(px, top ? 5 : 0, 1, top ? 27 : 32, kWood[3]);
   if (top) {
@@ -146,16 +160,27 @@ void Door(Canvas& c, bool top) {
   }
 }
 
-void Cornice(Canvas& c) {
-  Wallpaper(c, 0, 0, 32, 32);
+void Cornice(Canvas& c, const Plaster& p) {
+  Wallpaper(c, 0, 0, 32, 32, p);
   c.Rect(0, 0, 32, 7, kDarkWood[1]);
   c.Rect(0, 6, 32, 1, kDarkWood[3]);
-  c.Rect(0, 7, 32, 2, kWhiteCloth[2]);  // the shadow the beam throws on the plaster
+  c.Rect(0, 7, 32, 2, p.stripe);  // the shadow the beam throws on the plaster
 }
 
 void Brickwork(Canvas& c) { Bricks(c, 0, 0, 32, 32, 16, 8, kBrick, kGrey[20], 64); }
 
 void Stonework(Canvas& c) { Bricks(c, 0, 0, 32, 32, 16, 16, kSlate, kGrey[26], 65); }
+
+// The pieces drawn on the plaster, at their places from `first`.
+void PlasterPieces(SheetBuilder& b, int first, const Plaster& p) {
+  Window(b.Cell(first + room::kWindow), false, p);
+  Window(b.Cell(first + room::kCurtainedWindow), true, p);
+  Picture(b.Cell(first + room::kPicture), p);
+  Shelf(b.Cell(first + room::kShelf), p);
+  Clock(b.Cell(first + room::kClock), p);
+  Sconce(b.Cell(first + room::kSconce), p);
+  Cornice(b.Cell(first + room::kCornice), p);
+}
 
 Canvas RoomSheet() {
   SheetBuilder b(32, 32, 8);
@@ -163,15 +188,9 @@ Canvas RoomSheet() {
   Floorboards(b.Cell(room::kFloor));
   Timber(b.Cell(room::kTimber));
   Wainscot(b.Cell(room::kWainscot), 0, 0, 32);
-  Window(b.Cell(room::kWindow), false);
-  Window(b.Cell(room::kCurtainedWindow), true);
-  Picture(b.Cell(room::kPicture));
-  Shelf(b.Cell(room::kShelf));
-  Clock(b.Cell(room::kClock));
-  Sconce(b.Cell(room::kSconce));
+  PlasterPieces(b, 0, kCream);
   Door(b.Cell(room::kDoorTop), true);
   Door(b.Cell(room::kDoorBottom), false);
-  Cornice(b.Cell(room::kCornice));
   Brickwork(b.Cell(room::kBrick));
   Stonework(b.Cell(room::kStone));
   Canvas& dark = b.Cell(room::kDarkWall);
@@ -189,19 +208,24 @@ Canvas RoomSheet() {
     Wainscot(b.Cell(room::kPanelledFootLeft + right), 0, 0, 32);
     WalkPost(b.Cell(room::kPanelledFootLeft + right), right, 0, false, true);
   }
-  return b.Build(room::kRoomPiecesEnd);
+  for (int t = 0; t < room::kTintCount; ++t) {
+    const int first = room::kTintedFirst + t * room::kTintStride;
+    Wallpaper(b.Cell(first + room::kWall), 0, 0, 32, 32, kTints[t]);
+    PlasterPieces(b, first, kTints[t]);
+  }
+  return b.Build(room::kTintedFirst + room::kTintCount * room::kTintStride);
 }
 
 // ---- furniture (S1, 64 x 128 cells; the piece fills the top 64 or 96 pixels) ----
 
 // The wall behind a piece `rows` cells high standing on the floor: plaster above the panelling.
-void Backdrop(Canvas& c, int rows) {
-  Wallpaper(c, 0, 0, 64, (rows - 1) * 32);
+void Backdrop(Canvas& c, int rows, const Plaster& p) {
+  Wallpaper(c, 0, 0, 64, (rows - 1) * 32, p);
   Wainscot(c, 0, (rows - 1) * 32, 64);
 }
 
-void Bed(Canvas& c) {
-  Backdrop(c, 2);
+void Bed(Canvas& c, const Plaster& p) {
+  Backdrop(c, 2, p);
   c.Rect(2, 20, 6, 44, kDarkWood[1]);   // headboard post
   c.Rect(2, 20, 2, 44, kDarkWood[0]);
   c.Rect(58, 36, 5, 28, kDarkWood[2]);  // foot post
@@ -223,14 +247,14 @@ void BoardOnLegs(Canvas& c, int top, int thick, Ramp r) {
   c.Rect(4, top + thick + 1, 2, 63 - top - thick, r[1]);
 }
 
-void Table(Canvas& c) {
-  Backdrop(c, 2);
+void Table(Canvas& c, const Plaster& p) {
+  Backdrop(c, 2, p);
   BoardOnLegs(c, 0, 7, kWood);  // the top is what one stands on
   c.Rect(10, 10, 44, 4, kDarkWood[2]);
 }
 
-void Cupboard(Canvas& c) {
-  Backdrop(c, 3);
+void Cupboard(Canvas& c, const Plaster& p) {
+  Backdrop(c, 3, p);
   c.Rect(4, 4, 56, 92, kWood[2]);
   c.Rect(4, 4, 56, 3, kWood[0]);
   c.Rect(4, 4, 3, 92, kWood[1]);
@@ -250,8 +274,8 @@ void Cupboard(Canvas& c) {
   c.Rect(35, 72, 2, 4, kGold[1]);
 }
 
-void Fireplace(Canvas& c) {
-  Backdrop(c, 3);
+void Fireplace(Canvas& c, const Plaster& p) {
+  Backdrop(c, 3, p);
   Bricks(c, 2, 16, 60, 80, 16, 8, kBrick, kGrey[20], 66);
   c.Rect(0, 12, 64, 6, kDarkWood[1]);
   c.Rect(0, 12, 64, 1, kDarkWood[0]);
@@ -264,8 +288,8 @@ void Fireplace(Canvas& c) {
   c.Rect(11, 0, 2, 3, kLight[0]);
 }
 
-void Bookcase(Canvas& c) {
-  Backdrop(c, 3);
+void Bookcase(Canvas& c, const Plaster& p) {
+  Backdrop(c, 3, p);
   c.Rect(2, 2, 60, 94, kDarkWood[1]);
   c.Rect(2, 2, 60, 2, kDarkWood[0]);
   const Ramp spines[] = {kRed, kBlue, kGreen, kGold, kTeal, kBrick};
@@ -287,8 +311,8 @@ void Bookcase(Canvas& c) {
   }
 }
 
-void Stove(Canvas& c) {
-  Backdrop(c, 2);
+void Stove(Canvas& c, const Plaster& p) {
+  Backdrop(c, 2, p);
   c.RectShaded(6, 22, 52, 42, kGrey, 18, 26);
   c.Rect(6, 22, 52, 2, kGrey[14]);
   c.Rect(14, 36, 36, 18, kOutline);
@@ -298,16 +322,16 @@ void Stove(Canvas& c) {
   c.Rect(14, 12, 18, 3, kGrey[16]);
 }
 
-void Plant(Canvas& c) {
-  Backdrop(c, 2);
+void Plant(Canvas& c, const Plaster& p) {
+  Backdrop(c, 2, p);
   c.Polygon(std::array<Point, 4>{{{20, 44}, {44, 44}, {40, 63}, {24, 63}}}, kOrange[2]);
   c.Rect(20, 44, 24, 3, kOrange[1]);
   Lump(c, 10, 6, 44, 40, kFoliage, kOutline);
   Lump(c, 18, 0, 24, 22, kGrass, kOutline);
 }
 
-void Armchair(Canvas& c) {
-  Backdrop(c, 2);
+void Armchair(Canvas& c, const Plaster& p) {
+  Backdrop(c, 2, p);
   c.RectShaded(10, 10, 44, 40, kRed, 0, 3);
   c.Rect(10, 10, 44, 2, kRed[0]);
   c.RectShaded(4, 30, 12, 26, kRed, 1, 3);
@@ -318,8 +342,8 @@ void Armchair(Canvas& c) {
 }
 
 // The teacher's work table: flasks and an open book.
-void Workbench(Canvas& c) {
-  Backdrop(c, 2);
+void Workbench(Canvas& c, const Plaster& p) {
+  Backdrop(c, 2, p);
   BoardOnLegs(c, 30, 6, kDarkWood);
   c.Circle(14, 22, 7, kMagic[2]);
   c.Rect(12, 8, 4, 8, kGrey[10]);
@@ -330,8 +354,8 @@ void Workbench(Canvas& c) {
   c.Line(50, 24, 50, 29, kGrey[20]);
 }
 
-void Barrels(Canvas& c) {
-  Backdrop(c, 2);
+void Barrels(Canvas& c, const Plaster& p) {
+  Backdrop(c, 2, p);
   for (int k = 0; k < 2; ++k) {
     const int bx = 2 + k * 30;
     c.Ellipse(bx, 22, 30, 42, kWood[2]);
@@ -341,19 +365,25 @@ void Barrels(Canvas& c) {
   }
 }
 
+// The pieces of furniture against one plaster, at their places from `first`.
+void FurniturePieces(SheetBuilder& b, int first, const Plaster& p) {
+  Bed(b.Cell(first + room::kBed), p);
+  Table(b.Cell(first + room::kTable), p);
+  Cupboard(b.Cell(first + room::kCupboard), p);
+  Fireplace(b.Cell(first + room::kFireplace), p);
+  Bookcase(b.Cell(first + room::kBookcase), p);
+  Stove(b.Cell(first + room::kStove), p);
+  Plant(b.Cell(first + room::kPlant), p);
+  Armchair(b.Cell(first + room::kArmchair), p);
+  Workbench(b.Cell(first + room::kWorkbench), p);
+  Barrels(b.Cell(first + room::kBarrels), p);
+}
+
 Canvas FurnitureSheet() {
   SheetBuilder b(64, 128, 8);
-  Bed(b.Cell(room::kBed));
-  Table(b.Cell(room::kTable));
-  Cupboard(b.Cell(room::kCupboard));
-  Fireplace(b.Cell(room::kFireplace));
-  Bookcase(b.Cell(room::kBookcase));
-  Stove(b.Cell(room::kStove));
-  Plant(b.Cell(room::kPlant));
-  Armchair(b.Cell(room::kArmchair));
-  Workbench(b.Cell(room::kWorkbench));
-  Barrels(b.Cell(room::kBarrels));
-  return b.Build(16);
+  FurniturePieces(b, 0, kCream);
+  for (int t = 0; t < room::kTintCount; ++t) FurniturePieces(b, (t + 1) * room::kFurnitureStride, kTints[t]);
+  return b.Build((room::kTintCount + 1) * room::kFurnitureStride);
 }
 
 }  // namespace

@@ -21,15 +21,8 @@ struct Theme {
   int seed;
 };
 
-// Which straight neighbours exist for each shape variant, and the missing diagonal.
-struct Shape {
-  bool up, down, left, right;
-  int missingDiag;  // 0 none, 1 upper-left, 2 upper-right, 3 lower-left, 4 lower-right
-};
-constexpr Shape kShapes[14] = {
-    {1, 1, 1, 1, 0}, {0, 1, 0, 1, 0}, {0, 1, 1, 1, 0}, {0, 1, 1, 0, 0}, {1, 0, 0, 1, 0},
-    {1, 0, 1, 1, 0}, {1, 0, 1, 0, 0}, {0, 0, 0, 0, 0}, {1, 1, 0, 1, 0}, {1, 1, 1, 0, 0},
-    {1, 1, 1, 1, 3}, {1, 1, 1, 1, 4}, {1, 1, 1, 1, 1}, {1, 1, 1, 1, 2}};
+using Shape = ShapeEdges;
+constexpr const ShapeEdges* kShapes = kShapeEdges;
 
 void GroundCell(Canvas& c, int variant, const Theme& t) {
   const Shape s = kShapes[variant];
@@ -439,7 +432,8 @@ void DrawTerrain(BitmapSet& out) {
       LavaCell(b.Cell(tiles::kLava + v), v);
     }
     for (int v = 0; v < tiles::kVolcanicBackCount; ++v) VolcanicBackCell(b.Cell(tiles::kVolcanicBack + v), v);
-    return KeepFirstRows(GroundSheet(cave), b.Build(tiles::kVolcanicBack + tiles::kVolcanicBackCount), 4 * 32);
+    DrawCaveMaterials(b);
+    return KeepFirstRows(GroundSheet(cave), b.Build(tiles::kCaveMaterialsEnd), 4 * 32);
   }());
   AddCanvas(out, 505, [&] {
     // Cell 0 tiles the cave's whole backdrop: keep it dark and quiet.
@@ -462,11 +456,13 @@ void DrawTerrain(BitmapSet& out) {
     back.Line(0, 20, 31, 12, kRock[7]);
     mineGround.Blit(back, 10 * 32, 0, false);
   }
-  // The burning pools of the works dress their liquid in lava cells after the mine's own.
+  // The burning pools of the works dress their liquid in lava cells after the mine's own, the
+  // caves their ground and walls in the materials after those.
   AddCanvas(out, 504, [&] {
     SheetBuilder b(32, 32, 16);
     for (int v = 0; v < 14; ++v) LavaCell(b.Cell(tiles::kLava + v), v);
-    return KeepFirstRows(mineGround, b.Build(tiles::kLava + 14), 4 * 32);
+    DrawCaveMaterials(b);
+    return KeepFirstRows(mineGround, b.Build(tiles::kCaveMaterialsEnd), 4 * 32);
   }());
   AddCanvas(out, 515, WaterSheet(64, 96, mine, 13));
   AddCanvas(out, 516, WithInnRooms(LargeSheet(64, 64, 16, mine, false, 14)));

@@ -103,6 +103,19 @@ void Sign(Canvas& c, Facing f = Facing::kPlaster) {
   c.Rect(20, 8, 3, 5, kGold[2]);
 }
 
+// The shop's board: a bottle and a bag of coins, so that it is not taken for the inn's mug.
+void ShopSign(Canvas& c, Facing f = Facing::kPlaster) {
+  FrontWall(c, f);
+  c.Rect(3, 4, 26, 14, kWood[1]);
+  c.RectOutline(3, 4, 26, 14, kDarkWood[2]);
+  c.Rect(8, 9, 5, 7, kGreen[1]);  // the bottle
+  c.Rect(9, 6, 3, 3, kGreen[2]);
+  c.Rect(8, 9, 1, 7, kGreen[0]);
+  c.Ellipse(17, 9, 9, 8, kGold[1]);  // the bag of coins
+  c.Rect(19, 7, 5, 2, kGold[2]);
+  c.Set(19, 11, kGold[0]);
+}
+
 void Plinth(Canvas& c, Facing f = Facing::kPlaster) {
   FrontWall(c, f);
   Bricks(c, 0, 20, 32, 12, 16, 6, kSlate, kGrey[24], 74);
@@ -167,6 +180,7 @@ void AddFronts(SheetBuilder& b) {
   FrontDoor(b.Cell(front::kDoorBottom), false);
   Plinth(b.Cell(front::kPlinth));
   Sign(b.Cell(front::kSign));
+  ShopSign(b.Cell(front::kShopSign));
   Chimney(b.Cell(front::kChimney));
   const Ramp roofs[2] = {kBrick, kSlate};
   for (int k = 0; k < 2; ++k) {
@@ -187,6 +201,7 @@ void AddFronts(SheetBuilder& b) {
     FrontDoor(b.Cell(base + 4), false, boards[k]);
     Plinth(b.Cell(base + 5), boards[k]);
     Sign(b.Cell(base + 6), boards[k]);
+    ShopSign(b.Cell(base + 7), boards[k]);
   }
   AddWalkPosts(b);
   AddSpringPieces(b);

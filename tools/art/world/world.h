@@ -26,6 +26,9 @@ Canvas WithHouseFronts(Canvas smallSheet);
 Canvas WithGnomeFronts(Canvas caveSheet);
 // The mine and labyrinth kinds' large-object sheet with the goblins' inn and the girl's room.
 Canvas WithInnRooms(Canvas mineSheet);
+// The caves' own materials (tile_layout.h's kLake, kMine and kMaze) into the cells of a ground
+// sheet of either cave family.
+void DrawCaveMaterials(SheetBuilder& b);
 void DrawBackgrounds(BitmapSet& out);
 void DrawEffects(BitmapSet& out);
 void DrawInterface(BitmapSet& out);
