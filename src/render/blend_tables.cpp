@@ -8,9 +8,6 @@
 #include "render/colour.h"
 #include "render/nearest_colour.h"
 
-uint8_t g_BlendTables[5][BLEND_TABLE_SIZE];
-uint8_t g_FireTable[BLEND_TABLE_SIZE];
-uint8_t g_SmokeTable[BLEND_TABLE_SIZE];
 BlendCacheSettings g_BlendCache;
 
 namespace {

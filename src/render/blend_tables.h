@@ -6,23 +6,14 @@
 #include <cstdint>
 #include <string>
 
+#include "core/blend_storage.h"
 #include "platform/gdi_api.h"
 #include "platform/win_types.h"
 
-inline constexpr int32_t BLEND_TABLE_SIZE = 65536;
 // Version 2 files end in a checksum of their table.
 inline constexpr uint32_t BLEND_CACHE_VERSION = 2;
 // Every table the game builds may only answer with entries 1..223.
 inline constexpr int16_t BLEND_FIRST_ENTRY = 1, BLEND_LAST_ENTRY = 223;
-
-// The five full tables of g_BlendTables.
-enum BlendTableId : int32_t { BLEND_ADD = 0, BLEND_SHADOW = 1, BLEND_LIGHT = 2, BLEND_STRONG = 3, BLEND_RED = 4 };
-
-extern uint8_t g_BlendTables[5][BLEND_TABLE_SIZE];
-// Fire and smoke are computed for the 32 intensities of the baked particle frames only; the
-// other 224 rows pass the destination through, so any picture drawn with them stays in bounds.
-extern uint8_t g_FireTable[BLEND_TABLE_SIZE];
-extern uint8_t g_SmokeTable[BLEND_TABLE_SIZE];
 
 // Where the cache files go: the user-data folder with its trailing separator (empty: no cache
 // files at all) and whether the game runs in a window ("w_" names).

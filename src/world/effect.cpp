@@ -1,5 +1,5 @@
 // Setting effects up and the spawners: owned, free-standing, attached and afterimages.
-#include "render/blend_tables.h"
+#include "core/blend_storage.h"
 #include "world/effect.h"
 
 #include <cmath>

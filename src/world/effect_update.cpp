@@ -1,5 +1,5 @@
 // One logic step of an effect: its animation, then the kind's own motion and how it ends.
-#include "render/blend_tables.h"
+#include "core/blend_storage.h"
 #include "core/game_globals.h"
 #include "core/sound_slots.h"
 #include "world/area.h"

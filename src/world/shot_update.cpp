@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "render/blend_tables.h"
+#include "core/blend_storage.h"
 #include "core/game_globals.h"
 #include "core/random.h"
 #include "core/sound_slots.h"
