@@ -5,7 +5,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  cmake g++ ninja-build pkg-config
+  cmake g++ ninja-build pkg-config python3
   libsdl2-dev libfreetype-dev libfluidsynth-dev libpng-dev
   timgm6mb-soundfont
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-liberation
