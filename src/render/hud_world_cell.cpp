@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/display.h"
+#include "platform/gdi_api.h"
 #include "platform/sprite_sheet.h"
 #include "platform/surface.h"
 #include "render/hud.h"
@@ -22,14 +23,9 @@ bool WorldTinted(const PALETTEENTRY* shown) {
 
 // The world index whose own colour is nearest to the colour shown for index.
 uint8_t NearestWorldIndex(const PALETTEENTRY& colour) {
-  int32_t best = kWorldFirst, bestDistance = 1 << 30;
-  for (int32_t i = kWorldFirst; i <= kWorldLast; ++i) {
-    const PALETTEENTRY& p = g_WorkPalette[i];
-    const int32_t dr = p.red - colour.red, dg = p.green - colour.green, db = p.blue - colour.blue;
-    const int32_t d = dr * dr + dg * dg + db * db;
-    if (d < bestDistance) best = i, bestDistance = d;
-  }
-  return static_cast<uint8_t>(best);
+  return static_cast<uint8_t>(
+      kWorldFirst + NearestIndex(g_WorkPalette + kWorldFirst, kWorldLast - kWorldFirst + 1,
+                                 RGB(colour.red, colour.green, colour.blue)));
 }
 
 }  // namespace

@@ -29,7 +29,14 @@ void NoteGroupTimer() {
   const Area* area = gg.g_CurrentArea;
   const AreaGroup* group = area ? area->group : nullptr;
   if (!group || group->untimed || !gg.g_StageTimer.on) return;
-  Timers()[group->name] = {gg.g_StageTimer.limit, gg.g_StageTimer.stepsLeft};
+  // The entry is looked up by name only when the group changes, not at every step.
+  static const AreaGroup* last = nullptr;
+  static GroupTimer* entry = nullptr;
+  if (group != last || !entry) {
+    last = group;
+    entry = &Timers()[group->name];
+  }
+  *entry = {gg.g_StageTimer.limit, gg.g_StageTimer.stepsLeft};
 }
 
 void RegisterGroupTimerState() {
