@@ -1,5 +1,6 @@
 #include "runner/route_run.h"
 
+#include "core/random.h"
 #include "runner/state_json.h"
 
 namespace runner {
@@ -130,6 +131,9 @@ bool RouteRun::OnPass(uint32_t now) {
       case RouteVerb::Advance:
         SetAutoAdvance(cmd.number != 0);
         stateRead_ = false;
+        break;
+      case RouteVerb::Seed:
+        SeedRandom(static_cast<uint32_t>(cmd.number));
         break;
       case RouteVerb::While:
         frame.since = now;

@@ -241,6 +241,12 @@ bool ParseCommand(const std::vector<std::string_view>& words, RouteCommand& cmd,
     cmd.path = std::string(words[1]);
     return true;
   }
+  if (verb == "seed") {
+    cmd.verb = RouteVerb::Seed;
+    if (n != 2 || !ParseScriptNumber(words[1], cmd.number) || cmd.number < 0 || cmd.number > 0xFFFFFFFFll)
+      return why = "seed takes a number from 0 to 4294967295", false;
+    return true;
+  }
   if (verb == "advance") {
     cmd.verb = RouteVerb::Advance;
     if (n != 2 || (words[1] != "on" && words[1] != "off")) return why = "advance takes on or off", false;
@@ -248,7 +254,7 @@ bool ParseCommand(const std::vector<std::string_view>& words, RouteCommand& cmd,
     return true;
   }
   return why = "unknown command '" + Clipped(verb, 40) +
-               "' (hold, release, tap, wait, until, expect, choose, advance, play, if, while, repeat)", false;
+               "' (hold, release, tap, wait, until, expect, choose, advance, seed, play, if, while, repeat)", false;
 }
 
 }  // namespace

@@ -89,6 +89,7 @@ enum class RouteVerb : uint8_t {
   If,       // another route file played only when the condition holds
   While,    // another route file played round after round while the condition holds
   Repeat,   // another route file played `number` times
+  Seed,     // the game's random numbers start again from `number`
 };
 
 struct RouteCommand {
@@ -98,7 +99,7 @@ struct RouteCommand {
   std::string text;       // the line as written, for a failure
   uint32_t key = 0;       // Hold, Release, Tap: the key code
   int64_t number = 0;     // Wait, Until and While: milliseconds; Choose: the value; Advance: 1
-                          // or 0; Repeat: the rounds
+                          // or 0; Repeat: the rounds; Seed: the seed
   Condition condition;    // Until, Expect, If, While
   std::string path;       // Play, If, While, Repeat: the file named, as written
   int32_t target = -1;    // the same: the played file's place in its RouteProgram
