@@ -19,6 +19,7 @@
 #include "runner/state_json.h"
 #include "runner/story_driver.h"
 #include "scene/event_runner.h"
+#include "scripts/dispatchers.h"
 #include "render/screen_text_slot.h"
 #include "shell/asset_loader.h"
 #include "shell/game.h"
@@ -225,6 +226,7 @@ void RunTitleLoopOnDifficulty(Game& game) {
 
 void InstallRunnerSessions(const Options& options) {
   g_options = &options;
+  story::InstallStory();
   InstallPlaySeams();
   if (options.area || options.demo || options.recordDemo)
     g_StartupSeams.runTitleLoop = RunChosenSession;

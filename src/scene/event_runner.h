@@ -119,19 +119,9 @@ class EventRunner {
   // from its fanfare on, once) and one notice; returns 0.
   int32_t RunBossDefeatedFanfare(const char* text);
 
-  // The scripts of the scene kinds. Each finds the story's moment or conversation in a table of
-  // src/scripts/ keyed by area or talk id; the moments themselves are free functions there.
-  int32_t RunTalkScript();
-  // The talk ids of the home town and of the lake village: 1 when the id was theirs and its
-  // conversation has run, 0 (nothing shown) when it is not theirs.
-  int32_t RunHomeTownTalkScript();
-  int32_t RunLakeVillageTalkScript();
-  int32_t RunAreaEntryScript();
-  int32_t RunAreaExitScript();
+  // The director's own scenes; the story's kinds (talk, area entry and exit, touch, switch,
+  // ending) are asked of the registered scripts (scene/scene_scripts.h).
   int32_t RunTitleMenu();
-  int32_t RunTouchScript(int32_t id);
-  int32_t RunSwitchScript();
-  int32_t RunEndingScript();
   int32_t RunGameOverScene();
   int32_t RunTimeUpScene();
   int32_t RunFadeOutScene();
@@ -139,15 +129,6 @@ class EventRunner {
   int32_t RunPrologueScene();
   int32_t RunNoSaveDataScene();
 
-  // Rooms whose whole entry is a story of its own; each brings the area onto the screen itself.
-  int32_t RunTeacherHouseScript();
-  // Where the heroine goes next: names and opens the first spirit stage never opened, unless an
-  // opened one is still to be cleared. Always 0.
-  int32_t RunTeacherCounsel();
-  int32_t RunGoblinTrapScript();
-  int32_t RunGoblinConfrontScript();
-  // onEntry 1 from the area-entry script, 0 from the area-exit script.
-  int32_t RunRivalWitchScript(int32_t onEntry);
   // The road out of the home town: the opened stages on the menu. A chosen stage writes the
   // town save and leaves the request for its first area; leaving the menu leaves none.
   void RunStageSelect();

@@ -1,6 +1,7 @@
 // PlayScene: the reset before a scene, the dispatch by kind, the clean-up after it, and the
 // queue that keeps a scene asked for by the world during another scene from trampling it.
 #include "scene/event_runner.h"
+#include "scene/scene_scripts.h"
 #include "core/story_observer.h"
 #include "core/game_globals.h"
 #include "world/entity.h"
@@ -94,15 +95,15 @@ int32_t EventRunner::Dispatch(int32_t kind, int32_t argumentId) {
     case SCENE_GAME_OVER: return RunGameOverScene();
     case SCENE_TIME_UP: return RunTimeUpScene();
     case SCENE_FADE_OUT: RunFadeOutScene(); return 0;
-    case SCENE_TALK: return RunTalkScript();
-    case SCENE_AREA_ENTRY: return RunAreaEntryScript();
-    case SCENE_AREA_EXIT: return RunAreaExitScript();
+    case SCENE_TALK: return Scripts().Talk(*this);
+    case SCENE_AREA_ENTRY: return Scripts().AreaEntry(*this);
+    case SCENE_AREA_EXIT: return Scripts().AreaExit(*this);
     case SCENE_STAGE_CLEAR: RunStageClearScene(); return 0;
     case SCENE_TITLE_MENU: return RunTitleMenu();
     case SCENE_PROLOGUE: RunPrologueScene(); return 0;
-    case SCENE_TOUCH: return RunTouchScript(argumentId);
-    case SCENE_SWITCH: return RunSwitchScript();
-    case SCENE_ENDING: RunEndingScript(); return 0;
+    case SCENE_TOUCH: return Scripts().Touch(*this, argumentId);
+    case SCENE_SWITCH: return Scripts().Switch(*this);
+    case SCENE_ENDING: Scripts().Ending(*this); return 0;
     case SCENE_NO_SAVE_DATA: RunNoSaveDataScene(); return 0;
     default: return 0;  // NONE, 13 and anything outside the table play nothing
   }

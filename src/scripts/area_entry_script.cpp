@@ -7,6 +7,7 @@
 
 #include "scene/event_runner.h"
 #include "core/story_observer.h"
+#include "scripts/dispatchers.h"
 #include "scripts/scene_steps.h"
 #include "scripts/script_tables.h"
 #include "scripts/stage1/scenes.h"
@@ -101,13 +102,13 @@ void Enter(EventRunner& runner, const AreaEntryRow& row) {
 
 }  // namespace
 
-int32_t EventRunner::RunAreaEntryScript() {
-  RegroupCompanions();
+int32_t story::RunAreaEntryScript(EventRunner& runner) {
+  runner.RegroupCompanions();
   const int32_t areaId = gg.g_CurrentArea ? gg.g_CurrentArea->areaId : 0;
   const AreaEntryRow* row = FindRow<AreaEntryRow>(kEntries, &AreaEntryRow::areaId, areaId);
   if (row && !Answers().EnterPlainly())
-    Enter(*this, *row);
+    Enter(runner, *row);
   else
-    steps::EnterPlainly(*this);
+    steps::EnterPlainly(runner);
   return 0;
 }

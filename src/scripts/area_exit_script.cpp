@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "scene/event_runner.h"
+#include "scripts/dispatchers.h"
 #include "scripts/script_tables.h"
 #include "scripts/stage1/scenes.h"
 #include "scripts/stage2/scenes.h"
@@ -45,9 +46,9 @@ constexpr AreaExitRow kExits[] = {
 
 }  // namespace
 
-int32_t EventRunner::RunAreaExitScript() {
-  RegroupCompanions();
+int32_t story::RunAreaExitScript(EventRunner& runner) {
+  runner.RegroupCompanions();
   const int32_t areaId = gg.g_CurrentArea ? gg.g_CurrentArea->areaId : 0;
-  if (const AreaExitRow* row = FindRow<AreaExitRow>(kExits, &AreaExitRow::areaId, areaId)) row->scene(*this);
+  if (const AreaExitRow* row = FindRow<AreaExitRow>(kExits, &AreaExitRow::areaId, areaId)) row->scene(runner);
   return 0;
 }

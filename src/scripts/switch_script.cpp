@@ -9,6 +9,7 @@
 #include "world/entity_pools.h"
 #include "world/gimmick.h"
 #include "world/gimmick_kinds.h"
+#include "scripts/dispatchers.h"
 
 namespace {
 
@@ -31,12 +32,12 @@ bool TorchesSolved(int32_t group) {
 
 }  // namespace
 
-int32_t EventRunner::RunSwitchScript() {
-  RegroupCompanions();
-  const Entity* torch = sceneArgument;
+int32_t story::RunSwitchScript(EventRunner& runner) {
+  runner.RegroupCompanions();
+  const Entity* torch = runner.sceneArgument;
   if (!torch) return 0;
   // Either way a guard of the group still standing keeps the door shut.
-  if (torch->id == doors::kSwitchId) TryOpenDoorBySwitches(1);
-  else if (torch->id == kMustBurn && TorchesSolved(torch->group)) TryOpenDoorBySwitches(1);
+  if (torch->id == doors::kSwitchId) runner.TryOpenDoorBySwitches(1);
+  else if (torch->id == kMustBurn && TorchesSolved(torch->group)) runner.TryOpenDoorBySwitches(1);
   return 0;
 }

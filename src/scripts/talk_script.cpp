@@ -11,6 +11,7 @@
 #include "world/entity_pools.h"
 #include "render/costume_colours.h"
 #include "scene/event_runner.h"
+#include "scripts/dispatchers.h"
 #include "scripts/script_tables.h"
 #include "scripts/story_flags.h"
 #include "scripts/talk_ids.h"
@@ -234,12 +235,12 @@ constexpr TalkRow kVillageTalk[] = {
 
 }  // namespace
 
-int32_t EventRunner::RunTalkScript() {
-  RegroupCompanions();
-  if (RunHomeTownTalkScript()) return 0;
-  if (RunLakeVillageTalkScript()) return 0;
-  if (PlayConversation(kVillageTalk, *this, sceneArgument) || PlayConversation(kFurniture, *this, sceneArgument)) {
-    ShowMessageWindow(nullptr);
+int32_t story::RunTalkScript(EventRunner& runner) {
+  runner.RegroupCompanions();
+  if (RunHomeTownTalkScript(runner)) return 0;
+  if (RunLakeVillageTalkScript(runner)) return 0;
+  if (PlayConversation(kVillageTalk, runner, runner.sceneArgument) || PlayConversation(kFurniture, runner, runner.sceneArgument)) {
+    runner.ShowMessageWindow(nullptr);
     return 0;
   }
   return RESULT_TALK_NOT_HANDLED;

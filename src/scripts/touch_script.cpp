@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "scene/event_runner.h"
+#include "scripts/dispatchers.h"
 #include "scripts/script_tables.h"
 #include "scripts/stage4/scenes.h"
 #include "scripts/stage5/scenes.h"
@@ -20,8 +21,8 @@ constexpr TouchRow kTouches[] = {
 
 }  // namespace
 
-int32_t EventRunner::RunTouchScript(int32_t id) {
-  RegroupCompanions();
-  if (const TouchRow* row = FindRow<TouchRow>(kTouches, &TouchRow::eventId, id)) row->scene(*this);
+int32_t story::RunTouchScript(EventRunner& runner, int32_t id) {
+  runner.RegroupCompanions();
+  if (const TouchRow* row = FindRow<TouchRow>(kTouches, &TouchRow::eventId, id)) row->scene(runner);
   return 0;
 }

@@ -10,6 +10,7 @@
 #include "scene/actor_command_slot.h"
 #include "scene/event_runner.h"
 #include "scene/staff_roll.h"
+#include "scripts/dispatchers.h"
 #include "scripts/story_spirits.h"
 #include "scripts/talk_lines.h"
 #include "core/bgm.h"
@@ -160,15 +161,15 @@ void Epilogue(EventRunner& runner) {
 
 }  // namespace
 
-int32_t EventRunner::RunEndingScript() {
-  staffRollScroll = kStaffRollStart;
-  staffRollRow = 0;
-  WarpToArea(kStreet, 1, 1);
-  overlay = 3;
-  hudHidden = 1;
-  ShowLetterbox(1);  // fully in at once: nothing to wait for
+int32_t story::RunEndingScript(EventRunner& runner) {
+  runner.staffRollScroll = kStaffRollStart;
+  runner.staffRollRow = 0;
+  runner.WarpToArea(kStreet, 1, 1);
+  runner.overlay = 3;
+  runner.hudHidden = 1;
+  runner.ShowLetterbox(1);  // fully in at once: nothing to wait for
   if (gg.g_Camera) gg.g_Camera->JumpTo(2400, 1920, 0);
-  cameraMode = CAMERA_STILL;
+  runner.cameraMode = CAMERA_STILL;
 
   PlayMusic(nullptr, 0);
   MidiTrack* tune = gg.g_MusicSlots[kEndingTuneSlot];
@@ -176,40 +177,40 @@ int32_t EventRunner::RunEndingScript() {
     LoadMusic(tune);
     PlayMusic(tune, 0);
   }
-  Pause(*this, 400);
+  Pause(runner, 400);
   if (g_PaletteMode != kEndingPaletteMode) ApplyPaletteMode(kEndingPaletteMode, 0, 0, 0);
-  FadeInFromGrey(0, 200, 1);
-  RunFrames();
-  Spirits spirits = PlaceSpirits(*this);
+  runner.FadeInFromGrey(0, 200, 1);
+  runner.RunFrames();
+  Spirits spirits = PlaceSpirits(runner);
 
   bool walkedOff = false;
-  skippable = 1;
-  skipRequested = 0;
-  ClosingTalk(*this, spirits);
-  ShowMessageWindow(nullptr);
-  if (!Skipped(*this)) {
-    SettingOff(*this, spirits);
-    if (Player* heroine = GetPlayer()) QueueActorMove(CMD_WALK_TO, heroine, kWalkOffX, heroine->y, 1, nullptr);
-    Pause(*this, 110);
+  runner.skippable = 1;
+  runner.skipRequested = 0;
+  ClosingTalk(runner, spirits);
+  runner.ShowMessageWindow(nullptr);
+  if (!Skipped(runner)) {
+    SettingOff(runner, spirits);
+    if (Player* heroine = GetPlayer()) runner.QueueActorMove(CMD_WALK_TO, heroine, kWalkOffX, heroine->y, 1, nullptr);
+    Pause(runner, 110);
     walkedOff = true;
-    if (!Skipped(*this)) {
+    if (!Skipped(runner)) {
       for (Companion* c : spirits)
-        if (c && c->active) QueueActorMove(CMD_WALK_TO, c, kWalkOffX, c->y, 1, nullptr);
-      Pause(*this, 600);
-      ClosingLine(*this, nullptr, t::CLOSE_NARRATION, true);
-      Pause(*this, 600);
+        if (c && c->active) runner.QueueActorMove(CMD_WALK_TO, c, kWalkOffX, c->y, 1, nullptr);
+      Pause(runner, 600);
+      ClosingLine(runner, nullptr, t::CLOSE_NARRATION, true);
+      Pause(runner, 600);
     }
   }
 
   // The closing steps.
-  ShowMessageWindow(nullptr);
-  overlay = 0;
-  skippable = 1;
-  skipRequested = 0;
-  FadeOutToGrey(0, 150, 0);
-  RunFrames();
+  runner.ShowMessageWindow(nullptr);
+  runner.overlay = 0;
+  runner.skippable = 1;
+  runner.skipRequested = 0;
+  runner.FadeOutToGrey(0, 150, 0);
+  runner.RunFrames();
   if (gg.g_Game) gg.g_Game->ShowScorePanel("HAPPY END");
-  Pause(*this, 2200);
+  Pause(runner, 2200);
   if (gg.g_Game) {
     gg.g_Game->textPanelShown = 0;
     gg.g_Game->tallyCounting = 0;
@@ -217,8 +218,8 @@ int32_t EventRunner::RunEndingScript() {
   }
   PlayMusic(nullptr, 0);
   UnloadMusic(tune);
-  UnloadCurrentArea();
+  runner.UnloadCurrentArea();
   if (!walkedOff) return 0;
-  Epilogue(*this);
+  Epilogue(runner);
   return 0;
 }

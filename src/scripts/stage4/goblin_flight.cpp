@@ -10,6 +10,7 @@
 #include "scene/actor_command_slot.h"
 #include "scene/event_runner.h"
 #include "scene/scene_kinds.h"
+#include "scripts/dispatchers.h"
 #include "scripts/stage4/cast.h"
 #include "scripts/stage4/scenes.h"
 #include "scripts/story_spirits.h"
@@ -35,57 +36,57 @@ constexpr int32_t kRight = 1, kLeft = 0;
 
 }  // namespace
 
-int32_t EventRunner::RunGoblinConfrontScript() {
+int32_t story::RunGoblinConfrontScript(EventRunner& runner) {
   using namespace texts::goblins;
   if (Camera* cam = gg.g_Camera) cam->JumpTo(kLookX, kLookY, 1);
-  cameraMode = CAMERA_TO_TARGET;
-  for (PALETTEENTRY& e : fadeScratch) e.red = e.green = e.blue = 255;
-  StartPaletteFade(fadeScratch, g_WorkPalette, kFadeSteps, kFirstEntry, kLastEntry);
-  RunFrames();
+  runner.cameraMode = CAMERA_TO_TARGET;
+  for (PALETTEENTRY& e : runner.fadeScratch) e.red = e.green = e.blue = 255;
+  runner.StartPaletteFade(runner.fadeScratch, g_WorkPalette, kFadeSteps, kFirstEntry, kLastEntry);
+  runner.RunFrames();
 
   const cast::Goblins g = cast::FindGoblins(kGoblinIds[0], kGoblinIds[1], kGoblinIds[2]);
   cast::StartTune(kTalkTune);
   Player* heroine = GetPlayer();
 
-  talk::Say(*this, g[2], FLIGHT_G3_FELL_FOR_IT);
-  talk::Say(*this, g[1], FLIGHT_G2_FOOL);
-  talk::Say(*this, g[0], FLIGHT_G1_BIGGEST_FOOL);
+  talk::Say(runner, g[2], FLIGHT_G3_FELL_FOR_IT);
+  talk::Say(runner, g[1], FLIGHT_G2_FOOL);
+  talk::Say(runner, g[0], FLIGHT_G1_BIGGEST_FOOL);
   // She walks in while they laugh.
-  cast::Order(*this, CMD_WALK_TO, heroine, kHeroineX, kHeroineY, kRight);
-  talk::Say(*this, g[2], FLIGHT_G3_BEST_JOKE);
-  talk::Say(*this, g[1], FLIGHT_G2_LAUGHS);
+  cast::Order(runner, CMD_WALK_TO, heroine, kHeroineX, kHeroineY, kRight);
+  talk::Say(runner, g[2], FLIGHT_G3_BEST_JOKE);
+  talk::Say(runner, g[1], FLIGHT_G2_LAUGHS);
   talk::HoldMark(heroine, talk::kPuffs);
-  talk::HeroineSays(*this, FLIGHT_HEROINE_TRICKED_ME);
-  talk::Say(*this, g[0], FLIGHT_G1_WELL_TRICKED);
+  talk::HeroineSays(runner, FLIGHT_HEROINE_TRICKED_ME);
+  talk::Say(runner, g[0], FLIGHT_G1_WELL_TRICKED);
 
   for (Character* c : {g[1], g[2]})
     if (c) c->facing = kLeft;
-  talk::PlayMarks(*this, {g[0], g[1], g[2]}, talk::kSurprise);
+  talk::PlayMarks(runner, {g[0], g[1], g[2]}, talk::kSurprise);
   talk::HoldMark(g[0], talk::kFlyingDrops);
-  talk::Say(*this, g[0], FLIGHT_G1_HOW_OUT);
+  talk::Say(runner, g[0], FLIGHT_G1_HOW_OUT);
   talk::DropMark(heroine);
 
   const story::CalledSpirit earth =
-      cast::CallSpiritAndWait(*this, story::kEarthSpirit, kSpiritAhead, 0, story::Facing::HerWay);
+      cast::CallSpiritAndWait(runner, story::kEarthSpirit, kSpiritAhead, 0, story::Facing::HerWay);
   Companion* spirit = earth.spirit;
-  talk::Say(*this, spirit, FLIGHT_EARTH_ME_TOO);
-  talk::Say(*this, g[0], FLIGHT_G1_EARTH_SPIRIT);
+  talk::Say(runner, spirit, FLIGHT_EARTH_ME_TOO);
+  talk::Say(runner, g[0], FLIGHT_G1_EARTH_SPIRIT);
   talk::DropMark(g[0]);
-  talk::Say(*this, g[0], FLIGHT_G1_NO_ORDINARY_BRAT);
-  talk::HeroineSays(*this, FLIGHT_HEROINE_I_AM);
-  talk::Say(*this, g[0], FLIGHT_G1_SHE_FREED_HIM);
+  talk::Say(runner, g[0], FLIGHT_G1_NO_ORDINARY_BRAT);
+  talk::HeroineSays(runner, FLIGHT_HEROINE_I_AM);
+  talk::Say(runner, g[0], FLIGHT_G1_SHE_FREED_HIM);
   talk::HoldMark(spirit, talk::kPuffs);
-  talk::Say(*this, spirit, FLIGHT_EARTH_REBUKE);
+  talk::Say(runner, spirit, FLIGHT_EARTH_REBUKE);
   talk::DropMark(spirit);
   talk::HoldMark(g[2], talk::kFlyingDrops);
-  talk::Say(*this, g[2], FLIGHT_G3_TROUBLE);
+  talk::Say(runner, g[2], FLIGHT_G3_TROUBLE);
   talk::HoldMark(g[0], talk::kFlyingDrops);
   talk::HoldMark(g[1], talk::kFlyingDrops);
-  talk::Say(*this, g[0], FLIGHT_G1_RETREAT);
+  talk::Say(runner, g[0], FLIGHT_G1_RETREAT);
 
   // They run while she calls after them; her line is all the scene waits for.
-  for (Character* c : g) cast::Order(*this, CMD_WALK_TO, c, kFleeX, kFleeY, kRight);
-  talk::HeroineSays(*this, FLIGHT_HEROINE_STOP);
+  for (Character* c : g) cast::Order(runner, CMD_WALK_TO, c, kFleeX, kFleeY, kRight);
+  talk::HeroineSays(runner, FLIGHT_HEROINE_STOP);
 
   story::SendAway(earth);
   for (Character* c : g)
@@ -100,6 +101,6 @@ int32_t EventRunner::RunGoblinConfrontScript() {
 
 namespace stage4 {
 
-void EnterGoblinConfront(EventRunner& runner) { runner.RunGoblinConfrontScript(); }
+void EnterGoblinConfront(EventRunner& runner) { story::RunGoblinConfrontScript(runner); }
 
 }  // namespace stage4

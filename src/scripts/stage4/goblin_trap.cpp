@@ -9,6 +9,7 @@
 #include "scene/actor_command_slot.h"
 #include "scene/event_runner.h"
 #include "scene/scene_kinds.h"
+#include "scripts/dispatchers.h"
 #include "scripts/scene_steps.h"
 #include "scripts/stage4/cast.h"
 #include "scripts/stage4/scenes.h"
@@ -52,97 +53,97 @@ void PlayNext(int32_t slot) {
 
 }  // namespace
 
-int32_t EventRunner::RunGoblinTrapScript() {
+int32_t story::RunGoblinTrapScript(EventRunner& runner) {
   using namespace texts::goblins;
   for (int32_t slot : {kLeverSounds, kThudSounds})
     if (SoundList* list = gg.g_SoundSlots[slot]) list->EnsureLoaded();
   // She meets them alone: her spirits are sent away before the room comes in.
   Player* heroine = GetPlayer();
   if (heroine) heroine->DismissCompanions();
-  for (ActorCommandSlot& s : actorCommands) s = ActorCommandSlot{};
+  for (ActorCommandSlot& s : runner.actorCommands) s = ActorCommandSlot{};
 
-  FadeInArea(0);
+  runner.FadeInArea(0);
   const cast::Goblins g = cast::FindGoblins(kGoblinIds[0], kGoblinIds[1], kGoblinIds[2]);
 
   if (heroine) {
-    cast::Order(*this, CMD_RUN_TO, heroine, kRunTo, kWalkY, kRight);
-    cast::WaitForOrders(*this);
-    QueueActorCommand(CMD_STOP, heroine);
-    RunFrames();
-    cast::Order(*this, CMD_WALK_TO, heroine, kWalkTo, kWalkY, kRight);
-    cast::WaitForOrders(*this);
+    cast::Order(runner, CMD_RUN_TO, heroine, kRunTo, kWalkY, kRight);
+    cast::WaitForOrders(runner);
+    runner.QueueActorCommand(CMD_STOP, heroine);
+    runner.RunFrames();
+    cast::Order(runner, CMD_WALK_TO, heroine, kWalkTo, kWalkY, kRight);
+    cast::WaitForOrders(runner);
   }
 
   PlayMusic(nullptr, 0);
   if (Camera* cam = gg.g_Camera) cam->SetTarget(kLookX, kLookY, 10, 10, 1);
-  cameraMode = CAMERA_TO_TARGET;
-  WaitFrames(kCameraPause);
-  RunFrames();
-  steps::ShowSpeakerIfHigh(*this, g[0]);
+  runner.cameraMode = CAMERA_TO_TARGET;
+  runner.WaitFrames(kCameraPause);
+  runner.RunFrames();
+  steps::ShowSpeakerIfHigh(runner, g[0]);
 
-  talk::Say(*this, g[0], TRAP_G1_EASY_PREY);
-  talk::Say(*this, g[1], TRAP_G2_NOTHING);
-  talk::CloseWindow(*this);
-  talk::PlayMarks(*this, {g[0]}, talk::kSurprise);
+  talk::Say(runner, g[0], TRAP_G1_EASY_PREY);
+  talk::Say(runner, g[1], TRAP_G2_NOTHING);
+  talk::CloseWindow(runner);
+  talk::PlayMarks(runner, {g[0]}, talk::kSurprise);
   for (Character* c : {g[1], g[2]})
     if (c) c->facing = kLeft;
-  talk::PlayMarks(*this, {g[1], g[2]}, talk::kSurprise);
+  talk::PlayMarks(runner, {g[1], g[2]}, talk::kSurprise);
 
-  talk::HeroineSays(*this, TRAP_HEROINE_FOUND_YOU);
-  talk::Say(*this, g[1], TRAP_G2_WHO_ARE_YOU);
-  talk::Say(*this, g[2], TRAP_G3_A_SPY);
+  talk::HeroineSays(runner, TRAP_HEROINE_FOUND_YOU);
+  talk::Say(runner, g[1], TRAP_G2_WHO_ARE_YOU);
+  talk::Say(runner, g[2], TRAP_G3_A_SPY);
 
   cast::StartTune(kArgumentTune);
-  talk::Say(*this, g[0], TRAP_G1_OUR_TERRITORY);
-  talk::Say(*this, g[1], TRAP_G2_THEY_RAN);
-  talk::HeroineSays(*this, TRAP_HEROINE_LIAR);
-  talk::Say(*this, g[2], TRAP_G3_NOT_STINGY);
-  talk::HeroineSays(*this, TRAP_HEROINE_GIVE_BACK);
-  talk::Say(*this, g[1], TRAP_G2_SCARY_KIDS);
-  talk::Say(*this, g[2], TRAP_G3_NEVER_WANTED);
-  talk::Say(*this, g[1], TRAP_G2_JUST_A_JOKE);
-  talk::HeroineSays(*this, TRAP_HEROINE_NO_EXCUSE);
+  talk::Say(runner, g[0], TRAP_G1_OUR_TERRITORY);
+  talk::Say(runner, g[1], TRAP_G2_THEY_RAN);
+  talk::HeroineSays(runner, TRAP_HEROINE_LIAR);
+  talk::Say(runner, g[2], TRAP_G3_NOT_STINGY);
+  talk::HeroineSays(runner, TRAP_HEROINE_GIVE_BACK);
+  talk::Say(runner, g[1], TRAP_G2_SCARY_KIDS);
+  talk::Say(runner, g[2], TRAP_G3_NEVER_WANTED);
+  talk::Say(runner, g[1], TRAP_G2_JUST_A_JOKE);
+  talk::HeroineSays(runner, TRAP_HEROINE_NO_EXCUSE);
 
-  talk::CloseWindow(*this);
+  talk::CloseWindow(runner);
   if (Gimmick* chest = SpawnGimmick(0, kChestKind, kChestParam, kChestX, 0)) {
-    QueueActorCommand(CMD_WAIT_LANDED, chest);
-    cast::WaitForOrders(*this);
+    runner.QueueActorCommand(CMD_WAIT_LANDED, chest);
+    cast::WaitForOrders(runner);
   }
   PlayNext(kThudSounds);
-  ShakeCamera(0, 0, -80, 80, 8, 0, 40);
-  RunFrames();
+  runner.ShakeCamera(0, 0, -80, 80, 8, 0, 40);
+  runner.RunFrames();
 
-  talk::Say(*this, g[0], TRAP_G1_IN_THE_BOX);
-  talk::CloseWindow(*this);
+  talk::Say(runner, g[0], TRAP_G1_IN_THE_BOX);
+  talk::CloseWindow(runner);
   if (heroine) {
-    cast::Order(*this, CMD_WALK_TO, heroine, std::min(kChestStep, kTrapdoorRight - heroine->width), kWalkY, kRight);
-    cast::WaitForOrders(*this);
+    cast::Order(runner, CMD_WALK_TO, heroine, std::min(kChestStep, kTrapdoorRight - heroine->width), kWalkY, kRight);
+    cast::WaitForOrders(runner);
   }
 
-  talk::HeroineSays(*this, TRAP_HEROINE_NEVER_AGAIN);
-  talk::Say(*this, g[0], TRAP_G1_NOW);
-  talk::Say(*this, g[1], TRAP_G2_AYE);
+  talk::HeroineSays(runner, TRAP_HEROINE_NEVER_AGAIN);
+  talk::Say(runner, g[0], TRAP_G1_NOW);
+  talk::Say(runner, g[1], TRAP_G2_AYE);
   if (g[1]) g[1]->PlaySoundNear(gg.g_SoundSlots[kLeverSounds], 0, 2000, 0);
   talk::HoldMark(heroine, talk::kPuzzled);
-  talk::HeroineSays(*this, UNKNOWN);
+  talk::HeroineSays(runner, UNKNOWN);
   talk::DropMark(heroine);
-  talk::CloseWindow(*this);
+  talk::CloseWindow(runner);
 
   PlayMusic(nullptr, 0);
   if (Area* room = gg.g_CurrentArea)
     for (int32_t row = kTrapBottom; row >= kTrapTop; --row) {
       for (int32_t column : kTrapColumns) room->BreakCell(column, row, 0);
-      WaitFrames(kRowPause);
-      RunFrames();
+      runner.WaitFrames(kRowPause);
+      runner.RunFrames();
     }
-  WaitFrames(kFallPause);
-  RunFrames();
+  runner.WaitFrames(kFallPause);
+  runner.RunFrames();
 
-  cast::Order(*this, CMD_WALK_TO, g[2], kGoblin3WalksTo, kWalkY, kLeft);
-  cast::WaitForOrders(*this);
-  talk::Say(*this, g[2], TRAP_G3_IT_WORKED);
-  talk::Say(*this, g[0], TRAP_G1_NEVER_OUT);
-  talk::CloseWindow(*this);
+  cast::Order(runner, CMD_WALK_TO, g[2], kGoblin3WalksTo, kWalkY, kLeft);
+  cast::WaitForOrders(runner);
+  talk::Say(runner, g[2], TRAP_G3_IT_WORKED);
+  talk::Say(runner, g[0], TRAP_G1_NEVER_OUT);
+  talk::CloseWindow(runner);
 
   gg.RequestTransition(0, kSealedPit, 0, shell::TransitionKind::kMoveInPlay);
   return 0;
@@ -150,6 +151,6 @@ int32_t EventRunner::RunGoblinTrapScript() {
 
 namespace stage4 {
 
-void EnterGoblinTrap(EventRunner& runner) { runner.RunGoblinTrapScript(); }
+void EnterGoblinTrap(EventRunner& runner) { story::RunGoblinTrapScript(runner); }
 
 }  // namespace stage4

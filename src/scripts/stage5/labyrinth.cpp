@@ -5,6 +5,7 @@
 #include "actors/character.h"
 #include "actors/player.h"
 #include "scene/event_runner.h"
+#include "scripts/dispatchers.h"
 #include "scripts/scene_steps.h"
 #include "scripts/stage4/cast.h"
 #include "scripts/stage5/scenes.h"
@@ -55,8 +56,8 @@ void LeaveGoblinInn(EventRunner& runner) {
   if (steps::AskLeaveArea(runner)) steps::RunStageTimer();
 }
 
-void EnterRivalWitchRoom(EventRunner& runner) { runner.RunRivalWitchScript(1); }
-void LeaveRivalWitchRoom(EventRunner& runner) { runner.RunRivalWitchScript(0); }
+void EnterRivalWitchRoom(EventRunner& runner) { story::RunRivalWitchScript(runner, 1); }
+void LeaveRivalWitchRoom(EventRunner& runner) { story::RunRivalWitchScript(runner, 0); }
 
 void FirstKeyPicked(EventRunner& runner) {
   // Kept, so that a retry from an older save does not tell it again.

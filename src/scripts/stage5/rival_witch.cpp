@@ -7,6 +7,7 @@
 #include "actors/player.h"
 #include "scene/event_runner.h"
 #include "scene/save_game.h"
+#include "scripts/dispatchers.h"
 #include "scripts/scene_steps.h"
 #include "scripts/stage5/rival_witch_cast.h"
 #include "scripts/story_flags.h"
@@ -56,29 +57,29 @@ void SetUpReturn(EventRunner& runner) {
 
 }  // namespace
 
-int32_t EventRunner::RunRivalWitchScript(int32_t onEntry) {
-  switch (GetFlag(flags::kRivalFight)) {
+int32_t story::RunRivalWitchScript(EventRunner& runner, int32_t onEntry) {
+  switch (runner.GetFlag(flags::kRivalFight)) {
     case 0:
       if (!onEntry) {
-        Defeat(*this);
+        Defeat(runner);
       } else {
-        if (GetFlag(flags::kRivalMet) == 0) {
-          stage5::RivalMeeting(*this);
-          SetFlag(flags::kRivalMet, 1, 1);
+        if (runner.GetFlag(flags::kRivalMet) == 0) {
+          stage5::RivalMeeting(runner);
+          runner.SetFlag(flags::kRivalMet, 1, 1);
         } else {
-          stage5::RivalQuickSetUp(*this);
+          stage5::RivalQuickSetUp(runner);
         }
         SetUpFight();
       }
       return 0;
     case 1:
-      if (onEntry) SetUpReturn(*this);
+      if (onEntry) SetUpReturn(runner);
       return 0;
     case 2:
       // Entered with the return already set up (a game restored into the room): no scene here,
       // only the way home; the exit call that follows plays the rescue, as in the story's course.
       if (onEntry) gg.RequestTransition(0, steps::kTeacherHouse, 0, shell::TransitionKind::kLeaveUnsaved);
-      else stage5::RivalRescue(*this);
+      else stage5::RivalRescue(runner);
       return 0;
     default: return 0;
   }

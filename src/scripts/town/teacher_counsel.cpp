@@ -5,6 +5,7 @@
 #include "actors/player.h"
 #include "scene/actor_command_slot.h"
 #include "scene/event_runner.h"
+#include "scripts/dispatchers.h"
 #include "scripts/scene_steps.h"
 #include "scripts/story_flags.h"
 #include "core/game_globals.h"
@@ -120,12 +121,12 @@ void GnomeTalk(Talk& scene) {
 
 }  // namespace
 
-int32_t EventRunner::RunTeacherCounsel() {
+int32_t story::RunTeacherCounsel(EventRunner& runner) {
   for (int32_t flag : flags::kSpiritStages)
-    if (GetFlag(flag) == flags::kStageOpen) return 0;  // an opened stage is still to be cleared
+    if (runner.GetFlag(flag) == flags::kStageOpen) return 0;  // an opened stage is still to be cleared
   for (int32_t flag : flags::kSpiritStages) {
-    if (GetFlag(flag) != flags::kStageNew) continue;
-    Talk scene(*this);
+    if (runner.GetFlag(flag) != flags::kStageNew) continue;
+    Talk scene(runner);
     switch (flag) {
       case flags::kStageWindHill:
         if (gg.g_SystemSettings[shell::SystemSettings::kPrologue] == 1) OpeningTalk(scene);
@@ -134,7 +135,7 @@ int32_t EventRunner::RunTeacherCounsel() {
       case flags::kStageVolcano: VolcanoTalk(scene); break;
       default: GnomeTalk(scene); break;
     }
-    MarkFlagOpen(flag);
+    runner.MarkFlagOpen(flag);
     return 0;
   }
   return 0;

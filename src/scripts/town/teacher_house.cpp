@@ -7,6 +7,7 @@
 #include "actors/player.h"
 #include "scene/actor_command_slot.h"
 #include "scene/event_runner.h"
+#include "scripts/dispatchers.h"
 #include "scripts/scene_steps.h"
 #include "scripts/story_flags.h"
 #include "scripts/story_spirits.h"
@@ -163,7 +164,7 @@ void PlayReport(EventRunner& runner, const Report& report) {
   TeacherSays(runner, t::CLOSE_T1);
   TeacherSays(runner, t::CLOSE_T2);
   talk::HeroineSays(runner, t::CLOSE_H1);
-  runner.RunTeacherCounsel();
+  story::RunTeacherCounsel(runner);
 }
 
 // Back from the labyrinth: the teacher on witches' power and his own, then the ending.
@@ -194,21 +195,21 @@ void FinalTalk(EventRunner& runner) {
 
 }  // namespace
 
-int32_t EventRunner::RunTeacherHouseScript() {
-  if (GetFlag(flags::kStageWindHill) == flags::kStageNew) {
-    OpenScene(*this);
-    RunTeacherCounsel();
+int32_t story::RunTeacherHouseScript(EventRunner& runner) {
+  if (runner.GetFlag(flags::kStageWindHill) == flags::kStageNew) {
+    OpenScene(runner);
+    RunTeacherCounsel(runner);
     return 0;
   }
   for (const Report& report : kReports)
-    if (GetFlag(report.stageFlag) == flags::kStageCleared) {
-      PlayReport(*this, report);
+    if (runner.GetFlag(report.stageFlag) == flags::kStageCleared) {
+      PlayReport(runner, report);
       return 0;
     }
-  if (GetFlag(flags::kStageLabyrinth) == flags::kStageCleared) {
-    FinalTalk(*this);
+  if (runner.GetFlag(flags::kStageLabyrinth) == flags::kStageCleared) {
+    FinalTalk(runner);
     return 0;
   }
-  FadeInArea(1);
+  runner.FadeInArea(1);
   return 0;
 }

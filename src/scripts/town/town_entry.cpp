@@ -9,6 +9,7 @@
 #include "actors/player.h"
 #include "scene/actor_command_slot.h"
 #include "scene/event_runner.h"
+#include "scripts/dispatchers.h"
 #include "scripts/scene_steps.h"
 #include "scripts/story_flags.h"
 #include "scripts/town/scenes.h"
@@ -56,7 +57,7 @@ void EnterStreet(EventRunner& runner) {
 
 void EnterTeacherHouse(EventRunner& runner) {
   if (runner.GetFlag(flags::kTeacherAway) < 2) {
-    runner.RunTeacherHouseScript();
+    story::RunTeacherHouseScript(runner);
     return;
   }
   steps::RemoveById(kTeacher);  // gone to the castle

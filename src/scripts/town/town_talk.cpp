@@ -6,6 +6,7 @@
 
 #include "actors/player.h"
 #include "scene/event_runner.h"
+#include "scripts/dispatchers.h"
 #include "scripts/script_tables.h"
 #include "scripts/talk_ids.h"
 #include "scripts/talk_lines.h"
@@ -96,8 +97,8 @@ constexpr TalkRow kTownTalk[] = {
 
 }  // namespace
 
-int32_t EventRunner::RunHomeTownTalkScript() {
-  return PlayConversation(kTownTalk, *this, sceneArgument) ? 1 : 0;
+int32_t story::RunHomeTownTalkScript(EventRunner& runner) {
+  return PlayConversation(kTownTalk, runner, runner.sceneArgument) ? 1 : 0;
 }
 
 bool HasHomeTownConversation(int32_t talkId) { return FindRow<TalkRow>(kTownTalk, &TalkRow::talkId, talkId); }

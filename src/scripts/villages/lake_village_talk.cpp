@@ -6,6 +6,7 @@
 
 #include "actors/player.h"
 #include "scene/event_runner.h"
+#include "scripts/dispatchers.h"
 #include "scripts/script_tables.h"
 #include "scripts/story_flags.h"
 #include "scripts/talk_ids.h"
@@ -137,8 +138,8 @@ constexpr TalkRow kLakeVillageTalk[] = {
 
 }  // namespace
 
-int32_t EventRunner::RunLakeVillageTalkScript() {
-  return PlayConversation(kLakeVillageTalk, *this, sceneArgument) ? 1 : 0;
+int32_t story::RunLakeVillageTalkScript(EventRunner& runner) {
+  return PlayConversation(kLakeVillageTalk, runner, runner.sceneArgument) ? 1 : 0;
 }
 
 bool HasLakeVillageConversation(int32_t talkId) {

@@ -13,6 +13,7 @@
 #include "scene/room_scene_fixture.h"
 #include "scene/save_game.h"
 #include "scene/scene_kinds.h"
+#include "scripts/dispatchers.h"
 #include "shell/game.h"
 #include "temp_folder.h"
 #include "texts/rival_witch.h"
@@ -120,7 +121,7 @@ TEST_F(RivalWitchTest, TheFightsFlagChoosesWhatTheRoomPlays) {
     SetUp();
     runner->SetFlag(290, c.state, 0);
     runner->SetFlag(289, c.met, 0);
-    runner->RunRivalWitchScript(c.onEntry);
+    story::RunRivalWitchScript(*runner, c.onEntry);
     EXPECT_EQ(runner->GetFlag(290), c.stateAfter);
     EXPECT_EQ(runner->GetFlag(289), c.metAfter);
     EXPECT_EQ(IndexOf(t::MAS1) >= 0, c.meeting);
@@ -143,7 +144,7 @@ TEST_F(RivalWitchTest, TheFightsFlagChoosesWhatTheRoomPlays) {
 }
 
 TEST_F(RivalWitchTest, TheMeetingGivesHerAwayAsAnApprentice) {
-  runner->RunRivalWitchScript(1);
+  story::RunRivalWitchScript(*runner, 1);
   Character* rival = Find(kRival);
   ASSERT_NE(rival, nullptr);
   const int named = IndexOf(t::MAS7), giveaway = IndexOf(t::CHL4), snap = IndexOf(t::MAS13);
@@ -174,7 +175,7 @@ TEST_F(RivalWitchTest, TheReturnWritesTheStorySaveWithTheWayHome) {
   runner->SetFlag(50, 3, 0);
   runner->SetFlag(1, 4, 0);
   runner->SetFlag(14, 1, 0);
-  runner->RunRivalWitchScript(1);
+  story::RunRivalWitchScript(*runner, 1);
   EXPECT_EQ(runner->GetFlag(50), 0);
   EXPECT_EQ(runner->GetFlag(1), 5);
   EXPECT_EQ(runner->GetFlag(14), 2);
@@ -199,7 +200,7 @@ TEST_F(RivalWitchTest, TheRescueBringsTheDarkWitchAndTheTeacherEvenWithoutHisGlo
     if (effectsFull)
       while (SpawnEffect(8058, 320, 320, 0, 0)) {
       }
-    runner->RunRivalWitchScript(0);
+    story::RunRivalWitchScript(*runner, 0);
     EXPECT_EQ(gg.g_TransitionRequest.areaId, 900101) << "the way home is still pending";
     EXPECT_EQ(gg.g_TransitionRequest.kind, 5);
     const int halt = IndexOf(t::RES_T1);

@@ -5,6 +5,7 @@
 #include "actors/character.h"
 #include "actors/player.h"
 #include "scene/scene_host_fixture.h"
+#include "scripts/dispatchers.h"
 #include "texts/teacher.h"
 #include "world/entity_list.h"
 #include "world/entity_pools.h"
@@ -77,7 +78,7 @@ TEST_F(TeacherCounselTest, OpensTheFirstStageNeverOpenedOnceTheOpenedOnesAreClea
     runner->messageWindow.ClearText();
     gg.g_SystemSettings[shell::SystemSettings::kPrologue] = c.prologue;
     Flags(c.before);
-    EXPECT_EQ(runner->RunTeacherCounsel(), 0);
+    EXPECT_EQ(story::RunTeacherCounsel(*runner), 0);
     EXPECT_EQ(FlagsNow(), c.after);
     if (c.lastLine) EXPECT_EQ(WindowText(), c.lastLine);  // the last line said
     else EXPECT_EQ(runner->messageWindow.text.count, 0u);
@@ -86,13 +87,13 @@ TEST_F(TeacherCounselTest, OpensTheFirstStageNeverOpenedOnceTheOpenedOnesAreClea
 
 TEST_F(TeacherCounselTest, TheHouseCountsEachClearedStageAsReportedAndSendsHerOn) {
   gg.g_SystemSettings[shell::SystemSettings::kPrologue] = 2;
-  runner->RunTeacherHouseScript();
+  story::RunTeacherHouseScript(*runner);
   EXPECT_EQ(FlagsNow(), (std::vector<int32_t>{1, 0, 0, 0, 0}));
-  runner->RunTeacherHouseScript();  // not cleared yet: nothing moves
+  story::RunTeacherHouseScript(*runner);  // not cleared yet: nothing moves
   EXPECT_EQ(FlagsNow(), (std::vector<int32_t>{1, 0, 0, 0, 0}));
   for (int32_t stage = 10; stage <= 13; ++stage) {
     runner->MarkFlagDone(stage);
-    runner->RunTeacherHouseScript();
+    story::RunTeacherHouseScript(*runner);
   }
   EXPECT_EQ(FlagsNow(), (std::vector<int32_t>{3, 3, 3, 3, 1}));
   EXPECT_EQ(runner->GetFlag(50), 1);  // the teacher has left for the castle

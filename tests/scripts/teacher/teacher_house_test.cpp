@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "actors/companion.h"
+#include "scripts/dispatchers.h"
 #include "scripts/teacher/teacher_house_fixture.h"
 #include "texts/teacher.h"
 
@@ -98,7 +99,7 @@ TEST_F(HouseEntryTest, TheStageFlagsChooseOneSceneAndItsLines) {
     SetUp();
     for (int32_t kind : c.spirits) heroine->AddSpirit(kind);
     SetStageFlags(c.before);
-    runner->RunTeacherHouseScript();
+    story::RunTeacherHouseScript(*runner);
     EXPECT_EQ(StageFlags(), c.after);
     EXPECT_EQ(Texts(), c.lines);
     EXPECT_EQ(runner->GetFlag(50), 0);
@@ -125,7 +126,7 @@ TEST_F(HouseEntryTest, TheSpiritOfAReportComesForTheSceneOrWalksOverAndStays) {
       for (int i = 0; i < 1000 && out->state != 0; ++i) out->Update();
     }
     SetStageFlags({2, 0, 0, 0, 0});
-    runner->RunTeacherHouseScript();
+    story::RunTeacherHouseScript(*runner);
     EXPECT_EQ(Texts().size(), 12u);  // the report and its closing lines, the lake's counsel: always
     Companion* spirit = Spirit(kWind);
     if (!c.owned) {
@@ -145,7 +146,7 @@ TEST_F(HouseEntryTest, TheSpiritOfAReportComesForTheSceneOrWalksOverAndStays) {
 TEST_F(HouseEntryTest, TheFourthReportSendsTheTeacherAwayAndLeavesTheCatToFeed) {
   heroine->AddSpirit(kEarth);
   SetStageFlags({3, 3, 3, 2, 0});
-  runner->RunTeacherHouseScript();
+  story::RunTeacherHouseScript(*runner);
   EXPECT_EQ(StageFlags(), (std::vector<int32_t>{3, 3, 3, 3, 1}));
   EXPECT_EQ(runner->GetFlag(50), 1);
   const std::vector<std::string> texts = Texts();
@@ -163,7 +164,7 @@ TEST_F(HouseEntryTest, TheFourthReportSendsTheTeacherAwayAndLeavesTheCatToFeed) 
 
 TEST_F(HouseEntryTest, TheLastTalkHasNineteenLinesAndAsksForTheEnding) {
   SetStageFlags({3, 3, 3, 3, 2});
-  runner->RunTeacherHouseScript();
+  story::RunTeacherHouseScript(*runner);
   EXPECT_EQ(said.size(), 19u);
   EXPECT_EQ(CountBy(teacher), 13);
   EXPECT_EQ(Texts().back(), t::FINAL_T13);
@@ -182,7 +183,7 @@ TEST_F(HouseEntryTest, TheCameraClimbsToTheTeacherOnlyWhenHeStandsAboveTheView) 
     const int32_t target = teacher->y - 2080;
     camera.viewY = camera.targetY = above ? target + 1 : target;
     const int32_t before = camera.viewY;
-    runner->RunTeacherHouseScript();
+    story::RunTeacherHouseScript(*runner);
     if (above) EXPECT_NE(camera.targetY, before);
     else EXPECT_EQ(camera.targetY, before);
   }

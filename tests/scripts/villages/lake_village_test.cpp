@@ -8,6 +8,7 @@
 #include "actors/companion.h"
 #include "actors/player.h"
 #include "scene/scene_kinds.h"
+#include "scripts/dispatchers.h"
 #include "texts/gimmicks.h"
 #include "texts/lake_village.h"
 #include "texts/quoted.h"
@@ -48,14 +49,14 @@ TEST_F(LakeVillageTest, IdsThatAreNotTheVillagesAreLeftToTheDispatch) {
     SCOPED_TRACE(id);
     Character* c = Talker(id);
     runner->sceneArgument = c;
-    EXPECT_EQ(runner->RunLakeVillageTalkScript(), 0);
+    EXPECT_EQ(story::RunLakeVillageTalkScript(*runner), 0);
     EXPECT_EQ(Examine(c), RESULT_TALK_NOT_HANDLED);
     c->Deactivate();
   }
   // Its own id answers 1 even when the story leaves it nothing to say.
   Gimmick* altar = Thing(50306, 540, 17);
   runner->sceneArgument = altar;
-  EXPECT_EQ(runner->RunLakeVillageTalkScript(), 1);
+  EXPECT_EQ(story::RunLakeVillageTalkScript(*runner), 1);
   EXPECT_TRUE(said.empty());
 }
 

@@ -1,4 +1,5 @@
-// The game's program start on the SDL back end.
+// The game's program start on the SDL back end: the story registered with the director, play
+// joined to the program start, and the program run on the SDL host.
 #include <ctime>
 
 #include "platform/sys/files.h"
@@ -6,6 +7,7 @@
 #include "shell/launcher.h"
 #include "shell/play_seams.h"
 #include "shell/program_start.h"
+#include "scripts/dispatchers.h"
 
 int main() {
   auto host = sys::CreateSdlHost();
@@ -15,6 +17,7 @@ int main() {
   if (const std::string program = sys::fs::ProgramFolder(); !program.empty()) options.userFolders.push_back(program + "usr/");
   options.launcher = startup::RunLauncher;
   options.randomSeed = static_cast<uint32_t>(std::time(nullptr));
+  story::InstallStory();
   InstallPlaySeams();
   return startup::RunProgram(*host, options);
 }

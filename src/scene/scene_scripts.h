@@ -1,0 +1,30 @@
+// The scene kinds whose moments the story writes: what a talk, an area's entry or exit, a touch,
+// a switch and the ending play. The director owns this interface and asks it from Dispatch; the
+// story registers its scripts here at start-up (scripts/dispatchers.h). Until then every kind
+// plays nothing, as a director without a story would: the world and the director's own scenes
+// run alone.
+#pragma once
+#include <cstdint>
+
+class EventRunner;
+
+class SceneScripts {
+ public:
+  virtual ~SceneScripts() = default;
+  // The conversation of runner.sceneArgument; RESULT_TALK_NOT_HANDLED when there is none, so
+  // that the key does what it does elsewhere.
+  virtual int32_t Talk(EventRunner& runner);
+  // The current area's entry (brings the area onto the screen) and exit moments.
+  virtual int32_t AreaEntry(EventRunner& runner);
+  virtual int32_t AreaExit(EventRunner& runner);
+  // The moment of a touched item or defeated character by its event id, and of a lit switch
+  // (runner.sceneArgument).
+  virtual int32_t Touch(EventRunner& runner, int32_t eventId);
+  virtual int32_t Switch(EventRunner& runner);
+  virtual int32_t Ending(EventRunner& runner);
+};
+
+// Never null: the registered scripts, or the do-nothing ones while none are (null puts those
+// back).
+SceneScripts& Scripts();
+void SetScripts(SceneScripts* scripts);
