@@ -49,7 +49,7 @@ int32_t EventRunner::RunGameOverScene() {
 
 int32_t EventRunner::RunTimeUpScene() {
   worldMode = WORLD_TEXTS_ONLY;  // the world stands still, the banner keeps moving
-  if (Hooks().playSystemVoice) Hooks().playSystemVoice(2);
+  Hooks().PlaySystemVoice(2);
   return AskRetryOrQuit(*this);
 }
 

@@ -16,7 +16,7 @@ namespace {
 constexpr uint32_t kAxisY = 4;
 
 void PlaySound(int32_t slot) {
-  if (Hooks().playSystemSound) Hooks().playSystemSound(slot);
+  Hooks().PlaySystemSound(slot);
 }
 
 bool IsBound(int32_t code, uint32_t eventCode) {

@@ -99,7 +99,7 @@ void EventRunner::WriteDiary() {
   if (slot == 0) return;
   if (gg.g_CurrentArea) gg.g_Progress.areaId = gg.g_CurrentArea->areaId;
   SaveGame(SaveKind::kDiary, slot, save::kDiaryHeader);
-  if (Hooks().playSystemSound) Hooks().playSystemSound(kDiarySound);
+  Hooks().PlaySystemSound(kDiarySound);
   char text[160];
   std::snprintf(text, sizeof text, texts::title::WROTE, slot);
   ShowNotice(text);

@@ -130,7 +130,7 @@ bool EventRunner::StepTally() {
     }
     for (ScreenTextSlot& slot : game->textSlots) slot.Finish();
   }
-  return !game || !Hooks().stepTally || Hooks().stepTally(*this);
+  return !game || Hooks().StepTally(*this);
 }
 
 bool EventRunner::RunOneStep() {
@@ -156,7 +156,7 @@ bool EventRunner::RunOneStep() {
   if (musicPoll) {
     MidiTrack* tune = gg.g_CurrentBgm;
     if (tune) {
-      if (Hooks().pollTune) Hooks().pollTune(tune);
+      Hooks().PollTune(tune);
       if (waitState == WaitState::kMusicEnd && play::TuneEnded(tune)) return true;
       if (waitState == WaitState::kMusicStart && play::TuneStarted(tune) &&
           static_cast<int32_t>(deadline - gg.g_FrameTime) < 0)
@@ -171,7 +171,7 @@ bool EventRunner::RunOneStep() {
     if (!shownScreen || shownScreen->Step()) return true;
   }
   // Windows, menus and the shown screen step with the dialogue code (seams there).
-  if (Hooks().stepSceneWindows && Hooks().stepSceneWindows(*this)) return true;
+  if (Hooks().StepSceneWindows(*this)) return true;
   // A message window and a menu may be active together: the menu steps first.
   if (activeChoiceMenu && activeChoiceMenu->Step(*this) && waitState == WaitState::kChoice) return true;
   if (activeMessageWindow && activeMessageWindow->Step(*this) && waitState == WaitState::kMessage) return true;
@@ -180,7 +180,7 @@ bool EventRunner::RunOneStep() {
     if (gg.g_Camera->shakeSwings <= 0 && waitState == WaitState::kShake) return true;
   }
   if (overlay == OVERLAY_TITLE_PICTURE ? titlePicture.Step()
-                                        : overlay != OVERLAY_NONE && Hooks().stepOverlay && Hooks().stepOverlay(*this))
+                                        : overlay != OVERLAY_NONE && Hooks().StepOverlay(*this))
     return true;
   if (worldMode == WORLD_RUN) {
     play::StepWorld();
@@ -218,24 +218,24 @@ bool EventRunner::RunOneStep() {
 }
 
 void EventRunner::DrawPass() {
-  WorldHooks& h = Hooks();
+  PlayLoopHooks& h = Hooks();
   if (!play::PictureWanted()) {
     // The windows, menus, screens and overlays only draw; the world pass moves the game on.
     if (blackScreen) {
-      if (h.applyPendingPalette) h.applyPendingPalette();
-    } else if (h.advanceWorldPass) {
-      h.advanceWorldPass();
+      h.ApplyPendingPalette();
+    } else {
+      h.AdvanceWorldPass();
     }
     return;
   }
   if (blackScreen) {
-    if (h.applyPendingPalette) h.applyPendingPalette();
-    if (h.clearScreen) h.clearScreen();
-  } else if (h.renderWorld) {
-    h.renderWorld();
+    h.ApplyPendingPalette();
+    h.ClearScreen();
+  } else {
+    h.RenderWorld();
   }
   if (overlay == OVERLAY_TITLE_PICTURE) titlePicture.Draw(gg.g_Display);
-  if (!hudHidden && h.drawHud) h.drawHud(0);
+  if (!hudHidden) h.DrawHud(0);
   if (activeMessageWindow) {
     // Clear of the staff roll while it shows.
     const int32_t viewWidth = overlay == OVERLAY_STAFF_ROLL ? kStaffRollLeft * 10
@@ -245,6 +245,6 @@ void EventRunner::DrawPass() {
   }
   if (activeChoiceMenu) activeChoiceMenu->Draw(gg.g_Display);
   if (shownScreen && waitState == WaitState::kScreen) shownScreen->Draw(gg.g_Display);
-  if (h.drawSceneOverlays) h.drawSceneOverlays(*this);
-  if (h.present) h.present();
+  h.DrawSceneOverlays(*this);
+  h.Present();
 }

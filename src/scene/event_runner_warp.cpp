@@ -28,7 +28,7 @@ void EventRunner::WarpToArea(int32_t areaId, int32_t createHeroine, int32_t entr
   Area* area = FindArea(areaId);
   if (!area) return;  // an id outside the catalogue keeps the area the scene is in
   ForgetActorOrders();
-  if (Hooks().loadArea) Hooks().loadArea(*area);
+  Hooks().LoadArea(*area);
   Story().OnAreaEntered(areaId);
   if (createHeroine) {
     CreatePlayerInArea(*area, entrance);
@@ -39,7 +39,7 @@ void EventRunner::WarpToArea(int32_t areaId, int32_t createHeroine, int32_t entr
 
 void EventRunner::UnloadCurrentArea() {
   ForgetActorOrders();
-  if (gg.g_CurrentArea && Hooks().unloadArea) Hooks().unloadArea(*gg.g_CurrentArea);
+  if (gg.g_CurrentArea) Hooks().UnloadArea(*gg.g_CurrentArea);
 }
 
 void EventRunner::ForgetActorOrders() {
@@ -58,7 +58,7 @@ void EventRunner::FadeInArea(int32_t switchMusic) {
     deadline = gg.g_FrameTime + 1000;
     waitState = WaitState::kDeadline;
     RunFrames();
-    void* started = Hooks().startRequestedBgm ? Hooks().startRequestedBgm() : nullptr;
+    void* started = Hooks().StartRequestedBgm();
     if (started) {
       loadingCaption.Show(255, 224, "NOW LOADING ...", 3, 4, 1, 50, 50, 999, 50);
       captionShown = 1;
@@ -72,7 +72,7 @@ void EventRunner::FadeInArea(int32_t switchMusic) {
     worldMode = WORLD_RUN;
     hudHidden = 0;
   } else if (switchMusic) {
-    if (Hooks().startRequestedBgm) Hooks().startRequestedBgm();
+    Hooks().StartRequestedBgm();
   }
   for (PALETTEENTRY& e : fadeScratch) e.red = e.green = e.blue = 255;
   StartPaletteFade(fadeScratch, g_WorkPalette, 150, 1, 245);

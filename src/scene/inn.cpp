@@ -75,7 +75,7 @@ int32_t Inn::RunNight(int32_t price, int32_t x) {
   // The night is paid in the dark. A script that did not ask first cannot take her below 0.
   gg.g_Progress.money = AddMoney(gg.g_Progress.money, -int64_t{price});
   gg.g_Progress.hp = gg.g_Progress.hpMax;
-  if (Hooks().playSystemSound) Hooks().playSystemSound(kItemJingleSlot);
+  Hooks().PlaySystemSound(kItemJingleSlot);
   r.WaitFrames(kDarkSteps);
   r.RunFrames();
 

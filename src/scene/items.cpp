@@ -147,7 +147,7 @@ int32_t GiveItem(uint32_t itemId) {
   int32_t* free = std::find(std::begin(p.inventory), std::end(p.inventory), 0);
   if (free == std::end(p.inventory)) return 0;
   *free = static_cast<int32_t>(d->id);
-  if (Hooks().playSystemSound) Hooks().playSystemSound(kItemJingleSlot);
+  Hooks().PlaySystemSound(kItemJingleSlot);
   ApplyEffect(*d, p);
   return 1;
 }

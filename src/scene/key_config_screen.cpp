@@ -20,7 +20,7 @@ constexpr int32_t kBlinkStep = 100, kBlinkPeriod = 2000;
 enum : uint32_t { kResultSave = 1, kResultLeave = 2, kResultRestore = 3 };
 
 void PlaySound(int32_t slot) {
-  if (Hooks().playSystemSound) Hooks().playSystemSound(slot);
+  Hooks().PlaySystemSound(slot);
 }
 
 template <typename Device>

@@ -66,11 +66,11 @@ int32_t BackEndFor(int32_t musicSetting) { return musicSetting == 2 ? 1 : musicS
 
 // The tune that plays starts again from its beginning through the new output.
 void SwitchMusicOutput(int32_t musicSetting) {
-  if (Hooks().stopBgm) Hooks().stopBgm();
+  Hooks().StopBgm();
   gg.g_CurrentBgm = nullptr;
   gg.g_BgmLoop = 0;
   if (gg.g_MusicSystem) gg.g_MusicSystem->SetBackEnd(BackEndFor(musicSetting));
-  if (Hooks().startRequestedBgm) Hooks().startRequestedBgm();
+  Hooks().StartRequestedBgm();
 }
 
 }  // namespace

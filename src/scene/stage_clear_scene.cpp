@@ -120,6 +120,6 @@ int32_t EventRunner::RunStageClearScene() {
   game->textPanelShown = 1;
   waitState = WaitState::kTally;
   RunFrames();
-  if (Hooks().writeScoreCodeFile) Hooks().writeScoreCodeFile();
+  Hooks().WriteScoreCodeFile();
   return 0;
 }

@@ -60,7 +60,7 @@ int32_t EventRunner::RunTitleMenu() {
   WarpToArea(kTitleAreaId, 1, 0);
   overlay = OVERLAY_TITLE_PICTURE;
   titlePicture.Start();
-  if (Hooks().startRequestedBgm) Hooks().startRequestedBgm();
+  Hooks().StartRequestedBgm();
 
   titlePicture.LoadPicture(gg.g_Display);
 
@@ -116,7 +116,7 @@ int32_t EventRunner::RunTitleMenu() {
         GreyOutForSubMenu(*this);
         const int32_t slot = ChooseDiarySlot(diary::MODE_COPY);
         const CopyResult copied = slot != 0 ? CopyAutosaveToDiary(slot) : CopyResult::kBadSlot;
-        if (copied == CopyResult::kCopied && Hooks().playSystemSound) Hooks().playSystemSound(kDiarySound);
+        if (copied == CopyResult::kCopied) Hooks().PlaySystemSound(kDiarySound);
         if (copied != CopyResult::kBadSlot) {
           char text[160];
           std::snprintf(text, sizeof text, copied == CopyResult::kCopied ? texts::title::COPIED : texts::title::COPY_FAILED,

@@ -112,7 +112,7 @@ void Wardrobe(EventRunner& r) {
   if (costume < 1 || costume > COSTUMES) return;
 
   gg.g_Progress.costume = costume;
-  if (Hooks().applyCostumeColours) Hooks().applyCostumeColours();
+  Hooks().ApplyCostumeColours();
   if (Player* heroine = GetPlayer(); heroine && g_PlayerSheet) heroine->SetSpriteSheet(g_PlayerSheet);
 }
 

@@ -49,7 +49,7 @@ void ResetWorld(Game& game) {
 int32_t PlayUntilTitle(Game& game, bool& retry) {
   for (;;) {
     const int32_t r = RunAreaPlay(game);
-    if ((r == RESULT_CONTINUE || r == RESULT_QUIT) && Hooks().writeScoreCodeFile) Hooks().writeScoreCodeFile();
+    if (r == RESULT_CONTINUE || r == RESULT_QUIT) Hooks().WriteScoreCodeFile();
     if (r == RESULT_CONTINUE) {
       retry = true;
       return r;
@@ -59,7 +59,7 @@ int32_t PlayUntilTitle(Game& game, bool& retry) {
 }
 
 void StartMusicAfresh() {
-  if (Hooks().stopBgm) Hooks().stopBgm();
+  Hooks().StopBgm();
   gg.g_CurrentBgm = nullptr;
   gg.g_BgmLoop = 0;
 }
@@ -92,7 +92,7 @@ int32_t RunGameSession(Game& game, int32_t mode, SaveKind saveKind, int32_t slot
       game.restartSlot = slot;
     }
     if (mode == 2 && gg.g_EventRunner) gg.g_EventRunner->ApplyKeptFlags();
-    if (Hooks().applyCostumeColours) Hooks().applyCostumeColours();
+    Hooks().ApplyCostumeColours();
     if (header == 0) {
       gg.g_Progress.score = 0;
       if (gg.g_Difficulty == 1 || gg.g_Difficulty == 2) gg.g_Progress.hp = gg.g_Progress.hpMax;
@@ -121,7 +121,7 @@ int32_t RunDemoNumber(Game& game, int32_t gameMode, int32_t n) {
   ResetPlayState(game, 1, gameMode);
   ResetWorld(game);
   save::LoadDemo(gg.g_DemoIndex);
-  if (Hooks().applyCostumeColours) Hooks().applyCostumeColours();
+  Hooks().ApplyCostumeColours();
   gg.g_Progress.score = 0;
   if (gg.g_Difficulty == 1 || gg.g_Difficulty == 2) gg.g_Progress.hp = gg.g_Progress.hpMax;
   StartMusicAfresh();
@@ -135,7 +135,7 @@ int32_t RunDemoSetUpSession(Game& game, int32_t n) {
   ResetPlayState(game, 1, 0);
   ResetWorld(game);
   save::LoadDemo(n);
-  if (Hooks().applyCostumeColours) Hooks().applyCostumeColours();
+  Hooks().ApplyCostumeColours();
   gg.g_Progress.score = 0;
   if (gg.g_Difficulty == 1 || gg.g_Difficulty == 2) gg.g_Progress.hp = gg.g_Progress.hpMax;
   StartMusicAfresh();
@@ -148,7 +148,7 @@ int32_t RunSessionInArea(Game& game, int32_t areaId, void (*prepare)(shell::Prog
   ResetWorld(game);
   if (FindArea(areaId)) gg.g_Progress.areaId = areaId;
   if (prepare) prepare(gg.g_Progress);
-  if (Hooks().applyCostumeColours) Hooks().applyCostumeColours();
+  Hooks().ApplyCostumeColours();
   StartMusicAfresh();
   bool retry = false;
   const int32_t r = PlayUntilTitle(game, retry);
@@ -162,7 +162,7 @@ void RunTitleLoop(Game& game) {
   for (;;) {
     ResetPlayState(game, 1, 0);
     game.NewGameProgress();
-    if (Hooks().applyCostumeColours) Hooks().applyCostumeColours();
+    Hooks().ApplyCostumeColours();
     const int32_t r = gg.g_EventRunner ? gg.g_EventRunner->PlayScene(SCENE_TITLE_MENU, nullptr) : RESULT_QUIT;
     switch (r) {
       case RESULT_NEW_GAME: RunGameSession(game, 0, SaveKind::kNone, 0, 1, 0); break;

@@ -38,7 +38,7 @@ void EnterArea(Game& game, Area& area) {
   const int32_t arrival = gg.g_TransitionRequest.arrivalId;
   for (BossTrigger& t : game.bossTriggers) t.armed = 0;
   gg.ClearTransition();
-  if (Hooks().loadArea) Hooks().loadArea(area);
+  Hooks().LoadArea(area);
   gg.g_CurrentArea = &area;
   Story().OnAreaEntered(area.areaId);
   CreatePlayerInArea(area, arrival);
@@ -53,7 +53,7 @@ void EnterArea(Game& game, Area& area) {
 int32_t PlaySceneResult(int32_t kind) { return gg.g_EventRunner ? gg.g_EventRunner->PlayScene(kind, nullptr) : 0; }
 
 void Banner(const char* title) {
-  if (Hooks().showScorePanel) Hooks().showScorePanel(title);
+  Hooks().ShowScorePanel(title);
 }
 
 // 0 while play goes on in this area, else the result to leave with.
@@ -121,21 +121,21 @@ int32_t RunStep(Game& game) {
 }
 
 void DrawPass(Game& game) {
-  WorldHooks& h = Hooks();
+  PlayLoopHooks& h = Hooks();
   if (!PictureWanted()) {
-    if (h.advanceWorldPass) h.advanceWorldPass();
+    h.AdvanceWorldPass();
     return;
   }
-  if (h.renderWorld) h.renderWorld();
-  if (h.drawHud) h.drawHud(1);
-  if (game.hurryUp.stage > 0 && gg.g_StageTimer.on && game.hurryUp.visible && h.drawTextStrip)
-    h.drawTextStrip(game.hurryUp.x / 10, game.hurryUp.y / 10, "HURRY UP>>", 2);
-  if (h.present) h.present();
+  h.RenderWorld();
+  h.DrawHud(1);
+  if (game.hurryUp.stage > 0 && gg.g_StageTimer.on && game.hurryUp.visible)
+    h.DrawTextStrip(game.hurryUp.x / 10, game.hurryUp.y / 10, "HURRY UP>>", 2);
+  h.Present();
 }
 
 }  // namespace
 
-bool PictureWanted() { return !Hooks().pictureWanted || Hooks().pictureWanted(); }
+bool PictureWanted() { return Hooks().PictureWanted(); }
 
 void UpdateHurryUp(Game& game) {
   HurryUp& u = game.hurryUp;
@@ -143,20 +143,20 @@ void UpdateHurryUp(Game& game) {
   switch (u.stage) {
     case 0:
       if (left <= 3000) {
-        if (Hooks().playSystemSound) Hooks().playSystemSound(8);
+        Hooks().PlaySystemSound(8);
         u.stage = 1;
         return;
       }
       break;
     case 1:
       if (left <= 3000) {
-        if (Hooks().playSystemVoice) Hooks().playSystemVoice(0);
+        Hooks().PlaySystemVoice(0);
         u.stage = 2;
       }
       break;
     case 2:
       if (left <= 1000) {
-        if (Hooks().playSystemVoice) Hooks().playSystemVoice(1);
+        Hooks().PlaySystemVoice(1);
         u.stage = 3;
       }
       break;
@@ -182,8 +182,8 @@ void UpdateHurryUp(Game& game) {
 }
 
 void RunPause(Game& game) {
-  if (Hooks().pauseBgm) Hooks().pauseBgm();
-  if (Hooks().playSystemSound) Hooks().playSystemSound(6);
+  Hooks().PauseBgm();
+  Hooks().PlaySystemSound(6);
   int32_t blink = 0;
   for (bool leave = false; !leave;) {
     PumpMessagesAndWaitFrame();
@@ -192,17 +192,17 @@ void RunPause(Game& game) {
       leave = ReadSystemKeys() == RESULT_PAUSE;
     }
     if (!PictureWanted()) {
-      if (Hooks().advanceWorldPass) Hooks().advanceWorldPass();
+      Hooks().AdvanceWorldPass();
       continue;
     }
-    if (Hooks().renderWorld) Hooks().renderWorld();
-    if (Hooks().drawHud) Hooks().drawHud(1);
-    if (blink < 80 && Hooks().drawTextStrip) Hooks().drawTextStrip(8, 32, "PAUSE", 2);
-    if (Hooks().present) Hooks().present();
+    Hooks().RenderWorld();
+    Hooks().DrawHud(1);
+    if (blink < 80) Hooks().DrawTextStrip(8, 32, "PAUSE", 2);
+    Hooks().Present();
   }
   (void)game;
-  if (Hooks().playSystemSound) Hooks().playSystemSound(6);
-  if (Hooks().resumeBgm) Hooks().resumeBgm();
+  Hooks().PlaySystemSound(6);
+  Hooks().ResumeBgm();
 }
 
 int32_t RunAreaPlay(Game& game) {
@@ -228,7 +228,7 @@ int32_t RunAreaPlay(Game& game) {
       for (uint32_t steps = LogicStepsDue(kLogicStepMs); steps > 0 && result == 0; --steps) result = RunStep(game);
       if (result == 0) DrawPass(game);
     }
-    if (Hooks().unloadArea) Hooks().unloadArea(*area);
+    Hooks().UnloadArea(*area);
     // The result is a transition kind when a request ended the play here, else a result code.
     switch (static_cast<TransitionKind>(result)) {
       case TransitionKind::kMoveInPlay:
@@ -240,7 +240,7 @@ int32_t RunAreaPlay(Game& game) {
       case TransitionKind::kClearStage:
       case TransitionKind::kSaveAndLeave:
       case TransitionKind::kLeaveUnsaved:
-        if (Hooks().stopBgm) Hooks().stopBgm();
+        Hooks().StopBgm();
         gg.g_CurrentBgm = nullptr;
         gg.g_BgmLoop = 0;
         // A target outside the catalogue keeps the current area and writes no save.

@@ -1,4 +1,4 @@
-#include "core/play_loop_hooks.h"
+#include "shell/play_loop_hooks.h"
 
 #include "platform/display.h"
 #include "platform/midi_track.h"
@@ -22,62 +22,63 @@ namespace {
 
 Surface* BackBuffer() { return gg.g_Display ? gg.g_Display->backBuffer : nullptr; }
 
-}  // namespace
-
-WorldHooks GameWorldHooks() {
-  WorldHooks h;
-  h.loadArea = [](Area& a) -> int32_t {
+class GameLoopHooks final : public PlayLoopHooks {
+ public:
+  int32_t LoadArea(Area& a) override {
     a.Load();
     return 1;
-  };
-  h.unloadArea = [](Area& a) { a.Unload(); };
-  h.updateArea = [](Area& a) { a.Update(); };
+  }
+  void UnloadArea(Area& a) override { a.Unload(); }
+  void UpdateArea(Area& a) override { a.Update(); }
 
-  h.stepBgm = StepBgm;
-  h.startRequestedBgm = []() -> void* { return StartRequestedBgm(); };
-  h.pauseBgm = PauseBgm;
-  h.resumeBgm = ResumeBgm;
-  h.stopBgm = [] { PlayMusic(nullptr, 0); };
-  h.pollTune = [](MidiTrack* track) {
+  void StepBgm() override { ::StepBgm(); }
+  void* StartRequestedBgm() override { return ::StartRequestedBgm(); }
+  void PauseBgm() override { ::PauseBgm(); }
+  void ResumeBgm() override { ::ResumeBgm(); }
+  void StopBgm() override { PlayMusic(nullptr, 0); }
+  void PollTune(MidiTrack* track) override {
     if (track) track->PollEvents();
-  };
+  }
 
-  h.renderWorld = [] {
-    if (gg.g_Game) RenderWorld(*gg.g_Game);
-  };
-  h.drawHud = hud::DrawGameHud;
-  h.drawTextStrip = [](int32_t x, int32_t y, const char* text, int32_t style) {
+  void RenderWorld() override {
+    if (gg.g_Game) ::RenderWorld(*gg.g_Game);
+  }
+  void DrawHud(int32_t bossBar) override { hud::DrawGameHud(bossBar); }
+  void DrawTextStrip(int32_t x, int32_t y, const char* text, int32_t style) override {
     if (Surface* back = BackBuffer()) DrawWipedTextStrip(back, x, y, text, style, 0, 100, 0);
-  };
-  h.clearScreen = [] {
+  }
+  void ClearScreen() override {
     if (Surface* back = BackBuffer()) back->Clear();
-  };
-  h.present = [] {
+  }
+  void Present() override {
     if (gg.g_Display) gg.g_Display->Present();
-  };
-  h.pictureWanted = [] { return !gg.g_Display || gg.g_Display->PictureWanted(); };
-  h.advanceWorldPass = [] {
-    if (gg.g_Game) AdvanceWorldPass(*gg.g_Game);
-  };
-  h.showScorePanel = [](const char* title) {
+  }
+  bool PictureWanted() override { return !gg.g_Display || gg.g_Display->PictureWanted(); }
+  void AdvanceWorldPass() override {
+    if (gg.g_Game) ::AdvanceWorldPass(*gg.g_Game);
+  }
+  void ShowScorePanel(const char* title) override {
     if (gg.g_Game) gg.g_Game->ShowScorePanel(title);
-  };
-  h.applyCostumeColours = [] { ApplyCostumeColours(gg.g_Display, gg.g_Progress.costume); };
-  h.applyPendingPalette = [] {
-    if (gg.g_Game) ApplyPendingPalette(*gg.g_Game);
-  };
-  h.playSystemSound = [](int32_t slot) { PlayFromList(SoundSlot(gg.g_SoundSlots, slot), 0, 0, 0); };
-  h.playSystemVoice = PlaySystemVoice;
-  h.writeScoreCodeFile = WriteScoreCodeFile;
-  h.stepTally = [](EventRunner&) {
-    return gg.g_Game && gg.g_Player && TallyStageBonus(*gg.g_Game, gg.g_Game->textSlots, *gg.g_Player) == 1;
-  };
-  h.stepOverlay = StepSceneOverlay;
-  h.drawSceneOverlays = DrawSceneOverlays;
-  return h;
-}
+  }
+  void ApplyCostumeColours() override { ::ApplyCostumeColours(gg.g_Display, gg.g_Progress.costume); }
+  void ApplyPendingPalette() override {
+    if (gg.g_Game) ::ApplyPendingPalette(*gg.g_Game);
+  }
+  void PlaySystemSound(int32_t slot) override { PlayFromList(SoundSlot(gg.g_SoundSlots, slot), 0, 0, 0); }
+  void PlaySystemVoice(int32_t group) override { ::PlaySystemVoice(group); }
+  void WriteScoreCodeFile() override { ::WriteScoreCodeFile(); }
 
-WorldHooks& Hooks() {
-  static WorldHooks hooks = GameWorldHooks();
+  // The scene windows are stepped by the dialogue code itself.
+  bool StepTally(EventRunner&) override {
+    return gg.g_Game && gg.g_Player && TallyStageBonus(*gg.g_Game, gg.g_Game->textSlots, *gg.g_Player) == 1;
+  }
+  bool StepOverlay(EventRunner& runner) override { return StepSceneOverlay(runner); }
+  void DrawSceneOverlays(EventRunner& runner) override { ::DrawSceneOverlays(runner); }
+};
+
+}  // namespace
+
+PlayLoopHooks& GameHooks() {
+  static GameLoopHooks hooks;
   return hooks;
 }

@@ -46,10 +46,10 @@ void DecideCharacters() {
 }
 
 void StepWorld() {
-  WorldHooks& h = Hooks();
+  PlayLoopHooks& h = Hooks();
   if (gg.g_InputCooldown > 0) --gg.g_InputCooldown;
-  if (h.stepBgm) h.stepBgm();
-  if (gg.g_CurrentArea && h.updateArea) h.updateArea(*gg.g_CurrentArea);
+  h.StepBgm();
+  if (gg.g_CurrentArea) h.UpdateArea(*gg.g_CurrentArea);
   if (gg.g_Player && gg.g_Player->active) gg.g_Player->Update();
   StepPool(gg.g_ShotPool, false);
   StepPool(gg.g_ItemPool, true);

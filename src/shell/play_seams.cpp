@@ -4,8 +4,10 @@
 #include "shell/asset_loader.h"
 #include "core/game_globals.h"
 #include "shell/game_session.h"
+#include "shell/play_loop_hooks.h"
 
 void InstallPlaySeams() {
+  SetHooks(&GameHooks());
   g_StartupSeams.createEventRunner = [] {
     delete gg.g_EventRunner;
     gg.g_EventRunner = new EventRunner();

@@ -6,13 +6,13 @@
 #include "scene/event_runner.h"
 #include "shell/game.h"
 #include "core/game_globals.h"
-#include "core/play_loop_hooks.h"
+#include "core/hook_table.h"
 #include "world/area.h"
 #include "world/camera.h"
 
 class SceneGlobals {
  public:
-  SceneGlobals(Game& game, EventRunner& runner, Camera& camera, Area& area) : saved_(Hooks()) {
+  SceneGlobals(Game& game, EventRunner& runner, Camera& camera, Area& area) : saved_(InstallEmptyTestHooks()) {
     gg.g_Game = &game;
     gg.g_AppActive = 1;
     gg.g_EventRunner = &runner;
@@ -20,10 +20,9 @@ class SceneGlobals {
     gg.g_CurrentArea = &area;
     gg.g_LastUpdateTick = 0;
     gg.g_InputCooldown = 0;
-    Hooks() = WorldHooks{};
   }
   ~SceneGlobals() {
-    Hooks() = saved_;
+    SetHooks(saved_);
     gg.g_CurrentArea = nullptr;
     gg.g_EventRunner = nullptr;
     gg.g_Camera = nullptr;
@@ -33,5 +32,5 @@ class SceneGlobals {
   SceneGlobals& operator=(const SceneGlobals&) = delete;
 
  private:
-  WorldHooks saved_;
+  PlayLoopHooks* saved_ = nullptr;
 };

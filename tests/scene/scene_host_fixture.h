@@ -22,7 +22,7 @@
 #include "scene/scene_globals.h"
 #include "shell/game.h"
 #include "core/game_globals.h"
-#include "core/play_loop_hooks.h"
+#include "core/hook_table.h"
 #include "shell/player_commands.h"
 #include "world/area.h"
 #include "world/camera.h"
@@ -53,8 +53,8 @@ class SceneHostTest : public ::testing::Test {
     }
     for (int32_t& s : gg.g_KeySlots) s = input::kUnbound;
     gg.g_KeySlots[input::kKeyMagic] = sys::key::kX;
-    Hooks().updateArea = [](Area&) { current->OnWorldStep(); };
-    Hooks().playSystemSound = [](int32_t slot) { current->OnSystemSound(slot); };
+    TestHooks().updateArea = [](Area&) { current->OnWorldStep(); };
+    TestHooks().playSystemSound = [](int32_t slot) { current->OnSystemSound(slot); };
     area->group = &group;
     gg.g_Areas[0] = area.get();
     gg.g_GameMode = 0;

@@ -3,6 +3,7 @@
 // plate, colour, voice, whether it waits for the key and whether it stands at the window's fixed
 // place) and read at once; questions take the answer the test gives.
 #pragma once
+#include "core/hook_table.h"
 #include "scene/stage_select/town_fixture.h"
 
 #include <string>
@@ -28,7 +29,7 @@ class StorySceneTest : public TownTest {
   void SetUp() override {
     TownTest::SetUp();
     story = this;
-    Hooks().stepSceneWindows = [](EventRunner& r) { return story->Windows(r); };
+    TestHooks().stepSceneWindows = [](EventRunner& r) { return story->Windows(r); };
   }
   void TearDown() override {
     story = nullptr;

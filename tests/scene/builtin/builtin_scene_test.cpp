@@ -6,7 +6,7 @@
 
 #include "render/palette_modes.h"
 #include "shell/play_loop.h"
-#include "core/play_loop_hooks.h"
+#include "core/hook_table.h"
 #include "shell/play/play_world_fixture.h"
 #include "texts/scenes.h"
 #include "world/area.h"
@@ -22,14 +22,14 @@ class BuiltinSceneTest : public PlayWorldTest {
     PlayWorldTest::SetUp();
     std::copy(std::begin(g_WorkPalette), std::end(g_WorkPalette), std::begin(savedPalette));
     for (PALETTEENTRY& e : g_WorkPalette) e = {200, 100, 50, 0};
-    playStepHook = Hooks().updateArea;
-    Hooks().updateArea = [](Area& a) {
+    playStepHook = TestHooks().updateArea;
+    TestHooks().updateArea = [](Area& a) {
       if (Test().runner.waitState != WaitState::kNone) ++Test().sceneSteps;
       if (Test().runner.activeMessageWindow) Test().pages.insert(Test().Page());
       Test().playStepHook(a);
     };
-    Hooks().playSystemVoice = [](int32_t group) { Test().Log("voice " + std::to_string(group)); };
-    Hooks().unloadArea = [](Area& a) { Test().Log("unload " + std::to_string(a.areaId)); };
+    TestHooks().playSystemVoice = [](int32_t group) { Test().Log("voice " + std::to_string(group)); };
+    TestHooks().unloadArea = [](Area& a) { Test().Log("unload " + std::to_string(a.areaId)); };
   }
   void TearDown() override {
     std::copy(std::begin(savedPalette), std::end(savedPalette), std::begin(g_WorkPalette));

@@ -6,7 +6,7 @@
 #include "render/stage_tally.h"
 #include "scene/stage_bonus.h"
 #include "shell/play_loop.h"
-#include "core/play_loop_hooks.h"
+#include "core/hook_table.h"
 #include "shell/play/play_world_fixture.h"
 #include "world/area.h"
 
@@ -45,7 +45,7 @@ class StageClearTest : public PlayWorldTest {
  protected:
   void SetUp() override {
     PlayWorldTest::SetUp();
-    Hooks().stepTally = [](EventRunner&) {
+    TestHooks().stepTally = [](EventRunner&) {
       return gg.g_Game && gg.g_Player && TallyStageBonus(*gg.g_Game, gg.g_Game->textSlots, *gg.g_Player) == 1;
     };
     Timed();

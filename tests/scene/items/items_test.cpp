@@ -11,7 +11,7 @@
 
 #include "scene/items.h"
 #include "core/game_globals.h"
-#include "core/play_loop_hooks.h"
+#include "core/hook_table.h"
 #include "core/progress_record.h"
 
 namespace {
@@ -19,14 +19,13 @@ namespace {
 class ItemsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    saved_ = Hooks();
-    Hooks() = WorldHooks{};
+    saved_ = InstallEmptyTestHooks();
     current_ = this;
-    Hooks().playSystemSound = [](int32_t slot) { current_->sounds.push_back(slot); };
+    TestHooks().playSystemSound = [](int32_t slot) { current_->sounds.push_back(slot); };
     shell::FillNewGameProgress(gg.g_Progress, 2);
   }
   void TearDown() override {
-    Hooks() = saved_;
+    SetHooks(saved_);
     current_ = nullptr;
   }
   shell::ProgressRecord& P() { return gg.g_Progress; }
@@ -37,7 +36,7 @@ class ItemsTest : public ::testing::Test {
   }
 
   static inline ItemsTest* current_ = nullptr;
-  WorldHooks saved_;
+  PlayLoopHooks* saved_ = nullptr;
   std::vector<int32_t> sounds;
 };
 

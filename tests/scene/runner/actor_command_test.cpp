@@ -1,4 +1,5 @@
 // Actor orders reaching their targets through the actor's own command words.
+#include "core/hook_table.h"
 #include "runner_fixture.h"
 #include "world/entity.h"
 
@@ -27,7 +28,7 @@ class ActorCommandTest : public RunnerTest {
     actor_.isActor = true;
     actor_.active = 1;
     g_walker = &actor_;
-    Hooks().updateArea = MoveWalker;
+    TestHooks().updateArea = MoveWalker;
   }
   Actor actor_;
 };

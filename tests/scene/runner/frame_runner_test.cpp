@@ -1,4 +1,5 @@
 // The frame runner's waits, the steps they take, and PlayScene's reset, clean-up and queue.
+#include "core/hook_table.h"
 #include "render/palette_modes.h"
 #include "runner_fixture.h"
 #include "scene/scene_screen.h"
@@ -184,7 +185,7 @@ void TouchFromWorld(Area&) {
 TEST_F(PlaySceneTest, SceneAskedForDuringAnotherPlaysAfterIt) {
   g_runner = &runner_;
   g_touched = &actor_;
-  Hooks().updateArea = TouchFromWorld;
+  TestHooks().updateArea = TouchFromWorld;
   for (bool changeArea : {false, true}) {
     SCOPED_TRACE(changeArea);
     g_touches = 0;

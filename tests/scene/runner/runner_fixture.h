@@ -11,7 +11,7 @@
 #include "shell/frame_pump.h"
 #include "shell/game.h"
 #include "core/game_globals.h"
-#include "core/play_loop_hooks.h"
+#include "core/hook_table.h"
 #include "world/area.h"
 #include "world/camera.h"
 
@@ -24,7 +24,7 @@ class RunnerTest : public ::testing::Test {
     host_ = sys::CreateHeadlessHost();
     ASSERT_TRUE(host_->GetWindow().Open("runner", false));
     globals_.emplace(game_, runner_, camera_, *area_);
-    Hooks().updateArea = CountAreaStep;
+    TestHooks().updateArea = CountAreaStep;
     areaSteps = 0;
   }
   void TearDown() override {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/hook_table.h"
 #include "platform/sys/files.h"
 #include "scene/key_config.h"
 #include "scene/scene_host_fixture.h"
@@ -42,8 +43,8 @@ class SettingsMenuTest : public SceneHostTest {
     gg.g_MessageFont = gg.g_GothicFont;
     gg.g_DashTapMs = 500;
     stops = starts = 0;
-    Hooks().stopBgm = [] { ++stops; };
-    Hooks().startRequestedBgm = []() -> void* {
+    TestHooks().stopBgm = [] { ++stops; };
+    TestHooks().startRequestedBgm = []() -> void* {
       ++starts;
       return nullptr;
     };

@@ -15,7 +15,7 @@
 #include "shell/frame_pump.h"
 #include "shell/game.h"
 #include "core/game_globals.h"
-#include "core/play_loop_hooks.h"
+#include "core/hook_table.h"
 #include "core/progress_record.h"
 #include "world/area.h"
 #include "world/camera.h"
@@ -42,8 +42,7 @@ class AreaEntryTest : public ::testing::Test {
     gg.g_LastUpdateTick = 0;
     gg.g_InputCooldown = 0;
     gg.g_GameMode = 10;
-    saved_ = Hooks();
-    Hooks() = WorldHooks{};
+    saved_ = InstallEmptyTestHooks();
     CreateEntityPools();
     shell::FillNewGameProgress(gg.g_Progress, 2);
     for (auto& col : gg.g_MapGrid)
@@ -62,7 +61,7 @@ class AreaEntryTest : public ::testing::Test {
     gg.g_CurrentArea = &area_;
   }
   void TearDown() override {
-    Hooks() = saved_;
+    SetHooks(saved_);
     gg.g_Boss = nullptr;
     gg.g_StageTimer = StageTimer{};
     gg.g_GameMode = 0;
@@ -99,7 +98,7 @@ class AreaEntryTest : public ::testing::Test {
   Game game_;
   EventRunner runner_;
   Camera camera_;
-  WorldHooks saved_;
+  PlayLoopHooks* saved_ = nullptr;
   AreaGroup group_;
   Area area_;
 };

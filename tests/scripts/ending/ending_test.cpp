@@ -11,7 +11,7 @@
 #include "scene/scene_kinds.h"
 #include "scene/scene_overlays.h"
 #include "scene/staff_roll.h"
-#include "core/play_loop_hooks.h"
+#include "core/hook_table.h"
 #include "texts/ending.h"
 
 namespace {
@@ -37,9 +37,9 @@ class EndingTest : public RoomSceneTest {
     field->areaId = 909900;
     field->width = 128 * 320;
     gg.g_Areas[1] = field.get();
-    Hooks().stepOverlay = StepSceneOverlay;
+    TestHooks().stepOverlay = StepSceneOverlay;
     // Leaving an area takes her spirits with it.
-    Hooks().unloadArea = [](Area&) {
+    TestHooks().unloadArea = [](Area&) {
       if (gg.g_Player) gg.g_Player->DismissCompanions();
     };
     f9Taps = 0;

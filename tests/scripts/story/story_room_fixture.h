@@ -14,6 +14,7 @@
 #include "actors/character.h"
 #include "actors/companion.h"
 #include "actors/player.h"
+#include "core/hook_table.h"
 #include "platform/midi_track.h"
 #include "scene/scene_host_fixture.h"
 #include "core/bgm.h"
@@ -49,13 +50,13 @@ class StoryRoomTest : public SceneHostTest {
     for (int i = 0; i < 20; ++i) gg.g_MusicSlots[i] = &tunes[i];
     gg.g_RequestedBgm = &areaTune;
     gg.g_CurrentBgm = nullptr;
-    Hooks().stepSceneWindows = [](EventRunner& r) {
+    TestHooks().stepSceneWindows = [](EventRunner& r) {
       watched->Watch(r);
       return false;
     };
-    Hooks().startRequestedBgm = []() -> void* { return StartRequestedBgm(); };
+    TestHooks().startRequestedBgm = []() -> void* { return StartRequestedBgm(); };
     // The tunes here are silent: they start and end at once.
-    Hooks().pollTune = [](MidiTrack* t) { t->PollEvents(); };
+    TestHooks().pollTune = [](MidiTrack* t) { t->PollEvents(); };
     area->cols = kCols;
     area->rows = kRows;
     area->width = kCols * 320;

@@ -1,5 +1,6 @@
 // What the heroine finds when she examines the furniture: the drawers' and bookshelves' lines,
 // a coin chest that pays once, locked doors and their keys, and the wardrobe's colours.
+#include "core/hook_table.h"
 #include "texts/talk.h"
 #include "texts/talktest.h"
 #include "talk_fixture.h"
@@ -182,7 +183,7 @@ TEST_F(TalkTest, TheWardrobeChangesTheColourAndRemindsOnce) {
   int applied = 0;
   static int* s_applied = nullptr;
   s_applied = &applied;
-  Hooks().applyCostumeColours = [] { ++*s_applied; };
+  TestHooks().applyCostumeColours = [] { ++*s_applied; };
   answers = {5};
   EXPECT_EQ(Examine(wardrobe), 0);
   ASSERT_EQ(said.size(), 1u);

@@ -14,7 +14,7 @@
 #include "core/game_globals.h"
 #include "shell/game_session.h"
 #include "shell/play_loop.h"
-#include "core/play_loop_hooks.h"
+#include "core/hook_table.h"
 #include "shell/save_load.h"
 #include "world/area.h"
 #include "world/camera.h"
@@ -39,10 +39,9 @@ class PlayLoopTest : public ::testing::Test {
     gg.g_AppActive = 1;
     gg.g_EventRunner = &runner_;
     gg.g_Camera = &camera_;
-    saved_ = Hooks();
-    Hooks() = WorldHooks{};
-    Hooks().loadArea = [](Area& a) -> int32_t { Load(a); return 1; };
-    Hooks().updateArea = Step;
+    saved_ = InstallEmptyTestHooks();
+    TestHooks().loadArea = [](Area& a) -> int32_t { Load(a); return 1; };
+    TestHooks().updateArea = Step;
     group_.untimed = 1;
     group_.keepState = 1;
     for (int i = 0; i < 2; ++i) {
@@ -58,7 +57,7 @@ class PlayLoopTest : public ::testing::Test {
     g_steps = g_loads = 0;
   }
   void TearDown() override {
-    Hooks() = saved_;
+    SetHooks(saved_);
     for (int i = 0; i < 2; ++i) gg.g_Areas[i] = nullptr;
     gg.g_CurrentArea = nullptr;
     gg.g_EventRunner = nullptr;
@@ -70,7 +69,7 @@ class PlayLoopTest : public ::testing::Test {
   Game game_;
   EventRunner runner_;
   Camera camera_;
-  WorldHooks saved_;
+  PlayLoopHooks* saved_ = nullptr;
   AreaGroup group_;
   std::unique_ptr<Area> areas_[2];
   std::filesystem::path dir_;
@@ -123,7 +122,7 @@ TEST_F(PlayLoopTest, MoveToAnUnknownAreaReentersTheOneLeft) {
   // Kind 1 to an id no area has, then (from the re-entered area) kind 9 to leave.
   g_exit = {0, 55555, 0, 1};
   // (The area-entry scene steps the world too, so the exits are posted by entry count.)
-  Hooks().updateArea = [](Area&) {
+  TestHooks().updateArea = [](Area&) {
     if (gg.g_TransitionRequest.kind == 0) gg.RequestTransition(0, g_loads == 1 ? 55555 : 0, 0,
                           g_loads == 1 ? shell::TransitionKind::kMoveInPlay : shell::TransitionKind::kBackToTitle);
   };
@@ -146,8 +145,8 @@ std::vector<std::pair<char, int32_t>> g_warnings;
 
 TEST_F(PlayLoopTest, HurryUpJingleThenTwoWarningsAtTheirSteps) {
   g_warnings.clear();
-  Hooks().playSystemSound = [](int32_t slot) { g_warnings.push_back({'s', slot}); };
-  Hooks().playSystemVoice = [](int32_t group) { g_warnings.push_back({'v', group}); };
+  TestHooks().playSystemSound = [](int32_t slot) { g_warnings.push_back({'s', slot}); };
+  TestHooks().playSystemVoice = [](int32_t group) { g_warnings.push_back({'v', group}); };
   game_.hurryUp = HurryUp{0, 6400, 1280, 0, 100, 1};
   gg.g_StageTimer.on = 1;
   struct Step {

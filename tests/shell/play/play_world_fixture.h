@@ -25,7 +25,7 @@
 #include "shell/game.h"
 #include "core/game_globals.h"
 #include "shell/play_loop.h"
-#include "core/play_loop_hooks.h"
+#include "core/hook_table.h"
 #include "shell/player_commands.h"
 #include "shell/save_load.h"
 #include "world/area.h"
@@ -104,20 +104,19 @@ class PlayWorldTest : public ::testing::Test {
     }
     camera.SetScrollLimits(60 * 320, 30 * 320);
 
-    saved = Hooks();
-    Hooks() = WorldHooks{};
-    Hooks().loadArea = [](Area& a) -> int32_t {
+    saved = InstallEmptyTestHooks();
+    TestHooks().loadArea = [](Area& a) -> int32_t {
       gg.g_CurrentArea = &a;
       self->entered.push_back(a.areaId);
       self->stepInEntry = 0;
       return 1;
     };
-    Hooks().updateArea = [](Area&) { self->OnWorldStep(); };
-    Hooks().pauseBgm = [] { self->Log("pause bgm"); };
-    Hooks().resumeBgm = [] { self->Log("resume bgm"); };
-    Hooks().playSystemSound = [](int32_t slot) { self->Log("sound " + std::to_string(slot)); };
-    Hooks().showScorePanel = [](const char* title) { self->Log(std::string("panel ") + title); };
-    Hooks().writeScoreCodeFile = [] { self->Log("score file"); };
+    TestHooks().updateArea = [](Area&) { self->OnWorldStep(); };
+    TestHooks().pauseBgm = [] { self->Log("pause bgm"); };
+    TestHooks().resumeBgm = [] { self->Log("resume bgm"); };
+    TestHooks().playSystemSound = [](int32_t slot) { self->Log("sound " + std::to_string(slot)); };
+    TestHooks().showScorePanel = [](const char* title) { self->Log(std::string("panel ") + title); };
+    TestHooks().writeScoreCodeFile = [] { self->Log("score file"); };
 
     dir = MakeTempFolder("tesari_play_world_test");
     gg.g_UserDataPath = dir.string() + "/";
@@ -140,7 +139,7 @@ class PlayWorldTest : public ::testing::Test {
 
   void TearDown() override {
     host->SetPassHook(nullptr);
-    Hooks() = saved;
+    SetHooks(saved);
     SetSceneHandler(savedScenes);
     gg.g_Boss = nullptr;
     gg.g_ReplayRecords = nullptr;
@@ -216,7 +215,7 @@ class PlayWorldTest : public ::testing::Test {
   Game game;
   EventRunner runner;
   Camera camera;
-  WorldHooks saved;
+  PlayLoopHooks* saved = nullptr;
   SceneRequestHandler* savedScenes = nullptr;
   AreaGroup group;
   std::vector<std::unique_ptr<Area>> areas;
