@@ -16,7 +16,7 @@ Area* Largest() {
   static bool built = false;
   if (!built) {
     Game game;
-    built = game.BuildAreaCatalog();
+    built = BuildAreaCatalog();
   }
   Area* best = nullptr;
   for (Area* a : gg.g_Areas)

@@ -31,7 +31,7 @@ bool LoadOnce(sys::HeadlessHost& host, const std::string& folder, int32_t musicS
   host.GetWindow().Show(true);
   gg.g_hWnd = &host.GetWindow();
   gg.g_Game = new Game();
-  const bool ok = gg.g_Game->LoadAllAssets(nullptr) == 1;
+  const bool ok = LoadAllAssets(*gg.g_Game, nullptr) == 1;
   ShutdownGame();
   return ok;
 }

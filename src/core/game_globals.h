@@ -229,6 +229,7 @@ class GameGlobals {
   int32_t g_AppActive = 0;       // 0 until the window is first activated (shown)
   int32_t g_WaitTimerTick = 0;   // window mode: 1 while the pump waits for the next timer tick
   uint32_t g_LastFrameTick = 0;  // window mode: tick of the previous gated pass, 0 before the first
+  int32_t g_WindowTimer = 0;     // 1 while the 10 ms window timer gates the passes; 0 in full screen
   int32_t g_LauncherResult = 0;  // 0 quit, 1 full screen, 2 window
   HBRUSH g_WindowBrush = nullptr;
 

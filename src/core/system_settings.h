@@ -6,6 +6,8 @@
 #include <span>
 #include <string>
 
+#include "platform/gdi_api.h"
+
 namespace shell {
 
 struct SystemSettings {
@@ -52,3 +54,6 @@ class GameGlobals;
 // Turns the settings that need it into working values at once: the dash's double-tap time, and
 // the message font (1 Mincho, 2 Gothic; any other value keeps the font in use).
 void ApplySettings(GameGlobals& g);
+// The message font of a font setting: Mincho for 1, Gothic for anything else, so the message
+// window never goes without one.
+HFONT MessageFontFor(int32_t fontSetting, HFONT gothic, HFONT mincho);

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "render/stage_tally.h"
-#include "shell/game.h"
+#include "render/game.h"
 #include "core/game_globals.h"
 
 namespace {

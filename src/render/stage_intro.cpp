@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "render/screen_text_slot.h"
-#include "shell/game.h"
+#include "render/game.h"
 #include "core/game_globals.h"
 #include "world/area.h"
 #include "world/stage_record.h"

@@ -5,7 +5,7 @@
 #include "actors/player.h"
 #include "actors/player_score.h"
 #include "render/screen_text_slot.h"
-#include "shell/game.h"
+#include "render/game.h"
 
 namespace score {
 namespace {

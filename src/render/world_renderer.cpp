@@ -15,7 +15,7 @@
 #include "render/screen_text_slot.h"
 #include "render/stage_tally.h"
 #include "render/tile_layer.h"
-#include "shell/game.h"
+#include "render/game.h"
 #include "core/game_globals.h"
 #include "world/area.h"
 #include "world/camera.h"

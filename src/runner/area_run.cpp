@@ -1,3 +1,4 @@
+#include "render/area_palette.h"
 #include "runner/area_run.h"
 
 #include <cstdio>
@@ -92,7 +93,7 @@ void PrintGridAndSpawns(Area& a) {
 
 int RunArea(uint32_t areaId, uint32_t steps) {
   Game game;
-  if (!game.BuildAreaCatalog()) {
+  if (!BuildAreaCatalog()) {
     std::fprintf(stderr, "tesari-headless: %s\n", sys::SjisToUtf8(gg.g_FatalMessage.c_str()).c_str());
     return 1;
   }
@@ -106,7 +107,7 @@ int RunArea(uint32_t areaId, uint32_t steps) {
   CreateEntityPools();
   Camera camera;
   gg.g_Camera = &camera;
-  area->Load();
+  LoadAreaInItsPalette(*area);
   int status = 0;
   if (!gg.g_FatalMessage.empty()) {
     std::fprintf(stderr, "tesari-headless: %s\n", sys::SjisToUtf8(gg.g_FatalMessage.c_str()).c_str());

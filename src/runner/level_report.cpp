@@ -18,7 +18,7 @@
 #include "platform/sys/resources.h"
 #include "runner/route_script.h"
 #include "core/catalogue_table.h"
-#include "shell/frame_pump.h"
+#include "core/frame_pump.h"
 #include "world/map_grid.h"
 
 namespace runner {

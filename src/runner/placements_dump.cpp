@@ -47,7 +47,7 @@ void Print(const Area& a) {
 
 int PrintPlacements(uint32_t areaId) {
   Game game;
-  if (!game.BuildAreaCatalog()) {
+  if (!BuildAreaCatalog()) {
     std::fprintf(stderr, "tesari-headless: %s\n", Utf8(gg.g_FatalMessage.c_str()).c_str());
     return 1;
   }

@@ -8,7 +8,7 @@
 #include "core/story_observer.h"
 #include "core/game_globals.h"
 #include "core/play_loop_hooks.h"
-#include "shell/player_commands.h"
+#include "core/step_input.h"
 #include "core/sound_slots.h"
 
 namespace {

@@ -9,12 +9,12 @@
 #include "scene/staff_roll.h"
 #include "core/story_observer.h"
 #include "scene/scene_screen.h"
-#include "shell/frame_pump.h"
-#include "shell/game.h"
+#include "core/frame_pump.h"
+#include "core/step_input.h"
+#include "render/game.h"
 #include "core/game_globals.h"
-#include "shell/play_loop.h"
+#include "scene/world_step.h"
 #include "core/play_loop_hooks.h"
-#include "shell/player_commands.h"
 #include "world/camera.h"
 
 namespace {

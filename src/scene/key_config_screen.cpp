@@ -7,7 +7,7 @@
 #include "core/fatal.h"
 #include "core/game_globals.h"
 #include "core/play_loop_hooks.h"
-#include "shell/player_commands.h"
+#include "core/step_input.h"
 #include "core/sound_slots.h"
 #include "texts/scenes.h"
 #include "texts/score.h"

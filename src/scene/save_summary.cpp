@@ -4,7 +4,7 @@
 #include "platform/sys/files.h"
 #include "scene/save_game.h"
 #include "core/fatal.h"
-#include "shell/save_load.h"
+#include "scene/save_load.h"
 #include "texts/score.h"
 
 int32_t ReadSaveSummary(SaveKind kind, int32_t slot, shell::ProgressRecord& out) {

@@ -8,7 +8,7 @@
 #include "scene/event_runner.h"
 #include "scene/stage_bonus.h"
 #include "core/bgm.h"
-#include "shell/game.h"
+#include "render/game.h"
 #include "core/game_globals.h"
 #include "core/play_loop_hooks.h"
 #include "render/screen_text_slot.h"

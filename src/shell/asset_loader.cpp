@@ -16,7 +16,7 @@
 #include "platform/surface.h"
 #include "platform/sys/files.h"
 #include "platform/sys/parallel_chains.h"
-#include "shell/frame_pump.h"
+#include "core/frame_pump.h"
 #include "shell/game.h"
 #include "core/game_globals.h"
 #include "render/blend.h"
@@ -267,8 +267,6 @@ void FreeLoadingGdi() {
   g_LoadingScreen = LoadingScreen{};
 }
 
-HFONT MessageFontFor(int32_t fontSetting, HFONT gothic, HFONT mincho) { return fontSetting == 1 ? mincho : gothic; }
-
 void ShowLoadingProgress(int32_t percent) {
   g_progressShown.push_back(percent);
   DrawLoadingProgress(percent);
@@ -304,4 +302,4 @@ int32_t RunLoadSteps(Game& game, int32_t lastStep) {
   return 1;
 }
 
-int32_t Game::LoadAllAssets(HINSTANCE) { return RunLoadSteps(*this, kLoadSteps); }
+int32_t LoadAllAssets(Game& game, HINSTANCE) { return RunLoadSteps(game, kLoadSteps); }

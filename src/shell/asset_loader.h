@@ -54,9 +54,6 @@ void MergeFreePaletteEntries(PALETTEENTRY palette[256], const RGBQUAD colours[25
 // the temporary-file prefix, then the twenty tunes; 0 when one of the first eight fails.
 int32_t SetUpMusic(int32_t musicSetting);
 
-// The message font of a font setting: Mincho for 1, Gothic for anything else, so the message
-// window never goes without one.
-HFONT MessageFontFor(int32_t fontSetting, HFONT gothic, HFONT mincho);
 
 // The progress screen.
 void ShowLoadingProgress(int32_t percent);

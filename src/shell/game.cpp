@@ -7,20 +7,12 @@
 #include "world/area.h"
 #include "world/stage_record.h"
 
-void Game::AddBossTrigger(int32_t itemKind, int32_t x, int32_t y, int32_t hpPercent) {
-  for (BossTrigger& t : bossTriggers)
-    if (t.armed == 0) {
-      t = BossTrigger{1, x, y, itemKind, hpPercent};
-      return;
-    }
-}
-
-void Game::NewGameProgress() {
+void ResetProgressForNewGame() {
   shell::FillNewGameProgress(gg.g_Progress, gg.g_SystemSettings[shell::SystemSettings::kDifficulty]);
   gg.g_HudInfoToggle = 0;
 }
 
-bool Game::BuildAreaCatalog() {
+bool BuildAreaCatalog() {
   bool ok = true;
   for (const catalogue::StageRow& s : catalogue::kStages) {
     StageRecord* stage = nullptr;

@@ -1,69 +1,22 @@
-// The object that runs the title loop, the game sessions and the area play loop, and holds the
-// play screen's own state. Made once by the program start.
+// Running the game object (render/game.h): the run routine with its start-up, the opening logo
+// and the title loop, the assets, and the catalogue of stages, groups and areas.
 #pragma once
 #include <cstdint>
 
 #include "platform/win_types.h"
-#include "render/screen_text_slot.h"
-#include "core/save_kinds.h"
+#include "render/game.h"
 
-struct HurryUp {
-  int32_t stage = 0;  // 0 nothing yet, 1 jingle, 2 first warning, 3 second warning
-  int32_t x = 0, y = 0;  // tenths
-  int32_t phase = 0;     // 0 sliding in, 1 moving down, 2 blinking
-  int32_t blinkCounter = 0;
-  int32_t visible = 0;
-};
-
-// An item that appears when the boss's hit points fall to a share of their maximum.
-struct BossTrigger {
-  int32_t armed = 0;
-  int32_t x = 0, y = 0;  // tenths
-  int32_t itemKind = 0;
-  int32_t hpPercent = 0;
-};
-
-class Game {
- public:
-  static constexpr int kBossTriggers = 16;
-
-  // Arms the first free trigger; nothing when all sixteen are armed.
-  void AddBossTrigger(int32_t itemKind, int32_t x, int32_t y, int32_t hpPercent);
-  // The new-game progress at the difficulty setting; also turns the information panel off.
-  void NewGameProgress();
-  // Builds the stage records, groups and areas from the catalogue rows. False when an area's
-  // map is missing or broken (the fatal message is then recorded).
-  bool BuildAreaCatalog();
-  // The run routine: start-up, the opening logo, then the title loop; returns on quitting or
-  // when the devices cannot be started (the fatal message is then recorded).
-  void Run(HWND window, HINSTANCE instance);
-  // Devices, display, palette, pictures, blend tables, sounds, voices and music; 1 or 0.
-  int32_t LoadAllAssets(HINSTANCE instance);
-  // The pens, brushes and fonts made by the run routine.
-  void DeleteGdiObjects();
-  // The sixteen text slots idle and the text panel off.
-  void ResetScreenTexts();
-  // The score panel under a title: five lines revealed one after another that stay shown until
-  // the slots are reset.
-  void ShowScorePanel(const char* title);
-  // The card a timed stage opens with, over the first seconds of play: the stage's name (or
-  // "DEMONSTRATION"), its coins and their worth, the time limit, the high score, the call to go.
-  void ShowStageIntro();
-  // Slot 12 the heroine's score, slot 14 the high score (never shown below 10000).
-  void UpdateScoreTexts();
-
-  HurryUp hurryUp;
-  BossTrigger bossTriggers[kBossTriggers];
-  SaveKind restartKind = SaveKind::kNone;  // the automatic save or a diary
-  int32_t restartSlot = 0;
-  int32_t textPanelShown = 0;
-  int32_t tallyCounting = 0;
-  int32_t tallyBonus = 0;
-  int32_t paletteDirty = 0;
-  PALETTEENTRY pendingPalette[256] = {};
-  uint32_t timerId = 0;  // the 10 ms window timer; 0 in full screen (no frame gate)
-  ScreenTextSlot textSlots[16];  // the play screen's captions and panels
-};
-
+// The new-game progress at the difficulty setting; also turns the information panel off.
+void ResetProgressForNewGame();
+// Builds the stage records, groups and areas from the catalogue rows. False when an area's map
+// is missing or broken (the fatal message is then recorded).
+bool BuildAreaCatalog();
 // Frees the catalogue's records and empties the three tables.
 void FreeAreaCatalog();
+// The run routine: start-up, the opening logo, then the title loop; returns on quitting or when
+// the devices cannot be started (the fatal message is then recorded).
+void RunGameRoutine(Game& game, HWND window, HINSTANCE instance);
+// Devices, display, palette, pictures, blend tables, sounds, voices and music; 1 or 0.
+int32_t LoadAllAssets(Game& game, HINSTANCE instance);
+// The pens, brushes and fonts made by the run routine.
+void DeleteGdiObjects();

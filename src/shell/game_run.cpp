@@ -7,7 +7,7 @@
 #include "scene/key_config.h"
 #include "shell/asset_loader.h"
 #include "core/bgm.h"
-#include "shell/frame_pump.h"
+#include "core/frame_pump.h"
 #include "shell/game.h"
 #include "core/game_globals.h"
 #include "shell/opening_logo.h"
@@ -59,7 +59,7 @@ void DeleteOne(T*& object) {
 
 }  // namespace
 
-void Game::DeleteGdiObjects() {
+void DeleteGdiObjects() {
   DeleteOne(gg.g_BlackBrush);
   DeleteOne(gg.g_BlackPen);
   DeleteAll(gg.g_VioletGradientPens);
@@ -75,18 +75,18 @@ void Game::DeleteGdiObjects() {
   gg.g_MessageFont = nullptr;
 }
 
-void Game::Run(HWND window, HINSTANCE instance) {
+void RunGameRoutine(Game& game, HWND window, HINSTANCE instance) {
   gg.g_hWnd = window;
   if (gg.g_WindowMode == 1 && window) {
     window->SetTimer(kWindowTimerMs);
-    timerId = 1;
+    gg.g_WindowTimer = 1;
   } else {
-    timerId = 0;
+    gg.g_WindowTimer = 0;
   }
 
   gg.g_SystemSettings = shell::LoadSystemSettings(gg.g_UserDataPath + shell::kSystemSettingsFile);
 
-  if (!LoadAllAssets(instance)) {
+  if (!LoadAllAssets(game, instance)) {
     // A tune file the music could not write fails the start as a device would, but the message
     // names the file and the cause (a full disk, a folder or FIFO of its name).
     if (gg.g_MusicSystem && !gg.g_MusicSystem->fileError.empty()) {
@@ -129,7 +129,7 @@ void Game::Run(HWND window, HINSTANCE instance) {
 
   RunOpeningLogo(gg.g_Display);
 
-  restartKind = SaveKind::kNone;
-  restartSlot = 0;
-  if (g_StartupSeams.runTitleLoop) g_StartupSeams.runTitleLoop(*this);
+  game.restartKind = SaveKind::kNone;
+  game.restartSlot = 0;
+  if (g_StartupSeams.runTitleLoop) g_StartupSeams.runTitleLoop(game);
 }

@@ -9,7 +9,7 @@
 #include "core/game_globals.h"
 #include "shell/play_loop.h"
 #include "core/play_loop_hooks.h"
-#include "shell/save_load.h"
+#include "scene/save_load.h"
 #include "core/sound_list.h"
 #include "core/sound_slots.h"
 #include "world/area.h"
@@ -42,7 +42,7 @@ void ResetWorld(Game& game) {
   // Nothing of an earlier session's quake goes on: neither its rumble nor the camera's shaking.
   StopList(SoundSlot(gg.g_SoundSlots, kSoundQuake));
   if (Camera* cam = gg.g_Camera) cam->SetShake(0, 0, 0, 0, 0, 0, 0);
-  game.NewGameProgress();
+  ResetProgressForNewGame();
 }
 
 // The loop of a started session; a retry hands back the restart to make.
@@ -161,7 +161,7 @@ void RunTitleLoop(Game& game) {
   game.restartSlot = 0;
   for (;;) {
     ResetPlayState(game, 1, 0);
-    game.NewGameProgress();
+    ResetProgressForNewGame();
     Hooks().ApplyCostumeColours();
     const int32_t r = gg.g_EventRunner ? gg.g_EventRunner->PlayScene(SCENE_TITLE_MENU, nullptr) : RESULT_QUIT;
     switch (r) {

@@ -7,7 +7,7 @@
 #include "platform/image_data.h"
 #include "platform/input_device.h"
 #include "platform/surface.h"
-#include "shell/frame_pump.h"
+#include "core/frame_pump.h"
 #include "core/game_globals.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "scene/save_game.h"
 #include "core/story_observer.h"
 #include "core/fatal.h"
-#include "shell/frame_pump.h"
+#include "core/frame_pump.h"
 #include "shell/game.h"
 #include "core/game_globals.h"
 #include "core/play_loop_hooks.h"
@@ -134,8 +134,6 @@ void DrawPass(Game& game) {
 }
 
 }  // namespace
-
-bool PictureWanted() { return Hooks().PictureWanted(); }
 
 void UpdateHurryUp(Game& game) {
   HurryUp& u = game.hurryUp;

@@ -1,3 +1,4 @@
+#include "render/area_palette.h"
 #include "shell/play_loop_hooks.h"
 
 #include "platform/display.h"
@@ -25,7 +26,7 @@ Surface* BackBuffer() { return gg.g_Display ? gg.g_Display->backBuffer : nullptr
 class GameLoopHooks final : public PlayLoopHooks {
  public:
   int32_t LoadArea(Area& a) override {
-    a.Load();
+    LoadAreaInItsPalette(a);
     return 1;
   }
   void UnloadArea(Area& a) override { a.Unload(); }

@@ -13,7 +13,7 @@
 #include "core/story_observer.h"
 #include "core/game_globals.h"
 #include "core/play_loop_hooks.h"
-#include "shell/save_load.h"
+#include "scene/save_load.h"
 #include "world/entity_list.h"
 
 namespace play {

@@ -5,7 +5,7 @@
 #include "platform/gdi.h"
 #include "platform/sys/files.h"
 #include "platform/sys/host.h"
-#include "shell/frame_pump.h"
+#include "core/frame_pump.h"
 #include "shell/game.h"
 #include "core/game_globals.h"
 #include "core/random.h"
@@ -155,7 +155,7 @@ int32_t RunProgram(sys::Host& host, const StartOptions& options) {
   gg.g_WaitTimerTick = 0;
   gg.g_Game = new Game();
   std::atexit(ShutdownGame);
-  gg.g_Game->Run(&window, nullptr);
+  RunGameRoutine(*gg.g_Game, &window, nullptr);
   std::exit(gg.g_FatalMessage.empty() ? 0 : 1);
 }
 

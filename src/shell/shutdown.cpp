@@ -64,10 +64,10 @@ void ShutdownGame() {
     gg.g_Camera = nullptr;
     if (g_StartupSeams.freeEventRunner) g_StartupSeams.freeEventRunner();
     FreeAreaCatalog();
-    game->DeleteGdiObjects();
+    DeleteGdiObjects();
     FreeLoadingGdi();
-    if (game->timerId != 0 && sys::HasHost()) sys::GetHost().GetWindow().SetTimer(0);
-    game->timerId = 0;
+    if (gg.g_WindowTimer != 0 && sys::HasHost()) sys::GetHost().GetWindow().SetTimer(0);
+    gg.g_WindowTimer = 0;
     gg.g_DxRoot.Shutdown();
     ForgetPlatformObjects();
     if (sys::HasHost() && sys::GetHost().GetWindow().IsOpen()) sys::GetHost().GetWindow().Show(false);

@@ -41,8 +41,9 @@ class Area {
   int32_t CollideBoxY(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t dy, int32_t* outDy,
                       int32_t mapClass) const;
 
-  // Makes this the current area: palette mode, music, background and object sheets, the map
-  // grid and the entities of the placement tables. A missing map records the fatal message.
+  // Makes this the current area: music, background and object sheets, the map grid and the
+  // entities of the placement tables. A missing map records the fatal message. Its palette mode
+  // is the renderer's to put in place first (render/area_palette.h).
   void Load();
   // Lets go of everything the area brought: entities, first-use assets, sheets, lists, the
   // background; raises gg.g_AreaGeneration.

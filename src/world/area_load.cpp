@@ -1,5 +1,5 @@
-// Entering an area: palette mode, music, background and object sheets, the map grid and the
-// entities of the placement tables.
+// Entering an area: music, background and object sheets, the map grid and the entities of the
+// placement tables (its palette mode is put in place first by render/area_palette.h).
 #include <array>
 #include <cstring>
 
@@ -9,7 +9,6 @@
 #include "platform/midi_track.h"
 #include "platform/sprite_sheet.h"
 #include "platform/surface.h"
-#include "render/palette_modes.h"
 #include "core/scene_requests.h"
 #include "core/game_globals.h"
 #include "core/sound_list.h"
@@ -138,7 +137,6 @@ void Area::Load() {
   frameCounter = 0;
   wave = 0;
 
-  if (g_PaletteMode != paletteMode) ApplyPaletteMode(paletteMode, 0, 0, 0);
   if (gustMode != 0)
     if (SoundList* gust = SoundSlot(gg.g_SoundSlots, kSoundGust)) gust->EnsureLoaded();
 

@@ -23,7 +23,7 @@
 #include "scene/key_config.h"
 #include "scene/save_game.h"
 #include "core/game_globals.h"
-#include "shell/save_load.h"
+#include "scene/save_load.h"
 #include "core/system_settings.h"
 #include "world/area.h"
 

@@ -8,7 +8,7 @@
 #include "platform/formats/save_format.h"
 #include "scene/save_game.h"
 #include "core/game_globals.h"
-#include "shell/save_load.h"
+#include "scene/save_load.h"
 
 namespace {
 

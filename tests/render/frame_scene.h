@@ -16,6 +16,7 @@
 #include "platform/display.h"
 #include "platform/sys/headless/headless_host.h"
 #include "platform/sys/palette_expand.h"
+#include "render/area_palette.h"
 #include "render/particles.h"
 #include "render/world_renderer.h"
 #include "shell/game.h"
@@ -55,9 +56,9 @@ class FrameScene {
     gg.g_SystemSettings = shell::SystemSettings{};
     gg.g_SystemSettings[shell::SystemSettings::kMusic] = 3;
     gg.g_Game = new Game();
-    if (gg.g_Game->LoadAllAssets(nullptr) != 1) return "assets did not load";
+    if (LoadAllAssets(*gg.g_Game, nullptr) != 1) return "assets did not load";
     BakeGameParticleSheets(gg.g_Display, gg.g_ParticleSheets, g_ParticleSeqs);
-    if (!gg.g_Game->BuildAreaCatalog()) return "no catalogue";
+    if (!BuildAreaCatalog()) return "no catalogue";
     CreateEntityPools();
     gg.g_Camera = &camera_;
     if (gg.g_Progress.difficulty == 0) gg.g_Progress.difficulty = 2;
@@ -70,7 +71,7 @@ class FrameScene {
     if (area_) area_->Unload();
     area_ = area;
     if (!area_) return "no area";
-    area_->Load();
+    LoadAreaInItsPalette(*area_);
     if (!gg.g_FatalMessage.empty()) return "area did not load";
     CreatePlayerInArea(*area_, 0);
     Player* p = gg.g_Player;

@@ -3,6 +3,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include "render/area_palette.h"
 #include "scene/event_runner.h"
 #include "shell/game.h"
 #include "core/game_globals.h"
@@ -15,7 +16,7 @@ class DefaultMapTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     Game game;
-    ASSERT_TRUE(game.BuildAreaCatalog());
+    ASSERT_TRUE(BuildAreaCatalog());
   }
   static void TearDownTestSuite() { FreeAreaCatalog(); }
   void SetUp() override {
@@ -37,7 +38,7 @@ class DefaultMapTest : public ::testing::Test {
     if (area && gg.g_CurrentArea == area) area->Unload();
     area = FindArea(areaId);
     ASSERT_NE(area, nullptr);
-    area->Load();
+    LoadAreaInItsPalette(*area);
     ASSERT_TRUE(gg.g_FatalMessage.empty()) << gg.g_FatalMessage;
   }
 

@@ -1,6 +1,7 @@
 // Door groups of the default maps, loaded from the catalogue with the heroine in them: the two
 // guards of 30404 keep the door across her way until both have fallen, and the fire spirit's
 // dash into the torch of 20504 opens the door of its side room.
+#include "render/area_palette.h"
 #include "scripts/default_map_fixture.h"
 
 #include <vector>
@@ -120,7 +121,7 @@ TEST_F(DoorGroupsInMapsTest, TheGuardsOf30404HoldTheDoorUntilBothFall) {
 
   // Gone for good: the area loaded again spawns no door.
   area->Unload();
-  area->Load();
+  LoadAreaInItsPalette(*area);
   EXPECT_EQ(FindEntityById(8040), nullptr);
 }
 

@@ -25,7 +25,7 @@ class CatalogueTest : public ::testing::Test {
       ASSERT_EQ(gg.g_MusicSystem->CreateTrack(&gg.g_MusicSlots[i], shell::kMusicSlotMidi[i], 0), 1);
     gg.g_FatalMessage.clear();
     Game game;
-    built_ = game.BuildAreaCatalog();
+    built_ = BuildAreaCatalog();
   }
   static void TearDownTestSuite() { FreeAreaCatalog(); }
   static inline sys::HeadlessHost* host_ = nullptr;

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/sys/headless/headless_host.h"
-#include "shell/frame_pump.h"
+#include "core/frame_pump.h"
 #include "shell/game.h"
 #include "core/game_globals.h"
 
@@ -46,22 +46,21 @@ class PumpTest : public ::testing::Test {
     gg.g_AppActive = 0;
     gg.g_WaitTimerTick = 0;
     gg.g_LastFrameTick = 0;
-    gg.g_Game = &game_;
+    gg.g_WindowTimer = 0;
     ASSERT_TRUE(host_->GetWindow().Open("pump", false));
   }
   void TearDown() override {
-    gg.g_Game = nullptr;
+    gg.g_WindowTimer = 0;
     host_.reset();
   }
   std::unique_ptr<sys::HeadlessHost> host_;
-  Game game_;
 };
 
 TEST_F(PumpTest, WindowModeGateOnTheVirtualClock) {
   host_->GetWindow().Show(true);
   MarkMainWindowShown();
   host_->GetWindow().SetTimer(kWindowTimerMs);
-  game_.timerId = 1;
+  gg.g_WindowTimer = 1;
   uint32_t previous = 0;
   for (int pass = 0; pass < 50; ++pass) {
     PumpMessagesAndWaitFrame();  // returns: the headless gate never blocks
@@ -76,7 +75,7 @@ TEST_F(PumpTest, WindowModeGateOnTheVirtualClock) {
 }
 
 TEST_F(PumpTest, GateClosesOnPassesCloserThanTheTimer) {
-  game_.timerId = 1;
+  gg.g_WindowTimer = 1;
   gg.g_AppActive = 1;
   gg.g_LastFrameTick = host_->GetClock().TickMs() + 10 - 9;  // the pump moves the clock 10 ms first
   PumpMessagesAndWaitFrame();
@@ -88,7 +87,7 @@ TEST_F(PumpTest, GateClosesOnPassesCloserThanTheTimer) {
 }
 
 TEST_F(PumpTest, FullScreenNeverGates) {
-  game_.timerId = 0;
+  gg.g_WindowTimer = 0;
   gg.g_AppActive = 1;
   for (int i = 0; i < 3; ++i) PumpMessagesAndWaitFrame();
   EXPECT_EQ(gg.g_WaitTimerTick, 0);

@@ -25,7 +25,7 @@ TEST(NewGameProgress, BytesForEachDifficulty) {
     gg.g_HudInfoToggle = 1;
     gg.g_SystemSettings[shell::SystemSettings::kDifficulty] = c.difficulty;
     Game game;
-    game.NewGameProgress();
+    ResetProgressForNewGame();
     const auto b = shell::ProgressToBytes(gg.g_Progress);
 
     // Offset, value of every word written, in file order.

@@ -8,7 +8,7 @@
 #include "platform/sys/headless/headless_host.h"
 #include "scene/scene_globals.h"
 #include "scene/event_runner.h"
-#include "shell/frame_pump.h"
+#include "core/frame_pump.h"
 #include "shell/game.h"
 #include "core/game_globals.h"
 #include "core/hook_table.h"

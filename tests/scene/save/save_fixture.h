@@ -14,7 +14,7 @@
 #include "scene/event_runner.h"
 #include "scene/save_game.h"
 #include "core/game_globals.h"
-#include "shell/save_load.h"
+#include "scene/save_load.h"
 #include "world/area.h"
 #include "world/stage_record.h"
 

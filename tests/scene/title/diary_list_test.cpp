@@ -7,7 +7,7 @@
 #include "platform/sys/files.h"
 #include "scene/diary_texts.h"
 #include "scene/save_game.h"
-#include "shell/save_load.h"
+#include "scene/save_load.h"
 #include "texts/scenes.h"
 #include "texts/title.h"
 

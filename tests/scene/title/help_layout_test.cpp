@@ -10,7 +10,7 @@
 #include "scene/diary_texts.h"
 #include "scene/save_game.h"
 #include "scene/settings_menu.h"
-#include "shell/save_load.h"
+#include "scene/save_load.h"
 #include "core/system_settings.h"
 #include "scene/window_display.h"
 #include "scene/window_text_check.h"

@@ -19,7 +19,7 @@ class StoryMapsTest : public SceneHostTest {
  protected:
   static void SetUpTestSuite() {
     Game builder;
-    ASSERT_TRUE(builder.BuildAreaCatalog());
+    ASSERT_TRUE(BuildAreaCatalog());
   }
   static void TearDownTestSuite() { FreeAreaCatalog(); }
   // The scene host puts a room of its own in the catalogue's first place: the catalogue's own

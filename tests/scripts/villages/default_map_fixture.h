@@ -28,7 +28,7 @@ class DefaultMapTalkTest : public SceneHostTest {
 
   static void SetUpTestSuite() {
     Game builder;
-    ASSERT_TRUE(builder.BuildAreaCatalog());
+    ASSERT_TRUE(BuildAreaCatalog());
   }
   static void TearDownTestSuite() { FreeAreaCatalog(); }
 

@@ -15,7 +15,7 @@
 #include "shell/game_session.h"
 #include "shell/play_loop.h"
 #include "core/hook_table.h"
-#include "shell/save_load.h"
+#include "scene/save_load.h"
 #include "world/area.h"
 #include "world/camera.h"
 #include "world/stage_record.h"

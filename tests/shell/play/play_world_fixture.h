@@ -27,7 +27,7 @@
 #include "shell/play_loop.h"
 #include "core/hook_table.h"
 #include "shell/player_commands.h"
-#include "shell/save_load.h"
+#include "scene/save_load.h"
 #include "world/area.h"
 #include "world/camera.h"
 #include "world/entity_pools.h"

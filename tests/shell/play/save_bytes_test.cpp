@@ -19,7 +19,7 @@
 #include "scene/save_game.h"
 #include "scripts/default_map_fixture.h"
 #include "core/game_globals.h"
-#include "shell/save_load.h"
+#include "scene/save_load.h"
 #include "world/area.h"
 #include "world/stage_record.h"
 

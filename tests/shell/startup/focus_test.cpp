@@ -5,7 +5,7 @@
 #include "platform/input_device.h"
 #include "platform/sys/keycodes.h"
 #include "shell/asset_loader.h"
-#include "shell/frame_pump.h"
+#include "core/frame_pump.h"
 #include "startup_fixture.h"
 
 namespace {

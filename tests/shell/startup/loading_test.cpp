@@ -30,7 +30,7 @@ using LoadingTest = StartupTest;
 TEST_F(LoadingTest, DevicesInOrderThenProgressToOneHundred) {
   OpenWindow(true);
   ClearLoadingProgressHistory();
-  ASSERT_EQ(gg.g_Game->LoadAllAssets(nullptr), 1);
+  ASSERT_EQ(LoadAllAssets(*gg.g_Game, nullptr), 1);
 
   // Input first, then the display, the sound and the music, as children of the root.
   std::vector<DxNode*> nodes;
@@ -71,7 +71,7 @@ TEST_F(LoadingTest, DevicesInOrderThenProgressToOneHundred) {
 
 TEST_F(LoadingTest, FullScreenHidesTheCursorUntilShutdownAndNamesCachesWithoutPrefix) {
   OpenWindow(false);
-  ASSERT_EQ(gg.g_Game->LoadAllAssets(nullptr), 1);
+  ASSERT_EQ(LoadAllAssets(*gg.g_Game, nullptr), 1);
   EXPECT_EQ(gg.g_DxRoot.cursorShown, 0);
   EXPECT_FALSE(host->HWindow().IsCursorShown());
   EXPECT_TRUE(std::filesystem::exists(folder + "cdt_dblue_smk.tmp"));
@@ -100,7 +100,7 @@ TEST_F(LoadingTest, MusicSettings) {
 TEST_F(LoadingTest, NoControllerIsNoFailure) {
   host->SetControllerPresent(false);
   OpenWindow(true);
-  ASSERT_EQ(gg.g_Game->LoadAllAssets(nullptr), 1);
+  ASSERT_EQ(LoadAllAssets(*gg.g_Game, nullptr), 1);
   EXPECT_EQ(gg.g_Joystick, nullptr);
   EXPECT_NE(gg.g_Keyboard, nullptr);
 }
@@ -114,7 +114,7 @@ TEST_F(LoadingTest, RunBakesTheParticleSheetsTheSameEveryStart) {
     if (!gg.g_Game) gg.g_Game = new Game();
     for (AnimSeq& seq : g_ParticleSeqs) seq = AnimSeq{};
     SeedRandom(77);
-    gg.g_Game->Run(&host->GetWindow(), nullptr);
+    RunGameRoutine(*gg.g_Game, &host->GetWindow(), nullptr);
     EXPECT_TRUE(gg.g_FatalMessage.empty()) << gg.g_FatalMessage;
     std::vector<std::vector<uint8_t>> frames;
     for (SpriteSheet* sheet : gg.g_ParticleSheets) {
@@ -277,7 +277,7 @@ TEST_F(LoadingTest, ATuneFileThatCannotBeWrittenNamesTheFileAndTheCause) {
     else std::filesystem::create_directory(folder + "tsm3401.mid");
     sys::fs::SetFileFaultHook(&plan);
     OpenWindow(true);
-    gg.g_Game->Run(&host->GetWindow(), nullptr);
+    RunGameRoutine(*gg.g_Game, &host->GetWindow(), nullptr);
     sys::fs::SetFileFaultHook(nullptr);
     EXPECT_EQ(gg.g_FatalMessage, texts::startup::TUNE_FILE_FAILED);
     EXPECT_NE(gg.g_FatalDetail.find(folder + "tsm3401.mid"), std::string::npos) << gg.g_FatalDetail;
@@ -295,7 +295,7 @@ TEST_F(LoadingTest, DeviceFailureRecordsTheStartupMessage) {
   // No main window: the keyboard has nothing to attach to.
   gg.g_WindowMode = 1;
   gg.g_Game = new Game();
-  gg.g_Game->Run(nullptr, nullptr);
+  RunGameRoutine(*gg.g_Game, nullptr, nullptr);
   EXPECT_EQ(gg.g_FatalMessage, std::string(texts::startup::DEVICE_FAILED) + texts::startup::DETAIL +
                                    "DirectInputDevice.SetCooperativeLevel failed.");
 }

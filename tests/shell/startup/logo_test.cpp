@@ -13,7 +13,7 @@ class LogoTest : public StartupTest {
   // The virtual time the logo took, with the given key pressed at `at` ms after it started.
   uint32_t RunLogo(int32_t key, uint32_t at) {
     OpenWindow(true);
-    EXPECT_EQ(gg.g_Game->LoadAllAssets(nullptr), 1);
+    EXPECT_EQ(LoadAllAssets(*gg.g_Game, nullptr), 1);
     for (int32_t& s : gg.g_KeySlots) s = 255;
     gg.g_KeySlots[8] = sys::key::kX;
     const uint32_t start = host->Time().TickMs();

@@ -30,7 +30,7 @@ class AreaAssetsTest : public ::testing::Test {
     ASSERT_EQ(CreateSoundSlots(gg.g_SoundSystem, gg.g_SoundSlots), 1);
     CreateSheetResources();
     Game game;
-    ASSERT_TRUE(game.BuildAreaCatalog());
+    ASSERT_TRUE(BuildAreaCatalog());
     CreateEntityPools();
     gg.g_Camera = new Camera();
     gg.g_Progress.difficulty = 2;

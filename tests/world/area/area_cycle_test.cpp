@@ -39,7 +39,7 @@ class AreaCycleTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     Game game;
-    ASSERT_TRUE(game.BuildAreaCatalog());
+    ASSERT_TRUE(BuildAreaCatalog());
   }
   static void TearDownTestSuite() { FreeAreaCatalog(); }
   void SetUp() override {

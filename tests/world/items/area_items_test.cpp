@@ -7,6 +7,7 @@
 
 #include "actors/player.h"
 #include "actors/player_setup.h"
+#include "render/area_palette.h"
 #include "render/score_rules.h"
 #include "shell/game.h"
 #include "core/game_globals.h"
@@ -25,7 +26,7 @@ class AreaItemsTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     Game game;
-    ASSERT_TRUE(game.BuildAreaCatalog());
+    ASSERT_TRUE(BuildAreaCatalog());
   }
   static void TearDownTestSuite() { FreeAreaCatalog(); }
   void SetUp() override {
@@ -36,7 +37,7 @@ class AreaItemsTest : public ::testing::Test {
     gg.g_TransitionRequest = {};
     area = FindArea(kFirstArea);
     ASSERT_NE(area, nullptr);
-    area->Load();
+    LoadAreaInItsPalette(*area);
     ASSERT_TRUE(gg.g_FatalMessage.empty()) << gg.g_FatalMessage;
     CreatePlayerInArea(*area, 0);
     p = gg.g_Player;

@@ -4,14 +4,14 @@
 #include "actors/player.h"
 #include "platform/midi_track.h"
 #include "render/screen_text_slot.h"
-#include "shell/game.h"
+#include "render/game.h"
 #include "core/game_globals.h"
-#include "shell/play_loop.h"
 #include "core/play_loop_hooks.h"
 #include "world/area.h"
 #include "world/effect.h"
 #include "world/gimmick.h"
 #include "world/item.h"
+#include "scene/world_step.h"
 #include "world/shot.h"
 
 namespace play {
@@ -34,6 +34,7 @@ void StepPool(T* (&pool)[N], bool needsAwake) {
 
 bool TuneStarted(const MidiTrack* track) { return track && (track->started || track->failed); }
 bool TuneEnded(const MidiTrack* track) { return track && (track->ended || track->failed); }
+bool PictureWanted() { return Hooks().PictureWanted(); }
 
 void SteerCompanions() {
   for (Companion* c : gg.g_CompanionPool)

@@ -1,10 +1,9 @@
-// The buffered events of a logic step and the polled state of the keyboard and the controller,
-// with the key slots' rule that a binding of 255 is never pressed or held.
+#include "core/step_input.h"
+
 #include <algorithm>
 
 #include "platform/input_device.h"
 #include "core/game_globals.h"
-#include "shell/player_commands.h"
 
 namespace input {
 

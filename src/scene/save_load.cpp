@@ -1,7 +1,7 @@
 // Saved games and demonstrations read into the running game. Everything is parsed into
 // temporaries first and checked against the bytes that are there; the game changes only when
 // the file is good enough to play from.
-#include "shell/save_load.h"
+#include "scene/save_load.h"
 
 #include <algorithm>
 #include <climits>

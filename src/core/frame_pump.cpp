@@ -1,4 +1,4 @@
-#include "shell/frame_pump.h"
+#include "core/frame_pump.h"
 
 #include <cstdlib>
 
@@ -9,7 +9,6 @@
 #include "platform/sys/host.h"
 #include "platform/sys/keycodes.h"
 #include "core/bgm.h"
-#include "shell/game.h"
 #include "core/game_globals.h"
 
 namespace {
@@ -106,7 +105,7 @@ void PumpMessagesAndWaitFrame() {
     DispatchQueued(window);
   }
   const uint32_t now = host.GetClock().TickMs();
-  if (gg.g_Game && gg.g_Game->timerId != 0) {
+  if (gg.g_WindowTimer != 0) {
     // Passes closer together than the timer's period wait for its next tick, so a fine clock
     // cannot make the game spin.
     if (gg.g_LastFrameTick == 0 || now - gg.g_LastFrameTick < kWindowTimerMs) gg.g_WaitTimerTick = 1;
