@@ -1,21 +1,30 @@
 // What the world, the actors and the heroine's commands may ask of the scene director, and all
 // they may read of it. Everything below answers as if nothing were scripted when no director
-// exists (tools and tests that run the world alone), so callers need no check of their own.
+// is registered or made (tools and tests that run the world alone), so callers need no check of
+// their own.
 #pragma once
 #include <cstdint>
 
 class Entity;
 
-// Who plays the touch and switch scenes the world asks for: the scene director, unless a test
-// that runs the world alone gives a handler of its own.
+// What the scene floor answers. Every call answers as if nothing were scripted here; the scene
+// director's answers are registered at start-up (scene/director_requests.h), and a test that runs
+// the world alone may give a handler of its own for the touch and switch scenes.
 class SceneRequestHandler {
  public:
   virtual ~SceneRequestHandler() = default;
   // The scene to its end inside the caller's logic step; its result (0 without a director).
-  virtual int32_t TouchScene(Entity* item);
-  virtual int32_t SwitchScene(Entity* source);
+  virtual int32_t TouchScene(Entity* /*item*/) { return 0; }
+  virtual int32_t SwitchScene(Entity* /*source*/) { return 0; }
+  virtual bool TalkScene(Entity* /*target*/) { return false; }
+  virtual bool IsReservedForScene(const Entity* /*entity*/) { return false; }
+  virtual int32_t EventFlag(int32_t /*id*/) { return 0; }
+  virtual void RestoreEventFlags(const int32_t* /*flags*/, int32_t /*count*/) {}
 };
-// Never null: the director's handler until SetSceneHandler gives another; null puts it back.
+// The director's answers to every request (null: nothing scripted).
+void SetSceneDirector(SceneRequestHandler* director);
+// Never null: who plays the touch and switch scenes, the director unless SetSceneHandler gave
+// another; null puts the director back.
 SceneRequestHandler& SceneHandler();
 void SetSceneHandler(SceneRequestHandler* handler);
 

@@ -1,5 +1,6 @@
 #include "shell/play_seams.h"
 
+#include "scene/director_requests.h"
 #include "scene/event_runner.h"
 #include "shell/asset_loader.h"
 #include "core/game_globals.h"
@@ -7,6 +8,7 @@
 #include "shell/play_loop_hooks.h"
 
 void InstallPlaySeams() {
+  InstallDirectorRequests();
   SetHooks(&GameHooks());
   g_StartupSeams.createEventRunner = [] {
     delete gg.g_EventRunner;

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "scene/director_requests.h"
 #include "scene/event_runner.h"
 #include "shell/game.h"
 #include "core/game_globals.h"
@@ -64,9 +65,10 @@ void EnsureCatalogue() {
   static const bool built = [] {
     static Game game;
     static EventRunner runner;
+    InstallDirectorRequests();
     gg.g_Game = &game;
     gg.g_EventRunner = &runner;
-    if (!game.BuildAreaCatalog()) Fail("the catalogue does not build");
+    if (!BuildAreaCatalog()) Fail("the catalogue does not build");
     return true;
   }();
   (void)built;
