@@ -43,7 +43,7 @@ int32_t AskRetryOrQuit(EventRunner& r) {
 }  // namespace
 
 int32_t EventRunner::RunGameOverScene() {
-  stepLengthMs = 18;  // the world goes on at half speed behind the question
+  stepLengthMs_ = 18;  // the world goes on at half speed behind the question
   return AskRetryOrQuit(*this);
 }
 
@@ -90,7 +90,7 @@ int32_t EventRunner::RunPrologueScene() {
 }
 
 int32_t EventRunner::RunNoSaveDataScene() {
-  blackScreen = 1;
+  blackScreen_ = 1;
   worldMode = WORLD_FROZEN;
   hudHidden = 1;
   ShowNotice(texts::scenes::NO_SAVE_DATA);

@@ -23,6 +23,17 @@ class SceneScreen;
 class MidiTrack;
 struct ActorCommandSlot;
 
+// A palette fade under way (StartPaletteFade): from source to target over steps steps, the
+// entries first..last.
+struct PaletteFade {
+  int32_t active = 0;
+  const PALETTEENTRY* source = nullptr;
+  const PALETTEENTRY* target = nullptr;
+  int16_t step = 0;
+  int16_t steps = 0;
+  int16_t first = 0, last = 0;
+};
+
 class EventRunner {
  public:
   EventRunner() = default;
@@ -89,6 +100,12 @@ class EventRunner {
   void FadeInFromGrey(uint8_t level, int16_t steps, int32_t wide);
   void FadeOutToGrey(uint8_t level, int16_t steps, int32_t wide);
   void StartPaletteFade(const PALETTEENTRY* from, const PALETTEENTRY* to, int16_t steps, uint8_t first, uint8_t last);
+  const PaletteFade& Fade() const { return fade_; }
+  // The logic step's length while a scene runs frames (9 ms; the slow scenes 18), whether the
+  // letterbox bars are wanted in, and whether the pass draws a black screen instead of the world.
+  int32_t StepLengthMs() const { return stepLengthMs_; }
+  int32_t LetterboxWanted() const { return letterboxWanted_; }
+  int32_t BlackScreen() const { return blackScreen_; }
   void ScrollCameraTo(int32_t x, int32_t y, int32_t stepX, int32_t stepY, int32_t clamp);
   void PanCameraToActor(Entity* actor, int32_t xOffset, int32_t snap);
   void SetCameraMode(int32_t mode);
@@ -144,19 +161,15 @@ class EventRunner {
   WaitState waitState = WaitState::kNone;
   int32_t cameraMode = CAMERA_STILL;
   Entity* sceneArgument = nullptr;  // the entity talked to, touched or switched; null otherwise
-  int32_t stepLengthMs = 9;
   int32_t sceneKind = 0;
   int32_t musicPoll = 0;
   int32_t overlay = OVERLAY_NONE;  // a SceneOverlay
-  int32_t letterboxWanted = 0;
   int32_t letterboxAmount = 0;  // 0..1000
   int32_t staffRollScroll = 0;  // tenths of a pixel
   int32_t staffRollRow = 0;
   TitlePicture titlePicture;
   ActorCommandSlot actorCommands[kActorCommandSlots];
   uint32_t deadline = 0;  // millisecond tick
-  int32_t frameCountdown = 0;
-  int32_t frameCountdownActive = 0;
   MessageWindow messageWindow;  // the one window of every conversation, narration and notice
   MessageWindow* activeMessageWindow = nullptr;
   ChoiceMenu choiceMenu;  // the one menu of every question the scenes ask
@@ -165,16 +178,7 @@ class EventRunner {
   int32_t captionShown = 0;
   int32_t worldMode = WORLD_RUN;
   int32_t hudHidden = 0;
-  int32_t blackScreen = 0;
-  Entity* cameraActor = nullptr;
-  int32_t cameraXOffset = 0;
-  int32_t fadeActive = 0;
-  PALETTEENTRY fadeScratch[256] = {};
-  const PALETTEENTRY* fadeTarget = nullptr;
-  const PALETTEENTRY* fadeSource = nullptr;
-  int16_t fadeStep = 0;
-  int16_t fadeSteps = 0;
-  int16_t fadeFirst = 0, fadeLast = 0;
+  PALETTEENTRY fadeScratch[256] = {};  // a palette a script builds to fade from or to
   EventFlags eventFlags;
   int32_t skippable = 0;
   int32_t skipRequested = 0;
@@ -200,6 +204,16 @@ class EventRunner {
   bool StepTally();
 
   int32_t sceneDepth_ = 0;
+  // WaitFrames' countdown, the actor the camera follows with its offset, and the palette fade:
+  // stepped by the frame routine only.
+  int32_t frameCountdown_ = 0;
+  int32_t frameCountdownActive_ = 0;
+  Entity* cameraActor_ = nullptr;
+  int32_t cameraXOffset_ = 0;
+  PaletteFade fade_;
+  int32_t stepLengthMs_ = 9;
+  int32_t letterboxWanted_ = 0;
+  int32_t blackScreen_ = 0;
   QueuedScene queue_[kSceneQueue];
   int32_t queuedCount_ = 0;
 };

@@ -55,7 +55,7 @@ void EventRunner::RunFrames() {
   if (!(skippable && skipRequested)) {
     for (;;) {
       PumpMessagesAndWaitFrame();
-      const uint32_t steps = LogicStepsDue(static_cast<uint32_t>(stepLengthMs > 0 ? stepLengthMs : 9));
+      const uint32_t steps = LogicStepsDue(static_cast<uint32_t>(stepLengthMs_ > 0 ? stepLengthMs_ : 9));
       if (steps == 0) continue;
       bool ended = false;
       for (uint32_t i = 0; i < steps && !ended; ++i) ended = RunOneStep();
@@ -68,15 +68,15 @@ void EventRunner::RunFrames() {
 }
 
 bool EventRunner::StepFade() {
-  if (fadeStep > fadeSteps) return waitState == WaitState::kFade;
+  if (fade_.step > fade_.steps) return waitState == WaitState::kFade;
   PALETTEENTRY* screen = gg.g_Game ? gg.g_Game->pendingPalette : nullptr;
-  if (screen && fadeSource && fadeTarget) {
-    const int32_t n = fadeSteps > 0 ? fadeSteps : 1;
-    const int32_t k = fadeSteps > 0 ? fadeStep : 1;
+  if (screen && fade_.source && fade_.target) {
+    const int32_t n = fade_.steps > 0 ? fade_.steps : 1;
+    const int32_t k = fade_.steps > 0 ? fade_.step : 1;
     for (int i = 0; i < 256; ++i) {
-      if (i >= fadeFirst && i <= fadeLast) {
-        const PALETTEENTRY& s = fadeSource[i];
-        const PALETTEENTRY& t = fadeTarget[i];
+      if (i >= fade_.first && i <= fade_.last) {
+        const PALETTEENTRY& s = fade_.source[i];
+        const PALETTEENTRY& t = fade_.target[i];
         screen[i].red = static_cast<uint8_t>(s.red * (n - k) / n + t.red * k / n);
         screen[i].green = static_cast<uint8_t>(s.green * (n - k) / n + t.green * k / n);
         screen[i].blue = static_cast<uint8_t>(s.blue * (n - k) / n + t.blue * k / n);
@@ -86,7 +86,7 @@ bool EventRunner::StepFade() {
     }
     gg.g_Game->paletteDirty = 1;
   }
-  ++fadeStep;
+  ++fade_.step;
   return false;
 }
 
@@ -101,9 +101,9 @@ void EventRunner::StepCamera() {
       break;
     case CAMERA_GLIDE_TO_ACTOR:
     case CAMERA_SNAP_TO_ACTOR:
-      if (cameraActor) {
-        const int32_t tx = cameraActor->x - cam->viewWidth / 2 - cameraXOffset;
-        const int32_t ty = cameraActor->y + cameraActor->height - cam->viewHeight / 2;
+      if (cameraActor_) {
+        const int32_t tx = cameraActor_->x - cam->viewWidth / 2 - cameraXOffset_;
+        const int32_t ty = cameraActor_->y + cameraActor_->height - cam->viewHeight / 2;
         if (cameraMode == CAMERA_GLIDE_TO_ACTOR) {
           cam->SetTarget(tx, ty, 5, 5, 1);
           cam->Update();
@@ -145,10 +145,10 @@ bool EventRunner::RunOneStep() {
     titlePicture.EndIdle();
     return true;
   }
-  if (frameCountdownActive) {
-    --frameCountdown;
-    if (frameCountdown < 1) {
-      frameCountdownActive = 0;
+  if (frameCountdownActive_) {
+    --frameCountdown_;
+    if (frameCountdown_ < 1) {
+      frameCountdownActive_ = 0;
       if (waitState == WaitState::kFrames) return true;
     }
   }
@@ -165,7 +165,7 @@ bool EventRunner::RunOneStep() {
       return true;
     }
   }
-  if (fadeActive && StepFade()) return true;
+  if (fade_.active && StepFade()) return true;
   if (waitState == WaitState::kScreen) {
     // The screen is its own wait: without one there is nothing to wait for.
     if (!shownScreen || shownScreen->Step()) return true;
@@ -188,7 +188,7 @@ bool EventRunner::RunOneStep() {
   } else if (worldMode == WORLD_TEXTS_ONLY) {
     play::AnimateTexts();
   }
-  if (letterboxWanted) {
+  if (letterboxWanted_) {
     if (letterboxAmount >= 1000) {
       if (waitState == WaitState::kLetterboxShown) return true;
     } else {
@@ -221,14 +221,14 @@ void EventRunner::DrawPass() {
   PlayLoopHooks& h = Hooks();
   if (!play::PictureWanted()) {
     // The windows, menus, screens and overlays only draw; the world pass moves the game on.
-    if (blackScreen) {
+    if (blackScreen_) {
       h.ApplyPendingPalette();
     } else {
       h.AdvanceWorldPass();
     }
     return;
   }
-  if (blackScreen) {
+  if (blackScreen_) {
     h.ApplyPendingPalette();
     h.ClearScreen();
   } else {

@@ -18,8 +18,8 @@ void EventRunner::ShowChoiceMenu(ChoiceMenu* menu) {
 }
 
 void EventRunner::WaitFrames(int32_t steps) {
-  frameCountdown = steps;
-  frameCountdownActive = 1;
+  frameCountdown_ = steps;
+  frameCountdownActive_ = 1;
   waitState = WaitState::kFrames;
 }
 
@@ -32,13 +32,13 @@ void EventRunner::RunScreen(SceneScreen& screen) {
 
 void EventRunner::StartPaletteFade(const PALETTEENTRY* from, const PALETTEENTRY* to, int16_t steps, uint8_t first,
                                    uint8_t last) {
-  fadeSource = from;
-  fadeTarget = to;
-  fadeSteps = steps;
-  fadeFirst = first;
-  fadeLast = last;
-  fadeStep = 0;
-  fadeActive = 1;
+  fade_.source = from;
+  fade_.target = to;
+  fade_.steps = steps;
+  fade_.first = first;
+  fade_.last = last;
+  fade_.step = 0;
+  fade_.active = 1;
   waitState = WaitState::kFade;
 }
 
@@ -60,8 +60,8 @@ void EventRunner::ScrollCameraTo(int32_t x, int32_t y, int32_t stepX, int32_t st
 
 void EventRunner::PanCameraToActor(Entity* actor, int32_t xOffset, int32_t snap) {
   if (!actor) return;
-  cameraActor = actor;
-  cameraXOffset = xOffset;
+  cameraActor_ = actor;
+  cameraXOffset_ = xOffset;
   cameraMode = snap ? CAMERA_SNAP_TO_ACTOR : CAMERA_GLIDE_TO_ACTOR;
   waitState = WaitState::kCamera;
 }
@@ -78,13 +78,13 @@ void EventRunner::ShakeCamera(int32_t xMin, int32_t xMax, int32_t yMin, int32_t 
 }
 
 void EventRunner::ShowLetterbox(int32_t instant) {
-  letterboxWanted = 1;
+  letterboxWanted_ = 1;
   letterboxAmount = instant ? 1000 : 0;
   waitState = WaitState::kLetterboxShown;
 }
 
 void EventRunner::HideLetterbox(int32_t instant) {
-  letterboxWanted = 0;
+  letterboxWanted_ = 0;
   if (instant) letterboxAmount = 0;
   waitState = WaitState::kLetterboxHidden;
 }

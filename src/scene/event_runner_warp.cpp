@@ -52,7 +52,7 @@ void EventRunner::FadeInArea(int32_t switchMusic) {
   cameraMode = CAMERA_FOLLOW_HEROINE;
   AimCameraAtHeroine();
   if (switchMusic && gg.g_RequestedBgm != gg.g_CurrentBgm) {
-    blackScreen = 1;
+    blackScreen_ = 1;
     worldMode = WORLD_FROZEN;
     hudHidden = 1;
     deadline = gg.g_FrameTime + 1000;
@@ -68,7 +68,7 @@ void EventRunner::FadeInArea(int32_t switchMusic) {
       musicPoll = 0;
       captionShown = 0;
     }
-    blackScreen = 0;
+    blackScreen_ = 0;
     worldMode = WORLD_RUN;
     hudHidden = 0;
   } else if (switchMusic) {

@@ -89,7 +89,7 @@ TEST_F(BuiltinSceneTest, GameOverQuestionAnsweredBothWays) {
     EXPECT_EQ(Count("panel GAME OVER"), 1);
     EXPECT_EQ(Count("sound 5"), c.cursorSounds);
     EXPECT_EQ(Count("sound 6"), 1) << "the confirm sound";
-    EXPECT_EQ(runner.stepLengthMs, 18);
+    EXPECT_EQ(runner.StepLengthMs(), 18);
     EXPECT_GT(sceneSteps, 100) << "the world goes on behind the question";
     // The question is the runner's menu, left up; the screen has been turning sepia.
     ASSERT_EQ(runner.choiceMenu.count, 2);
@@ -119,7 +119,7 @@ TEST_F(BuiltinSceneTest, TimeUpStandsTheWorldStillAndAsksTheSameQuestion) {
   EXPECT_EQ(Count("panel TIME UP"), 1);
   EXPECT_EQ(Count("voice 2"), 1);
   EXPECT_EQ(sceneSteps, 0) << "no world step in the time-up scene";
-  EXPECT_EQ(runner.stepLengthMs, 9);
+  EXPECT_EQ(runner.StepLengthMs(), 9);
 }
 
 TEST_F(BuiltinSceneTest, ADemonstrationNeverStopsOnTheQuestionOrANotice) {
@@ -145,7 +145,7 @@ TEST_F(BuiltinSceneTest, NoSaveDataNoticeOverABlackFrozenScreen) {
   EXPECT_EQ(Page(), texts::scenes::NO_SAVE_DATA);
   EXPECT_EQ(runner.messageWindow.fixed, 1);
   EXPECT_EQ(runner.messageWindow.silent, 1);
-  EXPECT_EQ(runner.blackScreen, 1);
+  EXPECT_EQ(runner.BlackScreen(), 1);
   EXPECT_EQ(runner.hudHidden, 1);
   EXPECT_EQ(sceneSteps, 0);
 }

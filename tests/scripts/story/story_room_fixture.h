@@ -154,8 +154,8 @@ class StoryRoomTest : public SceneHostTest {
       inMessage = false;
     }
     if (played.empty() || played.back() != gg.g_CurrentBgm) played.push_back(gg.g_CurrentBgm);
-    if (r.fadeActive && r.fadeStep == 1)
-      fades.push_back({r.fadeSteps, r.fadeFirst, r.fadeLast, r.fadeSource ? r.fadeSource[1].red : -1});
+    const PaletteFade& f = r.Fade();
+    if (f.active && f.step == 1) fades.push_back({f.steps, f.first, f.last, f.source ? f.source[1].red : -1});
     if (gg.g_Camera && gg.g_Camera->shakeSwings > 0) shaken = true;
     if (const Player* p = GetPlayer()) statesSeen.push_back(p->state);
     letterboxMost = std::max(letterboxMost, r.letterboxAmount);

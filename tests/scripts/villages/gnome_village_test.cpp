@@ -191,7 +191,7 @@ TEST_F(ElderTest, TheMeetingPlaysOnceWithItsTuneAndThenHeWarnsHer) {
   // Where the camera looks (his seat at the back of the hall) is held on the real hall, where
   // he sits there: DefaultMapTalkTest.TheEldersMeetingInHisHall. This room puts him anywhere, and
   // the camera follows whoever speaks.
-  EXPECT_EQ(runner->letterboxWanted, 0) << "the bars are gone";
+  EXPECT_EQ(runner->LetterboxWanted(), 0) << "the bars are gone";
   EXPECT_EQ(elderTune.loaded, 0) << "his tune is released";
   EXPECT_EQ(gg.g_CurrentBgm, &areaTune) << "the area's own tune again";
   EXPECT_EQ(gg.g_BgmLoop, 1);

@@ -24,7 +24,7 @@ class VillageTalkTest : public RoomSceneTest {
       plates.push_back(w.hasNamePlate ? std::string(w.name) : std::string());
       colours.push_back(static_cast<int32_t>(w.nameColour));
       voices.push_back(w.voice);
-      scenes.push_back({gg.g_CurrentBgm, gg.g_BgmLoop, r.letterboxWanted, r.hudHidden, camera.targetX, camera.targetY,
+      scenes.push_back({gg.g_CurrentBgm, gg.g_BgmLoop, r.LetterboxWanted(), r.hudHidden, camera.targetX, camera.targetY,
                         w.thought});
     }
     RoomSceneTest::OnWorldStep();
