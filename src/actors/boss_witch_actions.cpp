@@ -6,7 +6,7 @@
 #include "actors/boss_part.h"
 #include "actors/bosses.h"
 #include "actors/character_internal.h"
-#include "actors/magic_circle.h"
+#include "world/magic_circle.h"
 #include "actors/player.h"
 #include "world/anim_sequence.h"
 #include "core/game_globals.h"

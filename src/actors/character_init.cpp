@@ -5,7 +5,7 @@
 #include "actors/character.h"
 #include "actors/character_internal.h"
 #include "actors/character_kinds.h"
-#include "actors/magic_circle.h"
+#include "world/magic_circle.h"
 #include "actors/player.h"
 #include "platform/win_types.h"
 #include "world/anim_sequence.h"

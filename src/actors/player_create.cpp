@@ -1,6 +1,6 @@
 // The heroine's set-up on entering an area, and putting her back at a point.
 #include "actors/companion.h"
-#include "actors/magic_circle.h"
+#include "world/magic_circle.h"
 #include "actors/player.h"
 #include "actors/player_anims.h"
 #include "actors/player_internal.h"

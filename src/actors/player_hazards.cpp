@@ -2,7 +2,7 @@
 #include <cstdlib>
 
 #include "actors/companion.h"
-#include "actors/magic_circle.h"
+#include "world/magic_circle.h"
 #include "actors/player_anims.h"
 #include "actors/player_internal.h"
 #include "core/sound_list.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "actors/boss_part.h"
-#include "actors/magic_circle.h"
+#include "world/magic_circle.h"
 #include "platform/device_context.h"
 #include "platform/sprite_sheet.h"
 #include "platform/surface.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "actors/companion.h"
-#include "actors/magic_circle.h"
+#include "world/magic_circle.h"
 #include "actors/player.h"
 #include "platform/gdi.h"
 #include "platform/sprite_sheet.h"

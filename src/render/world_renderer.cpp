@@ -8,7 +8,7 @@
 #include "platform/display.h"
 #include "platform/sprite_sheet.h"
 #include "platform/surface.h"
-#include "actors/magic_circle.h"
+#include "world/magic_circle.h"
 #include "render/family_draw.h"
 #include "render/light_and_circles.h"
 #include "render/blend.h"

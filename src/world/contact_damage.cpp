@@ -3,7 +3,7 @@
 #include "actors/boss_part.h"
 #include "actors/character.h"
 #include "actors/companion.h"
-#include "actors/magic_circle.h"
+#include "world/magic_circle.h"
 #include "actors/player.h"
 #include "core/game_globals.h"
 #include "core/sound_slots.h"

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "actors/magic_circle.h"
+#include "world/magic_circle.h"
 #include "platform/sprite_sheet.h"
 #include "platform/surface.h"
 #include "platform/wave_sound.h"

@@ -1,4 +1,4 @@
-#include "actors/magic_circle.h"
+#include "world/magic_circle.h"
 
 namespace {
 constexpr int32_t kCounterMax = 499;

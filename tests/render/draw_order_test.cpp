@@ -11,7 +11,7 @@
 
 #include "actors/character.h"
 #include "actors/companion.h"
-#include "actors/magic_circle.h"
+#include "world/magic_circle.h"
 #include "actors/player.h"
 #include "platform/display.h"
 #include "platform/sprite_sheet.h"

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <memory>
 
-#include "actors/magic_circle.h"
+#include "world/magic_circle.h"
 #include "platform/device_context.h"
 #include "platform/gdi.h"
 #include "platform/surface.h"

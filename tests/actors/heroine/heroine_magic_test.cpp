@@ -1,5 +1,5 @@
 // Charging, fizzling, commanding, summoning and the four spells; the air jump and the light.
-#include "actors/magic_circle.h"
+#include "world/magic_circle.h"
 #include "actors/spirit_world.h"
 #include "heroine_fixture.h"
 

@@ -1,6 +1,6 @@
 // The heroine's creation, walking, jumping, falling, liquids, hazards, pits, stomps and idles,
 // driven through her command words.
-#include "actors/magic_circle.h"
+#include "world/magic_circle.h"
 #include "heroine_fixture.h"
 #include "../../assets/maps/heroine_jump.h"
 #include "world/entity_list.h"

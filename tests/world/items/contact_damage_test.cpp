@@ -4,7 +4,7 @@
 
 #include "actors/character.h"
 #include "actors/companion.h"
-#include "actors/magic_circle.h"
+#include "world/magic_circle.h"
 #include "items_fixture.h"
 #include "world/anim_sequence.h"
 #include "world/effect.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "actors/magic_circle.h"
+#include "world/magic_circle.h"
 
 namespace {
 
