@@ -59,8 +59,13 @@ inline constexpr CaveMaterial kMine = MaterialAt(176, 3, 4, 3);
 // Chains, cobwebs, the keystone of an arch; bones, a skull, a broken pillar, an urn; a torch in
 // its sconce, a tattered banner, shackles on the wall; a pillar from its plinth to its capital.
 inline constexpr CaveMaterial kMaze = MaterialAt(256, 3, 4, 3);
-static_assert(kLake.end <= kMine.ground && kMine.end <= kMaze.ground);
-inline constexpr int kCaveMaterialsEnd = kMaze.end;
+// The sealed temple under the gnomes' village: dressed blocks carved with friezes and runes, a
+// polished floor, the wall of reliefs and niches behind; hanging lamps, a lintel, a banner; a
+// gnome's statue, an offering bowl, a fallen block, an urn; a relief mask, a niche with a candle,
+// a rune tablet; a carved pillar.
+inline constexpr CaveMaterial kTemple = MaterialAt(336, 3, 4, 3);
+static_assert(kLake.end <= kMine.ground && kMine.end <= kMaze.ground && kMaze.end <= kTemple.ground);
+inline constexpr int kCaveMaterialsEnd = kTemple.end;
 
 // The Wind Hill's own ground in the fields' sheet (503), after the volcano's cells: grassy earth
 // with a lit lip of turf, its underside in shadow, in kMaterialSets sets of the 14 shapes (`dress

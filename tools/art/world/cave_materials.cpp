@@ -555,15 +555,6 @@ void MazeColumn(Canvas& c, int piece) {
   }
 }
 
-void DrawMaterial(SheetBuilder& b, const CaveMaterial& m, const GroundLook& g, void (*back)(Canvas&, int),
-                  void (*scenery)(Canvas&, int), void (*column)(Canvas&, int)) {
-  for (int set = 0; set < tiles::kMaterialSets; ++set)
-    for (int shape = 0; shape < 14; ++shape) ShapedCell(b.Cell(m.ground + set * 14 + shape), shape, set, g);
-  for (int v = 0; v < tiles::kMaterialBackCount; ++v) back(b.Cell(m.back + v), v);
-  for (int k = m.hanging; k < m.column; ++k) scenery(b.Cell(k), k - m.hanging);
-  for (int piece = 0; piece < 3; ++piece) column(b.Cell(m.column + piece), piece);
-}
-
 }  // namespace
 
 void DrawCaveMaterials(SheetBuilder& b) {
@@ -574,6 +565,7 @@ void DrawCaveMaterials(SheetBuilder& b) {
                MineScenery, MineColumn);
   DrawMaterial(b, tiles::kMaze, {MazeBody, MazeTop, MazeUnder, pal::kOutline, kStone[2], kStone[2], 229}, MazeBack,
                MazeScenery, MazeColumn);
+  DrawTempleMaterial(b);
 }
 
 }  // namespace art

@@ -1,6 +1,7 @@
 #include "shaped_ground.h"
 
 #include "draw_util.h"
+#include "tile_layout.h"
 
 namespace art {
 
@@ -29,6 +30,15 @@ void ShapedCell(Canvas& c, int shape, int set, const GroundLook& g) {
     case 4: c.Rect(29, 29, 3, 3, g.rim); break;
     default: break;
   }
+}
+
+void DrawMaterial(SheetBuilder& b, const tiles::CaveMaterial& m, const GroundLook& g, void (*back)(Canvas&, int),
+                  void (*scenery)(Canvas&, int), void (*column)(Canvas&, int)) {
+  for (int set = 0; set < tiles::kMaterialSets; ++set)
+    for (int shape = 0; shape < 14; ++shape) ShapedCell(b.Cell(m.ground + set * 14 + shape), shape, set, g);
+  for (int v = 0; v < tiles::kMaterialBackCount; ++v) back(b.Cell(m.back + v), v);
+  for (int k = m.hanging; k < m.column; ++k) scenery(b.Cell(k), k - m.hanging);
+  for (int piece = 0; piece < 3; ++piece) column(b.Cell(m.column + piece), piece);
 }
 
 int NoisePick(int k, int salt, int seed, int span) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "canvas.h"
+#include "tile_layout.h"
 
 namespace art {
 
@@ -19,6 +20,11 @@ struct GroundLook {
 };
 
 void ShapedCell(Canvas& c, int shape, int set, const GroundLook& g);
+
+// A cave material's cells: its ground in every set and shape, its wall's pieces, its scenery
+// (drawn over its wall, opaque) and its column's three pieces.
+void DrawMaterial(SheetBuilder& b, const tiles::CaveMaterial& m, const GroundLook& g, void (*back)(Canvas&, int),
+                  void (*scenery)(Canvas&, int), void (*column)(Canvas&, int));
 
 // A stable pick in 0..span-1 for a piece k of a cell.
 int NoisePick(int k, int salt, int seed, int span);
