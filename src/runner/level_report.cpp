@@ -16,6 +16,8 @@
 #include "platform/formats/map_format.h"
 #include "platform/sys/files.h"
 #include "platform/sys/resources.h"
+#include "world/item_kinds.h"
+#include "runner/opening_screens.h"
 #include "runner/route_script.h"
 #include "core/catalogue_table.h"
 #include "shell/frame_pump.h"
@@ -34,12 +36,9 @@ struct GroupFigures {
 };
 
 constexpr int32_t kCellPx = 32;
-// The view is 640 x 480: 20 columns by 15 rows of cells.
-constexpr uint32_t kScreenCols = 20, kScreenRows = 15;
 // She stands two cells tall: a floor counts where two free cells lie above it.
 constexpr uint32_t kHeadroom = 2;
 
-bool IsCoin(uint32_t kind) { return kind == 2010 || kind == 2020 || kind == 2030; }
 bool IsEnemy(uint32_t kind) { return kind >= 6200 && kind < 6900; }
 
 // Cell kinds by what they do to her: liquids she swims in, and the burning liquid that hurts.
@@ -86,53 +85,6 @@ int CountLaneColumns(const fmt::MapResource& m) {
   return lanes;
 }
 
-// The screen she sees first: the 20 x 15 cells around the start placement (or the map's first
-// arrival), held inside the map; its cells and the coins in it as one text, to compare areas.
-std::string OpeningScreen(const fmt::MapResource& m) {
-  int32_t col = 0, row = static_cast<int32_t>(m.rows) - 1;
-  for (const fmt::MapPlacement& p : m.placements)
-    if (p.kind == fmt::kStartKind) {
-      col = p.x / kCellPx;
-      row = p.y / kCellPx;
-      break;
-    }
-  const auto origin = [](int32_t at, uint32_t side, uint32_t screen) {
-    const int32_t most = std::max(0, static_cast<int32_t>(side) - static_cast<int32_t>(screen));
-    return static_cast<uint32_t>(std::clamp(at - static_cast<int32_t>(screen) / 2, 0, most));
-  };
-  const uint32_t c0 = origin(col, m.cols, kScreenCols), r0 = origin(row, m.rows, kScreenRows);
-  const uint32_t c1 = std::min(m.cols, c0 + kScreenCols), r1 = std::min(m.rows, r0 + kScreenRows);
-  std::string key;
-  for (uint32_t layer = 0; layer < 2; ++layer)
-    for (uint32_t r = r0; r < r1; ++r)
-      for (uint32_t c = c0; c < c1; ++c) key += std::to_string(m.Cell(c, r, layer).kind) + ",";
-  for (const fmt::MapPlacement& p : m.placements) {
-    const uint32_t pc = static_cast<uint32_t>(std::max(0, p.x / kCellPx)), pr = static_cast<uint32_t>(std::max(0, p.y / kCellPx));
-    if (IsCoin(p.kind) && pc >= c0 && pc < c1 && pr >= r0 && pr < r1)
-      key += "c" + std::to_string(p.kind) + "@" + std::to_string(pc - c0) + "," + std::to_string(pr - r0) + ";";
-  }
-  return key;
-}
-
-// Every timed area's opening screen, to find those another area shares.
-using Openings = std::map<int32_t, std::string>;
-
-bool ReadAreaMap(const catalogue::AreaRow& a, fmt::MapResource& m) {
-  sys::ResourceView v;
-  return sys::FindResource("DATA", static_cast<uint32_t>(a.mapId), v) && fmt::ReadMap({v.data, v.size}, m);
-}
-
-Openings TimedOpenings() {
-  Openings openings;
-  for (const catalogue::AreaRow& a : catalogue::kAreas) {
-    if (a.group < 0 || static_cast<size_t>(a.group) >= catalogue::kGroups.size() || !catalogue::kGroups[a.group].timed)
-      continue;
-    fmt::MapResource m;
-    if (ReadAreaMap(a, m)) openings[a.areaId] = OpeningScreen(m);
-  }
-  return openings;
-}
-
 // "10100 = 30200" for each area of the group whose opening screen another area has too.
 std::string SharedOpenings(const GroupFigures& g, const Openings& openings) {
   std::string out;
@@ -158,7 +110,7 @@ void AddArea(const catalogue::AreaRow& a, GroupFigures& g) {
   g.sizes += (g.sizes.empty() ? "" : ", ") + std::to_string(a.areaId) + ": " + std::to_string(m.cols) + "x" +
              std::to_string(m.rows);
   for (const fmt::MapPlacement& p : m.placements) {
-    if (IsCoin(p.kind)) ++g.coins[p.kind];
+    if (items::IsCoin(p.kind)) ++g.coins[p.kind];
     else if (IsEnemy(p.kind)) ++g.enemies[p.kind];
     else if (fmt::FamilyOf(p.kind) == fmt::PlacementFamily::Gimmick) ++g.gimmicks[p.kind];
   }
