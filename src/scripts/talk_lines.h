@@ -13,6 +13,7 @@ namespace talk {
 
 // Emotion marks shown over a speaker's head.
 enum Mark : int32_t {
+  kNoMark = 0,  // no mark
   kSweat = 8060, kIdea = 8061, kSurprise = 8062, kFlyingDrops = 8063, kPuffs = 8064, kPuzzled = 8065,
   kHeart = 8067, kSong = 8068,
 };

@@ -10,6 +10,7 @@
 #include "scripts/scene_steps.h"
 #include "scripts/story_flags.h"
 #include "scripts/story_spirits.h"
+#include "scripts/conversation.h"
 #include "scripts/talk_lines.h"
 #include "core/bgm.h"
 #include "core/game_globals.h"
@@ -56,15 +57,19 @@ void WindLeadIn(EventRunner& r) { talk::HeroineSays(r, t::WIND_LEAD_H1); }
 void WaterLeadIn(EventRunner& r) { talk::HeroineSays(r, t::WATER_LEAD_H1); }
 
 void FireLeadIn(EventRunner& r) {
+  using enum talk::Who;
   talk::HeroineSays(r, t::FIRE_LEAD_H1);
   TeacherSays(r, t::FIRE_LEAD_T1);
   talk::HeroineSays(r, t::FIRE_LEAD_H2);
   TeacherSays(r, t::FIRE_LEAD_T2);
   TeacherSays(r, t::FIRE_LEAD_T3);
   TeacherSays(r, t::FIRE_LEAD_T4);
-  talk::HeroineSays(r, t::FIRE_LEAD_H3);
-  talk::HeroineSays(r, t::FIRE_LEAD_H4);
-  talk::HeroineSays(r, t::FIRE_LEAD_H5);
+  static constexpr talk::Line kFireLeadLines[] = {
+      {kHeroine, t::FIRE_LEAD_H3},
+      {kHeroine, t::FIRE_LEAD_H4},
+      {kHeroine, t::FIRE_LEAD_H5},
+  };
+  talk::Play(r, kFireLeadLines);
 }
 
 void EarthLeadIn(EventRunner& r) {
@@ -92,9 +97,14 @@ void FireShown(EventRunner& r, Entity*) {
 }
 // The earth spirit speaks for itself; without it only her introduction is left.
 void EarthShown(EventRunner& r, Entity* spirit) {
-  talk::Say(r, spirit, t::EARTH_SPIRIT_1);
-  talk::HeroineSays(r, t::EARTH_H1);
-  talk::Say(r, spirit, t::EARTH_SPIRIT_2);
+  using enum talk::Who;
+  constexpr talk::Who kSpirit = talk::Who::kFirst;
+  static constexpr talk::Line kEarthLines[] = {
+      {kSpirit, t::EARTH_SPIRIT_1},
+      {kHeroine, t::EARTH_H1},
+      {kSpirit, t::EARTH_SPIRIT_2},
+  };
+  talk::Play(r, kEarthLines, {spirit});
 }
 
 constexpr Report kReports[] = {
