@@ -127,11 +127,12 @@ void FlyingLesson(EventRunner& runner) {
 }
 
 void StrongWindRemark(EventRunner& runner) {
-  Player* heroine = GetPlayer();
-  talk::HeroineSays(runner, t::WIND_IS_STRONG);
-  talk::HoldMark(heroine, talk::kFlyingDrops);
-  talk::HeroineSays(runner, t::WIND_TOO_STRONG);
-  talk::DropMark(heroine);
+  using enum talk::Who;
+  static constexpr talk::Line kLines[] = {
+      {kHeroine, t::WIND_IS_STRONG},
+      {.who = kHeroine, .text = t::WIND_TOO_STRONG, .mark = talk::kFlyingDrops},
+  };
+  talk::Play(runner, kLines);
   talk::CloseWindow(runner);
 }
 
