@@ -99,7 +99,8 @@ void Earth(EventRunner& r, Entity* friendGirl, const story::CalledSpirit& s) {
 }
 
 struct Meeting {
-  int32_t stageFlag, shownFlag, kind;
+  FlagId stageFlag, shownFlag;
+  int32_t kind;
   void (*exchange)(EventRunner&, Entity*, const story::CalledSpirit&);
 };
 // In the order of the heroine's spirit slots.

@@ -121,9 +121,9 @@ void GnomeTalk(Talk& scene) {
 }  // namespace
 
 int32_t EventRunner::RunTeacherCounsel() {
-  for (int32_t flag : flags::kSpiritStages)
+  for (FlagId flag : flags::kSpiritStages)
     if (GetFlag(flag) == flags::kStageOpen) return 0;  // an opened stage is still to be cleared
-  for (int32_t flag : flags::kSpiritStages) {
+  for (FlagId flag : flags::kSpiritStages) {
     if (GetFlag(flag) != flags::kStageNew) continue;
     Talk scene(*this);
     switch (flag) {

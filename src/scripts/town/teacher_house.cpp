@@ -47,7 +47,7 @@ void TeacherSays(EventRunner& runner, const char* text) { talk::Say(runner, Teac
 
 // The lines of one report around the spirit's coming.
 struct Report {
-  int32_t stageFlag;
+  FlagId stageFlag;
   int32_t spiritKind;
   void (*leadIn)(EventRunner&);
   void (*shown)(EventRunner&, Entity* spirit);  // spirit null: she has none to show
@@ -121,7 +121,7 @@ constexpr Report kReports[] = {
 };
 
 bool AllFourReported(const EventRunner& runner) {
-  for (int32_t flag : flags::kSpiritStages)
+  for (FlagId flag : flags::kSpiritStages)
     if (runner.GetFlag(flag) != flags::kStageReported) return false;
   return true;
 }
