@@ -148,6 +148,8 @@ int32_t EventRunner::RunLakeVillageTalkScript() {
   return PlayConversation(kLakeVillageTalk, *this, sceneArgument) ? 1 : 0;
 }
 
+std::span<const TalkRow> LakeVillageTalkRows() { return kLakeVillageTalk; }
+
 bool HasLakeVillageConversation(int32_t talkId) {
   return FindRow<TalkRow>(kLakeVillageTalk, &TalkRow::talkId, talkId);
 }
