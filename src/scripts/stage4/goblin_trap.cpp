@@ -12,6 +12,7 @@
 #include "scripts/scene_steps.h"
 #include "scripts/stage4/cast.h"
 #include "scripts/stage4/scenes.h"
+#include "scripts/conversation.h"
 #include "scripts/talk_lines.h"
 #include "core/bgm.h"
 #include "core/game_globals.h"
@@ -53,6 +54,10 @@ void PlayNext(int32_t slot) {
 }  // namespace
 
 int32_t EventRunner::RunGoblinTrapScript() {
+  using enum talk::Who;
+  constexpr talk::Who kGoblin1 = talk::Who::kFirst;
+  constexpr talk::Who kGoblin2 = talk::Who::kSecond;
+  constexpr talk::Who kGoblin3 = talk::Who::kThird;
   using namespace texts::goblins;
   for (int32_t slot : {kLeverSounds, kThudSounds})
     if (SoundList* list = gg.g_SoundSlots[slot]) list->EnsureLoaded();
@@ -88,20 +93,26 @@ int32_t EventRunner::RunGoblinTrapScript() {
     if (c) c->facing = kLeft;
   talk::PlayMarks(*this, {g[1], g[2]}, talk::kSurprise);
 
-  talk::HeroineSays(*this, TRAP_HEROINE_FOUND_YOU);
-  talk::Say(*this, g[1], TRAP_G2_WHO_ARE_YOU);
-  talk::Say(*this, g[2], TRAP_G3_A_SPY);
+  static constexpr talk::Line kTrapLines[] = {
+      {kHeroine, TRAP_HEROINE_FOUND_YOU},
+      {kGoblin2, TRAP_G2_WHO_ARE_YOU},
+      {kGoblin3, TRAP_G3_A_SPY},
+  };
+  talk::Play(*this, kTrapLines, {g[0], g[1], g[2]});
 
   cast::StartTune(kArgumentTune);
-  talk::Say(*this, g[0], TRAP_G1_OUR_TERRITORY);
-  talk::Say(*this, g[1], TRAP_G2_THEY_RAN);
-  talk::HeroineSays(*this, TRAP_HEROINE_LIAR);
-  talk::Say(*this, g[2], TRAP_G3_NOT_STINGY);
-  talk::HeroineSays(*this, TRAP_HEROINE_GIVE_BACK);
-  talk::Say(*this, g[1], TRAP_G2_SCARY_KIDS);
-  talk::Say(*this, g[2], TRAP_G3_NEVER_WANTED);
-  talk::Say(*this, g[1], TRAP_G2_JUST_A_JOKE);
-  talk::HeroineSays(*this, TRAP_HEROINE_NO_EXCUSE);
+  static constexpr talk::Line kTrapLines2[] = {
+      {kGoblin1, TRAP_G1_OUR_TERRITORY},
+      {kGoblin2, TRAP_G2_THEY_RAN},
+      {kHeroine, TRAP_HEROINE_LIAR},
+      {kGoblin3, TRAP_G3_NOT_STINGY},
+      {kHeroine, TRAP_HEROINE_GIVE_BACK},
+      {kGoblin2, TRAP_G2_SCARY_KIDS},
+      {kGoblin3, TRAP_G3_NEVER_WANTED},
+      {kGoblin2, TRAP_G2_JUST_A_JOKE},
+      {kHeroine, TRAP_HEROINE_NO_EXCUSE},
+  };
+  talk::Play(*this, kTrapLines2, {g[0], g[1], g[2]});
 
   talk::CloseWindow(*this);
   if (Gimmick* chest = SpawnGimmick(0, kChestKind, kChestParam, kChestX, 0)) {
@@ -119,9 +130,12 @@ int32_t EventRunner::RunGoblinTrapScript() {
     cast::WaitForOrders(*this);
   }
 
-  talk::HeroineSays(*this, TRAP_HEROINE_NEVER_AGAIN);
-  talk::Say(*this, g[0], TRAP_G1_NOW);
-  talk::Say(*this, g[1], TRAP_G2_AYE);
+  static constexpr talk::Line kTrapLines3[] = {
+      {kHeroine, TRAP_HEROINE_NEVER_AGAIN},
+      {kGoblin1, TRAP_G1_NOW},
+      {kGoblin2, TRAP_G2_AYE},
+  };
+  talk::Play(*this, kTrapLines3, {g[0], g[1]});
   if (g[1]) g[1]->PlaySoundNear(gg.g_SoundSlots[kLeverSounds], 0, 2000, 0);
   talk::HoldMark(heroine, talk::kPuzzled);
   talk::HeroineSays(*this, UNKNOWN);

@@ -9,6 +9,7 @@
 #include "actors/player.h"
 #include "scene/actor_command_slot.h"
 #include "scene/event_runner.h"
+#include "scripts/conversation.h"
 #include "scripts/scene_steps.h"
 #include "scripts/story_flags.h"
 #include "scripts/town/scenes.h"
@@ -92,6 +93,7 @@ void EnterInn(EventRunner& runner) {
 }
 
 void ParentsWarning(EventRunner& runner) {
+  constexpr talk::Who kFatherSpeaker = talk::Who::kFirst;
   Player* heroine = GetPlayer();
   Entity* mother = FindEntityById(kMother);
   Entity* father = FindEntityById(kFather);
@@ -114,9 +116,12 @@ void ParentsWarning(EventRunner& runner) {
   steps::Line(runner, mother, t::WARNING_MOTHER_1);
   steps::Line(runner, mother, t::WARNING_MOTHER_2);
   if (father) {
-    steps::Line(runner, father, t::WARNING_FATHER_1);
-    steps::Line(runner, father, t::WARNING_FATHER_2);
-    steps::Line(runner, father, t::WARNING_FATHER_3);
+    static constexpr talk::Line kWarningFatherLines[] = {
+        {.who = kFatherSpeaker, .text = t::WARNING_FATHER_1, .way = talk::Way::kPlain},
+        {.who = kFatherSpeaker, .text = t::WARNING_FATHER_2, .way = talk::Way::kPlain},
+        {.who = kFatherSpeaker, .text = t::WARNING_FATHER_3, .way = talk::Way::kPlain},
+    };
+    talk::Play(runner, kWarningFatherLines, {father});
   }
   steps::Line(runner, mother, t::WARNING_MOTHER_3);
   steps::Line(runner, heroine, t::WARNING_SILENCE);

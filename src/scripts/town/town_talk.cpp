@@ -100,4 +100,6 @@ int32_t EventRunner::RunHomeTownTalkScript() {
   return PlayConversation(kTownTalk, *this, sceneArgument) ? 1 : 0;
 }
 
+std::span<const TalkRow> HomeTownTalkRows() { return kTownTalk; }
+
 bool HasHomeTownConversation(int32_t talkId) { return FindRow<TalkRow>(kTownTalk, &TalkRow::talkId, talkId); }
