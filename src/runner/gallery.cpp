@@ -10,8 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/sys/files.h"
 #include "core/catalogue_table.h"
+#include "platform/sys/files.h"
+#include "runner/contact_sheet.h"
 
 extern char** environ;
 
@@ -19,8 +20,8 @@ namespace runner {
 namespace {
 
 // When the view is taken: play begins near 8600 ms, after the launcher, the loading screens
-// and the logo; the area's fade-in is over by then.
-constexpr int kViewMs = 10000;
+// and the logo; by 15000 ms the area has faded in and a timed group's stage card has gone.
+constexpr int kViewMs = 15000;
 
 int RunOne(const std::string& self, const std::string& dir, int32_t areaId) {
   const std::string area = std::to_string(areaId);
@@ -39,10 +40,47 @@ int RunOne(const std::string& self, const std::string& dir, int32_t areaId) {
 }
 
 std::string GroupLabel(const catalogue::AreaRow& a) {
-  if (a.group < 0 || static_cast<size_t>(a.group) >= catalogue::kGroups.size()) return "?";
-  const catalogue::GroupRow& g = catalogue::kGroups[static_cast<size_t>(a.group)];
+  const catalogue::GroupRow& g = catalogue::GroupOf(a);
   if (!g.name.empty()) return std::string(g.name);
   return std::to_string(g.stage) + "-" + std::to_string(g.number);
+}
+
+// The contact sheets: one per stage of its timed areas, and one of every place off the timed
+// stages (the town, the villages, their streets and rooms). Returns the index's lines for them.
+std::string WriteSheets(const std::string& dir, int& status) {
+  struct Sheet {
+    std::string file, title;
+    std::vector<SheetEntry> entries;
+  };
+  std::vector<Sheet> sheets;
+  for (const catalogue::StageRow& stage : catalogue::kStages)
+    if (stage.number != 99)
+      sheets.push_back({"stage_" + std::to_string(stage.number) + ".png", "Stage " + std::to_string(stage.number), {}});
+  sheets.push_back({"rooms.png", "The town, the villages and their rooms", {}});
+  for (const catalogue::AreaRow& a : catalogue::kAreas) {
+    const catalogue::GroupRow& g = catalogue::GroupOf(a);
+    const std::string picture = dir + "/area_" + std::to_string(a.areaId) + ".png";
+    if (!g.timed) {
+      sheets.back().entries.push_back({a.areaId, picture});
+      continue;
+    }
+    for (Sheet& sheet : sheets)
+      if (sheet.file == "stage_" + std::to_string(g.stage) + ".png") sheet.entries.push_back({a.areaId, picture});
+  }
+  std::string html = "<h2>Contact sheets</h2>\n<ul>\n";
+  for (const Sheet& sheet : sheets) {
+    std::vector<int32_t> missing;
+    std::string error;
+    if (!WriteContactSheet(dir + "/" + sheet.file, sheet.entries, missing, error)) {
+      std::fprintf(stderr, "tesari-headless: %s\n", error.c_str());
+      status = 1;
+      continue;
+    }
+    for (int32_t id : missing) std::fprintf(stderr, "tesari-headless: %s: no view of area %d\n", sheet.file.c_str(), id);
+    html += "<li><a href=\"" + sheet.file + "\">" + sheet.title + "</a> (" + std::to_string(sheet.entries.size()) +
+            " areas)</li>\n";
+  }
+  return html + "</ul>\n";
 }
 
 }  // namespace
@@ -58,6 +96,7 @@ int RunGallery(const std::string& self, const std::string& dir) {
       "<style>body{font-family:sans-serif;background:#222;color:#eee}figure{display:inline-block;"
       "margin:6px}img{width:320px;image-rendering:pixelated}</style></head><body>\n"
       "<h1>Every area's start view</h1>\n";
+  std::string views;
   for (const catalogue::AreaRow& a : catalogue::kAreas) {
     const int result = RunOne(self, dir, a.areaId);
     if (result != 0) {
@@ -65,11 +104,11 @@ int RunGallery(const std::string& self, const std::string& dir) {
       status = 1;
     }
     const std::string id = std::to_string(a.areaId);
-    html += "<figure><img src=\"area_" + id + ".png\" alt=\"" + id + "\"><figcaption>" + id + " (" +
+    views += "<figure><img src=\"area_" + id + ".png\" alt=\"" + id + "\"><figcaption>" + id + " (" +
             GroupLabel(a) + ") background " + std::to_string(a.backgroundKind) + ", palette " +
             std::to_string(a.paletteMode) + (result != 0 ? ", failed" : "") + "</figcaption></figure>\n";
   }
-  html += "</body></html>\n";
+  html += WriteSheets(dir, status) + "<h2>Each area</h2>\n" + views + "</body></html>\n";
   std::string error;
   if (!sys::fs::WriteAllAtomic(dir + "/index.html", html.data(), html.size(), &error)) {
     std::fprintf(stderr, "tesari-headless: %s\n", error.c_str());

@@ -16,9 +16,12 @@
 #include "platform/formats/map_format.h"
 #include "platform/sys/files.h"
 #include "platform/sys/resources.h"
+#include "world/item_kinds.h"
+#include "runner/opening_screens.h"
 #include "runner/route_script.h"
 #include "core/catalogue_table.h"
 #include "core/frame_pump.h"
+#include "core/sheet_resources.h"
 #include "world/map_grid.h"
 
 namespace runner {
@@ -33,14 +36,35 @@ struct GroupFigures {
   std::vector<int32_t> areas;
 };
 
+// One area's figures for its stage's summary.
+struct AreaFigures {
+  uint32_t cols = 0, rows = 0;
+  int characters = 0, gimmicks = 0;
+  int moving = 0;                  // moving or hazard gimmicks
+  int grounded = 0, penned = 0;    // enemies standing on a floor, and those in a hollow of 4 cells or less
+  int lanePercent = 0;
+};
+// Every timed area's figures by stage.
+using StageFigures = std::map<int32_t, std::vector<AreaFigures>>;
+
 constexpr int32_t kCellPx = 32;
-// The view is 640 x 480: 20 columns by 15 rows of cells.
-constexpr uint32_t kScreenCols = 20, kScreenRows = 15;
 // She stands two cells tall: a floor counts where two free cells lie above it.
 constexpr uint32_t kHeadroom = 2;
 
-bool IsCoin(uint32_t kind) { return kind == 2010 || kind == 2020 || kind == 2030; }
 bool IsEnemy(uint32_t kind) { return kind >= 6200 && kind < 6900; }
+// Gimmicks that move or hurt: platforms, balls, carts, belts, blocks, hazards and flames.
+bool IsMovingOrHazard(uint32_t kind) {
+  switch (kind) {
+    case 500: case 501: case 502: case 503: case 505: case 510: case 511: case 512: case 513: case 560: case 561:
+    case 601:
+      return true;
+    default:
+      return false;
+  }
+}
+// A hollow an enemy cannot leave: the floor it walks on, between walls or drops, this many cells
+// wide or less.
+constexpr int kPenCells = 4;
 
 // Cell kinds by what they do to her: liquids she swims in, and the burning liquid that hurts.
 bool IsLiquid(uint32_t kind) { return kind == 101 || kind == 103 || kind == 201 || kind == 182; }
@@ -86,51 +110,40 @@ int CountLaneColumns(const fmt::MapResource& m) {
   return lanes;
 }
 
-// The screen she sees first: the 20 x 15 cells around the start placement (or the map's first
-// arrival), held inside the map; its cells and the coins in it as one text, to compare areas.
-std::string OpeningScreen(const fmt::MapResource& m) {
-  int32_t col = 0, row = static_cast<int32_t>(m.rows) - 1;
-  for (const fmt::MapPlacement& p : m.placements)
-    if (p.kind == fmt::kStartKind) {
-      col = p.x / kCellPx;
-      row = p.y / kCellPx;
-      break;
+// Where a character's feet are: the middle of the bottom of its sprite cell, which the game
+// stands on its box's bottom (its sheet's cell size from the sheets' table).
+bool CharacterFeet(const fmt::MapPlacement& p, int32_t& col, int32_t& row) {
+  const chars::KindDef* def = chars::FindKind(static_cast<int32_t>(p.kind));
+  if (!def) return false;
+  for (const SheetResourceDef& d : kSheetResourceDefs)
+    if (!d.gimmick && d.bitmapId == def->sheet) {
+      col = (p.x + d.cellWidth / 2) / kCellPx;
+      row = (p.y + d.cellHeight - 1) / kCellPx;
+      return true;
     }
-  const auto origin = [](int32_t at, uint32_t side, uint32_t screen) {
-    const int32_t most = std::max(0, static_cast<int32_t>(side) - static_cast<int32_t>(screen));
-    return static_cast<uint32_t>(std::clamp(at - static_cast<int32_t>(screen) / 2, 0, most));
+  return false;
+}
+
+// Counts an enemy that stands on a floor, and whether the floor it walks on (free cells over
+// floor cells, left and right of it) is a hollow of kPenCells or less.
+void CountPen(const fmt::MapResource& m, const fmt::MapPlacement& p, AreaFigures& a) {
+  int32_t col = 0, row = 0;
+  if (!CharacterFeet(p, col, row) || col < 0 || row < 0 || col >= static_cast<int32_t>(m.cols) ||
+      row + 1 >= static_cast<int32_t>(m.rows))
+    return;
+  const auto blocks = [&](int32_t c, int32_t r) {
+    return Blocks(m.Cell(static_cast<uint32_t>(c), static_cast<uint32_t>(r), 0).kind) ||
+           Blocks(m.Cell(static_cast<uint32_t>(c), static_cast<uint32_t>(r), 1).kind);
   };
-  const uint32_t c0 = origin(col, m.cols, kScreenCols), r0 = origin(row, m.rows, kScreenRows);
-  const uint32_t c1 = std::min(m.cols, c0 + kScreenCols), r1 = std::min(m.rows, r0 + kScreenRows);
-  std::string key;
-  for (uint32_t layer = 0; layer < 2; ++layer)
-    for (uint32_t r = r0; r < r1; ++r)
-      for (uint32_t c = c0; c < c1; ++c) key += std::to_string(m.Cell(c, r, layer).kind) + ",";
-  for (const fmt::MapPlacement& p : m.placements) {
-    const uint32_t pc = static_cast<uint32_t>(std::max(0, p.x / kCellPx)), pr = static_cast<uint32_t>(std::max(0, p.y / kCellPx));
-    if (IsCoin(p.kind) && pc >= c0 && pc < c1 && pr >= r0 && pr < r1)
-      key += "c" + std::to_string(p.kind) + "@" + std::to_string(pc - c0) + "," + std::to_string(pr - r0) + ";";
-  }
-  return key;
-}
-
-// Every timed area's opening screen, to find those another area shares.
-using Openings = std::map<int32_t, std::string>;
-
-bool ReadAreaMap(const catalogue::AreaRow& a, fmt::MapResource& m) {
-  sys::ResourceView v;
-  return sys::FindResource("DATA", static_cast<uint32_t>(a.mapId), v) && fmt::ReadMap({v.data, v.size}, m);
-}
-
-Openings TimedOpenings() {
-  Openings openings;
-  for (const catalogue::AreaRow& a : catalogue::kAreas) {
-    if (a.group < 0 || static_cast<size_t>(a.group) >= catalogue::kGroups.size() || !catalogue::kGroups[a.group].timed)
-      continue;
-    fmt::MapResource m;
-    if (ReadAreaMap(a, m)) openings[a.areaId] = OpeningScreen(m);
-  }
-  return openings;
+  const auto walkable = [&](int32_t c) {
+    return c >= 0 && c < static_cast<int32_t>(m.cols) && !blocks(c, row) && blocks(c, row + 1);
+  };
+  if (!walkable(col)) return;  // in the air or in the water: it meets her anywhere
+  ++a.grounded;
+  int32_t left = col, right = col;
+  while (walkable(left - 1) && col - left < kPenCells) --left;
+  while (walkable(right + 1) && right - left < kPenCells) ++right;
+  a.penned += right - left + 1 <= kPenCells;
 }
 
 // "10100 = 30200" for each area of the group whose opening screen another area has too.
@@ -148,19 +161,31 @@ std::string SharedOpenings(const GroupFigures& g, const Openings& openings) {
   return out.empty() ? "none" : out;
 }
 
-void AddArea(const catalogue::AreaRow& a, GroupFigures& g) {
+void AddArea(const catalogue::AreaRow& a, GroupFigures& g, std::vector<AreaFigures>& stage) {
   g.areas.push_back(a.areaId);
   fmt::MapResource m;
   if (!ReadAreaMap(a, m)) {
     g.sizes += (g.sizes.empty() ? "" : ", ") + std::to_string(a.areaId) + " (no map)";
     return;
   }
+  AreaFigures& area = stage.emplace_back();
+  area.cols = m.cols;
+  area.rows = m.rows;
   g.sizes += (g.sizes.empty() ? "" : ", ") + std::to_string(a.areaId) + ": " + std::to_string(m.cols) + "x" +
              std::to_string(m.rows);
   for (const fmt::MapPlacement& p : m.placements) {
-    if (IsCoin(p.kind)) ++g.coins[p.kind];
-    else if (IsEnemy(p.kind)) ++g.enemies[p.kind];
-    else if (fmt::FamilyOf(p.kind) == fmt::PlacementFamily::Gimmick) ++g.gimmicks[p.kind];
+    const fmt::PlacementFamily family = fmt::FamilyOf(p.kind);
+    area.characters += family == fmt::PlacementFamily::Character && p.kind != fmt::kStartKind;
+    if (items::IsCoin(p.kind)) {
+      ++g.coins[p.kind];
+    } else if (IsEnemy(p.kind)) {
+      ++g.enemies[p.kind];
+      CountPen(m, p, area);
+    } else if (family == fmt::PlacementFamily::Gimmick) {
+      ++g.gimmicks[p.kind];
+      ++area.gimmicks;
+      area.moving += IsMovingOrHazard(p.kind);
+    }
   }
   for (uint32_t layer = 0; layer < 2; ++layer)
     for (uint32_t r = 0; r < m.rows; ++r)
@@ -170,8 +195,52 @@ void AddArea(const catalogue::AreaRow& a, GroupFigures& g) {
         g.hazardCells += IsHazard(k);
       }
   g.pits += CountPits(m);
+  const int lanes = CountLaneColumns(m);
   g.columns += static_cast<int>(m.cols);
-  g.laneColumns += CountLaneColumns(m);
+  g.laneColumns += lanes;
+  area.lanePercent = m.cols ? lanes * 100 / static_cast<int>(m.cols) : 0;
+}
+
+template <typename T>
+T Median(std::vector<T> v) {
+  if (v.empty()) return T{};
+  std::sort(v.begin(), v.end());
+  return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+// One row a stage: how many timed areas, their middle size, characters and gimmicks, how many
+// have a second floor over a fifth of their width, the moving or hazard gimmicks and the enemies
+// penned in hollows, so that the stages can be set side by side.
+std::string StageSummary(const StageFigures& stages) {
+  std::string out =
+      "\n## Stages\n\n| stage | timed areas | median size (cells) | characters, median | gimmicks, median | "
+      "areas with a second floor over 20% of the width | moving or hazard gimmicks | enemies penned in hollows of " +
+      std::to_string(kPenCells) + " cells or less |\n|---|---|---|---|---|---|---|---|\n";
+  for (const auto& [stage, areas] : stages) {
+    std::vector<double> cols, rows, characters, gimmicks;
+    int laned = 0, moving = 0, movingAreas = 0, penned = 0, grounded = 0;
+    for (const AreaFigures& a : areas) {
+      cols.push_back(a.cols);
+      rows.push_back(a.rows);
+      characters.push_back(a.characters);
+      gimmicks.push_back(a.gimmicks);
+      laned += a.lanePercent > 20;
+      moving += a.moving;
+      movingAreas += a.moving > 0;
+      penned += a.penned;
+      grounded += a.grounded;
+    }
+    const auto number = [](double v) {
+      char text[16];
+      std::snprintf(text, sizeof text, v == static_cast<int>(v) ? "%.0f" : "%.1f", v);
+      return std::string(text);
+    };
+    out += "| " + std::to_string(stage) + " | " + std::to_string(areas.size()) + " | " + number(Median(cols)) + " x " +
+           number(Median(rows)) + " | " + number(Median(characters)) + " | " + number(Median(gimmicks)) + " | " +
+           std::to_string(laned) + " | " + std::to_string(moving) + ", in " + std::to_string(movingAreas) + " areas | " +
+           std::to_string(penned) + " of " + std::to_string(grounded) + " |\n";
+  }
+  return out;
 }
 
 std::string Percent(int part, int whole) { return whole ? std::to_string(part * 100 / whole) + " %" : "-"; }
@@ -232,11 +301,12 @@ int WriteLevelReport(const std::string& file, const std::string& routeStates) {
       "limit and the route's times are in seconds of play (logic steps of " + std::to_string(kLogicStepMs) +
       " ms); the route is the group's under\n`tests/routes/`, on hard: the timer it used (the limit less "
       "the time left as it leaves the group,\nwith its share of the limit) and its play time, with the "
-      "money it ends with.\n\n"
+      "money it ends with. After the groups, a row a stage sets the stages side by side.\n\n"
       "| group | areas (columns x rows) | coins | enemies (hp) | gimmicks | liquid / hazard cells | pits | lanes | "
       "shared openings | time limit | timer used | route |\n"
       "|---|---|---|---|---|---|---|---|---|---|---|---|\n";
   const Openings openings = TimedOpenings();
+  StageFigures stages;
   std::string pictures = "\n## Maps\n\n";
   for (size_t gi = 0; gi < catalogue::kGroups.size(); ++gi) {
     const catalogue::GroupRow& row = catalogue::kGroups[gi];
@@ -247,7 +317,7 @@ int WriteLevelReport(const std::string& file, const std::string& routeStates) {
     std::string groupPictures;
     for (const catalogue::AreaRow& a : catalogue::kAreas) {
       if (a.group != static_cast<int32_t>(gi)) continue;
-      AddArea(a, g);
+      AddArea(a, g, stages[row.stage]);
       groupPictures += "![" + std::to_string(a.areaId) + "](levels/area_" + std::to_string(a.areaId) + ".png)\n";
     }
     const RouteColumns route = RouteFigures(routeStates, name);
@@ -259,7 +329,7 @@ int WriteLevelReport(const std::string& file, const std::string& routeStates) {
     pictures += "### " + std::string(name) + "\n\n" + groupPictures + "\n";
   }
   std::string error;
-  const std::string text = out + pictures;
+  const std::string text = out + StageSummary(stages) + pictures;
   if (!sys::fs::WriteAllAtomic(file, text.data(), text.size(), &error)) {
     std::fprintf(stderr, "tesari-headless: %s\n", error.c_str());
     return 1;

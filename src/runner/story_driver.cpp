@@ -371,7 +371,7 @@ void PrepareStory(shell::ProgressRecord& p) {
     p.hp = *o.hp;
   }
   if (EventRunner* r = gg.g_EventRunner)
-    for (auto [id, value] : o.flags) r->SetFlag(id, value, 1);
+    for (auto [id, value] : o.flags) r->SetFlag(static_cast<FlagId>(id), value, 1);
 }
 
 void SetAutoAdvance(bool on) {

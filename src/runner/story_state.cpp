@@ -32,7 +32,7 @@ void WriteStory(JsonWriter& json) {
   json.BeginObject();
   if (const EventRunner* r = gg.g_EventRunner)
     for (int32_t id = 0; id < kEventFlagCount; ++id)
-      if (const int32_t v = r->GetFlag(id); v != 0) json.Int(std::to_string(id), v);
+      if (const int32_t v = r->GetFlag(static_cast<FlagId>(id)); v != 0) json.Int(std::to_string(id), v);
   json.EndObject();
 
   json.Key("spirits");

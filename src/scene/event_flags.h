@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 
+#include "core/flag_id.h"
+
 inline constexpr int32_t kEventFlagCount = 512;
 
 struct KeptFlagValue {

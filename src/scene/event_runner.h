@@ -42,10 +42,10 @@ class EventRunner {
 
   // Flags: ids 0-511; other ids read 0 and write nothing.
   void ClearFlags(int32_t clearKept) { eventFlags.Clear(clearKept); }
-  void SetFlag(int32_t id, int32_t value, int32_t keep) { eventFlags.Set(id, value, keep); }
-  int32_t GetFlag(int32_t id) const { return eventFlags.Get(id); }
-  void MarkFlagOpen(int32_t id) { eventFlags.MarkOpen(id); }
-  void MarkFlagDone(int32_t id) { eventFlags.MarkDone(id); }
+  void SetFlag(FlagId id, int32_t value, int32_t keep) { eventFlags.Set(FlagNumber(id), value, keep); }
+  int32_t GetFlag(FlagId id) const { return eventFlags.Get(FlagNumber(id)); }
+  void MarkFlagOpen(FlagId id) { eventFlags.MarkOpen(FlagNumber(id)); }
+  void MarkFlagDone(FlagId id) { eventFlags.MarkDone(FlagNumber(id)); }
   void ApplyKeptFlags() { eventFlags.ApplyKept(); }
 
   // Plays one scene of that kind to its end inside the caller's logic step and returns its

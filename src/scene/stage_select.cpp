@@ -42,7 +42,7 @@ void EventRunner::RunStageSelect() {
   // index would read as the cancel row's value: it is never listed.
   for (int32_t slot = 1; slot < kStageRecordSlots; ++slot) {
     const StageRecord* stage = gg.g_StageRecords[slot];
-    if (!stage || stage->number == kHomeTownNumber || GetFlag(stage->unlockFlag) != kStageOpen) continue;
+    if (!stage || stage->number == kHomeTownNumber || GetFlag(static_cast<FlagId>(stage->unlockFlag)) != kStageOpen) continue;
     char row[ChoiceMenuEntry::kCells];
     std::snprintf(row, sizeof row, texts::stage_select::STAGE_ROW, static_cast<int>(stage->number));
     const size_t used = std::strlen(row);

@@ -149,7 +149,7 @@ bool AskLeaveArea(EventRunner& runner) {
   return yes;
 }
 
-void EndChapter(EventRunner& runner, int32_t stageFlag) {
+void EndChapter(EventRunner& runner, FlagId stageFlag) {
   runner.SetFlag(flags::kChapter, runner.GetFlag(flags::kChapter) + 1, 0);
   runner.MarkFlagDone(stageFlag);
   gg.RequestTransition(0, kTeacherHouse, 0, shell::TransitionKind::kClearStage);

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <span>
 
+#include "core/flag_id.h"
+
 class Character;
 class EventRunner;
 class Entity;
@@ -70,6 +72,6 @@ void StayHere();
 bool AskLeaveArea(EventRunner& runner);
 // The end of a chapter: the chapter counter rises, the stage is done, and she is sent back to
 // the teacher's house.
-void EndChapter(EventRunner& runner, int32_t stageFlag);
+void EndChapter(EventRunner& runner, FlagId stageFlag);
 
 }  // namespace steps

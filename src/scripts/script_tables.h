@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <span>
 
+#include "core/flag_id.h"
+
 class Entity;
 class EventRunner;
 
@@ -26,7 +28,7 @@ enum class EntryStaging : uint8_t {
 struct AreaEntryRow {
   int32_t areaId;
   EntryStaging staging;
-  int32_t flag;  // the once-only flag of the Once stagings; 0 otherwise
+  FlagId flag;  // the once-only flag of the Once stagings; none ({}) otherwise
   StoryScene scene;
 };
 

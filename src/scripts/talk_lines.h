@@ -13,8 +13,9 @@ namespace talk {
 
 // Emotion marks shown over a speaker's head.
 enum Mark : int32_t {
+  kNoMark = 0,  // no mark
   kSweat = 8060, kIdea = 8061, kSurprise = 8062, kFlyingDrops = 8063, kPuffs = 8064, kPuzzled = 8065,
-  kHeart = 8067, kSong = 8068,
+  kStars = 8066, kHeart = 8067, kSong = 8068,
 };
 
 // When the speaker's head would sit above the view, the camera climbs until a balloon fits over

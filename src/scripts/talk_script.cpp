@@ -246,6 +246,16 @@ int32_t story::RunTalkScript(EventRunner& runner) {
   return RESULT_TALK_NOT_HANDLED;
 }
 
+std::span<const TalkTable> TalkTables() {
+  static const TalkTable tables[] = {
+      {"home town", HomeTownTalkRows()},
+      {"lake village", LakeVillageTalkRows()},
+      {"villages", kVillageTalk},
+      {"furniture", kFurniture},
+  };
+  return tables;
+}
+
 bool HasConversation(int32_t talkId) {
   return HasHomeTownConversation(talkId) || HasLakeVillageConversation(talkId) ||
          FindRow<TalkRow>(kVillageTalk, &TalkRow::talkId, talkId) ||

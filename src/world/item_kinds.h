@@ -7,6 +7,7 @@
 namespace items {
 
 inline constexpr int32_t kGoldCoin = 2010, kSilverCoin = 2020, kCopperCoin = 2030;
+constexpr bool IsCoin(int64_t kind) { return kind == kGoldCoin || kind == kSilverCoin || kind == kCopperCoin; }
 inline constexpr int32_t kHeart = 2040, kMagicRefill = 2041, kTimeBonus = 2042, kKeyToken = 2051;
 inline constexpr int32_t kDoor = 3011, kDoorToo = 3012, kExamineExit = 3013;
 

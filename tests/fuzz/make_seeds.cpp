@@ -75,7 +75,7 @@ void SaveSeeds() {
       for (int i = 0; i < 4; ++i) gg.g_Progress.spirits[i].kind = kinds[i];
       gg.g_Progress.selectedSpirit = 2;
       gg.g_Progress.costume = 5;
-      for (int f = 0; f < 40; ++f) gg.g_EventRunner->SetFlag(f * 7, f + 1, f % 2);
+      for (int f = 0; f < 40; ++f) gg.g_EventRunner->SetFlag(FlagId{f * 7}, f + 1, f % 2);
     }
     v120 = save::BuildSaveBytes(p.header);
     Put("save", std::string("v120-") + p.name, v120);

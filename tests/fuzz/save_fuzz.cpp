@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const size_t countAt = recordAt + shell::kProgressRecordSize;
   const uint32_t count = U32At(data + countAt);
   for (uint32_t i = 0; i < count && i < static_cast<uint32_t>(kEventFlagCount); ++i)
-    fuzz::Expect(gg.g_EventRunner->GetFlag(static_cast<int32_t>(i)) ==
+    fuzz::Expect(gg.g_EventRunner->GetFlag(static_cast<FlagId>(i)) ==
                      static_cast<int32_t>(U32At(data + countAt + 4 + 4 * i)),
                  "a flag not as the file has it");
 

@@ -30,9 +30,14 @@ TEST(LevelReport, RowPerTimedGroupWithItsRoute) {
   std::filesystem::remove_all(dir);
 
   int rows = 0, timed = 0;
-  for (size_t at = text.find("\n| "); at != std::string::npos; at = text.find("\n| ", at + 1)) ++rows;
+  const std::string groups = text.substr(0, text.find("\n## Stages"));
+  for (size_t at = groups.find("\n| "); at != std::string::npos; at = groups.find("\n| ", at + 1)) ++rows;
   for (const auto& g : catalogue::kGroups) timed += g.timed;
   EXPECT_EQ(rows, timed + 1) << "a header and a row per timed group\n" << text;  // the separator starts "|-"
+  // A row a stage after the groups': 16 timed areas on the hill, and its penned enemies out of
+  // those standing on a floor.
+  EXPECT_NE(text.find("\n| 1 | 16 | "), std::string::npos) << text;
+  EXPECT_NE(text.find("\n| 5 | "), std::string::npos) << text;
   EXPECT_NE(text.find("| 1-1 | 10100: "), std::string::npos) << text;
   EXPECT_NE(text.find("(2/2/2)"), std::string::npos) << "the slime's hit points";
   EXPECT_NE(text.find("| 162.0 s | 7.2 s (4 %) | 9.0 s, 250 copper |"), std::string::npos) << text;

@@ -12,6 +12,7 @@
 #include "scene/staff_roll.h"
 #include "scripts/dispatchers.h"
 #include "scripts/story_spirits.h"
+#include "scripts/conversation.h"
 #include "scripts/talk_lines.h"
 #include "core/bgm.h"
 #include "shell/game.h"
@@ -120,6 +121,9 @@ void SettingOff(EventRunner& runner, const Spirits& s) {
 }
 
 void Epilogue(EventRunner& runner) {
+  using enum talk::Who;
+  constexpr talk::Who kWind = talk::Who::kFirst;
+  constexpr talk::Who kEarth = talk::Who::kSecond;
   runner.WarpToArea(kEpilogueField, 1, 0);
   runner.skippable = 0;
   runner.skipRequested = 0;
@@ -142,15 +146,18 @@ void Epilogue(EventRunner& runner) {
   runner.FadeInFromGrey(0, 200, 1);
   runner.RunFrames();
 
-  talk::HeroineSays(runner, t::EPI_H1);
-  talk::HeroineSays(runner, t::EPI_H2);
-  talk::Say(runner, wind, t::EPI_WIND1);
-  talk::HeroineSays(runner, t::EPI_H3);
-  talk::Say(runner, earth, t::EPI_EARTH1);
-  talk::Say(runner, earth, t::EPI_EARTH2);
-  talk::Say(runner, wind, t::EPI_WIND2);
-  talk::Say(runner, earth, t::EPI_EARTH3);
-  talk::HeroineSays(runner, t::EPI_H4);
+  static constexpr talk::Line kEpiLines[] = {
+      {kHeroine, t::EPI_H1},
+      {kHeroine, t::EPI_H2},
+      {kWind, t::EPI_WIND1},
+      {kHeroine, t::EPI_H3},
+      {kEarth, t::EPI_EARTH1},
+      {kEarth, t::EPI_EARTH2},
+      {kWind, t::EPI_WIND2},
+      {kEarth, t::EPI_EARTH3},
+      {kHeroine, t::EPI_H4},
+  };
+  talk::Play(runner, kEpiLines, {wind, earth});
   runner.ShowMessageWindow(nullptr);
   runner.FadeOutToGrey(0, 200, 0);
   runner.RunFrames();

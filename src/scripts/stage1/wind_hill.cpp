@@ -11,6 +11,7 @@
 #include "scripts/stage1/scenes.h"
 #include "scripts/story_flags.h"
 #include "scripts/story_spirits.h"
+#include "scripts/conversation.h"
 #include "scripts/talk_lines.h"
 #include "core/game_globals.h"
 #include "core/sound_list.h"
@@ -43,6 +44,8 @@ void DryCaveRemark(EventRunner& runner) {
 }
 
 void KingSlimeMeeting(EventRunner& runner) {
+  using enum talk::Who;
+  constexpr talk::Who kSlime = talk::Who::kFirst;
   Player* heroine = GetPlayer();
   Character* slime = gg.g_Boss;
   if (!heroine) return;
@@ -57,18 +60,19 @@ void KingSlimeMeeting(EventRunner& runner) {
   steps::StartSceneTune(kMeetingTune);
   unknown(t::SLIME_MY_TERRITORY);
   talk::DropMark(heroine);
-  talk::HeroineSays(runner, t::HEROINE_YOU_STARTLED_ME);
-  talk::HeroineSays(runner, t::HEROINE_WHAT_TERRITORY);
-  unknown(t::SLIME_SNACK_TIME);
-  unknown(t::SLIME_DONT_INTERFERE);
-  talk::HeroineSays(runner, t::HEROINE_WHAT_SNACK);
-  talk::HeroineSays(runner, t::HEROINE_WHO_ARE_YOU);
-  unknown(t::SLIME_I_AM_KING);
-  talk::Say(runner, slime, t::SLIME_LOOKS_HER_OVER);
-  talk::HoldMark(heroine, talk::kPuzzled);
-  talk::HeroineSays(runner, t::HEROINE_WHAT);
-  talk::DropMark(heroine);
-  talk::Say(runner, slime, t::SLIME_TASTIER);
+  static constexpr talk::Line kKingSlimeMeetingLines[] = {
+      {kHeroine, t::HEROINE_YOU_STARTLED_ME},
+      {kHeroine, t::HEROINE_WHAT_TERRITORY},
+      {.who = kSlime, .text = t::SLIME_SNACK_TIME, .plate = t::UNKNOWN_SPEAKER},
+      {.who = kSlime, .text = t::SLIME_DONT_INTERFERE, .plate = t::UNKNOWN_SPEAKER},
+      {kHeroine, t::HEROINE_WHAT_SNACK},
+      {kHeroine, t::HEROINE_WHO_ARE_YOU},
+      {.who = kSlime, .text = t::SLIME_I_AM_KING, .plate = t::UNKNOWN_SPEAKER},
+      {kSlime, t::SLIME_LOOKS_HER_OVER},
+      {.who = kHeroine, .text = t::HEROINE_WHAT, .mark = talk::kPuzzled},
+      {kSlime, t::SLIME_TASTIER},
+  };
+  talk::Play(runner, kKingSlimeMeetingLines, {slime});
   talk::CloseWindow(runner);
   talk::HoldMark(slime, talk::kIdea);
   talk::Say(runner, slime, t::SLIME_EAT_HER_TODAY);
@@ -103,26 +107,32 @@ void EnterKingSlimeRoom(EventRunner& runner) {
 }
 
 void FlyingLesson(EventRunner& runner) {
+  using enum talk::Who;
+  constexpr talk::Who kVuve = talk::Who::kFirst;
   story::CalledSpirit vuve = story::CallSpirit(runner, story::kWindSpirit, kAhead, 0, Facing::Her);
   if (!vuve.spirit) return;
   steps::StartSceneTune(kLessonTune);
   talk::FrameSpeaker(runner, vuve.spirit);
-  talk::Say(runner, vuve.spirit, t::FLY_MIND_CLIFFS);
-  talk::Say(runner, vuve.spirit, t::FLY_GATHER_COINS);
-  talk::HeroineSays(runner, t::FLY_WHAT_POWER);
-  talk::Say(runner, vuve.spirit, t::FLY_A_LITTLE);
-  talk::Say(runner, vuve.spirit, t::FLY_JUMP_AGAIN);
+  static constexpr talk::Line kFlyLines[] = {
+      {kVuve, t::FLY_MIND_CLIFFS},
+      {kVuve, t::FLY_GATHER_COINS},
+      {kHeroine, t::FLY_WHAT_POWER},
+      {kVuve, t::FLY_A_LITTLE},
+      {kVuve, t::FLY_JUMP_AGAIN},
+  };
+  talk::Play(runner, kFlyLines, {vuve.spirit});
   talk::CloseWindow(runner);
   story::SendAway(vuve);
   steps::EndSceneTune(kLessonTune);
 }
 
 void StrongWindRemark(EventRunner& runner) {
-  Player* heroine = GetPlayer();
-  talk::HeroineSays(runner, t::WIND_IS_STRONG);
-  talk::HoldMark(heroine, talk::kFlyingDrops);
-  talk::HeroineSays(runner, t::WIND_TOO_STRONG);
-  talk::DropMark(heroine);
+  using enum talk::Who;
+  static constexpr talk::Line kLines[] = {
+      {kHeroine, t::WIND_IS_STRONG},
+      {.who = kHeroine, .text = t::WIND_TOO_STRONG, .mark = talk::kFlyingDrops},
+  };
+  talk::Play(runner, kLines);
   talk::CloseWindow(runner);
 }
 

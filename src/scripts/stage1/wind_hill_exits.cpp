@@ -11,6 +11,7 @@
 #include "scripts/stage1/scenes.h"
 #include "scripts/story_flags.h"
 #include "scripts/story_spirits.h"
+#include "scripts/conversation.h"
 #include "scripts/talk_lines.h"
 #include "core/game_globals.h"
 #include "core/transition_request.h"
@@ -40,6 +41,8 @@ void MotherSays(EventRunner& runner, const char* text) {
 }
 
 void WindChildJoins(EventRunner& runner, Player& heroine) {
+  using enum talk::Who;
+  constexpr talk::Who kChild = talk::Who::kFirst;
   // A companion of the scene's own, owned by nobody: he only joins her at the end.
   Companion* child = story::MakeSceneSpirit(story::kWindSpirit, kChildX, kChildY, 0, story::kSinkAction);
   if (child) {
@@ -56,21 +59,22 @@ void WindChildJoins(EventRunner& runner, Player& heroine) {
     heroine.FaceToward(*child);
     runner.WaitFrames(kPause);
     runner.RunFrames();
-    auto unknown = [&](const char* text) { talk::SayAs(runner, child, t::UNKNOWN_SPEAKER, text); };
-    talk::HeroineSays(runner, t::HEROINE_WAS_IT_YOU);
-    unknown(t::CHILD_NEARLY_EATEN);
-    unknown(t::CHILD_DID_YOU_SAVE_ME);
-    talk::HeroineSays(runner, t::HEROINE_I_AM_A_WITCH);
-    unknown(t::CHILD_I_AM_VUVE);
-    talk::HeroineSays(runner, t::HEROINE_A_WIND_SPIRIT);
-    talk::Say(runner, child, t::CHILD_LOST_MOTHER);
-    talk::HeroineSays(runner, t::HEROINE_WHERE_IS_SHE);
-    talk::Say(runner, child, t::CHILD_UP_THE_HILL);
-    talk::HeroineSays(runner, t::HEROINE_SEARCH_TOGETHER);
-    talk::HoldMark(child, talk::kSong);
-    talk::Say(runner, child, t::CHILD_DELIGHTED);
-    talk::DropMark(child);
-    talk::HeroineSays(runner, t::HEROINE_LETS_GO);
+    // Under the unknown plate until he names himself.
+    static constexpr talk::Line kWindChildJoinsLines[] = {
+        {kHeroine, t::HEROINE_WAS_IT_YOU},
+        {.who = kChild, .text = t::CHILD_NEARLY_EATEN, .plate = t::UNKNOWN_SPEAKER},
+        {.who = kChild, .text = t::CHILD_DID_YOU_SAVE_ME, .plate = t::UNKNOWN_SPEAKER},
+        {kHeroine, t::HEROINE_I_AM_A_WITCH},
+        {.who = kChild, .text = t::CHILD_I_AM_VUVE, .plate = t::UNKNOWN_SPEAKER},
+        {kHeroine, t::HEROINE_A_WIND_SPIRIT},
+        {kChild, t::CHILD_LOST_MOTHER},
+        {kHeroine, t::HEROINE_WHERE_IS_SHE},
+        {kChild, t::CHILD_UP_THE_HILL},
+        {kHeroine, t::HEROINE_SEARCH_TOGETHER},
+        {.who = kChild, .text = t::CHILD_DELIGHTED, .mark = talk::kSong},
+        {kHeroine, t::HEROINE_LETS_GO},
+    };
+    talk::Play(runner, kWindChildJoinsLines, {child});
     talk::CloseWindow(runner);
   }
   runner.SetCameraMode(CAMERA_STILL);
@@ -84,6 +88,8 @@ void WindChildJoins(EventRunner& runner, Player& heroine) {
 }
 
 void WindMother(EventRunner& runner, Player& heroine) {
+  using enum talk::Who;
+  constexpr talk::Who kChild = talk::Who::kFirst;
   heroine.StandFacing(1);
   runner.hudHidden = 1;
   runner.ShowLetterbox(0);
@@ -102,9 +108,12 @@ void WindMother(EventRunner& runner, Player& heroine) {
     talk::HeroineSays(runner, t::HEROINE_WHERE);
     talk::DropMark(&heroine);
     child->FaceToward(heroine);
-    talk::Say(runner, child, t::VUVE_RIGHT_THERE);
-    talk::HeroineSays(runner, t::HEROINE_SEE_NOTHING);
-    talk::Say(runner, child, t::VUVE_SHE_IS_THE_WIND);
+    static constexpr talk::Line kVuveLines[] = {
+        {kChild, t::VUVE_RIGHT_THERE},
+        {kHeroine, t::HEROINE_SEE_NOTHING},
+        {kChild, t::VUVE_SHE_IS_THE_WIND},
+    };
+    talk::Play(runner, kVuveLines, {child});
   }
 
   steps::StartSceneTune(kMotherTune);

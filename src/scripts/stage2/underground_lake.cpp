@@ -11,6 +11,7 @@
 #include "scripts/stage2/scenes.h"
 #include "scripts/story_flags.h"
 #include "scripts/story_spirits.h"
+#include "scripts/conversation.h"
 #include "scripts/talk_lines.h"
 #include "core/game_globals.h"
 #include "core/transition_request.h"
@@ -31,6 +32,9 @@ constexpr int32_t kThanksTune = 15;
 }  // namespace
 
 void GhostFishMeeting(EventRunner& runner) {
+  using enum talk::Who;
+  constexpr talk::Who kFish = talk::Who::kFirst;
+  constexpr talk::Who kRur = talk::Who::kSecond;
   Player* heroine = GetPlayer();
   Character* fish = gg.g_Boss;
   if (!heroine) return;
@@ -47,26 +51,27 @@ void GhostFishMeeting(EventRunner& runner) {
     fish->FaceToward(*heroine);
     heroine->FaceToward(*fish);
   }
-  auto unknown = [&](const char* text) { talk::SayAs(runner, fish, t::UNKNOWN_SPEAKER, text); };
   talk::HoldMark(fish, talk::kSong);
-  unknown(t::FISH_SONG_1);
-  talk::HoldMark(fish, talk::kSong);
-  unknown(t::FISH_SONG_2);
-  talk::DropMark(fish);
-  talk::HeroineSays(runner, t::HEROINE_ODD_SONG);
-  unknown(t::FISH_MY_FINE_VOICE);
-  talk::HoldMark(heroine, talk::kFlyingDrops);
-  talk::HeroineSays(runner, t::HEROINE_SORRY);
-  talk::DropMark(heroine);
+  static constexpr talk::Line kFishLines[] = {
+      {.who = kFish, .text = t::FISH_SONG_1, .plate = t::UNKNOWN_SPEAKER},
+      {.who = kFish, .text = t::FISH_SONG_2, .mark = talk::kSong, .plate = t::UNKNOWN_SPEAKER},
+      {kHeroine, t::HEROINE_ODD_SONG},
+      {.who = kFish, .text = t::FISH_MY_FINE_VOICE, .plate = t::UNKNOWN_SPEAKER},
+      {.who = kHeroine, .text = t::HEROINE_SORRY, .mark = talk::kFlyingDrops},
+  };
+  talk::Play(runner, kFishLines, {fish});
   talk::CloseWindow(runner);
 
   // The water spirit knows the fish: from here on it goes by its name.
   story::CalledSpirit rur = story::CallSpirit(runner, story::kWaterSpirit, 640, -320, Facing::HerWay);
   steps::EndSceneTune(kMeetingTune);
-  talk::Say(runner, rur.spirit, t::RUR_THIS_IS_THE_FISH);
-  talk::Say(runner, fish, t::FISH_WATER_CHILD);
-  talk::Say(runner, fish, t::FISH_SEALED_BY_HIS_MOTHER);
-  talk::Say(runner, fish, t::FISH_REPAY);
+  static constexpr talk::Line kRurLines[] = {
+      {kRur, t::RUR_THIS_IS_THE_FISH},
+      {kFish, t::FISH_WATER_CHILD},
+      {kFish, t::FISH_SEALED_BY_HIS_MOTHER},
+      {kFish, t::FISH_REPAY},
+  };
+  talk::Play(runner, kRurLines, {fish, rur.spirit});
   talk::CloseWindow(runner);
   story::SendAway(rur);
 }
@@ -81,6 +86,8 @@ void EnterGhostFishRoom(EventRunner& runner) {
 }
 
 void EnterAfterGhostFish(EventRunner& runner) {
+  using enum talk::Who;
+  constexpr talk::Who kSpirit = talk::Who::kFirst;
   SetSpiritState(kWaterSlot, 0);
   runner.FadeInArea(0);
   steps::StartSceneTune(kThanksTune);
@@ -88,13 +95,16 @@ void EnterAfterGhostFish(EventRunner& runner) {
   if (heroine) heroine->StandFacing(0);
   story::CalledSpirit rur = story::CallSpirit(runner, story::kWaterSpirit, 800, -320, Facing::Her);
   if (Companion* spirit = rur.spirit) {
-    talk::Say(runner, spirit, t::RUR_THANK_YOU);
-    talk::HeroineSays(runner, t::HEROINE_TOGETHER);
-    talk::Say(runner, spirit, t::RUR_ONLY_THE_STONE);
-    talk::HeroineSays(runner, t::HEROINE_MISHEARS);
-    talk::Say(runner, spirit, t::RUR_THE_STONE);
-    talk::Say(runner, spirit, t::RUR_WILL_YOU_COME);
-    talk::HeroineSays(runner, t::HEROINE_GLADLY);
+    static constexpr talk::Line kRurLines[] = {
+        {kSpirit, t::RUR_THANK_YOU},
+        {kHeroine, t::HEROINE_TOGETHER},
+        {kSpirit, t::RUR_ONLY_THE_STONE},
+        {kHeroine, t::HEROINE_MISHEARS},
+        {kSpirit, t::RUR_THE_STONE},
+        {kSpirit, t::RUR_WILL_YOU_COME},
+        {kHeroine, t::HEROINE_GLADLY},
+    };
+    talk::Play(runner, kRurLines, {spirit});
     talk::CloseWindow(runner);
     story::SendAway(rur);
   }
@@ -103,15 +113,20 @@ void EnterAfterGhostFish(EventRunner& runner) {
 }
 
 void LakeDepths(EventRunner& runner) {
+  using enum talk::Who;
+  constexpr talk::Who kSpirit = talk::Who::kFirst;
   story::CalledSpirit rur = story::CallSpirit(runner, story::kWaterSpirit, 640, 0, Facing::Her);
   Companion* spirit = rur.spirit;
   if (!spirit) return;
   talk::FrameSpeaker(runner, spirit);
-  talk::HeroineSays(runner, t::HEROINE_MERMAIDS);
-  talk::Say(runner, spirit, t::RUR_NO_MERMAIDS);
-  talk::HeroineSays(runner, t::HEROINE_QUIET);
-  talk::Say(runner, spirit, t::RUR_DEEPEST_PART);
-  talk::Say(runner, spirit, t::RUR_STONE_AHEAD);
+  static constexpr talk::Line kLakeDepthsLines[] = {
+      {kHeroine, t::HEROINE_MERMAIDS},
+      {kSpirit, t::RUR_NO_MERMAIDS},
+      {kHeroine, t::HEROINE_QUIET},
+      {kSpirit, t::RUR_DEEPEST_PART},
+      {kSpirit, t::RUR_STONE_AHEAD},
+  };
+  talk::Play(runner, kLakeDepthsLines, {spirit});
   talk::CloseWindow(runner);
   story::SendAway(rur);
 }

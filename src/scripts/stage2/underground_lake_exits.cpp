@@ -12,6 +12,7 @@
 #include "scripts/stage2/scenes.h"
 #include "scripts/story_flags.h"
 #include "scripts/story_spirits.h"
+#include "scripts/conversation.h"
 #include "scripts/talk_lines.h"
 #include "core/bgm.h"
 #include "core/game_globals.h"
@@ -60,6 +61,8 @@ void Pause(EventRunner& runner, int32_t steps) {
 // The conversation with the water spirit as he rises from the lake; vuve teases her when he is
 // there.
 void MeetTheWaterSpirit(EventRunner& runner, Player& heroine, Companion& rur, Companion* vuve) {
+  using enum talk::Who;
+  constexpr talk::Who kRur = talk::Who::kFirst;
   runner.QueueActorCommand(CMD_WAIT_IDLE, &rur);
   runner.RunFrames();
   Pause(runner, kPause);
@@ -69,13 +72,14 @@ void MeetTheWaterSpirit(EventRunner& runner, Player& heroine, Companion& rur, Co
   rur.FaceToward(heroine);
   heroine.FaceToward(rur);
 
-  talk::SayAs(runner, &rur, t::UNKNOWN_SPEAKER, t::RUR_HELLO);
-  talk::HeroineSays(runner, t::HEROINE_HELLO);
-  talk::SayAs(runner, &rur, t::UNKNOWN_SPEAKER, t::RUR_I_AM);
-  talk::HoldMark(&heroine, talk::kSong);
-  talk::HeroineSays(runner, t::HEROINE_GLAD);
-  talk::DropMark(&heroine);
-  talk::Say(runner, &rur, t::RUR_WAITED);
+  static constexpr talk::Line kRurLines[] = {
+      {.who = kRur, .text = t::RUR_HELLO, .plate = t::UNKNOWN_SPEAKER},
+      {kHeroine, t::HEROINE_HELLO},
+      {.who = kRur, .text = t::RUR_I_AM, .plate = t::UNKNOWN_SPEAKER},
+      {.who = kHeroine, .text = t::HEROINE_GLAD, .mark = talk::kSong},
+      {kRur, t::RUR_WAITED},
+  };
+  talk::Play(runner, kRurLines, {&rur});
   // Her answer runs on into her question, the marks appearing between the two.
   talk::SayRunOn(runner, &heroine, t::HEROINE_CAME_FOR_SPIRITS);
   talk::HoldMark(&heroine, talk::kPuzzled);
@@ -93,19 +97,24 @@ void MeetTheWaterSpirit(EventRunner& runner, Player& heroine, Companion& rur, Co
     talk::HeroineSays(runner, t::HEROINE_HUFF);
   }
   talk::HeroineSays(runner, vuve ? t::HEROINE_WHAT_TROUBLE_NAMED : t::HEROINE_WHAT_TROUBLE);
-  talk::Say(runner, &rur, t::RUR_GHOST_FISH);
-  talk::Say(runner, &rur, t::RUR_MONSTERS_DRAWN);
-  talk::Say(runner, &rur, t::RUR_FISH_SUFFER);
-  talk::HeroineSays(runner, t::HEROINE_TERRIBLE);
-  talk::Say(runner, &rur, t::RUR_TOO_YOUNG);
-  talk::Say(runner, &rur, t::RUR_DEEPER_IN);
-  talk::HeroineSays(runner, t::HEROINE_LEAVE_IT_TO_ME);
-  talk::HeroineSays(runner, t::HEROINE_CANNOT_SWIM);
-  talk::Say(runner, &rur, t::RUR_AT_EASE_IN_WATER);
-  talk::HeroineSays(runner, t::HEROINE_LETS_GO);
+  static constexpr talk::Line kRurLines2[] = {
+      {kRur, t::RUR_GHOST_FISH},
+      {kRur, t::RUR_MONSTERS_DRAWN},
+      {kRur, t::RUR_FISH_SUFFER},
+      {kHeroine, t::HEROINE_TERRIBLE},
+      {kRur, t::RUR_TOO_YOUNG},
+      {kRur, t::RUR_DEEPER_IN},
+      {kHeroine, t::HEROINE_LEAVE_IT_TO_ME},
+      {kHeroine, t::HEROINE_CANNOT_SWIM},
+      {kRur, t::RUR_AT_EASE_IN_WATER},
+      {kHeroine, t::HEROINE_LETS_GO},
+  };
+  talk::Play(runner, kRurLines2, {&rur});
 }
 
 void SealingStone(EventRunner& runner, Player& heroine, story::CalledSpirit& rur) {
+  using enum talk::Who;
+  constexpr talk::Who kSpirit = talk::Who::kFirst;
   Character* stone = AsCharacter(FindEntityById(kSealingStone));
   Companion* spirit = rur.spirit;
   runner.hudHidden = 1;
@@ -116,9 +125,12 @@ void SealingStone(EventRunner& runner, Player& heroine, story::CalledSpirit& rur
     spirit->FaceToward(heroine);
     heroine.FaceToward(*spirit);
   }
-  talk::HeroineSays(runner, t::HEROINE_IS_THIS_THE_STONE);
-  talk::Say(runner, spirit, t::RUR_PUT_IT_BACK);
-  talk::HeroineSays(runner, t::HEROINE_LIFTS_IT);
+  static constexpr talk::Line kSealingStoneLines[] = {
+      {kHeroine, t::HEROINE_IS_THIS_THE_STONE},
+      {kSpirit, t::RUR_PUT_IT_BACK},
+      {kHeroine, t::HEROINE_LIFTS_IT},
+  };
+  talk::Play(runner, kSealingStoneLines, {spirit});
   talk::CloseWindow(runner);
 
   runner.FadeOutToGrey(0, 100, 0);
@@ -139,14 +151,15 @@ void SealingStone(EventRunner& runner, Player& heroine, story::CalledSpirit& rur
   talk::HeroineSays(runner, t::HEROINE_IT_WAS_HEAVY);
   talk::DropMark(&heroine);
   talk::PlayMark(runner, &heroine, talk::kSurprise);
-  talk::HeroineSays(runner, t::HEROINE_IT_SHINES);
-  talk::Say(runner, spirit, t::RUR_MONSTERS_KEPT_AWAY);
-  talk::HeroineSays(runner, t::HEROINE_GLAD_FOR_THE_FISH);
-  talk::Say(runner, spirit, t::RUR_ALWAYS_HELP);
-  talk::HoldMark(&heroine, talk::kSong);
-  talk::HeroineSays(runner, t::HEROINE_A_PACT);
-  talk::DropMark(&heroine);
-  talk::Say(runner, spirit, t::RUR_HELP_OTHERS);
+  static constexpr talk::Line kSealingStoneLines2[] = {
+      {kHeroine, t::HEROINE_IT_SHINES},
+      {kSpirit, t::RUR_MONSTERS_KEPT_AWAY},
+      {kHeroine, t::HEROINE_GLAD_FOR_THE_FISH},
+      {kSpirit, t::RUR_ALWAYS_HELP},
+      {.who = kHeroine, .text = t::HEROINE_A_PACT, .mark = talk::kSong},
+      {kSpirit, t::RUR_HELP_OTHERS},
+  };
+  talk::Play(runner, kSealingStoneLines2, {spirit});
 
   talk::CloseWindow(runner);
   runner.HideLetterbox(0);

@@ -10,6 +10,7 @@
 #include "scripts/stage3/scenes.h"
 #include "scripts/story_flags.h"
 #include "scripts/story_spirits.h"
+#include "scripts/conversation.h"
 #include "scripts/talk_lines.h"
 #include "core/game_globals.h"
 #include "core/transition_request.h"
@@ -29,32 +30,39 @@ Character* Find(int32_t id) { return AsCharacter(FindEntityById(id)); }
 
 // The chief's tune keeps playing after his request.
 void ChiefRequest(EventRunner& runner) {
+  using enum talk::Who;
+  constexpr talk::Who kGirlSpeaker = talk::Who::kFirst;
+  constexpr talk::Who kChiefSpeaker = talk::Who::kSecond;
   Player* heroine = GetPlayer();
   Character* chief = Find(kChief);
   Character* girl = Find(kGirl);
   steps::StartSceneTune(kChiefTune);
   if (heroine && chief) heroine->FaceToward(*chief);
-  talk::Say(runner, girl, t::GIRL_BROUGHT_THE_WITCH);
-  talk::Say(runner, chief, t::CHIEF_SO_YOUNG);
-  talk::Say(runner, chief, t::CHIEF_LISTEN);
-  talk::HoldMark(heroine, talk::kFlyingDrops);
-  talk::HeroineSays(runner, t::HEROINE_UM);
-  talk::DropMark(heroine);
-  talk::Say(runner, chief, t::CHIEF_EARTHQUAKES);
-  talk::Say(runner, chief, t::CHIEF_THE_FIRE_SPIRIT);
+  static constexpr talk::Line kGirlLines[] = {
+      {kGirlSpeaker, t::GIRL_BROUGHT_THE_WITCH},
+      {kChiefSpeaker, t::CHIEF_SO_YOUNG},
+      {kChiefSpeaker, t::CHIEF_LISTEN},
+      {.who = kHeroine, .text = t::HEROINE_UM, .mark = talk::kFlyingDrops},
+      {kChiefSpeaker, t::CHIEF_EARTHQUAKES},
+      {kChiefSpeaker, t::CHIEF_THE_FIRE_SPIRIT},
+  };
+  talk::Play(runner, kGirlLines, {girl, chief});
   talk::PlayMark(runner, heroine, talk::kSurprise);
-  talk::Say(runner, chief, t::CHIEF_SPIRIT_ANGRY);
-  talk::Say(runner, chief, t::CHIEF_NOT_DEAD);
-  talk::Say(runner, chief, t::CHIEF_ERUPTION);
-  talk::Say(runner, chief, t::CHIEF_SACRIFICE);
-  talk::Say(runner, chief, t::CHIEF_NOT_IN_MY_TIME);
-  talk::HeroineSays(runner, t::HEROINE_REFUSE);
-  talk::Say(runner, chief, t::CHIEF_ASK_A_WITCH);
-  talk::Say(runner, chief, t::CHIEF_LEARN_WHY);
-  talk::Say(runner, chief, t::CHIEF_WILL_YOU);
-  talk::HeroineSays(runner, t::HEROINE_ACCEPT);
-  talk::Say(runner, girl, t::GIRL_VOLCANO_TO_THE_RIGHT);
-  talk::HeroineSays(runner, t::HEROINE_THANK_YOU);
+  static constexpr talk::Line kChiefLines[] = {
+      {kChiefSpeaker, t::CHIEF_SPIRIT_ANGRY},
+      {kChiefSpeaker, t::CHIEF_NOT_DEAD},
+      {kChiefSpeaker, t::CHIEF_ERUPTION},
+      {kChiefSpeaker, t::CHIEF_SACRIFICE},
+      {kChiefSpeaker, t::CHIEF_NOT_IN_MY_TIME},
+      {kHeroine, t::HEROINE_REFUSE},
+      {kChiefSpeaker, t::CHIEF_ASK_A_WITCH},
+      {kChiefSpeaker, t::CHIEF_LEARN_WHY},
+      {kChiefSpeaker, t::CHIEF_WILL_YOU},
+      {kHeroine, t::HEROINE_ACCEPT},
+      {kGirlSpeaker, t::GIRL_VOLCANO_TO_THE_RIGHT},
+      {kHeroine, t::HEROINE_THANK_YOU},
+  };
+  talk::Play(runner, kChiefLines, {girl, chief});
   talk::CloseWindow(runner);
 }
 
@@ -65,15 +73,21 @@ void CriesOut(EventRunner& runner, Character* who, const char* text) {
 }
 
 void ChiefThanks(EventRunner& runner) {
+  using enum talk::Who;
+  constexpr talk::Who kChiefSpeaker = talk::Who::kFirst;
+  constexpr talk::Who kVudo = talk::Who::kSecond;
   Player* heroine = GetPlayer();
   Character* chief = Find(kChief);
   Character* girl = Find(kGirl);
   Character* villager = Find(kVillager);
   if (heroine && chief) heroine->FaceToward(*chief);
-  talk::Say(runner, chief, t::CHIEF_SALAMANDER);
-  talk::Say(runner, chief, t::CHIEF_MISUNDERSTANDING);
-  talk::Say(runner, chief, t::CHIEF_REWARD);
-  talk::HeroineSays(runner, t::HEROINE_NO_REWARD);
+  static constexpr talk::Line kChiefLines[] = {
+      {kChiefSpeaker, t::CHIEF_SALAMANDER},
+      {kChiefSpeaker, t::CHIEF_MISUNDERSTANDING},
+      {kChiefSpeaker, t::CHIEF_REWARD},
+      {kHeroine, t::HEROINE_NO_REWARD},
+  };
+  talk::Play(runner, kChiefLines, {chief});
 
   story::CalledSpirit vudo = story::CallSpirit(runner, story::kFireSpirit, 320, -320, Facing::Her);
   talk::Say(runner, vudo.spirit, t::SILENCE);
@@ -84,14 +98,15 @@ void ChiefThanks(EventRunner& runner) {
   for (Character* who : {girl, chief, villager}) talk::DropMark(who);
   talk::Say(runner, vudo.spirit, t::VUDO_DECIDED);
   if (vudo.spirit) {
-    talk::HeroineSays(runner, t::HEROINE_WHY);
-    talk::Say(runner, vudo.spirit, t::VUDO_DID_NOT_NOTICE);
-    talk::Say(runner, vudo.spirit, t::VUDO_GROW_STRONGER);
-    talk::HeroineSays(runner, t::HEROINE_DELIGHTED);
-    talk::HoldMark(heroine, talk::kHeart);
-    talk::HeroineSays(runner, t::HEROINE_COUNT_ON_YOU);
-    talk::DropMark(heroine);
-    talk::Say(runner, vudo.spirit, t::VUDO_AWKWARD);
+    static constexpr talk::Line kChiefThanksLines[] = {
+        {kHeroine, t::HEROINE_WHY},
+        {kVudo, t::VUDO_DID_NOT_NOTICE},
+        {kVudo, t::VUDO_GROW_STRONGER},
+        {kHeroine, t::HEROINE_DELIGHTED},
+        {.who = kHeroine, .text = t::HEROINE_COUNT_ON_YOU, .mark = talk::kHeart},
+        {kVudo, t::VUDO_AWKWARD},
+    };
+    talk::Play(runner, kChiefThanksLines, {nullptr, vudo.spirit});
   }
   talk::CloseWindow(runner);
   story::SendAway(vudo);

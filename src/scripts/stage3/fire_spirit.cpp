@@ -10,6 +10,7 @@
 #include "scripts/scene_steps.h"
 #include "scripts/stage3/scenes.h"
 #include "scripts/story_spirits.h"
+#include "scripts/conversation.h"
 #include "scripts/talk_lines.h"
 #include "core/game_globals.h"
 #include "texts/area_exit.h"
@@ -37,7 +38,8 @@ Companion* WaitingFireSpirit() {
 }
 
 void FireSpiritMeeting(EventRunner& runner, Player& heroine, Companion& spirit) {
-  auto unknown = [&](const char* text) { talk::SayAs(runner, &spirit, t::UNKNOWN_SPEAKER, text); };
+  using enum talk::Who;
+  constexpr talk::Who kSpirit = talk::Who::kFirst;
   runner.hudHidden = 1;
   runner.ScrollCameraTo(9600, 1760, 10, 10, 1);
   runner.RunFrames();
@@ -47,26 +49,23 @@ void FireSpiritMeeting(EventRunner& runner, Player& heroine, Companion& spirit) 
   talk::PlayMark(runner, &heroine, talk::kSurprise);
   Pause(runner, 200);
 
-  talk::HeroineSays(runner, t::HEROINE_ARE_YOU_THE_FIRE_SPIRIT);
-  unknown(t::SILENCE);
-  talk::HeroineSays(runner, t::HEROINE_LOOKS_GRUMPY);
-  talk::HoldMark(&spirit, talk::kSweat);
-  unknown(t::VUDO_ALWAYS_THIS_FACE);
-  talk::DropMark(&spirit);
-  talk::HeroineSays(runner, t::HEROINE_I_AM_TESARI);
-  unknown(t::VUDO_I_AM);
-  talk::HeroineSays(runner, t::HEROINE_VILLAGERS_AFRAID);
-  talk::Say(runner, &spirit, t::VUDO_NOT_ANGRY);
-  talk::Say(runner, &spirit, t::VUDO_SOMETHING_WRONG);
-  talk::HoldMark(&heroine, talk::kPuzzled);
-  talk::HeroineSays(runner, t::HEROINE_WHAT_IS_WRONG);
-  talk::DropMark(&heroine);
-  talk::Say(runner, &spirit, t::VUDO_DEEPER_IN);
-  talk::HeroineSays(runner, t::HEROINE_COME_ALONG);
-  talk::Say(runner, &spirit, t::VUDO_DONT_MIND);
-  talk::HoldMark(&heroine, talk::kSong);
-  talk::HeroineSays(runner, t::HEROINE_GLAD);
-  talk::DropMark(&heroine);
+  static constexpr talk::Line kFireSpiritMeetingLines[] = {
+      {kHeroine, t::HEROINE_ARE_YOU_THE_FIRE_SPIRIT},
+      {.who = kSpirit, .text = t::SILENCE, .plate = t::UNKNOWN_SPEAKER},
+      {kHeroine, t::HEROINE_LOOKS_GRUMPY},
+      {.who = kSpirit, .text = t::VUDO_ALWAYS_THIS_FACE, .mark = talk::kSweat, .plate = t::UNKNOWN_SPEAKER},
+      {kHeroine, t::HEROINE_I_AM_TESARI},
+      {.who = kSpirit, .text = t::VUDO_I_AM, .plate = t::UNKNOWN_SPEAKER},
+      {kHeroine, t::HEROINE_VILLAGERS_AFRAID},
+      {kSpirit, t::VUDO_NOT_ANGRY},
+      {kSpirit, t::VUDO_SOMETHING_WRONG},
+      {.who = kHeroine, .text = t::HEROINE_WHAT_IS_WRONG, .mark = talk::kPuzzled},
+      {kSpirit, t::VUDO_DEEPER_IN},
+      {kHeroine, t::HEROINE_COME_ALONG},
+      {kSpirit, t::VUDO_DONT_MIND},
+      {.who = kHeroine, .text = t::HEROINE_GLAD, .mark = talk::kSong},
+  };
+  talk::Play(runner, kFireSpiritMeetingLines, {&spirit});
   talk::CloseWindow(runner);
 }
 

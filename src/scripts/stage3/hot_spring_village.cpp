@@ -13,6 +13,7 @@
 #include "scripts/stage3/scenes.h"
 #include "scripts/story_flags.h"
 #include "scripts/story_spirits.h"
+#include "scripts/conversation.h"
 #include "scripts/talk_lines.h"
 #include "core/bgm.h"
 #include "core/game_globals.h"
@@ -40,24 +41,23 @@ constexpr int16_t kEveningSteps = 300;
 constexpr uint8_t kFirstFaded = 1, kLastFaded = 245;
 constexpr int32_t kWizardTune = 14;
 
-void WithTheEarthSpirit(EventRunner& runner, Player& heroine, Character* girl) {
+void WithTheEarthSpirit(EventRunner& runner, Character* girl) {
+  using enum talk::Who;
+  constexpr talk::Who kSpirit = talk::Who::kFirst;
   story::CalledSpirit vev = story::CallSpirit(runner, story::kEarthSpirit, 480, -80, Facing::Her);
   Companion* spirit = vev.spirit;
   talk::Say(runner, spirit, t::VEV_ALREADY_HERE);
   talk::HeroineSays(runner, t::HEROINE_WORN_OUT);
   talk::CloseWindow(runner);
-  talk::HoldMark(&heroine, talk::kIdea);
-  talk::HeroineSays(runner, t::HEROINE_HOT_SPRING_REST);
-  talk::DropMark(&heroine);
-  talk::HoldMark(spirit, talk::kPuzzled);
-  talk::Say(runner, spirit, t::VEV_WHAT_IS_A_HOT_SPRING);
-  talk::DropMark(spirit);
-  talk::HeroineSays(runner, t::HEROINE_ITS_WARM);
-  talk::Say(runner, spirit, t::VEV_ANYTHING_TO_EAT);
-  talk::HeroineSays(runner, t::HEROINE_BUNS);
-  talk::HoldMark(spirit, talk::kHeart);
-  talk::Say(runner, spirit, t::VEV_SMELLS_SWEET);
-  talk::DropMark(spirit);
+  static constexpr talk::Line kWithTheEarthSpiritLines[] = {
+      {.who = kHeroine, .text = t::HEROINE_HOT_SPRING_REST, .mark = talk::kIdea},
+      {.who = kSpirit, .text = t::VEV_WHAT_IS_A_HOT_SPRING, .mark = talk::kPuzzled},
+      {kHeroine, t::HEROINE_ITS_WARM},
+      {kSpirit, t::VEV_ANYTHING_TO_EAT},
+      {kHeroine, t::HEROINE_BUNS},
+      {.who = kSpirit, .text = t::VEV_SMELLS_SWEET, .mark = talk::kHeart},
+  };
+  talk::Play(runner, kWithTheEarthSpiritLines, {spirit});
   talk::CloseWindow(runner);
   if (spirit) steps::MoveInto(runner, CMD_WALK_TO, *spirit, 1760, spirit->y, 1);
   talk::HeroineSays(runner, t::HEROINE_WAIT_VEV);
@@ -74,23 +74,32 @@ void WithTheEarthSpirit(EventRunner& runner, Player& heroine, Character* girl) {
 }
 
 void WithTheWindAndWaterSpirits(EventRunner& runner, Player& heroine, Character* girl) {
+  using enum talk::Who;
+  constexpr talk::Who kVuve = talk::Who::kFirst;
+  constexpr talk::Who kRur = talk::Who::kSecond;
   talk::HeroineSays(runner, t::HEROINE_FINALLY);
   talk::CloseWindow(runner);
   story::CalledSpirit vuve = story::CallSpirit(runner, story::kWindSpirit, 480, -240, Facing::Her);
   story::CalledSpirit rur = story::CallSpirit(runner, story::kWaterSpirit, 800, 0, Facing::Her);
-  talk::HeroineSays(runner, t::HEROINE_THIS_IS_THE_VILLAGE);
-  talk::Say(runner, vuve.spirit, t::VUVE_STRANGE_SMELL);
-  talk::HeroineSays(runner, t::HEROINE_HOT_SPRING);
-  talk::Say(runner, rur.spirit, t::RUR_SULPHUR);
-  talk::Say(runner, vuve.spirit, t::VUVE_PUN);
+  static constexpr talk::Line kWithTheWindAndWaterSpiritsLines[] = {
+      {kHeroine, t::HEROINE_THIS_IS_THE_VILLAGE},
+      {kVuve, t::VUVE_STRANGE_SMELL},
+      {kHeroine, t::HEROINE_HOT_SPRING},
+      {kRur, t::RUR_SULPHUR},
+      {kVuve, t::VUVE_PUN},
+  };
+  talk::Play(runner, kWithTheWindAndWaterSpiritsLines, {vuve.spirit, rur.spirit});
   talk::HoldMark(&heroine, talk::kSweat);
   talk::HoldMark(rur.spirit, talk::kSweat);
   talk::HeroineSays(runner, t::HEROINE_AWKWARD_LAUGH);
   talk::DropMark(&heroine);
   talk::DropMark(rur.spirit);
-  talk::HeroineSays(runner, t::HEROINE_ALL_TO_THE_BATH);
-  talk::Say(runner, rur.spirit, t::RUR_PLENTY_OF_MONEY);
-  talk::Say(runner, vuve.spirit, t::VUVE_ALL_FOR_IT);
+  static constexpr talk::Line kWithTheWindAndWaterSpiritsLines2[] = {
+      {kHeroine, t::HEROINE_ALL_TO_THE_BATH},
+      {kRur, t::RUR_PLENTY_OF_MONEY},
+      {kVuve, t::VUVE_ALL_FOR_IT},
+  };
+  talk::Play(runner, kWithTheWindAndWaterSpiritsLines2, {vuve.spirit, rur.spirit});
   talk::PlayMark(runner, girl, talk::kSurprise);
   talk::Say(runner, rur.spirit, t::RUR_HUSH);
   talk::CloseWindow(runner);
@@ -108,12 +117,17 @@ void Alone(EventRunner& runner, Character* girl) {
 // The girl runs up, asks whether she is the witch and runs off to the chief. Without the girl in
 // the street there is nobody to meet her: the exchange is left out.
 void GirlMeetsHer(EventRunner& runner, Player& heroine, Character* girl) {
+  using enum talk::Who;
+  constexpr talk::Who kGirl = talk::Who::kFirst;
   if (!girl) return;
   steps::MoveInto(runner, CMD_WALK_TO, *girl, kGirlMeetX, girl->y, 0);
-  talk::Say(runner, girl, t::GIRL_ARE_YOU_THE_WITCH);
-  talk::HeroineSays(runner, t::HEROINE_I_AM_THE_WITCH);
-  talk::Say(runner, girl, t::GIRL_SO_SOON);
-  talk::Say(runner, girl, t::GIRL_COME_ALONG);
+  static constexpr talk::Line kGirlLines[] = {
+      {kGirl, t::GIRL_ARE_YOU_THE_WITCH},
+      {kHeroine, t::HEROINE_I_AM_THE_WITCH},
+      {kGirl, t::GIRL_SO_SOON},
+      {kGirl, t::GIRL_COME_ALONG},
+  };
+  talk::Play(runner, kGirlLines, {girl});
   talk::CloseWindow(runner);
   steps::MoveInto(runner, CMD_WALK_TO, *girl, kGirlHomeX, girl->y, 1);
   talk::HoldMark(&heroine, talk::kFlyingDrops);
@@ -127,7 +141,7 @@ void VillageArrival(EventRunner& runner) {
   if (!heroine) return;
   Character* girl = AsCharacter(FindEntityById(kVillageGirl));
   if (heroine->FindSpiritSlot(story::kEarthSpirit) >= 0)
-    WithTheEarthSpirit(runner, *heroine, girl);
+    WithTheEarthSpirit(runner, girl);
   else if (heroine->FindSpiritSlot(story::kWindSpirit) >= 0 && heroine->FindSpiritSlot(story::kWaterSpirit) >= 0)
     WithTheWindAndWaterSpirits(runner, *heroine, girl);
   else
@@ -137,6 +151,7 @@ void VillageArrival(EventRunner& runner) {
 
 // The great wizard the village sent for arrives at dusk, when nobody is waiting any more.
 void WizardArrival(EventRunner& runner) {
+  constexpr talk::Who kWizard = talk::Who::kFirst;
   PlayMusic(nullptr, 0);
   Area* village = gg.g_CurrentArea;
   if (village) village->SetGimmickParam(0);  // the torches are lit for the evening
@@ -152,9 +167,12 @@ void WizardArrival(EventRunner& runner) {
   if (village) village->paletteMode = kEvening;
 
   steps::StartSceneTune(kWizardTune);
-  talk::Say(runner, wizard, t::WIZARD_ANYONE);
-  talk::Say(runner, wizard, t::WIZARD_GREAT_WIZARD);
-  talk::Say(runner, wizard, t::WIZARD_ANYONE_AGAIN);
+  static constexpr talk::Line kWizardLines[] = {
+      {kWizard, t::WIZARD_ANYONE},
+      {kWizard, t::WIZARD_GREAT_WIZARD},
+      {kWizard, t::WIZARD_ANYONE_AGAIN},
+  };
+  talk::Play(runner, kWizardLines, {wizard});
   talk::PlayMark(runner, wizard, talk::kPuffs);
   talk::Say(runner, wizard, t::WIZARD_NOBODY_CAME);
   if (wizard) wizard->facing = 0;

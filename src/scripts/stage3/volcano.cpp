@@ -10,6 +10,7 @@
 #include "scripts/stage3/scenes.h"
 #include "scripts/story_flags.h"
 #include "scripts/story_spirits.h"
+#include "scripts/conversation.h"
 #include "scripts/talk_lines.h"
 #include "core/game_globals.h"
 #include "core/transition_request.h"
@@ -52,7 +53,9 @@ void Fly(EventRunner& runner, Character& salamander, const Flight& f) {
 }
 
 void SalamanderMeeting(EventRunner& runner, Character& salamander) {
-  Player* heroine = GetPlayer();
+  using enum talk::Who;
+  constexpr talk::Who kVudo = talk::Who::kFirst;
+  constexpr talk::Who kSalamanderSpeaker = talk::Who::kSecond;
   steps::StartSceneTune(kMeetingTune);
   runner.ScrollCameraTo(0, 5000, 10, 20, 1);
   for (const Flight& f : kOutOfTheLava) Fly(runner, salamander, f);
@@ -65,17 +68,18 @@ void SalamanderMeeting(EventRunner& runner, Character& salamander) {
   talk::CloseWindow(runner);
 
   story::CalledSpirit vudo = story::CallSpirit(runner, story::kFireSpirit, 640, -320, Facing::HerWay);
-  talk::Say(runner, vudo.spirit, t::VUDO_A_SALAMANDER);
-  talk::HeroineSays(runner, t::HEROINE_ITS_RAMPAGE);
-  talk::Say(runner, &salamander, t::SALAMANDER_HUMAN_SHRIMP);
-  talk::HoldMark(heroine, talk::kPuffs);
-  talk::HeroineSays(runner, t::HEROINE_SHRIMP);
-  talk::HeroineSays(runner, t::HEROINE_YOUR_FAULT);
-  talk::HeroineSays(runner, t::HEROINE_IF_IT_ERUPTS);
-  talk::DropMark(heroine);
-  talk::Say(runner, &salamander, t::SALAMANDER_DONT_CARE);
-  talk::Say(runner, &salamander, t::SALAMANDER_MY_BATH);
-  talk::Say(runner, &salamander, t::SALAMANDER_HURT_YOU);
+  static constexpr talk::Line kVudoLines[] = {
+      {kVudo, t::VUDO_A_SALAMANDER},
+      {kHeroine, t::HEROINE_ITS_RAMPAGE},
+      {kSalamanderSpeaker, t::SALAMANDER_HUMAN_SHRIMP},
+      {.who = kHeroine, .text = t::HEROINE_SHRIMP, .mark = talk::kPuffs},
+      {.who = kHeroine, .text = t::HEROINE_YOUR_FAULT, .mark = talk::kPuffs},
+      {.who = kHeroine, .text = t::HEROINE_IF_IT_ERUPTS, .mark = talk::kPuffs},
+      {kSalamanderSpeaker, t::SALAMANDER_DONT_CARE},
+      {kSalamanderSpeaker, t::SALAMANDER_MY_BATH},
+      {kSalamanderSpeaker, t::SALAMANDER_HURT_YOU},
+  };
+  talk::Play(runner, kVudoLines, {vudo.spirit, &salamander});
   steps::EndSceneTune(kMeetingTune);
   talk::Say(runner, vudo.spirit, t::VUDO_COMING);
   talk::CloseWindow(runner);
@@ -85,6 +89,8 @@ void SalamanderMeeting(EventRunner& runner, Character& salamander) {
 }  // namespace
 
 void FireMagicLesson(EventRunner& runner) {
+  using enum talk::Who;
+  constexpr talk::Who kSpirit = talk::Who::kFirst;
   runner.hudHidden = 1;
   runner.FadeInArea(0);
   steps::StartSceneTune(kLessonTune);
@@ -95,16 +101,20 @@ void FireMagicLesson(EventRunner& runner) {
     heroine->state = kExplainingPose;
     heroine->subState = 0;
     heroine->stateTimer = 0;
-    talk::HeroineSays(runner, t::HEROINE_IN_HIS_PLACE);
-    talk::HeroineSays(runner, t::HEROINE_NO_WORRY);
-    talk::HeroineSays(runner, t::HEROINE_A_LITTLE_QUIET);
+    static constexpr talk::Line kFireMagicLessonLines[] = {
+        {kHeroine, t::HEROINE_IN_HIS_PLACE},
+        {kHeroine, t::HEROINE_NO_WORRY},
+        {kHeroine, t::HEROINE_A_LITTLE_QUIET},
+    };
+    talk::Play(runner, kFireMagicLessonLines);
     spirit.facing = 1;
-    talk::HoldMark(&spirit, talk::kFlyingDrops);
-    talk::Say(runner, &spirit, t::SILENCE);
-    talk::DropMark(&spirit);
-    talk::HeroineSays(runner, t::HEROINE_MAGIC_AHEAD);
-    talk::HeroineSays(runner, t::HEROINE_MAGIC_UP);
-    talk::HeroineSays(runner, t::HEROINE_MAGIC_DOWN);
+    static constexpr talk::Line kSilenceLines[] = {
+        {.who = kSpirit, .text = t::SILENCE, .mark = talk::kFlyingDrops},
+        {kHeroine, t::HEROINE_MAGIC_AHEAD},
+        {kHeroine, t::HEROINE_MAGIC_UP},
+        {kHeroine, t::HEROINE_MAGIC_DOWN},
+    };
+    talk::Play(runner, kSilenceLines, {&spirit});
     heroine->StandFacing(1);
     talk::HeroineSays(runner, t::HEROINE_YOUR_PART);
     talk::Say(runner, &spirit, t::VUDO_CURT);

@@ -12,6 +12,7 @@
 #include "scripts/stage4/scenes.h"
 #include "scripts/story_flags.h"
 #include "scripts/story_spirits.h"
+#include "scripts/conversation.h"
 #include "scripts/talk_lines.h"
 #include "core/bgm.h"
 #include "core/game_globals.h"
@@ -36,6 +37,8 @@ bool Owns(const Player& heroine, int32_t kind) { return heroine.FindSpiritSlot(k
 
 // The wind spirit leads the talk, the water and fire spirits join in when she has them.
 void TempleTalkWithTheWindSpirit(EventRunner& runner, Player& heroine) {
+  using enum talk::Who;
+  constexpr talk::Who kWind = talk::Who::kFirst;
   using namespace texts::stage4;
   heroine.facing = kRight;
   const story::CalledSpirit wind = story::SummonSpirit(runner, story::kWindSpirit, 480, -240, story::Facing::Her);
@@ -44,13 +47,14 @@ void TempleTalkWithTheWindSpirit(EventRunner& runner, Player& heroine) {
   cast::WaitForOrders(runner);
   if (fire.spirit) talk::Say(runner, fire.spirit, TEMPLE_FIRE_LEADS);
   else talk::HeroineSays(runner, TEMPLE_HEROINE_LEADS);
-  talk::Say(runner, wind.spirit, TEMPLE_WIND_BAD_FEELING);
-  talk::Say(runner, wind.spirit, TEMPLE_WIND_GIVE_UP);
-  talk::HeroineSays(runner, TEMPLE_HEROINE_SCARED);
-  talk::HoldMark(wind.spirit, talk::kFlyingDrops);
-  talk::Say(runner, wind.spirit, TEMPLE_WIND_DENIES);
-  talk::DropMark(wind.spirit);
-  talk::HeroineSays(runner, TEMPLE_HEROINE_DOUBTS);
+  static constexpr talk::Line kTempleLines[] = {
+      {kWind, TEMPLE_WIND_BAD_FEELING},
+      {kWind, TEMPLE_WIND_GIVE_UP},
+      {kHeroine, TEMPLE_HEROINE_SCARED},
+      {.who = kWind, .text = TEMPLE_WIND_DENIES, .mark = talk::kFlyingDrops},
+      {kHeroine, TEMPLE_HEROINE_DOUBTS},
+  };
+  talk::Play(runner, kTempleLines, {wind.spirit});
   if (water.spirit) {
     heroine.facing = kLeft;
     talk::Say(runner, water.spirit, TEMPLE_WATER_GOBLINS);
@@ -64,18 +68,26 @@ void TempleTalkWithTheWindSpirit(EventRunner& runner, Player& heroine) {
 }
 
 void TempleTalkWithTheWaterSpirit(EventRunner& runner) {
+  using enum talk::Who;
+  constexpr talk::Who kWater = talk::Who::kFirst;
   using namespace texts::stage4;
   const story::CalledSpirit water = cast::CallSpiritAndWait(runner, story::kWaterSpirit, 800, 0, story::Facing::Her);
-  talk::Say(runner, water.spirit, TEMPLE_WATER_HERE);
-  talk::Say(runner, water.spirit, TEMPLE_WATER_DANGERS);
-  talk::Say(runner, water.spirit, TEMPLE_WATER_BE_CAREFUL);
-  talk::HeroineSays(runner, TEMPLE_HEROINE_WORRIER);
-  talk::HeroineSays(runner, TEMPLE_HEROINE_SET_OFF);
+  static constexpr talk::Line kTempleLines[] = {
+      {kWater, TEMPLE_WATER_HERE},
+      {kWater, TEMPLE_WATER_DANGERS},
+      {kWater, TEMPLE_WATER_BE_CAREFUL},
+      {kHeroine, TEMPLE_HEROINE_WORRIER},
+      {kHeroine, TEMPLE_HEROINE_SET_OFF},
+  };
+  talk::Play(runner, kTempleLines, {water.spirit});
 }
 
 }  // namespace
 
 void GnomeGreeting(EventRunner& runner) {
+  using enum talk::Who;
+  constexpr talk::Who kGnomeAtTheGate = talk::Who::kFirst;
+  constexpr talk::Who kOtherGnome = talk::Who::kSecond;
   using namespace texts::stage4;
   PlayMusic(nullptr, 0);
   runner.WaitFrames(kPause);
@@ -89,17 +101,22 @@ void GnomeGreeting(EventRunner& runner) {
   }
   // Their tune plays on into the exit.
   cast::StartTune(kMeetingTune);
-  talk::Say(runner, first, GNOMES_FIRST_GREET);
-  talk::HeroineSays(runner, GNOMES_HEROINE_ASK);
-  talk::Say(runner, second, GNOMES_SECOND_YES);
-  talk::HeroineSays(runner, GNOMES_HEROINE_PURPOSE);
-  talk::Say(runner, first, GNOMES_FIRST_ELDER);
-  talk::Say(runner, second, GNOMES_SECOND_LOST);
-  talk::HeroineSays(runner, GNOMES_HEROINE_THANKS);
+  static constexpr talk::Line kGnomesLines[] = {
+      {kGnomeAtTheGate, GNOMES_FIRST_GREET},
+      {kHeroine, GNOMES_HEROINE_ASK},
+      {kOtherGnome, GNOMES_SECOND_YES},
+      {kHeroine, GNOMES_HEROINE_PURPOSE},
+      {kGnomeAtTheGate, GNOMES_FIRST_ELDER},
+      {kOtherGnome, GNOMES_SECOND_LOST},
+      {kHeroine, GNOMES_HEROINE_THANKS},
+  };
+  talk::Play(runner, kGnomesLines, {first, second});
   talk::CloseWindow(runner);
 }
 
 void GnomeWelcome(EventRunner& runner) {
+  using enum talk::Who;
+  constexpr talk::Who kGnome = talk::Who::kFirst;
   using namespace texts::stage4;
   StartRequestedBgm();
   runner.hudHidden = 1;
@@ -111,9 +128,12 @@ void GnomeWelcome(EventRunner& runner) {
   runner.RunFrames();
   Entity* gnome = FindEntityById(kGateGnome);
   steps::ShowSpeakerIfHigh(runner, gnome);
-  talk::Say(runner, gnome, GNOME_WELCOME);
-  talk::HeroineSays(runner, GNOME_HEROINE_UNDERGROUND);
-  talk::Say(runner, gnome, GNOME_AT_HOME);
+  static constexpr talk::Line kGnomeLines[] = {
+      {kGnome, GNOME_WELCOME},
+      {kHeroine, GNOME_HEROINE_UNDERGROUND},
+      {kGnome, GNOME_AT_HOME},
+  };
+  talk::Play(runner, kGnomeLines, {gnome});
   talk::CloseWindow(runner);
 }
 

@@ -10,16 +10,17 @@
 #include "scene/actor_command_slot.h"
 #include "scene/event_runner.h"
 #include "scene/scene_kinds.h"
-#include "scripts/dispatchers.h"
 #include "scripts/stage4/cast.h"
 #include "scripts/stage4/scenes.h"
 #include "scripts/story_spirits.h"
+#include "scripts/conversation.h"
 #include "scripts/talk_lines.h"
 #include "core/bgm.h"
 #include "core/game_globals.h"
 #include "texts/goblins.h"
 #include "world/camera.h"
 #include "world/entity_pools.h"
+#include "scripts/dispatchers.h"
 
 namespace {
 
@@ -37,6 +38,11 @@ constexpr int32_t kRight = 1, kLeft = 0;
 }  // namespace
 
 int32_t story::RunGoblinConfrontScript(EventRunner& runner) {
+  using enum talk::Who;
+  constexpr talk::Who kGoblin1 = talk::Who::kFirst;
+  constexpr talk::Who kGoblin2 = talk::Who::kSecond;
+  constexpr talk::Who kGoblin3 = talk::Who::kThird;
+  constexpr talk::Who kSpirit = talk::Who::kFourth;
   using namespace texts::goblins;
   if (Camera* cam = gg.g_Camera) cam->JumpTo(kLookX, kLookY, 1);
   runner.cameraMode = CAMERA_TO_TARGET;
@@ -48,9 +54,12 @@ int32_t story::RunGoblinConfrontScript(EventRunner& runner) {
   cast::StartTune(kTalkTune);
   Player* heroine = GetPlayer();
 
-  talk::Say(runner, g[2], FLIGHT_G3_FELL_FOR_IT);
-  talk::Say(runner, g[1], FLIGHT_G2_FOOL);
-  talk::Say(runner, g[0], FLIGHT_G1_BIGGEST_FOOL);
+  static constexpr talk::Line kFlightLines[] = {
+      {kGoblin3, FLIGHT_G3_FELL_FOR_IT},
+      {kGoblin2, FLIGHT_G2_FOOL},
+      {kGoblin1, FLIGHT_G1_BIGGEST_FOOL},
+  };
+  talk::Play(runner, kFlightLines, {g[0], g[1], g[2]});
   // She walks in while they laugh.
   cast::Order(runner, CMD_WALK_TO, heroine, kHeroineX, kHeroineY, kRight);
   talk::Say(runner, g[2], FLIGHT_G3_BEST_JOKE);
@@ -72,12 +81,13 @@ int32_t story::RunGoblinConfrontScript(EventRunner& runner) {
   talk::Say(runner, spirit, FLIGHT_EARTH_ME_TOO);
   talk::Say(runner, g[0], FLIGHT_G1_EARTH_SPIRIT);
   talk::DropMark(g[0]);
-  talk::Say(runner, g[0], FLIGHT_G1_NO_ORDINARY_BRAT);
-  talk::HeroineSays(runner, FLIGHT_HEROINE_I_AM);
-  talk::Say(runner, g[0], FLIGHT_G1_SHE_FREED_HIM);
-  talk::HoldMark(spirit, talk::kPuffs);
-  talk::Say(runner, spirit, FLIGHT_EARTH_REBUKE);
-  talk::DropMark(spirit);
+  static constexpr talk::Line kFlightLines2[] = {
+      {kGoblin1, FLIGHT_G1_NO_ORDINARY_BRAT},
+      {kHeroine, FLIGHT_HEROINE_I_AM},
+      {kGoblin1, FLIGHT_G1_SHE_FREED_HIM},
+      {.who = kSpirit, .text = FLIGHT_EARTH_REBUKE, .mark = talk::kPuffs},
+  };
+  talk::Play(runner, kFlightLines2, {g[0], g[1], g[2], spirit});
   talk::HoldMark(g[2], talk::kFlyingDrops);
   talk::Say(runner, g[2], FLIGHT_G3_TROUBLE);
   talk::HoldMark(g[0], talk::kFlyingDrops);

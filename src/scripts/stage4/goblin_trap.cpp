@@ -9,10 +9,10 @@
 #include "scene/actor_command_slot.h"
 #include "scene/event_runner.h"
 #include "scene/scene_kinds.h"
-#include "scripts/dispatchers.h"
 #include "scripts/scene_steps.h"
 #include "scripts/stage4/cast.h"
 #include "scripts/stage4/scenes.h"
+#include "scripts/conversation.h"
 #include "scripts/talk_lines.h"
 #include "core/bgm.h"
 #include "core/game_globals.h"
@@ -24,6 +24,7 @@
 #include "world/camera.h"
 #include "world/gimmick.h"
 #include "world/entity_pools.h"
+#include "scripts/dispatchers.h"
 
 namespace {
 
@@ -54,6 +55,10 @@ void PlayNext(int32_t slot) {
 }  // namespace
 
 int32_t story::RunGoblinTrapScript(EventRunner& runner) {
+  using enum talk::Who;
+  constexpr talk::Who kGoblin1 = talk::Who::kFirst;
+  constexpr talk::Who kGoblin2 = talk::Who::kSecond;
+  constexpr talk::Who kGoblin3 = talk::Who::kThird;
   using namespace texts::goblins;
   for (int32_t slot : {kLeverSounds, kThudSounds})
     if (SoundList* list = gg.g_SoundSlots[slot]) list->EnsureLoaded();
@@ -89,20 +94,26 @@ int32_t story::RunGoblinTrapScript(EventRunner& runner) {
     if (c) c->facing = kLeft;
   talk::PlayMarks(runner, {g[1], g[2]}, talk::kSurprise);
 
-  talk::HeroineSays(runner, TRAP_HEROINE_FOUND_YOU);
-  talk::Say(runner, g[1], TRAP_G2_WHO_ARE_YOU);
-  talk::Say(runner, g[2], TRAP_G3_A_SPY);
+  static constexpr talk::Line kTrapLines[] = {
+      {kHeroine, TRAP_HEROINE_FOUND_YOU},
+      {kGoblin2, TRAP_G2_WHO_ARE_YOU},
+      {kGoblin3, TRAP_G3_A_SPY},
+  };
+  talk::Play(runner, kTrapLines, {g[0], g[1], g[2]});
 
   cast::StartTune(kArgumentTune);
-  talk::Say(runner, g[0], TRAP_G1_OUR_TERRITORY);
-  talk::Say(runner, g[1], TRAP_G2_THEY_RAN);
-  talk::HeroineSays(runner, TRAP_HEROINE_LIAR);
-  talk::Say(runner, g[2], TRAP_G3_NOT_STINGY);
-  talk::HeroineSays(runner, TRAP_HEROINE_GIVE_BACK);
-  talk::Say(runner, g[1], TRAP_G2_SCARY_KIDS);
-  talk::Say(runner, g[2], TRAP_G3_NEVER_WANTED);
-  talk::Say(runner, g[1], TRAP_G2_JUST_A_JOKE);
-  talk::HeroineSays(runner, TRAP_HEROINE_NO_EXCUSE);
+  static constexpr talk::Line kTrapLines2[] = {
+      {kGoblin1, TRAP_G1_OUR_TERRITORY},
+      {kGoblin2, TRAP_G2_THEY_RAN},
+      {kHeroine, TRAP_HEROINE_LIAR},
+      {kGoblin3, TRAP_G3_NOT_STINGY},
+      {kHeroine, TRAP_HEROINE_GIVE_BACK},
+      {kGoblin2, TRAP_G2_SCARY_KIDS},
+      {kGoblin3, TRAP_G3_NEVER_WANTED},
+      {kGoblin2, TRAP_G2_JUST_A_JOKE},
+      {kHeroine, TRAP_HEROINE_NO_EXCUSE},
+  };
+  talk::Play(runner, kTrapLines2, {g[0], g[1], g[2]});
 
   talk::CloseWindow(runner);
   if (Gimmick* chest = SpawnGimmick(0, kChestKind, kChestParam, kChestX, 0)) {
@@ -120,9 +131,12 @@ int32_t story::RunGoblinTrapScript(EventRunner& runner) {
     cast::WaitForOrders(runner);
   }
 
-  talk::HeroineSays(runner, TRAP_HEROINE_NEVER_AGAIN);
-  talk::Say(runner, g[0], TRAP_G1_NOW);
-  talk::Say(runner, g[1], TRAP_G2_AYE);
+  static constexpr talk::Line kTrapLines3[] = {
+      {kHeroine, TRAP_HEROINE_NEVER_AGAIN},
+      {kGoblin1, TRAP_G1_NOW},
+      {kGoblin2, TRAP_G2_AYE},
+  };
+  talk::Play(runner, kTrapLines3, {g[0], g[1]});
   if (g[1]) g[1]->PlaySoundNear(gg.g_SoundSlots[kLeverSounds], 0, 2000, 0);
   talk::HoldMark(heroine, talk::kPuzzled);
   talk::HeroineSays(runner, UNKNOWN);

@@ -12,6 +12,7 @@
 #include "scripts/stage4/scenes.h"
 #include "scripts/story_flags.h"
 #include "scripts/story_spirits.h"
+#include "scripts/conversation.h"
 #include "scripts/talk_lines.h"
 #include "core/game_globals.h"
 #include "texts/area_exit.h"
@@ -52,6 +53,11 @@ void GetBackIn(EventRunner& runner, std::initializer_list<Character*> goblins, i
 }  // namespace
 
 void GoblinTankMeeting(EventRunner& runner, Character* tank) {
+  using enum talk::Who;
+  constexpr talk::Who kGoblin1 = talk::Who::kFirst;
+  constexpr talk::Who kGoblin2 = talk::Who::kSecond;
+  constexpr talk::Who kGoblin3 = talk::Who::kThird;
+  constexpr talk::Who kSpirit = talk::Who::kFourth;
   using namespace texts::goblins;
   Player* heroine = GetPlayer();
   talk::HeroineSays(runner, TANK_HEROINE_WHERE);
@@ -88,23 +94,27 @@ void GoblinTankMeeting(EventRunner& runner, Character* tank) {
   cast::WaitForOrders(runner, kDeckSteps);
   cast::StartTune(kTalkTune);
 
-  talk::Say(runner, g[0], TANK_G1_SURPRISED);
-  talk::Say(runner, g[2], TANK_G3_PRESENTS);
-  talk::Say(runner, g[1], TANK_G2_TOO_BIG);
+  static constexpr talk::Line kTankLines[] = {
+      {kGoblin1, TANK_G1_SURPRISED},
+      {kGoblin3, TANK_G3_PRESENTS},
+      {kGoblin2, TANK_G2_TOO_BIG},
+  };
+  talk::Play(runner, kTankLines, {g[0], g[1], g[2]});
   if (g[0]) g[0]->TurnAround();
   talk::HoldMark(g[0], talk::kPuffs);
   talk::Say(runner, g[0], TANK_G1_QUIET);
   talk::DropMark(g[0]);
   if (g[0]) g[0]->facing = kLeft;
-  talk::SayAs(runner, heroine, UNKNOWN, TANK_HEROINE_NOT_STRONG);
-  talk::Say(runner, spirit, TANK_EARTH_CREDIT);
-  talk::HoldMark(g[0], talk::kPuffs);
-  talk::Say(runner, g[0], TANK_G1_BRISTLES);
-  talk::DropMark(g[0]);
-  talk::Say(runner, g[1], TANK_G2_MOCKERY);
-  talk::Say(runner, g[2], TANK_G3_SLEEPLESS);
-  talk::Say(runner, g[0], TANK_G1_INVINCIBLE);
-  talk::Say(runner, g[1], TANK_G2_WEAK_POINT);
+  static constexpr talk::Line kTankLines2[] = {
+      {.who = kHeroine, .text = TANK_HEROINE_NOT_STRONG, .plate = UNKNOWN},
+      {kSpirit, TANK_EARTH_CREDIT},
+      {.who = kGoblin1, .text = TANK_G1_BRISTLES, .mark = talk::kPuffs},
+      {kGoblin2, TANK_G2_MOCKERY},
+      {kGoblin3, TANK_G3_SLEEPLESS},
+      {kGoblin1, TANK_G1_INVINCIBLE},
+      {kGoblin2, TANK_G2_WEAK_POINT},
+  };
+  talk::Play(runner, kTankLines2, {g[0], g[1], g[2], spirit});
   talk::HoldMark(g[0], talk::kPuffs);
   if (g[0]) g[0]->TurnAround();
   talk::Say(runner, g[0], TANK_G1_TOLD_IT);

@@ -10,6 +10,7 @@
 #include "scripts/stage4/cast.h"
 #include "scripts/stage4/scenes.h"
 #include "scripts/story_spirits.h"
+#include "scripts/conversation.h"
 #include "scripts/talk_lines.h"
 #include "texts/stage4.h"
 #include "world/entity_pools.h"
@@ -39,31 +40,30 @@ void EnterSealedPit(EventRunner& runner) {
 }
 
 void SealedPitWaking(EventRunner& runner) {
+  using enum talk::Who;
   using namespace texts::stage4;
   Player* heroine = GetPlayer();
   if (!heroine) return;
   // She gets up while the first line is read.
   runner.QueueActorCommand(CMD_WAIT_IDLE, heroine);
-  talk::HoldMark(heroine, talk::kFlyingDrops);
-  talk::HeroineSays(runner, PIT_OUCH);
-  talk::DropMark(heroine);
-  talk::HeroineSays(runner, PIT_WHERE);
-  talk::HoldMark(heroine, talk::kSurprise);
-  talk::HeroineSays(runner, PIT_REMEMBER);
-  talk::DropMark(heroine);
+  static constexpr talk::Line kPitLines[] = {
+      {.who = kHeroine, .text = PIT_OUCH, .mark = talk::kFlyingDrops},
+      {kHeroine, PIT_WHERE},
+      {.who = kHeroine, .text = PIT_REMEMBER, .mark = talk::kSurprise},
+  };
+  talk::Play(runner, kPitLines);
   // With a spirit to call she tries, and finds her magic drawn away.
   bool canCall = false;
   for (int32_t kind : {story::kWindSpirit, story::kWaterSpirit, story::kFireSpirit})
     canCall = canCall || heroine->FindSpiritSlot(kind) >= 0;
   if (canCall) {
-    talk::HeroineSays(runner, PIT_CALL_SPIRIT);
-    talk::HeroineSays(runner, HEROINE_SILENCE);
-    talk::HoldMark(heroine, talk::kSurprise);
-    talk::HeroineSays(runner, PIT_DRAWN_AWAY);
-    talk::DropMark(heroine);
-    talk::HoldMark(heroine, talk::kFlyingDrops);
-    talk::HeroineSays(runner, PIT_NO_MAGIC);
-    talk::DropMark(heroine);
+    static constexpr talk::Line kPitLines2[] = {
+        {kHeroine, PIT_CALL_SPIRIT},
+        {kHeroine, HEROINE_SILENCE},
+        {.who = kHeroine, .text = PIT_DRAWN_AWAY, .mark = talk::kSurprise},
+        {.who = kHeroine, .text = PIT_NO_MAGIC, .mark = talk::kFlyingDrops},
+    };
+    talk::Play(runner, kPitLines2);
   }
   talk::HeroineSays(runner, PIT_FIND_EXIT);
   talk::CloseWindow(runner);
@@ -72,19 +72,24 @@ void SealedPitWaking(EventRunner& runner) {
 void LeaveSealedPit(EventRunner&) { steps::RunStageTimer(); }
 
 void BlockLesson(EventRunner& runner) {
+  using enum talk::Who;
+  constexpr talk::Who kSpirit = talk::Who::kFirst;
   using namespace texts::stage4;
   cast::StartTune(kLessonTune);
   const story::CalledSpirit earth = cast::CallSpiritAndWait(runner, story::kEarthSpirit, kAhead, 0, story::Facing::Her);
   if (Companion* spirit = earth.spirit) {
     steps::ShowSpeakerIfHigh(runner, spirit);
-    talk::Say(runner, spirit, BLOCKS_EARTH_DEEPEST);
-    talk::Say(runner, spirit, BLOCKS_EARTH_MY_POWER);
-    talk::HeroineSays(runner, BLOCKS_HEROINE_STARS);
-    talk::Say(runner, spirit, BLOCKS_EARTH_UP_DOWN);
-    talk::Say(runner, spirit, BLOCKS_EARTH_REMEMBER);
-    talk::Say(runner, spirit, BLOCKS_EARTH_F8);
-    talk::Say(runner, spirit, BLOCKS_EARTH_GAME_OVER);
-    talk::Say(runner, spirit, BLOCKS_EARTH_SET_OFF);
+    static constexpr talk::Line kBlocksLines[] = {
+        {kSpirit, BLOCKS_EARTH_DEEPEST},
+        {kSpirit, BLOCKS_EARTH_MY_POWER},
+        {kHeroine, BLOCKS_HEROINE_STARS},
+        {kSpirit, BLOCKS_EARTH_UP_DOWN},
+        {kSpirit, BLOCKS_EARTH_REMEMBER},
+        {kSpirit, BLOCKS_EARTH_F8},
+        {kSpirit, BLOCKS_EARTH_GAME_OVER},
+        {kSpirit, BLOCKS_EARTH_SET_OFF},
+    };
+    talk::Play(runner, kBlocksLines, {spirit});
     talk::CloseWindow(runner);
     story::SendAway(earth);
   }
@@ -92,23 +97,23 @@ void BlockLesson(EventRunner& runner) {
 }
 
 void DeadEnd(EventRunner& runner) {
+  using enum talk::Who;
+  constexpr talk::Who kSpirit = talk::Who::kFirst;
   using namespace texts::stage4;
   const story::CalledSpirit earth = cast::CallSpiritAndWait(runner, story::kEarthSpirit, kAhead, 0, story::Facing::Her);
   Companion* spirit = earth.spirit;
   if (!spirit) return;
-  Player* heroine = GetPlayer();
-  talk::HeroineSays(runner, DEADEND_HEROINE_ASK);
-  talk::Say(runner, spirit, DEADEND_EARTH_UP);
-  talk::HoldMark(heroine, talk::kPuzzled);
-  talk::HeroineSays(runner, DEADEND_HEROINE_ABOVE);
-  talk::DropMark(heroine);
-  talk::Say(runner, spirit, DEADEND_EARTH_BREAK_CLIMB);
-  talk::HeroineSays(runner, DEADEND_HEROINE_HARD);
-  talk::Say(runner, spirit, DEADEND_EARTH_COLOURED);
-  talk::HoldMark(heroine, talk::kSweat);
-  talk::HeroineSays(runner, DEADEND_HEROINE_KIND);
-  talk::DropMark(heroine);
-  talk::HeroineSays(runner, DEADEND_HEROINE_SUM_UP);
+  static constexpr talk::Line kDeadendLines[] = {
+      {kHeroine, DEADEND_HEROINE_ASK},
+      {kSpirit, DEADEND_EARTH_UP},
+      {.who = kHeroine, .text = DEADEND_HEROINE_ABOVE, .mark = talk::kPuzzled},
+      {kSpirit, DEADEND_EARTH_BREAK_CLIMB},
+      {kHeroine, DEADEND_HEROINE_HARD},
+      {kSpirit, DEADEND_EARTH_COLOURED},
+      {.who = kHeroine, .text = DEADEND_HEROINE_KIND, .mark = talk::kSweat},
+      {kHeroine, DEADEND_HEROINE_SUM_UP},
+  };
+  talk::Play(runner, kDeadendLines, {spirit});
   talk::CloseWindow(runner);
   story::SendAway(earth);
 }

@@ -9,6 +9,7 @@
 #include "scripts/stage4/cast.h"
 #include "scripts/stage4/scenes.h"
 #include "scripts/story_spirits.h"
+#include "scripts/conversation.h"
 #include "scripts/talk_lines.h"
 #include "texts/stage4.h"
 #include "world/entity_pools.h"
@@ -21,6 +22,8 @@ constexpr int32_t kAlonePause = 50;
 }  // namespace
 
 void ScorpionWarning(EventRunner& runner) {
+  using enum talk::Who;
+  constexpr talk::Who kFire = talk::Who::kFirst;
   using namespace texts::stage4;
   Player* heroine = GetPlayer();
   const story::CalledSpirit fire = cast::CallSpiritAndWait(runner, story::kFireSpirit, kAhead, 0, story::Facing::HerWay);
@@ -32,11 +35,12 @@ void ScorpionWarning(EventRunner& runner) {
     return;
   }
   steps::ShowSpeakerIfHigh(runner, fire.spirit);
-  talk::Say(runner, fire.spirit, SILENT_DOTS);
-  talk::HoldMark(heroine, talk::kPuzzled);
-  talk::HeroineSays(runner, SCORPION_HEROINE_WHAT);
-  talk::DropMark(heroine);
-  talk::Say(runner, fire.spirit, SCORPION_FIRE_WARNING);
+  static constexpr talk::Line kSilentLines[] = {
+      {kFire, SILENT_DOTS},
+      {.who = kHeroine, .text = SCORPION_HEROINE_WHAT, .mark = talk::kPuzzled},
+      {kFire, SCORPION_FIRE_WARNING},
+  };
+  talk::Play(runner, kSilentLines, {fire.spirit});
   // One who was out already has said all he means to; one called for it leaves her to it.
   if (fire.made) {
     talk::HeroineSays(runner, SCORPION_HEROINE_YOUR_MAGIC);
@@ -50,13 +54,18 @@ void ScorpionWarning(EventRunner& runner) {
 }
 
 void MagmaWarning(EventRunner& runner) {
+  using enum talk::Who;
+  constexpr talk::Who kWater = talk::Who::kFirst;
   using namespace texts::stage4;
   const story::CalledSpirit water = cast::CallSpiritAndWait(runner, story::kWaterSpirit, kAhead, 0, story::Facing::HerWay);
   if (!water.spirit) return;
   steps::ShowSpeakerIfHigh(runner, water.spirit);
-  talk::Say(runner, water.spirit, MAGMA_WATER_WARNING);
-  talk::HeroineSays(runner, MAGMA_HEROINE_FEAR);
-  talk::Say(runner, water.spirit, MAGMA_WATER_BUBBLES);
+  static constexpr talk::Line kMagmaLines[] = {
+      {kWater, MAGMA_WATER_WARNING},
+      {kHeroine, MAGMA_HEROINE_FEAR},
+      {kWater, MAGMA_WATER_BUBBLES},
+  };
+  talk::Play(runner, kMagmaLines, {water.spirit});
   story::SendAway(water);
   talk::CloseWindow(runner);
 }

@@ -7,6 +7,7 @@
 #include "actors/player.h"
 #include "scene/actor_command_slot.h"
 #include "scene/event_runner.h"
+#include "scripts/conversation.h"
 #include "scripts/scene_steps.h"
 #include "scripts/stage5/scenes.h"
 #include "texts/touch.h"
@@ -24,6 +25,8 @@ constexpr int32_t kAppearAction = 18, kVanishAction = 19;
 namespace stage5 {
 
 void GiveKeyLesson(EventRunner& runner) {
+  using enum talk::Who;
+  constexpr talk::Who kSpirit = talk::Who::kFirst;
   Player* heroine = GetPlayer();
   if (!heroine) return;
   heroine->vx = 0;
@@ -58,12 +61,15 @@ void GiveKeyLesson(EventRunner& runner) {
   }
 
   steps::ShowSpeakerIfHigh(runner, spirit);
-  steps::Line(runner, heroine, texts::touch::KEY_FOUND);
-  steps::Line(runner, spirit, texts::touch::KEY_OPENS_A_DOOR);
-  steps::Line(runner, spirit, texts::touch::KEY_HOW_TO_USE);
-  steps::Line(runner, spirit, texts::touch::KEY_USED_UP);
-  steps::Line(runner, spirit, texts::touch::KEY_THIS_STAGE_ONLY);
-  steps::Line(runner, heroine, texts::touch::KEY_WILL_TRY);
+  static constexpr talk::Line kKeyLines[] = {
+      {.who = kHeroine, .text = texts::touch::KEY_FOUND, .way = talk::Way::kPlain},
+      {.who = kSpirit, .text = texts::touch::KEY_OPENS_A_DOOR, .way = talk::Way::kPlain},
+      {.who = kSpirit, .text = texts::touch::KEY_HOW_TO_USE, .way = talk::Way::kPlain},
+      {.who = kSpirit, .text = texts::touch::KEY_USED_UP, .way = talk::Way::kPlain},
+      {.who = kSpirit, .text = texts::touch::KEY_THIS_STAGE_ONLY, .way = talk::Way::kPlain},
+      {.who = kHeroine, .text = texts::touch::KEY_WILL_TRY, .way = talk::Way::kPlain},
+  };
+  talk::Play(runner, kKeyLines, {spirit});
   // Only the spirit called for the lesson leaves; one already out keeps following her.
   if (made) spirit->SetAction(kVanishAction);
 }

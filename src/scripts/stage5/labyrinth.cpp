@@ -10,6 +10,7 @@
 #include "scripts/stage4/cast.h"
 #include "scripts/stage5/scenes.h"
 #include "scripts/story_flags.h"
+#include "scripts/conversation.h"
 #include "scripts/talk_lines.h"
 #include "texts/stage5.h"
 
@@ -24,18 +25,25 @@ constexpr int32_t kCounterX = 13660, kInnFloorY = 3200;
 }  // namespace
 
 void GoblinInn(EventRunner& runner) {
+  using enum talk::Who;
+  constexpr talk::Who kGoblin1 = talk::Who::kFirst;
+  constexpr talk::Who kGoblin2 = talk::Who::kSecond;
+  constexpr talk::Who kGoblin3 = talk::Who::kThird;
   using namespace texts::stage5;
   const cast::Goblins g = cast::FindGoblins(kInnGoblins[0], kInnGoblins[1], kInnGoblins[2]);
   cast::StartTune(kTalkTune);
-  talk::Say(runner, g[0], INN_G1_AGAIN);
-  talk::HeroineSays(runner, INN_HEROINE_RECOGNISES);
-  talk::Say(runner, g[1], INN_G2_GREETS);
-  talk::Say(runner, g[2], INN_G3_SORRY);
-  talk::Say(runner, g[0], INN_G1_HONEST);
-  talk::HeroineSays(runner, INN_HEROINE_SURPRISED);
-  talk::Say(runner, g[2], INN_G3_BUSINESS);
-  talk::Say(runner, g[1], INN_G2_SHOP_AND_INN);
-  talk::Say(runner, g[0], INN_G1_REST);
+  static constexpr talk::Line kInnLines[] = {
+      {kGoblin1, INN_G1_AGAIN},
+      {kHeroine, INN_HEROINE_RECOGNISES},
+      {kGoblin2, INN_G2_GREETS},
+      {kGoblin3, INN_G3_SORRY},
+      {kGoblin1, INN_G1_HONEST},
+      {kHeroine, INN_HEROINE_SURPRISED},
+      {kGoblin3, INN_G3_BUSINESS},
+      {kGoblin2, INN_G2_SHOP_AND_INN},
+      {kGoblin1, INN_G1_REST},
+  };
+  talk::Play(runner, kInnLines, {g[0], g[1], g[2]});
   talk::CloseWindow(runner);
   runner.FadeOutToGrey(0, kNightSteps, 0);
   runner.RunFrames();

@@ -11,6 +11,7 @@
 #include "scripts/stage5/scenes.h"
 #include "scripts/story_flags.h"
 #include "scripts/story_spirits.h"
+#include "scripts/conversation.h"
 #include "scripts/talk_lines.h"
 #include "core/game_globals.h"
 #include "texts/stage5.h"
@@ -27,6 +28,9 @@ constexpr int32_t kLeft = 0, kRight = 1;
 }  // namespace
 
 void LakeVillageDenial(EventRunner& runner) {
+  using enum talk::Who;
+  constexpr talk::Who kVillager = talk::Who::kFirst;
+  constexpr talk::Who kWater = talk::Who::kSecond;
   using namespace texts::stage5;
   Player* heroine = GetPlayer();
   Entity* villager = FindEntityById(kGateVillager);
@@ -34,21 +38,23 @@ void LakeVillageDenial(EventRunner& runner) {
   cast::Face(heroine, kLeft);
   talk::Say(runner, water.spirit, VILLAGE_WATER_INTRO);
   talk::PlayMarks(runner, {villager}, talk::kSurprise);
-  cast::Face(heroine, kRight);
-  talk::Say(runner, villager, VILLAGE_VILLAGER_VISITOR);
-  talk::Say(runner, villager, VILLAGE_VILLAGER_PARENTS);
-  talk::HeroineSays(runner, VILLAGE_HEROINE_FOLLOWING);
-  talk::HeroineSays(runner, VILLAGE_HEROINE_LABYRINTH);
-  talk::Say(runner, villager, SILENT_DOTS);
-  talk::HoldMark(villager, talk::kFlyingDrops);
-  talk::Say(runner, villager, VILLAGE_VILLAGER_RUMOUR);
-  talk::DropMark(villager);
-  talk::Say(runner, villager, VILLAGE_VILLAGER_DENIES);
+  static constexpr talk::Line kVillageLines[] = {
+      {.who = kVillager, .text = VILLAGE_VILLAGER_VISITOR, .turn = talk::Turn::kHeroineRight},
+      {kVillager, VILLAGE_VILLAGER_PARENTS},
+      {kHeroine, VILLAGE_HEROINE_FOLLOWING},
+      {kHeroine, VILLAGE_HEROINE_LABYRINTH},
+      {kVillager, SILENT_DOTS},
+      {.who = kVillager, .text = VILLAGE_VILLAGER_RUMOUR, .mark = talk::kFlyingDrops},
+      {kVillager, VILLAGE_VILLAGER_DENIES},
+  };
+  talk::Play(runner, kVillageLines, {villager});
   talk::HoldMark(heroine, talk::kPuzzled);
-  talk::HeroineSays(runner, VILLAGE_HEROINE_PUZZLED);
-  cast::Face(heroine, kLeft);
-  talk::HeroineSays(runner, VILLAGE_HEROINE_ASKS_WATER);
-  talk::Say(runner, water.spirit, VILLAGE_WATER_LOOK_FURTHER);
+  static constexpr talk::Line kVillageLines2[] = {
+      {kHeroine, VILLAGE_HEROINE_PUZZLED},
+      {.who = kHeroine, .text = VILLAGE_HEROINE_ASKS_WATER, .turn = talk::Turn::kHeroineLeft},
+      {kWater, VILLAGE_WATER_LOOK_FURTHER},
+  };
+  talk::Play(runner, kVillageLines2, {villager, water.spirit});
   talk::DropMark(heroine);
   cast::Face(heroine, kRight);
   talk::CloseWindow(runner);
@@ -56,19 +62,23 @@ void LakeVillageDenial(EventRunner& runner) {
 }
 
 void OverheardVillagers(EventRunner& runner) {
+  constexpr talk::Who kSecondMan = talk::Who::kFirst;
+  constexpr talk::Who kFirstMan = talk::Who::kSecond;
   using namespace texts::stage5;
   Player* heroine = GetPlayer();
   Entity* first = FindEntityById(kFirstVillager);
   Entity* second = FindEntityById(kSecondVillager);
-  cast::Face(heroine, kRight);
-  talk::Say(runner, second, HOUSE_SECOND_SHOCKED);
-  talk::Say(runner, first, HOUSE_FIRST_MESSENGER);
-  talk::Say(runner, second, HOUSE_SECOND_CANNOT_BE);
-  talk::Say(runner, second, HOUSE_SECOND_SWITCH);
-  talk::Say(runner, second, HOUSE_SECOND_AN_ERROR);
-  talk::Say(runner, first, HOUSE_FIRST_HOPES);
-  talk::Say(runner, second, HOUSE_SECOND_TOURISTS);
-  talk::Say(runner, first, HOUSE_FIRST_SECRET);
+  static constexpr talk::Line kHouseLines[] = {
+      {.who = kSecondMan, .text = HOUSE_SECOND_SHOCKED, .turn = talk::Turn::kHeroineRight},
+      {kFirstMan, HOUSE_FIRST_MESSENGER},
+      {kSecondMan, HOUSE_SECOND_CANNOT_BE},
+      {kSecondMan, HOUSE_SECOND_SWITCH},
+      {kSecondMan, HOUSE_SECOND_AN_ERROR},
+      {kFirstMan, HOUSE_FIRST_HOPES},
+      {kSecondMan, HOUSE_SECOND_TOURISTS},
+      {kFirstMan, HOUSE_FIRST_SECRET},
+  };
+  talk::Play(runner, kHouseLines, {second, first});
   talk::CloseWindow(runner);
   const story::CalledSpirit wind = cast::CallSpiritAndWait(runner, story::kWindSpirit, -800, 80, story::Facing::HerWay);
   if (heroine) heroine->TurnAround();
@@ -81,21 +91,25 @@ void OverheardVillagers(EventRunner& runner) {
 }
 
 void SturdyDoor(EventRunner& runner) {
+  using enum talk::Who;
+  constexpr talk::Who kDram = talk::Who::kFirst;
+  constexpr talk::Who kFire = talk::Who::kSecond;
   using namespace texts::stage5;
   story::CalledSpirit earth = story::SummonSpirit(runner, story::kEarthSpirit, 480, -80, story::Facing::HerWay);
   story::CalledSpirit fire = story::SummonSpirit(runner, story::kFireSpirit, 960, 80, story::Facing::HerWay);
   cast::WaitForOrders(runner);
   Companion* dram = earth.spirit;
   steps::ShowSpeakerIfHigh(runner, dram);
-  talk::Say(runner, dram, DOOR_EARTH_STURDY);
-  talk::Say(runner, fire.spirit, DOOR_FIRE_WONT_OPEN);
-  cast::Face(dram, kLeft);
-  talk::Say(runner, dram, DOOR_EARTH_CANNOT_GO_ON);
-  talk::HeroineSays(runner, DOOR_HEROINE_HOW);
-  talk::Say(runner, dram, DOOR_EARTH_GIVES_UP);
-  cast::Face(fire.spirit, kLeft);
-  talk::Say(runner, fire.spirit, DOOR_FIRE_ASK_VILLAGERS);
-  talk::HeroineSays(runner, DOOR_HEROINE_AGREES);
+  static constexpr talk::Line kDoorLines[] = {
+      {kDram, DOOR_EARTH_STURDY},
+      {kFire, DOOR_FIRE_WONT_OPEN},
+      {.who = kDram, .text = DOOR_EARTH_CANNOT_GO_ON, .turn = talk::Turn::kSpeakerLeft},
+      {kHeroine, DOOR_HEROINE_HOW},
+      {kDram, DOOR_EARTH_GIVES_UP},
+      {.who = kFire, .text = DOOR_FIRE_ASK_VILLAGERS, .turn = talk::Turn::kSpeakerLeft},
+      {kHeroine, DOOR_HEROINE_AGREES},
+  };
+  talk::Play(runner, kDoorLines, {dram, fire.spirit});
   if (dram) dram->TurnAround();
   if (fire.spirit) talk::Say(runner, dram, DOOR_EARTH_PRAISES);
   talk::CloseWindow(runner);

@@ -11,6 +11,7 @@
 #include "scripts/scene_steps.h"
 #include "scripts/stage5/rival_witch_cast.h"
 #include "scripts/story_spirits.h"
+#include "scripts/conversation.h"
 #include "scripts/talk_lines.h"
 #include "core/bgm.h"
 #include "core/game_globals.h"
@@ -53,6 +54,10 @@ void ComeDown(EventRunner& runner, Character& rival, Companion* spirit, int32_t 
 }  // namespace
 
 void RivalMeeting(EventRunner& runner) {
+  using enum talk::Who;
+  constexpr talk::Who kWind = talk::Who::kFirst;
+  constexpr talk::Who kRival = talk::Who::kSecond;
+  constexpr talk::Who kSpirit = talk::Who::kThird;
   Player* heroine = GetPlayer();
   Entity* friendHeld = HangFriend();
   OpenOnRoom(runner, kMeetingViewX, kMeetingViewY);
@@ -72,10 +77,12 @@ void RivalMeeting(EventRunner& runner) {
   talk::Say(runner, friendHeld, t::MEET_MARIA3);
   runner.ShowMessageWindow(nullptr);
   talk::DropMark(friendHeld);
-  talk::HeroineSays(runner, t::MEET_H2);
-  talk::HeroineSays(runner, t::MEET_H3);
-  Turn(wind);
-  talk::Say(runner, wind, t::MEET_WIND2);
+  static constexpr talk::Line kMeetLines[] = {
+      {kHeroine, t::MEET_H2},
+      {kHeroine, t::MEET_H3},
+      {.who = kWind, .text = t::MEET_WIND2, .turn = talk::Turn::kSpeakerAround},
+  };
+  talk::Play(runner, kMeetLines, {wind});
   Turn(wind);
   runner.ShowMessageWindow(nullptr);
 
@@ -92,37 +99,34 @@ void RivalMeeting(EventRunner& runner) {
   LoadMusic(tune);
   PlayMusic(tune, 1);
 
-  talk::SayAs(runner, rival, t::UNKNOWN, t::MAS1);
-  talk::SayAs(runner, spirit, t::UNKNOWN, t::CHL1);
-  talk::SayAs(runner, rival, t::UNKNOWN, t::MAS2);
-  talk::SayAs(runner, rival, t::UNKNOWN, t::MAS3);
-  talk::HoldMark(heroine, talk::kPuzzled);
-  talk::HeroineSays(runner, t::MEET_H5);
-  talk::DropMark(heroine);
-  talk::SayAs(runner, rival, t::UNKNOWN, t::MAS4);
-  talk::HeroineSays(runner, t::MEET_H6);
-  talk::SayAs(runner, rival, t::UNKNOWN, t::MAS5);
-  talk::HeroineSays(runner, t::MEET_H7);
-  talk::HeroineSays(runner, t::MEET_H8);
-  talk::SayAs(runner, rival, t::UNKNOWN, t::MAS6);
-  talk::SayAs(runner, rival, t::UNKNOWN, t::MAS7);
-  talk::Say(runner, rival, t::MAS8);
-  Turn(spirit);
-  talk::HoldMark(spirit, talk::kFlyingDrops);
-  talk::Say(runner, spirit, t::CHL2);
-  talk::DropMark(spirit);
-  talk::Say(runner, rival, t::MAS9);
-  talk::Say(runner, wind, t::MEET_WIND3);
-  talk::Say(runner, wind, t::MEET_WIND4);
-  Turn(spirit);
-  talk::Say(runner, spirit, t::CHL3);
-  talk::HeroineSays(runner, t::MEET_H9);
-  talk::HeroineSays(runner, t::MEET_H10);
-  talk::Say(runner, rival, t::MAS10);
-  talk::HeroineSays(runner, t::MEET_H11);
-  talk::Say(runner, rival, t::MAS11);
-  talk::Say(runner, rival, t::MAS12);
-  talk::Say(runner, spirit, t::CHL4);
+  static constexpr talk::Line kMas1Lines[] = {
+      {.who = kRival, .text = t::MAS1, .plate = t::UNKNOWN},
+      {.who = kSpirit, .text = t::CHL1, .plate = t::UNKNOWN},
+      {.who = kRival, .text = t::MAS2, .plate = t::UNKNOWN},
+      {.who = kRival, .text = t::MAS3, .plate = t::UNKNOWN},
+      {.who = kHeroine, .text = t::MEET_H5, .mark = talk::kPuzzled},
+      {.who = kRival, .text = t::MAS4, .plate = t::UNKNOWN},
+      {kHeroine, t::MEET_H6},
+      {.who = kRival, .text = t::MAS5, .plate = t::UNKNOWN},
+      {kHeroine, t::MEET_H7},
+      {kHeroine, t::MEET_H8},
+      {.who = kRival, .text = t::MAS6, .plate = t::UNKNOWN},
+      {.who = kRival, .text = t::MAS7, .plate = t::UNKNOWN},
+      {kRival, t::MAS8},
+      {.who = kSpirit, .text = t::CHL2, .mark = talk::kFlyingDrops, .turn = talk::Turn::kSpeakerAround},
+      {kRival, t::MAS9},
+      {kWind, t::MEET_WIND3},
+      {kWind, t::MEET_WIND4},
+      {.who = kSpirit, .text = t::CHL3, .turn = talk::Turn::kSpeakerAround},
+      {kHeroine, t::MEET_H9},
+      {kHeroine, t::MEET_H10},
+      {kRival, t::MAS10},
+      {kHeroine, t::MEET_H11},
+      {kRival, t::MAS11},
+      {kRival, t::MAS12},
+      {kSpirit, t::CHL4},
+  };
+  talk::Play(runner, kMas1Lines, {wind, rival, spirit});
   if (rival) rival->SetName(t::APPRENTICE);
   talk::HoldMark(rival, talk::kPuffs);
   talk::Say(runner, rival, t::MAS13);
@@ -135,12 +139,15 @@ void RivalMeeting(EventRunner& runner) {
 
   PlayMusic(nullptr, 0);
   UnloadMusic(tune);
-  talk::Say(runner, rival, t::MAS14);
-  talk::HeroineSays(runner, t::MEET_H12);
-  talk::Say(runner, rival, t::MAS15);
-  talk::Say(runner, rival, t::MAS16);
-  talk::Say(runner, rival, t::MAS17);
-  talk::Say(runner, wind, t::MEET_WIND5);
+  static constexpr talk::Line kMas14Lines[] = {
+      {kRival, t::MAS14},
+      {kHeroine, t::MEET_H12},
+      {kRival, t::MAS15},
+      {kRival, t::MAS16},
+      {kRival, t::MAS17},
+      {kWind, t::MEET_WIND5},
+  };
+  talk::Play(runner, kMas14Lines, {wind, rival});
   runner.ShowMessageWindow(nullptr);
   story::SendAway(called);
   runner.ScrollCameraTo(3840, 2720, 20, 20, 0);

@@ -11,6 +11,7 @@
 #include "scene/event_runner.h"
 #include "scripts/scene_steps.h"
 #include "scripts/stage5/rival_witch_cast.h"
+#include "scripts/conversation.h"
 #include "scripts/talk_lines.h"
 #include "core/bgm.h"
 #include "core/game_globals.h"
@@ -62,6 +63,12 @@ Character* TeacherArrives(EventRunner& runner) {
 }  // namespace
 
 void RivalRescue(EventRunner& runner) {
+  using enum talk::Who;
+  constexpr talk::Who kFriendFreed = talk::Who::kFirst;
+  constexpr talk::Who kRival = talk::Who::kSecond;
+  constexpr talk::Who kSpirit = talk::Who::kThird;
+  constexpr talk::Who kWitch = talk::Who::kFourth;
+  constexpr talk::Who kTeacher = talk::Who::kFifth;
   Player* heroine = GetPlayer();
   Entity* friendFreed = FindEntityById(kFriend);
   if (heroine) heroine->Relocate(3840, kFloorY - heroine->height, 0, 0);
@@ -80,12 +87,13 @@ void RivalRescue(EventRunner& runner) {
   SendSpiritsAway(runner);
   OpenOnRoom(runner, 0, 3360);
 
-  talk::HeroineSays(runner, t::RES_H1);
-  talk::HoldMark(friendFreed, talk::kFlyingDrops);
-  talk::Say(runner, friendFreed, t::RES_MARIA1);
-  talk::DropMark(friendFreed);
-  talk::HeroineSays(runner, t::RES_H2);
-  talk::HeroineSays(runner, t::RES_H3);
+  static constexpr talk::Line kResLines[] = {
+      {kHeroine, t::RES_H1},
+      {.who = kFriendFreed, .text = t::RES_MARIA1, .mark = talk::kFlyingDrops},
+      {kHeroine, t::RES_H2},
+      {kHeroine, t::RES_H3},
+  };
+  talk::Play(runner, kResLines, {friendFreed});
   runner.ShowMessageWindow(nullptr);
 
   runner.ScrollCameraTo(2880, 3360, 20, 20, 0);
@@ -95,10 +103,13 @@ void RivalRescue(EventRunner& runner) {
   PlayMusic(afterFight, 1);
   Turn(heroine);
 
-  talk::Say(runner, rival, t::RES_MAS1);
-  talk::Say(runner, spirit, t::RES_CHL1);
-  talk::Say(runner, rival, t::RES_MAS2);
-  talk::HeroineSays(runner, t::RES_H4);
+  static constexpr talk::Line kResLines2[] = {
+      {kRival, t::RES_MAS1},
+      {kSpirit, t::RES_CHL1},
+      {kRival, t::RES_MAS2},
+      {kHeroine, t::RES_H4},
+  };
+  talk::Play(runner, kResLines2, {friendFreed, rival, spirit});
   Pose(rival, kStandPose);
   talk::HoldMark(rival, talk::kPuffs);
   talk::Say(runner, rival, t::RES_MAS3);
@@ -123,22 +134,24 @@ void RivalRescue(EventRunner& runner) {
   talk::PlayMarks(runner, {heroine, spirit, rival, friendFreed}, talk::kSurprise);
   Pause(runner, 50);
 
-  talk::HoldMark(witch, talk::kPuffs);
-  talk::Say(runner, witch, t::RES_DORA1);
-  talk::DropMark(witch);
-  talk::HoldMark(rival, talk::kFlyingDrops);
-  talk::Say(runner, rival, t::RES_MAS5);
-  talk::DropMark(rival);
-  talk::Say(runner, witch, t::RES_DORA2);
+  static constexpr talk::Line kResLines3[] = {
+      {.who = kWitch, .text = t::RES_DORA1, .mark = talk::kPuffs},
+      {.who = kRival, .text = t::RES_MAS5, .mark = talk::kFlyingDrops},
+      {kWitch, t::RES_DORA2},
+  };
+  talk::Play(runner, kResLines3, {friendFreed, rival, spirit, witch});
   runner.ShowMessageWindow(nullptr);
   Turn(witch);
   Pause(runner, 100);
-  talk::Say(runner, witch, t::RES_DORA3);
-  talk::Say(runner, rival, t::RES_MAS6);
-  talk::Say(runner, witch, t::RES_DORA4);
-  talk::Say(runner, witch, t::RES_DORA5);
-  talk::Say(runner, spirit, t::RES_CHL3);
-  talk::Say(runner, rival, t::RES_MAS7);
+  static constexpr talk::Line kResLines4[] = {
+      {kWitch, t::RES_DORA3},
+      {kRival, t::RES_MAS6},
+      {kWitch, t::RES_DORA4},
+      {kWitch, t::RES_DORA5},
+      {kSpirit, t::RES_CHL3},
+      {kRival, t::RES_MAS7},
+  };
+  talk::Play(runner, kResLines4, {friendFreed, rival, spirit, witch});
   runner.ShowMessageWindow(nullptr);
 
   if (witch) steps::MoveInto(runner, CMD_FLY_TO_AND_STOP, *witch, 5120, 6000, 0);
@@ -164,17 +177,20 @@ void RivalRescue(EventRunner& runner) {
   talk::HoldMark(witch, talk::kFlyingDrops);
   if (witch) steps::MoveInto(runner, CMD_FLY_TO_AND_STOP, *witch, 6400, 6000, 0);
 
-  talk::Say(runner, witch, t::RES_DORA8);
-  talk::HeroineSays(runner, t::RES_H5);
-  talk::Say(runner, teacher, t::RES_T2);
-  talk::Say(runner, witch, t::RES_DORA9);
-  talk::Say(runner, teacher, t::RES_T3);
-  talk::Say(runner, witch, t::RES_DORA10);
-  talk::Say(runner, teacher, t::RES_T4);
-  talk::Say(runner, teacher, t::RES_T5);
-  talk::HeroineSays(runner, t::RES_H6);
-  talk::Say(runner, witch, t::RES_DORA11);
-  talk::Say(runner, witch, t::RES_DORA12);
+  static constexpr talk::Line kResLines5[] = {
+      {kWitch, t::RES_DORA8},
+      {kHeroine, t::RES_H5},
+      {kTeacher, t::RES_T2},
+      {kWitch, t::RES_DORA9},
+      {kTeacher, t::RES_T3},
+      {kWitch, t::RES_DORA10},
+      {kTeacher, t::RES_T4},
+      {kTeacher, t::RES_T5},
+      {kHeroine, t::RES_H6},
+      {kWitch, t::RES_DORA11},
+      {kWitch, t::RES_DORA12},
+  };
+  talk::Play(runner, kResLines5, {friendFreed, rival, spirit, witch, teacher});
   runner.ShowMessageWindow(nullptr);
   talk::DropMark(witch);
   Pause(runner, 50);

@@ -11,6 +11,7 @@
 #include "scripts/stage5/party.h"
 #include "scripts/stage5/scenes.h"
 #include "scripts/story_spirits.h"
+#include "scripts/conversation.h"
 #include "scripts/talk_lines.h"
 #include "core/game_globals.h"
 #include "texts/stage5.h"
@@ -66,38 +67,35 @@ void ComeInFromWhite(EventRunner& runner, int32_t x, int32_t y, int32_t clamp) {
   runner.RunFrames();
 }
 
-void Turn(Player* heroine) {
-  if (heroine) heroine->TurnAround();
-}
-
 }  // namespace
 
 void SpiritsOnTheRoad(EventRunner& runner) {
+  using enum talk::Who;
+  constexpr talk::Who kWind = talk::Who::kFirst;
+  constexpr talk::Who kWater = talk::Who::kSecond;
+  constexpr talk::Who kFire = talk::Who::kThird;
+  constexpr talk::Who kEarth = talk::Who::kFourth;
   using namespace texts::stage5;
-  Player* heroine = GetPlayer();
   runner.ShowLetterbox(1);
   ComeInFromWhite(runner, 0, 6720, 1);
   const Party p = Gather(runner, kOnTheRoad);
   cast::StartTune(kTalkTune);
-  talk::HeroineSays(runner, ROAD_HEROINE_WHERE);
-  talk::Say(runner, p.earth.spirit, ROAD_EARTH_AMAZED);
-  talk::HeroineSays(runner, ROAD_HEROINE_ASKS_WIND);
-  talk::Say(runner, p.wind.spirit, ROAD_WIND_HARDLY);
-  Turn(heroine);
-  talk::Say(runner, p.water.spirit, ROAD_WATER_HEARD);
-  talk::HeroineSays(runner, ROAD_HEROINE_PRAISE);
-  Turn(heroine);
-  talk::HoldMark(p.wind.spirit, talk::kFlyingDrops);
-  talk::Say(runner, p.wind.spirit, ROAD_WIND_KNOWS_VILLAGE);
-  talk::DropMark(p.wind.spirit);
-  talk::HeroineSays(runner, ROAD_HEROINE_FAR);
-  Turn(heroine);
-  talk::Say(runner, p.water.spirit, ROAD_WATER_USE_US);
-  talk::Say(runner, p.fire.spirit, ROAD_FIRE_THINK);
-  Turn(heroine);
-  talk::Say(runner, p.earth.spirit, ROAD_EARTH_SWITCH);
-  talk::HeroineSays(runner, ROAD_HEROINE_AGREES);
-  talk::HeroineSays(runner, ROAD_HEROINE_RALLY);
+  static constexpr talk::Line kRoadLines[] = {
+      {kHeroine, ROAD_HEROINE_WHERE},
+      {kEarth, ROAD_EARTH_AMAZED},
+      {kHeroine, ROAD_HEROINE_ASKS_WIND},
+      {kWind, ROAD_WIND_HARDLY},
+      {.who = kWater, .text = ROAD_WATER_HEARD, .turn = talk::Turn::kHeroineAround},
+      {kHeroine, ROAD_HEROINE_PRAISE},
+      {.who = kWind, .text = ROAD_WIND_KNOWS_VILLAGE, .mark = talk::kFlyingDrops, .turn = talk::Turn::kHeroineAround},
+      {kHeroine, ROAD_HEROINE_FAR},
+      {.who = kWater, .text = ROAD_WATER_USE_US, .turn = talk::Turn::kHeroineAround},
+      {kFire, ROAD_FIRE_THINK},
+      {.who = kEarth, .text = ROAD_EARTH_SWITCH, .turn = talk::Turn::kHeroineAround},
+      {kHeroine, ROAD_HEROINE_AGREES},
+      {kHeroine, ROAD_HEROINE_RALLY},
+  };
+  talk::Play(runner, kRoadLines, {p.wind.spirit, p.water.spirit, p.fire.spirit, p.earth.spirit});
   talk::CloseWindow(runner);
   p.SendAway();
   runner.HideLetterbox(0);
@@ -106,6 +104,9 @@ void SpiritsOnTheRoad(EventRunner& runner) {
 }
 
 void TwoGoals(EventRunner& runner) {
+  using enum talk::Who;
+  constexpr talk::Who kWind = talk::Who::kFirst;
+  constexpr talk::Who kEarth = talk::Who::kSecond;
   using namespace texts::stage5;
   Player* heroine = GetPlayer();
   talk::HoldMark(heroine, talk::kPuzzled);
@@ -113,80 +114,104 @@ void TwoGoals(EventRunner& runner) {
   talk::DropMark(heroine);
   talk::CloseWindow(runner);
   const Party p = Gather(runner, kTwoGoals);
-  talk::Say(runner, p.wind.spirit, GOALS_WIND_UPPER);
-  talk::Say(runner, p.earth.spirit, GOALS_EARTH_LOWER);
-  talk::HeroineSays(runner, GOALS_HEROINE_UNDECIDED);
-  talk::Say(runner, p.earth.spirit, GOALS_EARTH_NO_WAY_BACK);
-  talk::Say(runner, p.wind.spirit, GOALS_WIND_TIME);
+  static constexpr talk::Line kGoalsLines[] = {
+      {kWind, GOALS_WIND_UPPER},
+      {kEarth, GOALS_EARTH_LOWER},
+      {kHeroine, GOALS_HEROINE_UNDECIDED},
+      {kEarth, GOALS_EARTH_NO_WAY_BACK},
+      {kWind, GOALS_WIND_TIME},
+  };
+  talk::Play(runner, kGoalsLines, {p.wind.spirit, p.earth.spirit});
   talk::CloseWindow(runner);
   p.SendAway();
 }
 
 void NeverOpeningDoor(EventRunner& runner) {
+  using enum talk::Who;
+  constexpr talk::Who kWind = talk::Who::kFirst;
+  constexpr talk::Who kWater = talk::Who::kSecond;
+  constexpr talk::Who kEarth = talk::Who::kThird;
   using namespace texts::stage5;
   const Party p = Gather(runner, kNeverOpeningDoor);
-  talk::HeroineSays(runner, TORCHES_HEROINE_HOW);
-  talk::Say(runner, p.earth.spirit, TORCHES_EARTH_SUSPICIOUS);
-  talk::Say(runner, p.wind.spirit, TORCHES_WIND_AGREES);
+  static constexpr talk::Line kTorchesLines[] = {
+      {kHeroine, TORCHES_HEROINE_HOW},
+      {kEarth, TORCHES_EARTH_SUSPICIOUS},
+      {kWind, TORCHES_WIND_AGREES},
+  };
+  talk::Play(runner, kTorchesLines, {p.wind.spirit, p.water.spirit, p.earth.spirit});
   talk::CloseWindow(runner);
   talk::PlayMarks(runner, {p.wind.spirit}, talk::kIdea);
-  talk::Say(runner, p.wind.spirit, TORCHES_WIND_LIGHT_THEM);
-  talk::HeroineSays(runner, TORCHES_HEROINE_DOUBTS);
-  talk::Say(runner, p.water.spirit, TORCHES_WATER_HINT);
-  talk::HoldMark(p.wind.spirit, talk::kFlyingDrops);
-  talk::Say(runner, p.wind.spirit, TORCHES_WIND_WAS_ABOUT_TO);
-  talk::DropMark(p.wind.spirit);
+  static constexpr talk::Line kTorchesLines2[] = {
+      {kWind, TORCHES_WIND_LIGHT_THEM},
+      {kHeroine, TORCHES_HEROINE_DOUBTS},
+      {kWater, TORCHES_WATER_HINT},
+      {.who = kWind, .text = TORCHES_WIND_WAS_ABOUT_TO, .mark = talk::kFlyingDrops},
+  };
+  talk::Play(runner, kTorchesLines2, {p.wind.spirit, p.water.spirit});
   talk::CloseWindow(runner);
   p.SendAway();
 }
 
 void BeforeTheMaze(EventRunner& runner) {
+  using enum talk::Who;
+  constexpr talk::Who kWind = talk::Who::kFirst;
+  constexpr talk::Who kWater = talk::Who::kSecond;
+  constexpr talk::Who kFire = talk::Who::kThird;
+  constexpr talk::Who kEarth = talk::Who::kFourth;
   using namespace texts::stage5;
-  Player* heroine = GetPlayer();
   ComeInFromWhite(runner, 0, 640, 0);
   const Party p = Gather(runner, kOnTheRoad);
   cast::StartTune(kTalkTune);
-  talk::Say(runner, p.earth.spirit, MAZE_EARTH_HOW_FAR);
-  Turn(heroine);
-  talk::Say(runner, p.fire.spirit, MAZE_FIRE_DARK_WORLD);
-  Turn(heroine);
-  talk::Say(runner, p.earth.spirit, MAZE_EARTH_HUNGRY);
+  static constexpr talk::Line kMazeLines[] = {
+      {kEarth, MAZE_EARTH_HOW_FAR},
+      {.who = kFire, .text = MAZE_FIRE_DARK_WORLD, .turn = talk::Turn::kHeroineAround},
+      {.who = kEarth, .text = MAZE_EARTH_HUNGRY, .turn = talk::Turn::kHeroineAround},
+      {.who = kWind, .text = MAZE_WIND_SCOLDS, .turn = talk::Turn::kSpeakerAround},
+  };
+  talk::Play(runner, kMazeLines, {p.wind.spirit, p.water.spirit, p.fire.spirit, p.earth.spirit});
   if (p.wind.spirit) p.wind.spirit->TurnAround();
-  talk::Say(runner, p.wind.spirit, MAZE_WIND_SCOLDS);
-  if (p.wind.spirit) p.wind.spirit->TurnAround();
-  talk::HeroineSays(runner, MAZE_HEROINE_TEASES);
-  talk::HoldMark(p.wind.spirit, talk::kFlyingDrops);
-  talk::Say(runner, p.wind.spirit, MAZE_WIND_DENIES);
-  talk::DropMark(p.wind.spirit);
-  Turn(heroine);
-  talk::Say(runner, p.water.spirit, MAZE_WATER_REAL_MAZE);
-  talk::HeroineSays(runner, MAZE_HEROINE_THANKS);
-  Turn(heroine);
-  talk::Say(runner, p.earth.spirit, MAZE_EARTH_SETS_OFF);
+  static constexpr talk::Line kMazeLines2[] = {
+      {kHeroine, MAZE_HEROINE_TEASES},
+      {.who = kWind, .text = MAZE_WIND_DENIES, .mark = talk::kFlyingDrops},
+      {.who = kWater, .text = MAZE_WATER_REAL_MAZE, .turn = talk::Turn::kHeroineAround},
+      {kHeroine, MAZE_HEROINE_THANKS},
+      {.who = kEarth, .text = MAZE_EARTH_SETS_OFF, .turn = talk::Turn::kHeroineAround},
+  };
+  talk::Play(runner, kMazeLines2, {p.wind.spirit, p.water.spirit, p.fire.spirit, p.earth.spirit});
   talk::CloseWindow(runner);
   cast::EndTune(kTalkTune);
   p.SendAway();
 }
 
 void DeepestPart(EventRunner& runner) {
+  using enum talk::Who;
+  constexpr talk::Who kWind = talk::Who::kFirst;
+  constexpr talk::Who kWater = talk::Who::kSecond;
+  constexpr talk::Who kFire = talk::Who::kThird;
+  constexpr talk::Who kEarth = talk::Who::kFourth;
   using namespace texts::stage5;
-  Player* heroine = GetPlayer();
   ComeInFromWhite(runner, 640, 640, 0);
   const Party p = Gather(runner, kAtTheDeepestPart);
-  talk::Say(runner, p.water.spirit, DEEP_WATER_REACHED);
-  Turn(heroine);
-  talk::Say(runner, p.wind.spirit, DEEP_WIND_QUIET);
-  talk::HeroineSays(runner, DEEP_HEROINE_EERIE);
-  talk::HeroineSays(runner, DEEP_HEROINE_BAD_FEELING);
-  talk::Say(runner, p.earth.spirit, DEEP_EARTH_AHEAD);
-  Turn(heroine);
-  talk::Say(runner, p.fire.spirit, DEEP_FIRE_GO_ON);
-  talk::Say(runner, p.water.spirit, DEEP_WATER_HURRY);
+  static constexpr talk::Line kDeepLines[] = {
+      {kWater, DEEP_WATER_REACHED},
+      {.who = kWind, .text = DEEP_WIND_QUIET, .turn = talk::Turn::kHeroineAround},
+      {kHeroine, DEEP_HEROINE_EERIE},
+      {kHeroine, DEEP_HEROINE_BAD_FEELING},
+      {kEarth, DEEP_EARTH_AHEAD},
+      {.who = kFire, .text = DEEP_FIRE_GO_ON, .turn = talk::Turn::kHeroineAround},
+      {kWater, DEEP_WATER_HURRY},
+  };
+  talk::Play(runner, kDeepLines, {p.wind.spirit, p.water.spirit, p.fire.spirit, p.earth.spirit});
   talk::CloseWindow(runner);
   p.SendAway();
 }
 
 void LabyrinthEntrance(EventRunner& runner) {
+  using enum talk::Who;
+  constexpr talk::Who kWind = talk::Who::kFirst;
+  constexpr talk::Who kWater = talk::Who::kSecond;
+  constexpr talk::Who kFire = talk::Who::kThird;
+  constexpr talk::Who kEarth = talk::Who::kFourth;
   using namespace texts::stage5;
   Player* heroine = GetPlayer();
   runner.ShowLetterbox(0);
@@ -196,27 +221,26 @@ void LabyrinthEntrance(EventRunner& runner) {
   cast::Face(heroine, kRight);
   // The spirits fetched here go on into the labyrinth with her.
   const Party p = Gather(runner, kAtTheEntrance);
-  cast::Face(heroine, kLeft);
-  talk::Say(runner, p.water.spirit, ENTRANCE_WATER_HERE);
-  talk::HeroineSays(runner, ENTRANCE_HEROINE_LAKE_BOTTOM);
-  talk::Say(runner, p.earth.spirit, ENTRANCE_EARTH_AHEAD);
-  talk::HeroineSays(runner, ENTRANCE_HEROINE_NEAR);
-  talk::Say(runner, p.earth.spirit, ENTRANCE_EARTH_WIDE);
-  talk::HeroineSays(runner, ENTRANCE_HEROINE_AGREES);
-  cast::Face(heroine, kRight);
-  talk::Say(runner, p.wind.spirit, ENTRANCE_WIND_GHOSTS);
-  talk::HoldMark(heroine, talk::kPuffs);
-  talk::HeroineSays(runner, ENTRANCE_HEROINE_DONT);
-  talk::DropMark(heroine);
-  talk::Say(runner, p.fire.spirit, ENTRANCE_FIRE_GHOSTS);
-  talk::Say(runner, p.fire.spirit, ENTRANCE_FIRE_BEATABLE);
-  talk::HeroineSays(runner, ENTRANCE_HEROINE_HEART);
-  talk::Say(runner, p.wind.spirit, ENTRANCE_WIND_DOUBTFUL);
-  talk::HeroineSays(runner, ENTRANCE_HEROINE_CHARGE);
-  talk::Say(runner, p.earth.spirit, ENTRANCE_EARTH_ANSWERS);
-  talk::Say(runner, p.water.spirit, ENTRANCE_WATER_ANSWERS);
-  talk::Say(runner, p.fire.spirit, SILENT_DOTS);
-  talk::Say(runner, p.wind.spirit, ENTRANCE_WIND_ANSWERS);
+  static constexpr talk::Line kEntranceLines[] = {
+      {.who = kWater, .text = ENTRANCE_WATER_HERE, .turn = talk::Turn::kHeroineLeft},
+      {kHeroine, ENTRANCE_HEROINE_LAKE_BOTTOM},
+      {kEarth, ENTRANCE_EARTH_AHEAD},
+      {kHeroine, ENTRANCE_HEROINE_NEAR},
+      {kEarth, ENTRANCE_EARTH_WIDE},
+      {kHeroine, ENTRANCE_HEROINE_AGREES},
+      {.who = kWind, .text = ENTRANCE_WIND_GHOSTS, .turn = talk::Turn::kHeroineRight},
+      {.who = kHeroine, .text = ENTRANCE_HEROINE_DONT, .mark = talk::kPuffs},
+      {kFire, ENTRANCE_FIRE_GHOSTS},
+      {kFire, ENTRANCE_FIRE_BEATABLE},
+      {kHeroine, ENTRANCE_HEROINE_HEART},
+      {kWind, ENTRANCE_WIND_DOUBTFUL},
+      {kHeroine, ENTRANCE_HEROINE_CHARGE},
+      {kEarth, ENTRANCE_EARTH_ANSWERS},
+      {kWater, ENTRANCE_WATER_ANSWERS},
+      {kFire, SILENT_DOTS},
+      {kWind, ENTRANCE_WIND_ANSWERS},
+  };
+  talk::Play(runner, kEntranceLines, {p.wind.spirit, p.water.spirit, p.fire.spirit, p.earth.spirit});
   talk::CloseWindow(runner);
   runner.HideLetterbox(0);
   runner.RunFrames();

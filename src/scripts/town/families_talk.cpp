@@ -7,6 +7,7 @@
 #include "actors/player.h"
 #include "scene/event_runner.h"
 #include "scripts/story_flags.h"
+#include "scripts/conversation.h"
 #include "scripts/talk_lines.h"
 #include "scripts/town/scenes.h"
 #include "scripts/town/town_lines.h"
@@ -26,13 +27,19 @@ int32_t Chapter(EventRunner& r) { return r.GetFlag(flags::kChapter); }
 // In chapter 3 the heroine's mother visits next door: examining either mother shows the two
 // chatting, too busy to turn to her. Anywhere the other is not, nothing is shown.
 void MothersChat(EventRunner& r) {
+  using enum talk::Who;
+  constexpr talk::Who kHers = talk::Who::kFirst;
+  constexpr talk::Who kFriends = talk::Who::kSecond;
   Entity* hers = FindEntityById(kHeroinesMother);
   Entity* friends = FindEntityById(kFriendsMother);
   if (!hers || !friends) return;
   talk::FrameSpeaker(r, hers);
-  talk::Say(r, hers, t::MOTHERS_SURPRISED);
-  talk::Say(r, friends, t::MOTHERS_EVERY_DAY);
-  talk::HeroineThinks(r, t::MOTHERS_TOO_BUSY);
+  static constexpr talk::Line kMothersLines[] = {
+      {kHers, t::MOTHERS_SURPRISED},
+      {kFriends, t::MOTHERS_EVERY_DAY},
+      {.who = kHeroine, .text = t::MOTHERS_TOO_BUSY, .way = talk::Way::kThinks},
+  };
+  talk::Play(r, kMothersLines, {hers, friends});
 }
 
 }  // namespace
@@ -40,6 +47,8 @@ void MothersChat(EventRunner& r) {
 namespace town {
 
 void HeroinesFather(EventRunner& r, Entity* father) {
+  using enum talk::Who;
+  constexpr talk::Who kFather = talk::Who::kFirst;
   talk::OpenTalk(r, father);
   if (FriendMissing(r)) {
     talk::Say(r, father, t::FATHER_WAIT);
@@ -47,12 +56,15 @@ void HeroinesFather(EventRunner& r, Entity* father) {
   }
   // The hint comes on every talk until the gnome village is open, whatever the chapter.
   if (r.GetFlag(flags::kStageGnomes) == flags::kStageNew) {
-    talk::Say(r, father, t::FATHER_TRAINING);
-    talk::HeroineSays(r, t::SEEK_SPIRITS);
-    talk::Say(r, father, t::GNOMES_KNOW);
-    talk::HeroineSays(r, t::HOW_MEET_GNOMES);
-    talk::Say(r, father, t::CANNOT_REMEMBER);
-    talk::HeroineSays(r, t::NEVER_REMEMBERS);
+    static constexpr talk::Line kFatherLines[] = {
+        {kFather, t::FATHER_TRAINING},
+        {kHeroine, t::SEEK_SPIRITS},
+        {kFather, t::GNOMES_KNOW},
+        {kHeroine, t::HOW_MEET_GNOMES},
+        {kFather, t::CANNOT_REMEMBER},
+        {kHeroine, t::NEVER_REMEMBERS},
+    };
+    talk::Play(r, kFatherLines, {father});
     r.SetFlag(flags::kGnomesMentioned, 1, 0);
     return;
   }
@@ -76,6 +88,8 @@ void HeroinesFather(EventRunner& r, Entity* father) {
 }
 
 void HeroinesMother(EventRunner& r, Entity* mother) {
+  using enum talk::Who;
+  constexpr talk::Who kMother = talk::Who::kFirst;
   if (FriendMissing(r)) {
     talk::OpenTalk(r, mother);
     talk::Say(r, mother, t::MOTHER_PROMISE);
@@ -95,19 +109,25 @@ void HeroinesMother(EventRunner& r, Entity* mother) {
     return;
   }
   if (chapter == 2) {
-    talk::Say(r, mother, t::POTATOES);
-    talk::HeroineSays(r, t::NO_TIME);
-    talk::Say(r, mother, t::SO_COLD);
+    static constexpr talk::Line kPotatoesLines[] = {
+        {kMother, t::POTATOES},
+        {kHeroine, t::NO_TIME},
+        {kMother, t::SO_COLD},
+    };
+    talk::Play(r, kPotatoesLines, {mother});
     HeroineSaysMarked(r, talk::kSweat, t::GIVE_IN);
     return;
   }
   switch (r.GetFlag(flags::kMotherTalks)) {
     case 0:
-      talk::Say(r, mother, t::MOTHER_WELCOME);
-      talk::HeroineSays(r, t::HOME_AGAIN);
-      talk::Say(r, mother, t::NOTHING_DANGEROUS);
-      talk::HeroineSays(r, t::I_KNOW);
-      talk::Say(r, mother, t::PLEASE);
+      static constexpr talk::Line kMotherLines[] = {
+          {kMother, t::MOTHER_WELCOME},
+          {kHeroine, t::HOME_AGAIN},
+          {kMother, t::NOTHING_DANGEROUS},
+          {kHeroine, t::I_KNOW},
+          {kMother, t::PLEASE},
+      };
+      talk::Play(r, kMotherLines, {mother});
       break;
     case 1:
       talk::Say(r, mother, t::DINNER);
@@ -120,6 +140,8 @@ void HeroinesMother(EventRunner& r, Entity* mother) {
 
 // She has no lines of the kidnapping: the house keeps its daily words.
 void FriendsMother(EventRunner& r, Entity* mother) {
+  using enum talk::Who;
+  constexpr talk::Who kMother = talk::Who::kFirst;
   if (Chapter(r) == 3) {
     MothersChat(r);
     return;
@@ -127,10 +149,13 @@ void FriendsMother(EventRunner& r, Entity* mother) {
   talk::OpenTalk(r, mother);
   switch (r.GetFlag(flags::kFriendsMotherTalks)) {
     case 0:
-      talk::Say(r, mother, t::FRIENDS_MOTHER_WELCOME);
-      talk::HeroineSays(r, t::HELLO_NEIGHBOUR);
-      talk::Say(r, mother, t::STAY_FRIENDS);
-      talk::HeroineSays(r, t::YES_MAAM);
+      static constexpr talk::Line kFriendsLines[] = {
+          {kMother, t::FRIENDS_MOTHER_WELCOME},
+          {kHeroine, t::HELLO_NEIGHBOUR},
+          {kMother, t::STAY_FRIENDS},
+          {kHeroine, t::YES_MAAM},
+      };
+      talk::Play(r, kFriendsLines, {mother});
       break;
     case 1: talk::Say(r, mother, t::COME_TO_PLAY); break;
     default: break;
@@ -139,16 +164,19 @@ void FriendsMother(EventRunner& r, Entity* mother) {
 }
 
 void FriendsFather(EventRunner& r, Entity* father) {
+  using enum talk::Who;
+  constexpr talk::Who kFather = talk::Who::kFirst;
   talk::OpenTalk(r, father);
   switch (r.GetFlag(flags::kStageLake)) {
     case flags::kStageNew: {
       Lines(r, father, {t::LAKE_1, t::LAKE_2, t::LAKE_3, t::LAKE_4});
       MarkOverNextLine(r, GetPlayer(), talk::kIdea);
-      talk::HeroineThinks(r, t::WATER_SPIRIT_THOUGHT);
-      talk::Say(r, father, t::NEVER_GO);
-      talk::HoldMark(GetPlayer(), talk::kFlyingDrops);
-      talk::HeroineSays(r, t::PROMISE_FATHER);
-      talk::DropMark(GetPlayer());
+      static constexpr talk::Line kWaterLines[] = {
+          {.who = kHeroine, .text = t::WATER_SPIRIT_THOUGHT, .way = talk::Way::kThinks},
+          {kFather, t::NEVER_GO},
+          {.who = kHeroine, .text = t::PROMISE_FATHER, .mark = talk::kFlyingDrops},
+      };
+      talk::Play(r, kWaterLines, {father});
       r.MarkFlagOpen(flags::kStageLake);
       break;
     }
@@ -159,14 +187,17 @@ void FriendsFather(EventRunner& r, Entity* father) {
 }
 
 void OldMansBroom(EventRunner& r, Entity* old) {
+  using enum talk::Who;
+  constexpr talk::Who kOld = talk::Who::kFirst;
   talk::OpenTalk(r, old);
   if (r.GetFlag(flags::kBroom) == 1) {
-    talk::Say(r, old, t::LOST_BROOM);
-    talk::HeroineSays(r, t::CLEANING_BROOM);
-    talk::Say(r, old, t::GRANDDAUGHTER_BROOM);
-    talk::HoldMark(GetPlayer(), talk::kFlyingDrops);
-    talk::HeroineThinks(r, t::THAT_YOUNG_WOMAN);
-    talk::DropMark(GetPlayer());
+    static constexpr talk::Line kLostLines[] = {
+        {kOld, t::LOST_BROOM},
+        {kHeroine, t::CLEANING_BROOM},
+        {kOld, t::GRANDDAUGHTER_BROOM},
+        {.who = kHeroine, .text = t::THAT_YOUNG_WOMAN, .mark = talk::kFlyingDrops, .way = talk::Way::kThinks},
+    };
+    talk::Play(r, kLostLines, {old});
     r.SetFlag(flags::kBroom, 2, 0);
     return;
   }
@@ -179,15 +210,20 @@ void OldMansBroom(EventRunner& r, Entity* old) {
 }
 
 void YoungWife(EventRunner& r, Entity* wife) {
+  using enum talk::Who;
+  constexpr talk::Who kWife = talk::Who::kFirst;
   talk::OpenTalk(r, wife);
   const int32_t trip = r.GetFlag(flags::kHotSpringChain);
   const bool volcanoNew = r.GetFlag(flags::kStageVolcano) == flags::kStageNew;
   if (trip == 1 && volcanoNew) {
     talk::Say(r, wife, t::FIRE_SPIRIT_NEAR);
     MarkOverNextLine(r, GetPlayer(), talk::kIdea);
-    talk::HeroineThinks(r, t::FIRE_SPIRIT_THOUGHT);
-    talk::Say(r, wife, t::WHATS_THE_MATTER);
-    talk::HeroineSays(r, t::NOTHING);
+    static constexpr talk::Line kFireLines[] = {
+        {.who = kHeroine, .text = t::FIRE_SPIRIT_THOUGHT, .way = talk::Way::kThinks},
+        {kWife, t::WHATS_THE_MATTER},
+        {kHeroine, t::NOTHING},
+    };
+    talk::Play(r, kFireLines, {wife});
     r.MarkFlagOpen(flags::kStageVolcano);
   } else if (trip == 0 || trip == 1) {
     Lines(r, wife, {t::WORN_OUT, t::HOT_SPRING_WISH});

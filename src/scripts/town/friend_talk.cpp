@@ -10,6 +10,7 @@
 #include "scene/event_runner.h"
 #include "scripts/story_flags.h"
 #include "scripts/story_spirits.h"
+#include "scripts/conversation.h"
 #include "scripts/talk_lines.h"
 #include "scripts/town/scenes.h"
 #include "scripts/town/town_lines.h"
@@ -34,20 +35,31 @@ story::CalledSpirit CallSpirit(EventRunner& r, Player& heroine, int32_t kind) {
 }
 
 void Wind(EventRunner& r, Entity* friendGirl, const story::CalledSpirit& s) {
+  using enum talk::Who;
+  constexpr talk::Who kFriendGirl = talk::Who::kFirst;
+  constexpr talk::Who kS = talk::Who::kSecond;
   town::MarkOverNextLine(r, friendGirl, kHeart);
-  talk::Say(r, friendGirl, t::CUTE_BUNNY);
-  talk::HeroineSays(r, t::NOT_A_BUNNY);
-  talk::Say(r, friendGirl, t::HELLO_VUVE);
-  talk::Say(r, s.spirit, t::VUVE_HELLO);
-  talk::Say(r, friendGirl, t::BUNNY_TALKED);
+  static constexpr talk::Line kCuteLines[] = {
+      {kFriendGirl, t::CUTE_BUNNY},
+      {kHeroine, t::NOT_A_BUNNY},
+      {kFriendGirl, t::HELLO_VUVE},
+      {kS, t::VUVE_HELLO},
+      {kFriendGirl, t::BUNNY_TALKED},
+  };
+  talk::Play(r, kCuteLines, {friendGirl, s.spirit});
   story::SendAway(s);
 }
 
 void Water(EventRunner& r, Entity* friendGirl, const story::CalledSpirit& s) {
+  using enum talk::Who;
+  constexpr talk::Who kFriendGirl = talk::Who::kFirst;
   town::MarkOverNextLine(r, friendGirl, talk::kSong);
-  talk::Say(r, friendGirl, t::A_FISH);
-  talk::HeroineSays(r, t::NOT_A_FISH);
-  talk::Say(r, friendGirl, t::LOVE_THE_LAKE);
+  static constexpr talk::Line kALines[] = {
+      {kFriendGirl, t::A_FISH},
+      {kHeroine, t::NOT_A_FISH},
+      {kFriendGirl, t::LOVE_THE_LAKE},
+  };
+  talk::Play(r, kALines, {friendGirl});
   town::Lines(r, s.spirit, {t::RUR_KNOWS, t::RUR_SAFE, t::RUR_FISH});
   talk::Say(r, friendGirl, t::WILL_GO);
   story::SendAway(s);
@@ -72,16 +84,23 @@ void Fire(EventRunner& r, Entity* friendGirl, const story::CalledSpirit& s) {
 }
 
 void Earth(EventRunner& r, Entity* friendGirl, const story::CalledSpirit& s) {
-  talk::HeroineSays(r, t::THIS_IS_VEV);
-  talk::Say(r, friendGirl, t::LIKE_A_TANUKI);
-  talk::Say(r, s.spirit, t::RUDE_CHILD);
-  talk::Say(r, friendGirl, t::HELLO_TANUKI);
-  talk::Say(r, s.spirit, t::NO_TANUKI);
+  using enum talk::Who;
+  constexpr talk::Who kFriendGirl = talk::Who::kFirst;
+  constexpr talk::Who kS = talk::Who::kSecond;
+  static constexpr talk::Line kThisLines[] = {
+      {kHeroine, t::THIS_IS_VEV},
+      {kFriendGirl, t::LIKE_A_TANUKI},
+      {kS, t::RUDE_CHILD},
+      {kFriendGirl, t::HELLO_TANUKI},
+      {kS, t::NO_TANUKI},
+  };
+  talk::Play(r, kThisLines, {friendGirl, s.spirit});
   story::SendAway(s);
 }
 
 struct Meeting {
-  int32_t stageFlag, shownFlag, kind;
+  FlagId stageFlag, shownFlag;
+  int32_t kind;
   void (*exchange)(EventRunner&, Entity*, const story::CalledSpirit&);
 };
 // In the order of the heroine's spirit slots.
@@ -93,6 +112,8 @@ constexpr Meeting kMeetings[] = {
 };
 
 void Meet(EventRunner& r, Entity* friendGirl, const Meeting& m) {
+  using enum talk::Who;
+  constexpr talk::Who kFriendGirl = talk::Who::kFirst;
   Player* heroine = GetPlayer();
   if (heroine) {
     r.PanCameraToActor(friendGirl, 0, 0);
@@ -100,9 +121,12 @@ void Meet(EventRunner& r, Entity* friendGirl, const Meeting& m) {
   }
   talk::OpenTalk(r, friendGirl);
   if (r.GetFlag(flags::kFriendsSpirit) == 1) {
-    talk::HeroineSays(r, t::MADE_FRIENDS);
-    talk::Say(r, friendGirl, t::WANT_TO_SEE);
-    talk::HeroineSays(r, t::COME_OUT);
+    static constexpr talk::Line kMadeLines[] = {
+        {kHeroine, t::MADE_FRIENDS},
+        {kFriendGirl, t::WANT_TO_SEE},
+        {kHeroine, t::COME_OUT},
+    };
+    talk::Play(r, kMadeLines, {friendGirl});
     r.SetFlag(flags::kFriendsSpirit, 2, 0);
   } else {
     talk::HeroineSays(r, t::NEW_FRIEND);

@@ -8,6 +8,7 @@
 #include "scene/inn.h"
 #include "scene/scene_kinds.h"
 #include "scripts/story_flags.h"
+#include "scripts/conversation.h"
 #include "scripts/talk_lines.h"
 #include "scripts/town/scenes.h"
 #include "scripts/town/town_lines.h"
@@ -38,6 +39,8 @@ void Shop(EventRunner& r, Entity* keeper) {
 }
 
 void InnNight(EventRunner& r, Entity* keeper) {
+  using enum talk::Who;
+  constexpr talk::Who kKeeper = talk::Who::kFirst;
   Lines(r, keeper, {t::STAY_TONIGHT, t::ONE_GOLD});
   switch (Inn(r, keeper).AskStay(kInnPrice)) {
     case RESULT_INN_DECLINED: talk::Say(r, keeper, t::PITY); break;
@@ -45,10 +48,13 @@ void InnNight(EventRunner& r, Entity* keeper) {
     case RESULT_INN_ACCEPTED:
       talk::Say(r, keeper, t::REST_WELL);
       Inn(r, keeper).RunNight(kInnPrice, kInnBedX);
-      talk::HeroineSays(r, t::GOOD_MORNING);
-      talk::Say(r, keeper, t::SLEPT_WELL);
-      talk::HeroineSays(r, t::SOUNDLY);
-      talk::Say(r, keeper, t::GLAD);
+      static constexpr talk::Line kGoodLines[] = {
+          {kHeroine, t::GOOD_MORNING},
+          {kKeeper, t::SLEPT_WELL},
+          {kHeroine, t::SOUNDLY},
+          {kKeeper, t::GLAD},
+      };
+      talk::Play(r, kGoodLines, {keeper});
       break;
     default: break;
   }
@@ -61,24 +67,32 @@ bool SecretBaseShut() { return FindEntityById(kSecretBaseDoor) != nullptr; }
 namespace town {
 
 void Shopkeeper(EventRunner& r, Entity* keeper) {
+  using enum talk::Who;
+  constexpr talk::Who kKeeper = talk::Who::kFirst;
   talk::OpenTalk(r, keeper);
   const int32_t met = r.GetFlag(flags::kShopkeeper);
   if (met == kShopNeverMet && Chapter(r) == 0) {
-    talk::Say(r, keeper, t::SHOP_WELCOME);
-    talk::HeroineSays(r, t::HELLO_SHOP);
-    talk::Say(r, keeper, t::BUY_TO_GROW);
+    static constexpr talk::Line kShopLines[] = {
+        {kKeeper, t::SHOP_WELCOME},
+        {kHeroine, t::HELLO_SHOP},
+        {kKeeper, t::BUY_TO_GROW},
+    };
+    talk::Play(r, kShopLines, {keeper});
     r.SetFlag(flags::kShopkeeper, kShopIntroduced, 0);
     return;
   }
   if (met == kShopNeverMet || met == kShopIntroduced) {
     // Counted before a word is said: leaving the shop at once still makes her a customer.
     r.SetFlag(flags::kShopkeeper, kShopCustomer, 0);
-    talk::HeroineSays(r, t::HELLO_SHOP);
-    talk::Say(r, keeper, t::RECOGNISES);
-    talk::HeroineSays(r, t::AS_CUSTOMER);
-    talk::Say(r, keeper, t::MOST_WELCOME);
-    talk::HeroineSays(r, t::CANNOT_CHOOSE);
-    talk::HeroineSays(r, t::RECOMMEND);
+    static constexpr talk::Line kHelloLines[] = {
+        {kHeroine, t::HELLO_SHOP},
+        {kKeeper, t::RECOGNISES},
+        {kHeroine, t::AS_CUSTOMER},
+        {kKeeper, t::MOST_WELCOME},
+        {kHeroine, t::CANNOT_CHOOSE},
+        {kHeroine, t::RECOMMEND},
+    };
+    talk::Play(r, kHelloLines, {keeper});
     Lines(r, keeper, {t::LEAD_BOOTS, t::BOOKS_AND_POTIONS});
   } else {
     talk::Say(r, keeper, t::WHAT_TODAY);
@@ -150,27 +164,40 @@ void TravellingGrandmother(EventRunner& r, Entity* old) {
 }
 
 void TravellingHero(EventRunner& r, Entity* hero) {
+  using enum talk::Who;
+  constexpr talk::Who kHero = talk::Who::kFirst;
   talk::OpenTalk(r, hero);
-  talk::Say(r, hero, t::I_AM_A_HERO);
-  talk::HeroineSays(r, t::A_HERO);
-  talk::Say(r, hero, t::DIET_MUSHROOM);
+  static constexpr talk::Line kILines[] = {
+      {kHero, t::I_AM_A_HERO},
+      {kHeroine, t::A_HERO},
+      {kHero, t::DIET_MUSHROOM},
+  };
+  talk::Play(r, kILines, {hero});
 }
 
 void YoungNobleman(EventRunner& r, Entity* heir) {
+  using enum talk::Who;
+  constexpr talk::Who kHeir = talk::Who::kFirst;
   talk::OpenTalk(r, heir);
   if (Chapter(r) == 0) {
-    talk::Say(r, heir, t::HAIL);
-    talk::HeroineSays(r, t::ME);
-    talk::Say(r, heir, t::VISCOUNT);
-    talk::HeroineSays(r, t::UNIMPRESSED);
-    talk::Say(r, heir, t::SMALLER_THAN_CLOSET);
-    talk::HeroineSays(r, t::OF_COURSE_NOT);
+    static constexpr talk::Line kHailLines[] = {
+        {kHeir, t::HAIL},
+        {kHeroine, t::ME},
+        {kHeir, t::VISCOUNT},
+        {kHeroine, t::UNIMPRESSED},
+        {kHeir, t::SMALLER_THAN_CLOSET},
+        {kHeroine, t::OF_COURSE_NOT},
+    };
+    talk::Play(r, kHailLines, {heir});
     return;
   }
-  talk::Say(r, heir, t::AFTERNOON_TEA);
-  talk::HeroineSays(r, t::NO_TIME_FOR_TEA);
-  talk::Say(r, heir, t::BUSY_GIRLS);
-  talk::HeroineThinks(r, t::CAPITAL_CHILDREN);
+  static constexpr talk::Line kAfternoonLines[] = {
+      {kHeir, t::AFTERNOON_TEA},
+      {kHeroine, t::NO_TIME_FOR_TEA},
+      {kHeir, t::BUSY_GIRLS},
+      {.who = kHeroine, .text = t::CAPITAL_CHILDREN, .way = talk::Way::kThinks},
+  };
+  talk::Play(r, kAfternoonLines, {heir});
 }
 
 // The servants speak to their young master, not to her: nobody turns.

@@ -6,6 +6,7 @@
 #include "actors/player.h"
 #include "scene/event_runner.h"
 #include "scripts/story_flags.h"
+#include "scripts/conversation.h"
 #include "scripts/talk_lines.h"
 #include "scripts/town/scenes.h"
 #include "scripts/town/town_lines.h"
@@ -45,6 +46,8 @@ void Quiz(EventRunner& r, Entity* girl) {
 }
 
 void TravellerGame(EventRunner& r, Entity* boy) {
+  using enum talk::Who;
+  constexpr talk::Who kBoy = talk::Who::kFirst;
   Player* heroine = GetPlayer();
   if (!heroine) return;
   town::MarkAfterWindow(r, heroine, talk::kIdea);
@@ -58,12 +61,15 @@ void TravellerGame(EventRunner& r, Entity* boy) {
   r.RunFrames();
   town::WalkHeroineTo(r, kWalkBackX, kWalkY, kFacingLeft);
   talk::OpenTalk(r, boy);
-  talk::HeroineSays(r, t::FROM_CORAT);
-  talk::Say(r, boy, t::WELCOME_TRAVELLER);
-  talk::HeroineSays(r, t::THANK_YOU_KINDLY);
-  talk::Say(r, boy, t::SILENCE);
-  talk::HeroineSays(r, t::SILENCE);
-  talk::Say(r, boy, t::SILENCE);
+  static constexpr talk::Line kFromLines[] = {
+      {kHeroine, t::FROM_CORAT},
+      {kBoy, t::WELCOME_TRAVELLER},
+      {kHeroine, t::THANK_YOU_KINDLY},
+      {kBoy, t::SILENCE},
+      {kHeroine, t::SILENCE},
+      {kBoy, t::SILENCE},
+  };
+  talk::Play(r, kFromLines, {boy});
   town::HeroineSaysMarked(r, talk::kSweat, t::POINTLESS);
   town::MarkOverNextLine(r, boy, talk::kSweat);
   talk::Say(r, boy, t::AGREED);
@@ -99,6 +105,8 @@ void GoodAndBadWitches(EventRunner& r, Entity* man) {
 }
 
 void PlayedWitch(EventRunner& r, Entity* woman) {
+  using enum talk::Who;
+  constexpr talk::Who kWoman = talk::Who::kFirst;
   talk::OpenTalk(r, woman);
   if (FriendMissing(r)) {
     Lines(r, woman, {t::NO_GAME_1, t::NO_GAME_2});
@@ -106,9 +114,12 @@ void PlayedWitch(EventRunner& r, Entity* woman) {
   }
   switch (Chapter(r)) {
     case 0:
-      talk::Say(r, woman, t::ODD_CLOTHES);
-      talk::HeroineSays(r, t::REAL_WITCH);
-      talk::Say(r, woman, t::PLAYED_WITCH);
+      static constexpr talk::Line kOddLines[] = {
+          {kWoman, t::ODD_CLOTHES},
+          {kHeroine, t::REAL_WITCH},
+          {kWoman, t::PLAYED_WITCH},
+      };
+      talk::Play(r, kOddLines, {woman});
       MarkAfterWindow(r, GetPlayer(), talk::kSweat);
       break;
     case 1:
@@ -167,13 +178,15 @@ void BrotherAndSister(EventRunner& r, Entity*) {
 }
 
 void Schoolgirl(EventRunner& r, Entity* girl) {
+  constexpr talk::Who kGirl = talk::Who::kFirst;
   talk::OpenTalk(r, girl);
   if (FriendMissing(r)) {
-    talk::Say(r, girl, t::KIDNAPPED_1);
-    talk::HoldMark(girl, talk::kFlyingDrops);
-    talk::Say(r, girl, t::KIDNAPPED_2);
-    talk::DropMark(girl);
-    talk::Say(r, girl, t::KIDNAPPED_3);
+    static constexpr talk::Line kKidnappedLines[] = {
+        {kGirl, t::KIDNAPPED_1},
+        {.who = kGirl, .text = t::KIDNAPPED_2, .mark = talk::kFlyingDrops},
+        {kGirl, t::KIDNAPPED_3},
+    };
+    talk::Play(r, kKidnappedLines, {girl});
     return;
   }
   switch (Chapter(r)) {
@@ -185,8 +198,9 @@ void Schoolgirl(EventRunner& r, Entity* girl) {
 }
 
 void SlimeStomper(EventRunner& r, Entity* boy) {
+  using enum talk::Who;
+  constexpr talk::Who kBoy = talk::Who::kFirst;
   talk::OpenTalk(r, boy);
-  Player* heroine = GetPlayer();
   if (FriendMissing(r)) {
     talk::Say(r, boy, t::SKELETON_1);
     talk::HoldMark(boy, talk::kFlyingDrops);
@@ -196,12 +210,13 @@ void SlimeStomper(EventRunner& r, Entity* boy) {
   }
   switch (Chapter(r)) {
     case 0:
-      talk::Say(r, boy, t::SNEAKED_OUT);
-      talk::HeroineSays(r, t::WHAT_FOR);
-      talk::Say(r, boy, t::STOMPING);
-      talk::HoldMark(heroine, talk::kPuzzled);
-      talk::HeroineSays(r, t::STOMPING_ECHO);
-      talk::DropMark(heroine);
+      static constexpr talk::Line kSneakedLines[] = {
+          {kBoy, t::SNEAKED_OUT},
+          {kHeroine, t::WHAT_FOR},
+          {kBoy, t::STOMPING},
+          {.who = kHeroine, .text = t::STOMPING_ECHO, .mark = talk::kPuzzled},
+      };
+      talk::Play(r, kSneakedLines, {boy});
       Lines(r, boy, {t::STOMP_HOW, t::STOMP_MISS});
       break;
     case 1: Lines(r, boy, {t::BIRTHDAY_1, t::BIRTHDAY_2}); break;
@@ -215,12 +230,17 @@ void SlimeStomper(EventRunner& r, Entity* boy) {
 }
 
 void Gossip(EventRunner& r, Entity* woman) {
+  using enum talk::Who;
+  constexpr talk::Who kWoman = talk::Who::kFirst;
   talk::OpenTalk(r, woman);
   const int32_t chapter = Chapter(r);
   if (FriendMissing(r)) {
-    talk::Say(r, woman, t::MAGIC_HELP);
-    talk::HeroineSays(r, t::WILL_RESCUE);
-    talk::Say(r, woman, t::EVEN_WITCHES_FAIL);
+    static constexpr talk::Line kMagicLines[] = {
+        {kWoman, t::MAGIC_HELP},
+        {kHeroine, t::WILL_RESCUE},
+        {kWoman, t::EVEN_WITCHES_FAIL},
+    };
+    talk::Play(r, kMagicLines, {woman});
   } else if (chapter == 0 || chapter == 1) {
     switch (r.GetFlag(flags::kGossipTalks)) {
       case 0:
@@ -306,34 +326,46 @@ void WaitingForTravellers(EventRunner& r, Entity* boy) {
 }
 
 void WishesForMagic(EventRunner& r, Entity* girl) {
+  using enum talk::Who;
+  constexpr talk::Who kGirl = talk::Who::kFirst;
   talk::OpenTalk(r, girl);
   switch (Chapter(r)) {
     case 0:
-      talk::Say(r, girl, t::LESSON_TODAY);
-      talk::HeroineSays(r, t::YES);
-      talk::Say(r, girl, t::MOTHER_FORBIDS);
+      static constexpr talk::Line kLessonLines[] = {
+          {kGirl, t::LESSON_TODAY},
+          {kHeroine, t::YES},
+          {kGirl, t::MOTHER_FORBIDS},
+      };
+      talk::Play(r, kLessonLines, {girl});
       break;
     case 1:
-      talk::Say(r, girl, t::NICE_OUTFIT);
-      talk::HeroineSays(r, t::MOTHER_MADE_IT);
-      talk::HeroineSays(r, t::OTHER_COLOURS);
-      talk::Say(r, girl, t::ENVY);
+      static constexpr talk::Line kNiceLines[] = {
+          {kGirl, t::NICE_OUTFIT},
+          {kHeroine, t::MOTHER_MADE_IT},
+          {kHeroine, t::OTHER_COLOURS},
+          {kGirl, t::ENVY},
+      };
+      talk::Play(r, kNiceLines, {girl});
       r.SetFlag(flags::kWardrobeReminder, 1, 0);
       break;
     case 2:
-      talk::Say(r, girl, t::TRAINING_WHAT);
-      talk::HeroineSays(r, t::TRAINING_IS);
-      talk::HoldMark(girl, talk::kFlyingDrops);
-      talk::Say(r, girl, t::ALONE_OUTSIDE);
-      talk::DropMark(girl);
-      talk::Say(r, girl, t::NOT_AFRAID_QUESTION);
-      talk::HeroineSays(r, t::NOT_AT_ALL);
-      talk::Say(r, girl, t::AMAZING);
+      static constexpr talk::Line kTrainingLines[] = {
+          {kGirl, t::TRAINING_WHAT},
+          {kHeroine, t::TRAINING_IS},
+          {.who = kGirl, .text = t::ALONE_OUTSIDE, .mark = talk::kFlyingDrops},
+          {kGirl, t::NOT_AFRAID_QUESTION},
+          {kHeroine, t::NOT_AT_ALL},
+          {kGirl, t::AMAZING},
+      };
+      talk::Play(r, kTrainingLines, {girl});
       break;
     default:
-      talk::Say(r, girl, t::VIOLIN);
-      talk::HeroineSays(r, t::GOOD_LUCK);
-      talk::Say(r, girl, t::HAPPY_YES);
+      static constexpr talk::Line kViolinLines[] = {
+          {kGirl, t::VIOLIN},
+          {kHeroine, t::GOOD_LUCK},
+          {kGirl, t::HAPPY_YES},
+      };
+      talk::Play(r, kViolinLines, {girl});
       break;
   }
 }

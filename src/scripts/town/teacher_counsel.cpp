@@ -5,22 +5,22 @@
 #include "actors/player.h"
 #include "scene/actor_command_slot.h"
 #include "scene/event_runner.h"
-#include "scripts/dispatchers.h"
 #include "scripts/scene_steps.h"
 #include "scripts/story_flags.h"
+#include "scripts/talk_lines.h"
 #include "core/game_globals.h"
 #include "core/system_settings.h"
 #include "texts/teacher.h"
 #include "world/effect.h"
 #include "world/entity.h"
 #include "world/entity_pools.h"
+#include "scripts/dispatchers.h"
 
 namespace {
 
 namespace t = texts::teacher;
 
 constexpr int32_t kTeacher = 1101;
-enum : int32_t { kMarkSweat = 8063, kMarkBulb = 8061, kMarkNote = 8068, kMarkStars = 8066 };
 
 // One conversation between the teacher and the heroine.
 class Talk {
@@ -66,20 +66,20 @@ void OpeningTalk(Talk& scene) {
   scene.Heroine(t::OPEN_H3);
   scene.Teacher(t::OPEN_T2);
   scene.Teacher(t::OPEN_T3);
-  scene.Mark(scene.heroine(), kMarkSweat);
+  scene.Mark(scene.heroine(), talk::kFlyingDrops);
   scene.Heroine(t::OPEN_H4);
   scene.Heroine(t::OPEN_H5);
   Talk::Clear(scene.heroine());
   scene.Teacher(t::OPEN_T4);
   scene.Teacher(t::OPEN_T5);
-  scene.Flash(scene.heroine(), kMarkNote);
+  scene.Flash(scene.heroine(), talk::kSong);
   scene.Heroine(t::OPEN_H6);
   scene.Teacher(t::OPEN_T6);
   scene.Teacher(t::OPEN_T7);
-  scene.Flash(scene.teacher(), kMarkBulb);
+  scene.Flash(scene.teacher(), talk::kIdea);
   scene.Teacher(t::OPEN_T8);
   scene.Teacher(t::OPEN_T9);
-  scene.Mark(scene.heroine(), kMarkSweat);
+  scene.Mark(scene.heroine(), talk::kFlyingDrops);
   scene.Heroine(t::OPEN_H7);
   scene.Thought(t::OPEN_H8);
   scene.Teacher(t::OPEN_T10);
@@ -95,7 +95,7 @@ void LakeTalk(Talk& scene) {
   scene.Heroine(t::LAKE_H1);
   scene.Teacher(t::LAKE_T2);
   scene.Teacher(t::LAKE_T3);
-  scene.Flash(scene.heroine(), kMarkNote);
+  scene.Flash(scene.heroine(), talk::kSong);
   scene.Heroine(t::LAKE_H2);
 }
 
@@ -105,7 +105,7 @@ void VolcanoTalk(Talk& scene) {
   scene.Heroine(t::VOLCANO_H1);
   scene.Teacher(t::VOLCANO_T2);
   scene.Teacher(t::VOLCANO_T3);
-  scene.Flash(scene.heroine(), kMarkStars);
+  scene.Flash(scene.heroine(), talk::kStars);
   scene.Heroine(t::VOLCANO_H2);
   Talk::Clear(scene.heroine());
 }
@@ -122,9 +122,9 @@ void GnomeTalk(Talk& scene) {
 }  // namespace
 
 int32_t story::RunTeacherCounsel(EventRunner& runner) {
-  for (int32_t flag : flags::kSpiritStages)
+  for (FlagId flag : flags::kSpiritStages)
     if (runner.GetFlag(flag) == flags::kStageOpen) return 0;  // an opened stage is still to be cleared
-  for (int32_t flag : flags::kSpiritStages) {
+  for (FlagId flag : flags::kSpiritStages) {
     if (runner.GetFlag(flag) != flags::kStageNew) continue;
     Talk scene(runner);
     switch (flag) {

@@ -7,16 +7,17 @@
 #include "actors/player.h"
 #include "scene/actor_command_slot.h"
 #include "scene/event_runner.h"
-#include "scripts/dispatchers.h"
 #include "scripts/scene_steps.h"
 #include "scripts/story_flags.h"
 #include "scripts/story_spirits.h"
+#include "scripts/conversation.h"
 #include "scripts/talk_lines.h"
 #include "core/bgm.h"
 #include "core/game_globals.h"
 #include "core/transition_request.h"
 #include "texts/teacher.h"
 #include "world/entity_pools.h"
+#include "scripts/dispatchers.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ void TeacherSays(EventRunner& runner, const char* text) { talk::Say(runner, Teac
 
 // The lines of one report around the spirit's coming.
 struct Report {
-  int32_t stageFlag;
+  FlagId stageFlag;
   int32_t spiritKind;
   void (*leadIn)(EventRunner&);
   void (*shown)(EventRunner&, Entity* spirit);  // spirit null: she has none to show
@@ -57,26 +58,36 @@ void WindLeadIn(EventRunner& r) { talk::HeroineSays(r, t::WIND_LEAD_H1); }
 void WaterLeadIn(EventRunner& r) { talk::HeroineSays(r, t::WATER_LEAD_H1); }
 
 void FireLeadIn(EventRunner& r) {
-  talk::HeroineSays(r, t::FIRE_LEAD_H1);
-  TeacherSays(r, t::FIRE_LEAD_T1);
-  talk::HeroineSays(r, t::FIRE_LEAD_H2);
-  TeacherSays(r, t::FIRE_LEAD_T2);
-  TeacherSays(r, t::FIRE_LEAD_T3);
-  TeacherSays(r, t::FIRE_LEAD_T4);
-  talk::HeroineSays(r, t::FIRE_LEAD_H3);
-  talk::HeroineSays(r, t::FIRE_LEAD_H4);
-  talk::HeroineSays(r, t::FIRE_LEAD_H5);
+  using enum talk::Who;
+  constexpr talk::Who kTheTeacher = talk::Who::kFirst;
+  static constexpr talk::Line kFireLeadLines[] = {
+      {kHeroine, t::FIRE_LEAD_H1},
+      {kTheTeacher, t::FIRE_LEAD_T1},
+      {kHeroine, t::FIRE_LEAD_H2},
+      {kTheTeacher, t::FIRE_LEAD_T2},
+      {kTheTeacher, t::FIRE_LEAD_T3},
+      {kTheTeacher, t::FIRE_LEAD_T4},
+      {kHeroine, t::FIRE_LEAD_H3},
+      {kHeroine, t::FIRE_LEAD_H4},
+      {kHeroine, t::FIRE_LEAD_H5},
+  };
+  talk::Play(r, kFireLeadLines, {Teacher()});
 }
 
 void EarthLeadIn(EventRunner& r) {
-  TeacherSays(r, t::EARTH_LEAD_T1);
-  talk::HeroineSays(r, t::EARTH_LEAD_H1);
-  talk::HeroineSays(r, t::EARTH_LEAD_H2);
-  TeacherSays(r, t::EARTH_LEAD_T2);
-  talk::HeroineSays(r, t::EARTH_LEAD_H3);
-  talk::HeroineSays(r, t::EARTH_LEAD_H4);
-  TeacherSays(r, t::EARTH_LEAD_T3);
-  talk::HeroineSays(r, t::EARTH_LEAD_H5);
+  using enum talk::Who;
+  constexpr talk::Who kTheTeacher = talk::Who::kFirst;
+  static constexpr talk::Line kEarthLeadLines[] = {
+      {kTheTeacher, t::EARTH_LEAD_T1},
+      {kHeroine, t::EARTH_LEAD_H1},
+      {kHeroine, t::EARTH_LEAD_H2},
+      {kTheTeacher, t::EARTH_LEAD_T2},
+      {kHeroine, t::EARTH_LEAD_H3},
+      {kHeroine, t::EARTH_LEAD_H4},
+      {kTheTeacher, t::EARTH_LEAD_T3},
+      {kHeroine, t::EARTH_LEAD_H5},
+  };
+  talk::Play(r, kEarthLeadLines, {Teacher()});
 }
 
 void WindShown(EventRunner& r, Entity*) {
@@ -93,9 +104,14 @@ void FireShown(EventRunner& r, Entity*) {
 }
 // The earth spirit speaks for itself; without it only her introduction is left.
 void EarthShown(EventRunner& r, Entity* spirit) {
-  talk::Say(r, spirit, t::EARTH_SPIRIT_1);
-  talk::HeroineSays(r, t::EARTH_H1);
-  talk::Say(r, spirit, t::EARTH_SPIRIT_2);
+  using enum talk::Who;
+  constexpr talk::Who kSpirit = talk::Who::kFirst;
+  static constexpr talk::Line kEarthLines[] = {
+      {kSpirit, t::EARTH_SPIRIT_1},
+      {kHeroine, t::EARTH_H1},
+      {kSpirit, t::EARTH_SPIRIT_2},
+  };
+  talk::Play(r, kEarthLines, {spirit});
 }
 
 constexpr Report kReports[] = {
@@ -106,7 +122,7 @@ constexpr Report kReports[] = {
 };
 
 bool AllFourReported(const EventRunner& runner) {
-  for (int32_t flag : flags::kSpiritStages)
+  for (FlagId flag : flags::kSpiritStages)
     if (runner.GetFlag(flag) != flags::kStageReported) return false;
   return true;
 }
@@ -114,19 +130,24 @@ bool AllFourReported(const EventRunner& runner) {
 // All four spirits shown: the teacher praises her, is called to the castle, leaves her the cat to
 // feed and goes. The house is left dark behind the fade until the fade back in.
 void TeacherLeaves(EventRunner& runner) {
-  TeacherSays(runner, t::FOUR_T1);
-  TeacherSays(runner, t::FOUR_T2);
-  TeacherSays(runner, t::FOUR_T3);
-  TeacherSays(runner, t::FOUR_T4);
-  talk::HeroineSays(runner, t::FOUR_H1);
-  TeacherSays(runner, t::FOUR_T5);
-  talk::HeroineSays(runner, t::FOUR_H2);
-  TeacherSays(runner, t::FOUR_T6);
-  talk::HeroineSays(runner, t::FOUR_H3);
-  TeacherSays(runner, t::FOUR_T7);
-  TeacherSays(runner, t::FOUR_T8);
-  TeacherSays(runner, t::FOUR_T9);
-  talk::HeroineSays(runner, t::FOUR_H4);
+  using enum talk::Who;
+  constexpr talk::Who kTheTeacher = talk::Who::kFirst;
+  static constexpr talk::Line kFourLines[] = {
+      {kTheTeacher, t::FOUR_T1},
+      {kTheTeacher, t::FOUR_T2},
+      {kTheTeacher, t::FOUR_T3},
+      {kTheTeacher, t::FOUR_T4},
+      {kHeroine, t::FOUR_H1},
+      {kTheTeacher, t::FOUR_T5},
+      {kHeroine, t::FOUR_H2},
+      {kTheTeacher, t::FOUR_T6},
+      {kHeroine, t::FOUR_H3},
+      {kTheTeacher, t::FOUR_T7},
+      {kTheTeacher, t::FOUR_T8},
+      {kTheTeacher, t::FOUR_T9},
+      {kHeroine, t::FOUR_H4},
+  };
+  talk::Play(runner, kFourLines, {Teacher()});
   runner.ShowMessageWindow(nullptr);
   runner.FadeOutToGrey(0, kLeavingFadeSteps, 0);
   runner.RunFrames();
@@ -138,15 +159,20 @@ void TeacherLeaves(EventRunner& runner) {
   runner.FadeInFromGrey(0, kLeavingFadeSteps, 0);
   runner.RunFrames();
 
-  TeacherSays(runner, t::DEPART_T1);
-  TeacherSays(runner, t::DEPART_T2);
-  talk::HeroineSays(runner, t::DEPART_H1);
+  static constexpr talk::Line kDepartLines[] = {
+      {kTheTeacher, t::DEPART_T1},
+      {kTheTeacher, t::DEPART_T2},
+      {kHeroine, t::DEPART_H1},
+  };
+  talk::Play(runner, kDepartLines, {Teacher()});
   runner.SetFlag(flags::kTeacherAway, 1, 0);
   runner.MarkFlagOpen(flags::kStageLabyrinth);
   if (Character* c = AsCharacter(Teacher())) c->Remove();
 }
 
 void PlayReport(EventRunner& runner, const Report& report) {
+  using enum talk::Who;
+  constexpr talk::Who kTheTeacher = talk::Who::kFirst;
   OpenScene(runner);
   report.leadIn(runner);
   runner.ShowMessageWindow(nullptr);
@@ -161,34 +187,42 @@ void PlayReport(EventRunner& runner, const Report& report) {
     TeacherLeaves(runner);
     return;
   }
-  TeacherSays(runner, t::CLOSE_T1);
-  TeacherSays(runner, t::CLOSE_T2);
-  talk::HeroineSays(runner, t::CLOSE_H1);
+  static constexpr talk::Line kCloseLines[] = {
+      {kTheTeacher, t::CLOSE_T1},
+      {kTheTeacher, t::CLOSE_T2},
+      {kHeroine, t::CLOSE_H1},
+  };
+  talk::Play(runner, kCloseLines, {Teacher()});
   story::RunTeacherCounsel(runner);
 }
 
 // Back from the labyrinth: the teacher on witches' power and his own, then the ending.
 void FinalTalk(EventRunner& runner) {
+  using enum talk::Who;
+  constexpr talk::Who kTheTeacher = talk::Who::kFirst;
   OpenScene(runner);
-  talk::HeroineSays(runner, t::FINAL_H1);
-  TeacherSays(runner, t::FINAL_T1);
-  talk::HeroineSays(runner, t::FINAL_H2);
-  TeacherSays(runner, t::FINAL_T2);
-  TeacherSays(runner, t::FINAL_T3);
-  talk::HeroineSays(runner, t::FINAL_H3);
-  TeacherSays(runner, t::FINAL_T4);
-  TeacherSays(runner, t::FINAL_T5);
-  talk::HeroineSays(runner, t::FINAL_H4);
-  TeacherSays(runner, t::FINAL_T6);
-  TeacherSays(runner, t::FINAL_T7);
-  talk::HeroineSays(runner, t::FINAL_H5);
-  TeacherSays(runner, t::FINAL_T8);
-  TeacherSays(runner, t::FINAL_T9);
-  TeacherSays(runner, t::FINAL_T10);
-  TeacherSays(runner, t::FINAL_T11);
-  TeacherSays(runner, t::FINAL_T12);
-  talk::HeroineSays(runner, t::FINAL_H6);
-  TeacherSays(runner, t::FINAL_T13);
+  static constexpr talk::Line kFinalLines[] = {
+      {kHeroine, t::FINAL_H1},
+      {kTheTeacher, t::FINAL_T1},
+      {kHeroine, t::FINAL_H2},
+      {kTheTeacher, t::FINAL_T2},
+      {kTheTeacher, t::FINAL_T3},
+      {kHeroine, t::FINAL_H3},
+      {kTheTeacher, t::FINAL_T4},
+      {kTheTeacher, t::FINAL_T5},
+      {kHeroine, t::FINAL_H4},
+      {kTheTeacher, t::FINAL_T6},
+      {kTheTeacher, t::FINAL_T7},
+      {kHeroine, t::FINAL_H5},
+      {kTheTeacher, t::FINAL_T8},
+      {kTheTeacher, t::FINAL_T9},
+      {kTheTeacher, t::FINAL_T10},
+      {kTheTeacher, t::FINAL_T11},
+      {kTheTeacher, t::FINAL_T12},
+      {kHeroine, t::FINAL_H6},
+      {kTheTeacher, t::FINAL_T13},
+  };
+  talk::Play(runner, kFinalLines, {Teacher()});
   runner.SetFlag(flags::kStageLabyrinth, flags::kStageReported, 0);
   gg.RequestTransition(0, 0, 0, shell::TransitionKind::kPlayEnding);
 }
@@ -198,7 +232,7 @@ void FinalTalk(EventRunner& runner) {
 int32_t story::RunTeacherHouseScript(EventRunner& runner) {
   if (runner.GetFlag(flags::kStageWindHill) == flags::kStageNew) {
     OpenScene(runner);
-    RunTeacherCounsel(runner);
+    story::RunTeacherCounsel(runner);
     return 0;
   }
   for (const Report& report : kReports)

@@ -9,6 +9,7 @@
 #include "scene/scene_kinds.h"
 #include "scripts/scene_steps.h"
 #include "scripts/story_flags.h"
+#include "scripts/conversation.h"
 #include "scripts/talk_lines.h"
 #include "scripts/town/scenes.h"
 #include "core/bgm.h"
@@ -35,36 +36,49 @@ bool TeacherAsks(EventRunner& runner, Entity* teacher, const char* question) {
 }
 
 void BasicLesson(EventRunner& r, Entity* teacher) {
-  talk::HeroineSays(r, t::BASIC_H1);
-  talk::Say(r, teacher, t::BASIC_T1);
-  talk::HeroineSays(r, t::BASIC_H2);
-  talk::Say(r, teacher, t::BASIC_T2);
-  talk::Say(r, teacher, t::BASIC_T3);
-  talk::HeroineSays(r, t::BASIC_H3);
-  talk::Say(r, teacher, t::BASIC_T4);
-  talk::Say(r, teacher, t::BASIC_T5);
-  talk::Say(r, teacher, t::BASIC_T6);
-  talk::Say(r, teacher, t::BASIC_T7);
-  talk::Say(r, teacher, t::BASIC_T8);
-  talk::Say(r, teacher, t::BASIC_T9);
-  talk::Say(r, teacher, t::BASIC_T10);
-  talk::Say(r, teacher, t::BASIC_T11);
-  talk::HeroineSays(r, t::BASIC_H4);
+  using enum talk::Who;
+  constexpr talk::Who kTeacher = talk::Who::kFirst;
+  static constexpr talk::Line kBasicLines[] = {
+      {kHeroine, t::BASIC_H1},
+      {kTeacher, t::BASIC_T1},
+      {kHeroine, t::BASIC_H2},
+      {kTeacher, t::BASIC_T2},
+      {kTeacher, t::BASIC_T3},
+      {kHeroine, t::BASIC_H3},
+      {kTeacher, t::BASIC_T4},
+      {kTeacher, t::BASIC_T5},
+      {kTeacher, t::BASIC_T6},
+      {kTeacher, t::BASIC_T7},
+      {kTeacher, t::BASIC_T8},
+      {kTeacher, t::BASIC_T9},
+      {kTeacher, t::BASIC_T10},
+      {kTeacher, t::BASIC_T11},
+      {kHeroine, t::BASIC_H4},
+  };
+  talk::Play(r, kBasicLines, {teacher});
 }
 
 void GreatMagicLesson(EventRunner& r, Entity* teacher) {
-  talk::Say(r, teacher, t::GREAT_T1);
-  talk::Say(r, teacher, t::GREAT_T2);
-  talk::HeroineSays(r, t::GREAT_H1);
-  talk::Say(r, teacher, t::GREAT_T3);
-  talk::Say(r, teacher, t::GREAT_T4);
-  talk::Say(r, teacher, t::GREAT_T5);
+  using enum talk::Who;
+  constexpr talk::Who kTeacher = talk::Who::kFirst;
+  static constexpr talk::Line kGreatLines[] = {
+      {kTeacher, t::GREAT_T1},
+      {kTeacher, t::GREAT_T2},
+      {kHeroine, t::GREAT_H1},
+      {kTeacher, t::GREAT_T3},
+      {kTeacher, t::GREAT_T4},
+      {kTeacher, t::GREAT_T5},
+  };
+  talk::Play(r, kGreatLines, {teacher});
 }
 
 // Nicol's dinner: her friend's mother comes for the teacher, her friend is gone, and she runs
 // off to find her. The mother is made for the scene; with no character record left for her,
 // her lines and moves are left out and the rest plays.
 void Kidnapping(EventRunner& runner, Entity* cat) {
+  using enum talk::Who;
+  constexpr talk::Who kMother = talk::Who::kFirst;
+  constexpr talk::Who kCat = talk::Who::kSecond;
   Player* heroine = GetPlayer();
   runner.hudHidden = 1;
   runner.ScrollCameraTo(2560, 3520, 20, 10, 1);
@@ -89,31 +103,41 @@ void Kidnapping(EventRunner& runner, Entity* cat) {
     talk::PlayMark(runner, heroine, talk::kSurprise);
     steps::MoveInto(runner, CMD_WALK_TO, *heroine, 1920, 6720, 0);
   }
-  talk::HeroineSays(runner, t::KID_H2);
-  talk::Say(runner, mother, t::KID_M3);
-  talk::HeroineSays(runner, t::KID_H3);
+  static constexpr talk::Line kKidLines[] = {
+      {kHeroine, t::KID_H2},
+      {kMother, t::KID_M3},
+      {kHeroine, t::KID_H3},
+  };
+  talk::Play(runner, kKidLines, {mother});
   talk::DropMark(mother);
-  talk::Say(runner, mother, t::KID_M4);
-  talk::HeroineSays(runner, t::KID_H4);
-  talk::Say(runner, mother, t::KID_M5);
+  static constexpr talk::Line kKidLines2[] = {
+      {kMother, t::KID_M4},
+      {kHeroine, t::KID_H4},
+      {kMother, t::KID_M5},
+  };
+  talk::Play(runner, kKidLines2, {mother});
   talk::FlashMark(runner, heroine, talk::kSurprise);
-  talk::HeroineSays(runner, t::KID_H5);
-  talk::Say(runner, mother, t::KID_M6);
-  talk::Say(runner, mother, t::KID_M7);
-  talk::HoldMark(heroine, talk::kFlyingDrops);
-  talk::HeroineSays(runner, t::KID_H6);
-  talk::DropMark(heroine);
+  static constexpr talk::Line kKidLines3[] = {
+      {kHeroine, t::KID_H5},
+      {kMother, t::KID_M6},
+      {kMother, t::KID_M7},
+      {.who = kHeroine, .text = t::KID_H6, .mark = talk::kFlyingDrops},
+  };
+  talk::Play(runner, kKidLines3, {mother});
 
   MidiTrack* tune = gg.g_MusicSlots[kKidnappingTuneSlot];
   LoadMusic(tune);
   PlayMusic(tune, 1);
-  talk::Say(runner, mother, t::KID_M8);
-  talk::HeroineSays(runner, t::KID_H7);
-  talk::HeroineThinks(runner, t::KID_THINK1);
-  talk::HeroineSays(runner, t::KID_H8);
-  talk::Say(runner, mother, t::KID_M9);
-  talk::HeroineSays(runner, t::KID_H9);
-  talk::HeroineSays(runner, t::KID_H10);
+  static constexpr talk::Line kKidLines4[] = {
+      {kMother, t::KID_M8},
+      {kHeroine, t::KID_H7},
+      {.who = kHeroine, .text = t::KID_THINK1, .way = talk::Way::kThinks},
+      {kHeroine, t::KID_H8},
+      {kMother, t::KID_M9},
+      {kHeroine, t::KID_H9},
+      {kHeroine, t::KID_H10},
+  };
+  talk::Play(runner, kKidLines4, {mother});
 
   runner.ShowMessageWindow(nullptr);
   if (heroine) {
@@ -128,14 +152,12 @@ void Kidnapping(EventRunner& runner, Entity* cat) {
     heroine->Deactivate();
   }
 
-  talk::HoldMark(mother, talk::kFlyingDrops);
-  talk::Say(runner, mother, t::KID_M10);
-  talk::DropMark(mother);
-  if (cat) cat->facing = 0;
-  talk::HoldMark(cat, talk::kFlyingDrops);
-  talk::Say(runner, cat, t::KID_CAT2);
-  talk::Thinks(runner, cat, t::KID_CAT_THINK);
-  talk::DropMark(cat);
+  static constexpr talk::Line kKidLines5[] = {
+      {.who = kMother, .text = t::KID_M10, .mark = talk::kFlyingDrops},
+      {.who = kCat, .text = t::KID_CAT2, .mark = talk::kFlyingDrops, .turn = talk::Turn::kSpeakerLeft},
+      {.who = kCat, .text = t::KID_CAT_THINK, .mark = talk::kFlyingDrops, .way = talk::Way::kThinks},
+  };
+  talk::Play(runner, kKidLines5, {mother, cat});
 
   runner.SetFlag(flags::kTeacherAway, 2, 0);
   PlayMusic(nullptr, 1);
@@ -166,6 +188,8 @@ void TalkToTeacher(EventRunner& runner, Entity* teacher) {
 }
 
 void TalkToCat(EventRunner& runner, Entity* cat) {
+  using enum talk::Who;
+  constexpr talk::Who kCat = talk::Who::kFirst;
   talk::OpenTalk(runner, cat);
   const int32_t away = runner.GetFlag(flags::kTeacherAway);
   if (away == 1) {
@@ -173,12 +197,13 @@ void TalkToCat(EventRunner& runner, Entity* cat) {
     return;
   }
   if (away >= 2) {
-    talk::HeroineSays(runner, t::CAT_FAREWELL_H1);
-    talk::HoldMark(cat, talk::kFlyingDrops);
-    talk::Say(runner, cat, t::CAT_PROTEST);
-    talk::Thinks(runner, cat, t::CAT_FAREWELL_THINK1);
-    talk::DropMark(cat);
-    talk::HeroineSays(runner, t::CAT_FAREWELL_H2);
+    static constexpr talk::Line kCatLines[] = {
+        {kHeroine, t::CAT_FAREWELL_H1},
+        {.who = kCat, .text = t::CAT_PROTEST, .mark = talk::kFlyingDrops},
+        {.who = kCat, .text = t::CAT_FAREWELL_THINK1, .mark = talk::kFlyingDrops, .way = talk::Way::kThinks},
+        {kHeroine, t::CAT_FAREWELL_H2},
+    };
+    talk::Play(runner, kCatLines, {cat});
     runner.ShowMessageWindow(nullptr);
     talk::FlashMark(runner, cat, talk::kSweat);
     talk::Thinks(runner, cat, t::CAT_FAREWELL_THINK2);

@@ -9,7 +9,7 @@
 #include "actors/player.h"
 #include "scene/actor_command_slot.h"
 #include "scene/event_runner.h"
-#include "scripts/dispatchers.h"
+#include "scripts/conversation.h"
 #include "scripts/scene_steps.h"
 #include "scripts/story_flags.h"
 #include "scripts/town/scenes.h"
@@ -18,6 +18,7 @@
 #include "texts/area_entry.h"
 #include "world/effect.h"
 #include "world/entity_pools.h"
+#include "scripts/dispatchers.h"
 
 namespace {
 
@@ -93,6 +94,7 @@ void EnterInn(EventRunner& runner) {
 }
 
 void ParentsWarning(EventRunner& runner) {
+  constexpr talk::Who kFatherSpeaker = talk::Who::kFirst;
   Player* heroine = GetPlayer();
   Entity* mother = FindEntityById(kMother);
   Entity* father = FindEntityById(kFather);
@@ -115,9 +117,12 @@ void ParentsWarning(EventRunner& runner) {
   steps::Line(runner, mother, t::WARNING_MOTHER_1);
   steps::Line(runner, mother, t::WARNING_MOTHER_2);
   if (father) {
-    steps::Line(runner, father, t::WARNING_FATHER_1);
-    steps::Line(runner, father, t::WARNING_FATHER_2);
-    steps::Line(runner, father, t::WARNING_FATHER_3);
+    static constexpr talk::Line kWarningFatherLines[] = {
+        {.who = kFatherSpeaker, .text = t::WARNING_FATHER_1, .way = talk::Way::kPlain},
+        {.who = kFatherSpeaker, .text = t::WARNING_FATHER_2, .way = talk::Way::kPlain},
+        {.who = kFatherSpeaker, .text = t::WARNING_FATHER_3, .way = talk::Way::kPlain},
+    };
+    talk::Play(runner, kWarningFatherLines, {father});
   }
   steps::Line(runner, mother, t::WARNING_MOTHER_3);
   steps::Line(runner, heroine, t::WARNING_SILENCE);

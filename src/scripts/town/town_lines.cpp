@@ -32,7 +32,7 @@ void WalkHeroineTo(EventRunner& runner, int32_t x, int32_t y, int32_t facing) {
   if (Player* heroine = GetPlayer()) runner.MoveActorWithin(CMD_WALK_TO, *heroine, x, y, facing, kWalkSteps);
 }
 
-void RaiseCounter(EventRunner& runner, int32_t flag, int32_t limit, bool wraps) {
+void RaiseCounter(EventRunner& runner, FlagId flag, int32_t limit, bool wraps) {
   int32_t value = runner.GetFlag(flag);
   if (value < limit) ++value;
   if (wraps && value >= limit) value = 0;

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "core/flag_id.h"
+
 class Entity;
 class EventRunner;
 
@@ -27,6 +29,6 @@ void WalkHeroineTo(EventRunner& runner, int32_t x, int32_t y, int32_t facing);
 // A talk counter after its lines: one more while it is below limit; a wrapping counter goes back
 // to 0 once it reaches limit, so that the sets start over. A value outside the sets (above the
 // limit) stays where it is, or goes back to 0 when the counter wraps.
-void RaiseCounter(EventRunner& runner, int32_t flag, int32_t limit, bool wraps);
+void RaiseCounter(EventRunner& runner, FlagId flag, int32_t limit, bool wraps);
 
 }  // namespace town

@@ -101,4 +101,6 @@ int32_t story::RunHomeTownTalkScript(EventRunner& runner) {
   return PlayConversation(kTownTalk, runner, runner.sceneArgument) ? 1 : 0;
 }
 
+std::span<const TalkRow> HomeTownTalkRows() { return kTownTalk; }
+
 bool HasHomeTownConversation(int32_t talkId) { return FindRow<TalkRow>(kTownTalk, &TalkRow::talkId, talkId); }

@@ -8,6 +8,7 @@
 #include "scene/inn.h"
 #include "scene/scene_kinds.h"
 #include "scripts/story_flags.h"
+#include "scripts/conversation.h"
 #include "scripts/talk_lines.h"
 #include "scripts/villages/scenes.h"
 #include "scripts/villages/village_talk.h"
@@ -29,6 +30,8 @@ constexpr int32_t kInnPrice = 100, kInnBedX = 3520;
 constexpr int32_t kShopNumber = 1;
 
 void Meeting(EventRunner& r, Entity* elder) {
+  using enum talk::Who;
+  constexpr talk::Who kElder = talk::Who::kFirst;
   r.hudHidden = 1;
   PlayMusic(nullptr, 0);
   r.WaitFrames(kHushSteps);
@@ -36,9 +39,12 @@ void Meeting(EventRunner& r, Entity* elder) {
   r.ScrollCameraTo(kHallViewX, kHallViewY, kHallViewStep, kHallViewStep, 1);
   r.RunFrames();
 
-  talk::HeroineSays(r, t::ELDER_HELLO);
-  talk::SayAs(r, elder, t::ELDER_UNKNOWN_PLATE, t::ELDER_LOST_HUMAN);
-  talk::HeroineSays(r, t::ELDER_CAME_TO_SEE);
+  static constexpr talk::Line kElderLines[] = {
+      {kHeroine, t::ELDER_HELLO},
+      {.who = kElder, .text = t::ELDER_LOST_HUMAN, .plate = t::ELDER_UNKNOWN_PLATE},
+      {kHeroine, t::ELDER_CAME_TO_SEE},
+  };
+  talk::Play(r, kElderLines, {elder});
 
   r.ShowLetterbox(0);
   MidiTrack* tune = gg.g_MusicSlots[kElderTuneSlot];

@@ -8,6 +8,7 @@
 #include "scene/event_runner.h"
 #include "scene/scene_kinds.h"
 #include "scripts/story_flags.h"
+#include "scripts/conversation.h"
 #include "scripts/talk_lines.h"
 #include "scripts/villages/scenes.h"
 #include "scripts/villages/village_talk.h"
@@ -28,13 +29,17 @@ constexpr int32_t kBathGnome = 40305, kBeerGnome = 40306;
 namespace villages {
 
 void CartGnome(EventRunner& r, Entity* gnome) {
+  constexpr talk::Who kGnome = talk::Who::kFirst;
   talk::OpenTalk(r, gnome);
   talk::Say(r, gnome, t::CART_GREETING);
   talk::Ask(r, gnome, t::CART_OFFER);
   if (r.AskYesNo(kMenuTop) == RESULT_YES) {
-    talk::Say(r, gnome, t::CART_STARTS);
-    talk::Say(r, gnome, t::CART_SPLITS);
-    talk::Say(r, gnome, t::CART_CROUCH);
+    static constexpr talk::Line kCartLines[] = {
+        {kGnome, t::CART_STARTS},
+        {kGnome, t::CART_SPLITS},
+        {kGnome, t::CART_CROUCH},
+    };
+    talk::Play(r, kCartLines, {gnome});
   }
   talk::HeroineSays(r, t::CART_THANKS);
 }

@@ -11,6 +11,7 @@
 #include "scene/scene_kinds.h"
 #include "scripts/story_flags.h"
 #include "scripts/story_spirits.h"
+#include "scripts/conversation.h"
 #include "scripts/talk_lines.h"
 #include "scripts/villages/scenes.h"
 #include "scripts/villages/village_talk.h"
@@ -27,23 +28,30 @@ constexpr int32_t kInnPrice = 100, kInnBedX = 8960;
 constexpr int32_t kSpiritBehind = -480;
 
 void LadysWholeScene(EventRunner& r, Entity* lady) {
-  talk::Say(r, lady, t::CANNOT_FIND_IT);
-  talk::HeroineSays(r, t::THE_SELF_STYLED_HERO);
-  talk::Say(r, lady, t::THE_TORUKIN_GIRL);
-  talk::HeroineSays(r, t::REALLY_ADVENTURING);
-  talk::Say(r, lady, t::ANYWHERE_FOR_IT);
-  talk::Say(r, lady, t::NEVER_ATTACKED);
+  using enum talk::Who;
+  constexpr talk::Who kLady = talk::Who::kFirst;
+  constexpr talk::Who kCalled = talk::Who::kSecond;
+  static constexpr talk::Line kCannotLines[] = {
+      {kLady, t::CANNOT_FIND_IT},
+      {kHeroine, t::THE_SELF_STYLED_HERO},
+      {kLady, t::THE_TORUKIN_GIRL},
+      {kHeroine, t::REALLY_ADVENTURING},
+      {kLady, t::ANYWHERE_FOR_IT},
+      {kLady, t::NEVER_ATTACKED},
+  };
+  talk::Play(r, kCannotLines, {lady});
   talk::PlayMark(r, lady, talk::kIdea);
   talk::Say(r, lady, t::THEY_FEAR_ME);
   // Without the earth spirit nobody tells her otherwise.
   const story::CalledSpirit called = villages::CallSpirit(r, story::kEarthSpirit, kSpiritBehind);
   if (!called.spirit) return;
-  talk::Say(r, called.spirit, t::SPIRIT_LAUGHS);
-  talk::Say(r, called.spirit, t::NOTHING_LIKE_A_HERO);
-  talk::HoldMark(lady, talk::kPuffs);
-  talk::Say(r, lady, t::FURIOUS);
-  talk::DropMark(lady);
-  talk::Say(r, called.spirit, t::HOW_SCARY);
+  static constexpr talk::Line kSpiritLines[] = {
+      {kCalled, t::SPIRIT_LAUGHS},
+      {kCalled, t::NOTHING_LIKE_A_HERO},
+      {.who = kLady, .text = t::FURIOUS, .mark = talk::kPuffs},
+      {kCalled, t::HOW_SCARY},
+  };
+  talk::Play(r, kSpiritLines, {lady, called.spirit});
   story::SendAway(called);
 }
 
@@ -60,6 +68,8 @@ void GoblinShopkeeper(EventRunner& r, Entity* goblin) {
 }
 
 void GoblinInnkeeper(EventRunner& r, Entity* goblin) {
+  using enum talk::Who;
+  constexpr talk::Who kGoblin = talk::Who::kFirst;
   talk::OpenTalk(r, goblin);
   switch (Inn(r, goblin).CheckCounterPosition()) {
     case RESULT_AT_COUNTER:
@@ -85,9 +95,12 @@ void GoblinInnkeeper(EventRunner& r, Entity* goblin) {
       talk::Say(r, goblin, t::INN_GOOD_NIGHT);
       talk::HeroineSays(r, t::GOOD_NIGHT_GOBLIN);
       Inn(r, goblin).RunNight(kInnPrice, kInnBedX);
-      talk::Say(r, goblin, t::INN_MORNING);
-      talk::HeroineSays(r, t::DAMP_FUTON);
-      talk::Say(r, goblin, t::COME_WHEN_TIRED);
+      static constexpr talk::Line kInnLines[] = {
+          {kGoblin, t::INN_MORNING},
+          {kHeroine, t::DAMP_FUTON},
+          {kGoblin, t::COME_WHEN_TIRED},
+      };
+      talk::Play(r, kInnLines, {goblin});
       break;
     default:
       break;

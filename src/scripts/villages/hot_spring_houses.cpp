@@ -8,6 +8,7 @@
 #include "scene/shop_visit.h"
 #include "scene/inn.h"
 #include "scene/scene_kinds.h"
+#include "scripts/conversation.h"
 #include "scripts/talk_lines.h"
 #include "scripts/villages/scenes.h"
 #include "scripts/villages/village_talk.h"
@@ -100,17 +101,22 @@ void PrankBookshelf(EventRunner& r, Entity*) {
 }
 
 void SpringInnkeeper(EventRunner& r, Entity* keeper) {
+  using enum talk::Who;
+  constexpr talk::Who kKeeper = talk::Who::kFirst;
   talk::OpenTalk(r, keeper);
   const int32_t where = Inn(r, keeper).CheckCounterPosition();
   if (where == RESULT_AT_COUNTER || where == RESULT_OTHER_FLOOR) {
     talk::Say(r, keeper, t::INN_ACROSS);
     return;
   }
-  talk::Say(r, keeper, t::INN_WELCOME);
-  talk::Say(r, keeper, t::INN_REST);
-  talk::Say(r, keeper, t::INN_NO_DISCOUNT);
-  talk::HeroineSays(r, t::INN_OH_NO);
-  talk::Say(r, keeper, t::INN_PRICE);
+  static constexpr talk::Line kInnLines[] = {
+      {kKeeper, t::INN_WELCOME},
+      {kKeeper, t::INN_REST},
+      {kKeeper, t::INN_NO_DISCOUNT},
+      {kHeroine, t::INN_OH_NO},
+      {kKeeper, t::INN_PRICE},
+  };
+  talk::Play(r, kInnLines, {keeper});
   static constexpr InnAnswers kAnswers = {
       t::INN_PITY, t::INN_TOO_POOR, t::INN_THANKS,
       {t::INN_GOOD_MORNING, t::INN_SLEPT_WELL, t::INN_STILL_SLEEPY, t::INN_GOOD_LUCK}};
@@ -118,22 +124,31 @@ void SpringInnkeeper(EventRunner& r, Entity* keeper) {
 }
 
 void MotherAndSon(EventRunner& r, Entity*) {
+  constexpr talk::Who kSonSpeaker = talk::Who::kFirst;
+  constexpr talk::Who kMotherSpeaker = talk::Who::kSecond;
   Entity* mother = FindEntityById(kMother);
   Entity* son = FindEntityById(kSon);
   talk::FrameSpeaker(r, mother);
-  talk::Say(r, son, t::SCARED_GO_HOME);
-  talk::Say(r, mother, t::ONE_MORE_BATH);
-  talk::Say(r, son, t::AWW);
+  static constexpr talk::Line kScaredLines[] = {
+      {kSonSpeaker, t::SCARED_GO_HOME},
+      {kMotherSpeaker, t::ONE_MORE_BATH},
+      {kSonSpeaker, t::AWW},
+  };
+  talk::Play(r, kScaredLines, {son, mother});
 }
 
 void ShopOwner(EventRunner& r, Entity* owner) {
+  constexpr talk::Who kOwner = talk::Who::kFirst;
+  constexpr talk::Who kClerkSpeaker = talk::Who::kSecond;
   Entity* clerk = FindEntityById(kClerk);
   talk::FrameSpeaker(r, owner);
-  talk::Say(r, owner, t::CUTE_HELPER);
-  talk::Say(r, owner, t::MUST_BE_STRICT);
-  if (clerk) clerk->facing = 1;
-  talk::Say(r, clerk, t::EXCUSE_ME_BOSS);
-  talk::Say(r, owner, t::BABY_TALK);
+  static constexpr talk::Line kCuteLines[] = {
+      {kOwner, t::CUTE_HELPER},
+      {kOwner, t::MUST_BE_STRICT},
+      {.who = kClerkSpeaker, .text = t::EXCUSE_ME_BOSS, .turn = talk::Turn::kSpeakerRight},
+      {kOwner, t::BABY_TALK},
+  };
+  talk::Play(r, kCuteLines, {owner, clerk});
   r.ShowMessageWindow(nullptr);
   PlayMarks(r, GetPlayer(), clerk, talk::kSweat);
   if (clerk) clerk->facing = 0;

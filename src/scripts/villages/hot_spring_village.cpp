@@ -6,6 +6,7 @@
 #include "actors/player.h"
 #include "scene/event_runner.h"
 #include "scripts/story_flags.h"
+#include "scripts/conversation.h"
 #include "scripts/talk_lines.h"
 #include "scripts/villages/scenes.h"
 #include "scripts/villages/village_talk.h"
@@ -47,15 +48,20 @@ void GratefulOldMan(EventRunner& r, Entity* oldMan) { Tell(r, oldMan, {t::SPIRIT
 void SpringWoman(EventRunner& r, Entity* woman) { Tell(r, woman, {t::GOOD_FOR_SHOULDERS, t::DO_NOT_DROWN}); }
 
 void TownVisitors(EventRunner& r, Entity*) {
+  constexpr talk::Who kOneVisitor = talk::Who::kFirst;
+  constexpr talk::Who kOtherVisitor = talk::Who::kSecond;
   // Either of the two may be gone: his framing, turning and lines are left out.
   Entity* first = FindEntityById(kFirstVisitor);
   Entity* second = FindEntityById(kSecondVisitor);
   talk::OpenTalk(r, first);
   talk::OpenTalk(r, second);
-  talk::Say(r, first, t::FROM_THE_TOWN);
-  talk::Say(r, first, t::GOING_HOME);
-  talk::Say(r, second, t::SOAK_LONGER);
-  talk::Say(r, second, t::NO_CRATER);
+  static constexpr talk::Line kFromLines[] = {
+      {kOneVisitor, t::FROM_THE_TOWN},
+      {kOneVisitor, t::GOING_HOME},
+      {kOtherVisitor, t::SOAK_LONGER},
+      {kOtherVisitor, t::NO_CRATER},
+  };
+  talk::Play(r, kFromLines, {first, second});
 }
 
 void TreeOldMan(EventRunner& r, Entity* oldMan) {

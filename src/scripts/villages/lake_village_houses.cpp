@@ -11,6 +11,7 @@
 #include "scene/scene_kinds.h"
 #include "scripts/story_flags.h"
 #include "scripts/story_spirits.h"
+#include "scripts/conversation.h"
 #include "scripts/talk_lines.h"
 #include "scripts/villages/scenes.h"
 #include "scripts/villages/village_talk.h"
@@ -44,6 +45,9 @@ void MarkToTheEnd(EventRunner& r, Entity* over, int32_t mark) {
 }
 
 void InnService(EventRunner& r, Entity* keeper) {
+  using enum talk::Who;
+  constexpr talk::Who kVev = talk::Who::kFirst;
+  constexpr talk::Who kKeeper = talk::Who::kSecond;
   talk::Say(r, keeper, t::INN_WELCOME);
   if (r.GetFlag(flags::kEarthSpiritAtInn) == 0) {
     const story::CalledSpirit called = villages::CallSpirit(r, story::kEarthSpirit, kEarthBehind);
@@ -52,15 +56,21 @@ void InnService(EventRunner& r, Entity* keeper) {
       talk::HeroineSays(r, t::WHAT_IS_IT_VEV);
       talk::Say(r, vev, t::GOOD_SMELL);
       villages::HeroineMarked(r, talk::kPuffs, t::DOES_NOT_MATTER);
-      talk::Say(r, vev, t::ASK_THE_MAN);
-      talk::HeroineSays(r, t::WILL_NOT_ASK);
-      talk::Say(r, keeper, t::SOMEONE_BEHIND);
+      static constexpr talk::Line kAskLines[] = {
+          {kVev, t::ASK_THE_MAN},
+          {kHeroine, t::WILL_NOT_ASK},
+          {kKeeper, t::SOMEONE_BEHIND},
+      };
+      talk::Play(r, kAskLines, {vev, keeper});
       TurnAround();
       villages::HeroineMarked(r, talk::kFlyingDrops, t::IT_IS_NOTHING);
-      talk::HeroineSays(r, t::TODAYS_DISH);
-      talk::Say(r, keeper, t::THAT_HUNGRY);
-      talk::HeroineSays(r, t::NOT_EXACTLY);
-      talk::Say(r, keeper, t::TEMPURA);
+      static constexpr talk::Line kTodaysLines[] = {
+          {kHeroine, t::TODAYS_DISH},
+          {kKeeper, t::THAT_HUNGRY},
+          {kHeroine, t::NOT_EXACTLY},
+          {kKeeper, t::TEMPURA},
+      };
+      talk::Play(r, kTodaysLines, {vev, keeper});
       TurnAround();
       MarkToTheEnd(r, vev, kJoy);
       talk::Say(r, vev, t::TEMPURA_CHEER);
@@ -95,6 +105,8 @@ void InnService(EventRunner& r, Entity* keeper) {
 namespace villages {
 
 void AltarSwitch(EventRunner& r, Entity* altar) {
+  using enum talk::Who;
+  constexpr talk::Who kVuve = talk::Who::kFirst;
   if (r.GetFlag(flags::kLakeVillage) != flags::kLakeVillageSecretHeard || !GetPlayer()) return;
   SoundList* click = SoundSlot(gg.g_SoundSlots, kSwitchSound);
   if (click) click->EnsureLoaded();
@@ -103,14 +115,20 @@ void AltarSwitch(EventRunner& r, Entity* altar) {
   Companion* vuve = called.spirit;
   talk::FrameSpeaker(r, vuve);
   TurnAround();
-  talk::Say(r, vuve, t::THE_ALTAR);
-  talk::HeroineSays(r, t::NOTHING_SPECIAL);
-  talk::Say(r, vuve, t::LOOK_CLOSER);
-  talk::HeroineSays(r, t::ALL_RIGHT);
+  static constexpr talk::Line kAltarLines[] = {
+      {kVuve, t::THE_ALTAR},
+      {kHeroine, t::NOTHING_SPECIAL},
+      {kVuve, t::LOOK_CLOSER},
+      {kHeroine, t::ALL_RIGHT},
+  };
+  talk::Play(r, kAltarLines, {vuve});
   TurnAround();
-  talk::HeroineSays(r, t::A_SWITCH);
-  talk::Say(r, vuve, t::PRESS_IT);
-  talk::HeroineSays(r, t::HERE_GOES);
+  static constexpr talk::Line kAltarSwitchLines[] = {
+      {kHeroine, t::A_SWITCH},
+      {kVuve, t::PRESS_IT},
+      {kHeroine, t::HERE_GOES},
+  };
+  talk::Play(r, kAltarSwitchLines, {vuve});
   r.ShowMessageWindow(nullptr);
   r.WaitFrames(kSwitchPause);
   r.RunFrames();

@@ -10,6 +10,7 @@
 #include "scripts/script_tables.h"
 #include "scripts/story_flags.h"
 #include "scripts/talk_ids.h"
+#include "scripts/conversation.h"
 #include "scripts/talk_lines.h"
 #include "scripts/villages/scenes.h"
 #include "scripts/villages/village_talk.h"
@@ -32,10 +33,15 @@ void Rumour(EventRunner& r, Entity* v) { Tell(r, v, {t::LABYRINTH_QUESTION, t::J
 void Peaceful(EventRunner& r, Entity* v) { Tell(r, v, {t::NOTHING_HERE, t::MAKE_YOURSELF_AT_HOME}); }
 
 void Hats(EventRunner& r, Entity* v) {
+  using enum talk::Who;
+  constexpr talk::Who kVillager = talk::Who::kFirst;
   Tell(r, v, {t::WHERE_FROM});
-  talk::HeroineSays(r, t::FROM_TORUKIN);
-  talk::Say(r, v, t::POINTED_HATS);
-  talk::Say(r, v, t::COUNTRY_TOO);
+  static constexpr talk::Line kFromLines[] = {
+      {kHeroine, t::FROM_TORUKIN},
+      {kVillager, t::POINTED_HATS},
+      {kVillager, t::COUNTRY_TOO},
+  };
+  talk::Play(r, kFromLines, {v});
 }
 
 void ManMadeLake(EventRunner& r, Entity* v) {
@@ -84,16 +90,17 @@ void BoyAndMother(EventRunner& r, Entity*) {
 }
 
 void CarrotGirl(EventRunner& r, Entity*) {
+  constexpr talk::Who kGirl = talk::Who::kFirst;
+  constexpr talk::Who kMother = talk::Who::kSecond;
   Entity* girl = FindEntityById(kLittleGirl);
   Entity* mother = FindEntityById(kGirlsMother);
   talk::FrameSpeaker(r, mother);
-  talk::Say(r, girl, t::HATE_CARROTS);
-  talk::HoldMark(mother, talk::kPuffs);
-  talk::Say(r, mother, t::DARK_WITCH_TAKES_YOU);
-  talk::DropMark(mother);
-  talk::HoldMark(girl, talk::kFlyingDrops);
-  talk::Say(r, girl, t::DARK_WITCH_SCARY);
-  talk::DropMark(girl);
+  static constexpr talk::Line kHateLines[] = {
+      {kGirl, t::HATE_CARROTS},
+      {.who = kMother, .text = t::DARK_WITCH_TAKES_YOU, .mark = talk::kPuffs},
+      {.who = kGirl, .text = t::DARK_WITCH_SCARY, .mark = talk::kFlyingDrops},
+  };
+  talk::Play(r, kHateLines, {girl, mother});
 }
 
 void Brother(EventRunner& r, Entity* v) { Tell(r, v, {t::SILLY_SISTER}); }
@@ -141,6 +148,8 @@ constexpr TalkRow kLakeVillageTalk[] = {
 int32_t story::RunLakeVillageTalkScript(EventRunner& runner) {
   return PlayConversation(kLakeVillageTalk, runner, runner.sceneArgument) ? 1 : 0;
 }
+
+std::span<const TalkRow> LakeVillageTalkRows() { return kLakeVillageTalk; }
 
 bool HasLakeVillageConversation(int32_t talkId) {
   return FindRow<TalkRow>(kLakeVillageTalk, &TalkRow::talkId, talkId);

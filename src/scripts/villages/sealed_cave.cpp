@@ -6,6 +6,7 @@
 #include "actors/player.h"
 #include "scene/event_runner.h"
 #include "scripts/story_flags.h"
+#include "scripts/conversation.h"
 #include "scripts/talk_lines.h"
 #include "scripts/villages/scenes.h"
 #include "scripts/villages/village_talk.h"
@@ -33,11 +34,15 @@ void Face(int32_t facing) {
 }
 
 void Despair(EventRunner& r, Entity* skeleton) {
+  using enum talk::Who;
   talk::OpenTalk(r, skeleton);
   Face(0);
-  talk::HeroineSays(r, t::NO_WAY_OUT);
-  talk::HeroineSays(r, t::NEVER_GET_OUT);
-  talk::HeroineSays(r, t::NEVER_HOME);
+  static constexpr talk::Line kDespairLines[] = {
+      {kHeroine, t::NO_WAY_OUT},
+      {kHeroine, t::NEVER_GET_OUT},
+      {kHeroine, t::NEVER_HOME},
+  };
+  talk::Play(r, kDespairLines);
   r.ShowMessageWindow(nullptr);
   PlayMusic(nullptr, 0);
   r.WaitFrames(kSilence);

@@ -10,23 +10,23 @@ namespace {
 TEST(EventFlagsTest, KeptValuesSurviveARetryAndNewGamesForgetThem) {
   auto runner = std::make_unique<EventRunner>();
   runner->ClearFlags(1);
-  runner->SetFlag(10, 2, 1);    // kept progress
-  runner->SetFlag(11, 5, 0);    // not kept
-  runner->SetFlag(12, 7, 1);
-  runner->SetFlag(12, 9, 0);    // a later unkept write leaves the older kept value
-  runner->SetFlag(511, 3, 1);
+  runner->SetFlag(FlagId{10}, 2, 1);    // kept progress
+  runner->SetFlag(FlagId{11}, 5, 0);    // not kept
+  runner->SetFlag(FlagId{12}, 7, 1);
+  runner->SetFlag(FlagId{12}, 9, 0);    // a later unkept write leaves the older kept value
+  runner->SetFlag(FlagId{511}, 3, 1);
 
   // Retry: the retry point's flags are loaded (here: all cleared), then the kept values return.
   runner->ClearFlags(0);
-  for (int id : {10, 11, 12, 511}) EXPECT_EQ(runner->GetFlag(id), 0) << id;
+  for (int id : {10, 11, 12, 511}) EXPECT_EQ(runner->GetFlag(FlagId{id}), 0) << id;
   runner->ApplyKeptFlags();
   struct { int32_t id, value; } afterRetry[] = {{10, 2}, {11, 0}, {12, 7}, {511, 3}, {0, 0}};
-  for (const auto& c : afterRetry) EXPECT_EQ(runner->GetFlag(c.id), c.value) << c.id;
+  for (const auto& c : afterRetry) EXPECT_EQ(runner->GetFlag(FlagId{c.id}), c.value) << c.id;
 
   // A new game clears the kept values too.
   runner->ClearFlags(1);
   runner->ApplyKeptFlags();
-  for (int id : {10, 12, 511}) EXPECT_EQ(runner->GetFlag(id), 0) << id;
+  for (int id : {10, 12, 511}) EXPECT_EQ(runner->GetFlag(FlagId{id}), 0) << id;
 }
 
 TEST(EventFlagsTest, OpenNeverUndoesProgressAndBadIdsAreHarmless) {
@@ -34,20 +34,20 @@ TEST(EventFlagsTest, OpenNeverUndoesProgressAndBadIdsAreHarmless) {
   runner.ClearFlags(1);
   struct { int32_t before, afterOpen; } cases[] = {{0, 1}, {1, 1}, {2, 2}, {7, 7}, {-1, -1}};
   for (const auto& c : cases) {
-    runner.SetFlag(40, c.before, 0);
-    runner.MarkFlagOpen(40);
-    EXPECT_EQ(runner.GetFlag(40), c.afterOpen) << c.before;
-    runner.MarkFlagDone(40);
-    EXPECT_EQ(runner.GetFlag(40), 2);
+    runner.SetFlag(FlagId{40}, c.before, 0);
+    runner.MarkFlagOpen(FlagId{40});
+    EXPECT_EQ(runner.GetFlag(FlagId{40}), c.afterOpen) << c.before;
+    runner.MarkFlagDone(FlagId{40});
+    EXPECT_EQ(runner.GetFlag(FlagId{40}), 2);
   }
   // Ids outside 0-511 neither write beside the table nor read from it.
   for (int32_t id : {-1, kEventFlagCount, 100000}) {
-    runner.SetFlag(id, 99, 1);
-    runner.MarkFlagOpen(id);
-    runner.MarkFlagDone(id);
-    EXPECT_EQ(runner.GetFlag(id), 0) << id;
+    runner.SetFlag(FlagId{id}, 99, 1);
+    runner.MarkFlagOpen(FlagId{id});
+    runner.MarkFlagDone(FlagId{id});
+    EXPECT_EQ(runner.GetFlag(FlagId{id}), 0) << id;
   }
-  EXPECT_EQ(runner.GetFlag(kEventFlagCount - 1), 0);
+  EXPECT_EQ(runner.GetFlag(FlagId{kEventFlagCount - 1}), 0);
   EXPECT_EQ(runner.eventFlags.kept[0].valid, 0);
   EXPECT_EQ(runner.skippable, 0);  // the field after the kept values is untouched
 }

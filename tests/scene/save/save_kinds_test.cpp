@@ -23,7 +23,7 @@ TEST_F(SaveKindsTest, EveryKindRoundTripsWithItsHeaderWord) {
     EXPECT_EQ(save::HeaderValueFor(c.kind), c.header);
     EXPECT_EQ(Path(c.kind, c.slot), gg.g_UserDataPath + c.file);
     Progress(900101, 1000 + static_cast<int32_t>(c.kind) * 10 + c.slot);
-    runner_.SetFlag(7, static_cast<int32_t>(c.kind) * 100 + c.slot, 0);
+    runner_.SetFlag(FlagId{7}, static_cast<int32_t>(c.kind) * 100 + c.slot, 0);
     area_->items[0].state = 1;
     SaveGame(c.kind, c.slot, save::HeaderValueFor(c.kind));
     ASSERT_TRUE(sys::fs::Exists(Path(c.kind, c.slot)));
@@ -36,7 +36,7 @@ TEST_F(SaveKindsTest, EveryKindRoundTripsWithItsHeaderWord) {
     EXPECT_EQ(header, c.header);
     EXPECT_EQ(gg.g_Progress.areaId, 900101);
     EXPECT_EQ(gg.g_Progress.score, 1000 + static_cast<int32_t>(c.kind) * 10 + c.slot);
-    EXPECT_EQ(runner_.GetFlag(7), static_cast<int32_t>(c.kind) * 100 + c.slot);
+    EXPECT_EQ(runner_.GetFlag(FlagId{7}), static_cast<int32_t>(c.kind) * 100 + c.slot);
     EXPECT_EQ(area_->items[0].state, 1);
   }
   EXPECT_EQ(save::SaveFileName(SaveKind::kDemo, 4), "demo04.tdx");
@@ -49,7 +49,7 @@ TEST_F(SaveKindsTest, SummaryReadsOnlyTheProgressOfEachKind) {
     Progress(900101, 77 + static_cast<int32_t>(kind));
     SaveGame(kind, 2, save::HeaderValueFor(kind));
     Progress(10100, 5);
-    runner_.SetFlag(3, 9, 0);
+    runner_.SetFlag(FlagId{3}, 9, 0);
     shell::ProgressRecord summary;
     ASSERT_EQ(ReadSaveSummary(kind, 2, summary), 1);
     EXPECT_EQ(summary.areaId, 900101);
@@ -59,7 +59,7 @@ TEST_F(SaveKindsTest, SummaryReadsOnlyTheProgressOfEachKind) {
     EXPECT_EQ(summary.spirits[2].kind, shell::kFireSpirit);
     // Nothing of the running game is touched.
     EXPECT_EQ(gg.g_Progress.areaId, 10100);
-    EXPECT_EQ(runner_.GetFlag(3), 9);
+    EXPECT_EQ(runner_.GetFlag(FlagId{3}), 9);
   }
 }
 
@@ -104,7 +104,7 @@ TEST_F(SaveKindsTest, DamagedAndForeignFilesAreRefusedByTheSummaryAndTheLoader) 
     SCOPED_TRACE(c.what);
     WriteBytes(Path(SaveKind::kDiary, 5), c.bytes);
     Progress(900101, 99);
-    runner_.SetFlag(1, 5, 0);
+    runner_.SetFlag(FlagId{1}, 5, 0);
     shell::ProgressRecord summary;
     summary.score = -7;
     // The list shows only a diary that loads: a file cut after the record is refused too.
@@ -113,7 +113,7 @@ TEST_F(SaveKindsTest, DamagedAndForeignFilesAreRefusedByTheSummaryAndTheLoader) 
     int32_t header = -1;
     EXPECT_FALSE(save::LoadSavedGame(SaveKind::kDiary, 5, &header));
     EXPECT_EQ(gg.g_Progress.score, 99);
-    EXPECT_EQ(runner_.GetFlag(1), 5);
+    EXPECT_EQ(runner_.GetFlag(FlagId{1}), 5);
   }
   shell::ProgressRecord summary;
   EXPECT_EQ(ReadSaveSummary(SaveKind::kDiary, 6, summary), 0);  // no such file

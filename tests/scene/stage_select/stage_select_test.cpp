@@ -27,12 +27,12 @@ class StageSelectTest : public TownTest {
 
 TEST_F(StageSelectTest, OnlyStagesWhoseFlagIsOpenAreListedAndLeavingAsksForNothing) {
   // Flag 0 open would list the home town by its record; it is where she stands.
-  runner->SetFlag(0, 1, 0);
-  runner->SetFlag(10, 1, 0);
-  runner->SetFlag(11, 2, 0);  // cleared: no longer offered
-  runner->SetFlag(12, 1, 0);
-  runner->SetFlag(13, 3, 0);
-  runner->SetFlag(14, 1, 0);
+  runner->SetFlag(FlagId{0}, 1, 0);
+  runner->SetFlag(FlagId{10}, 1, 0);
+  runner->SetFlag(FlagId{11}, 2, 0);  // cleared: no longer offered
+  runner->SetFlag(FlagId{12}, 1, 0);
+  runner->SetFlag(FlagId{13}, 3, 0);
+  runner->SetFlag(FlagId{14}, 1, 0);
   gg.RequestTransition(99, 0, 0, shell::TransitionKind::kClearStage);  // the exit that brought her here
   Keys(1500, 400, {kKeyUp, kKeyEnter});  // up from the first row wraps to "やめる"
   runner->RunStageSelect();
@@ -66,8 +66,8 @@ TEST_F(StageSelectTest, WithNoStageOpenOnlyTheWayBackIsOffered) {
 }
 
 TEST_F(StageSelectTest, ChoosingAStageWritesTheTownSaveEveryTimeAndAsksForItsFirstArea) {
-  runner->SetFlag(10, 1, 0);
-  runner->SetFlag(14, 1, 0);
+  runner->SetFlag(FlagId{10}, 1, 0);
+  runner->SetFlag(FlagId{14}, 1, 0);
   gg.g_Progress.areaId = 10100;
   Keys(1500, 400, {kKeyDown, kKeyEnter});
   runner->RunStageSelect();

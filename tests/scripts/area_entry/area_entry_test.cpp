@@ -21,11 +21,13 @@
 #include "world/camera.h"
 #include "world/entity_pools.h"
 #include "world/stage_record.h"
+#include "scripts/story_flags.h"
 
 namespace {
 
 struct Flag {
-  int32_t id, value;
+  FlagId id;
+  int32_t value;
 };
 
 class AreaEntryTest : public ::testing::Test {
@@ -118,46 +120,46 @@ TEST_F(AreaEntryTest, WhatEnteringEachAreaDoes) {
   const Case cases[] = {
       {"an area without a case", 10100, {}, {}, 0, {0, 0, 0, 0}, 1, 0, {}, {}},
       {"a town area without a case", 909900, {}, {}, 0, {0, 0, 0, 0}, 1, 0, {}, {}},
-      {"king slime, first time", 10301, {}, {{203, 1}}, 6810, {0, 0, 0, 0}, 1, 0, {}, {}},
-      {"king slime again", 10301, {{203, 1}}, {{203, 1}}, 6810, {0, 0, 0, 0}, 1, 0, {}, {}},
-      {"ghost fish", 20401, {}, {{220, 1}}, 6820, {0, 0, 0, 0}, 1, 0, {}, {}},
-      {"goblin tank", 40601, {}, {{266, 1}}, 6840, {0, 0, 0, 0}, 1, 0, {}, {}},
-      {"rival witch before her defeat", 50601, {}, {{290, 0}, {289, 1}}, 6850, {0, 0, 0, 0}, 1, 0, {}, {}},
-      {"rival witch after a retry", 50601, {{289, 1}}, {{290, 0}, {289, 1}}, 6850, {0, 0, 0, 0}, 1, 0, {}, {}},
-      {"rival witch: the return already set up", 50601, {{290, 2}, {1, 5}}, {{290, 2}, {1, 5}}, 0,
+      {"king slime, first time", 10301, {}, {{flags::kKingSlimeMet, 1}}, 6810, {0, 0, 0, 0}, 1, 0, {}, {}},
+      {"king slime again", 10301, {{flags::kKingSlimeMet, 1}}, {{flags::kKingSlimeMet, 1}}, 6810, {0, 0, 0, 0}, 1, 0, {}, {}},
+      {"ghost fish", 20401, {}, {{flags::kGhostFishMet, 1}}, 6820, {0, 0, 0, 0}, 1, 0, {}, {}},
+      {"goblin tank", 40601, {}, {{flags::kTankMet, 1}}, 6840, {0, 0, 0, 0}, 1, 0, {}, {}},
+      {"rival witch before her defeat", 50601, {}, {{flags::kRivalFight, 0}, {flags::kRivalMet, 1}}, 6850, {0, 0, 0, 0}, 1, 0, {}, {}},
+      {"rival witch after a retry", 50601, {{flags::kRivalMet, 1}}, {{flags::kRivalFight, 0}, {flags::kRivalMet, 1}}, 6850, {0, 0, 0, 0}, 1, 0, {}, {}},
+      {"rival witch: the return already set up", 50601, {{flags::kRivalFight, 2}, {flags::kChapter, 5}}, {{flags::kRivalFight, 2}, {flags::kChapter, 5}}, 0,
        {0, 900101, 0, 5}, 1, 0, {}, {}},
-      {"rival witch: a state the story never reaches", 50601, {{290, 3}}, {{290, 3}}, 0, {0, 0, 0, 0}, 1, 0, {}, {}},
-      {"rival witch beaten: the way home", 50601, {{290, 1}, {50, 3}, {1, 4}}, {{290, 2}, {50, 0}, {1, 5}, {14, 2}},
+      {"rival witch: a state the story never reaches", 50601, {{flags::kRivalFight, 3}}, {{flags::kRivalFight, 3}}, 0, {0, 0, 0, 0}, 1, 0, {}, {}},
+      {"rival witch beaten: the way home", 50601, {{flags::kRivalFight, 1}, {flags::kTeacherAway, 3}, {flags::kChapter, 4}}, {{flags::kRivalFight, 2}, {flags::kTeacherAway, 0}, {flags::kChapter, 5}, {flags::kStageLabyrinth, 2}},
        0, {0, 900101, 0, 5}, 1, 0, {}, {}},
-      {"flying lesson", 10400, {}, {{200, 1}}, 0, {0, 0, 0, 0}, 1, 0, {}, {}},
+      {"flying lesson", 10400, {}, {{flags::kFlyingLesson, 1}}, 0, {0, 0, 0, 0}, 1, 0, {}, {}},
       {"after the ghost fish", 20402, {}, {}, 0, {0, 20500, 0, 2}, 1, 0, {}, {}},
       {"the altar rests", 20503, {}, {}, 0, {0, 0, 0, 0}, 0, 0, {}, {}},
-      {"village, first arrival", 30200, {}, {{240, 0}}, 0, {0, 30202, 0, 1}, 1, 0, {2001}, {}},
-      {"village after the request", 30200, {{240, 1}}, {{240, 1}}, 0, {0, 0, 0, 0}, 1, 0, {2001}, {2001}},
-      {"chief's request", 30202, {}, {{240, 1}}, 0, {0, 0, 0, 0}, 1, 0, {}, {}},
-      {"chief's thanks", 30202, {{240, 2}, {1, 2}}, {{240, 3}, {1, 3}, {12, 2}}, 0, {0, 900101, 0, 3}, 1, 0, {}, {}},
-      {"chief's house later", 30202, {{240, 3}, {1, 3}}, {{240, 3}, {1, 3}}, 0, {0, 0, 0, 0}, 1, 0, {}, {}},
+      {"village, first arrival", 30200, {}, {{flags::kFireQuest, 0}}, 0, {0, 30202, 0, 1}, 1, 0, {2001}, {}},
+      {"village after the request", 30200, {{flags::kFireQuest, 1}}, {{flags::kFireQuest, 1}}, 0, {0, 0, 0, 0}, 1, 0, {2001}, {2001}},
+      {"chief's request", 30202, {}, {{flags::kFireQuest, 1}}, 0, {0, 0, 0, 0}, 1, 0, {}, {}},
+      {"chief's thanks", 30202, {{flags::kFireQuest, 2}, {flags::kChapter, 2}}, {{flags::kFireQuest, 3}, {flags::kChapter, 3}, {flags::kStageVolcano, 2}}, 0, {0, 900101, 0, 3}, 1, 0, {}, {}},
+      {"chief's house later", 30202, {{flags::kFireQuest, 3}, {flags::kChapter, 3}}, {{flags::kFireQuest, 3}, {flags::kChapter, 3}}, 0, {0, 0, 0, 0}, 1, 0, {}, {}},
       {"fire spirit's room rests", 30306, {}, {}, 0, {0, 0, 0, 0}, 0, 0, {}, {}},
       {"the goblins' trap", 40405, {}, {}, 0, {0, 40406, 0, 1}, 1, 0, {}, {}},
       {"the sealed pit", 40406, {}, {}, 0, {0, 0, 0, 0}, 0, 1, {}, {}},
       {"the goblins' inn rests", 50502, {}, {}, 0, {0, 0, 0, 0}, 0, 0, {}, {}},
-      {"lake village, first visit", 50300, {}, {{282, 1}}, 0, {0, 0, 0, 0}, 1, 0, {}, {}},
-      {"lake house before the news", 50302, {{282, 1}}, {{282, 1}}, 0, {0, 0, 0, 0}, 1, 0, {50321, 50322}, {50322}},
-      {"lake house, overheard", 50302, {{282, 2}}, {{282, 4}}, 0, {0, 0, 0, 0}, 1, 0, {50321, 50322}, {}},
-      {"lake house later", 50302, {{282, 5}}, {{282, 5}}, 0, {0, 0, 0, 0}, 1, 0, {50321, 50322}, {}},
-      {"the sturdy door", 50307, {{282, 2}}, {{282, 3}}, 0, {0, 0, 0, 0}, 1, 0, {}, {}},
-      {"the sturdy door once seen", 50307, {{282, 3}}, {{282, 3}}, 0, {0, 0, 0, 0}, 1, 0, {}, {}},
-      {"street after the kidnapping", 900100, {{50, 2}, {1, 4}}, {{50, 3}}, 0, {0, 0, 0, 0}, 1, 0,
+      {"lake village, first visit", 50300, {}, {{flags::kLakeVillage, 1}}, 0, {0, 0, 0, 0}, 1, 0, {}, {}},
+      {"lake house before the news", 50302, {{flags::kLakeVillage, 1}}, {{flags::kLakeVillage, 1}}, 0, {0, 0, 0, 0}, 1, 0, {50321, 50322}, {50322}},
+      {"lake house, overheard", 50302, {{flags::kLakeVillage, 2}}, {{flags::kLakeVillage, 4}}, 0, {0, 0, 0, 0}, 1, 0, {50321, 50322}, {}},
+      {"lake house later", 50302, {{flags::kLakeVillage, 5}}, {{flags::kLakeVillage, 5}}, 0, {0, 0, 0, 0}, 1, 0, {50321, 50322}, {}},
+      {"the sturdy door", 50307, {{flags::kLakeVillage, 2}}, {{flags::kLakeVillage, 3}}, 0, {0, 0, 0, 0}, 1, 0, {}, {}},
+      {"the sturdy door once seen", 50307, {{flags::kLakeVillage, 3}}, {{flags::kLakeVillage, 3}}, 0, {0, 0, 0, 0}, 1, 0, {}, {}},
+      {"street after the kidnapping", 900100, {{flags::kTeacherAway, 2}, {flags::kChapter, 4}}, {{flags::kTeacherAway, 3}}, 0, {0, 0, 0, 0}, 1, 0,
        {1014, 1015, 1018, 1019, 900101, 900102, 900103, 1051}, {1014, 1015, 1018, 1019, 900101, 900102, 900103}},
-      {"street, flag stays 3", 900100, {{50, 3}, {1, 4}}, {{50, 3}}, 0, {0, 0, 0, 0}, 1, 0, {1014}, {1014}},
-      {"teacher gone to the castle", 900101, {{50, 2}}, {}, 0, {0, 0, 0, 0}, 1, 0, {1101}, {1101}},
-      {"friend's house in chapter 3", 900104, {{1, 3}}, {}, 0, {0, 0, 0, 0}, 1, 0, {1401, 1052}, {1401}},
-      {"friend's house otherwise", 900104, {{1, 2}}, {}, 0, {0, 0, 0, 0}, 1, 0, {1401, 1052}, {1052}},
-      {"parents' warning", 900105, {{50, 3}}, {{116, 1}}, 0, {0, 0, 0, 0}, 1, 0, {1051, 1052}, {}},
-      {"home in chapter 3", 900105, {{50, 0}, {1, 3}}, {{116, 0}}, 0, {0, 0, 0, 0}, 1, 0, {1051, 1052}, {1052}},
-      {"inn, chapter 1", 900107, {{1, 1}}, {}, 0, {0, 0, 0, 0}, 1, 0,
+      {"street, flag stays 3", 900100, {{flags::kTeacherAway, 3}, {flags::kChapter, 4}}, {{flags::kTeacherAway, 3}}, 0, {0, 0, 0, 0}, 1, 0, {1014}, {1014}},
+      {"teacher gone to the castle", 900101, {{flags::kTeacherAway, 2}}, {}, 0, {0, 0, 0, 0}, 1, 0, {1101}, {1101}},
+      {"friend's house in chapter 3", 900104, {{flags::kChapter, 3}}, {}, 0, {0, 0, 0, 0}, 1, 0, {1401, 1052}, {1401}},
+      {"friend's house otherwise", 900104, {{flags::kChapter, 2}}, {}, 0, {0, 0, 0, 0}, 1, 0, {1401, 1052}, {1052}},
+      {"parents' warning", 900105, {{flags::kTeacherAway, 3}}, {{flags::kParentsWarned, 1}}, 0, {0, 0, 0, 0}, 1, 0, {1051, 1052}, {}},
+      {"home in chapter 3", 900105, {{flags::kTeacherAway, 0}, {flags::kChapter, 3}}, {{flags::kParentsWarned, 0}}, 0, {0, 0, 0, 0}, 1, 0, {1051, 1052}, {1052}},
+      {"inn, chapter 1", 900107, {{flags::kChapter, 1}}, {}, 0, {0, 0, 0, 0}, 1, 0,
        {1074, 1075, 1076, 1077, 1078, 1079}, {1075, 1076, 1077}},
-      {"inn, chapter 3 after the fourth report", 900107, {{1, 3}, {13, 3}}, {}, 0, {0, 0, 0, 0}, 1, 0,
+      {"inn, chapter 3 after the fourth report", 900107, {{flags::kChapter, 3}, {flags::kStageGnomes, 3}}, {}, 0, {0, 0, 0, 0}, 1, 0,
        {1072, 1073, 1074, 1077, 1078, 1079, 1081}, {1072, 1073, 1074, 1078, 1079, 1081}},
   };
   for (const Case& c : cases) {
@@ -165,7 +167,7 @@ TEST_F(AreaEntryTest, WhatEnteringEachAreaDoes) {
     runner_.ClearFlags(1);
     for (const Flag& f : c.before) runner_.SetFlag(f.id, f.value, 0);
     Enter(c.area, c.placed);
-    for (const Flag& f : c.after) EXPECT_EQ(runner_.GetFlag(f.id), f.value) << "flag " << f.id;
+    for (const Flag& f : c.after) EXPECT_EQ(runner_.GetFlag(f.id), f.value) << "flag " << FlagNumber(f.id);
     if (c.bossKind) {
       ASSERT_NE(gg.g_Boss, nullptr);
       EXPECT_EQ(gg.g_Boss->kind, c.bossKind);
@@ -208,37 +210,37 @@ TEST_F(AreaEntryTest, BossRoomsSetUpOneBossOnEveryEntry) {
     EXPECT_EQ(ArmedTriggers(), 4);
     ASSERT_NE(gg.g_Boss, nullptr);
     EXPECT_EQ(gg.g_Boss->state, 29);
-    EXPECT_EQ(runner_.GetFlag(241), 1);
+    EXPECT_EQ(runner_.GetFlag(flags::kSalamanderMet), 1);
   }
 }
 
 TEST_F(AreaEntryTest, OnceOnlyMomentsAreKeptForARetryAndNotRepeated) {
   // The lesson's flag is kept, so a retry that reloads an older save does not replay it.
   Enter(10400);
-  EXPECT_EQ(runner_.GetFlag(200), 1);
-  runner_.SetFlag(200, 0, 0);
+  EXPECT_EQ(runner_.GetFlag(flags::kFlyingLesson), 1);
+  runner_.SetFlag(flags::kFlyingLesson, 0, 0);
   runner_.ApplyKeptFlags();
-  EXPECT_EQ(runner_.GetFlag(200), 1);
+  EXPECT_EQ(runner_.GetFlag(flags::kFlyingLesson), 1);
   // The rival witch's meeting is kept too: a retry of her fight skips it.
   runner_.ClearFlags(1);
   Enter(50601);
-  runner_.SetFlag(289, 0, 0);
+  runner_.SetFlag(flags::kRivalMet, 0, 0);
   runner_.ApplyKeptFlags();
-  EXPECT_EQ(runner_.GetFlag(289), 1);
+  EXPECT_EQ(runner_.GetFlag(flags::kRivalMet), 1);
   // The lake village's first visit is not kept: its quest moves by talk, not by retries.
   runner_.ClearFlags(1);
   Enter(50300);
-  runner_.SetFlag(282, 0, 0);
+  runner_.SetFlag(flags::kLakeVillage, 0, 0);
   runner_.ApplyKeptFlags();
-  EXPECT_EQ(runner_.GetFlag(282), 0);
+  EXPECT_EQ(runner_.GetFlag(flags::kLakeVillage), 0);
   // The parents' warning plays once: a second entry removes nobody and leaves the flag.
   runner_.ClearFlags(1);
-  runner_.SetFlag(50, 3, 0);
+  runner_.SetFlag(flags::kTeacherAway, 3, 0);
   Enter(900105, {1051, 1052});
-  EXPECT_EQ(runner_.GetFlag(116), 1);
-  runner_.SetFlag(1, 3, 0);
+  EXPECT_EQ(runner_.GetFlag(flags::kParentsWarned), 1);
+  runner_.SetFlag(flags::kChapter, 3, 0);
   Enter(900105, {1051, 1052});
-  EXPECT_EQ(runner_.GetFlag(116), 1);
+  EXPECT_EQ(runner_.GetFlag(flags::kParentsWarned), 1);
   EXPECT_FALSE(Present(1052)) << "in chapter 3 the mother is next door";
 }
 

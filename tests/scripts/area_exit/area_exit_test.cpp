@@ -9,6 +9,7 @@
 #include "scene/save_game.h"
 #include "texts/area_exit.h"
 #include "texts/stage3.h"
+#include "scripts/story_flags.h"
 
 namespace {
 
@@ -16,7 +17,8 @@ using input::kKeyDown;
 using input::kKeyEnter;
 
 struct Flag {
-  int32_t id, value;
+  FlagId id;
+  int32_t value;
 };
 struct Request {
   int32_t exitNumber, areaId, arrival, kind;
@@ -77,50 +79,50 @@ TEST_F(AreaExitTableTest, WhatLeavingEachAreaDoesWithTheRequest) {
   const Case cases[] = {
       {"an area without a case", 10100, kDoor, {}, {}, kDoor, {}, {}, 0},
       {"king slime beaten: the wind child joins", 10301, kBossDown, {}, {}, {0, 10400, 0, 2}, {}, {kWind}, 0},
-      {"top of the wind hill: chapter one ends", 10502, kOuter, {{1, 1}, {10, 1}}, {kWind}, {0, 900101, 0, 2},
-       {{1, 2}, {10, 2}}, {kWind}, 0},
-      {"top of the wind hill: back down by the return door", 10502, {2, 10501, 3, 1}, {{1, 1}, {10, 1}}, {kWind},
-       {2, 10501, 3, 1}, {{1, 1}, {10, 1}}, {kWind}, 0},
-      {"cold wind at the lake's way in", 20101, kOnward, {}, {kWind}, kOnward, {{221, 1}}, {}, 0},
+      {"top of the wind hill: chapter one ends", 10502, kOuter, {{flags::kChapter, 1}, {flags::kStageWindHill, 1}}, {kWind}, {0, 900101, 0, 2},
+       {{flags::kChapter, 2}, {flags::kStageWindHill, 2}}, {kWind}, 0},
+      {"top of the wind hill: back down by the return door", 10502, {2, 10501, 3, 1}, {{flags::kChapter, 1}, {flags::kStageWindHill, 1}}, {kWind},
+       {2, 10501, 3, 1}, {{flags::kChapter, 1}, {flags::kStageWindHill, 1}}, {kWind}, 0},
+      {"cold wind at the lake's way in", 20101, kOnward, {}, {kWind}, kOnward, {{flags::kLakeRemark, 1}}, {}, 0},
       {"cold wind by the cave mouth's way on in its group", 20101, {1, 20102, 2, 1}, {}, {kWind}, {1, 20102, 2, 1},
-       {{221, 1}}, {}, 0},
+       {{flags::kLakeRemark, 1}}, {}, 0},
       {"cold wind by the cliff path's outer exit", 20603, {99, 20300, 0, 2}, {}, {}, {99, 20300, 0, 2},
-       {{221, 1}}, {}, 0},
-      {"not on the way back", 20101, {2, 20100, 3, 1}, {}, {kWind}, {2, 20100, 3, 1}, {{221, 0}}, {}, 0},
-      {"the remark plays once", 20603, kOnward, {{221, 1}}, {}, kOnward, {{221, 1}}, {}, 0},
-      {"not by a door elsewhere", 20101, kDoor, {}, {}, kDoor, {{221, 0}}, {}, 0},
+       {{flags::kLakeRemark, 1}}, {}, 0},
+      {"not on the way back", 20101, {2, 20100, 3, 1}, {}, {kWind}, {2, 20100, 3, 1}, {{flags::kLakeRemark, 0}}, {}, 0},
+      {"the remark plays once", 20603, kOnward, {{flags::kLakeRemark, 1}}, {}, kOnward, {{flags::kLakeRemark, 1}}, {}, 0},
+      {"not by a door elsewhere", 20101, kDoor, {}, {}, kDoor, {{flags::kLakeRemark, 0}}, {}, 0},
       {"the lake: the water spirit joins", 20201, kOnward, {}, {kWind}, kOnward, {}, {kWind, kWater}, 0},
       {"ghost fish beaten", 20401, kBossDown, {}, {}, {0, 20402, 0, 1}, {}, {}, 0},
-      {"the altar without the water spirit", 20503, kOnward, {{1, 2}, {11, 1}}, {kWind}, kOnward,
-       {{1, 2}, {11, 1}}, {}, 0},
-      {"the altar: chapter two ends", 20503, kOnward, {{1, 2}, {11, 1}}, {kWind, kWater}, {0, 900101, 0, 2},
-       {{1, 3}, {11, 2}}, {kWater}, 1},
+      {"the altar without the water spirit", 20503, kOnward, {{flags::kChapter, 2}, {flags::kStageLake, 1}}, {kWind}, kOnward,
+       {{flags::kChapter, 2}, {flags::kStageLake, 1}}, {}, 0},
+      {"the altar: chapter two ends", 20503, kOnward, {{flags::kChapter, 2}, {flags::kStageLake, 1}}, {kWind, kWater}, {0, 900101, 0, 2},
+       {{flags::kChapter, 3}, {flags::kStageLake, 2}}, {kWater}, 1},
       {"the village's outer exit, yes", 30200, kOuter, {}, {}, kOuter, {}, {}, 0},
       {"the village's other exits", 30200, kDoor, {}, {}, kDoor, {}, {}, 0},
-      {"the volcano's way in", 30300, kOnward, {}, {kWater}, kOnward, {{202, 1}}, {}, 0},
+      {"the volcano's way in", 30300, kOnward, {}, {kWater}, kOnward, {{flags::kVolcanoRemark, 1}}, {}, 0},
       {"the fire spirit joins", 30306, kOnward, {}, {}, kOnward, {}, {kFire}, 1},
-      {"salamander beaten", 30501, kBossDown, {{240, 1}}, {}, {0, 30202, 0, 2}, {{240, 2}}, {}, 0},
+      {"salamander beaten", 30501, kBossDown, {{flags::kFireQuest, 1}}, {}, {0, 30202, 0, 2}, {{flags::kFireQuest, 2}}, {}, 0},
       {"the gnomes' greeting", 40103, kOnward, {}, {}, kOnward, {}, {}, 0},
       {"the gnome village, yes", 40303, kOuter, {}, {}, kOuter, {}, {}, 0},
       {"out of the sealed pit", 40406, kOnward, {}, {}, kOnward, {}, {}, 1},
-      {"goblin tank beaten: chapter four ends", 40601, kBossDown, {{1, 4}, {13, 1}}, {}, {0, 900101, 0, 2},
-       {{1, 5}, {13, 2}}, {}, 0},
+      {"goblin tank beaten: chapter four ends", 40601, kBossDown, {{flags::kChapter, 4}, {flags::kStageGnomes, 1}}, {}, {0, 900101, 0, 2},
+       {{flags::kChapter, 5}, {flags::kStageGnomes, 2}}, {}, 0},
       {"the lake bottom, yes", 50307, kOuter, {}, {}, kOuter, {}, {}, 0},
       {"the goblins' inn, yes", 50502, kDoor, {}, {}, kDoor, {}, {}, 1},
-      {"rival witch beaten", 50601, kBossDown, {}, {}, {0, 50601, 0, 4}, {{290, 1}}, {}, 0},
-      {"rival witch beaten, the room not yet entered again", 50601, kBossDown, {{290, 1}}, {}, kBossDown, {{290, 1}}, {}, 0},
-      {"the rescue, the way home kept", 50601, {0, 900101, 0, 5}, {{290, 2}}, {}, {0, 900101, 0, 5}, {{290, 2}}, {}, 0},
+      {"rival witch beaten", 50601, kBossDown, {}, {}, {0, 50601, 0, 4}, {{flags::kRivalFight, 1}}, {}, 0},
+      {"rival witch beaten, the room not yet entered again", 50601, kBossDown, {{flags::kRivalFight, 1}}, {}, kBossDown, {{flags::kRivalFight, 1}}, {}, 0},
+      {"the rescue, the way home kept", 50601, {0, 900101, 0, 5}, {{flags::kRivalFight, 2}}, {}, {0, 900101, 0, 5}, {{flags::kRivalFight, 2}}, {}, 0},
       {"home street door before the kidnapping", 900100, {3, 900103, 1, 1}, {}, {}, {3, 900103, 1, 1}, {}, {}, 0},
       {"home street, road out, nothing open", 900100, kOuter, {}, {}, kNone, {}, {}, 0},
-      {"teacher's house, cat not fed", 900101, {1, 900100, 1, 1}, {{50, 1}}, {}, kNone, {}, {}, 0},
-      {"teacher's house, cat fed", 900101, {1, 900100, 1, 1}, {{50, 2}}, {}, {1, 900100, 1, 1}, {}, {}, 0},
+      {"teacher's house, cat not fed", 900101, {1, 900100, 1, 1}, {{flags::kTeacherAway, 1}}, {}, kNone, {}, {}, 0},
+      {"teacher's house, cat fed", 900101, {1, 900100, 1, 1}, {{flags::kTeacherAway, 2}}, {}, {1, 900100, 1, 1}, {}, {}, 0},
       {"teacher's house, before he leaves", 900101, {1, 900100, 1, 1}, {}, {}, {1, 900100, 1, 1}, {}, {}, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Leave(c.area, c.before, c.flags, c.spirits);
     ExpectRequest(c.after);
-    for (const Flag& f : c.flagsAfter) EXPECT_EQ(runner->GetFlag(f.id), f.value) << "flag " << f.id;
+    for (const Flag& f : c.flagsAfter) EXPECT_EQ(runner->GetFlag(f.id), f.value) << "flag " << FlagNumber(f.id);
     for (int32_t kind : c.ownedAfter) EXPECT_TRUE(Owns(kind)) << kind;
     EXPECT_EQ(gg.g_StageTimer.on, c.timerOn);
   }
@@ -136,7 +138,7 @@ TEST_F(AreaExitTableTest, HomeStreetAfterTheKidnappingLetsHerOnlyIntoTheHousesTh
   for (const Case& c : cases) {
     SCOPED_TRACE(c.exitNumber);
     const Request door{c.exitNumber, 900100 + c.exitNumber, 1, 1};
-    Leave(900100, door, {{50, 2}});
+    Leave(900100, door, {{flags::kTeacherAway, 2}});
     ExpectRequest(c.stays ? kNone : door);
   }
 }
@@ -194,18 +196,18 @@ TEST_F(AreaExitKeysTest, LeaveQuestionAnsweredBothWays) {
 TEST_F(AreaExitKeysTest, FriendsDoorIsLockedAndOtherHousesMustWait) {
   // The lines are typed out before the key reads them.
   Keys(Elapsed() + 8000, 400, {kKeyEnter});
-  Leave(900100, {4, 900104, 1, 1}, {{50, 2}});
+  Leave(900100, {4, 900104, 1, 1}, {{flags::kTeacherAway, 2}});
   ExpectRequest(kNone);
   EXPECT_EQ(WindowText(), texts::area_exit::FRIEND_DOOR_LOCKED);
   Keys(Elapsed() + 8000, 400, {kKeyEnter});
-  Leave(900100, {9, 900109, 1, 1}, {{50, 3}});
+  Leave(900100, {9, 900109, 1, 1}, {{flags::kTeacherAway, 3}});
   ExpectRequest(kNone);
   EXPECT_EQ(WindowText(), texts::area_exit::NO_TIME_NOW);
 }
 
 TEST_F(AreaExitKeysTest, RoadOutOfTownOpensTheStageSelect) {
   Keys(Elapsed() + 3000, 400, {kKeyEnter});
-  Leave(900100, kOuter, {{50, 2}, {11, 1}});
+  Leave(900100, kOuter, {{flags::kTeacherAway, 2}, {flags::kStageLake, 1}});
   ExpectRequest({99, 20100, 0, 3});
   shell::ProgressRecord saved;
   ASSERT_EQ(ReadSaveSummary(SaveKind::kDiary, save::kTownDiarySlot, saved), 1);

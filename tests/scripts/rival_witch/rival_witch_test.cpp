@@ -19,6 +19,7 @@
 #include "texts/rival_witch.h"
 #include "world/effect.h"
 #include "world/entity_pools.h"
+#include "scripts/story_flags.h"
 
 namespace {
 
@@ -119,11 +120,11 @@ TEST_F(RivalWitchTest, TheFightsFlagChoosesWhatTheRoomPlays) {
     SCOPED_TRACE(c.what);
     TearDown();
     SetUp();
-    runner->SetFlag(290, c.state, 0);
-    runner->SetFlag(289, c.met, 0);
+    runner->SetFlag(flags::kRivalFight, c.state, 0);
+    runner->SetFlag(flags::kRivalMet, c.met, 0);
     story::RunRivalWitchScript(*runner, c.onEntry);
-    EXPECT_EQ(runner->GetFlag(290), c.stateAfter);
-    EXPECT_EQ(runner->GetFlag(289), c.metAfter);
+    EXPECT_EQ(runner->GetFlag(flags::kRivalFight), c.stateAfter);
+    EXPECT_EQ(runner->GetFlag(flags::kRivalMet), c.metAfter);
     EXPECT_EQ(IndexOf(t::MAS1) >= 0, c.meeting);
     EXPECT_EQ(IndexOf(t::RES_T1) >= 0, c.rescue);
     EXPECT_EQ(ArmedTriggers(), c.fight ? 11 : 0);
@@ -165,20 +166,20 @@ TEST_F(RivalWitchTest, TheMeetingGivesHerAwayAsAnApprentice) {
   EXPECT_LT(friendHeld->y + friendHeld->height, 7040 - 640);
   EXPECT_EQ(friendHeld->heldAloft, 1);
   // The meeting is kept: a retry skips it.
-  runner->SetFlag(289, 0, 0);
+  runner->SetFlag(flags::kRivalMet, 0, 0);
   runner->ApplyKeptFlags();
-  EXPECT_EQ(runner->GetFlag(289), 1);
+  EXPECT_EQ(runner->GetFlag(flags::kRivalMet), 1);
 }
 
 TEST_F(RivalWitchTest, TheReturnWritesTheStorySaveWithTheWayHome) {
-  runner->SetFlag(290, 1, 0);
-  runner->SetFlag(50, 3, 0);
-  runner->SetFlag(1, 4, 0);
-  runner->SetFlag(14, 1, 0);
+  runner->SetFlag(flags::kRivalFight, 1, 0);
+  runner->SetFlag(flags::kTeacherAway, 3, 0);
+  runner->SetFlag(flags::kChapter, 4, 0);
+  runner->SetFlag(flags::kStageLabyrinth, 1, 0);
   story::RunRivalWitchScript(*runner, 1);
-  EXPECT_EQ(runner->GetFlag(50), 0);
-  EXPECT_EQ(runner->GetFlag(1), 5);
-  EXPECT_EQ(runner->GetFlag(14), 2);
+  EXPECT_EQ(runner->GetFlag(flags::kTeacherAway), 0);
+  EXPECT_EQ(runner->GetFlag(flags::kChapter), 5);
+  EXPECT_EQ(runner->GetFlag(flags::kStageLabyrinth), 2);
   EXPECT_TRUE(said.empty()) << "nothing is shown";
   // The file is the game as it stands now, with the way home set up: version 120, header 9.
   std::ifstream in(dir / "savef1.tdx", std::ios::binary);
@@ -186,7 +187,7 @@ TEST_F(RivalWitchTest, TheReturnWritesTheStorySaveWithTheWayHome) {
   ASSERT_GE(bytes.size(), 8u);
   EXPECT_EQ(bytes[0] | bytes[1] << 8, 120);
   EXPECT_EQ(bytes[4], 9);
-  EXPECT_EQ(runner->GetFlag(290), 2);
+  EXPECT_EQ(runner->GetFlag(flags::kRivalFight), 2);
   EXPECT_EQ(bytes, save::BuildSaveBytes(9));
 }
 
@@ -195,7 +196,7 @@ TEST_F(RivalWitchTest, TheRescueBringsTheDarkWitchAndTheTeacherEvenWithoutHisGlo
     SCOPED_TRACE(effectsFull ? "no effect record left for the glow" : "the teacher glows in");
     TearDown();
     SetUp();
-    runner->SetFlag(290, 2, 0);
+    runner->SetFlag(flags::kRivalFight, 2, 0);
     gg.RequestTransition(0, 900101, 0, 5);
     if (effectsFull)
       while (SpawnEffect(8058, 320, 320, 0, 0)) {

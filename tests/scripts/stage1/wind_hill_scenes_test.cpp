@@ -3,6 +3,7 @@
 // mother's voice without a body, and what the scenes leave behind (flags, requests, the spirits
 // she owns).
 #include "scripts/story_scene_fixture.h"
+#include "scripts/story_flags.h"
 
 #include "texts/area_exit.h"
 #include "texts/heroine.h"
@@ -76,10 +77,10 @@ TEST_F(WindHillTest, KingSlimeTalksOnlyOnTheFirstEntry) {
   EXPECT_EQ(Find(t::HEROINE_WHAT)->speakerMark, 8065);
   EXPECT_EQ(Find(t::SLIME_EAT_HER_TODAY)->speakerMark, 8061);
   EXPECT_EQ(said.size(), 15u);
-  EXPECT_EQ(runner->GetFlag(203), 1);
-  runner->SetFlag(203, 0, 0);
+  EXPECT_EQ(runner->GetFlag(flags::kKingSlimeMet), 1);
+  runner->SetFlag(flags::kKingSlimeMet, 0, 0);
   runner->ApplyKeptFlags();
-  EXPECT_EQ(runner->GetFlag(203), 1) << "kept for a retry";
+  EXPECT_EQ(runner->GetFlag(flags::kKingSlimeMet), 1) << "kept for a retry";
   EXPECT_EQ(GetPlayer()->bossFraming, 1);
 
   // Again: it drops in and the view shakes, but nobody talks.
@@ -111,7 +112,7 @@ TEST_F(WindHillTest, OnceOnlyRemarksOnTheWayUp) {
     Enter();
     ASSERT_EQ(said.size(), c.lines.size());
     for (size_t i = 0; i < c.lines.size(); ++i) EXPECT_EQ(said[i].text, Cells(c.lines[i])) << i;
-    EXPECT_EQ(runner->GetFlag(c.flag), 1);
+    EXPECT_EQ(runner->GetFlag(FlagId{c.flag}), 1);
     Prepare(c.area, c.spirits);
     Enter();
     EXPECT_TRUE(said.empty()) << "once only";
@@ -174,8 +175,8 @@ TEST_F(WindHillTest, HisMotherSpeaksWithoutABodyAndTheChapterEnds) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     runner->ClearFlags(1);
-    runner->SetFlag(1, 1, 0);
-    runner->SetFlag(10, 1, 0);
+    runner->SetFlag(flags::kChapter, 1, 0);
+    runner->SetFlag(flags::kStageWindHill, 1, 0);
     Prepare(10502, c.owned ? std::vector<int32_t>{kWind} : std::vector<int32_t>{});
     if (c.out) {
       GetPlayer()->noDamage = 1;
@@ -203,8 +204,8 @@ TEST_F(WindHillTest, HisMotherSpeaksWithoutABodyAndTheChapterEnds) {
     }
     EXPECT_EQ(said.back().text, Cells(texts::area_exit::WIND_SPIRIT_TRUE_PACT));
     EXPECT_EQ(area->gustMode, 2) << "the gusts blow on without their sound";
-    EXPECT_EQ(runner->GetFlag(1), 2);
-    EXPECT_EQ(runner->GetFlag(10), 2);
+    EXPECT_EQ(runner->GetFlag(flags::kChapter), 2);
+    EXPECT_EQ(runner->GetFlag(flags::kStageWindHill), 2);
     ExpectRequest(0, 900101, 0, 2);
   }
 }

@@ -3,6 +3,7 @@
 // part, the remark at the way in, the water spirit rising from the lake to join her (with and
 // without the wind spirit's teasing, and with no companion record left), and the sealing stone.
 #include "scripts/story_scene_fixture.h"
+#include "scripts/story_flags.h"
 
 #include "texts/area_exit.h"
 #include "texts/heroine.h"
@@ -38,7 +39,7 @@ TEST_F(UndergroundLakeTest, GhostFishSingsOnTheFirstEntryOnly) {
     EXPECT_EQ(Find(t::FISH_MY_FINE_VOICE)->plate, Cells(t::UNKNOWN_SPEAKER));
     EXPECT_EQ(Find(t::FISH_WATER_CHILD)->plate, std::string(fish->name));
     EXPECT_EQ(Count(t::RUR_THIS_IS_THE_FISH), c.spirits.empty() ? 0 : 1);
-    EXPECT_EQ(runner->GetFlag(220), 1);
+    EXPECT_EQ(runner->GetFlag(flags::kGhostFishMet), 1);
     EXPECT_EQ(GetPlayer()->bossFraming, 1);
     Prepare(20401, c.spirits);
     Enter();
@@ -67,7 +68,7 @@ TEST_F(UndergroundLakeTest, DeepestPartOnceWithTheWaterSpirit) {
     Prepare(20500, owned ? std::vector<int32_t>{kWater} : std::vector<int32_t>{});
     Enter();
     EXPECT_EQ(said.size(), owned ? 5u : 0u);
-    EXPECT_EQ(runner->GetFlag(222), 1);
+    EXPECT_EQ(runner->GetFlag(flags::kLakeDepths), 1);
     Prepare(20500, {kWater});
     Enter();
     EXPECT_TRUE(said.empty());
@@ -94,7 +95,7 @@ TEST_F(UndergroundLakeTest, LakeEntranceRemarkPlaysOnceAcrossBothWaysIn) {
     ASSERT_EQ(said.size(), c.lines.size());
     for (size_t i = 0; i < c.lines.size(); ++i) EXPECT_EQ(said[i].text, Cells(c.lines[i]));
     ExpectRequest(1, 20102, 0, 1);
-    EXPECT_EQ(runner->GetFlag(221), 1);
+    EXPECT_EQ(runner->GetFlag(flags::kLakeRemark), 1);
     Prepare(20603, c.spirits);
     Leave(99, 20300, 2);
     EXPECT_TRUE(said.empty()) << "the other way in has heard it too";
@@ -156,8 +157,8 @@ TEST_F(UndergroundLakeTest, TheWaterSpiritRisesFromTheLakeAndJoins) {
 }
 
 TEST_F(UndergroundLakeTest, TheSealingStoneGoesBackOnItsAltar) {
-  runner->SetFlag(1, 1, 0);
-  runner->SetFlag(11, 1, 0);
+  runner->SetFlag(flags::kChapter, 1, 0);
+  runner->SetFlag(flags::kStageLake, 1, 0);
   Prepare(20503, {kWind, kWater});
   gg.g_StageTimer.on = 0;
   Character* stone = Place(20501, 6300, 0, 6400);
@@ -173,25 +174,25 @@ TEST_F(UndergroundLakeTest, TheSealingStoneGoesBackOnItsAltar) {
   EXPECT_EQ(Find(t::RUR_PUT_IT_BACK)->speaker, FindActive(kWater));
   EXPECT_EQ(said.size(), 12u);
   EXPECT_EQ(gg.g_StageTimer.on, 1);
-  EXPECT_EQ(runner->GetFlag(1), 2);
-  EXPECT_EQ(runner->GetFlag(11), 2);
+  EXPECT_EQ(runner->GetFlag(flags::kChapter), 2);
+  EXPECT_EQ(runner->GetFlag(flags::kStageLake), 2);
   ExpectRequest(0, 900101, 0, 2);
 
   // Without a stone in the room the notice still shows.
-  runner->SetFlag(1, 1, 0);
+  runner->SetFlag(flags::kChapter, 1, 0);
   Prepare(20503, {kWater});
   Leave(1, 20504, 1);
   EXPECT_EQ(Count(texts::area_exit::SEALING_STONE_BACK), 1);
   ExpectRequest(0, 900101, 0, 2);
 
   // Without the water spirit only the first beats: she walks on as the map says.
-  runner->SetFlag(1, 1, 0);
+  runner->SetFlag(flags::kChapter, 1, 0);
   Prepare(20503);
   Place(20501, 6300, 0, 6400);
   gg.g_StageTimer.on = 0;
   Leave(1, 20504, 1);
   EXPECT_TRUE(said.empty());
-  EXPECT_EQ(runner->GetFlag(1), 1);
+  EXPECT_EQ(runner->GetFlag(flags::kChapter), 1);
   EXPECT_EQ(gg.g_StageTimer.on, 0);
   ExpectRequest(1, 20504, 0, 1);
 }

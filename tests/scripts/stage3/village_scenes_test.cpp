@@ -2,6 +2,7 @@
 // leads her to the chief, the chief's request and thanks by the fire quest's flag, and the
 // travelling wizard who arrives at dusk as she leaves.
 #include "scripts/story_scene_fixture.h"
+#include "scripts/story_flags.h"
 
 #include "render/palette_modes.h"
 #include "texts/area_exit.h"
@@ -49,7 +50,7 @@ TEST_F(VillageTest, ArrivalByTheSpiritsSheOwnsThenTheGirlLeadsHerOn) {
     EXPECT_NEAR(girl->x, 200, 160) << "she ran back toward the chief's house (within the arrival margin)";
     EXPECT_EQ(girl->facing, 1);
     ExpectRequest(0, 30202, 0, 1);
-    EXPECT_EQ(runner->GetFlag(240), 0);
+    EXPECT_EQ(runner->GetFlag(flags::kFireQuest), 0);
   }
 }
 
@@ -62,7 +63,7 @@ TEST_F(VillageTest, WithoutTheGirlNobodyMeetsHerAndTheWayStillLeadsToTheChief) {
 }
 
 TEST_F(VillageTest, AfterTheRequestTheGirlIsGoneAndNothingPlays) {
-  runner->SetFlag(240, 1, 0);
+  runner->SetFlag(flags::kFireQuest, 1, 0);
   Prepare(30200, {kEarth});
   Place(kGirl, 6031, 32, 320);
   Enter();
@@ -88,16 +89,16 @@ TEST_F(VillageTest, TheChiefsHouseByTheFireQuest) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     runner->ClearFlags(1);
-    runner->SetFlag(240, c.quest, 0);
-    runner->SetFlag(1, 2, 0);
-    runner->SetFlag(12, 1, 0);
+    runner->SetFlag(flags::kFireQuest, c.quest, 0);
+    runner->SetFlag(flags::kChapter, 2, 0);
+    runner->SetFlag(flags::kStageVolcano, 1, 0);
     Prepare(30202, {kWind, kWater, kFire});
     Character* chief = Place(2201, 6030, 32, 4800);
     Character* girl = Place(2202, 6031, 32, 4160);
     Character* villager = Place(2203, 6030, 8, 5440);
     Enter();
     EXPECT_EQ(said.size(), static_cast<size_t>(c.lines));
-    EXPECT_EQ(runner->GetFlag(240), c.questAfter);
+    EXPECT_EQ(runner->GetFlag(flags::kFireQuest), c.questAfter);
     ExpectRequest(c.request[0], c.request[1], c.request[2], c.request[3]);
     if (c.quest == 0) {
       EXPECT_EQ(said[0].speaker, girl);
@@ -105,8 +106,8 @@ TEST_F(VillageTest, TheChiefsHouseByTheFireQuest) {
       EXPECT_EQ(Find(t::HEROINE_UM)->speakerMark, 8063);
     }
     if (c.quest == 2) {
-      EXPECT_EQ(runner->GetFlag(1), 3);
-      EXPECT_EQ(runner->GetFlag(12), 2);
+      EXPECT_EQ(runner->GetFlag(flags::kChapter), 3);
+      EXPECT_EQ(runner->GetFlag(flags::kStageVolcano), 2);
       EXPECT_EQ(Find(t::SILENCE)->speaker->kind, kFire);
       EXPECT_EQ(Find(t::GIRL_FIRE_SPIRIT)->speaker, girl);
       EXPECT_EQ(Find(t::VILLAGER_THE_REAL_ONE)->speaker, villager);
@@ -117,19 +118,19 @@ TEST_F(VillageTest, TheChiefsHouseByTheFireQuest) {
       EXPECT_TRUE(notice.plate.empty());
       EXPECT_EQ(notice.voice, -1000);
     } else {
-      EXPECT_EQ(runner->GetFlag(1), 2);
+      EXPECT_EQ(runner->GetFlag(flags::kChapter), 2);
     }
   }
 }
 
 TEST_F(VillageTest, TheChiefsHouseWithNobodyInItStillMovesTheQuestOn) {
-  runner->SetFlag(240, 2, 0);
+  runner->SetFlag(flags::kFireQuest, 2, 0);
   Prepare(30202);
   Enter();
   // Only her refusal of a reward, and the notice.
   EXPECT_EQ(said.size(), 2u);
   EXPECT_EQ(said.back().text, Cells(t::FIRE_SPIRIT_TRUE_PACT));
-  EXPECT_EQ(runner->GetFlag(240), 3);
+  EXPECT_EQ(runner->GetFlag(flags::kFireQuest), 3);
   ExpectRequest(0, 900101, 0, 3);
 }
 

@@ -2,6 +2,7 @@
 // and without the fire spirit, the Salamander's first meeting and later entries, and the fire
 // spirit of its room who joins her, also when she comes back with her own fire spirit out.
 #include "scripts/story_scene_fixture.h"
+#include "scripts/story_flags.h"
 
 #include "texts/area_exit.h"
 #include "texts/heroine.h"
@@ -29,7 +30,7 @@ TEST_F(VolcanoTest, VolcanoEntranceRemarkPlaysOnceWithOrWithoutTheWaterSpirit) {
       ASSERT_NE(FindActive(kWater), nullptr);
       EXPECT_NE(FindActive(kWater)->state, kVanishing) << "the water spirit stays out";
     }
-    EXPECT_EQ(runner->GetFlag(202), 1);
+    EXPECT_EQ(runner->GetFlag(flags::kVolcanoRemark), 1);
     Prepare(30300, {kWater});
     Leave(1, 30301, 1);
     EXPECT_TRUE(said.empty());
@@ -55,10 +56,10 @@ TEST_F(VolcanoTest, TheFireSpiritsLessonsOnceEach) {
     Prepare(c.area, c.owned ? std::vector<int32_t>{kFire} : std::vector<int32_t>{});
     Enter();
     EXPECT_EQ(said.size(), c.lines);
-    EXPECT_EQ(runner->GetFlag(c.flag), 1);
-    runner->SetFlag(c.flag, 0, 0);
+    EXPECT_EQ(runner->GetFlag(FlagId{c.flag}), 1);
+    runner->SetFlag(FlagId{c.flag}, 0, 0);
     runner->ApplyKeptFlags();
-    EXPECT_EQ(runner->GetFlag(c.flag), 1) << "kept";
+    EXPECT_EQ(runner->GetFlag(FlagId{c.flag}), 1) << "kept";
     Prepare(c.area, {kFire});
     Enter();
     EXPECT_TRUE(said.empty());
@@ -89,7 +90,7 @@ TEST_F(VolcanoTest, SalamanderTalksOnItsFirstMeetingThenComesStraightUp) {
   EXPECT_EQ(Find(t::VUDO_COMING)->speaker->kind, kFire);
   EXPECT_NEAR(salamander->x, 3000, 320);
   EXPECT_EQ(salamander->state, 29);
-  EXPECT_EQ(runner->GetFlag(241), 1);
+  EXPECT_EQ(runner->GetFlag(flags::kSalamanderMet), 1);
   EXPECT_EQ(GetPlayer()->bossFraming, 1);
 
   Prepare(30501, {kFire});
@@ -111,7 +112,7 @@ TEST_F(VolcanoTest, SalamanderTalksOnItsFirstMeetingThenComesStraightUp) {
   EXPECT_EQ(said.size(), 9u);
   EXPECT_EQ(Count(t::VUDO_A_SALAMANDER), 0);
   EXPECT_EQ(Count(t::SALAMANDER_HURT_YOU), 1);
-  EXPECT_EQ(runner->GetFlag(241), 1);
+  EXPECT_EQ(runner->GetFlag(flags::kSalamanderMet), 1);
 }
 
 TEST_F(VolcanoTest, TheFireSpiritOfItsRoomJoinsHer) {

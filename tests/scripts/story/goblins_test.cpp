@@ -3,6 +3,7 @@
 // tunes, the request into the sealed pit, and both scenes again on a second entry; with a goblin
 // missing from the room the rest still plays.
 #include "scripts/story/story_room_fixture.h"
+#include "scripts/story_flags.h"
 
 #include <algorithm>
 
@@ -270,10 +271,10 @@ TEST_F(GoblinTankTest, TheFirstMeetingDrivesTheTankInAndTheGoblinsShowItOff) {
     if (g->kind == 6262) ExpectSaidBy(TANK_G3_PRESENTS, g);
   EXPECT_TRUE(Played(played, &tunes[14]));
   EXPECT_EQ(gg.g_CurrentBgm, &areaTune);
-  EXPECT_EQ(runner->GetFlag(266), 1);
-  runner->SetFlag(266, 0, 0);
+  EXPECT_EQ(runner->GetFlag(flags::kTankMet), 1);
+  runner->SetFlag(flags::kTankMet, 0, 0);
   runner->ApplyKeptFlags();
-  EXPECT_EQ(runner->GetFlag(266), 1) << "kept";
+  EXPECT_EQ(runner->GetFlag(flags::kTankMet), 1) << "kept";
 
   // Later the tank waits at its place, with no talk.
   Room({kEarth});
@@ -291,7 +292,7 @@ TEST_F(GoblinTankTest, WithoutTheEarthSpiritHisLinesAreLeftOut) {
   Enter();
   EXPECT_EQ(said.size(), 14u);
   EXPECT_FALSE(Said(TANK_EARTH_CREDIT));
-  EXPECT_EQ(runner->GetFlag(266), 1);
+  EXPECT_EQ(runner->GetFlag(flags::kTankMet), 1);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // out or missing, what is said by whom, the spirits sent away only when the scene made them, the
 // tunes, the fades and the once-only flags.
 #include "scripts/story/story_room_fixture.h"
+#include "scripts/story_flags.h"
 
 #include <string>
 
@@ -61,7 +62,7 @@ TEST_F(Stage4Test, OnceOnlyMomentsOnTheWayAndInTheTemple) {
     const int32_t before = watchedSteps;
     EXPECT_EQ(Enter(), 0);
     EXPECT_EQ(Texts(), c.lines);
-    EXPECT_EQ(runner->GetFlag(c.flag), 1);
+    EXPECT_EQ(runner->GetFlag(FlagId{c.flag}), 1);
     Companion* spirit = FindSpirit(c.spiritKind);
     if (!c.lines.empty() && c.lines[0] != SCORPION_HEROINE_PICTURE_BOOK && c.spiritKind != kFire) {
       ASSERT_NE(spirit, nullptr);
@@ -70,7 +71,7 @@ TEST_F(Stage4Test, OnceOnlyMomentsOnTheWayAndInTheTemple) {
     if (spirit) EXPECT_EQ(spirit->state == kVanishing, c.leaves);
     if (c.lines.size() == 1) EXPECT_GE(watchedSteps - before, 50) << "she waits before speaking alone";
     // The flag is kept: the moment does not come again.
-    runner->SetFlag(c.flag, 0, 0);
+    runner->SetFlag(FlagId{c.flag}, 0, 0);
     runner->ApplyKeptFlags();
     Enter();
     EXPECT_TRUE(said.empty());
@@ -97,7 +98,7 @@ TEST_F(Stage4Test, TheGnomeWelcomesHerOnceWithTheVillageTuneAlreadyPlaying) {
   EXPECT_EQ(Texts(), Lines({GNOME_WELCOME, GNOME_HEROINE_UNDERGROUND, GNOME_AT_HOME}));
   EXPECT_EQ(said[0].speaker, gnome);
   EXPECT_EQ(said[1].speaker, GetPlayer());
-  EXPECT_EQ(runner->GetFlag(262), 1);
+  EXPECT_EQ(runner->GetFlag(flags::kGnomeWelcome), 1);
   // Without the gnome she still marvels; later entries are plain.
   runner->ClearFlags(1);
   Room(40300, {});

@@ -2,6 +2,7 @@
 // around the heroine, one wait for all, each sent away only when the scene made it and its lines
 // left out when she does not have it; the lake village's errand by its flag; the goblins' inn.
 #include "scripts/story/story_room_fixture.h"
+#include "scripts/story_flags.h"
 
 #include <string>
 
@@ -62,7 +63,7 @@ TEST_F(Stage5Test, TheFourSpiritsGatherAroundHerTalkAndLeave) {
     const int32_t heroY = GetPlayer()->y;
     EXPECT_EQ(Enter(), 0);
     EXPECT_EQ(said.size(), c.lines);
-    EXPECT_EQ(runner->GetFlag(c.flag), 1);
+    EXPECT_EQ(runner->GetFlag(FlagId{c.flag}), 1);
     ASSERT_FALSE(fades.empty());
     EXPECT_EQ(fades[0].steps, 100);
     EXPECT_EQ(fades[0].fromRed, 255);
@@ -80,7 +81,7 @@ TEST_F(Stage5Test, TheFourSpiritsGatherAroundHerTalkAndLeave) {
       (void)heroY;
     }
     // Once only, kept.
-    runner->SetFlag(c.flag, 0, 0);
+    runner->SetFlag(FlagId{c.flag}, 0, 0);
     runner->ApplyKeptFlags();
     Room(c.area, All());
     Enter();
@@ -97,7 +98,7 @@ TEST_F(Stage5Test, AMissingSpiritsLinesAreLeftOutAndOneAlreadyOutStays) {
   Companion* earth = FindSpirit(kEarth);
   ASSERT_NE(earth, nullptr);
   EXPECT_NE(earth->state, kVanishing);
-  EXPECT_EQ(runner->GetFlag(280), 1);
+  EXPECT_EQ(runner->GetFlag(flags::kSpiritsOnTheRoad), 1);
 }
 
 TEST_F(Stage5Test, TwoGoalsAndTheDoorThatNeverOpens) {
@@ -119,7 +120,7 @@ TEST_F(Stage5Test, TwoGoalsAndTheDoorThatNeverOpens) {
     Room(c.area, c.spirits, c.out);
     Enter();
     EXPECT_EQ(said.size(), c.lines);
-    EXPECT_EQ(runner->GetFlag(c.flag), 1);
+    EXPECT_EQ(runner->GetFlag(FlagId{c.flag}), 1);
     for (int32_t kind : c.spirits) {
       Companion* s = FindSpirit(kind);
       ASSERT_NE(s, nullptr);
@@ -158,7 +159,7 @@ TEST_F(Stage5Test, TheLakeVillageErrandFollowsItsFlag) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     runner->ClearFlags(1);
-    runner->SetFlag(282, c.before, 0);
+    runner->SetFlag(flags::kLakeVillage, c.before, 0);
     Room(c.area, All());
     Place(50301, 6040, 11200, 14, 0);
     Place(50321, 6040, 11520, 14, 0);
@@ -166,7 +167,7 @@ TEST_F(Stage5Test, TheLakeVillageErrandFollowsItsFlag) {
     SetSpiritState(1, 2);
     EXPECT_EQ(Enter(), 0);
     EXPECT_EQ(said.size(), c.lines);
-    EXPECT_EQ(runner->GetFlag(282), c.after);
+    EXPECT_EQ(runner->GetFlag(flags::kLakeVillage), c.after);
     EXPECT_EQ(FindEntityById(50322) != nullptr, c.secondThere);
     if (c.area == 50307 && c.lines > 0) EXPECT_EQ(gg.g_Progress.spirits[1].state, 0) << "the water spirit's slot";
   }
@@ -176,10 +177,10 @@ TEST_F(Stage5Test, TheLakeVillageErrandFollowsItsFlag) {
   Character* villager = Place(50301, 6040, 11200, 14, 0);
   Enter();
   ExpectSaidBy(VILLAGE_VILLAGER_DENIES, villager);
-  EXPECT_EQ(runner->GetFlag(282), 1);
-  runner->SetFlag(282, 0, 0);
+  EXPECT_EQ(runner->GetFlag(flags::kLakeVillage), 1);
+  runner->SetFlag(flags::kLakeVillage, 0, 0);
   runner->ApplyKeptFlags();
-  EXPECT_EQ(runner->GetFlag(282), 0) << "not kept";
+  EXPECT_EQ(runner->GetFlag(flags::kLakeVillage), 0) << "not kept";
 }
 
 TEST_F(Stage5Test, TheGoblinsGreetHerAtTheirInnOnEveryEntry) {

@@ -5,6 +5,7 @@
 #include "texts/talktest.h"
 #include "talk_fixture.h"
 #include "world/stage_record.h"
+#include "scripts/story_flags.h"
 
 namespace {
 
@@ -149,8 +150,8 @@ TEST_F(TalkTest, TheWardrobeListsTheColoursOfThePresentedSpirits) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     menus.clear();
-    runner->SetFlag(2, 2, 0);
-    for (int i = 0; i < 4; ++i) runner->SetFlag(10 + i, c.flags[i], 0);
+    runner->SetFlag(flags::kWardrobeReminder, 2, 0);
+    for (int i = 0; i < 4; ++i) runner->SetFlag(FlagId{10 + i}, c.flags[i], 0);
     answers = {0};
     gg.g_Progress.costume = 6;
     EXPECT_EQ(Examine(wardrobe), 0);
@@ -172,13 +173,13 @@ TEST_F(TalkTest, TheWardrobeChangesTheColourAndRemindsOnce) {
   Gimmick* wardrobe = Place(8004, 542, nullptr);
   // Before anybody mentioned the outfits the wardrobe is only a wardrobe.
   for (int32_t flag : {0, 3}) {
-    runner->SetFlag(2, flag, 0);
+    runner->SetFlag(flags::kWardrobeReminder, flag, 0);
     EXPECT_EQ(Examine(wardrobe), 0);
     EXPECT_TRUE(said.empty());
     EXPECT_TRUE(menus.empty());
   }
 
-  runner->SetFlag(2, 1, 0);
+  runner->SetFlag(flags::kWardrobeReminder, 1, 0);
   gg.g_Progress.costume = 1;
   int applied = 0;
   static int* s_applied = nullptr;
@@ -189,7 +190,7 @@ TEST_F(TalkTest, TheWardrobeChangesTheColourAndRemindsOnce) {
   ASSERT_EQ(said.size(), 1u);
   EXPECT_EQ(said[0].speaker, heroine);
   EXPECT_EQ(said[0].text, t::WARDROBE_REMARK);
-  EXPECT_EQ(runner->GetFlag(2), 2);
+  EXPECT_EQ(runner->GetFlag(flags::kWardrobeReminder), 2);
   EXPECT_EQ(runner->hudHidden, 1);
   EXPECT_EQ(gg.g_Progress.costume, 5);
   EXPECT_EQ(applied, 1);

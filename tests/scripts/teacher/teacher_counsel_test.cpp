@@ -9,6 +9,7 @@
 #include "texts/teacher.h"
 #include "world/entity_list.h"
 #include "world/entity_pools.h"
+#include "scripts/story_flags.h"
 
 namespace {
 
@@ -45,11 +46,11 @@ class TeacherCounselTest : public SceneHostTest {
     SceneHostTest::TearDown();
   }
   void Flags(std::vector<int32_t> values) {
-    for (size_t i = 0; i < values.size(); ++i) runner->SetFlag(10 + static_cast<int32_t>(i), values[i], 0);
+    for (size_t i = 0; i < values.size(); ++i) runner->SetFlag(FlagId{10 + static_cast<int32_t>(i)}, values[i], 0);
   }
   std::vector<int32_t> FlagsNow() const {
     std::vector<int32_t> v;
-    for (int32_t f = 10; f <= 14; ++f) v.push_back(runner->GetFlag(f));
+    for (int32_t f = 10; f <= 14; ++f) v.push_back(runner->GetFlag(FlagId{f}));
     return v;
   }
 };
@@ -92,11 +93,11 @@ TEST_F(TeacherCounselTest, TheHouseCountsEachClearedStageAsReportedAndSendsHerOn
   story::RunTeacherHouseScript(*runner);  // not cleared yet: nothing moves
   EXPECT_EQ(FlagsNow(), (std::vector<int32_t>{1, 0, 0, 0, 0}));
   for (int32_t stage = 10; stage <= 13; ++stage) {
-    runner->MarkFlagDone(stage);
+    runner->MarkFlagDone(FlagId{stage});
     story::RunTeacherHouseScript(*runner);
   }
   EXPECT_EQ(FlagsNow(), (std::vector<int32_t>{3, 3, 3, 3, 1}));
-  EXPECT_EQ(runner->GetFlag(50), 1);  // the teacher has left for the castle
+  EXPECT_EQ(runner->GetFlag(flags::kTeacherAway), 1);  // the teacher has left for the castle
 }
 
 }  // namespace

@@ -60,11 +60,11 @@ class TeacherHouseTest : public RoomSceneTest {
   }
   std::vector<int32_t> StageFlags() const {
     std::vector<int32_t> v;
-    for (int32_t f = 10; f <= 14; ++f) v.push_back(runner->GetFlag(f));
+    for (int32_t f = 10; f <= 14; ++f) v.push_back(runner->GetFlag(FlagId{f}));
     return v;
   }
   void SetStageFlags(const std::vector<int32_t>& values) {
-    for (size_t i = 0; i < values.size(); ++i) runner->SetFlag(10 + static_cast<int32_t>(i), values[i], 0);
+    for (size_t i = 0; i < values.size(); ++i) runner->SetFlag(FlagId{10 + static_cast<int32_t>(i)}, values[i], 0);
   }
 
   Character* teacher = nullptr;

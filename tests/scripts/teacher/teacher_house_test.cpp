@@ -8,6 +8,7 @@
 #include "scripts/dispatchers.h"
 #include "scripts/teacher/teacher_house_fixture.h"
 #include "texts/teacher.h"
+#include "scripts/story_flags.h"
 
 namespace {
 
@@ -102,7 +103,7 @@ TEST_F(HouseEntryTest, TheStageFlagsChooseOneSceneAndItsLines) {
     story::RunTeacherHouseScript(*runner);
     EXPECT_EQ(StageFlags(), c.after);
     EXPECT_EQ(Texts(), c.lines);
-    EXPECT_EQ(runner->GetFlag(50), 0);
+    EXPECT_EQ(runner->GetFlag(flags::kTeacherAway), 0);
   }
 }
 
@@ -148,7 +149,7 @@ TEST_F(HouseEntryTest, TheFourthReportSendsTheTeacherAwayAndLeavesTheCatToFeed) 
   SetStageFlags({3, 3, 3, 2, 0});
   story::RunTeacherHouseScript(*runner);
   EXPECT_EQ(StageFlags(), (std::vector<int32_t>{3, 3, 3, 3, 1}));
-  EXPECT_EQ(runner->GetFlag(50), 1);
+  EXPECT_EQ(runner->GetFlag(flags::kTeacherAway), 1);
   const std::vector<std::string> texts = Texts();
   ASSERT_GE(texts.size(), 3u);
   EXPECT_EQ(texts.back(), t::DEPART_H1);
@@ -168,7 +169,7 @@ TEST_F(HouseEntryTest, TheLastTalkHasNineteenLinesAndAsksForTheEnding) {
   EXPECT_EQ(said.size(), 19u);
   EXPECT_EQ(CountBy(teacher), 13);
   EXPECT_EQ(Texts().back(), t::FINAL_T13);
-  EXPECT_EQ(runner->GetFlag(14), 3);
+  EXPECT_EQ(runner->GetFlag(flags::kStageLabyrinth), 3);
   ExpectRequest(0, 0, 0, 6);
   EXPECT_EQ(runner->hudHidden, 1);
 }

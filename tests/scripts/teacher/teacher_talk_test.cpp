@@ -6,6 +6,7 @@
 #include "scene/scene_kinds.h"
 #include "scripts/teacher/teacher_house_fixture.h"
 #include "texts/teacher.h"
+#include "scripts/story_flags.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ TEST_F(HouseTalkTest, TheTeacherQuizzesHerByChapter) {
     SCOPED_TRACE(testing::Message() << "chapter " << c.chapter << " answer " << c.answer);
     TearDown();
     SetUp();
-    runner->SetFlag(1, c.chapter, 0);
+    runner->SetFlag(flags::kChapter, c.chapter, 0);
     if (c.answer) answers.push_back(c.answer);
     EXPECT_EQ(Examine(teacher), 0);
     ASSERT_EQ(said.size(), c.lines);
@@ -81,11 +82,11 @@ TEST_F(HouseTalkTest, TheCatsLinesByTheStory) {
     SCOPED_TRACE(c.lines.front());
     TearDown();
     SetUp();
-    runner->SetFlag(1, c.chapter, 0);
-    runner->SetFlag(50, c.away, 0);
+    runner->SetFlag(flags::kChapter, c.chapter, 0);
+    runner->SetFlag(flags::kTeacherAway, c.away, 0);
     EXPECT_EQ(Examine(cat), 0);
     EXPECT_EQ(Texts(), c.lines);
-    EXPECT_EQ(runner->GetFlag(50), c.away);
+    EXPECT_EQ(runner->GetFlag(flags::kTeacherAway), c.away);
   }
 }
 
@@ -97,13 +98,13 @@ TEST_F(HouseTalkTest, FeedingTheCatBringsTheNewsAndSendsHerToTheStreet) {
     if (poolFull)
       while (SpawnCharacter(0, 6030, 0, 320, 320, 0, nullptr, 0)) {
       }
-    runner->SetFlag(1, 4, 0);
-    runner->SetFlag(50, 1, 0);
+    runner->SetFlag(flags::kChapter, 4, 0);
+    runner->SetFlag(flags::kTeacherAway, 1, 0);
     examining = true;
     EXPECT_EQ(Examine(cat), 0);
     examining = false;
     EXPECT_FALSE(hudShownDuringScene);
-    EXPECT_EQ(runner->GetFlag(50), 2);
+    EXPECT_EQ(runner->GetFlag(flags::kTeacherAway), 2);
     ExpectRequest(1, 900100, 1, 1);
     EXPECT_FALSE(heroine->active) << "she has run off";
     EXPECT_NEAR(heroine->x, 960, 160) << "from the door";

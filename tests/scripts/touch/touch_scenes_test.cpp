@@ -11,11 +11,12 @@
 #include "actors/spirits.h"
 #include "texts/touch.h"
 #include "world/item.h"
+#include "scripts/story_flags.h"
 
 namespace {
 
 constexpr int32_t kWind = 7010, kFire = 7020, kWater = 7030, kEarth = 7040;
-constexpr int32_t kKeyLesson = 286, kEarthJoined = 265;
+constexpr FlagId kKeyLesson = flags::kKeyLesson, kEarthJoined = flags::kSealedCave;
 constexpr uint32_t kTapGap = 250;
 
 class TouchTest : public TownTest {

@@ -8,7 +8,7 @@ namespace {
 
 namespace tf = texts::town_families;
 using namespace town_case;
-constexpr int32_t kChapter = flags::kChapter, kAway = flags::kTeacherAway, kGnomes = flags::kStageGnomes;
+constexpr FlagId kChapter = flags::kChapter, kAway = flags::kTeacherAway, kGnomes = flags::kStageGnomes;
 
 class FamiliesTalkTest : public TownCaseTest {
  protected:

@@ -53,12 +53,12 @@ TEST_F(FriendTalkTest, ThePromiseComesFirstEvenWithSpiritsPresented) {
 
 TEST_F(FriendTalkTest, OneSpiritPerTalkInSlotOrderTheFirstWithTheFirstTimeLines) {
   Own({story::kWindSpirit, story::kWaterSpirit, story::kFireSpirit, story::kEarthSpirit});
-  for (int32_t f : {flags::kStageWindHill, flags::kStageLake, flags::kStageVolcano, flags::kStageGnomes})
+  for (FlagId f : {flags::kStageWindHill, flags::kStageLake, flags::kStageVolcano, flags::kStageGnomes})
     runner->SetFlag(f, 3, 0);
   runner->SetFlag(flags::kFriendsSpirit, 1, 0);
   const auto first = Lines({{H, tf::MADE_FRIENDS}, {V, tf::WANT_TO_SEE}, {H, tf::COME_OUT}});
   const auto later = Lines({{H, tf::NEW_FRIEND}, {V, tf::SHOW_SHOW}});
-  const std::vector<std::pair<int32_t, std::vector<Said>>> talks = {
+  const std::vector<std::pair<FlagId, std::vector<Said>>> talks = {
       {flags::kShownWindSpirit,
        Lines({{V, tf::CUTE_BUNNY}, {H, tf::NOT_A_BUNNY}, {V, tf::HELLO_VUVE}, {kWind, tf::VUVE_HELLO}, {V, tf::BUNNY_TALKED}})},
       {flags::kShownWaterSpirit,
@@ -82,7 +82,7 @@ TEST_F(FriendTalkTest, OneSpiritPerTalkInSlotOrderTheFirstWithTheFirstTimeLines)
     std::vector<Said> expected = i == 0 ? first : later;
     expected.insert(expected.end(), talks[i].second.begin(), talks[i].second.end());
     EXPECT_EQ(Transcript(), expected);
-    EXPECT_EQ(Flag(talks[i].first), 1);
+    EXPECT_EQ(Flag(FlagId{talks[i].first}), 1);
     EXPECT_EQ(Flag(flags::kFriendsSpirit), 2);
     EXPECT_NEAR(heroine->x, 4640, 160) << "she was walked to the meeting place";
     EXPECT_EQ(heroine->facing, 1);

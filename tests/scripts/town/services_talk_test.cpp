@@ -11,7 +11,7 @@ namespace {
 
 namespace ts = texts::town_services;
 using namespace town_case;
-constexpr int32_t kChapter = flags::kChapter;
+constexpr FlagId kChapter = flags::kChapter;
 
 class ServicesTalkTest : public TownCaseTest {
  protected:

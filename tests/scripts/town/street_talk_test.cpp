@@ -12,7 +12,7 @@ namespace {
 
 namespace st = texts::town_street;
 using namespace town_case;
-constexpr int32_t kChapter = flags::kChapter, kAway = flags::kTeacherAway;
+constexpr FlagId kChapter = flags::kChapter, kAway = flags::kTeacherAway;
 
 class StreetTalkTest : public TownCaseTest {
  protected:
@@ -127,7 +127,8 @@ TEST_F(StreetTalkTest, CountersTakeTurnsThroughTheirSets) {
   };
   struct Counter {
     const char* name;
-    int32_t id, flag;
+    int32_t id;
+    FlagId flag;
     Flags flags;
     std::vector<Step> steps;
   };
@@ -178,14 +179,16 @@ TEST_F(StreetTalkTest, CountersTakeTurnsThroughTheirSets) {
         expected.push_back(S(hers ? H : c.id, line));
       }
       EXPECT_EQ(Transcript(), expected);
-      EXPECT_EQ(Flag(c.flag), c.steps[i].counterAfter);
+      EXPECT_EQ(Flag(FlagId{c.flag}), c.steps[i].counterAfter);
     }
   }
 }
 
 TEST_F(StreetTalkTest, ACounterOutsideItsSetsShowsNothing) {
   const struct {
-    int32_t id, flag, value, after;
+    int32_t id;
+    FlagId flag;
+    int32_t value, after;
     Flags flags;
   } cases[] = {
       {1001, flags::kWomanTalks, 7, 0, {}},
@@ -197,11 +200,11 @@ TEST_F(StreetTalkTest, ACounterOutsideItsSetsShowsNothing) {
     SCOPED_TRACE(c.id);
     runner->ClearFlags(1);
     for (auto [flag, value] : c.flags) runner->SetFlag(flag, value, 0);
-    runner->SetFlag(c.flag, c.value, 0);
+    runner->SetFlag(FlagId{c.flag}, c.value, 0);
     said.clear();
     EXPECT_EQ(Examine(Of(c.id)), 0) << "still the town's";
     EXPECT_TRUE(said.empty());
-    EXPECT_EQ(Flag(c.flag), c.after);
+    EXPECT_EQ(Flag(FlagId{c.flag}), c.after);
   }
 }
 

@@ -5,11 +5,12 @@
 #include <utility>
 #include <vector>
 
+#include "core/flag_id.h"
 #include "town_talk_fixture.h"
 
 namespace town_case {
 
-using Flags = std::vector<std::pair<int32_t, int32_t>>;
+using Flags = std::vector<std::pair<FlagId, int32_t>>;
 constexpr int32_t H = TownTalkTest::kHeroine;
 
 struct Case {
@@ -46,7 +47,7 @@ class TownCaseTest : public TownTalkTest {
     said.clear();
     EXPECT_EQ(Examine(Of(c.id)), 0);
     EXPECT_EQ(Transcript(), c.lines);
-    for (auto [flag, value] : c.after) EXPECT_EQ(Flag(flag), value) << "flag " << flag;
+    for (auto [flag, value] : c.after) EXPECT_EQ(Flag(flag), value) << "flag " << FlagNumber(flag);
   }
   std::map<int32_t, Character*> folk_;
 };

@@ -15,7 +15,7 @@
 class TownMapTest : public TownTalkTest {
  protected:
   // Loads the area's map and enters it with the flags given (the entry may remove people).
-  void EnterWith(std::initializer_list<std::pair<int32_t, int32_t>> given) {
+  void EnterWith(std::initializer_list<std::pair<FlagId, int32_t>> given) {
     const catalogue::AreaRow* row = catalogue::FindArea(AreaId());
     ASSERT_NE(row, nullptr);
     sys::ResourceView v;

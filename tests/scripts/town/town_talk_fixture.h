@@ -13,6 +13,7 @@
 #include "actors/character.h"
 #include "scene/room_scene_fixture.h"
 #include "scene/scene_kinds.h"
+#include "scripts/story_flags.h"
 
 class TownTalkTest : public RoomSceneTest {
  public:
@@ -42,7 +43,7 @@ class TownTalkTest : public RoomSceneTest {
   int32_t floorY = kFloorY;
 
   int32_t Examine(Entity* target) { return runner->PlayScene(SCENE_TALK, target); }
-  int32_t Flag(int32_t flag) const { return runner->GetFlag(flag); }
+  int32_t Flag(FlagId flag) const { return runner->GetFlag(flag); }
 
  public:
   struct Said {

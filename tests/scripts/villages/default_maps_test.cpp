@@ -2,6 +2,7 @@
 // so that the camera can reach him, and the sealed cave, where the voice at the altar makes the
 // map's own sealing stone breakable.
 #include "default_map_fixture.h"
+#include "scripts/story_flags.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -57,11 +58,11 @@ TEST_F(DefaultMapTalkTest, TheVoiceAtTheAltarMakesTheCavesOwnStoneBreakable) {
   EXPECT_EQ(stone->side, 0);
   EXPECT_FALSE(gg.g_Combatants->Contains(stone)) << "nothing can hurt it yet";
   EXPECT_EQ(Examine(40410), 0);
-  EXPECT_EQ(runner->GetFlag(265), 0) << "the altar first: only her remark";
+  EXPECT_EQ(runner->GetFlag(flags::kSealedCave), 0) << "the altar first: only her remark";
   EXPECT_EQ(Examine(40412), 0);
-  EXPECT_EQ(runner->GetFlag(265), 1);
+  EXPECT_EQ(runner->GetFlag(flags::kSealedCave), 1);
   EXPECT_EQ(Examine(40410), 0);
-  EXPECT_EQ(runner->GetFlag(265), 2);
+  EXPECT_EQ(runner->GetFlag(flags::kSealedCave), 2);
   EXPECT_EQ(said.back(), texts::sealed_cave::STAMP_ON_IT);
   EXPECT_EQ(stone->side, 2);
   // Near it, awake, it is among the combatants.
@@ -76,7 +77,7 @@ TEST_F(DefaultMapTalkTest, TheEldersMeetingInHisHall) {
   Enter(40307);
   Run(kOneSecond);
   EXPECT_EQ(Examine(40313), 0);
-  EXPECT_EQ(runner->GetFlag(264), 1);
+  EXPECT_EQ(runner->GetFlag(flags::kGnomeGate), 1);
   EXPECT_EQ(camera.targetX, 25800);
   EXPECT_EQ(camera.targetY, 1280);
   EXPECT_EQ(said.size(), 16u);
@@ -136,7 +137,7 @@ TEST_F(DefaultMapsAsDrawn, EachInnsNightFromItsCustomersSpot) {
     FreeEntityPools();
     CreateEntityPools();
     Enter(inn.areaId);
-    runner->SetFlag(283, 1, 0);  // the lake inn's tempura has been told
+    runner->SetFlag(flags::kEarthSpiritAtInn, 1, 0);  // the lake inn's tempura has been told
     Run(kOneSecond);
     Entity* keeper = FindEntityById(inn.keeperId);
     ASSERT_NE(keeper, nullptr);

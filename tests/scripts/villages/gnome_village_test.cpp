@@ -11,13 +11,15 @@
 #include "texts/quoted.h"
 #include "texts/scenes.h"
 #include "village_fixture.h"
+#include "scripts/story_flags.h"
 
 namespace {
 
 namespace t = texts::gnome_village;
 namespace q = texts::quoted;
 
-constexpr int32_t kGnome = 6040, kGateFlag = 264;
+constexpr int32_t kGnome = 6040;
+constexpr FlagId kGateFlag = flags::kGnomeGate;
 
 class GnomeVillageTest : public VillageTalkTest {
  protected:

@@ -10,13 +10,15 @@
 #include "texts/goblin_inn.h"
 #include "texts/quoted.h"
 #include "village_fixture.h"
+#include "scripts/story_flags.h"
 
 namespace {
 
 namespace t = texts::goblin_inn;
 namespace q = texts::quoted;
 
-constexpr int32_t kHeroFlag = 288, kEarth = 7040;
+constexpr FlagId kHeroFlag = flags::kHeroTalks;
+constexpr int32_t kEarth = 7040;
 using Lines = std::vector<std::string>;
 
 class GoblinInnTest : public VillageTalkTest {

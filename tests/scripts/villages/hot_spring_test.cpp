@@ -12,6 +12,7 @@
 #include "texts/hot_spring.h"
 #include "texts/quoted.h"
 #include "village_fixture.h"
+#include "scripts/story_flags.h"
 
 namespace {
 
@@ -117,13 +118,13 @@ TEST_F(HotSpringTest, TheOldManInTheBathSaysHisFirstLineOnce) {
     Forget();
     EXPECT_EQ(Examine(oldMan), 0);
     EXPECT_EQ(Texts(), lines);
-    EXPECT_EQ(runner->GetFlag(242), 1);
+    EXPECT_EQ(runner->GetFlag(flags::kBathOldManTalks), 1);
   }
-  runner->SetFlag(242, 2, 0);
+  runner->SetFlag(flags::kBathOldManTalks, 2, 0);
   Forget();
   EXPECT_EQ(Examine(oldMan), 0);
   EXPECT_TRUE(said.empty());
-  EXPECT_EQ(runner->GetFlag(242), 2);
+  EXPECT_EQ(runner->GetFlag(flags::kBathOldManTalks), 2);
 }
 
 TEST_F(HotSpringTest, TheVisitorsFromTownSpeakInTurnAndOneAloneSaysHisOwn) {

@@ -13,6 +13,7 @@
 #include "texts/lake_village.h"
 #include "texts/quoted.h"
 #include "village_fixture.h"
+#include "scripts/story_flags.h"
 
 namespace {
 
@@ -20,7 +21,8 @@ namespace t = texts::lake_village;
 namespace q = texts::quoted;
 
 constexpr int32_t kAdult = 6030, kChild = 6031;
-constexpr int32_t kErrand = 282, kTempura = 283, kBoyTurn = 284, kCouple = 285;
+constexpr FlagId kErrand = flags::kLakeVillage, kTempura = flags::kEarthSpiritAtInn, kBoyTurn = flags::kBoyAndMother,
+                 kCouple = flags::kOldCouple;
 constexpr int32_t kWind = 7010, kEarth = 7040;
 using Lines = std::vector<std::string>;
 

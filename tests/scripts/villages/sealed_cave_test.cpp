@@ -10,12 +10,13 @@
 #include "core/bgm.h"
 #include "texts/sealed_cave.h"
 #include "village_fixture.h"
+#include "scripts/story_flags.h"
 
 namespace {
 
 namespace t = texts::sealed_cave;
 
-constexpr int32_t kCaveFlag = 265, kLakeStage = 11;
+constexpr FlagId kCaveFlag = flags::kSealedCave, kLakeStage = flags::kStageLake;
 constexpr int32_t kAltar = 40410, kStone = 40411, kFirstSkeleton = 40412;
 
 class SealedCaveTest : public VillageTalkTest {

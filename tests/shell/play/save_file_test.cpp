@@ -54,8 +54,8 @@ class SaveFileTest : public ::testing::Test {
     gg.g_Progress.areaId = 10100;
     gg.g_Progress.score = 4321;
     runner_.ClearFlags(1);
-    runner_.SetFlag(0, 2, 0);
-    runner_.SetFlag(511, 77, 0);
+    runner_.SetFlag(FlagId{0}, 2, 0);
+    runner_.SetFlag(FlagId{511}, 77, 0);
   }
   void TearDown() override {
     for (int i = 0; i < 3; ++i) gg.g_Areas[i] = nullptr;
@@ -106,7 +106,7 @@ TEST_F(SaveFileTest, ReadBackRestoresProgressFlagsAndStates) {
   ASSERT_TRUE(save::ApplySaveBytes(bytes, &header));
   EXPECT_EQ(header, 0);
   EXPECT_EQ(gg.g_Progress.score, 4321);
-  EXPECT_EQ(runner_.GetFlag(511), 77);
+  EXPECT_EQ(runner_.GetFlag(FlagId{511}), 77);
   EXPECT_EQ(a_->items[0].state, 1);
   EXPECT_EQ(a_->gimmicks[0].state, 3);
   EXPECT_EQ(a_->gimmicks[1].state, 3);
@@ -229,7 +229,7 @@ TEST_F(SaveFileTest, SurplusFlagsAreSkipped) {
   a_->items[0].state = 5;
   b[1888 + 2048 + 88 * 4 + 16 + 48 * 3 + 16] = 1;  // the item record's state in the moved block
   ASSERT_TRUE(save::ApplySaveBytes(b, nullptr));
-  EXPECT_EQ(runner_.GetFlag(511), 77);
+  EXPECT_EQ(runner_.GetFlag(FlagId{511}), 77);
   EXPECT_EQ(a_->items[0].state, 1);
 }
 

@@ -22,13 +22,13 @@ class SessionTest : public PlayWorldTest {
   void KnockOutThenLeave() {
     onPlayStep = [this](const PlayStep& s) {
       if (s.step != 3) return;
-      seen.push_back({gg.g_Progress.areaId, gg.g_Progress.score, runner.GetFlag(5), runner.GetFlag(6), gg.g_GameMode});
+      seen.push_back({gg.g_Progress.areaId, gg.g_Progress.score, runner.GetFlag(FlagId{5}), runner.GetFlag(FlagId{6}), gg.g_GameMode});
       if (s.entry == 1) {
         // Knocked out: the game-over question comes up and its first answer tries again.
         const uint32_t now = host->Time().TickMs();
         host->ScheduleInput({Down(now + 3000, sys::key::kReturn), Up(now + 3020, sys::key::kReturn)});
-        runner.SetFlag(5, 9, 1);
-        runner.SetFlag(6, 4, 0);
+        runner.SetFlag(FlagId{5}, 9, 1);
+        runner.SetFlag(FlagId{6}, 4, 0);
         gg.g_Progress.score = 1234;
         gg.g_Progress.hp = 0;
       } else {
@@ -87,11 +87,11 @@ TEST_F(SessionTest, RetryReloadsTheRetryPointWithTheKeptFlags) {
 TEST_F(SessionTest, NewGameKeepsTheRetryPointAndClearsKeptFlags) {
   game.restartKind = SaveKind::kDiary;
   game.restartSlot = 3;
-  runner.SetFlag(5, 9, 1);
+  runner.SetFlag(FlagId{5}, 9, 1);
   gg.g_Progress.score = 50;
   onPlayStep = [this](const PlayStep& s) {
     if (s.step != 3) return;
-    seen.push_back({gg.g_Progress.areaId, gg.g_Progress.score, runner.GetFlag(5), 0, gg.g_GameMode});
+    seen.push_back({gg.g_Progress.areaId, gg.g_Progress.score, runner.GetFlag(FlagId{5}), 0, gg.g_GameMode});
     host->Apply(Down(0, sys::key::kF9));
   };
   EXPECT_EQ(play::RunGameSession(game, 0, SaveKind::kNone, 0, 1, 0), RESULT_QUIT_KEY);
@@ -104,7 +104,7 @@ TEST_F(SessionTest, NewGameKeepsTheRetryPointAndClearsKeptFlags) {
   EXPECT_EQ(seen[0].flagKept, 0);
   // A kept value cleared by a session from the title does not come back on a later retry.
   runner.ApplyKeptFlags();
-  EXPECT_EQ(runner.GetFlag(5), 0);
+  EXPECT_EQ(runner.GetFlag(FlagId{5}), 0);
 }
 
 // An earth-spell quake cut short (F9, a give-up, the end of a demonstration) leaves its rumble

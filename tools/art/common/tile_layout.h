@@ -59,8 +59,23 @@ inline constexpr CaveMaterial kMine = MaterialAt(176, 3, 4, 3);
 // Chains, cobwebs, the keystone of an arch; bones, a skull, a broken pillar, an urn; a torch in
 // its sconce, a tattered banner, shackles on the wall; a pillar from its plinth to its capital.
 inline constexpr CaveMaterial kMaze = MaterialAt(256, 3, 4, 3);
-static_assert(kLake.end <= kMine.ground && kMine.end <= kMaze.ground);
-inline constexpr int kCaveMaterialsEnd = kMaze.end;
+// The sealed temple under the gnomes' village: dressed blocks carved with friezes and runes, a
+// polished floor, the wall of reliefs and niches behind; hanging lamps, a lintel, a banner; a
+// gnome's statue, an offering bowl, a fallen block, an urn; a relief mask, a niche with a candle,
+// a rune tablet; a carved pillar.
+inline constexpr CaveMaterial kTemple = MaterialAt(336, 3, 4, 3);
+static_assert(kLake.end <= kMine.ground && kMine.end <= kMaze.ground && kMaze.end <= kTemple.ground);
+inline constexpr int kCaveMaterialsEnd = kTemple.end;
+
+// The Wind Hill's own ground in the fields' sheet (503), after the volcano's cells: grassy earth
+// with a lit lip of turf, its underside in shadow, in kMaterialSets sets of the 14 shapes (`dress
+// 100 kHillGround 4`); and keyed scenery for `scatter`, the sky showing through it: flowers,
+// a clump of tall grass, a mossy stone and mushrooms standing on its tops, roots hanging under
+// its overhangs.
+inline constexpr int kHillGround = 100;
+inline constexpr int kHillStanding = kHillGround + 14 * kMaterialSets, kHillStandingCount = 4;
+inline constexpr int kHillHanging = kHillStanding + kHillStandingCount, kHillHangingCount = 2;
+inline constexpr int kHillEnd = kHillHanging + kHillHangingCount;
 
 // Small objects S3 (508 key; 32 x 32): 0 back wall, 1 block, 2 dark block,
 // 3-15 decor (kind 168). Small pieces S4 (510; 32 x 32): 0-7 decor (kind 150),

@@ -5,6 +5,7 @@
 // The labyrinth is drawn in the mood ramp: its dark palette mode turns it cold and dim, and no
 // darkening is done by the renderer, so its darkness is in these shades.
 #include "draw_util.h"
+#include "shaped_ground.h"
 #include "tile_layout.h"
 #include "world.h"
 
@@ -13,43 +14,7 @@ namespace {
 
 using tiles::CaveMaterial;
 
-// The parts of a material a shaped cell is built from; light comes from the upper left.
-struct GroundLook {
-  void (*body)(Canvas&, int set, int seed);
-  void (*top)(Canvas&, int set, int seed);     // the lip and cap of an open top
-  void (*under)(Canvas&, int set, int seed);   // the shadowed underside of an overhang
-  uint8_t rim, rimLit, topLit;                 // side rims, the lit left side, an inner corner's cap
-  int seed;
-};
-
-void ShapedCell(Canvas& c, int shape, int set, const GroundLook& g) {
-  const ShapeEdges s = kShapeEdges[shape];
-  const int seed = g.seed + set * 17 + shape;
-  g.body(c, set, seed);
-  if (!s.left) {
-    c.Rect(0, 0, 2, 32, g.rim);
-    c.Rect(2, 0, 1, 32, g.rimLit);
-  }
-  if (!s.right) {
-    c.Rect(30, 0, 2, 32, g.rim);
-    for (int y = 0; y < 32; y += 2) c.Set(29, y + (shape & 1), g.rim);
-  }
-  if (!s.down) g.under(c, set, seed);
-  if (!s.up) {
-    g.top(c, set, seed);
-    if (!s.left) c.Rect(0, 0, 2, 9, g.rim);
-    if (!s.right) c.Rect(30, 0, 2, 9, g.rim);
-  }
-  switch (s.missingDiag) {
-    case 1: c.Rect(0, 0, 5, 5, g.topLit); c.Rect(0, 0, 5, 1, g.rim); c.Rect(0, 0, 1, 5, g.rim); break;
-    case 2: c.Rect(27, 0, 5, 5, g.topLit); c.Rect(27, 0, 5, 1, g.rim); c.Rect(31, 0, 1, 5, g.rim); break;
-    case 3: c.Rect(0, 29, 3, 3, g.rim); break;
-    case 4: c.Rect(29, 29, 3, 3, g.rim); break;
-    default: break;
-  }
-}
-
-int At(int k, int salt, int seed, int span) { return static_cast<int>(Noise(k, salt, seed) % static_cast<uint32_t>(span)); }
+int At(int k, int salt, int seed, int span) { return NoisePick(k, salt, seed, span); }
 
 // --- The underground lake: dark rock wet with seeping water, moss on its tops. ---
 
@@ -590,15 +555,6 @@ void MazeColumn(Canvas& c, int piece) {
   }
 }
 
-void DrawMaterial(SheetBuilder& b, const CaveMaterial& m, const GroundLook& g, void (*back)(Canvas&, int),
-                  void (*scenery)(Canvas&, int), void (*column)(Canvas&, int)) {
-  for (int set = 0; set < tiles::kMaterialSets; ++set)
-    for (int shape = 0; shape < 14; ++shape) ShapedCell(b.Cell(m.ground + set * 14 + shape), shape, set, g);
-  for (int v = 0; v < tiles::kMaterialBackCount; ++v) back(b.Cell(m.back + v), v);
-  for (int k = m.hanging; k < m.column; ++k) scenery(b.Cell(k), k - m.hanging);
-  for (int piece = 0; piece < 3; ++piece) column(b.Cell(m.column + piece), piece);
-}
-
 }  // namespace
 
 void DrawCaveMaterials(SheetBuilder& b) {
@@ -609,6 +565,7 @@ void DrawCaveMaterials(SheetBuilder& b) {
                MineScenery, MineColumn);
   DrawMaterial(b, tiles::kMaze, {MazeBody, MazeTop, MazeUnder, pal::kOutline, kStone[2], kStone[2], 229}, MazeBack,
                MazeScenery, MazeColumn);
+  DrawTempleMaterial(b);
 }
 
 }  // namespace art

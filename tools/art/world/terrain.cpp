@@ -410,13 +410,15 @@ void DrawTerrain(BitmapSet& out) {
   const Theme mine{kMood, kRock, kWater, kSlate, kOutline, 37};
 
   AddCanvas(out, 503, [&] {
-    // The volcano's slopes dress their black rock and lava in cells after the fields' own.
+    // The volcano's slopes dress their black rock and lava in cells after the fields' own, the
+    // Wind Hill its turf after those.
     SheetBuilder b(32, 32, 16);
     for (int v = 0; v < 14; ++v) {
       VolcanicGroundCell(b.Cell(tiles::kVolcanicGround + v), v, kBlackRock);
       LavaCell(b.Cell(tiles::kLava + v), v);
     }
-    return KeepFirstRows(GroundSheet(field), b.Build(tiles::kLava + 14), 4 * 32);
+    DrawHillMaterials(b);
+    return KeepFirstRows(GroundSheet(field), b.Build(tiles::kHillEnd), 4 * 32);
   }());
   AddCanvas(out, 501, LargeSheet(64, 64, 16, field, true, 1));
   AddCanvas(out, 507, WaterSheet(64, 96, field, 3));

@@ -29,6 +29,10 @@ Canvas WithInnRooms(Canvas mineSheet);
 // The caves' own materials (tile_layout.h's kLake, kMine and kMaze) into the cells of a ground
 // sheet of either cave family.
 void DrawCaveMaterials(SheetBuilder& b);
+// The sealed temple's carved stone (tile_layout.h's kTemple), drawn with the caves' materials.
+void DrawTempleMaterial(SheetBuilder& b);
+// The Wind Hill's own ground and scenery (tile_layout.h's kHillGround on) into the fields' sheet.
+void DrawHillMaterials(SheetBuilder& b);
 void DrawBackgrounds(BitmapSet& out);
 void DrawEffects(BitmapSet& out);
 void DrawInterface(BitmapSet& out);

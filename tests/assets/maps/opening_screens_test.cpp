@@ -1,0 +1,67 @@
+// No two timed areas open on the same screen: the 20 x 15 cells around her start, cells and coins,
+// differ from every other timed area's (strewn scenery does not count). The areas not yet rebuilt
+// that still open alike are listed; the list may only shrink: an area on it that opens on its own
+// screen now fails too, so that it is taken off.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <vector>
+
+#include "runner/opening_screens.h"
+
+namespace runner {
+namespace {
+
+constexpr int32_t kStillShared[] = {
+    10501, 10502,
+    20302, 20400, 20502, 20504, 20505, 20601,
+    30300, 30302, 30303, 30305, 30307,
+    40401, 40407, 40501, 40502, 40504, 40600,
+    50200, 50201, 50700, 50703, 50704, 50705,
+};
+
+TEST(OpeningScreens, NoTwoTimedAreasOpenOnTheSameScreen) {
+  const Openings openings = TimedOpenings();
+  ASSERT_GT(openings.size(), 100u);
+  std::map<std::string, std::vector<int32_t>> alike;
+  for (const auto& [area, screen] : openings) alike[screen].push_back(area);
+  std::set<int32_t> shared;
+  for (const auto& [screen, areas] : alike) {
+    if (areas.size() < 2) continue;
+    shared.insert(areas.begin(), areas.end());
+    for (int32_t area : areas)
+      if (std::find(std::begin(kStillShared), std::end(kStillShared), area) == std::end(kStillShared)) {
+        std::string with;
+        for (int32_t other : areas)
+          if (other != area) with += " " + std::to_string(other);
+        ADD_FAILURE() << area << " opens on the same screen as" << with;
+      }
+  }
+  for (int32_t area : kStillShared)
+    EXPECT_TRUE(shared.count(area)) << area << " opens on its own screen now: take it off the list";
+}
+
+// The check sees through scenery and finds a copy: two maps alike but for strewn pieces match, a
+// coin moved does not.
+TEST(OpeningScreens, ScenerySeenThroughAndACoinMovedSeen) {
+  fmt::MapResource a;
+  a.cols = 30;
+  a.rows = 15;
+  a.cells.assign(static_cast<size_t>(a.cols) * a.rows * fmt::kMapLayers, fmt::MapCell{});
+  for (uint32_t c = 0; c < a.cols; ++c) a.Cell(c, 14, 0).kind = 100;
+  fmt::MapPlacement coin;
+  coin.kind = 2010;
+  coin.x = 5 * 32;
+  coin.y = 10 * 32;
+  a.placements.push_back(coin);
+  fmt::MapResource b = a;
+  b.Cell(7, 13, 0).kind = 300;
+  EXPECT_EQ(OpeningScreen(a), OpeningScreen(b));
+  b.placements[0].x += 32;
+  EXPECT_NE(OpeningScreen(a), OpeningScreen(b));
+}
+
+}  // namespace
+}  // namespace runner
