@@ -43,9 +43,14 @@ double ViewTime(FrameScene& scene) {
   return *std::min_element(times, times + kPictures);
 }
 
-// Each iteration enters every area in turn (the loads are not timed) and times its view; the
-// iteration's time is the costliest view's, the counters name both ends and their ratio.
+// The iteration goes through every area fifteen times over (the loads are not timed) and keeps
+// each area's quickest view of its visits. On a shared machine a burst of other work slows every
+// picture for seconds at a time (in one pass every area from 20301 on drew in 210-250 us, in the
+// next the same areas in 130-150 us), so five runs of one pass each measured the bursts more
+// than the areas; fifteen visits spread over the run leave each area some quiet ones. The
+// iteration's time is the costliest area's, the counters name both ends and their ratio.
 void BM_AreaViews(benchmark::State& state) {
+  constexpr int32_t kVisits = 15;
   FrameScene scene;
   if (const std::string failed = scene.Boot(); !failed.empty()) return state.SkipWithError(failed.c_str());
   std::vector<Area*> areas;
@@ -54,12 +59,18 @@ void BM_AreaViews(benchmark::State& state) {
   double costliest = 0, plainest = 0;
   int32_t costliestArea = 0, plainestArea = 0;
   for (auto _ : state) {
+    std::vector<double> quickest(areas.size(), -1);  // -1: an area that cannot be entered alone
+    for (int32_t visit = 0; visit < kVisits; ++visit)
+      for (size_t i = 0; i < areas.size(); ++i) {
+        if (!scene.Enter(areas[i]).empty()) continue;
+        const double t = ViewTime(scene);
+        if (quickest[i] < 0 || t < quickest[i]) quickest[i] = t;
+      }
     costliest = 0, plainest = 1e9;
-    for (Area* a : areas) {
-      if (!scene.Enter(a).empty()) continue;  // an area that cannot be entered alone
-      const double t = ViewTime(scene);
-      if (t > costliest) costliest = t, costliestArea = a->areaId;
-      if (t < plainest) plainest = t, plainestArea = a->areaId;
+    for (size_t i = 0; i < areas.size(); ++i) {
+      if (quickest[i] < 0) continue;
+      if (quickest[i] > costliest) costliest = quickest[i], costliestArea = areas[i]->areaId;
+      if (quickest[i] < plainest) plainest = quickest[i], plainestArea = areas[i]->areaId;
     }
     state.SetIterationTime(costliest);
   }
@@ -69,8 +80,9 @@ void BM_AreaViews(benchmark::State& state) {
   state.counters["costliest_over_plainest"] = plainest > 0 ? costliest / plainest : 0;
   state.SetLabel("costliest area " + std::to_string(costliestArea) + ", plainest " + std::to_string(plainestArea));
 }
+
 BENCHMARK(BM_AreaViews)
-    ->Apply([](benchmark::internal::Benchmark* b) { bench_reference::FiveRuns(b); })
+    ->Repetitions(1)
     ->UseManualTime()
     ->Iterations(1)
     ->Unit(benchmark::kMicrosecond);

@@ -91,9 +91,8 @@ play = find(r, "BM_PlayFrame")
 add("| Busy play picture | | {} us | {} |".format(three(r, play, "us"), refs(r)))
 views = find(r, "BM_AreaViews")
 v = agg(r, views)
-add("| Every area's start view ({:.0f} areas): costliest against plainest | at most 1.25 x | {} x (medians {:.0f} us against {:.0f} us) | |".format(
-    v["areas"], " / ".join("{:.2f}".format(agg(r, views, w)["costliest_over_plainest"]) for w in ("min", "median", "max")),
-    v["costliest_us"], v["plainest_us"]))
+add("| Every area's start view ({:.0f} areas, each the quickest of 15 visits): costliest against plainest | at most 1.25 x | {:.2f} x ({:.0f} us against {:.0f} us: {}) | |".format(
+    v["areas"], v["costliest_over_plainest"], v["costliest_us"], v["plainest_us"], v.get("label", "")))
 present = find(p, "BM_PresentSdlOffscreen")
 add("| SDL present, offscreen driver | at most 150 us | {} us | {} |".format(three(p, present, "us"), refs(p)))
 try:

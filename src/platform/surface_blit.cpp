@@ -160,14 +160,29 @@ int32_t Surface::Blt(Surface* dest, const RECT& d, const RECT& s) {
     const int32_t srcWidth = width, destWidth = dest->width, down = s.top - d.top;
     const KeyRow* rows = keying_.rows.data();
     const int32_t top = std::max(y0, keying_.ink.top - down), bottom = std::min(y1, keying_.ink.bottom - down);
-    for (int32_t y = top; y < bottom; ++y) {
-      const KeyRow row = rows[y + down];
-      const int32_t from = std::max<int32_t>(row.from - first, 0), to = std::min<int32_t>(row.to - first, n);
-      if (from >= to) continue;
-      const uint8_t* in = src + static_cast<size_t>(y + down) * srcWidth + first + from;
-      uint8_t* out = dst + static_cast<size_t>(y) * destWidth + x0 + from;
-      if (row.solid) CopyRun(out, in, to - from);
-      else CopyKeyed(out, in, to - from, key);
+    auto eachRow = [&](int32_t from_y, int32_t to_y) {
+      for (int32_t y = from_y; y < to_y; ++y) {
+        const KeyRow row = rows[y + down];
+        const int32_t from = std::max<int32_t>(row.from - first, 0), to = std::min<int32_t>(row.to - first, n);
+        if (from >= to) continue;
+        const uint8_t* in = src + static_cast<size_t>(y + down) * srcWidth + first + from;
+        uint8_t* out = dst + static_cast<size_t>(y) * destWidth + x0 + from;
+        if (row.solid) CopyRun(out, in, to - from);
+        else CopyKeyed(out, in, to - from, key);
+      }
+    };
+    // The opaque block's rows share one solid run: copied as a block, without reading each row.
+    const RECT& block = keying_.opaque;
+    const int32_t blockTop = std::clamp(block.top - down, top, bottom), blockBottom = std::clamp(block.bottom - down, blockTop, bottom);
+    const int32_t from = std::max<int32_t>(block.left - first, 0), to = std::min<int32_t>(block.right - first, n);
+    if (blockTop < blockBottom && from < to) {
+      eachRow(top, blockTop);
+      CopyRows(dst + static_cast<size_t>(blockTop) * destWidth + x0 + from, destWidth,
+               src + static_cast<size_t>(blockTop + down) * srcWidth + first + from, srcWidth, to - from,
+               blockBottom - blockTop);
+      eachRow(blockBottom, bottom);
+    } else {
+      eachRow(top, bottom);
     }
     return DX_OK;
   }

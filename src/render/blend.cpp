@@ -9,20 +9,26 @@
 
 namespace {
 
-// Blends one row where the source is not 0 and the destination pixel passes `onto`. Sprites are
-// mostly clear: eight clear source pixels are passed over at once.
-template <typename Onto>
-inline void BlendKeyedRow(const uint8_t* s, uint8_t* d, int32_t w, const uint8_t* table, Onto onto) {
+// Blends one row where the source is not 0 and, with kOntoInk, only onto destination pixels that
+// are not 0. Sprites are mostly clear: eight clear source pixels are passed over at once, and
+// with kOntoInk eight clear destination pixels too (a liquid's tint over a sprite's scratch).
+template <bool kOntoInk>
+inline void BlendKeyedRow(const uint8_t* s, uint8_t* d, int32_t w, const uint8_t* table) {
   int32_t c = 0;
   for (; c + 8 <= w; c += 8) {
     uint64_t eight;
     std::memcpy(&eight, s + c, 8);
     if (eight == 0) continue;
+    if constexpr (kOntoInk) {
+      uint64_t under;
+      std::memcpy(&under, d + c, 8);
+      if (under == 0) continue;
+    }
     for (int32_t k = c; k < c + 8; ++k)
-      if (s[k] && onto(d[k])) d[k] = table[s[k] * 256 + d[k]];
+      if (s[k] && (!kOntoInk || d[k])) d[k] = table[s[k] * 256 + d[k]];
   }
   for (; c < w; ++c)
-    if (s[c] && onto(d[c])) d[c] = table[s[c] * 256 + d[c]];
+    if (s[c] && (!kOntoInk || d[c])) d[c] = table[s[c] * 256 + d[c]];
 }
 
 }  // namespace
@@ -49,9 +55,9 @@ void BlendRectTo(Surface* source, int32_t sx, int32_t sy, int32_t w, int32_t h, 
     if (mode == BLEND_OPAQUE) {
       for (int32_t c = 0; c < w; ++c) d[c] = table[s[c] * 256 + d[c]];
     } else if (mode == BLEND_KEYED) {
-      BlendKeyedRow(s, d, w, table, [](uint8_t) { return true; });
+      BlendKeyedRow<false>(s, d, w, table);
     } else {
-      BlendKeyedRow(s, d, w, table, [](uint8_t under) { return under != 0; });
+      BlendKeyedRow<true>(s, d, w, table);
     }
   }
   source->Unlock();

@@ -147,7 +147,7 @@ struct LayerTiles {
     return true;
   }
   // Each picture in drawing order, the bottom row first, each row from the left: draw(tile,
-  // the next picture of its row or null).
+  // the next picture of its row or null, the slot above it, drawn later, or null).
   template <typename Draw>
   void InDrawingOrder(Draw&& draw) const {
     for (int32_t r = rows - 1; r >= 0; --r) {
@@ -157,7 +157,8 @@ struct LayerTiles {
       while (t != end) {
         const TileBlit* next = t + 1;
         while (next != end && !next->picture) ++next;
-        draw(*t, next != end ? next : nullptr);
+        const TileBlit* above = r > 0 && t[-columns].picture ? t - columns : nullptr;
+        draw(*t, next != end ? next : nullptr, above);
         t = next;
       }
     }
@@ -174,17 +175,36 @@ void DrawEachTile(const Area& area, Surface* dest, const View& view, int32_t lay
     }
 }
 
-// Draws a layer's picture, leaving out what the next picture of its row, drawn just after it,
-// writes whole over all of its rows: where the cells of a row overlap, each pixel is copied once.
-void DrawTile(const TileBlit& t, const TileBlit* next, Surface* dest) {
+// The part's right columns that the next picture of its row writes whole over all its rows.
+void CutRight(Box& part, const TileBlit* next) {
+  if (next && next->known && !IsEmpty(next->opaque) && next->opaque.top <= part.top &&
+      next->opaque.bottom >= part.bottom && next->opaque.right >= part.right)
+    part.right = std::max(part.left, std::min(part.right, next->opaque.left));
+}
+
+// The part's top rows that the picture above (the row drawn after this one) writes whole over
+// all its columns.
+bool CutTop(Box& part, const TileBlit* above) {
+  if (!above || !above->known || IsEmpty(above->opaque) || above->opaque.left > part.left ||
+      above->opaque.right < part.right || above->opaque.top > part.top || above->opaque.bottom <= part.top)
+    return false;
+  part.top = std::min(part.bottom, above->opaque.bottom);
+  return true;
+}
+
+// Draws a layer's picture, leaving out what the next picture of its row, drawn just after it, or
+// the picture above it, drawn with the next row, writes whole: where the cells overlap (the
+// 64 x 64 pieces laid every 32 pixels), each pixel is copied once.
+void DrawTile(const TileBlit& t, const TileBlit* next, const TileBlit* above, Surface* dest) {
   if (!t.known) {
     t.picture->BltTo(dest, t.x, t.y);
     return;
   }
   Box part = t.ink;
-  if (next && next->known && !IsEmpty(next->opaque) && next->opaque.top <= part.top &&
-      next->opaque.bottom >= part.bottom && next->opaque.right >= part.right)
-    part.right = std::max(part.left, std::min(part.right, next->opaque.left));
+  const bool cutTop = CutTop(part, above);
+  const int32_t right = part.right;
+  CutRight(part, next);
+  if (!cutTop && part.right != right) CutTop(part, above);
   if (IsEmpty(part)) return;
   t.picture->BltRectTo(dest, part.left, part.top, part.left - t.x, part.top - t.y, part.right - part.left,
                        part.bottom - part.top);
@@ -252,7 +272,8 @@ void DrawTileLayer(const Area& area, Surface* dest, const View& view, int32_t la
   if (!dest || layer < 0 || layer >= kMapGridLayers) return;
   LayerTiles tiles;
   if (tiles.Gather(area, view, layer))
-    tiles.InDrawingOrder([&](const TileBlit& t, const TileBlit* next) { DrawTile(t, next, dest); });
+    tiles.InDrawingOrder(
+        [&](const TileBlit& t, const TileBlit* next, const TileBlit* above) { DrawTile(t, next, above, dest); });
   else
     DrawEachTile(area, dest, view, layer);
 }
@@ -280,5 +301,6 @@ void DrawBackgroundAndBackLayer(const Area& area, Surface* background, Surface* 
     SortNearlySorted(covered, n, [](const Box& a, const Box& b) { return a.top < b.top; });
     DrawBackgroundOutside(background, dest, at, covered, n);
   }
-  tiles.InDrawingOrder([&](const TileBlit& t, const TileBlit* next) { DrawTile(t, next, dest); });
+  tiles.InDrawingOrder(
+      [&](const TileBlit& t, const TileBlit* next, const TileBlit* above) { DrawTile(t, next, above, dest); });
 }

@@ -135,11 +135,13 @@ void StopOnSignal() {
 }
 
 // Pictures are drawn while a --frame is still to be written (or always, with --drawn); after
-// the last one the game runs its passes without drawing (the same states, several times faster).
+// the last one the game runs its passes without drawing (the same states, several times faster),
+// and a picture drawn only for --drawn is not copied off the screen.
 void WantPicturesWhileFramesOwed() {
-  bool owed = g_context.options->drawn;
+  bool owed = false;
   for (const auto& frame : g_context.options->frames) owed = owed || !frame.written;
-  g_context.host->HVideo().SetPictureWanted(owed);
+  g_context.host->HVideo().SetPictureWanted(owed || g_context.options->drawn);
+  g_context.host->HVideo().SetPictureKept(owed);
 }
 
 // The top of every pass, after the clock moved.

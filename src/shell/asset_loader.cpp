@@ -15,7 +15,9 @@
 #include "platform/sprite_sheet.h"
 #include "platform/surface.h"
 #include "platform/sys/files.h"
+#include "platform/sys/free_memory.h"
 #include "platform/sys/parallel_chains.h"
+#include "platform/sys/resources.h"
 #include "core/frame_pump.h"
 #include "shell/game.h"
 #include "core/game_globals.h"
@@ -178,6 +180,7 @@ int32_t StepBlendTables() {
       },
       sys::ParallelChains::Cores());
   FlushBlendCaches();
+  sys::ReturnFreeMemory();
   return 1;
 }
 
@@ -197,6 +200,8 @@ int32_t StepVoices() {
 int32_t StepFinish() {
   ShowLoadingProgress(100);
   FreeLoadingGdi();
+  sys::ReleaseResourcePages();
+  sys::ReturnFreeMemory();
   return 1;
 }
 

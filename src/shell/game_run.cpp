@@ -9,6 +9,8 @@
 #include "core/bgm.h"
 #include "core/frame_pump.h"
 #include "shell/game.h"
+
+#include "platform/sys/resources.h"
 #include "core/game_globals.h"
 #include "shell/opening_logo.h"
 #include "core/system_settings.h"
@@ -124,6 +126,7 @@ void RunGameRoutine(Game& game, HWND window, HINSTANCE instance) {
 
   FreeAreaCatalog();
   if (!BuildAreaCatalog() && !gg.g_FatalMessage.empty()) return;
+  sys::ReleaseResourcePages();  // the catalogue's maps are read again only when an area is built
 
   CreateEntityPools();
 

@@ -4,6 +4,7 @@
 
 #include "platform/gdi.h"
 #include "platform/sys/files.h"
+#include "platform/sys/free_memory.h"
 #include "platform/sys/host.h"
 #include "core/frame_pump.h"
 #include "shell/game.h"
@@ -117,6 +118,7 @@ bool TookUserFolder() { return !gg.g_UserDataPath.empty(); }
 std::string MainWindowCaption() { return gg.g_ProgramTitle + " Ver" + gg.g_VersionText; }
 
 int32_t RunProgram(sys::Host& host, const StartOptions& options) {
+  sys::ShareOneHeap();
   gg.g_Display = nullptr;
   gg.g_WindowMode = 0;
   ReadVersionInfo();

@@ -1,8 +1,73 @@
 #include "platform/sys/resources.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <mutex>
 
 namespace sys {
+
+namespace {
+
+// The pages of the last resource found. Only resource bytes' pages are ever advised: they lie in
+// the executable's read-only segment, whose pages are clean copies of the file, so the kernel
+// reads them back on the next touch.
+struct HeldPages {
+  std::mutex mutex;
+  uintptr_t begin = 0, end = 0;
+  bool touched = false;  // some resource found since the last release
+};
+
+HeldPages& Held() {
+  static HeldPages held;
+  return held;
+}
+
+uintptr_t PageSize() {
+  static const uintptr_t size = [] {
+    const long s = sysconf(_SC_PAGESIZE);
+    return s > 0 ? static_cast<uintptr_t>(s) : uintptr_t{4096};
+  }();
+  return size;
+}
+
+// The pages from the first resource byte to the last.
+std::pair<uintptr_t, uintptr_t> Block() {
+  static const std::pair<uintptr_t, uintptr_t> block = [] {
+    uintptr_t first = UINTPTR_MAX, last = 0;
+    for (const ResourceEntry& e : AllResources()) {
+      if (e.end <= e.begin) continue;
+      first = std::min(first, reinterpret_cast<uintptr_t>(e.begin));
+      last = std::max(last, reinterpret_cast<uintptr_t>(e.end));
+    }
+    const uintptr_t page = PageSize();
+    return first < last ? std::pair{first / page * page, (last + page - 1) / page * page} : std::pair{uintptr_t{0}, uintptr_t{0}};
+  }();
+  return block;
+}
+
+void Advise(uintptr_t begin, uintptr_t end) {
+  if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED);
+}
+
+// The pages of every resource but [begin, end) advised away; then [begin, end) is held. A touch
+// of one resource may map its neighbours' pages too (the kernel maps the pages around a fault),
+// so the whole block of resources is advised, not just the range held before.
+void Hold(uintptr_t begin, uintptr_t end) {
+  HeldPages& held = Held();
+  std::lock_guard lock(held.mutex);
+  const auto [first, last] = Block();
+  if (held.begin < held.end || held.touched) {
+    Advise(first, std::min(begin, last));
+    Advise(std::max(end, first), last);
+  }
+  held.begin = begin;
+  held.end = end;
+  held.touched = true;
+}
+
+}  // namespace
 
 std::span<const ResourceEntry> AllResources() {
   return {detail::kResourceTable, detail::kResourceCount};
@@ -19,7 +84,23 @@ bool FindResource(std::string_view type, uint32_t id, ResourceView& out) {
   if (it == all.end() || std::string_view(it->type) != type || it->id != id) return false;
   out.data = it->begin;
   out.size = it->Size();
+  const uintptr_t page = PageSize();
+  const auto begin = reinterpret_cast<uintptr_t>(it->begin), end = reinterpret_cast<uintptr_t>(it->end);
+  if (end > begin) Hold(begin / page * page, (end + page - 1) / page * page);
   return true;
+}
+
+size_t ReleaseResourcePages() {
+  HeldPages& held = Held();
+  std::lock_guard lock(held.mutex);
+  const size_t bytes = held.end - held.begin;
+  if (held.touched) {
+    const auto [first, last] = Block();
+    Advise(first, last);
+  }
+  held.begin = held.end = 0;
+  held.touched = false;
+  return bytes;
 }
 
 }  // namespace sys

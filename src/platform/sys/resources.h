@@ -21,7 +21,17 @@ struct ResourceView {
 
 // Finds resource type/id; false when there is none. A BITMAP resource holds a DIB as a Windows
 // resource does: the info header, the colour table and the pixels, without the file header.
+//
+// The bytes are the executable's own read-only pages. Every reader decodes a resource into its
+// own memory (or reads it again through another lookup), so finding a resource hands the pages
+// of the one found before it back to the kernel: the bytes stay readable through any view (they
+// are read again from the file when touched), but the resources no longer stay resident once
+// loaded. Without that, the start-up's reading of every picture, sound and map kept some 20 MB
+// of them in the process's memory for the whole run.
 bool FindResource(std::string_view type, uint32_t id, ResourceView& out);
+// Hands back the pages of the last resource found (after a batch of loading); the view stays
+// valid. Returns the bytes advised away (0 where nothing was held).
+size_t ReleaseResourcePages();
 // Every embedded resource, sorted by type and id.
 std::span<const ResourceEntry> AllResources();
 

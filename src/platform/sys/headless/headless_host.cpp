@@ -74,6 +74,10 @@ void HeadlessWindow::ClientSize(int32_t& width, int32_t& height) const {
 void HeadlessVideo::Present(const uint8_t* pixels, int32_t pitch, int32_t width, int32_t height,
                             const PaletteEntry palette[256], const Rect& dest) {
   if (!pixels || width <= 0 || height <= 0 || pitch < width) return;
+  time_ = clock_.TickMs();
+  ++presents_;
+  lastKept_ = pictureKept_;
+  if (!pictureKept_) return;
   const size_t size = static_cast<size_t>(width) * static_cast<size_t>(height);
   if (pixels_.size() != size) pixels_.resize(size);  // only when the picture size changes
   for (int32_t y = 0; y < height; ++y)
@@ -83,8 +87,6 @@ void HeadlessVideo::Present(const uint8_t* pixels, int32_t pitch, int32_t width,
   width_ = width;
   height_ = height;
   dest_ = dest;
-  time_ = clock_.TickMs();
-  ++presents_;
 }
 
 // ---- launcher ----

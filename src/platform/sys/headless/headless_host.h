@@ -74,8 +74,13 @@ class HeadlessVideo : public Video {
   // The runner turns pictures off once it will read none: the game then skips its drawing and
   // the last picture presented stays as it was.
   void SetPictureWanted(bool wanted) { pictureWanted_ = wanted; }
+  // Whether a present keeps a copy of its picture (the default). Pictures drawn for their own
+  // sake (--drawn) with none left to read are only counted: the copy of a whole screen a pass
+  // was a sixth of the drawn play's time.
+  void SetPictureKept(bool kept) { pictureKept_ = kept; }
 
-  bool HasPicture() const { return presents_ > 0; }
+  // A picture to read: the last present kept its copy.
+  bool HasPicture() const { return presents_ > 0 && lastKept_; }
   uint64_t PresentCount() const { return presents_; }
   int32_t Width() const { return width_; }
   int32_t Height() const { return height_; }
@@ -93,6 +98,8 @@ class HeadlessVideo : public Video {
   uint32_t time_ = 0;
   uint64_t presents_ = 0;
   bool pictureWanted_ = true;
+  bool pictureKept_ = true;
+  bool lastKept_ = false;
 };
 
 // One scripted input change at a virtual time.

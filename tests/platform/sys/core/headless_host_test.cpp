@@ -120,6 +120,17 @@ TEST_F(Headless, LastPictureAndPaletteStayReadable) {
   EXPECT_EQ(v.PresentTime(), 1010u);
   host_->GetVideo().Present(nullptr, 640, 640, 480, palette, {});  // refused, the last one stays
   EXPECT_EQ(v.PresentCount(), 1u);
+
+  // A picture not kept is counted but leaves nothing to read, until one is kept again.
+  v.SetPictureKept(false);
+  picture[0] = 8;
+  host_->GetVideo().Present(picture.data(), 656, 640, 480, palette, {0, 0, 640, 480});
+  EXPECT_EQ(v.PresentCount(), 2u);
+  EXPECT_FALSE(v.HasPicture());
+  v.SetPictureKept(true);
+  host_->GetVideo().Present(picture.data(), 656, 640, 480, palette, {0, 0, 640, 480});
+  ASSERT_TRUE(v.HasPicture());
+  EXPECT_EQ(v.Pixels()[0], 8);
 }
 
 TEST_F(Headless, MessageBoxesAreCapturedAndLocksIncludeTheFolder) {
