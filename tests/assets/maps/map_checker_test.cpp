@@ -633,6 +633,7 @@ TEST_F(DefaultMaps, DoorGroupsStandWhereTheyBelong) {
       {50500, 8040, 0, 0, 6291, 1}, {50700, 8043, 0, 0, 6296, 1},
       // The labyrinth's locked doors, each opened with one of the group's two keys.
       {50400, 8030, 0, 0, 0, 0}, {50401, 8030, 0, 0, 0, 0}, {50501, 8030, 0, 0, 0, 0},
+      {50505, 8030, 0, 0, 0, 0},
       // The sanctuary's door, taken away by the area's entry once the gnome elder has met her.
       {40303, 40390, 0, 0, 0, 0},
       // The labyrinth's door at the lake bottom, opened by the lake village's altar switch.
