@@ -64,8 +64,15 @@ inline constexpr CaveMaterial kMaze = MaterialAt(256, 3, 4, 3);
 // gnome's statue, an offering bowl, a fallen block, an urn; a relief mask, a niche with a candle,
 // a rune tablet; a carved pillar.
 inline constexpr CaveMaterial kTemple = MaterialAt(336, 3, 4, 3);
-static_assert(kLake.end <= kMine.ground && kMine.end <= kMaze.ground && kMaze.end <= kTemple.ground);
-inline constexpr int kCaveMaterialsEnd = kTemple.end;
+// The volcano's heart, mixed in four sets: red-brown stone with glowing fissures, basalt bands and
+// obsidian, under a crust of cinders; its scorched wall with seeps of lava and soot; stalactites of
+// cooled rock with a glowing drip, hanging cinders, a lip of crust; a smoking cinder cone,
+// obsidian shards, a steam vent, charred bones; a vein of magma, nodules of black glass, an ember
+// crack; a column of basalt.
+inline constexpr CaveMaterial kVolcano = MaterialAt(416, 3, 4, 3);
+static_assert(kLake.end <= kMine.ground && kMine.end <= kMaze.ground && kMaze.end <= kTemple.ground &&
+              kTemple.end <= kVolcano.ground);
+inline constexpr int kCaveMaterialsEnd = kVolcano.end;
 
 // The Wind Hill's own ground in the fields' sheet (503), after the volcano's cells: grassy earth
 // with a lit lip of turf, its underside in shadow, in kMaterialSets sets of the 14 shapes (`dress

@@ -566,6 +566,7 @@ void DrawCaveMaterials(SheetBuilder& b) {
   DrawMaterial(b, tiles::kMaze, {MazeBody, MazeTop, MazeUnder, pal::kOutline, kStone[2], kStone[2], 229}, MazeBack,
                MazeScenery, MazeColumn);
   DrawTempleMaterial(b);
+  DrawVolcanoMaterial(b);
 }
 
 }  // namespace art

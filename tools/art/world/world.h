@@ -31,6 +31,8 @@ Canvas WithInnRooms(Canvas mineSheet);
 void DrawCaveMaterials(SheetBuilder& b);
 // The sealed temple's carved stone (tile_layout.h's kTemple), drawn with the caves' materials.
 void DrawTempleMaterial(SheetBuilder& b);
+// The volcano's heart in sets, with its wall and scenery (tile_layout.h's kVolcano).
+void DrawVolcanoMaterial(SheetBuilder& b);
 // The Wind Hill's own ground and scenery (tile_layout.h's kHillGround on) into the fields' sheet.
 void DrawHillMaterials(SheetBuilder& b);
 void DrawBackgrounds(BitmapSet& out);
