@@ -26,6 +26,7 @@
 #include "world/gimmick.h"
 #include "world/item.h"
 #include "world/shot.h"
+#include "world/world_ground.h"
 
 namespace {
 
@@ -66,9 +67,7 @@ class DrawOrder : public ::testing::Test {
     area.backgroundStyle = 0;
     gg.g_CurrentArea = &area;
     gg.g_Camera = &camera;
-    for (auto& column : gg.g_MapGrid)
-      for (auto& row : column)
-        for (MapCell& cell : row) cell = MapCell{};
+    ground::ClearMap();
     for (int32_t layer = 0; layer < 2; ++layer) {
       MapCell& cell = gg.g_MapGrid[0][0][layer];
       cell.sheet = sheet;
@@ -99,9 +98,7 @@ class DrawOrder : public ::testing::Test {
     heroine.magicCircle = nullptr;
     gg.g_Player = nullptr;
     FreeEntityPools();
-    for (auto& column : gg.g_MapGrid)
-      for (auto& row : column)
-        for (MapCell& cell : row) cell = MapCell{};
+    ground::ClearMap();
     gg.g_CurrentArea = nullptr;
     gg.g_Camera = nullptr;
     gg.g_AreaBackground = nullptr;

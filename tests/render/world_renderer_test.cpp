@@ -10,6 +10,7 @@
 #include "platform/surface.h"
 #include "core/game_globals.h"
 #include "world/area.h"
+#include "world/world_ground.h"
 
 namespace {
 
@@ -22,14 +23,10 @@ class WorldDraw : public ::testing::Test {
     dest = std::make_unique<Surface>();
     ASSERT_EQ(dest->Init(nullptr, 640, 480, CAPS_MEMORY_SURFACE, COLOUR_KEY_NONE, 1), 0);
     area.cols = area.rows = 40;
-    for (auto& column : gg.g_MapGrid)
-      for (auto& row : column)
-        for (MapCell& cell : row) cell = MapCell{};
+    ground::ClearMap();
   }
   void TearDown() override {
-    for (auto& column : gg.g_MapGrid)
-      for (auto& row : column)
-        for (MapCell& cell : row) cell = MapCell{};
+    ground::ClearMap();
     display.DestroyTree();
   }
   uint8_t At(int32_t x, int32_t y) const { return dest->Pixels()[y * 640 + x]; }

@@ -16,6 +16,7 @@
 #include "core/system_settings.h"
 #include "world/entity_pools.h"
 #include "core/map_cell.h"
+#include "world/world_ground.h"
 
 class RoomSceneTest : public SceneHostTest {
  protected:
@@ -35,20 +36,10 @@ class RoomSceneTest : public SceneHostTest {
     busyUntil = 0;
     downs = 0;
     gg.g_SystemSettings[shell::SystemSettings::kMessageSpeed] = 3;
-    CreateEntityPools();
-    shell::FillNewGameProgress(gg.g_Progress, 2);
-    for (auto& col : gg.g_MapGrid)
-      for (auto& row : col)
-        for (MapCell& c : row) c = MapCell{};
-    for (int c = 0; c < 60; ++c) gg.g_MapGrid[c][kFloorRow][0].block = 1;
+    ground::NewGame();
+    ground::FloorMap(kFloorRow, 60);
     area->areaId = AreaId();
-    area->cols = 60;
-    area->rows = 30;
-    area->width = 60 * 320;
-    area->height = 30 * 320;
-    area->startX = 6400;
-    area->startY = kFloorY;
-    area->startFacing = 1;
+    ground::SizeRoom(*area, 60, 30, 6400, kFloorY);
     camera.SetScrollLimits(area->width, area->height);
     area->CreatePlayer(0);
     heroine = GetPlayer();

@@ -23,6 +23,7 @@
 #include "shell/game.h"
 #include "core/game_globals.h"
 #include "core/hook_table.h"
+#include "core/input_ground.h"
 #include "shell/player_commands.h"
 #include "world/area.h"
 #include "world/camera.h"
@@ -40,18 +41,8 @@ class SceneHostTest : public ::testing::Test {
     host = sys::CreateHeadlessHost();
     host->SetControllerPresent(WithController());
     ASSERT_TRUE(host->GetWindow().Open("scene", false));
-    gg.g_hWnd = &host->GetWindow();
     globals.emplace(*game, *runner, camera, *area);
-    ASSERT_EQ(root.CreateInput(&gg.g_Input, nullptr), 1);
-    ASSERT_EQ(gg.g_Input->CreateKeyboard(&gg.g_Keyboard, gg.g_hWnd, 32), 1);
-    ASSERT_EQ(gg.g_Keyboard->Acquire(), 1);
-    if (WithController()) {
-      host->PumpEvents();
-      ASSERT_EQ(gg.g_Input->FindJoystick(&gg.g_Joystick, gg.g_hWnd), 1);
-      ASSERT_NE(gg.g_Joystick, nullptr);
-      ASSERT_EQ(gg.g_Joystick->Acquire(), 1);
-    }
-    for (int32_t& s : gg.g_KeySlots) s = input::kUnbound;
+    ASSERT_NO_FATAL_FAILURE(ground::OpenInput(root, *host, WithController()));
     gg.g_KeySlots[input::kKeyMagic] = sys::key::kX;
     TestHooks().updateArea = [](Area&) { current->OnWorldStep(); };
     TestHooks().playSystemSound = [](int32_t slot) { current->OnSystemSound(slot); };
@@ -65,11 +56,7 @@ class SceneHostTest : public ::testing::Test {
     globals.reset();
     gg.g_GameMode = 0;
     gg.g_Areas[0] = nullptr;
-    root.Shutdown();
-    gg.g_Input = nullptr;
-    gg.g_Keyboard = nullptr;
-    gg.g_Joystick = nullptr;  // a later test must not read a destroyed controller
-    gg.g_hWnd = nullptr;
+    ground::CloseInput(root);
     host.reset();
     current = nullptr;
   }

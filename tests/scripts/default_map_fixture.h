@@ -11,6 +11,7 @@
 #include "world/area.h"
 #include "world/camera.h"
 #include "world/entity_pools.h"
+#include "world/world_ground.h"
 
 class DefaultMapTest : public ::testing::Test {
  protected:
@@ -20,18 +21,15 @@ class DefaultMapTest : public ::testing::Test {
   }
   static void TearDownTestSuite() { FreeAreaCatalog(); }
   void SetUp() override {
-    CreateEntityPools();
+    ground::NewGame();
     gg.g_Camera = &camera;
     gg.g_EventRunner = &runner;
-    shell::FillNewGameProgress(gg.g_Progress, 2);
     gg.g_FatalMessage.clear();
   }
   void TearDown() override {
     if (area && gg.g_CurrentArea == area) area->Unload();
-    FreeEntityPools();
-    gg.g_Camera = nullptr;
+    ground::Leave();
     gg.g_EventRunner = nullptr;
-    gg.g_CurrentArea = nullptr;
   }
   // The area of that id loaded from its map (the one loaded before unloaded first).
   void Load(int32_t areaId) {

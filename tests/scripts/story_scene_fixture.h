@@ -12,6 +12,7 @@
 #include "actors/character.h"
 #include "actors/companion.h"
 #include "scene/glyph_text.h"
+#include "world/world_ground.h"
 
 class StorySceneTest : public TownTest {
  protected:
@@ -40,8 +41,7 @@ class StorySceneTest : public TownTest {
   // and the request pending.
   void Prepare(int32_t areaId, const std::vector<int32_t>& spirits = {}) {
     FreeEntityPools();
-    CreateEntityPools();
-    shell::FillNewGameProgress(gg.g_Progress, 2);
+    ground::NewGame();
     area->areaId = areaId;
     area->CreatePlayer(0);
     ASSERT_NE(GetPlayer(), nullptr);

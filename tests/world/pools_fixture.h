@@ -10,6 +10,7 @@
 #include "world/area.h"
 #include "world/camera.h"
 #include "world/entity_pools.h"
+#include "world/world_ground.h"
 
 class PoolsFixture : public ::testing::Test {
  protected:
@@ -20,9 +21,7 @@ class PoolsFixture : public ::testing::Test {
     camera_ = std::make_unique<Camera>();
     gg.g_Camera = camera_.get();
     area_ = std::make_unique<Area>();
-    for (auto& column : gg.g_MapGrid)
-      for (auto& row : column)
-        for (MapCell& c : row) c = MapCell{};
+    ground::ClearMap();
     area_->cols = 40;
     area_->rows = 30;
     area_->width = 40 * kCell;
@@ -31,9 +30,7 @@ class PoolsFixture : public ::testing::Test {
     gg.g_Progress = shell::ProgressRecord{};
   }
   void TearDown() override {
-    FreeEntityPools();
-    gg.g_Camera = nullptr;
-    gg.g_CurrentArea = nullptr;
+    ground::Leave();
   }
   static MapCell& At(int32_t column, int32_t row) { return gg.g_MapGrid[column][row][0]; }
   Camera& camera() { return *camera_; }

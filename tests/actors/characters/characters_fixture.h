@@ -17,6 +17,7 @@
 #include "world/entity_list.h"
 #include "world/entity_pools.h"
 #include "world/shot.h"
+#include "world/world_ground.h"
 
 namespace chars_test {
 
@@ -45,23 +46,11 @@ class CharacterTest : public ::testing::Test {
   void TearDown() override { Tear(); }
 
   void Build(int32_t difficulty) {
-    CreateEntityPools();
-    shell::FillNewGameProgress(gg.g_Progress, difficulty);
-    for (auto& col : gg.g_MapGrid)
-      for (auto& row : col)
-        for (MapCell& c : row) c = MapCell{};
+    ground::NewGame(difficulty);
+    ground::FloorMap(kFloorRow, 80);
     area = new Area();
-    area->cols = 80;
-    area->rows = 30;
-    area->width = area->cols * kCell;
-    area->height = area->rows * kCell;
-    area->startX = 1600;
-    area->startY = kFloorY;
-    area->startFacing = 1;
-    for (int c = 0; c < area->cols; ++c) Block(c, kFloorRow, 1);
-    gg.g_CurrentArea = area;
-    gg.g_Camera = new Camera();
-    gg.g_Camera->SetScrollLimits(area->width, area->height);
+    ground::SizeRoom(*area, 80, 30, 1600, kFloorY);
+    ground::Enter(*area, *new Camera());
     g_Scenes.clear();
     SetSceneHandler(&touches_);
     area->CreatePlayer(0);
@@ -73,10 +62,9 @@ class CharacterTest : public ::testing::Test {
     // As the area's unload does: a character gives back what it owns (its voice bank, parts).
     for (Character* c : gg.g_CharacterPool)
       if (c && c->active) c->Remove();
-    FreeEntityPools();
-    delete gg.g_Camera;
-    gg.g_Camera = nullptr;
-    gg.g_CurrentArea = nullptr;
+    Camera* camera = gg.g_Camera;
+    ground::Leave();
+    delete camera;
     delete area;
     area = nullptr;
   }

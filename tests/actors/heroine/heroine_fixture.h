@@ -19,6 +19,7 @@
 #include "world/effect.h"
 #include "world/entity_pools.h"
 #include "world/shot.h"
+#include "world/world_ground.h"
 
 namespace heroine_test {
 
@@ -71,24 +72,12 @@ class HeroineTest : public ::testing::Test {
   static constexpr int32_t kFloorY = kFloorRow * 320;
 
   void SetUp() override {
-    CreateEntityPools();
-    shell::FillNewGameProgress(gg.g_Progress, 2);
+    ground::NewGame();
     gg.g_Progress.mp = gg.g_Progress.mpMax = 80000;
-    for (auto& col : gg.g_MapGrid)
-      for (auto& row : col)
-        for (MapCell& c : row) c = MapCell{};
+    ground::FloorMap(kFloorRow, 60);
     area = new Area();
-    area->cols = 60;
-    area->rows = 30;
-    area->width = area->cols * 320;
-    area->height = area->rows * 320;
-    area->startX = 3200;
-    area->startY = kFloorY;
-    area->startFacing = 1;
-    for (int c = 0; c < area->cols; ++c) Block(c, kFloorRow, 1);
-    gg.g_CurrentArea = area;
-    gg.g_Camera = new Camera();
-    gg.g_Camera->SetScrollLimits(area->width, area->height);
+    ground::SizeRoom(*area, 60, 30, 3200, kFloorY);
+    ground::Enter(*area, *new Camera());
     g_Scenes.clear();
     gg.g_PlayerVoices = &voices.bank;
     SetSceneHandler(&switches_);
@@ -99,10 +88,9 @@ class HeroineTest : public ::testing::Test {
   void TearDown() override {
     SetSceneHandler(nullptr);
     gg.g_PlayerVoices = nullptr;
-    FreeEntityPools();
-    delete gg.g_Camera;
-    gg.g_Camera = nullptr;
-    gg.g_CurrentArea = nullptr;
+    Camera* camera = gg.g_Camera;
+    ground::Leave();
+    delete camera;
     delete area;
   }
 

@@ -17,6 +17,7 @@
 #include "core/catalogue_names.h"
 #include "core/progress_record.h"
 #include "world/entity_pools.h"
+#include "world/world_ground.h"
 
 class TownTest : public SceneHostTest {
  protected:
@@ -28,19 +29,9 @@ class TownTest : public SceneHostTest {
     ASSERT_FALSE(dir.empty());
     gg.g_UserDataPath = dir.string() + "/";
     gg.g_SystemSettings[shell::SystemSettings::kMessageSpeed] = 2;
-    shell::FillNewGameProgress(gg.g_Progress, 2);
-    CreateEntityPools();
-    for (auto& col : gg.g_MapGrid)
-      for (auto& row : col)
-        for (MapCell& c : row) c = MapCell{};
-    for (int c = 0; c < 60; ++c) gg.g_MapGrid[c][kFloorRow][0].block = 1;
-    area->cols = 60;
-    area->rows = 30;
-    area->width = 60 * 320;
-    area->height = 30 * 320;
-    area->startX = 3200;
-    area->startY = kFloorRow * 320;
-    area->startFacing = 1;
+    ground::NewGame();
+    ground::FloorMap(kFloorRow, 60);
+    ground::SizeRoom(*area, 60, 30, 3200, kFloorRow * 320);
     camera.SetScrollLimits(area->width, area->height);
     area->areaId = 900100;
     struct Row {
@@ -63,8 +54,7 @@ class TownTest : public SceneHostTest {
       delete s;
       s = nullptr;
     }
-    gg.g_StageTimer = StageTimer{};
-    gg.ClearTransition();
+    ground::BetweenStages();
     FreeEntityPools();
     SceneHostTest::TearDown();
     std::filesystem::remove_all(dir);

@@ -21,6 +21,7 @@
 #include "world/camera.h"
 #include "world/entity_pools.h"
 #include "world/stage_record.h"
+#include "world/world_ground.h"
 #include "scripts/story_flags.h"
 
 namespace {
@@ -45,32 +46,19 @@ class AreaEntryTest : public ::testing::Test {
     gg.g_InputCooldown = 0;
     gg.g_GameMode = 10;
     saved_ = InstallEmptyTestHooks();
-    CreateEntityPools();
-    shell::FillNewGameProgress(gg.g_Progress, 2);
-    for (auto& col : gg.g_MapGrid)
-      for (auto& row : col)
-        for (MapCell& c : row) c = MapCell{};
-    for (int c = 0; c < 60; ++c) gg.g_MapGrid[c][kFloorRow][0].block = 1;
+    ground::NewGame();
+    ground::FloorMap(kFloorRow, 60);
     area_.group = &group_;
-    area_.cols = 60;
-    area_.rows = 30;
-    area_.width = 60 * 320;
-    area_.height = 30 * 320;
-    area_.startX = 3200;
-    area_.startY = kFloorRow * 320;
-    area_.startFacing = 1;
-    camera_.SetScrollLimits(area_.width, area_.height);
-    gg.g_CurrentArea = &area_;
+    ground::SizeRoom(area_, 60, 30, 3200, kFloorRow * 320);
+    ground::Enter(area_, camera_);
   }
   void TearDown() override {
     SetHooks(saved_);
     gg.g_Boss = nullptr;
     gg.g_StageTimer = StageTimer{};
     gg.g_GameMode = 0;
-    FreeEntityPools();
-    gg.g_CurrentArea = nullptr;
+    ground::Leave();
     gg.g_EventRunner = nullptr;
-    gg.g_Camera = nullptr;
     gg.g_Game = nullptr;
     host_.reset();
   }

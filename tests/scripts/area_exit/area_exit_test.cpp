@@ -10,6 +10,7 @@
 #include "texts/area_exit.h"
 #include "texts/stage3.h"
 #include "scripts/story_flags.h"
+#include "world/world_ground.h"
 
 namespace {
 
@@ -33,8 +34,7 @@ class AreaExitTest : public TownTest {
   void Leave(int32_t areaId, Request request, const std::vector<Flag>& flags = {},
              const std::vector<int32_t>& spirits = {}) {
     FreeEntityPools();
-    CreateEntityPools();
-    shell::FillNewGameProgress(gg.g_Progress, 2);
+    ground::NewGame();
     runner->ClearFlags(1);
     for (const Flag& f : flags) runner->SetFlag(f.id, f.value, 0);
     area->areaId = areaId;

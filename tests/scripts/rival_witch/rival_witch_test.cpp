@@ -19,6 +19,7 @@
 #include "texts/rival_witch.h"
 #include "world/effect.h"
 #include "world/entity_pools.h"
+#include "world/world_ground.h"
 #include "scripts/story_flags.h"
 
 namespace {
@@ -36,9 +37,7 @@ class RivalWitchTest : public RoomSceneTest {
     RoomSceneTest::SetUp();
     dir = MakeTempFolder("tesari_rival_witch");
     gg.g_UserDataPath = dir.string() + "/";
-    for (auto& col : gg.g_MapGrid)
-      for (auto& row : col)
-        for (MapCell& c : row) c = MapCell{};
+    ground::ClearMap();
     for (int c = 0; c < kCols; ++c)
       for (int r = kFloor; r < kRows; ++r) gg.g_MapGrid[c][r][0].block = 1;
     area->cols = kCols;

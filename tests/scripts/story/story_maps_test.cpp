@@ -12,6 +12,7 @@
 #include "world/area.h"
 #include "world/entity_pools.h"
 #include "world/map_grid.h"
+#include "world/world_ground.h"
 
 namespace {
 
@@ -28,8 +29,7 @@ class StoryMapsTest : public SceneHostTest {
     firstArea = gg.g_Areas[0];
     SceneHostTest::SetUp();
     gg.g_Areas[0] = firstArea;
-    CreateEntityPools();
-    shell::FillNewGameProgress(gg.g_Progress, 2);
+    ground::NewGame();
     gg.g_FatalMessage.clear();
   }
   void TearDown() override {

@@ -22,6 +22,7 @@
 #include "core/transition_request.h"
 #include "world/entity_pools.h"
 #include "world/map_grid.h"
+#include "world/world_ground.h"
 
 struct SaidLine {
   std::string text;
@@ -44,8 +45,7 @@ class StoryRoomTest : public SceneHostTest {
     SceneHostTest::SetUp();
     watched = this;
     gg.g_GameMode = kDemo;
-    CreateEntityPools();
-    shell::FillNewGameProgress(gg.g_Progress, 2);
+    ground::NewGame();
     runner->ClearFlags(1);
     for (int i = 0; i < 20; ++i) gg.g_MusicSlots[i] = &tunes[i];
     gg.g_RequestedBgm = &areaTune;
@@ -68,9 +68,7 @@ class StoryRoomTest : public SceneHostTest {
   void TearDown() override {
     for (MidiTrack*& t : gg.g_MusicSlots) t = nullptr;
     gg.g_RequestedBgm = gg.g_CurrentBgm = nullptr;
-    gg.g_Boss = nullptr;
-    gg.g_StageTimer = StageTimer{};
-    gg.ClearTransition();
+    ground::BetweenStages();
     FreeEntityPools();
     SceneHostTest::TearDown();
     watched = nullptr;
@@ -78,9 +76,7 @@ class StoryRoomTest : public SceneHostTest {
 
   // Solid ground from that row down to the bottom of the room.
   static void Floor(int32_t row) {
-    for (auto& col : gg.g_MapGrid)
-      for (auto& r : col)
-        for (MapCell& c : r) c = MapCell{};
+    ground::ClearMap();
     for (int c = 0; c < kCols; ++c)
       for (int r = row; r < kRows; ++r) gg.g_MapGrid[c][r][0].block = 1;
   }

@@ -11,6 +11,7 @@
 #include "scene/room_scene_fixture.h"
 #include "world/entity_pools.h"
 #include "core/map_cell.h"
+#include "world/world_ground.h"
 
 class TeacherHouseTest : public RoomSceneTest {
  protected:
@@ -21,9 +22,7 @@ class TeacherHouseTest : public RoomSceneTest {
 
   void SetUp() override {
     RoomSceneTest::SetUp();
-    for (auto& col : gg.g_MapGrid)
-      for (auto& row : col)
-        for (MapCell& c : row) c = MapCell{};
+    ground::ClearMap();
     for (int c = 0; c < kCols; ++c) {
       if (c >= kLowerCols) gg.g_MapGrid[c][kUpperRow][0].block = 1;
       gg.g_MapGrid[c][kLowerRow][0].block = 1;

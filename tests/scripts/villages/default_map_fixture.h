@@ -18,6 +18,7 @@
 #include "world/camera.h"
 #include "world/entity_pools.h"
 #include "world/gimmick.h"
+#include "world/world_ground.h"
 
 class DefaultMapTalkTest : public SceneHostTest {
  protected:
@@ -37,8 +38,7 @@ class DefaultMapTalkTest : public SceneHostTest {
     SceneHostTest::SetUp();
     gg.g_Areas[0] = first;  // the catalogue's own first area, not the host's empty one
     gg.g_SystemSettings[shell::SystemSettings::kMessageSpeed] = 3;
-    CreateEntityPools();
-    shell::FillNewGameProgress(gg.g_Progress, 2);
+    ground::NewGame();
     gg.g_FatalMessage.clear();
     host->SetPassHook([this](uint32_t now) {
       if (now < start + kGiveUpAfterMs) return;

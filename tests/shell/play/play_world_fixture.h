@@ -26,12 +26,14 @@
 #include "core/game_globals.h"
 #include "shell/play_loop.h"
 #include "core/hook_table.h"
+#include "core/input_ground.h"
 #include "shell/player_commands.h"
 #include "scene/save_load.h"
 #include "world/area.h"
 #include "world/camera.h"
 #include "world/entity_pools.h"
 #include "world/stage_record.h"
+#include "world/world_ground.h"
 
 class PlayWorldTest : public ::testing::Test {
  protected:
@@ -53,20 +55,10 @@ class PlayWorldTest : public ::testing::Test {
     host = sys::CreateHeadlessHost();
     host->SetControllerPresent(WithController());
     ASSERT_TRUE(host->GetWindow().Open("play", false));
-    gg.g_hWnd = &host->GetWindow();
     gg.g_Game = &game;
     gg.g_AppActive = 1;
-    ASSERT_EQ(root.CreateInput(&gg.g_Input, nullptr), 1);
-    ASSERT_EQ(gg.g_Input->CreateKeyboard(&gg.g_Keyboard, gg.g_hWnd, 32), 1);
-    ASSERT_EQ(gg.g_Keyboard->Acquire(), 1);
-    if (WithController()) {
-      host->PumpEvents();
-      ASSERT_EQ(gg.g_Input->FindJoystick(&gg.g_Joystick, gg.g_hWnd), 1);
-      ASSERT_NE(gg.g_Joystick, nullptr);
-      ASSERT_EQ(gg.g_Joystick->Acquire(), 1);
-    }
+    ASSERT_NO_FATAL_FAILURE(ground::OpenInput(root, *host, WithController()));
     using namespace input;
-    for (int32_t& s : gg.g_KeySlots) s = kUnbound;
     gg.g_KeySlots[kPadJump] = 0;
     gg.g_KeySlots[kPadMagic] = 1;
     gg.g_KeySlots[kPadSpirit] = 2;
@@ -81,10 +73,7 @@ class PlayWorldTest : public ::testing::Test {
     CreateEntityPools();
     savedScenes = &SceneHandler();
     SetSceneHandler(nullptr);
-    for (auto& col : gg.g_MapGrid)
-      for (auto& row : col)
-        for (MapCell& c : row) c = MapCell{};
-    for (int c = 0; c < 60; ++c) gg.g_MapGrid[c][kFloorRow][0].block = 1;
+    ground::FloorMap(kFloorRow, 60);
     group.untimed = 1;
     group.keepState = 1;
     group.timeLimit = 100000;
@@ -92,13 +81,7 @@ class PlayWorldTest : public ::testing::Test {
       auto a = std::make_unique<Area>();
       a->areaId = catalogue::kAreas[i].areaId;
       a->group = &group;
-      a->cols = 60;
-      a->rows = 30;
-      a->width = 60 * 320;
-      a->height = 30 * 320;
-      a->startX = 3200;
-      a->startY = kFloorRow * 320;
-      a->startFacing = 1;
+      ground::SizeRoom(*a, 60, 30, 3200, kFloorRow * 320);
       gg.g_Areas[i] = a.get();
       areas.push_back(std::move(a));
     }
@@ -146,16 +129,10 @@ class PlayWorldTest : public ::testing::Test {
     gg.g_ReplayCount = gg.g_ReplayNext = 0;
     gg.g_GameMode = 0;
     gg.g_StageTimer = StageTimer{};
-    FreeEntityPools();
+    ground::Leave();
     for (Area*& a : gg.g_Areas) a = nullptr;
-    gg.g_CurrentArea = nullptr;
     gg.g_EventRunner = nullptr;
-    gg.g_Camera = nullptr;
-    root.Shutdown();
-    gg.g_Input = nullptr;
-    gg.g_Keyboard = nullptr;
-    gg.g_Joystick = nullptr;
-    gg.g_hWnd = nullptr;
+    ground::CloseInput(root);
     gg.g_FatalMessage.clear();
     gg.g_Game = nullptr;
     host.reset();

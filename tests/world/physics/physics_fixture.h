@@ -7,6 +7,7 @@
 #include "core/game_globals.h"
 #include "world/area.h"
 #include "world/entity_list.h"
+#include "world/world_ground.h"
 
 class PhysicsFixture : public ::testing::Test {
  protected:
@@ -30,9 +31,7 @@ class PhysicsFixture : public ::testing::Test {
 
   // Clears the grid and gives the map its size in cells.
   void UseMap(int32_t cols, int32_t rows) {
-    for (auto& column : gg.g_MapGrid)
-      for (auto& row : column)
-        for (MapCell& c : row) c = MapCell{};
+    ground::ClearMap();
     area_->cols = cols;
     area_->rows = rows;
     area_->width = cols * kCell;
