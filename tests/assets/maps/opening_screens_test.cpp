@@ -15,7 +15,6 @@ namespace runner {
 namespace {
 
 constexpr int32_t kStillShared[] = {
-    10501, 10502,
     20502, 20505,
     40401, 40407,
     50200, 50201, 50703, 50704, 50705,
