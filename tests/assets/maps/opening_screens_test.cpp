@@ -19,7 +19,7 @@ constexpr int32_t kStillShared[] = {
     20502, 20505, 20601,
     30300, 30302, 30303, 30305, 30307,
     40401, 40407, 40501, 40502, 40504, 40600,
-    50200, 50201, 50704, 50705,
+    50201, 50704,
 };
 
 TEST(OpeningScreens, NoTwoTimedAreasOpenOnTheSameScreen) {
