@@ -17,7 +17,7 @@ namespace {
 constexpr int32_t kStillShared[] = {
     20502, 20505,
     40401, 40407,
-    50200, 50201, 50703, 50704, 50705,
+    50201, 50704,
 };
 
 TEST(OpeningScreens, NoTwoTimedAreasOpenOnTheSameScreen) {
