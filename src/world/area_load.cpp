@@ -15,6 +15,7 @@
 #include "core/sound_slots.h"
 #include "texts/shell.h"
 #include "world/area.h"
+#include "platform/sys/resources.h"
 #include "world/camera.h"
 #include "world/entity_pools.h"
 #include "world/gimmick.h"
@@ -165,6 +166,7 @@ void Area::Load() {
   BuildGrid(map);
   SpawnPlacements();
   if (gg.g_Camera) gg.g_Camera->SetScrollLimits(width, height);
+  sys::ReleaseResourcePages();  // the map, the sheets and the tune are read: their pages may go
 }
 
 void Area::LoadBackgroundAndSheets() {

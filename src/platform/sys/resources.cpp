@@ -51,16 +51,22 @@ void Advise(uintptr_t begin, uintptr_t end) {
   if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED);
 }
 
-// The pages of every resource but [begin, end) advised away; then [begin, end) is held. A touch
-// of one resource may map its neighbours' pages too (the kernel maps the pages around a fault),
-// so the whole block of resources is advised, not just the range held before.
+// How far from a touched page the kernel may have mapped others: it maps the pages around a
+// fault, 64 KB of them by default; a larger setting only leaves a few more until the next release.
+constexpr uintptr_t kFaultAround = 64 * 1024;
+
+// The pages the resource held before may have brought in, advised away, but [begin, end); then
+// [begin, end) is held. Only the neighbourhood of the last one, not the whole block: a lookup
+// comes for every picture and sound at start-up, and the release after each batch covers the rest.
 void Hold(uintptr_t begin, uintptr_t end) {
   HeldPages& held = Held();
   std::lock_guard lock(held.mutex);
-  const auto [first, last] = Block();
-  if (held.begin < held.end || held.touched) {
-    Advise(first, std::min(begin, last));
-    Advise(std::max(end, first), last);
+  if (held.begin < held.end) {
+    const auto [first, last] = Block();
+    const uintptr_t from = std::max(first, held.begin > kFaultAround ? held.begin - kFaultAround : 0);
+    const uintptr_t to = std::min(last, held.end + kFaultAround);
+    Advise(from, std::min(begin, to));
+    Advise(std::max(end, from), to);
   }
   held.begin = begin;
   held.end = end;

@@ -24,13 +24,14 @@ struct ResourceView {
 //
 // The bytes are the executable's own read-only pages. Every reader decodes a resource into its
 // own memory (or reads it again through another lookup), so finding a resource hands the pages
-// of the one found before it back to the kernel: the bytes stay readable through any view (they
-// are read again from the file when touched), but the resources no longer stay resident once
-// loaded. Without that, the start-up's reading of every picture, sound and map kept some 20 MB
-// of them in the process's memory for the whole run.
+// around the one found before it back to the kernel, and a release after a batch of loading (the
+// start-up's, the area catalogue's, an area's) hands back the rest: the bytes stay readable
+// through any view (they are read again from the file when touched), but the resources no longer
+// stay resident once loaded. Without that, the start-up's reading of every picture, sound and map
+// kept some 20 MB of them in the process's memory for the whole run.
 bool FindResource(std::string_view type, uint32_t id, ResourceView& out);
-// Hands back the pages of the last resource found (after a batch of loading); the view stays
-// valid. Returns the bytes advised away (0 where nothing was held).
+// Hands back every resource's pages (after a batch of loading); every view stays valid. Returns
+// the size of the last resource found since the last release (0 where none was).
 size_t ReleaseResourcePages();
 // Every embedded resource, sorted by type and id.
 std::span<const ResourceEntry> AllResources();
