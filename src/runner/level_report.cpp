@@ -16,6 +16,7 @@
 #include "platform/formats/map_format.h"
 #include "platform/sys/files.h"
 #include "platform/sys/resources.h"
+#include "world/gimmick_kinds.h"
 #include "world/item_kinds.h"
 #include "runner/opening_screens.h"
 #include "runner/route_script.h"
@@ -54,13 +55,11 @@ constexpr uint32_t kHeadroom = 2;
 bool IsEnemy(uint32_t kind) { return kind >= 6200 && kind < 6900; }
 // Gimmicks that move or hurt: platforms, balls, carts, belts, blocks, hazards and flames.
 bool IsMovingOrHazard(uint32_t kind) {
-  switch (kind) {
-    case 500: case 501: case 502: case 503: case 505: case 510: case 511: case 512: case 513: case 560: case 561:
-    case 601:
-      return true;
-    default:
-      return false;
-  }
+  using namespace gimmicks;
+  for (int32_t k : {kMovingPlatform, kChainedPlatform, kSpikedBall, kRailCart, kConveyor, kMovingBlock, kFallingBlock,
+                    kMovingHazard, kThinPlatform, kRisingFlameJet, kFallingFlameJet, kBrazier})
+    if (kind == static_cast<uint32_t>(k)) return true;
+  return false;
 }
 // A hollow an enemy cannot leave: the floor it walks on, between walls or drops, this many cells
 // wide or less.
