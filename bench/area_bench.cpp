@@ -2,6 +2,7 @@
 // load with its placements spawned and unloaded again.
 #include <benchmark/benchmark.h>
 
+#include "actors/actor_pools.h"
 #include "platform/formats/map_format.h"
 #include "shell/game.h"
 #include "core/game_globals.h"

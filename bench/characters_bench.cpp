@@ -2,6 +2,7 @@
 // mixed kinds on a stage with a floor, low walls and gaps, with the heroine among them.
 #include <benchmark/benchmark.h>
 
+#include "actors/actor_pools.h"
 #include "actors/character.h"
 #include "actors/player.h"
 #include "core/game_globals.h"

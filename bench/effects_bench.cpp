@@ -3,6 +3,7 @@
 // the step is spawned again, so that every step runs on full pools.
 #include <benchmark/benchmark.h>
 
+#include "actors/actor_pools.h"
 #include "actors/character.h"
 #include "actors/player.h"
 #include "actors/player_setup.h"

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "actors/actor_pools.h"
 #include "actors/character.h"
 #include "core/game_globals.h"
 #include "world/area.h"

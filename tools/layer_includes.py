@@ -12,7 +12,7 @@ import os
 import re
 import sys
 
-ORDER = ["platform", "core", "world", "render", "actors", "scene", "shell", "scripts", "runner"]
+ORDER = ["platform", "core", "world", "actors", "render", "scene", "shell", "scripts", "runner"]
 SEAMS_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "layer_seams.txt")
 
 

@@ -7,7 +7,7 @@
 
 #include "actors/character_internal.h"
 #include "world/anim_sequence.h"
-#include "render/blend_tables.h"
+#include "core/blend_storage.h"
 #include "core/game_globals.h"
 #include "world/area.h"
 #include "world/entity_list.h"

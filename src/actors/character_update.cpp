@@ -3,7 +3,7 @@
 #include "actors/boss_part.h"
 #include "actors/character.h"
 #include "actors/character_internal.h"
-#include "render/blend_tables.h"
+#include "core/blend_storage.h"
 #include "core/game_globals.h"
 #include "core/random.h"
 #include "world/area.h"

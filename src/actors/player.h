@@ -32,7 +32,7 @@ class Player : public Actor {
   void SetAction(HeroineState s) { SetAction(static_cast<int32_t>(s)); }
   HeroineState State() const { return static_cast<HeroineState>(state); }
 
-  // Points and coins with the extra-heart rule and the high score (render/score_rules.h).
+  // Points and coins with the extra-heart rule and the high score (core/score_rules.h).
   void AddScore(int32_t points);
   void AddCoins(int32_t amount, int32_t withBonus);
 

@@ -1,16 +1,19 @@
 // The heroine's set-up on entering an area, and putting her back at a point.
 #include "actors/companion.h"
+#include "actors/heroine_sheet.h"
 #include "world/magic_circle.h"
 #include "actors/player.h"
 #include "actors/player_anims.h"
 #include "actors/player_internal.h"
 #include "actors/player_setup.h"
 #include "actors/spirits.h"
-#include "render/costume_colours.h"
 #include "core/game_globals.h"
 #include "texts/heroine.h"
 #include "world/area.h"
 #include "world/entity_list.h"
+
+SpriteSheet* g_PlayerSheet = nullptr;
+int32_t g_PlayerSheetCostume = 0;
 
 namespace {
 

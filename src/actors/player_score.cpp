@@ -1,5 +1,5 @@
-// The heroine's points and coins, and healing, through the shared score rules: the jingle and
-// the system voices are played here, the arithmetic lives in render/score_rules.
+// The heroine's points and coins through the shared score rules: the jingle and
+// the system voices are played here, the arithmetic lives in core/score_rules.
 #include "actors/player_score.h"
 
 #include "actors/player.h"
@@ -43,11 +43,4 @@ void Player::AddScore(int32_t points) {
 void Player::AddCoins(int32_t amount, int32_t withBonus) {
   if (!progress) return;
   score::AddCoins(PlayerScoreContext(*this), amount, withBonus);
-}
-
-int32_t Entity::Heal(int32_t n) {
-  if (!isActor) return 0;
-  Actor* actor = static_cast<Actor*>(this);
-  if (!actor->hp || !actor->hpMax) return 0;
-  return score::Heal(*actor->hp, *actor->hpMax, n);
 }

@@ -5,7 +5,7 @@
 #include "actors/companion.h"
 #include "actors/player_anims.h"
 #include "actors/player_internal.h"
-#include "render/blend_tables.h"
+#include "core/blend_storage.h"
 #include "world/area.h"
 #include "world/effect.h"
 

@@ -7,9 +7,6 @@
 #include "platform/image_data.h"
 #include "platform/sprite_sheet.h"
 
-SpriteSheet* g_PlayerSheet = nullptr;
-int32_t g_PlayerSheetCostume = 0;
-
 namespace {
 
 // The clothes indices and what each costume puts in their place.

@@ -3,15 +3,13 @@
 #pragma once
 #include <cstdint>
 
+#include "actors/heroine_sheet.h"
+
 class Display;
-class SpriteSheet;
 
 inline constexpr uint32_t PLAYER_BITMAP = 200;
 inline constexpr int32_t PLAYER_CELL = 64;
 inline constexpr int32_t COSTUMES = 12;
-
-extern SpriteSheet* g_PlayerSheet;     // null until first built
-extern int32_t g_PlayerSheetCostume;   // the costume it was built for
 
 // The 256-entry pixel remap of a costume; a costume outside 1..12 is the identity.
 void BuildCostumeRemap(int32_t costume, uint8_t remap[256]);

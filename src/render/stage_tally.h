@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-#include "render/score_rules.h"
+#include "core/score_rules.h"
 
 class ScreenTextSlot;
 class Game;

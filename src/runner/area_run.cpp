@@ -1,3 +1,4 @@
+#include "actors/actor_pools.h"
 #include "render/area_palette.h"
 #include "runner/area_run.h"
 

@@ -2,6 +2,7 @@
 // then the opening logo and the title loop run. Whatever it made is freed by ShutdownGame.
 #include <string>
 
+#include "actors/actor_pools.h"
 #include "platform/gdi.h"
 #include "platform/music_system.h"
 #include "scene/key_config.h"

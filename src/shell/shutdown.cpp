@@ -1,3 +1,4 @@
+#include "actors/actor_pools.h"
 #include "shell/shutdown.h"
 
 #include <cstdio>

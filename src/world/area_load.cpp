@@ -3,7 +3,6 @@
 #include <array>
 #include <cstring>
 
-#include "actors/character.h"
 #include "platform/display.h"
 #include "platform/image_data.h"
 #include "platform/midi_track.h"
@@ -22,6 +21,7 @@
 #include "world/item.h"
 #include "world/map_grid.h"
 #include "world/stage_record.h"
+#include "world/world_actors.h"
 
 namespace {
 
@@ -221,9 +221,6 @@ void Area::SpawnPlacements() {
   for (int i = 0; i < characterCount; ++i) {
     CharacterPlacement& p = characters[i];
     if (!IsDifficultyAllowed(p.difficulty)) continue;
-    Character* c = FirstFreeSlot(gg.g_CharacterPool);
-    if (!c) break;
-    c->Init(p.id, p.kind, p.param, p.x, p.y, p.flag, p.name, 1, p.boxLeft, p.boxTop, p.boxRight, p.boxBottom, p.p1,
-            p.p2, p.p3, p.p4, 0);
+    if (!Actors().PlaceCharacter(p)) break;
   }
 }

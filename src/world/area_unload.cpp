@@ -1,9 +1,5 @@
 // Leaving an area: every pooled entity, the first-use assets, the object sheets, the lists and
 // the background go; the area-generation count moves on.
-#include "actors/boss_part.h"
-#include "actors/character.h"
-#include "actors/companion.h"
-#include "actors/player.h"
 #include "platform/sprite_sheet.h"
 #include "platform/surface.h"
 #include "platform/wave_sound.h"
@@ -20,6 +16,7 @@
 #include "world/map_grid.h"
 #include "world/movement_sound.h"
 #include "world/shot.h"
+#include "world/world_actors.h"
 
 namespace {
 
@@ -40,11 +37,6 @@ void DestroyNode(T*& node) {
     delete node;
   }
   node = nullptr;
-}
-
-void FreeVoiceBank(Actor& a) {
-  if (a.voiceBank) a.voiceBank->Destroy(1);
-  a.voiceBank = nullptr;
 }
 
 // The positional rule from a cell's corner; the list turns even when it is too far to hear.
@@ -71,16 +63,7 @@ void Area::Unload() {
   // A quake is the area's own: left unfinished, its looping rumble would follow the heroine into
   // the next area or over the title.
   if (quakeActive) EndQuake();
-  DeactivateAll(gg.g_BossPartPool);
-  for (Character* c : gg.g_CharacterPool) {
-    if (!c || !c->active) continue;
-    c->FreeAuxRecord();
-    FreeVoiceBank(*c);
-    // Its parts were deactivated above; only the links to them go.
-    for (BossPart*& part : c->parts) part = nullptr;
-    c->hasParts = 0;
-    c->Deactivate();
-  }
+  Actors().DeactivateCharacters();
   DeactivateAll(gg.g_ItemPool);
   for (Shot* s : gg.g_ShotPool) {
     if (!s || !s->active) continue;
@@ -88,12 +71,9 @@ void Area::Unload() {
     s->Deactivate();
   }
   DeactivateAll(gg.g_GimmickPool);
-  DeactivateAll(gg.g_CompanionPool);
+  Actors().DeactivateCompanions();
   DeactivateAll(gg.g_EffectPool);
-  if (Player* p = gg.g_Player; p && p->active) {
-    p->FreeAuxRecord();
-    p->Deactivate();
-  }
+  Actors().DeactivateHeroine();
   gg.g_Boss = nullptr;
   FreeAreaAssets();
   for (int i = 7; i >= 0; --i) DestroyNode(gg.g_AreaObjectSheets[i]);

@@ -2,7 +2,6 @@
 // and the periodic wake-and-sleep pass; and the gimmicks' return to their start.
 #include <cstdlib>
 
-#include "actors/character.h"
 #include "platform/wave_sound.h"
 #include "core/game_globals.h"
 #include "core/random.h"
@@ -16,6 +15,7 @@
 #include "world/gimmick.h"
 #include "world/item.h"
 #include "world/shot.h"
+#include "world/world_actors.h"
 
 namespace {
 
@@ -109,11 +109,7 @@ void Area::StepGust() {
 void Area::WakeAndSleepPass() {
   // A boss's parts sleep and wake on their own: a part that can be hit (the tank's cannon) only
   // joins the combatants here.
-  for (Character* c : gg.g_CharacterPool)
-    if (c && c->active) {
-      c->UpdateSleepCombatant();
-      if (c->hasParts) c->WakeParts();
-    }
+  Actors().WakeAndSleepCharacters();
   for (Item* it : gg.g_ItemPool)
     if (it && it->active) it->UpdateSleepFlag();
   for (Gimmick* g : gg.g_GimmickPool)

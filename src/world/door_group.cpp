@@ -2,7 +2,6 @@
 // asks; a door in another area of the group is marked open in its placement.
 #include "world/door_group.h"
 
-#include "actors/character.h"
 #include "core/game_globals.h"
 #include "core/sound_list.h"
 #include "world/area.h"
@@ -10,6 +9,7 @@
 #include "world/entity_pools.h"
 #include "world/gimmick_kinds.h"
 #include "world/stage_record.h"
+#include "world/world_actors.h"
 
 int32_t OpenDoor(Entity* door) {
   if (!door) return 0;
@@ -35,8 +35,10 @@ std::optional<Notice> OpenGroup(int32_t doorId) {
 
 bool LastSwitchOfGroup(const Entity& used) {
   // A switch counts while its character is active, asleep or not.
-  for (const Character* c : gg.g_CharacterPool)
-    if (c && c != &used && c->active == 1 && c->group == used.group && c->id == kSwitchId) return false;
+  for (int32_t slot = 0; slot < kCharacterPoolSize; ++slot)
+    if (const Entity* c = Actors().CharacterAt(slot);
+        c && c != &used && c->active == 1 && c->group == used.group && c->id == kSwitchId)
+      return false;
   return true;
 }
 

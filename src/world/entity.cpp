@@ -7,6 +7,7 @@
 #include "platform/surface.h"
 #include "platform/wave_sound.h"
 #include "core/game_globals.h"
+#include "core/score_rules.h"
 #include "world/entity_list.h"
 
 namespace {
@@ -219,4 +220,11 @@ void Actor::ClearCommandWords() {
 void Actor::FreeAuxRecord() {
   delete magicCircle;
   magicCircle = nullptr;
+}
+
+int32_t Entity::Heal(int32_t n) {
+  if (!isActor) return 0;
+  Actor* actor = static_cast<Actor*>(this);
+  if (!actor->hp || !actor->hpMax) return 0;
+  return score::Heal(*actor->hp, *actor->hpMax, n);
 }

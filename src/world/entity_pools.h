@@ -1,16 +1,13 @@
-// The entity pools and the five program-wide lists: made once at start-up, freed at shutdown.
-// A pool slot is free while its record's active flag is 0; spawning takes the first free one.
+// Finding entities in the pools and the program-wide lists. The pools are made once at start-up
+// and freed at shutdown by the actors' floor (actors/actor_pools.h), which owns the records of
+// the heroine, characters, companions and boss parts. A pool slot is free while its record's
+// active flag is 0; spawning takes the first free one.
 #pragma once
 #include <cstddef>
 #include <cstdint>
 
 class Entity;
 class Player;
-
-// Makes the five lists and every pool record, in the start-up order.
-void CreateEntityPools();
-// Frees them all (the records' owned circles with them) and clears the pointers.
-void FreeEntityPools();
 
 // The first registered entity with that id (the lowest slot wins), or null.
 Entity* FindEntityById(int32_t id);

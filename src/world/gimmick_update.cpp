@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "actors/player.h"
 
 #include "core/game_globals.h"
 #include "core/random.h"
@@ -12,6 +11,7 @@
 #include "world/gimmick_kinds.h"
 #include "world/gimmick_riders.h"
 #include "world/math_helper.h"
+#include "world/world_actors.h"
 
 using namespace gimmicks;
 
@@ -262,7 +262,7 @@ void Gimmick::StepSpring() {
         // Only the first rider is thrown; a released jump key must not cut the launch short.
         if (Entity* r = FindRider()) {
           r->vy = -1000;
-          if (r->kind == kHeroineKind) static_cast<Player*>(r)->jumpHold = 80;
+          if (r->kind == kHeroineKind) Actors().HoldJump(*r, 80);
         }
       }
       break;

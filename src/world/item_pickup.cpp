@@ -1,7 +1,6 @@
 // The heroine taking an item: coins, hearts, refills, the time bonus, key tokens and doors.
 #include <algorithm>
 
-#include "actors/player.h"
 #include "core/scene_requests.h"
 #include "core/game_globals.h"
 #include "core/sound_slots.h"
@@ -10,6 +9,7 @@
 #include "world/item.h"
 #include "world/item_kinds.h"
 #include "world/stage_record.h"
+#include "world/world_actors.h"
 
 namespace {
 
@@ -31,14 +31,13 @@ int32_t AddMagic(shell::ProgressRecord& p, int32_t amount) {
 int32_t Item::OnPickup() {
   const bool voicesOn = gg.g_Boss == nullptr;
   if (!stateRef || *stateRef == 1) return 0;
-  Player* heroine = gg.g_Player;
-  shell::ProgressRecord& progress = heroine && heroine->progress ? *heroine->progress : gg.g_Progress;
+  Entity* heroine = Actors().Heroine();
+  shell::ProgressRecord* own = Actors().HeroineProgress();
+  shell::ProgressRecord& progress = own ? *own : gg.g_Progress;
 
   if (const items::CoinKind* coin = items::FindCoin(kind)) {
     SpawnOwnedEffect(8051, x, y, 0, 0, 0);
-    if (heroine && heroine->progress) {
-      heroine->AddCoins(coin->value, 1);  // the value, 100 points and some magic
-    } else {
+    if (!Actors().GiveCoins(coin->value)) {  // with her own record: the value, 100 points and some magic
       progress.money += coin->value;
       AddMagic(progress, items::kCoinMagic);
     }

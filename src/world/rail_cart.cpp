@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "actors/player.h"
 #include "core/game_globals.h"
 #include "core/random.h"
 #include "world/area.h"
@@ -14,6 +13,7 @@
 #include "world/math_helper.h"
 #include "core/map_cell.h"
 #include "world/rail_track.h"
+#include "world/world_actors.h"
 
 using namespace gimmicks;
 using namespace rail;
@@ -63,7 +63,7 @@ void Gimmick::UpdateRailCart() {
     return;
   }
 
-  const bool crouch = rider && rider->kind == kHeroineKind && static_cast<Player*>(rider)->motion == kHeroineCrouched;
+  const bool crouch = rider && rider->kind == kHeroineKind && Actors().Crouching(*rider);
   if (p2 == 1) motionB = 2000;
   const int32_t oldVx = vx;
   const int32_t f0 = motionC;

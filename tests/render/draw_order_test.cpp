@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "actors/actor_pools.h"
 #include "actors/character.h"
 #include "actors/companion.h"
 #include "world/magic_circle.h"

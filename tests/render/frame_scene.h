@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "actors/actor_pools.h"
 #include "actors/player.h"
 #include "actors/player_setup.h"
 #include "platform/display.h"

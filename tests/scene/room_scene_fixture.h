@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "actors/actor_pools.h"
 #include "actors/player.h"
 #include "scene/choice_menu.h"
 #include "scene/scene_host_fixture.h"

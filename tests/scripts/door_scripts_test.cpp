@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "actors/actor_pools.h"
 #include "actors/character.h"
 #include "actors/companion.h"
 #include "actors/player.h"

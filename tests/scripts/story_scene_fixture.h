@@ -3,6 +3,7 @@
 // plate, colour, voice, whether it waits for the key and whether it stands at the window's fixed
 // place) and read at once; questions take the answer the test gives.
 #pragma once
+#include "actors/actor_pools.h"
 #include "core/hook_table.h"
 #include "scene/stage_select/town_fixture.h"
 

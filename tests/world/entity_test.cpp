@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "actors/actor_pools.h"
 #include "actors/character.h"
 #include "actors/companion.h"
 #include "core/game_globals.h"

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "actors/actor_pools.h"
 #include "actors/player.h"
 #include "core/game_globals.h"
 #include "world/area.h"

@@ -1,6 +1,7 @@
 // The pools, the lists and lookup by id.
 #include <gtest/gtest.h>
 
+#include "actors/actor_pools.h"
 #include "actors/boss_part.h"
 #include "actors/character.h"
 #include "actors/companion.h"

@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 
+#include "actors/actor_pools.h"
 #include "core/game_globals.h"
 #include "core/map_cell.h"
 #include "core/progress_record.h"

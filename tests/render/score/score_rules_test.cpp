@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "render/score_rules.h"
+#include "core/score_rules.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include "actors/actor_pools.h"
 #include "temp_folder.h"
 
 #include <filesystem>

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "actors/actor_pools.h"
 #include "actors/character.h"
 #include "actors/player.h"
 #include "platform/sys/headless/headless_host.h"

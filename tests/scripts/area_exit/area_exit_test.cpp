@@ -2,6 +2,7 @@
 // room given each area's id: what leaving does to the pending request, the flags, the spirits
 // and the stage time; the question before leaving a village and the home street's refusals
 // answered with scripted keys.
+#include "actors/actor_pools.h"
 #include "scene/stage_select/town_fixture.h"
 
 #include <vector>

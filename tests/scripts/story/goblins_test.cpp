@@ -2,6 +2,7 @@
 // which plate, the heroine's moves, the camera, the chest, the trapdoor broken row by row, the
 // tunes, the request into the sealed pit, and both scenes again on a second entry; with a goblin
 // missing from the room the rest still plays.
+#include "actors/actor_pools.h"
 #include "scripts/story/story_room_fixture.h"
 #include "scripts/story_flags.h"
 

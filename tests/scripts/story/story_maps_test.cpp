@@ -3,6 +3,7 @@
 // the heroine into a shaft that ends inside the room. The trap is then played on its own map.
 #include <gtest/gtest.h>
 
+#include "actors/actor_pools.h"
 #include "actors/character.h"
 #include "actors/player.h"
 #include "actors/player_setup.h"

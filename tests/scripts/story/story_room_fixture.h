@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "actors/actor_pools.h"
 #include "actors/character.h"
 #include "actors/companion.h"
 #include "actors/player.h"

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "actors/actor_pools.h"
 #include "actors/character.h"
 #include "actors/player.h"
 #include "scene/scene_host_fixture.h"

@@ -2,6 +2,7 @@
 // area (its cells and its placements), the heroine at its start, and the area-entry script
 // decides who is there, as on entering.
 #pragma once
+#include "actors/actor_pools.h"
 #include "platform/formats/map_format.h"
 #include "platform/sys/resources.h"
 #include "scene/scene_kinds.h"

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "actors/actor_pools.h"
 #include "actors/character.h"
 #include "actors/player.h"
 #include "actors/player_setup.h"

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "actors/actor_pools.h"
 #include "temp_folder.h"
 
 #include "actors/player.h"

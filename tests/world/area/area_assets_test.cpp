@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "actors/actor_pools.h"
 #include "platform/display.h"
 #include "platform/dx_root.h"
 #include "platform/sound_system.h"

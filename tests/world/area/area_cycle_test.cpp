@@ -2,6 +2,7 @@
 // that nothing active or listed is left behind; the per-step area update.
 #include <gtest/gtest.h>
 
+#include "actors/actor_pools.h"
 #include "actors/boss_part.h"
 #include "actors/character.h"
 #include "actors/companion.h"

@@ -5,10 +5,11 @@
 
 #include <vector>
 
+#include "actors/actor_pools.h"
 #include "actors/player.h"
 #include "actors/player_setup.h"
 #include "render/area_palette.h"
-#include "render/score_rules.h"
+#include "core/score_rules.h"
 #include "shell/game.h"
 #include "core/game_globals.h"
 #include "core/progress_record.h"

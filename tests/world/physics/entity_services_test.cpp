@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "actors/actor_pools.h"
 #include "platform/wave_sound.h"
 #include "core/game_globals.h"
 #include "core/sound_list.h"

@@ -1,4 +1,4 @@
-#include "render/score_rules.h"
+#include "core/score_rules.h"
 
 namespace score {
 
