@@ -17,7 +17,6 @@ namespace {
 constexpr int32_t kStillShared[] = {
     20502, 20505,
     40401, 40407,
-    50201, 50704,
 };
 
 TEST(OpeningScreens, NoTwoTimedAreasOpenOnTheSameScreen) {
