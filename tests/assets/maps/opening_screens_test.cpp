@@ -16,7 +16,6 @@ namespace {
 
 constexpr int32_t kStillShared[] = {
     20502, 20505,
-    50201, 50704,
 };
 
 TEST(OpeningScreens, NoTwoTimedAreasOpenOnTheSameScreen) {
