@@ -15,7 +15,6 @@ namespace runner {
 namespace {
 
 constexpr int32_t kStillShared[] = {
-    20502, 20505,
     40401, 40407,
     50201, 50704,
 };
