@@ -1,12 +1,9 @@
 // No two timed areas open on the same screen: the 20 x 15 cells around her start, cells and coins,
-// differ from every other timed area's (strewn scenery does not count). The areas not yet rebuilt
-// that still open alike are listed; the list may only shrink: an area on it that opens on its own
-// screen now fails too, so that it is taken off.
+// differ from every other timed area's (strewn scenery does not count).
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <map>
-#include <set>
+#include <string>
 #include <vector>
 
 #include "runner/opening_screens.h"
@@ -14,29 +11,17 @@
 namespace runner {
 namespace {
 
-constexpr int32_t kStillShared[] = {
-    20502, 20505,
-};
-
 TEST(OpeningScreens, NoTwoTimedAreasOpenOnTheSameScreen) {
   const Openings openings = TimedOpenings();
   ASSERT_GT(openings.size(), 100u);
   std::map<std::string, std::vector<int32_t>> alike;
   for (const auto& [area, screen] : openings) alike[screen].push_back(area);
-  std::set<int32_t> shared;
   for (const auto& [screen, areas] : alike) {
     if (areas.size() < 2) continue;
-    shared.insert(areas.begin(), areas.end());
-    for (int32_t area : areas)
-      if (std::find(std::begin(kStillShared), std::end(kStillShared), area) == std::end(kStillShared)) {
-        std::string with;
-        for (int32_t other : areas)
-          if (other != area) with += " " + std::to_string(other);
-        ADD_FAILURE() << area << " opens on the same screen as" << with;
-      }
+    std::string with;
+    for (size_t i = 1; i < areas.size(); ++i) with += " " + std::to_string(areas[i]);
+    ADD_FAILURE() << areas[0] << " opens on the same screen as" << with;
   }
-  for (int32_t area : kStillShared)
-    EXPECT_TRUE(shared.count(area)) << area << " opens on its own screen now: take it off the list";
 }
 
 // The check sees through scenery and finds a copy: two maps alike but for strewn pieces match, a
