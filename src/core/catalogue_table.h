@@ -7,12 +7,14 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/stage_flags.h"
+
 namespace catalogue {
 
 struct StageRow {
   int32_t number;       // 99 is the home town
   int32_t firstAreaId;  // where the stage starts
-  int32_t unlockFlag;   // event flag that unlocks it in the stage select
+  FlagId unlockFlag;    // the stage flag that puts it on the stage select (none for the home town)
 };
 
 struct GroupRow {
@@ -36,12 +38,12 @@ struct AreaRow {
 };
 
 inline constexpr std::array<StageRow, 6> kStages{{
-    {99, 900100, 0},
-    {1, 10100, 10},
-    {2, 20100, 11},
-    {3, 30100, 12},
-    {4, 40100, 13},
-    {5, 50100, 14},
+    {99, 900100, FlagId{}},
+    {1, 10100, flags::kStageWindHill},
+    {2, 20100, flags::kStageLake},
+    {3, 30100, flags::kStageVolcano},
+    {4, 40100, flags::kStageGnomes},
+    {5, 50100, flags::kStageLabyrinth},
 }};
 
 inline constexpr std::array<GroupRow, 32> kGroups{{

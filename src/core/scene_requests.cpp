@@ -14,5 +14,5 @@ int32_t PlayTouchScene(Entity* item) { return SceneHandler().TouchScene(item); }
 int32_t PlaySwitchScene(Entity* source) { return SceneHandler().SwitchScene(source); }
 bool PlayTalkScene(Entity* target) { return g_director->TalkScene(target); }
 bool IsReservedForScene(const Entity* entity) { return g_director->IsReservedForScene(entity); }
-int32_t GetEventFlag(int32_t id) { return g_director->EventFlag(id); }
+int32_t GetEventFlag(FlagId id) { return g_director->EventFlag(id); }
 void RestoreEventFlags(const int32_t* flags, int32_t count) { g_director->RestoreEventFlags(flags, count); }

@@ -5,6 +5,8 @@
 #pragma once
 #include <cstdint>
 
+#include "core/flag_id.h"
+
 class Entity;
 
 // What the scene floor answers. Every call answers as if nothing were scripted here; the scene
@@ -18,7 +20,7 @@ class SceneRequestHandler {
   virtual int32_t SwitchScene(Entity* /*source*/) { return 0; }
   virtual bool TalkScene(Entity* /*target*/) { return false; }
   virtual bool IsReservedForScene(const Entity* /*entity*/) { return false; }
-  virtual int32_t EventFlag(int32_t /*id*/) { return 0; }
+  virtual int32_t EventFlag(FlagId /*id*/) { return 0; }
   virtual void RestoreEventFlags(const int32_t* /*flags*/, int32_t /*count*/) {}
 };
 // The director's answers to every request (null: nothing scripted).
@@ -42,6 +44,6 @@ bool PlayTalkScene(Entity* target);
 bool IsReservedForScene(const Entity* entity);
 
 // The value of one event flag of the story (0 for an id outside the catalogue).
-int32_t GetEventFlag(int32_t id);
+int32_t GetEventFlag(FlagId id);
 // Puts every event flag to the values of a loaded game (nothing without a director).
 void RestoreEventFlags(const int32_t* flags, int32_t count);

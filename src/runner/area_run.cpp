@@ -1,4 +1,3 @@
-#include "actors/actor_pools.h"
 #include "render/area_palette.h"
 #include "runner/area_run.h"
 
@@ -6,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "actors/actor_pools.h"
 #include "actors/boss_part.h"
 #include "actors/character.h"
 #include "actors/companion.h"

@@ -169,9 +169,9 @@ PlayState Capture() {
     s.camera[1] = c->viewY;
   }
   if (const EventRunner* r = gg.g_EventRunner) {
-    s.scene = r->sceneKind;
-    s.wait = static_cast<int32_t>(r->waitState);
-    s.menuRows = r->activeChoiceMenu ? r->activeChoiceMenu->count : 0;
+    s.scene = r->Playing().sceneKind;
+    s.wait = static_cast<int32_t>(r->Playing().waitState);
+    s.menuRows = r->Windows().shownMenu ? r->Windows().shownMenu->count : 0;
   }
   s.timer[0] = gg.g_StageTimer.on;
   s.timer[1] = gg.g_StageTimer.stepsLeft;

@@ -144,7 +144,7 @@ void SoakOnPass(uint32_t now) {
   }
   g_soak.lastMode = mode;
   const EventRunner* runner = gg.g_EventRunner;
-  const bool atTitle = mode == 0 && runner && runner->overlay == OVERLAY_TITLE_PICTURE;
+  const bool atTitle = mode == 0 && runner && runner->Staging().overlay == OVERLAY_TITLE_PICTURE;
   if (atTitle && static_cast<int32_t>(now - g_soak.nextF2) >= 0) {
     PressF2(now);
     g_soak.nextF2 = now + kF2RepeatMs;

@@ -206,14 +206,14 @@ class StoryDriver final : public StoryObserver, public ScriptedAnswers {
   // The overlay (none, title picture, staff roll) and whether F9 may cut the scene short, each
   // time either changes, so that the roll and the "[F9]" label can be checked without pixels.
   void OnSceneStep(const EventRunner& runner) override {
-    if (runner.overlay != overlay_) {
-      overlay_ = runner.overlay;
+    if (runner.Staging().overlay != overlay_) {
+      overlay_ = runner.Staging().overlay;
       Begin().Int("overlay", overlay_);
       End();
     }
-    if (runner.skippable != skippable_ || runner.skipRequested != skipRequested_) {
-      skippable_ = runner.skippable;
-      skipRequested_ = runner.skipRequested;
+    if (runner.Playing().skippable != skippable_ || runner.Playing().skipRequested != skipRequested_) {
+      skippable_ = runner.Playing().skippable;
+      skipRequested_ = runner.Playing().skipRequested;
       JsonWriter& json = Begin();
       json.Key("skip");
       json.BeginObject();

@@ -21,12 +21,12 @@ constexpr int32_t kHomeStreet = 900100;
 int32_t AskRetryOrQuit(EventRunner& r) {
   SetSpiritState(1, 0);
   r.StartSceneMusic(gg.g_MusicSlots[kGameOverTune], 0);
-  for (int i = 0; i < 256; ++i) ScaleColour(&r.fadeScratch[i], &g_WorkPalette[i], 110, 90, 80, 1);
-  r.StartPaletteFade(g_WorkPalette, r.fadeScratch, 500, 1, 223);
+  for (int i = 0; i < 256; ++i) ScaleColour(&r.Staging().fadeScratch[i], &g_WorkPalette[i], 110, 90, 80, 1);
+  r.StartPaletteFade(g_WorkPalette, r.Staging().fadeScratch, 500, 1, 223);
   r.WaitFrames(100);
   r.RunFrames();
 
-  ChoiceMenu& menu = r.choiceMenu;
+  ChoiceMenu& menu = r.Windows().menu;
   menu.Init(320);
   menu.AddItem(RESULT_CONTINUE, texts::scenes::RETRY, "", 1);
   menu.AddItem(RESULT_QUIT, texts::scenes::QUIT, "", 1);
@@ -48,14 +48,14 @@ int32_t EventRunner::RunGameOverScene() {
 }
 
 int32_t EventRunner::RunTimeUpScene() {
-  worldMode = WORLD_TEXTS_ONLY;  // the world stands still, the banner keeps moving
+  staging_.worldMode = WORLD_TEXTS_ONLY;  // the world stands still, the banner keeps moving
   Hooks().PlaySystemVoice(2);
   return AskRetryOrQuit(*this);
 }
 
 int32_t EventRunner::RunFadeOutScene() {
   FadeOutToGrey(0, 150, 1);
-  hudHidden = 1;
+  staging_.hudHidden = 1;
   RunFrames();
   return 0;
 }
@@ -69,17 +69,17 @@ int32_t EventRunner::RunPrologueScene() {
     cam->JumpTo(19200, 1600, 1);
     cam->SetTarget(3200, 1600, 10, 10, 1);
   }
-  cameraMode = CAMERA_TO_TARGET;
-  hudHidden = 1;
-  for (PALETTEENTRY& e : fadeScratch) e.red = e.green = e.blue = 255;
-  StartPaletteFade(fadeScratch, g_WorkPalette, 150, 1, 245);
+  staging_.cameraMode = CAMERA_TO_TARGET;
+  staging_.hudHidden = 1;
+  for (PALETTEENTRY& e : staging_.fadeScratch) e.red = e.green = e.blue = 255;
+  StartPaletteFade(staging_.fadeScratch, g_WorkPalette, 150, 1, 245);
   RunFrames();
 
   ShowNotice(texts::scenes::PROLOGUE_1);
   for (const char* page : {texts::scenes::PROLOGUE_2, texts::scenes::PROLOGUE_3, texts::scenes::PROLOGUE_4}) {
-    messageWindow.ClearText();
-    messageWindow.AppendText(page, 0);
-    ShowMessageWindow(&messageWindow);
+    windows_.message.ClearText();
+    windows_.message.AppendText(page, 0);
+    ShowMessageWindow(&windows_.message);
     RunFrames();
   }
   ShowMessageWindow(nullptr);
@@ -91,8 +91,8 @@ int32_t EventRunner::RunPrologueScene() {
 
 int32_t EventRunner::RunNoSaveDataScene() {
   blackScreen_ = 1;
-  worldMode = WORLD_FROZEN;
-  hudHidden = 1;
+  staging_.worldMode = WORLD_FROZEN;
+  staging_.hudHidden = 1;
   ShowNotice(texts::scenes::NO_SAVE_DATA);
   return 0;
 }

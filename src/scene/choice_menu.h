@@ -2,7 +2,7 @@
 // screen at a top chosen by the caller, opening with the growing frame of the message window,
 // a blinking star and a pulsing glow on the selected row, disabled rows in light grey, and the
 // description of the selected row fed into a linked message window. The event runner owns one
-// (EventRunner::choiceMenu); a script fills it, shows it (EventRunner::ShowChoiceMenu) and runs
+// (EventRunner::Windows().menu); a script fills it, shows it (EventRunner::ShowChoiceMenu) and runs
 // frames until a row is confirmed, then reads GetSelectedValue.
 #pragma once
 #include <cstddef>

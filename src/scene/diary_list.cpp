@@ -35,19 +35,19 @@ ModeTexts TextsOf(int32_t mode) {
 }  // namespace
 
 void EventRunner::OpenMenuCaption(const char* plate, COLORREF colour) {
-  ShowMessageWindow(&messageWindow);
-  messageWindow.Say("", nullptr, plate, colour, MessageWindow::kNarrationVoice, MessageWindow::kNoKeyWait,
-                    MessageWindow::kNewPage);
-  messageWindow.SetLayout(2);
-  messageWindow.silent = 1;
-  messageWindow.typingMs = 20;
-  messageWindow.SetFixedPosition(72, kCaptionTop, 0);
+  ShowMessageWindow(&windows_.message);
+  windows_.message.Say("", nullptr, plate, colour, MessageWindow::kNarrationVoice, MessageWindow::kNoKeyWait,
+                       MessageWindow::kNewPage);
+  windows_.message.SetLayout(2);
+  windows_.message.silent = 1;
+  windows_.message.typingMs = 20;
+  windows_.message.SetFixedPosition(72, kCaptionTop, 0);
 }
 
 void EventRunner::CloseSceneWindows() {
-  activeChoiceMenu = nullptr;
-  activeMessageWindow = nullptr;
-  choiceMenu.linkedWindow = nullptr;
+  windows_.shownMenu = nullptr;
+  windows_.shownMessage = nullptr;
+  windows_.menu.linkedWindow = nullptr;
 }
 
 int32_t EventRunner::ChooseDiarySlot(int32_t mode) {
@@ -56,11 +56,11 @@ int32_t EventRunner::ChooseDiarySlot(int32_t mode) {
   const int32_t last = diary::LastSlot(mode);
   for (;;) {
     OpenMenuCaption(t.title, t.colour);
-    ChoiceMenu& menu = choiceMenu;
+    ChoiceMenu& menu = windows_.menu;
     menu.Init(kBelowCaption);
     // Nine rows at most (eight diaries and the way out): 28 pixels each keep them on screen.
     menu.rowHeight = kDiaryRowHeight;
-    menu.linkedWindow = &messageWindow;
+    menu.linkedWindow = &windows_.message;
     for (int32_t slot = 1; slot <= last; ++slot) {
       const std::string path = save::BuildSavePath(SaveKind::kDiary, slot);
       const auto written = sys::fs::LastWriteTime(path);
@@ -84,9 +84,9 @@ int32_t EventRunner::ChooseDiarySlot(int32_t mode) {
 
     char question[192];
     std::snprintf(question, sizeof question, texts::title::OVERWRITE, diary::SlotLabel(value).c_str());
-    ShowMessageWindow(&messageWindow);
-    messageWindow.Narrate(question, MessageWindow::kNoKeyWait);
-    messageWindow.silent = 1;
+    ShowMessageWindow(&windows_.message);
+    windows_.message.Narrate(question, MessageWindow::kNoKeyWait);
+    windows_.message.silent = 1;
     RunFrames();
     const int32_t answer = AskYesNo(240);
     CloseSceneWindows();
@@ -103,5 +103,5 @@ void EventRunner::WriteDiary() {
   char text[160];
   std::snprintf(text, sizeof text, texts::title::WROTE, slot);
   ShowNotice(text);
-  activeMessageWindow = nullptr;
+  windows_.shownMessage = nullptr;
 }

@@ -22,7 +22,7 @@ class DirectorRequests final : public SceneRequestHandler {
   bool IsReservedForScene(const Entity* entity) override {
     return gg.g_EventRunner && gg.g_EventRunner->IsReservedForScene(entity);
   }
-  int32_t EventFlag(int32_t id) override { return gg.g_EventRunner ? gg.g_EventRunner->GetFlag(static_cast<FlagId>(id)) : 0; }
+  int32_t EventFlag(FlagId id) override { return gg.g_EventRunner ? gg.g_EventRunner->GetFlag(id) : 0; }
   void RestoreEventFlags(const int32_t* flags, int32_t count) override {
     if (!gg.g_EventRunner || !flags) return;
     // One by one through the director, so that whoever watches the story sees the loaded values.

@@ -30,6 +30,6 @@ void EventRunner::OpenDoorGroup(int32_t doorId, int32_t announce) {
 }
 
 void EventRunner::TryOpenDoorBySwitches(int32_t announce) {
-  const Entity* used = sceneArgument;
+  const Entity* used = playing_.sceneArgument;
   if (used && doors::LastSwitchOfGroup(*used)) OpenDoorGroup(used->group, announce);
 }

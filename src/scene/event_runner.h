@@ -8,13 +8,12 @@
 #include <cstdint>
 
 #include "platform/win_types.h"
-#include "render/screen_text_slot.h"
 #include "scene/actor_command_slot.h"
 #include "scene/choice_menu.h"
 #include "scene/event_flags.h"
 #include "scene/message_window.h"
 #include "scene/scene_kinds.h"
-#include "scene/title_picture.h"
+#include "scene/scene_services.h"
 #include "scene/wait_state.h"
 
 class Entity;
@@ -41,12 +40,12 @@ class EventRunner {
   EventRunner& operator=(const EventRunner&) = delete;
 
   // Flags: ids 0-511; other ids read 0 and write nothing.
-  void ClearFlags(int32_t clearKept) { eventFlags.Clear(clearKept); }
-  void SetFlag(FlagId id, int32_t value, int32_t keep) { eventFlags.Set(FlagNumber(id), value, keep); }
-  int32_t GetFlag(FlagId id) const { return eventFlags.Get(FlagNumber(id)); }
-  void MarkFlagOpen(FlagId id) { eventFlags.MarkOpen(FlagNumber(id)); }
-  void MarkFlagDone(FlagId id) { eventFlags.MarkDone(FlagNumber(id)); }
-  void ApplyKeptFlags() { eventFlags.ApplyKept(); }
+  void ClearFlags(int32_t clearKept) { eventFlags_.Clear(clearKept); }
+  void SetFlag(FlagId id, int32_t value, int32_t keep) { eventFlags_.Set(FlagNumber(id), value, keep); }
+  int32_t GetFlag(FlagId id) const { return eventFlags_.Get(FlagNumber(id)); }
+  void MarkFlagOpen(FlagId id) { eventFlags_.MarkOpen(FlagNumber(id)); }
+  void MarkFlagDone(FlagId id) { eventFlags_.MarkDone(FlagNumber(id)); }
+  void ApplyKeptFlags() { eventFlags_.ApplyKept(); }
 
   // Plays one scene of that kind to its end inside the caller's logic step and returns its
   // result. A touch or switch scene asked for while a scene plays waits in a queue and plays
@@ -80,7 +79,7 @@ class EventRunner {
   // input after it is typed out).
   void ShowNotice(const char* text);
   void ShowChoiceMenu(ChoiceMenu* menu);
-  // A question on the runner's own menu, filled by the caller (choiceMenu.Init, then AddChoice or
+  // A question on the runner's own menu, filled by the caller (Windows().menu.Init, then AddChoice or
   // AddItem per row): shows it, runs frames until a row is confirmed, closes the menu and returns
   // the row's value. A message window shown before keeps its line on screen as the question.
   int32_t AskChoice();
@@ -157,33 +156,16 @@ class EventRunner {
   int32_t ChooseDiarySlot(int32_t mode);
   void WriteDiary();
 
-  int32_t selectedDiarySlot = 0;
-  WaitState waitState = WaitState::kNone;
-  int32_t cameraMode = CAMERA_STILL;
-  Entity* sceneArgument = nullptr;  // the entity talked to, touched or switched; null otherwise
-  int32_t sceneKind = 0;
-  int32_t musicPoll = 0;
-  int32_t overlay = OVERLAY_NONE;  // a SceneOverlay
-  int32_t letterboxAmount = 0;  // 0..1000
-  int32_t staffRollScroll = 0;  // tenths of a pixel
-  int32_t staffRollRow = 0;
-  TitlePicture titlePicture;
-  ActorCommandSlot actorCommands[kActorCommandSlots];
-  uint32_t deadline = 0;  // millisecond tick
-  MessageWindow messageWindow;  // the one window of every conversation, narration and notice
-  MessageWindow* activeMessageWindow = nullptr;
-  ChoiceMenu choiceMenu;  // the one menu of every question the scenes ask
-  ChoiceMenu* activeChoiceMenu = nullptr;
-  // The embedded loading caption comes with the scene music code.
-  int32_t captionShown = 0;
-  int32_t worldMode = WORLD_RUN;
-  int32_t hudHidden = 0;
-  PALETTEENTRY fadeScratch[256] = {};  // a palette a script builds to fade from or to
-  EventFlags eventFlags;
-  int32_t skippable = 0;
-  int32_t skipRequested = 0;
-  SceneScreen* shownScreen = nullptr;  // the screen RunScreen waits on
-  ScreenTextSlot loadingCaption;  // "NOW LOADING ..." while the tune of a new area is prepared
+  // The director's state, by what it serves (scene/scene_services.h): the windows a scene speaks
+  // and asks through, how the world is shown meanwhile, and the scene being played.
+  SceneWindows& Windows() { return windows_; }
+  const SceneWindows& Windows() const { return windows_; }
+  SceneStaging& Staging() { return staging_; }
+  const SceneStaging& Staging() const { return staging_; }
+  ScenePlaying& Playing() { return playing_; }
+  const ScenePlaying& Playing() const { return playing_; }
+  // The story's event flags as they stand (the save writes them out).
+  const EventFlags& Flags() const { return eventFlags_; }
 
  private:
   struct QueuedScene {
@@ -203,6 +185,10 @@ class EventRunner {
   bool StepFade();
   bool StepTally();
 
+  SceneStaging staging_;
+  SceneWindows windows_;
+  ScenePlaying playing_;
+  EventFlags eventFlags_;
   int32_t sceneDepth_ = 0;
   // WaitFrames' countdown, the actor the camera follows with its offset, and the palette fade:
   // stepped by the frame routine only.

@@ -23,21 +23,21 @@ void SetWord(Entity* e, int word, int32_t value) {
 
 void EventRunner::QueueActorMove(int32_t command, Entity* actor, int32_t x, int32_t y, int32_t facing,
                                  Entity* reference) {
-  for (ActorCommandSlot& slot : actorCommands)
+  for (ActorCommandSlot& slot : playing_.actorCommands)
     if (slot.command != 0 && slot.actor == actor) slot.command = 0;
-  for (ActorCommandSlot& slot : actorCommands) {
+  for (ActorCommandSlot& slot : playing_.actorCommands) {
     if (slot.command != 0) continue;
     slot = ActorCommandSlot{actor, command, facing, x, y, 0, reference};
     break;
   }
-  waitState = WaitState::kActors;
+  playing_.waitState = WaitState::kActors;
 }
 
 void EventRunner::MoveActorWithin(int32_t command, Entity& actor, int32_t x, int32_t y, int32_t facing,
                                   int32_t maxSteps) {
   QueueActorMove(command, &actor, x, y, facing, nullptr);
   auto order = [&]() -> ActorCommandSlot* {
-    for (ActorCommandSlot& s : actorCommands)
+    for (ActorCommandSlot& s : playing_.actorCommands)
       if (s.command != 0 && s.actor == &actor) return &s;
     return nullptr;
   };

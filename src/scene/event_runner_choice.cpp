@@ -3,16 +3,16 @@
 #include "texts/scenes.h"
 
 int32_t EventRunner::AskChoice() {
-  ShowChoiceMenu(&choiceMenu);
+  ShowChoiceMenu(&windows_.menu);
   RunFrames();
-  const int32_t value = choiceMenu.GetSelectedValue();
+  const int32_t value = windows_.menu.GetSelectedValue();
   ShowChoiceMenu(nullptr);
   return value;
 }
 
 int32_t EventRunner::AskYesNo(int32_t top) {
-  choiceMenu.Init(top);
-  choiceMenu.AddChoice(RESULT_YES, texts::scenes::YES);
-  choiceMenu.AddChoice(RESULT_NO, texts::scenes::NO);
+  windows_.menu.Init(top);
+  windows_.menu.AddChoice(RESULT_YES, texts::scenes::YES);
+  windows_.menu.AddChoice(RESULT_NO, texts::scenes::NO);
   return AskChoice();
 }

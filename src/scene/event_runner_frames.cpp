@@ -52,7 +52,7 @@ int32_t EventRunner::IsAdvancePressed(int32_t includeHeldSkip) const {
 
 void EventRunner::RunFrames() {
   input::ReadStepEvents();
-  if (!(skippable && skipRequested)) {
+  if (!(playing_.skippable && playing_.skipRequested)) {
     for (;;) {
       PumpMessagesAndWaitFrame();
       const uint32_t steps = LogicStepsDue(static_cast<uint32_t>(stepLengthMs_ > 0 ? stepLengthMs_ : 9));
@@ -64,11 +64,11 @@ void EventRunner::RunFrames() {
     }
   }
   gg.g_InputCooldown = 60;
-  waitState = WaitState::kNone;
+  playing_.waitState = WaitState::kNone;
 }
 
 bool EventRunner::StepFade() {
-  if (fade_.step > fade_.steps) return waitState == WaitState::kFade;
+  if (fade_.step > fade_.steps) return playing_.waitState == WaitState::kFade;
   PALETTEENTRY* screen = gg.g_Game ? gg.g_Game->pendingPalette : nullptr;
   if (screen && fade_.source && fade_.target) {
     const int32_t n = fade_.steps > 0 ? fade_.steps : 1;
@@ -93,7 +93,7 @@ bool EventRunner::StepFade() {
 void EventRunner::StepCamera() {
   Camera* cam = gg.g_Camera;
   if (!cam) return;
-  switch (cameraMode) {
+  switch (staging_.cameraMode) {
     case CAMERA_TO_TARGET: cam->Update(); break;
     case CAMERA_FOLLOW_HEROINE:
       if (gg.g_Player && gg.g_Player->State() != HeroineState::kFallingInPit) gg.g_Player->UpdateCamera();
@@ -104,7 +104,7 @@ void EventRunner::StepCamera() {
       if (cameraActor_) {
         const int32_t tx = cameraActor_->x - cam->viewWidth / 2 - cameraXOffset_;
         const int32_t ty = cameraActor_->y + cameraActor_->height - cam->viewHeight / 2;
-        if (cameraMode == CAMERA_GLIDE_TO_ACTOR) {
+        if (staging_.cameraMode == CAMERA_GLIDE_TO_ACTOR) {
           cam->SetTarget(tx, ty, 5, 5, 1);
           cam->Update();
         } else {
@@ -137,83 +137,85 @@ bool EventRunner::RunOneStep() {
   Story().OnSceneStep(*this);
   input::ReadStepEvents();
   const uint32_t key = FirstSystemKey();
-  if (key == input::kKeyF9 && skippable) {
-    skipRequested = 1;
+  if (key == input::kKeyF9 && playing_.skippable) {
+    playing_.skipRequested = 1;
     return true;
   }
-  if (key == input::kKeyF2 && overlay == OVERLAY_TITLE_PICTURE) {
-    titlePicture.EndIdle();
+  if (key == input::kKeyF2 && staging_.overlay == OVERLAY_TITLE_PICTURE) {
+    staging_.titlePicture.EndIdle();
     return true;
   }
   if (frameCountdownActive_) {
     --frameCountdown_;
     if (frameCountdown_ < 1) {
       frameCountdownActive_ = 0;
-      if (waitState == WaitState::kFrames) return true;
+      if (playing_.waitState == WaitState::kFrames) return true;
     }
   }
-  if (waitState == WaitState::kDeadline && static_cast<int32_t>(deadline - gg.g_FrameTime) < 0) return true;
-  if (musicPoll) {
+  if (playing_.waitState == WaitState::kDeadline && static_cast<int32_t>(playing_.deadline - gg.g_FrameTime) < 0)
+    return true;
+  if (playing_.musicPoll) {
     MidiTrack* tune = gg.g_CurrentBgm;
     if (tune) {
       Hooks().PollTune(tune);
-      if (waitState == WaitState::kMusicEnd && play::TuneEnded(tune)) return true;
-      if (waitState == WaitState::kMusicStart && play::TuneStarted(tune) &&
-          static_cast<int32_t>(deadline - gg.g_FrameTime) < 0)
+      if (playing_.waitState == WaitState::kMusicEnd && play::TuneEnded(tune)) return true;
+      if (playing_.waitState == WaitState::kMusicStart && play::TuneStarted(tune) &&
+          static_cast<int32_t>(playing_.deadline - gg.g_FrameTime) < 0)
         return true;
-    } else if (waitState == WaitState::kMusicEnd || waitState == WaitState::kMusicStart) {
+    } else if (playing_.waitState == WaitState::kMusicEnd || playing_.waitState == WaitState::kMusicStart) {
       return true;
     }
   }
   if (fade_.active && StepFade()) return true;
-  if (waitState == WaitState::kScreen) {
+  if (playing_.waitState == WaitState::kScreen) {
     // The screen is its own wait: without one there is nothing to wait for.
-    if (!shownScreen || shownScreen->Step()) return true;
+    if (!windows_.screen || windows_.screen->Step()) return true;
   }
   // Windows, menus and the shown screen step with the dialogue code (seams there).
   if (Hooks().StepSceneWindows(*this)) return true;
   // A message window and a menu may be active together: the menu steps first.
-  if (activeChoiceMenu && activeChoiceMenu->Step(*this) && waitState == WaitState::kChoice) return true;
-  if (activeMessageWindow && activeMessageWindow->Step(*this) && waitState == WaitState::kMessage) return true;
+  if (windows_.shownMenu && windows_.shownMenu->Step(*this) && playing_.waitState == WaitState::kChoice) return true;
+  if (windows_.shownMessage && windows_.shownMessage->Step(*this) && playing_.waitState == WaitState::kMessage)
+    return true;
   if (gg.g_Camera && gg.g_Camera->shakeSwings > 0) {
     gg.g_Camera->StepShake();
-    if (gg.g_Camera->shakeSwings <= 0 && waitState == WaitState::kShake) return true;
+    if (gg.g_Camera->shakeSwings <= 0 && playing_.waitState == WaitState::kShake) return true;
   }
-  if (overlay == OVERLAY_TITLE_PICTURE ? titlePicture.Step()
-                                        : overlay != OVERLAY_NONE && Hooks().StepOverlay(*this))
+  if (staging_.overlay == OVERLAY_TITLE_PICTURE ? staging_.titlePicture.Step()
+                                                : staging_.overlay != OVERLAY_NONE && Hooks().StepOverlay(*this))
     return true;
-  if (worldMode == WORLD_RUN) {
+  if (staging_.worldMode == WORLD_RUN) {
     play::StepWorld();
     play::AnimateTexts();
-  } else if (worldMode == WORLD_TEXTS_ONLY) {
+  } else if (staging_.worldMode == WORLD_TEXTS_ONLY) {
     play::AnimateTexts();
   }
   if (letterboxWanted_) {
-    if (letterboxAmount >= 1000) {
-      if (waitState == WaitState::kLetterboxShown) return true;
+    if (staging_.letterboxAmount >= 1000) {
+      if (playing_.waitState == WaitState::kLetterboxShown) return true;
     } else {
-      letterboxAmount += 5;
+      staging_.letterboxAmount += 5;
     }
   } else {
-    if (letterboxAmount <= 0) {
-      if (waitState == WaitState::kLetterboxHidden) return true;
+    if (staging_.letterboxAmount <= 0) {
+      if (playing_.waitState == WaitState::kLetterboxHidden) return true;
     } else {
-      letterboxAmount -= 10;
+      staging_.letterboxAmount -= 10;
     }
   }
   bool anyBusy = false;
-  for (ActorCommandSlot& slot : actorCommands) {
+  for (ActorCommandSlot& slot : playing_.actorCommands) {
     if (slot.command == 0) continue;
     anyBusy = true;
     StepActorCommand(&slot);
   }
-  if (!anyBusy && waitState == WaitState::kActors) return true;
+  if (!anyBusy && playing_.waitState == WaitState::kActors) return true;
   StepCamera();
-  if (waitState == WaitState::kCamera && gg.g_Camera && gg.g_Camera->viewX == gg.g_Camera->targetX &&
+  if (playing_.waitState == WaitState::kCamera && gg.g_Camera && gg.g_Camera->viewX == gg.g_Camera->targetX &&
       gg.g_Camera->viewY == gg.g_Camera->targetY)
     return true;
-  if (waitState == WaitState::kTally && StepTally()) return true;
-  if (captionShown && loadingCaption.state != 2) loadingCaption.Step();
+  if (playing_.waitState == WaitState::kTally && StepTally()) return true;
+  if (staging_.captionShown && staging_.loadingCaption.state != 2) staging_.loadingCaption.Step();
   return false;
 }
 
@@ -234,17 +236,17 @@ void EventRunner::DrawPass() {
   } else {
     h.RenderWorld();
   }
-  if (overlay == OVERLAY_TITLE_PICTURE) titlePicture.Draw(gg.g_Display);
-  if (!hudHidden) h.DrawHud(0);
-  if (activeMessageWindow) {
+  if (staging_.overlay == OVERLAY_TITLE_PICTURE) staging_.titlePicture.Draw(gg.g_Display);
+  if (!staging_.hudHidden) h.DrawHud(0);
+  if (windows_.shownMessage) {
     // Clear of the staff roll while it shows.
-    const int32_t viewWidth = overlay == OVERLAY_STAFF_ROLL ? kStaffRollLeft * 10
-                              : gg.g_Camera                 ? gg.g_Camera->viewWidth
-                                                            : Camera::kViewWidth;
-    activeMessageWindow->Draw(gg.g_Display, viewWidth);
+    const int32_t viewWidth = staging_.overlay == OVERLAY_STAFF_ROLL ? kStaffRollLeft * 10
+                              : gg.g_Camera                          ? gg.g_Camera->viewWidth
+                                                                     : Camera::kViewWidth;
+    windows_.shownMessage->Draw(gg.g_Display, viewWidth);
   }
-  if (activeChoiceMenu) activeChoiceMenu->Draw(gg.g_Display);
-  if (shownScreen && waitState == WaitState::kScreen) shownScreen->Draw(gg.g_Display);
+  if (windows_.shownMenu) windows_.shownMenu->Draw(gg.g_Display);
+  if (windows_.screen && playing_.waitState == WaitState::kScreen) windows_.screen->Draw(gg.g_Display);
   h.DrawSceneOverlays(*this);
   h.Present();
 }

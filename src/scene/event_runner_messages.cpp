@@ -3,9 +3,9 @@
 #include "core/story_observer.h"
 
 void EventRunner::ShowNotice(const char* text) {
-  ShowMessageWindow(&messageWindow);
-  messageWindow.Narrate(text, MessageWindow::kWaitForKey);
-  messageWindow.silent = 1;
+  ShowMessageWindow(&windows_.message);
+  windows_.message.Narrate(text, MessageWindow::kWaitForKey);
+  windows_.message.silent = 1;
   Story().OnNotice(text);
   RunFrames();
 }

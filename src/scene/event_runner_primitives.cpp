@@ -8,26 +8,26 @@
 #include "world/entity.h"
 
 void EventRunner::ShowMessageWindow(MessageWindow* window) {
-  activeMessageWindow = window;
-  if (window) waitState = WaitState::kMessage;
+  windows_.shownMessage = window;
+  if (window) playing_.waitState = WaitState::kMessage;
 }
 
 void EventRunner::ShowChoiceMenu(ChoiceMenu* menu) {
-  activeChoiceMenu = menu;
-  if (menu) waitState = WaitState::kChoice;
+  windows_.shownMenu = menu;
+  if (menu) playing_.waitState = WaitState::kChoice;
 }
 
 void EventRunner::WaitFrames(int32_t steps) {
   frameCountdown_ = steps;
   frameCountdownActive_ = 1;
-  waitState = WaitState::kFrames;
+  playing_.waitState = WaitState::kFrames;
 }
 
 void EventRunner::RunScreen(SceneScreen& screen) {
-  shownScreen = &screen;
-  waitState = WaitState::kScreen;
+  windows_.screen = &screen;
+  playing_.waitState = WaitState::kScreen;
   RunFrames();
-  shownScreen = nullptr;
+  windows_.screen = nullptr;
 }
 
 void EventRunner::StartPaletteFade(const PALETTEENTRY* from, const PALETTEENTRY* to, int16_t steps, uint8_t first,
@@ -39,52 +39,52 @@ void EventRunner::StartPaletteFade(const PALETTEENTRY* from, const PALETTEENTRY*
   fade_.last = last;
   fade_.step = 0;
   fade_.active = 1;
-  waitState = WaitState::kFade;
+  playing_.waitState = WaitState::kFade;
 }
 
 void EventRunner::FadeInFromGrey(uint8_t level, int16_t steps, int32_t wide) {
-  for (PALETTEENTRY& e : fadeScratch) e.red = e.green = e.blue = level;
-  StartPaletteFade(fadeScratch, g_WorkPalette, steps, 1, wide ? 245 : 223);
+  for (PALETTEENTRY& e : staging_.fadeScratch) e.red = e.green = e.blue = level;
+  StartPaletteFade(staging_.fadeScratch, g_WorkPalette, steps, 1, wide ? 245 : 223);
 }
 
 void EventRunner::FadeOutToGrey(uint8_t level, int16_t steps, int32_t wide) {
-  for (PALETTEENTRY& e : fadeScratch) e.red = e.green = e.blue = level;
-  StartPaletteFade(g_WorkPalette, fadeScratch, steps, 1, wide ? 245 : 223);
+  for (PALETTEENTRY& e : staging_.fadeScratch) e.red = e.green = e.blue = level;
+  StartPaletteFade(g_WorkPalette, staging_.fadeScratch, steps, 1, wide ? 245 : 223);
 }
 
 void EventRunner::ScrollCameraTo(int32_t x, int32_t y, int32_t stepX, int32_t stepY, int32_t clamp) {
   if (Camera* cam = gg.g_Camera) cam->SetTarget(x, y, stepX, stepY, clamp);
-  cameraMode = CAMERA_TO_TARGET;
-  waitState = WaitState::kCamera;
+  staging_.cameraMode = CAMERA_TO_TARGET;
+  playing_.waitState = WaitState::kCamera;
 }
 
 void EventRunner::PanCameraToActor(Entity* actor, int32_t xOffset, int32_t snap) {
   if (!actor) return;
   cameraActor_ = actor;
   cameraXOffset_ = xOffset;
-  cameraMode = snap ? CAMERA_SNAP_TO_ACTOR : CAMERA_GLIDE_TO_ACTOR;
-  waitState = WaitState::kCamera;
+  staging_.cameraMode = snap ? CAMERA_SNAP_TO_ACTOR : CAMERA_GLIDE_TO_ACTOR;
+  playing_.waitState = WaitState::kCamera;
 }
 
 void EventRunner::SetCameraMode(int32_t mode) {
-  cameraMode = mode;
-  waitState = WaitState::kCamera;
+  staging_.cameraMode = mode;
+  playing_.waitState = WaitState::kCamera;
 }
 
 void EventRunner::ShakeCamera(int32_t xMin, int32_t xMax, int32_t yMin, int32_t yMax, int32_t swings,
                               int32_t speedX, int32_t speedY) {
   if (Camera* cam = gg.g_Camera) cam->SetShake(xMin, xMax, yMin, yMax, swings, speedX, speedY);
-  waitState = WaitState::kShake;
+  playing_.waitState = WaitState::kShake;
 }
 
 void EventRunner::ShowLetterbox(int32_t instant) {
   letterboxWanted_ = 1;
-  letterboxAmount = instant ? 1000 : 0;
-  waitState = WaitState::kLetterboxShown;
+  staging_.letterboxAmount = instant ? 1000 : 0;
+  playing_.waitState = WaitState::kLetterboxShown;
 }
 
 void EventRunner::HideLetterbox(int32_t instant) {
   letterboxWanted_ = 0;
-  if (instant) letterboxAmount = 0;
-  waitState = WaitState::kLetterboxHidden;
+  if (instant) staging_.letterboxAmount = 0;
+  playing_.waitState = WaitState::kLetterboxHidden;
 }

@@ -58,26 +58,26 @@ int32_t EventRunner::PlayScene(int32_t kind, Entity* argument) {
 
 int32_t EventRunner::PlayOneScene(int32_t kind, Entity* argument, int32_t argumentId) {
   ProtectEntitiesForScene();
-  sceneArgument = argument;
-  sceneKind = kind;
+  playing_.sceneArgument = argument;
+  playing_.sceneKind = kind;
   stepLengthMs_ = 9;
-  activeMessageWindow = nullptr;
-  activeChoiceMenu = nullptr;
-  captionShown = 0;
-  worldMode = WORLD_RUN;
+  windows_.shownMessage = nullptr;
+  windows_.shownMenu = nullptr;
+  staging_.captionShown = 0;
+  staging_.worldMode = WORLD_RUN;
   fade_.active = 0;
   cameraXOffset_ = 0;
-  hudHidden = 0;
-  musicPoll = 0;
-  cameraMode = CAMERA_STILL;
+  staging_.hudHidden = 0;
+  playing_.musicPoll = 0;
+  staging_.cameraMode = CAMERA_STILL;
   frameCountdownActive_ = 0;
   blackScreen_ = 0;
-  overlay = OVERLAY_NONE;
-  skippable = 0;
+  staging_.overlay = OVERLAY_NONE;
+  playing_.skippable = 0;
   letterboxWanted_ = 0;
-  letterboxAmount = 0;
-  waitState = WaitState::kNone;
-  for (ActorCommandSlot& slot : actorCommands) slot.command = 0;
+  staging_.letterboxAmount = 0;
+  playing_.waitState = WaitState::kNone;
+  for (ActorCommandSlot& slot : playing_.actorCommands) slot.command = 0;
 
   ++sceneDepth_;
   Story().OnSceneStart(kind, argumentId);

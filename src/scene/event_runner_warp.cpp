@@ -45,42 +45,42 @@ void EventRunner::UnloadCurrentArea() {
 void EventRunner::ForgetActorOrders() {
   // Their actors leave the world with the area: an order left behind would be waited on for ever,
   // or steer whatever takes the actor's pool record next.
-  for (ActorCommandSlot& slot : actorCommands) slot = ActorCommandSlot{};
+  for (ActorCommandSlot& slot : playing_.actorCommands) slot = ActorCommandSlot{};
 }
 
 void EventRunner::FadeInArea(int32_t switchMusic) {
-  cameraMode = CAMERA_FOLLOW_HEROINE;
+  staging_.cameraMode = CAMERA_FOLLOW_HEROINE;
   AimCameraAtHeroine();
   if (switchMusic && gg.g_RequestedBgm != gg.g_CurrentBgm) {
     blackScreen_ = 1;
-    worldMode = WORLD_FROZEN;
-    hudHidden = 1;
-    deadline = gg.g_FrameTime + 1000;
-    waitState = WaitState::kDeadline;
+    staging_.worldMode = WORLD_FROZEN;
+    staging_.hudHidden = 1;
+    playing_.deadline = gg.g_FrameTime + 1000;
+    playing_.waitState = WaitState::kDeadline;
     RunFrames();
     void* started = Hooks().StartRequestedBgm();
     if (started) {
-      loadingCaption.Show(255, 224, "NOW LOADING ...", 3, 4, 1, 50, 50, 999, 50);
-      captionShown = 1;
-      musicPoll = 1;
-      waitState = WaitState::kMusicStart;
+      staging_.loadingCaption.Show(255, 224, "NOW LOADING ...", 3, 4, 1, 50, 50, 999, 50);
+      staging_.captionShown = 1;
+      playing_.musicPoll = 1;
+      playing_.waitState = WaitState::kMusicStart;
       RunFrames();
-      musicPoll = 0;
-      captionShown = 0;
+      playing_.musicPoll = 0;
+      staging_.captionShown = 0;
     }
     blackScreen_ = 0;
-    worldMode = WORLD_RUN;
-    hudHidden = 0;
+    staging_.worldMode = WORLD_RUN;
+    staging_.hudHidden = 0;
   } else if (switchMusic) {
     Hooks().StartRequestedBgm();
   }
-  for (PALETTEENTRY& e : fadeScratch) e.red = e.green = e.blue = 255;
-  StartPaletteFade(fadeScratch, g_WorkPalette, 150, 1, 245);
+  for (PALETTEENTRY& e : staging_.fadeScratch) e.red = e.green = e.blue = 255;
+  StartPaletteFade(staging_.fadeScratch, g_WorkPalette, 150, 1, 245);
   RunFrames();
 }
 
 void EventRunner::StartSceneMusic(MidiTrack* track, int32_t poll) {
-  musicPoll = poll;
+  playing_.musicPoll = poll;
   if (gg.g_GameMode == 11) track = nullptr;
   if (!track) {
     if (gg.g_CurrentBgm) gg.g_CurrentBgm->Stop();
@@ -91,12 +91,12 @@ void EventRunner::StartSceneMusic(MidiTrack* track, int32_t poll) {
   }
   gg.g_BgmLoop = 0;
   gg.g_CurrentBgm = track;
-  waitState = WaitState::kMusicEnd;
+  playing_.waitState = WaitState::kMusicEnd;
 }
 
 int32_t EventRunner::RunBossDefeatedFanfare(const char* text) {
-  cameraMode = CAMERA_FOLLOW_HEROINE;
-  waitState = WaitState::kCamera;
+  staging_.cameraMode = CAMERA_FOLLOW_HEROINE;
+  playing_.waitState = WaitState::kCamera;
   RunFrames();
   Player* heroine = gg.g_Player;
   if (heroine) {
@@ -123,7 +123,7 @@ int32_t EventRunner::RunBossDefeatedFanfare(const char* text) {
   if (heroine) {
     heroine->SetAction(HeroineState::kNormal);
   }
-  cameraMode = CAMERA_STILL;
-  waitState = WaitState::kCamera;
+  staging_.cameraMode = CAMERA_STILL;
+  playing_.waitState = WaitState::kCamera;
   return 0;
 }

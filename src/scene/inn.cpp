@@ -36,7 +36,7 @@ int32_t Inn::CheckCounterPosition() const {
 }
 
 int32_t Inn::AskStay(int32_t price) {
-  ChoiceMenu& menu = runner_.choiceMenu;
+  ChoiceMenu& menu = runner_.Windows().menu;
   menu.Init(240);
   menu.AddChoice(1, texts::shop::STAY);
   menu.AddChoice(0, texts::shop::DO_NOT_STAY);
@@ -51,7 +51,7 @@ int32_t Inn::RunNight(int32_t price, int32_t x) {
   if (!heroine) return 0;
   const int32_t floorY = (keeper ? keeper->y + keeper->height : heroine->y + heroine->height) - heroine->height;
   const int32_t homeX = heroine->x;
-  r.cameraMode = CAMERA_FOLLOW_HEROINE;
+  r.Staging().cameraMode = CAMERA_FOLLOW_HEROINE;
   r.ShowMessageWindow(nullptr);
 
   // To the bed; her companions follow. A walk she cannot finish (a counter or a wall in her way)
@@ -61,14 +61,14 @@ int32_t Inn::RunNight(int32_t price, int32_t x) {
 
   MidiTrack* tune = gg.g_MusicSlots[kInnTuneSlot];
   LoadMusic(tune);
-  r.musicPoll = 0;
+  r.Playing().musicPoll = 0;
   PlayMusic(tune, 0);
 
   heroine->SetAction(HeroineState::kSleeping);
   r.WaitFrames(kFallAsleepSteps);
   r.RunFrames();
 
-  r.hudHidden = 1;
+  r.Staging().hudHidden = 1;
   r.FadeOutToGrey(0, kFadeOutSteps, 0);
   r.RunFrames();
 
@@ -81,17 +81,17 @@ int32_t Inn::RunNight(int32_t price, int32_t x) {
 
   // The morning comes in while she gets up.
   r.FadeInFromGrey(0, kFadeInSteps, 0);
-  r.hudHidden = 0;
+  r.Staging().hudHidden = 0;
   r.QueueActorCommand(CMD_WAIT_IDLE, heroine);
   r.RunFrames();
 
-  r.ShowMessageWindow(&r.messageWindow);
-  r.messageWindow.Speak(texts::shop::GOOD_MORNING, *heroine, MessageWindow::kWaitForKey);
+  r.ShowMessageWindow(&r.Windows().message);
+  r.Windows().message.Speak(texts::shop::GOOD_MORNING, *heroine, MessageWindow::kWaitForKey);
   r.RunFrames();
 
   // Back to the counter.
   r.ShowMessageWindow(nullptr);
-  r.cameraMode = CAMERA_FOLLOW_HEROINE;
+  r.Staging().cameraMode = CAMERA_FOLLOW_HEROINE;
   r.MoveActorWithin(CMD_WALK_TO, *heroine, homeX, floorY, 1, kWalkSteps);
   r.RegroupCompanions();
 

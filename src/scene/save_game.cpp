@@ -34,7 +34,7 @@ fmt::SaveFile CaptureSave(int32_t headerValue) {
   save.progress = shell::ProgressToBytes(gg.g_Progress);
   const EventRunner* runner = gg.g_EventRunner;
   save.flags.resize(kEventFlagCount);
-  for (int i = 0; i < kEventFlagCount; ++i) save.flags[i] = runner ? runner->eventFlags.flags[i] : 0;
+  for (int i = 0; i < kEventFlagCount; ++i) save.flags[i] = runner ? runner->Flags().flags[i] : 0;
   for (const Area* area : gg.g_Areas) {
     if (!area || !area->group || !area->group->keepState || area->areaId == 0) continue;
     fmt::SavedArea& saved = save.areas.emplace_back();

@@ -26,7 +26,7 @@ enum SceneKind : int32_t {
 enum ResultCode : int32_t {
   RESULT_NEW_GAME = 101,          // title: start a new game
   RESULT_CONTINUE = 102,          // title: continue from the automatic save; game over: retry
-  RESULT_LOAD_DIARY = 103,        // title: load the diary slot chosen (EventRunner::selectedDiarySlot)
+  RESULT_LOAD_DIARY = 103,        // title: load the diary slot chosen (the director's Playing().selectedDiarySlot)
   RESULT_COPY_TO_DIARY = 104,     // title: copy the automatic save into a diary (handled inside the menu)
   RESULT_SETTINGS = 105,          // title: the settings menu (handled inside the menu)
   RESULT_QUIT = 106,              // title: quit; game over: back to the title; menus: the way back

@@ -26,25 +26,25 @@ void Bar(HDC dc, int32_t top, int32_t height) {
 
 }  // namespace
 
-bool StepSceneOverlay(EventRunner& runner) { return runner.overlay == 3 && StepStaffRoll(runner); }
+bool StepSceneOverlay(EventRunner& runner) { return runner.Staging().overlay == 3 && StepStaffRoll(runner); }
 
 void DrawSceneOverlays(EventRunner& runner) {
   Surface* back = gg.g_Display ? gg.g_Display->backBuffer : nullptr;
   if (!back) return;
-  if (runner.captionShown) runner.loadingCaption.Draw(back);
-  const bool letterbox = runner.letterboxAmount > 0;
-  if (runner.overlay != 3 && !letterbox && !runner.skippable) return;
+  if (runner.Staging().captionShown) runner.Staging().loadingCaption.Draw(back);
+  const bool letterbox = runner.Staging().letterboxAmount > 0;
+  if (runner.Staging().overlay != 3 && !letterbox && !runner.Playing().skippable) return;
   HDC dc = nullptr;
   if (back->GetDC(&dc) != DX_OK || !dc) return;
-  if (runner.overlay == 3) DrawStaffRoll(runner, dc);
+  if (runner.Staging().overlay == 3) DrawStaffRoll(runner, dc);
   if (letterbox) {
     SelectObject(dc, gg.g_BlackPen);
     SelectObject(dc, gg.g_BlackBrush);
-    Bar(dc, 0, runner.letterboxAmount * kTopBar / kLetterboxFull);
-    const int32_t h = runner.letterboxAmount * kBottomBar / kLetterboxFull;
+    Bar(dc, 0, runner.Staging().letterboxAmount * kTopBar / kLetterboxFull);
+    const int32_t h = runner.Staging().letterboxAmount * kBottomBar / kLetterboxFull;
     Bar(dc, kScreenHeight - h, h);
   }
-  if (runner.skippable) {
+  if (runner.Playing().skippable) {
     SelectObject(dc, gg.g_SmallFont);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, kWhite);

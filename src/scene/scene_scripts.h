@@ -11,14 +11,14 @@ class EventRunner;
 class SceneScripts {
  public:
   virtual ~SceneScripts() = default;
-  // The conversation of runner.sceneArgument; RESULT_TALK_NOT_HANDLED when there is none, so
+  // The conversation of runner.Playing().sceneArgument; RESULT_TALK_NOT_HANDLED when there is none, so
   // that the key does what it does elsewhere.
   virtual int32_t Talk(EventRunner& runner);
   // The current area's entry (brings the area onto the screen) and exit moments.
   virtual int32_t AreaEntry(EventRunner& runner);
   virtual int32_t AreaExit(EventRunner& runner);
   // The moment of a touched item or defeated character by its event id, and of a lit switch
-  // (runner.sceneArgument).
+  // (runner.Playing().sceneArgument).
   virtual int32_t Touch(EventRunner& runner, int32_t eventId);
   virtual int32_t Switch(EventRunner& runner);
   virtual int32_t Ending(EventRunner& runner);

@@ -76,7 +76,7 @@ void SwitchMusicOutput(int32_t musicSetting) {
 }  // namespace
 
 void SettingsMenu::SetPlate(const char* plate) {
-  MessageWindow& window = runner_.messageWindow;
+  MessageWindow& window = runner_.Windows().message;
   std::strncpy(window.name, plate, sizeof window.name - 1);
   window.name[sizeof window.name - 1] = '\0';
   window.hasNamePlate = 1;
@@ -89,13 +89,13 @@ int32_t SettingsMenu::Run(int32_t page) {
 }
 
 void SettingsMenu::RunTopList() {
-  ChoiceMenu& menu = runner_.choiceMenu;
+  ChoiceMenu& menu = runner_.Windows().menu;
   int32_t remembered = 1;
   for (;;) {
     menu.Init(kMenuTop);
     menu.rowHeight = kRowHeight;
     SetPlate(t::PLATE_TOP);
-    menu.linkedWindow = &runner_.messageWindow;
+    menu.linkedWindow = &runner_.Windows().message;
     for (const TopEntry& e : kTopEntries)
       menu.AddItem(e.value, e.text, e.subText, e.value != kPagePad || gg.g_Joystick != nullptr);
     for (int16_t i = 0; i < menu.count; ++i)
@@ -118,12 +118,12 @@ void SettingsMenu::RunTopList() {
 
 void SettingsMenu::RunPage(int32_t page) {
   const Page& p = kPages[page - 1];
-  ChoiceMenu& menu = runner_.choiceMenu;
+  ChoiceMenu& menu = runner_.Windows().menu;
   menu.Init(kMenuTop);
   menu.rowHeight = kRowHeight;
   SetPlate(p.plate);
   // The window keeps the page's title only: no description under a page's rows.
-  runner_.messageWindow.AppendText("", 1);
+  runner_.Windows().message.AppendText("", 1);
   const int32_t current = gg.g_SystemSettings[p.field];
   for (int32_t i = 0; i < p.count; ++i) {
     menu.AddItem(p.entries[i].value, p.entries[i].text, "", 1);

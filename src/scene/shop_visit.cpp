@@ -23,7 +23,7 @@ constexpr int32_t kMostOffers = ChoiceMenu::kEntries - 1;
 }  // namespace
 
 void ShopVisit::KeeperSays(const char* text) {
-  MessageWindow& window = runner_.messageWindow;
+  MessageWindow& window = runner_.Windows().message;
   runner_.ShowMessageWindow(&window);
   if (keeper_)
     window.Speak(text, *keeper_, MessageWindow::kWaitForKey);
@@ -33,8 +33,8 @@ void ShopVisit::KeeperSays(const char* text) {
 }
 
 int32_t ShopVisit::Run(int32_t shopNumber, const Lines& lines) {
-  ChoiceMenu& choiceMenu = runner_.choiceMenu;
-  MessageWindow& messageWindow = runner_.messageWindow;
+  ChoiceMenu& choiceMenu = runner_.Windows().menu;
+  MessageWindow& messageWindow = runner_.Windows().message;
   int32_t bought = 0;
   shell::ProgressRecord& progress = gg.g_Progress;
   for (;;) {

@@ -102,10 +102,10 @@ constexpr COLORREF kShadow = 0x202020, kLight = 0x808080, kFace = 0xFFC0E0;  // 
 std::span<const StaffRollRow> StaffRoll() { return kRows; }
 
 bool StepStaffRoll(EventRunner& runner) {
-  int32_t& row = runner.staffRollRow;
+  int32_t& row = runner.Staging().staffRollRow;
   if (row < 0 || row >= kStaffRollRows || kRows[row].stop) return false;
-  runner.staffRollScroll -= kStepTenths;
-  if (!kRows[row].end && runner.staffRollScroll / 10 + kRowPixels * row <= 0) ++row;
+  runner.Staging().staffRollScroll -= kStepTenths;
+  if (!kRows[row].end && runner.Staging().staffRollScroll / 10 + kRowPixels * row <= 0) ++row;
   return false;
 }
 
@@ -114,7 +114,7 @@ void DrawStaffRoll(const EventRunner& runner, HDC dc) {
   SetBkMode(dc, TRANSPARENT);
   for (int32_t i = 0; i < kStaffRollRows && !kRows[i].end; ++i) {
     const StaffRollRow& r = kRows[i];
-    const int32_t y = runner.staffRollScroll / 10 + 8 * (4 * i + r.lineAdjust);
+    const int32_t y = runner.Staging().staffRollScroll / 10 + 8 * (4 * i + r.lineAdjust);
     if (y <= -64 || y > 480 || !r.text[0]) continue;
     const int32_t x = StaffRollX(r.column);
     const int32_t n = static_cast<int32_t>(strnlen(r.text, sizeof r.text));

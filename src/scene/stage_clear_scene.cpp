@@ -72,12 +72,12 @@ StageBonus ComputeStageBonus(int32_t taken, int32_t total, int32_t timerOn, int3
 int32_t EventRunner::RunStageClearScene() {
   SetSpiritState(1, 0);
   PlayMusic(gg.g_GameMode == 11 ? nullptr : gg.g_MusicSlots[kStageClearTune], 0);
-  musicPoll = 0;
+  playing_.musicPoll = 0;
   if (Player* p = gg.g_Player) {
     // Her own pose holds her still for the tally.
     p->SetAction(HeroineState::kStageClearPose);
   }
-  hudHidden = 1;
+  staging_.hudHidden = 1;
   Game* game = gg.g_Game;
   if (!game) return 0;
   game->ResetScreenTexts();
@@ -118,7 +118,7 @@ int32_t EventRunner::RunStageClearScene() {
   game->tallyCounting = 1;
   game->UpdateScoreTexts();
   game->textPanelShown = 1;
-  waitState = WaitState::kTally;
+  playing_.waitState = WaitState::kTally;
   RunFrames();
   Hooks().WriteScoreCodeFile();
   return 0;

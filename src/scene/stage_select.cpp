@@ -9,6 +9,7 @@
 #include "scene/event_runner.h"
 #include "scene/save_game.h"
 #include "core/game_globals.h"
+#include "core/stage_flags.h"
 #include "core/transition_request.h"
 #include "texts/stage_select.h"
 #include "world/area.h"
@@ -20,7 +21,6 @@ namespace {
 constexpr int32_t kPuzzledMark = 8065;
 constexpr int32_t kMenuTop = 280;
 constexpr int32_t kRowHeight = 24;
-constexpr int32_t kStageOpen = 1;
 constexpr int32_t kHomeTownNumber = 99;
 constexpr int32_t kStageExit = 99;
 }  // namespace
@@ -30,26 +30,27 @@ void EventRunner::RunStageSelect() {
   Player* heroine = GetPlayer();
   if (heroine) {
     if (Entity* mark = heroine->AttachEffect(kPuzzledMark)) QueueActorCommand(CMD_WAIT_GONE, mark);
-    ShowMessageWindow(&messageWindow);
-    messageWindow.Speak(texts::stage_select::WHERE_TO, *heroine, MessageWindow::kNoKeyWait);
-    messageWindow.silent = 1;
+    ShowMessageWindow(&windows_.message);
+    windows_.message.Speak(texts::stage_select::WHERE_TO, *heroine, MessageWindow::kNoKeyWait);
+    windows_.message.silent = 1;
   }
 
-  choiceMenu.Init(kMenuTop);
-  choiceMenu.rowHeight = kRowHeight;
-  choiceMenu.linkedWindow = nullptr;
+  windows_.menu.Init(kMenuTop);
+  windows_.menu.rowHeight = kRowHeight;
+  windows_.menu.linkedWindow = nullptr;
   // The home town has a record of its own, but it is where the heroine stands, and its slot
   // index would read as the cancel row's value: it is never listed.
   for (int32_t slot = 1; slot < kStageRecordSlots; ++slot) {
     const StageRecord* stage = gg.g_StageRecords[slot];
-    if (!stage || stage->number == kHomeTownNumber || GetFlag(static_cast<FlagId>(stage->unlockFlag)) != kStageOpen) continue;
+    if (!stage || stage->number == kHomeTownNumber || GetFlag(stage->unlockFlag) != flags::kStageOpen)
+      continue;
     char row[ChoiceMenuEntry::kCells];
     std::snprintf(row, sizeof row, texts::stage_select::STAGE_ROW, static_cast<int>(stage->number));
     const size_t used = std::strlen(row);
     std::snprintf(row + used, sizeof row - used, "%s", stage->name);
-    choiceMenu.AddChoice(slot, row);
+    windows_.menu.AddChoice(slot, row);
   }
-  choiceMenu.AddChoice(0, texts::stage_select::CANCEL);
+  windows_.menu.AddChoice(0, texts::stage_select::CANCEL);
   const int32_t chosen = AskChoice();
   if (heroine) heroine->DetachEffect();
   ShowMessageWindow(nullptr);

@@ -45,26 +45,26 @@ void GreyOutForSubMenu(EventRunner& runner) {
   for (int i = 0; i < 256; ++i) {
     const PALETTEENTRY& c = g_WorkPalette[i];
     const uint8_t grey = static_cast<uint8_t>((c.red + c.green + c.blue) / 3);
-    runner.fadeScratch[i] = {grey, grey, grey, c.flags};
+    runner.Staging().fadeScratch[i] = {grey, grey, grey, c.flags};
   }
-  runner.StartPaletteFade(g_WorkPalette, runner.fadeScratch, kGreyFadeSteps, 1, 223);
+  runner.StartPaletteFade(g_WorkPalette, runner.Staging().fadeScratch, kGreyFadeSteps, 1, 223);
 }
 
 void ColourBackFromSubMenu(EventRunner& runner) {
-  runner.StartPaletteFade(runner.fadeScratch, g_WorkPalette, kGreyFadeSteps, 1, 223);
+  runner.StartPaletteFade(runner.Staging().fadeScratch, g_WorkPalette, kGreyFadeSteps, 1, 223);
 }
 
 }  // namespace
 
 int32_t EventRunner::RunTitleMenu() {
   WarpToArea(kTitleAreaId, 1, 0);
-  overlay = OVERLAY_TITLE_PICTURE;
-  titlePicture.Start();
+  staging_.overlay = OVERLAY_TITLE_PICTURE;
+  staging_.titlePicture.Start();
   Hooks().StartRequestedBgm();
 
-  titlePicture.LoadPicture(gg.g_Display);
+  staging_.titlePicture.LoadPicture(gg.g_Display);
 
-  hudHidden = 1;
+  staging_.hudHidden = 1;
   if (Player* heroine = gg.g_Player) {
     PanCameraToActor(heroine, -2400, 1);
     QueueActorCommand(CMD_TITLE_WALK, heroine);
@@ -78,7 +78,7 @@ int32_t EventRunner::RunTitleMenu() {
     LookForController();
     const bool autosave = sys::fs::Exists(save::BuildSavePath(SaveKind::kAuto, save::kAutoSaveSlot));
     const bool diaries = AnyDiaryExists();
-    ChoiceMenu& menu = choiceMenu;
+    ChoiceMenu& menu = windows_.menu;
     menu.Init(240);
     menu.rowHeight = kTitleRowHeight;
     menu.AddItem(RESULT_NEW_GAME, texts::title::NEW_GAME, "", 1);
@@ -91,7 +91,7 @@ int32_t EventRunner::RunTitleMenu() {
       if (menu.entries[i].value == remembered && menu.entries[i].enabled) menu.cursor = i;
     ShowChoiceMenu(&menu);
     RunFrames();
-    if (titlePicture.IdleRanOut()) {
+    if (staging_.titlePicture.IdleRanOut()) {
       result = RESULT_DEMO;
       break;
     }
@@ -101,18 +101,18 @@ int32_t EventRunner::RunTitleMenu() {
       case RESULT_CONTINUE:
       case RESULT_QUIT: result = remembered; break;
       case RESULT_LOAD_DIARY: {
-        overlay = OVERLAY_NONE;
-        activeChoiceMenu = nullptr;
+        staging_.overlay = OVERLAY_NONE;
+        windows_.shownMenu = nullptr;
         const int32_t slot = ChooseDiarySlot(diary::MODE_LOAD);
-        selectedDiarySlot = slot;
+        playing_.selectedDiarySlot = slot;
         CloseSceneWindows();
-        overlay = OVERLAY_TITLE_PICTURE;
+        staging_.overlay = OVERLAY_TITLE_PICTURE;
         if (slot != 0) result = RESULT_LOAD_DIARY;
         break;
       }
       case RESULT_COPY_TO_DIARY: {
-        overlay = OVERLAY_NONE;
-        activeChoiceMenu = nullptr;
+        staging_.overlay = OVERLAY_NONE;
+        windows_.shownMenu = nullptr;
         GreyOutForSubMenu(*this);
         const int32_t slot = ChooseDiarySlot(diary::MODE_COPY);
         const CopyResult copied = slot != 0 ? CopyAutosaveToDiary(slot) : CopyResult::kBadSlot;
@@ -124,19 +124,19 @@ int32_t EventRunner::RunTitleMenu() {
           ShowNotice(text);
         }
         CloseSceneWindows();
-        overlay = OVERLAY_TITLE_PICTURE;
+        staging_.overlay = OVERLAY_TITLE_PICTURE;
         ColourBackFromSubMenu(*this);
         break;
       }
       case RESULT_SETTINGS:
-        overlay = OVERLAY_NONE;
-        activeChoiceMenu = nullptr;
+        staging_.overlay = OVERLAY_NONE;
+        windows_.shownMenu = nullptr;
         GreyOutForSubMenu(*this);
         OpenMenuCaption(texts::title::SETTINGS_PLATE, 0xFF8888);
-        choiceMenu.linkedWindow = &messageWindow;
+        windows_.menu.linkedWindow = &windows_.message;
         SettingsMenu(*this).Run(0);
         CloseSceneWindows();
-        overlay = OVERLAY_TITLE_PICTURE;
+        staging_.overlay = OVERLAY_TITLE_PICTURE;
         ColourBackFromSubMenu(*this);
         // A user-data folder that takes no file cannot keep a game either.
         if (!WriteSystemFile()) ExitWithFatal(texts::startup::CANNOT_WRITE);
@@ -145,8 +145,8 @@ int32_t EventRunner::RunTitleMenu() {
     }
   }
 
-  titlePicture.FreePicture(gg.g_Display);
-  overlay = OVERLAY_NONE;
+  staging_.titlePicture.FreePicture(gg.g_Display);
+  staging_.overlay = OVERLAY_NONE;
   CloseSceneWindows();
   UnloadCurrentArea();
   return result;

@@ -58,11 +58,11 @@ void StepWorldOnce(EventRunner& runner) {
 }
 
 void Line(EventRunner& runner, Entity* speaker, const char* text) {
-  runner.ShowMessageWindow(&runner.messageWindow);
+  runner.ShowMessageWindow(&runner.Windows().message);
   if (speaker)
-    runner.messageWindow.Speak(text, *speaker, MessageWindow::kWaitForKey);
+    runner.Windows().message.Speak(text, *speaker, MessageWindow::kWaitForKey);
   else
-    runner.messageWindow.Narrate(text, MessageWindow::kWaitForKey);
+    runner.Windows().message.Narrate(text, MessageWindow::kWaitForKey);
   runner.RunFrames();
 }
 
@@ -139,8 +139,8 @@ bool AskLeaveArea(EventRunner& runner) {
   if (!heroine) return true;
   heroine->SetAction(kAskingPose);
   ShowSpeakerIfHigh(runner, heroine);
-  runner.ShowMessageWindow(&runner.messageWindow);
-  runner.messageWindow.Speak(texts::area_exit::LEAVE_QUESTION, *heroine, MessageWindow::kNoKeyWait);
+  runner.ShowMessageWindow(&runner.Windows().message);
+  runner.Windows().message.Speak(texts::area_exit::LEAVE_QUESTION, *heroine, MessageWindow::kNoKeyWait);
   runner.RunFrames();
   const bool yes = runner.AskYesNo(kQuestionTop) == RESULT_YES;
   runner.ShowMessageWindow(nullptr);

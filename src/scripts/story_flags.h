@@ -7,25 +7,16 @@
 #include <cstdint>
 
 #include "core/flag_id.h"
+#include "core/stage_flags.h"
 
 namespace flags {
 
 // The chapter, the stages and the teacher.
 inline constexpr FlagId kChapter{1};          // 0 at a new game, one more per stage cleared and after the rescue
 inline constexpr FlagId kWardrobeReminder{2};  // 0 nothing, 1 reminded of the outfits, 2 the wardrobe was opened
-inline constexpr FlagId kStageWindHill{10};    // stage 1 (wind spirit)
-inline constexpr FlagId kStageLake{11};        // stage 2 (water spirit)
-inline constexpr FlagId kStageVolcano{12};     // stage 3 (fire spirit)
-inline constexpr FlagId kStageGnomes{13};      // stage 4 (earth spirit)
-inline constexpr FlagId kStageLabyrinth{14};   // stage 5: 1 opened, 2 back from the rival witch, 3 after the final talk
-inline constexpr FlagId kSpiritStages[4] = {kStageWindHill, kStageLake, kStageVolcano, kStageGnomes};
-inline constexpr FlagId kTeacherAway{50};  // 0 home, 1 away (feed the cat), 2 friend taken, 3 the street has seen it
-
-// Values of a stage flag.
-inline constexpr int32_t kStageNew = 0;
-inline constexpr int32_t kStageOpen = 1;
-inline constexpr int32_t kStageCleared = 2;
-inline constexpr int32_t kStageReported = 3;
+// The stages (kStageWindHill to kStageLabyrinth, kSpiritStages, their values kStageNew to
+// kStageReported) and the teacher's absence (kTeacherAway, kTeacherHome to kStreetHasSeenIt):
+// core/stage_flags.h, since the catalogue and the home town's tune read them too.
 
 // The home town's talk (none kept).
 inline constexpr FlagId kWomanTalks{100};         // talk counter of the woman 1001, wraps after 3

@@ -34,7 +34,7 @@ bool TorchesSolved(int32_t group) {
 
 int32_t story::RunSwitchScript(EventRunner& runner) {
   runner.RegroupCompanions();
-  const Entity* torch = runner.sceneArgument;
+  const Entity* torch = runner.Playing().sceneArgument;
   if (!torch) return 0;
   // Either way a guard of the group still standing keeps the door shut.
   if (torch->id == doors::kSwitchId) runner.TryOpenDoorBySwitches(1);

@@ -56,7 +56,7 @@ void BringIntoView(EventRunner& runner, const Entity& speaker) {
 
 void Show(EventRunner& runner, Entity* speaker, const char* text, int32_t thought, int32_t waitForKey = 1,
           int32_t newPage = 1, const char* plate = nullptr) {
-  MessageWindow& w = runner.messageWindow;
+  MessageWindow& w = runner.Windows().message;
   // A page that runs on after the last one keeps the view it was begun in.
   if (speaker && newPage) BringIntoView(runner, *speaker);
   runner.ShowMessageWindow(&w);
@@ -114,7 +114,7 @@ void SayOnSamePage(EventRunner& runner, Entity* speaker, const char* text) {
 }
 
 void SayUnseen(EventRunner& runner, const char* plate, int32_t colour, int32_t voice, const char* text) {
-  MessageWindow& w = runner.messageWindow;
+  MessageWindow& w = runner.Windows().message;
   runner.ShowMessageWindow(&w);
   w.Say(text, nullptr, plate ? plate : "", colour, voice, MessageWindow::kWaitForKey, MessageWindow::kNewPage);
   runner.RunFrames();
@@ -149,7 +149,7 @@ void PlayMark(EventRunner& runner, Entity* entity, int32_t mark) {
   if (!e) return;
   runner.QueueActorCommand(CMD_WAIT_GONE, e);
   auto waiting = [&] {
-    for (const ActorCommandSlot& s : runner.actorCommands)
+    for (const ActorCommandSlot& s : runner.Playing().actorCommands)
       if (s.command != 0 && s.actor == e) return true;
     return false;
   };
@@ -157,7 +157,7 @@ void PlayMark(EventRunner& runner, Entity* entity, int32_t mark) {
   // end by themselves: step by step, and a mark still there after kMarkSteps is taken away.
   for (int32_t step = 0; step < kMarkSteps && waiting(); ++step) steps::StepWorldOnce(runner);
   if (!waiting()) return;
-  for (ActorCommandSlot& s : runner.actorCommands)
+  for (ActorCommandSlot& s : runner.Playing().actorCommands)
     if (s.actor == e) s.command = 0;
   if (entity && entity->attached == e) entity->DetachEffect();
 }
@@ -176,14 +176,14 @@ void PlayMarks(EventRunner& runner, std::initializer_list<Entity*> entities, int
         marks[count++] = m;
       }
   auto waiting = [&] {
-    for (const ActorCommandSlot& s : runner.actorCommands)
+    for (const ActorCommandSlot& s : runner.Playing().actorCommands)
       for (size_t i = 0; i < count; ++i)
         if (s.command != 0 && s.actor == marks[i]) return true;
     return false;
   };
   // Waited out together, and as PlayMark does, a mark that never ends by itself is taken away.
   for (int32_t step = 0; step < kMarkSteps && waiting(); ++step) steps::StepWorldOnce(runner);
-  for (ActorCommandSlot& s : runner.actorCommands)
+  for (ActorCommandSlot& s : runner.Playing().actorCommands)
     for (size_t i = 0; i < count; ++i)
       if (s.actor == marks[i]) s.command = 0;
   for (Entity* e : entities)

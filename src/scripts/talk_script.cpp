@@ -91,9 +91,9 @@ void Wardrobe(EventRunner& r) {
     talk::HeroineSays(r, t::WARDROBE_REMARK);
     r.SetFlag(flags::kWardrobeReminder, reminder + 1, 0);
   }
-  r.hudHidden = 1;
+  r.Staging().hudHidden = 1;
 
-  MessageWindow& w = r.messageWindow;
+  MessageWindow& w = r.Windows().message;
   r.ShowMessageWindow(&w);
   w.Narrate(t::WARDROBE_NOTE, MessageWindow::kNoKeyWait);
   w.silent = 1;
@@ -101,12 +101,12 @@ void Wardrobe(EventRunner& r) {
   w.SetLayout(kWardrobeNoteLines);
   r.RunFrames();
 
-  r.choiceMenu.Init(kWardrobeMenuTop);
-  for (int32_t costume = 1; costume <= 8; ++costume) r.choiceMenu.AddChoice(costume, kCostumeRows[costume - 1]);
+  r.Windows().menu.Init(kWardrobeMenuTop);
+  for (int32_t costume = 1; costume <= 8; ++costume) r.Windows().menu.AddChoice(costume, kCostumeRows[costume - 1]);
   for (int32_t spirit = 0; spirit < 4; ++spirit)
     if (r.GetFlag(flags::kSpiritStages[spirit]) == flags::kStageReported)
-      r.choiceMenu.AddChoice(9 + spirit, kCostumeRows[8 + spirit]);
-  r.choiceMenu.AddChoice(0, t::COSTUME_KEEP);
+      r.Windows().menu.AddChoice(9 + spirit, kCostumeRows[8 + spirit]);
+  r.Windows().menu.AddChoice(0, t::COSTUME_KEEP);
   const int32_t costume = r.AskChoice();
   r.ShowMessageWindow(nullptr);
   if (costume < 1 || costume > COSTUMES) return;
@@ -239,7 +239,8 @@ int32_t story::RunTalkScript(EventRunner& runner) {
   runner.RegroupCompanions();
   if (RunHomeTownTalkScript(runner)) return 0;
   if (RunLakeVillageTalkScript(runner)) return 0;
-  if (PlayConversation(kVillageTalk, runner, runner.sceneArgument) || PlayConversation(kFurniture, runner, runner.sceneArgument)) {
+  if (PlayConversation(kVillageTalk, runner, runner.Playing().sceneArgument) ||
+      PlayConversation(kFurniture, runner, runner.Playing().sceneArgument)) {
     runner.ShowMessageWindow(nullptr);
     return 0;
   }

@@ -167,7 +167,9 @@ void RunTitleLoop(Game& game) {
     switch (r) {
       case RESULT_NEW_GAME: RunGameSession(game, 0, SaveKind::kNone, 0, 1, 0); break;
       case RESULT_CONTINUE: RunGameSession(game, 1, SaveKind::kAuto, save::kAutoSaveSlot, 1, 0); break;
-      case RESULT_LOAD_DIARY: RunGameSession(game, 1, SaveKind::kDiary, gg.g_EventRunner->selectedDiarySlot, 1, 0); break;
+      case RESULT_LOAD_DIARY:
+        RunGameSession(game, 1, SaveKind::kDiary, gg.g_EventRunner->Playing().selectedDiarySlot, 1, 0);
+        break;
       case RESULT_DEMO: RunDemoSession(game, 10); break;
       case RESULT_QUIT: return;
       default: break;

@@ -1,8 +1,8 @@
-#include "actors/actor_pools.h"
 #include "shell/shutdown.h"
 
 #include <cstdio>
 
+#include "actors/actor_pools.h"
 #include "render/screen_text_slot.h"
 #include "render/costume_colours.h"
 #include "platform/display.h"

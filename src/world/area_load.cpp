@@ -9,6 +9,7 @@
 #include "platform/sprite_sheet.h"
 #include "platform/surface.h"
 #include "core/scene_requests.h"
+#include "core/stage_flags.h"
 #include "core/game_globals.h"
 #include "core/sound_list.h"
 #include "core/sound_slots.h"
@@ -27,7 +28,6 @@ namespace {
 
 constexpr uint32_t kMagenta = 0xFF00FF;
 constexpr int32_t kHomeStage = 99;
-constexpr int32_t kHomeMusicFlag = 50;
 constexpr int kHomeLateMusicSlot = 13;
 
 struct SheetDef {
@@ -129,7 +129,7 @@ uint32_t* StateWord(int32_t& state) { return reinterpret_cast<uint32_t*>(&state)
 bool IsDifficultyAllowed(int32_t filter) { return DifficultyAdmits(filter, gg.g_Progress.difficulty); }
 
 MidiTrack* Area::MusicTrack() const {
-  const bool lateHome = GetEventFlag(kHomeMusicFlag) >= 2 && group &&
+  const bool lateHome = GetEventFlag(flags::kTeacherAway) >= flags::kFriendTaken && group &&
                         group->stage && group->stage->number == kHomeStage;
   return lateHome ? gg.g_MusicSlots[kHomeLateMusicSlot] : music;
 }

@@ -5,7 +5,7 @@
 #include "core/game_globals.h"
 #include "world/area.h"
 
-void StageRecord::Init(int32_t stageNumber, const char* stageName, int32_t firstArea, int32_t flag) {
+void StageRecord::Init(int32_t stageNumber, const char* stageName, int32_t firstArea, FlagId flag) {
   number = stageNumber;
   CopyBounded(name, sizeof name, stageName);
   firstAreaId = firstArea;

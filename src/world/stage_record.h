@@ -3,16 +3,18 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/flag_id.h"
+
 class AreaGroup;
 class Area;
 
 class StageRecord {
  public:
-  void Init(int32_t stageNumber, const char* stageName, int32_t firstArea, int32_t flag);
+  void Init(int32_t stageNumber, const char* stageName, int32_t firstArea, FlagId flag);
   // A new group in the first empty slot of the group table; null when all 64 are used.
   AreaGroup* NewAreaGroup();
 
-  int32_t unlockFlag = 0;
+  FlagId unlockFlag{};  // the stage flag that puts it on the stage select
   int32_t firstAreaId = 0;
   int32_t number = 0;  // 99 the home town
   char name[32] = {};

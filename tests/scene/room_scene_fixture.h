@@ -53,7 +53,7 @@ class RoomSceneTest : public SceneHostTest {
   void TearDown() override {
     // The orders of this room's actors end with them: a test that sets the room up again must
     // not find the runner still steering freed records.
-    for (ActorCommandSlot& slot : runner->actorCommands) slot = ActorCommandSlot{};
+    for (ActorCommandSlot& slot : runner->Playing().actorCommands) slot = ActorCommandSlot{};
     FreeEntityPools();
     SceneHostTest::TearDown();
   }
@@ -62,8 +62,8 @@ class RoomSceneTest : public SceneHostTest {
     ++steps;
     if (Elapsed() < busyUntil) return;
     EventRunner& r = *runner;
-    if (r.waitState == WaitState::kChoice && r.activeChoiceMenu && r.activeChoiceMenu->shown) {
-      ChoiceMenu& m = *r.activeChoiceMenu;
+    if (r.Playing().waitState == WaitState::kChoice && r.Windows().shownMenu && r.Windows().shownMenu->shown) {
+      ChoiceMenu& m = *r.Windows().shownMenu;
       if (answers.empty()) return;
       if (m.GetSelectedValue() == answers.front() || downs >= m.count) {
         menus.push_back(Rows(m));
@@ -74,8 +74,9 @@ class RoomSceneTest : public SceneHostTest {
         ++downs;
         Tap(input::kKeyDown);
       }
-    } else if (r.waitState == WaitState::kMessage && r.activeMessageWindow && r.activeMessageWindow->waitingMark) {
-      said.push_back({r.activeMessageWindow->speaker, WindowText()});
+    } else if (r.Playing().waitState == WaitState::kMessage && r.Windows().shownMessage &&
+               r.Windows().shownMessage->waitingMark) {
+      said.push_back({r.Windows().shownMessage->speaker, WindowText()});
       Tap(input::kKeyEnter);
     }
   }

@@ -104,9 +104,11 @@ class SceneHostTest : public ::testing::Test {
   }
   // A menu row's text, and the text the message window holds.
   static std::string RowText(const ChoiceMenuEntry& e) { return CellText(e.text); }
-  std::string WindowText() const { return CellText(runner->messageWindow.text); }
+  std::string WindowText() const { return CellText(runner->Windows().message.text); }
   // The rebinding screen the director waits on, if that is what it shows.
-  const KeyConfigScreen* ShownKeyScreen() const { return dynamic_cast<const KeyConfigScreen*>(runner->shownScreen); }
+  const KeyConfigScreen* ShownKeyScreen() const {
+    return dynamic_cast<const KeyConfigScreen*>(runner->Windows().screen);
+  }
 
   static inline SceneHostTest* current = nullptr;
   std::unique_ptr<sys::HeadlessHost> host;

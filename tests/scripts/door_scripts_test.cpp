@@ -188,7 +188,7 @@ TEST_F(DoorScriptsTest, CompanionsOutAreSentBackBesideTheHeroine) {
 
   Light(Torch(8023));
   int orders = 0;
-  for (const ActorCommandSlot& s : runner_.actorCommands) {
+  for (const ActorCommandSlot& s : runner_.Playing().actorCommands) {
     if (s.command == 0) continue;
     ++orders;
     EXPECT_EQ(s.command, CMD_WALK_TO_NEAR);

@@ -3,13 +3,13 @@
 // plate, colour, voice, whether it waits for the key and whether it stands at the window's fixed
 // place) and read at once; questions take the answer the test gives.
 #pragma once
-#include "actors/actor_pools.h"
 #include "core/hook_table.h"
 #include "scene/stage_select/town_fixture.h"
 
 #include <string>
 #include <vector>
 
+#include "actors/actor_pools.h"
 #include "actors/character.h"
 #include "actors/companion.h"
 #include "scene/glyph_text.h"
@@ -105,8 +105,8 @@ class StorySceneTest : public TownTest {
 
  private:
   bool Windows(EventRunner& r) {
-    if (r.waitState == WaitState::kMessage && r.activeMessageWindow) {
-      const MessageWindow& w = *r.activeMessageWindow;
+    if (r.Playing().waitState == WaitState::kMessage && r.Windows().shownMessage) {
+      const MessageWindow& w = *r.Windows().shownMessage;
       const Entity* who = w.speaker;
       const Entity* mark = who ? who->attached : nullptr;
       said.push_back({CellText(w.text), who, w.hasNamePlate ? std::string(w.name) : std::string(), w.nameColour,
@@ -114,8 +114,8 @@ class StorySceneTest : public TownTest {
                       mark && mark->active ? mark->kind : 0, GetPlayer() ? GetPlayer()->state : -1});
       return true;
     }
-    if (r.waitState == WaitState::kChoice && r.activeChoiceMenu) {
-      r.activeChoiceMenu->cursor = static_cast<int16_t>(answer);
+    if (r.Playing().waitState == WaitState::kChoice && r.Windows().shownMenu) {
+      r.Windows().shownMenu->cursor = static_cast<int16_t>(answer);
       return true;
     }
     return false;

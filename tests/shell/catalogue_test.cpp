@@ -73,7 +73,7 @@ TEST_F(CatalogueTest, StagesAndGroups) {
   for (int i = 0; i < 6; ++i) ASSERT_EQ(gg.g_StageRecords[i]->number, numbers[i]);
   EXPECT_EQ(gg.g_StageRecords[6], nullptr);
   EXPECT_EQ(gg.g_StageRecords[2]->firstAreaId, 20100);
-  EXPECT_EQ(gg.g_StageRecords[5]->unlockFlag, 14);
+  EXPECT_EQ(gg.g_StageRecords[5]->unlockFlag, flags::kStageLabyrinth);
   EXPECT_NE(gg.g_StageRecords[0]->name[0], '\0');
   int groups = 0;
   for (AreaGroup* g : gg.g_AreaGroups) groups += g != nullptr;

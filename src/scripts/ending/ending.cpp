@@ -57,12 +57,12 @@ struct Spirits {
   Companion** end() { return &fire + 1; }
 };
 
-bool Skipped(const EventRunner& runner) { return runner.skippable && runner.skipRequested; }
+bool Skipped(const EventRunner& runner) { return runner.Playing().skippable && runner.Playing().skipRequested; }
 
 // A line of the closing talk (or its narration, without a speaker): it goes on by itself.
 void ClosingLine(EventRunner& runner, Entity* speaker, const char* text, bool narration = false) {
   if (!speaker && !narration) return;  // a spirit she does not have
-  MessageWindow& w = runner.messageWindow;
+  MessageWindow& w = runner.Windows().message;
   runner.ShowMessageWindow(&w);
   if (speaker) w.Say(text, speaker, speaker->name, speaker->nameColour, speaker->voice, 0, 1);
   else w.Say(text, nullptr, "", 0, kNarratorVoice, 0, 1);
@@ -125,8 +125,8 @@ void Epilogue(EventRunner& runner) {
   constexpr talk::Who kWind = talk::Who::kFirst;
   constexpr talk::Who kEarth = talk::Who::kSecond;
   runner.WarpToArea(kEpilogueField, 1, 0);
-  runner.skippable = 0;
-  runner.skipRequested = 0;
+  runner.Playing().skippable = 0;
+  runner.Playing().skipRequested = 0;
   // The field's map is one screen tall: the view stands 64 pixels low, so that its ground runs just
   // above the letterbox's lower bar (lower still, it would hang in mid-air over the backdrop).
   if (gg.g_Camera) gg.g_Camera->JumpTo(34560, kEpilogueViewY, 0);
@@ -169,14 +169,14 @@ void Epilogue(EventRunner& runner) {
 }  // namespace
 
 int32_t story::RunEndingScript(EventRunner& runner) {
-  runner.staffRollScroll = kStaffRollStart;
-  runner.staffRollRow = 0;
+  runner.Staging().staffRollScroll = kStaffRollStart;
+  runner.Staging().staffRollRow = 0;
   runner.WarpToArea(kStreet, 1, 1);
-  runner.overlay = 3;
-  runner.hudHidden = 1;
+  runner.Staging().overlay = 3;
+  runner.Staging().hudHidden = 1;
   runner.ShowLetterbox(1);  // fully in at once: nothing to wait for
   if (gg.g_Camera) gg.g_Camera->JumpTo(2400, 1920, 0);
-  runner.cameraMode = CAMERA_STILL;
+  runner.Staging().cameraMode = CAMERA_STILL;
 
   PlayMusic(nullptr, 0);
   MidiTrack* tune = gg.g_MusicSlots[kEndingTuneSlot];
@@ -191,8 +191,8 @@ int32_t story::RunEndingScript(EventRunner& runner) {
   Spirits spirits = PlaceSpirits(runner);
 
   bool walkedOff = false;
-  runner.skippable = 1;
-  runner.skipRequested = 0;
+  runner.Playing().skippable = 1;
+  runner.Playing().skipRequested = 0;
   ClosingTalk(runner, spirits);
   runner.ShowMessageWindow(nullptr);
   if (!Skipped(runner)) {
@@ -211,9 +211,9 @@ int32_t story::RunEndingScript(EventRunner& runner) {
 
   // The closing steps.
   runner.ShowMessageWindow(nullptr);
-  runner.overlay = 0;
-  runner.skippable = 1;
-  runner.skipRequested = 0;
+  runner.Staging().overlay = 0;
+  runner.Playing().skippable = 1;
+  runner.Playing().skipRequested = 0;
   runner.FadeOutToGrey(0, 150, 0);
   runner.RunFrames();
   if (gg.g_Game) gg.g_Game->ShowScorePanel("HAPPY END");

@@ -91,7 +91,7 @@ void WindMother(EventRunner& runner, Player& heroine) {
   using enum talk::Who;
   constexpr talk::Who kChild = talk::Who::kFirst;
   heroine.StandFacing(1);
-  runner.hudHidden = 1;
+  runner.Staging().hudHidden = 1;
   runner.ShowLetterbox(0);
   steps::ViewAround(runner, heroine, 0, 0, 10);
 

@@ -40,7 +40,7 @@ void GhostFishMeeting(EventRunner& runner) {
   if (!heroine) return;
   // The camera looks down into the lake, then comes up to where the fish rises. It keeps its
   // column: a move that takes no steps sideways would never arrive anywhere else.
-  runner.hudHidden = 1;
+  runner.Staging().hudHidden = 1;
   const int32_t column = gg.g_Camera ? gg.g_Camera->viewX : 0;
   runner.ScrollCameraTo(column, 6400, 0, 40, 1);
   runner.RunFrames();

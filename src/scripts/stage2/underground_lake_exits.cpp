@@ -117,7 +117,7 @@ void SealingStone(EventRunner& runner, Player& heroine, story::CalledSpirit& rur
   constexpr talk::Who kSpirit = talk::Who::kFirst;
   Character* stone = AsCharacter(FindEntityById(kSealingStone));
   Companion* spirit = rur.spirit;
-  runner.hudHidden = 1;
+  runner.Staging().hudHidden = 1;
   runner.ShowLetterbox(0);
   steps::ViewAround(runner, heroine, 0, 160, 10);
   if (spirit) {
@@ -172,7 +172,7 @@ void SealingStone(EventRunner& runner, Player& heroine, story::CalledSpirit& rur
 void LeaveLakeEntrance(EventRunner& runner) {
   const int32_t area = gg.g_CurrentArea ? gg.g_CurrentArea->areaId : 0;
   if (!GoesOnIntoTheLake(area, gg.g_TransitionRequest.areaId) || runner.GetFlag(flags::kLakeRemark) != 0) return;
-  runner.hudHidden = 1;
+  runner.Staging().hudHidden = 1;
   Pause(runner, kPause);
   story::CalledSpirit vuve = story::CallSpirit(runner, story::kWindSpirit, 640, 0, Facing::Her);
   if (vuve.spirit) {
@@ -190,7 +190,7 @@ void LeaveLakeEntrance(EventRunner& runner) {
 void WaterSpiritMeeting(EventRunner& runner) {
   Player* heroine = GetPlayer();
   if (!heroine) return;
-  runner.hudHidden = 1;
+  runner.Staging().hudHidden = 1;
   Pause(runner, kPause);
   PlayMusic(nullptr, 0);
   heroine->StandFacing(1);

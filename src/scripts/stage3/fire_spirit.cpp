@@ -40,7 +40,7 @@ Companion* WaitingFireSpirit() {
 void FireSpiritMeeting(EventRunner& runner, Player& heroine, Companion& spirit) {
   using enum talk::Who;
   constexpr talk::Who kSpirit = talk::Who::kFirst;
-  runner.hudHidden = 1;
+  runner.Staging().hudHidden = 1;
   runner.ScrollCameraTo(9600, 1760, 10, 10, 1);
   runner.RunFrames();
   runner.ShowLetterbox(0);

@@ -158,9 +158,9 @@ void WizardArrival(EventRunner& runner) {
   Character* wizard = SpawnCharacter(5001, kWizardKind, kWizardVariant, kWizardX, kWizardY, 0,
                                      texts::characters::WIZARD, 1);
 
-  ComputeModePalette(kEvening, runner.fadeScratch);
-  runner.StartPaletteFade(g_WorkPalette, runner.fadeScratch, kEveningSteps, kFirstFaded, kLastFaded);
-  runner.hudHidden = 1;
+  ComputeModePalette(kEvening, runner.Staging().fadeScratch);
+  runner.StartPaletteFade(g_WorkPalette, runner.Staging().fadeScratch, kEveningSteps, kFirstFaded, kLastFaded);
+  runner.Staging().hudHidden = 1;
   runner.ScrollCameraTo(0, 3200, 100, 10, 1);
   runner.RunFrames();
   SetPaletteModeIfChanged(kEvening);

@@ -91,7 +91,7 @@ void SalamanderMeeting(EventRunner& runner, Character& salamander) {
 void FireMagicLesson(EventRunner& runner) {
   using enum talk::Who;
   constexpr talk::Who kSpirit = talk::Who::kFirst;
-  runner.hudHidden = 1;
+  runner.Staging().hudHidden = 1;
   runner.FadeInArea(0);
   steps::StartSceneTune(kLessonTune);
   Player* heroine = GetPlayer();
@@ -154,7 +154,7 @@ void EnterSalamanderRoom(EventRunner& runner) {
 void LeaveVolcanoEntrance(EventRunner& runner) {
   if (runner.GetFlag(flags::kVolcanoRemark) != 0) return;
   Player* heroine = GetPlayer();
-  runner.hudHidden = 1;
+  runner.Staging().hudHidden = 1;
   runner.WaitFrames(kPause);
   runner.RunFrames();
   // The water spirit stays out after the remark.

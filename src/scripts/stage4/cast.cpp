@@ -24,7 +24,7 @@ const char* const kGoblinPlates[3] = {texts::goblins::GOBLIN_1, texts::goblins::
                                       texts::goblins::GOBLIN_3};
 
 bool Busy(const EventRunner& runner) {
-  for (const ActorCommandSlot& s : runner.actorCommands)
+  for (const ActorCommandSlot& s : runner.Playing().actorCommands)
     if (s.command != 0) return true;
   return false;
 }
@@ -85,7 +85,7 @@ void WaitForOrders(EventRunner& runner, int32_t maxSteps) {
     runner.WaitFrames(2);
     runner.RunFrames();
   }
-  for (ActorCommandSlot& s : runner.actorCommands) {
+  for (ActorCommandSlot& s : runner.Playing().actorCommands) {
     if (s.command == 0) continue;
     Entity* a = s.actor;
     if (a && a->active && (s.command == CMD_WALK_TO || s.command == CMD_RUN_TO)) {

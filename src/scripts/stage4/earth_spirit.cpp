@@ -53,8 +53,8 @@ class Talk {
     const char* plate = spoken_++ < kUnnamedLines ? texts::touch::UNKNOWN_SPEAKER : texts::heroine::EARTH_SPIRIT;
     const int32_t colour = spirit_ ? spirit_->nameColour : kColour;
     const int32_t voice = spirit_ ? spirit_->voice : kVoice;
-    runner_.ShowMessageWindow(&runner_.messageWindow);
-    runner_.messageWindow.Say(text, spirit_, plate, colour, voice, 1, 1);
+    runner_.ShowMessageWindow(&runner_.Windows().message);
+    runner_.Windows().message.Say(text, spirit_, plate, colour, voice, 1, 1);
     runner_.RunFrames();
   }
 
@@ -78,7 +78,7 @@ void FreeEarthSpirit(EventRunner& runner) {
   Player* heroine = GetPlayer();
   if (!heroine) return;
   heroine->vx = 0;
-  runner.hudHidden = 1;
+  runner.Staging().hudHidden = 1;
   runner.ScrollCameraTo(kLookAtX, kLookAtY, 10, 10, 1);
   runner.RunFrames();
 
@@ -145,7 +145,7 @@ void FreeEarthSpirit(EventRunner& runner) {
   talk.Heroine(texts::touch::HEROINE_WILL_TRY);
 
   // The spirit leaves the scene and the bars slide out while the narration is read.
-  runner.cameraMode = CAMERA_STILL;
+  runner.Staging().cameraMode = CAMERA_STILL;
   if (spirit) {
     spirit->SetAction(kVanishAction);
     runner.QueueActorCommand(CMD_WAIT_IDLE, spirit);

@@ -119,9 +119,9 @@ void GnomeWelcome(EventRunner& runner) {
   constexpr talk::Who kGnome = talk::Who::kFirst;
   using namespace texts::stage4;
   StartRequestedBgm();
-  runner.hudHidden = 1;
+  runner.Staging().hudHidden = 1;
   if (Camera* cam = gg.g_Camera) cam->JumpTo(0, 0, 0);
-  runner.cameraMode = CAMERA_STILL;
+  runner.Staging().cameraMode = CAMERA_STILL;
   runner.FadeInFromGrey(255, kWelcomeFade, 1);
   runner.RunFrames();
   runner.WaitFrames(kWelcomePause);

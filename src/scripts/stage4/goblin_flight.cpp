@@ -45,9 +45,9 @@ int32_t story::RunGoblinConfrontScript(EventRunner& runner) {
   constexpr talk::Who kSpirit = talk::Who::kFourth;
   using namespace texts::goblins;
   if (Camera* cam = gg.g_Camera) cam->JumpTo(kLookX, kLookY, 1);
-  runner.cameraMode = CAMERA_TO_TARGET;
-  for (PALETTEENTRY& e : runner.fadeScratch) e.red = e.green = e.blue = 255;
-  runner.StartPaletteFade(runner.fadeScratch, g_WorkPalette, kFadeSteps, kFirstEntry, kLastEntry);
+  runner.Staging().cameraMode = CAMERA_TO_TARGET;
+  for (PALETTEENTRY& e : runner.Staging().fadeScratch) e.red = e.green = e.blue = 255;
+  runner.StartPaletteFade(runner.Staging().fadeScratch, g_WorkPalette, kFadeSteps, kFirstEntry, kLastEntry);
   runner.RunFrames();
 
   const cast::Goblins g = cast::FindGoblins(kGoblinIds[0], kGoblinIds[1], kGoblinIds[2]);

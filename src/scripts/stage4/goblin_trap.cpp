@@ -65,7 +65,7 @@ int32_t story::RunGoblinTrapScript(EventRunner& runner) {
   // She meets them alone: her spirits are sent away before the room comes in.
   Player* heroine = GetPlayer();
   if (heroine) heroine->DismissCompanions();
-  for (ActorCommandSlot& s : runner.actorCommands) s = ActorCommandSlot{};
+  for (ActorCommandSlot& s : runner.Playing().actorCommands) s = ActorCommandSlot{};
 
   runner.FadeInArea(0);
   const cast::Goblins g = cast::FindGoblins(kGoblinIds[0], kGoblinIds[1], kGoblinIds[2]);
@@ -81,7 +81,7 @@ int32_t story::RunGoblinTrapScript(EventRunner& runner) {
 
   PlayMusic(nullptr, 0);
   if (Camera* cam = gg.g_Camera) cam->SetTarget(kLookX, kLookY, 10, 10, 1);
-  runner.cameraMode = CAMERA_TO_TARGET;
+  runner.Staging().cameraMode = CAMERA_TO_TARGET;
   runner.WaitFrames(kCameraPause);
   runner.RunFrames();
   steps::ShowSpeakerIfHigh(runner, g[0]);

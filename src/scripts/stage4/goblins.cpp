@@ -132,7 +132,7 @@ void GoblinTankMeeting(EventRunner& runner, Character* tank) {
 
 void EnterGoblinTankRoom(EventRunner& runner) {
   if (runner.GetFlag(flags::kTankMet) == 0) {
-    runner.hudHidden = 1;
+    runner.Staging().hudHidden = 1;
     Character* tank = steps::SetUpBoss(runner, kGoblinTank, kFirstX, kTankY);
     GoblinTankMeeting(runner, tank);
     runner.SetFlag(flags::kTankMet, 1, 1);

@@ -72,8 +72,8 @@ Character* HangFriend() {
 void OpenOnRoom(EventRunner& runner, int32_t viewX, int32_t viewY) {
   PlayMusic(nullptr, 0);
   if (gg.g_Camera) gg.g_Camera->JumpTo(viewX, viewY, 0);
-  runner.cameraMode = CAMERA_STILL;
-  runner.hudHidden = 1;
+  runner.Staging().cameraMode = CAMERA_STILL;
+  runner.Staging().hudHidden = 1;
   runner.ShowLetterbox(1);
   runner.RunFrames();
   runner.FadeInFromGrey(0, 150, 1);

@@ -60,9 +60,9 @@ constexpr Spot kAtTheEntrance[] = {
 
 // The room comes in from white with the camera placed at once.
 void ComeInFromWhite(EventRunner& runner, int32_t x, int32_t y, int32_t clamp) {
-  runner.hudHidden = 1;
+  runner.Staging().hudHidden = 1;
   if (Camera* cam = gg.g_Camera) cam->JumpTo(x, y, clamp);
-  runner.cameraMode = CAMERA_STILL;
+  runner.Staging().cameraMode = CAMERA_STILL;
   runner.FadeInFromGrey(255, kFadeSteps, 1);
   runner.RunFrames();
 }
@@ -215,7 +215,7 @@ void LabyrinthEntrance(EventRunner& runner) {
   using namespace texts::stage5;
   Player* heroine = GetPlayer();
   runner.ShowLetterbox(0);
-  runner.hudHidden = 1;
+  runner.Staging().hudHidden = 1;
   runner.ScrollCameraTo(27520, 4160, 10, 10, 1);
   runner.RunFrames();
   cast::Face(heroine, kRight);

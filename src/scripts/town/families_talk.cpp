@@ -21,7 +21,7 @@ namespace t = texts::town_families;
 
 constexpr int32_t kHeroinesMother = 1052, kFriendsMother = 1402;
 
-bool FriendMissing(EventRunner& r) { return r.GetFlag(flags::kTeacherAway) >= 2; }
+bool FriendMissing(EventRunner& r) { return r.GetFlag(flags::kTeacherAway) >= flags::kFriendTaken; }
 int32_t Chapter(EventRunner& r) { return r.GetFlag(flags::kChapter); }
 
 // In chapter 3 the heroine's mother visits next door: examining either mother shows the two

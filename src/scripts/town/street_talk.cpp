@@ -18,7 +18,7 @@ namespace {
 
 namespace t = texts::town_street;
 
-bool FriendMissing(EventRunner& r) { return r.GetFlag(flags::kTeacherAway) >= 2; }
+bool FriendMissing(EventRunner& r) { return r.GetFlag(flags::kTeacherAway) >= flags::kFriendTaken; }
 int32_t Chapter(EventRunner& r) { return r.GetFlag(flags::kChapter); }
 
 constexpr int32_t kBrother = 1006, kSister = 1007;
@@ -31,12 +31,12 @@ constexpr int32_t kFacingLeft = 0, kFacingRight = 1;
 
 void Quiz(EventRunner& r, Entity* girl) {
   town::Lines(r, girl, {t::QUIZ_1, t::QUIZ_2, t::QUIZ_3, t::QUIZ_QUESTION});
-  r.choiceMenu.Init(kQuizMenuTop);
-  r.choiceMenu.AddChoice(1, t::QUIZ_THIEF);
-  r.choiceMenu.AddChoice(2, t::QUIZ_GOLD_21);
-  r.choiceMenu.AddChoice(2, t::QUIZ_SILVER_21);
-  r.choiceMenu.AddChoice(0, t::QUIZ_GOLD_3);
-  r.choiceMenu.AddChoice(1, t::QUIZ_RICH);
+  r.Windows().menu.Init(kQuizMenuTop);
+  r.Windows().menu.AddChoice(1, t::QUIZ_THIEF);
+  r.Windows().menu.AddChoice(2, t::QUIZ_GOLD_21);
+  r.Windows().menu.AddChoice(2, t::QUIZ_SILVER_21);
+  r.Windows().menu.AddChoice(0, t::QUIZ_GOLD_3);
+  r.Windows().menu.AddChoice(1, t::QUIZ_RICH);
   switch (r.AskChoice()) {
     case 0: town::Lines(r, girl, {t::QUIZ_RIGHT_1, t::QUIZ_RIGHT_2}); break;
     case 1: talk::Say(r, girl, t::QUIZ_NOT_THE_ANSWER); break;

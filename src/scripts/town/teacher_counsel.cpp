@@ -30,12 +30,12 @@ class Talk {
   void Heroine(const char* text) { steps::Line(r_, heroine_, text); }
   // A thought of the heroine's: her line in the thought bubble, without the typing blip.
   void Thought(const char* text) {
-    r_.ShowMessageWindow(&r_.messageWindow);
+    r_.ShowMessageWindow(&r_.Windows().message);
     if (heroine_)
-      r_.messageWindow.Speak(text, *heroine_, MessageWindow::kWaitForKey);
+      r_.Windows().message.Speak(text, *heroine_, MessageWindow::kWaitForKey);
     else
-      r_.messageWindow.Narrate(text, MessageWindow::kWaitForKey);
-    r_.messageWindow.thought = 1;
+      r_.Windows().message.Narrate(text, MessageWindow::kWaitForKey);
+    r_.Windows().message.thought = 1;
     r_.RunFrames();
   }
   // An emotion mark held over a speaker until Clear.

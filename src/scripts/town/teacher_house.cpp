@@ -38,7 +38,7 @@ Entity* Teacher() { return FindEntityById(kTeacher); }
 // heroine face to face.
 void OpenScene(EventRunner& runner) {
   PlayMusic(gg.g_MusicSlots[kHouseTuneSlot], 1);
-  runner.hudHidden = 1;
+  runner.Staging().hudHidden = 1;
   runner.FadeInFromGrey(0, kOpeningFadeSteps, 1);
   runner.RunFrames();
   talk::OpenTalk(runner, Teacher());
@@ -165,7 +165,7 @@ void TeacherLeaves(EventRunner& runner) {
       {kHeroine, t::DEPART_H1},
   };
   talk::Play(runner, kDepartLines, {Teacher()});
-  runner.SetFlag(flags::kTeacherAway, 1, 0);
+  runner.SetFlag(flags::kTeacherAway, flags::kTeacherOut, 0);
   runner.MarkFlagOpen(flags::kStageLabyrinth);
   if (Character* c = AsCharacter(Teacher())) c->Remove();
 }

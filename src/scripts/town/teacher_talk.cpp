@@ -29,8 +29,8 @@ constexpr int32_t kKidnappingTuneSlot = 13;
 // The teacher's question, typed without waiting for a key, then yes or no under it.
 bool TeacherAsks(EventRunner& runner, Entity* teacher, const char* question) {
   if (!teacher) return true;
-  runner.ShowMessageWindow(&runner.messageWindow);
-  runner.messageWindow.Say(question, teacher, teacher->name, teacher->nameColour, teacher->voice, 0, 1);
+  runner.ShowMessageWindow(&runner.Windows().message);
+  runner.Windows().message.Say(question, teacher, teacher->name, teacher->nameColour, teacher->voice, 0, 1);
   runner.RunFrames();
   return runner.AskYesNo(kQuestionTop) == RESULT_YES;
 }
@@ -80,7 +80,7 @@ void Kidnapping(EventRunner& runner, Entity* cat) {
   constexpr talk::Who kMother = talk::Who::kFirst;
   constexpr talk::Who kCat = talk::Who::kSecond;
   Player* heroine = GetPlayer();
-  runner.hudHidden = 1;
+  runner.Staging().hudHidden = 1;
   runner.ScrollCameraTo(2560, 3520, 20, 10, 1);
   runner.RunFrames();
   talk::HeroineSays(runner, t::KID_H1);
@@ -159,7 +159,7 @@ void Kidnapping(EventRunner& runner, Entity* cat) {
   };
   talk::Play(runner, kKidLines5, {mother, cat});
 
-  runner.SetFlag(flags::kTeacherAway, 2, 0);
+  runner.SetFlag(flags::kTeacherAway, flags::kFriendTaken, 0);
   PlayMusic(nullptr, 1);
   UnloadMusic(tune);
   gg.RequestTransition(1, 900100, 1, shell::TransitionKind::kMoveInPlay);
@@ -192,11 +192,11 @@ void TalkToCat(EventRunner& runner, Entity* cat) {
   constexpr talk::Who kCat = talk::Who::kFirst;
   talk::OpenTalk(runner, cat);
   const int32_t away = runner.GetFlag(flags::kTeacherAway);
-  if (away == 1) {
+  if (away == flags::kTeacherOut) {
     Kidnapping(runner, cat);
     return;
   }
-  if (away >= 2) {
+  if (away >= flags::kFriendTaken) {
     static constexpr talk::Line kCatLines[] = {
         {kHeroine, t::CAT_FAREWELL_H1},
         {.who = kCat, .text = t::CAT_PROTEST, .mark = talk::kFlyingDrops},

@@ -37,11 +37,11 @@ void EnterStreet(EventRunner& runner) {
   const int32_t chapter = runner.GetFlag(flags::kChapter);
   const int32_t away = runner.GetFlag(flags::kTeacherAway);
   if (chapter > 0) steps::RemoveById(900103);
-  if (away >= 2) {
+  if (away >= flags::kFriendTaken) {
     // After the kidnapping the street is empty: people keep indoors.
     RemoveAll({1014, 1015, 1018, 1019, 900101, 900102});
     runner.FadeInArea(0);
-    if (away == 2) runner.SetFlag(flags::kTeacherAway, 3, 0);
+    if (away == flags::kFriendTaken) runner.SetFlag(flags::kTeacherAway, flags::kStreetHasSeenIt, 0);
     StartRequestedBgm();
     return;
   }
@@ -57,7 +57,7 @@ void EnterStreet(EventRunner& runner) {
 }
 
 void EnterTeacherHouse(EventRunner& runner) {
-  if (runner.GetFlag(flags::kTeacherAway) < 2) {
+  if (runner.GetFlag(flags::kTeacherAway) < flags::kFriendTaken) {
     story::RunTeacherHouseScript(runner);
     return;
   }
@@ -71,7 +71,7 @@ void EnterFriendsHouse(EventRunner& runner) {
 }
 
 void EnterHeroineHouse(EventRunner& runner) {
-  if (runner.GetFlag(flags::kTeacherAway) >= 2 && runner.GetFlag(flags::kParentsWarned) == 0) {
+  if (runner.GetFlag(flags::kTeacherAway) >= flags::kFriendTaken && runner.GetFlag(flags::kParentsWarned) == 0) {
     ParentsWarning(runner);
     return;
   }
@@ -127,9 +127,9 @@ void ParentsWarning(EventRunner& runner) {
   steps::Line(runner, mother, t::WARNING_MOTHER_3);
   steps::Line(runner, heroine, t::WARNING_SILENCE);
   for (const char* thought : {t::WARNING_THOUGHT_1, t::WARNING_THOUGHT_2}) {
-    runner.ShowMessageWindow(&runner.messageWindow);
-    runner.messageWindow.Speak(thought, *heroine, MessageWindow::kWaitForKey);
-    runner.messageWindow.thought = 1;
+    runner.ShowMessageWindow(&runner.Windows().message);
+    runner.Windows().message.Speak(thought, *heroine, MessageWindow::kWaitForKey);
+    runner.Windows().message.thought = 1;
     runner.RunFrames();
   }
   runner.ShowMessageWindow(nullptr);

@@ -13,10 +13,6 @@
 
 namespace town {
 
-namespace {
-constexpr int32_t kFeedTheCat = 1;
-}  // namespace
-
 void LeaveStreet(EventRunner& runner) {
   const int32_t exitNumber = gg.g_TransitionRequest.exitNumber;
   if (exitNumber == steps::kOuterExit) {
@@ -24,7 +20,7 @@ void LeaveStreet(EventRunner& runner) {
     return;
   }
   // Once her friend has been taken, only the houses that matter to her let her in.
-  if (runner.GetFlag(flags::kTeacherAway) < 2) return;
+  if (runner.GetFlag(flags::kTeacherAway) < flags::kFriendTaken) return;
   switch (exitNumber) {
     case 1:  // the teacher's house
     case 2:  // the heart shop
@@ -41,7 +37,7 @@ void LeaveStreet(EventRunner& runner) {
 }
 
 void LeaveTeacherHouse(EventRunner& runner) {
-  if (runner.GetFlag(flags::kTeacherAway) != kFeedTheCat) return;
+  if (runner.GetFlag(flags::kTeacherAway) != flags::kTeacherOut) return;
   steps::Line(runner, GetPlayer(), texts::area_exit::CAT_NOT_FED);
   runner.ShowMessageWindow(nullptr);
   steps::StayHere();

@@ -98,7 +98,7 @@ constexpr TalkRow kTownTalk[] = {
 }  // namespace
 
 int32_t story::RunHomeTownTalkScript(EventRunner& runner) {
-  return PlayConversation(kTownTalk, runner, runner.sceneArgument) ? 1 : 0;
+  return PlayConversation(kTownTalk, runner, runner.Playing().sceneArgument) ? 1 : 0;
 }
 
 std::span<const TalkRow> HomeTownTalkRows() { return kTownTalk; }

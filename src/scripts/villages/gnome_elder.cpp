@@ -32,7 +32,7 @@ constexpr int32_t kShopNumber = 1;
 void Meeting(EventRunner& r, Entity* elder) {
   using enum talk::Who;
   constexpr talk::Who kElder = talk::Who::kFirst;
-  r.hudHidden = 1;
+  r.Staging().hudHidden = 1;
   PlayMusic(nullptr, 0);
   r.WaitFrames(kHushSteps);
   r.RunFrames();

@@ -146,7 +146,7 @@ constexpr TalkRow kLakeVillageTalk[] = {
 }  // namespace
 
 int32_t story::RunLakeVillageTalkScript(EventRunner& runner) {
-  return PlayConversation(kLakeVillageTalk, runner, runner.sceneArgument) ? 1 : 0;
+  return PlayConversation(kLakeVillageTalk, runner, runner.Playing().sceneArgument) ? 1 : 0;
 }
 
 std::span<const TalkRow> LakeVillageTalkRows() { return kLakeVillageTalk; }

@@ -24,8 +24,8 @@ class BuiltinSceneTest : public PlayWorldTest {
     for (PALETTEENTRY& e : g_WorkPalette) e = {200, 100, 50, 0};
     playStepHook = TestHooks().updateArea;
     TestHooks().updateArea = [](Area& a) {
-      if (Test().runner.waitState != WaitState::kNone) ++Test().sceneSteps;
-      if (Test().runner.activeMessageWindow) Test().pages.insert(Test().Page());
+      if (Test().runner.Playing().waitState != WaitState::kNone) ++Test().sceneSteps;
+      if (Test().runner.Windows().shownMessage) Test().pages.insert(Test().Page());
       Test().playStepHook(a);
     };
     TestHooks().playSystemVoice = [](int32_t group) { Test().Log("voice " + std::to_string(group)); };
@@ -40,7 +40,7 @@ class BuiltinSceneTest : public PlayWorldTest {
   // The text of the runner's window, whole.
   std::string Page() const {
     std::string s;
-    const GlyphText& t = runner.messageWindow.text;
+    const GlyphText& t = runner.Windows().message.text;
     for (uint32_t i = 0; i < t.count; ++i) s += t.cells[i].glyph;
     return s;
   }
@@ -92,10 +92,10 @@ TEST_F(BuiltinSceneTest, GameOverQuestionAnsweredBothWays) {
     EXPECT_EQ(runner.StepLengthMs(), 18);
     EXPECT_GT(sceneSteps, 100) << "the world goes on behind the question";
     // The question is the runner's menu, left up; the screen has been turning sepia.
-    ASSERT_EQ(runner.choiceMenu.count, 2);
-    EXPECT_EQ(runner.choiceMenu.entries[0].value, RESULT_CONTINUE);
-    EXPECT_EQ(runner.choiceMenu.entries[1].value, RESULT_QUIT);
-    EXPECT_EQ(runner.choiceMenu.top, 320);
+    ASSERT_EQ(runner.Windows().menu.count, 2);
+    EXPECT_EQ(runner.Windows().menu.entries[0].value, RESULT_CONTINUE);
+    EXPECT_EQ(runner.Windows().menu.entries[1].value, RESULT_QUIT);
+    EXPECT_EQ(runner.Windows().menu.top, 320);
     const PALETTEENTRY& p = game.pendingPalette[100];
     EXPECT_LT(p.red, 200);
     EXPECT_GT(p.blue, 50);
@@ -130,7 +130,7 @@ TEST_F(BuiltinSceneTest, ADemonstrationNeverStopsOnTheQuestionOrANotice) {
   // No key at all: a demonstration that falls ends, it does not become a game.
   EXPECT_EQ(play::RunAreaPlay(game), RESULT_QUIT);
   EXPECT_EQ(Count("sound 6"), 0);
-  EXPECT_EQ(runner.choiceMenu.cursor, 1);
+  EXPECT_EQ(runner.Windows().menu.cursor, 1);
 
   NextCase();
   EXPECT_EQ(runner.PlayScene(SCENE_NO_SAVE_DATA, nullptr), 0);
@@ -143,10 +143,10 @@ TEST_F(BuiltinSceneTest, NoSaveDataNoticeOverABlackFrozenScreen) {
   EXPECT_EQ(runner.PlayScene(SCENE_NO_SAVE_DATA, nullptr), 0);
   EXPECT_GE(host->Time().TickMs() - t0, 1000u);
   EXPECT_EQ(Page(), texts::scenes::NO_SAVE_DATA);
-  EXPECT_EQ(runner.messageWindow.fixed, 1);
-  EXPECT_EQ(runner.messageWindow.silent, 1);
+  EXPECT_EQ(runner.Windows().message.fixed, 1);
+  EXPECT_EQ(runner.Windows().message.silent, 1);
   EXPECT_EQ(runner.BlackScreen(), 1);
-  EXPECT_EQ(runner.hudHidden, 1);
+  EXPECT_EQ(runner.Staging().hudHidden, 1);
   EXPECT_EQ(sceneSteps, 0);
 }
 
@@ -154,7 +154,7 @@ TEST_F(BuiltinSceneTest, FadeOutGoesBlackOver150Steps) {
   gg.g_CurrentArea = FindArea(10100);
   EXPECT_EQ(runner.PlayScene(SCENE_FADE_OUT, nullptr), 0);
   EXPECT_EQ(sceneSteps, 151) << "150 steps of fade and the one that ends the wait";
-  EXPECT_EQ(runner.hudHidden, 1);
+  EXPECT_EQ(runner.Staging().hudHidden, 1);
   for (int i : {1, 100, 245}) EXPECT_EQ(game.pendingPalette[i].red, 0) << i;
   EXPECT_EQ(game.pendingPalette[246].red, 200);
   EXPECT_EQ(game.pendingPalette[0].red, 200);
@@ -171,12 +171,12 @@ TEST_F(BuiltinSceneTest, PrologueNarratesOverTheHomeStreet) {
   for (const char* page : {texts::scenes::PROLOGUE_1, texts::scenes::PROLOGUE_2, texts::scenes::PROLOGUE_3,
                            texts::scenes::PROLOGUE_4})
     EXPECT_EQ(pages.count(page), 1u) << page;
-  EXPECT_EQ(runner.messageWindow.fixed, 1);
-  EXPECT_EQ(runner.activeMessageWindow, nullptr);
+  EXPECT_EQ(runner.Windows().message.fixed, 1);
+  EXPECT_EQ(runner.Windows().shownMessage, nullptr);
   // The street scrolled left under the narration, from as far right as the map lets it.
   EXPECT_LT(camera.viewX, 60 * 320 - 6400);
   EXPECT_EQ(camera.targetX, 3200);
-  EXPECT_EQ(runner.hudHidden, 1);
+  EXPECT_EQ(runner.Staging().hudHidden, 1);
   for (int i : {1, 245}) EXPECT_EQ(game.pendingPalette[i].red, 0) << "faded out at the end";
 }
 

@@ -17,7 +17,7 @@ class ChoiceTest : public SceneHostTest {
   }
   void OnSystemSound(int32_t slot) override { sounds.push_back({steps, slot}); }
 
-  ChoiceMenu& Menu() { return runner->choiceMenu; }
+  ChoiceMenu& Menu() { return runner->Windows().menu; }
 
   // Shows the runner's menu and runs frames until a row is confirmed; the value chosen.
   int32_t Ask() {

@@ -35,7 +35,7 @@ TEST_F(ChoiceTest, RowsSizeTheWindow) {
 
   // Init forgets the rows and every setting a caller may have changed.
   m.rowHeight = 22;
-  m.linkedWindow = &runner->messageWindow;
+  m.linkedWindow = &runner->Windows().message;
   m.cursor = 1;
   m.Init(96);
   EXPECT_EQ(m.count, 0);
@@ -126,12 +126,12 @@ TEST_F(ChoiceTest, KeysChooseThroughTheFrameRunner) {
     EXPECT_EQ(Ask(), c.value);
     EXPECT_EQ(Sounds(5), c.cursorSounds);
     EXPECT_EQ(Sounds(6), 1);
-    EXPECT_EQ(runner->waitState, WaitState::kNone);
+    EXPECT_EQ(runner->Playing().waitState, WaitState::kNone);
     EXPECT_EQ(gg.g_InputCooldown, 60);
     // The wait ends in the step of the confirm: no later step ran.
     EXPECT_EQ(sounds.back().step, steps);
     EXPECT_LT(Elapsed(), c.taps.back().first + 40);
-    EXPECT_EQ(runner->activeChoiceMenu, &Menu()) << "the menu stays up until the caller closes it";
+    EXPECT_EQ(runner->Windows().shownMenu, &Menu()) << "the menu stays up until the caller closes it";
   }
 }
 
@@ -172,14 +172,14 @@ TEST_F(ChoiceTest, YesNoQuestionClosesItsMenu) {
   Taps({300}, kDown);
   Taps({400}, kEnter);
   EXPECT_EQ(runner->AskYesNo(240), RESULT_NO);
-  EXPECT_EQ(runner->activeChoiceMenu, nullptr);
+  EXPECT_EQ(runner->Windows().shownMenu, nullptr);
   EXPECT_EQ(Menu().count, 2);
   EXPECT_EQ(Menu().top, 240);
 }
 
 TEST_F(ChoiceTest, LinkedWindowTypesTheSelectedRowsDescription) {
   ChoiceMenu& m = Menu();
-  MessageWindow& w = runner->messageWindow;
+  MessageWindow& w = runner->Windows().message;
   m.Init(16);
   m.AddItem(1, t::BUY, t::ABOUT_BUY, 1);
   m.AddItem(2, t::SELL, t::ABOUT_SELL, 1);

@@ -48,8 +48,8 @@ TEST(EventFlagsTest, OpenNeverUndoesProgressAndBadIdsAreHarmless) {
     EXPECT_EQ(runner.GetFlag(FlagId{id}), 0) << id;
   }
   EXPECT_EQ(runner.GetFlag(FlagId{kEventFlagCount - 1}), 0);
-  EXPECT_EQ(runner.eventFlags.kept[0].valid, 0);
-  EXPECT_EQ(runner.skippable, 0);  // the field after the kept values is untouched
+  EXPECT_EQ(runner.Flags().kept[0].valid, 0);
+  EXPECT_EQ(runner.Playing().skippable, 0);  // the field after the kept values is untouched
 }
 
 }  // namespace

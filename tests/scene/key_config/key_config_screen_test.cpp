@@ -16,7 +16,7 @@ TEST_F(KeyboardConfigTest, ABoundKeyIsSavedAndReadBack) {
   // Jump's key becomes A; then "おわる" beside it and "はい".
   Keys(100, 150, {kEnterKey, kA, kRight, kEnterKey, kEnterKey});
   EXPECT_EQ(RunKeyboard(), RebindingScreen::kSaved);
-  EXPECT_EQ(runner->shownScreen, nullptr);
+  EXPECT_EQ(runner->Windows().screen, nullptr);
   EXPECT_EQ(gg.g_KeySlots[input::kKeyJump], kA);
   EXPECT_EQ(gg.g_KeySlots[input::kKeyMagic], kX);
   const auto bytes = sys::fs::ReadAll(Path("keyconf1.dat"));

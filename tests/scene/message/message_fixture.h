@@ -30,7 +30,7 @@ class MessageTest : public SceneHostTest {
     if (seen.empty() || seen.back().typed != typed) seen.push_back({steps, gg.g_FrameTime, typed});
   }
 
-  MessageWindow& Window() { return runner->messageWindow; }
+  MessageWindow& Window() { return runner->Windows().message; }
 
   // Shows the runner's window with text and runs frames until the wait ends.
   void SayAndWait(const std::string& text, int32_t waitForKey) {

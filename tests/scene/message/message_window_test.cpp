@@ -41,7 +41,7 @@ TEST_F(MessageTest, TypingFollowsTheClockAndPausesAfterPunctuation) {
     // Without the key wait the message ends on the step after the last character.
     EXPECT_EQ(steps, seen.back().step);
     EXPECT_EQ(gg.g_InputCooldown, 60);
-    EXPECT_EQ(runner->waitState, WaitState::kNone);
+    EXPECT_EQ(runner->Playing().waitState, WaitState::kNone);
   }
 }
 
@@ -149,7 +149,7 @@ TEST_F(MessageTest, AdvanceKeyCompletesThePageThenEndsTheWait) {
   EXPECT_EQ(Window().waitingMark, 1);
   EXPECT_GE(Elapsed(), 1000u);
   EXPECT_LT(Elapsed(), 1030u);
-  EXPECT_EQ(runner->waitState, WaitState::kNone);
+  EXPECT_EQ(runner->Playing().waitState, WaitState::kNone);
   EXPECT_EQ(gg.g_InputCooldown, 60);
 }
 
@@ -194,7 +194,7 @@ TEST_F(MessageTest, DoorNoticeIsReadInTheWindow) {
   runner->OpenDoorGroup(8030, 1);
   EXPECT_EQ(far.gimmicks[0].state, 1);
   const MessageWindow& w = Window();
-  EXPECT_EQ(runner->activeMessageWindow, &w);
+  EXPECT_EQ(runner->Windows().shownMessage, &w);
   EXPECT_EQ(w.fixed, 1);
   EXPECT_EQ(w.fixedX, 72);
   EXPECT_EQ(w.fixedY, 64);

@@ -49,7 +49,7 @@ TEST_F(OverlayDrawTest, TheLetterboxBarsGrowWithTheAmount) {
   };
   for (const Case& c : {Case{1000, 32, 64}, Case{500, 16, 32}, Case{0, 0, 0}}) {
     SCOPED_TRACE(c.amount);
-    runner->letterboxAmount = c.amount;
+    runner->Staging().letterboxAmount = c.amount;
     Draw();
     EXPECT_EQ(CountColour(0, 0, 640, c.top, kBlack), 640 * c.top);
     EXPECT_EQ(CountColour(0, 480 - c.bottom, 640, c.bottom, kBlack), 640 * c.bottom);
@@ -60,7 +60,7 @@ TEST_F(OverlayDrawTest, TheLetterboxBarsGrowWithTheAmount) {
 TEST_F(OverlayDrawTest, TheF9MarkShowsOnlyWhileTheSceneMayBeCutShort) {
   for (int32_t skippable : {1, 0}) {
     SCOPED_TRACE(skippable);
-    runner->skippable = skippable;
+    runner->Playing().skippable = skippable;
     Draw();
     const int32_t white = CountColour(576, 460, 64, 20, kWhite);
     if (skippable) EXPECT_GT(white, 20);
@@ -70,9 +70,9 @@ TEST_F(OverlayDrawTest, TheF9MarkShowsOnlyWhileTheSceneMayBeCutShort) {
 }
 
 TEST_F(OverlayDrawTest, TheStaffRollIsWrittenRightOfTheWindowAndRises) {
-  runner->overlay = 3;
-  runner->staffRollRow = 0;
-  runner->staffRollScroll = 0;  // the first row at the top of the screen
+  runner->Staging().overlay = 3;
+  runner->Staging().staffRollRow = 0;
+  runner->Staging().staffRollScroll = 0;  // the first row at the top of the screen
   Draw();
   Shot("TESARI_OVERLAY_SHOT");
   EXPECT_GT(CountColour(StaffRollX(StaffRoll()[0].column), 0, 640 - StaffRollX(StaffRoll()[0].column), 24, kRollFace),
@@ -80,12 +80,12 @@ TEST_F(OverlayDrawTest, TheStaffRollIsWrittenRightOfTheWindowAndRises) {
       << "the first row";
   EXPECT_EQ(CountColour(0, 0, kStaffRollLeft, 480, kRollFace), 0) << "only in the right part of the screen";
   const int32_t before = CountColour(kStaffRollLeft, 96, 640 - kStaffRollLeft, 32, kRollFace);  // row 3's place
-  runner->overlay = 0;
+  runner->Staging().overlay = 0;
   Draw();
   EXPECT_EQ(CountColour(0, 0, 640, 480, kRollFace), 0) << "switched off, nothing of it is drawn";
   // Scrolled by a whole row: row 3 now where row 2 was.
-  runner->overlay = 3;
-  runner->staffRollScroll = -320;
+  runner->Staging().overlay = 3;
+  runner->Staging().staffRollScroll = -320;
   Draw();
   EXPECT_EQ(CountColour(kStaffRollLeft, 64, 640 - kStaffRollLeft, 32, kRollFace), before);
 }
@@ -94,10 +94,10 @@ TEST_F(OverlayDrawTest, TheStaffRollIsWrittenRightOfTheWindowAndRises) {
 // shadow included, must lie right of that and end before the screen's edge cuts it off, at any
 // point of the scroll.
 TEST_F(OverlayDrawTest, EveryRowOfTheRollLiesBetweenTheWindowAndTheScreensEdge) {
-  runner->overlay = 3;
+  runner->Staging().overlay = 3;
   int32_t rowsSeen = 0;
   for (int32_t scroll = kStaffRollStart; scroll > -32 * 10 * kStaffRollRows; scroll -= 160) {
-    runner->staffRollScroll = scroll;
+    runner->Staging().staffRollScroll = scroll;
     Draw();
     int32_t left = 640, right = -1;
     for (int32_t y = 0; y < 480; ++y)
@@ -115,18 +115,18 @@ TEST_F(OverlayDrawTest, EveryRowOfTheRollLiesBetweenTheWindowAndTheScreensEdge) 
 }
 
 TEST_F(OverlayDrawTest, TheRollScrollsUntilItsStopRowReachesTheTop) {
-  runner->overlay = 3;
-  runner->staffRollRow = 0;
-  runner->staffRollScroll = kStaffRollStart;
+  runner->Staging().overlay = 3;
+  runner->Staging().staffRollRow = 0;
+  runner->Staging().staffRollScroll = kStaffRollStart;
   int32_t stepsTaken = 0;
-  while (stepsTaken < 100000 && !StaffRoll()[runner->staffRollRow].stop) {
+  while (stepsTaken < 100000 && !StaffRoll()[runner->Staging().staffRollRow].stop) {
     StepSceneOverlay(*runner);
     ++stepsTaken;
   }
-  EXPECT_EQ(runner->staffRollRow, 53);
-  const int32_t scroll = runner->staffRollScroll;
+  EXPECT_EQ(runner->Staging().staffRollRow, 53);
+  const int32_t scroll = runner->Staging().staffRollScroll;
   for (int i = 0; i < 100; ++i) EXPECT_FALSE(StepSceneOverlay(*runner)) << "the roll never ends a wait";
-  EXPECT_EQ(runner->staffRollScroll, scroll) << "stopped";
+  EXPECT_EQ(runner->Staging().staffRollScroll, scroll) << "stopped";
   // The closing lines in view: rows 60 to 64 between the top and the bottom of the screen.
   for (int32_t row = 60; row <= 64; ++row) {
     const int32_t y = scroll / 10 + 32 * row;

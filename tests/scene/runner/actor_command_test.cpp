@@ -49,7 +49,7 @@ TEST_F(ActorCommandTest, MovesArriveWithinSixteenPixels) {
     actor_.x = actor_.y = 0;
     actor_.facing = 1;
     runner_.QueueActorMove(c.command, &actor_, c.x, c.y, c.facing, nullptr);
-    EXPECT_EQ(runner_.waitState, WaitState::kActors);
+    EXPECT_EQ(runner_.Playing().waitState, WaitState::kActors);
     runner_.RunFrames();
     EXPECT_LT(std::abs(actor_.x - c.x), 160 + 20);
     EXPECT_LT(std::abs(actor_.y - c.y), 160);
@@ -76,13 +76,13 @@ TEST_F(ActorCommandTest, QueueReplacesAndDrops) {
   runner_.QueueActorCommand(3, &actor_);
   runner_.QueueActorCommand(1, &others[0]);
   runner_.QueueActorCommand(9, &actor_);  // replaces the first order, in the lowest free slot
-  EXPECT_EQ(runner_.actorCommands[0].command, 9);
-  EXPECT_EQ(runner_.actorCommands[1].actor, &others[0]);
+  EXPECT_EQ(runner_.Playing().actorCommands[0].command, 9);
+  EXPECT_EQ(runner_.Playing().actorCommands[1].actor, &others[0]);
   for (Actor& a : others) runner_.QueueActorCommand(3, &a);
   int busy = 0;
-  for (const ActorCommandSlot& s : runner_.actorCommands) busy += s.command != 0;
+  for (const ActorCommandSlot& s : runner_.Playing().actorCommands) busy += s.command != 0;
   EXPECT_EQ(busy, 16);  // the seventeenth order was dropped
-  EXPECT_EQ(runner_.waitState, WaitState::kActors);
+  EXPECT_EQ(runner_.Playing().waitState, WaitState::kActors);
 }
 
 TEST_F(ActorCommandTest, WaitingOrdersFreeOnTheirCondition) {

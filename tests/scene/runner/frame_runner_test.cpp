@@ -20,14 +20,14 @@ TEST_F(RunnerTest, FrameWaitEndsInItsOwnStep) {
     runner_.WaitFrames(c.count);
     runner_.RunFrames();
     EXPECT_EQ(areaSteps, c.expectedSteps);
-    EXPECT_EQ(runner_.waitState, WaitState::kNone);
+    EXPECT_EQ(runner_.Playing().waitState, WaitState::kNone);
     EXPECT_EQ(gg.g_InputCooldown, 60);
   }
 }
 
 TEST_F(RunnerTest, FrozenWorldKeepsTheCooldown) {
   gg.g_InputCooldown = 10;
-  runner_.worldMode = WORLD_FROZEN;
+  runner_.Staging().worldMode = WORLD_FROZEN;
   runner_.WaitFrames(5);
   runner_.RunFrames();
   EXPECT_EQ(areaSteps, 0);
@@ -52,8 +52,8 @@ TEST_F(RunnerTest, ShownScreenStepsUntilItCloses) {
     SceneScreen plain;
     runner_.RunScreen(c.counting ? static_cast<SceneScreen&>(counting) : plain);
     EXPECT_EQ(areaSteps, c.expectedAreaSteps);
-    EXPECT_EQ(runner_.shownScreen, nullptr);
-    EXPECT_EQ(runner_.waitState, WaitState::kNone);
+    EXPECT_EQ(runner_.Windows().screen, nullptr);
+    EXPECT_EQ(runner_.Playing().waitState, WaitState::kNone);
     if (c.counting) {
       EXPECT_EQ(counting.steps, 3);
     }
@@ -65,7 +65,7 @@ TEST_F(RunnerTest, LetterboxTakesItsSteps) {
   runner_.RunFrames();
   // The world runs before the bars in a step: the 201st step finds them in and ends the wait.
   EXPECT_EQ(areaSteps, 201);
-  EXPECT_EQ(runner_.letterboxAmount, 1000);
+  EXPECT_EQ(runner_.Staging().letterboxAmount, 1000);
   areaSteps = 0;
   runner_.HideLetterbox(0);
   runner_.RunFrames();
@@ -105,19 +105,19 @@ TEST_F(RunnerTest, CameraScrollWaitsForArrival) {
   EXPECT_EQ(camera_.viewY, 500);
   EXPECT_EQ(areaSteps, 10);
   // A null actor changes nothing at all.
-  runner_.waitState = WaitState::kNone;
-  runner_.cameraMode = CAMERA_STILL;
+  runner_.Playing().waitState = WaitState::kNone;
+  runner_.Staging().cameraMode = CAMERA_STILL;
   runner_.PanCameraToActor(nullptr, 0, 1);
-  EXPECT_EQ(runner_.waitState, WaitState::kNone);
-  EXPECT_EQ(runner_.cameraMode, CAMERA_STILL);
+  EXPECT_EQ(runner_.Playing().waitState, WaitState::kNone);
+  EXPECT_EQ(runner_.Staging().cameraMode, CAMERA_STILL);
 }
 
 TEST_F(RunnerTest, MusicWaitsEndWithoutATune) {
   gg.g_CurrentBgm = nullptr;
-  runner_.musicPoll = 1;
-  runner_.waitState = WaitState::kMusicEnd;
+  runner_.Playing().musicPoll = 1;
+  runner_.Playing().waitState = WaitState::kMusicEnd;
   runner_.RunFrames();
-  runner_.waitState = WaitState::kMusicStart;
+  runner_.Playing().waitState = WaitState::kMusicStart;
   runner_.RunFrames();
   EXPECT_EQ(areaSteps, 0);
 }
@@ -143,19 +143,19 @@ class PlaySceneTest : public RunnerTest {
 TEST_F(PlaySceneTest, ResetsTheRunnerAndReleasesTheActors) {
   actor_.commands[0] = 2;
   actor_.noDamage = 1;
-  runner_.waitState = WaitState::kActors;
-  runner_.letterboxAmount = 700;
-  runner_.hudHidden = 1;
-  runner_.skipRequested = 1;
-  runner_.actorCommands[3].command = 4;
+  runner_.Playing().waitState = WaitState::kActors;
+  runner_.Staging().letterboxAmount = 700;
+  runner_.Staging().hudHidden = 1;
+  runner_.Playing().skipRequested = 1;
+  runner_.Playing().actorCommands[3].command = 4;
   EXPECT_EQ(runner_.PlayScene(SCENE_NONE, nullptr), 0);
   EXPECT_EQ(actor_.commands[0], 0);
   EXPECT_EQ(actor_.noDamage, 0);
-  EXPECT_EQ(runner_.letterboxAmount, 0);
-  EXPECT_EQ(runner_.hudHidden, 0);
-  EXPECT_EQ(runner_.actorCommands[3].command, 0);
-  EXPECT_EQ(runner_.skipRequested, 1);  // only the scene that uses it clears it
-  EXPECT_EQ(runner_.sceneKind, SCENE_NONE);
+  EXPECT_EQ(runner_.Staging().letterboxAmount, 0);
+  EXPECT_EQ(runner_.Staging().hudHidden, 0);
+  EXPECT_EQ(runner_.Playing().actorCommands[3].command, 0);
+  EXPECT_EQ(runner_.Playing().skipRequested, 1);  // only the scene that uses it clears it
+  EXPECT_EQ(runner_.Playing().sceneKind, SCENE_NONE);
 }
 
 TEST_F(PlaySceneTest, ScenesWithNothingToPlayReturnWhatTheirCallersRelyOn) {
@@ -196,7 +196,7 @@ TEST_F(PlaySceneTest, SceneAskedForDuringAnotherPlaysAfterIt) {
     EXPECT_EQ(runner_.QueuedSceneCount(), 0);
     EXPECT_FALSE(runner_.IsReservedForScene(&actor_));
     // The queued touch played last, unless the area it belonged to was left.
-    EXPECT_EQ(runner_.sceneKind, changeArea ? SCENE_AREA_ENTRY : SCENE_TOUCH);
+    EXPECT_EQ(runner_.Playing().sceneKind, changeArea ? SCENE_AREA_ENTRY : SCENE_TOUCH);
   }
 }
 

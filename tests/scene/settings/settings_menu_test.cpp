@@ -56,11 +56,11 @@ class SettingsMenuTest : public SceneHostTest {
   }
   void OnWorldStep() override {
     ++steps;
-    const ChoiceMenu* m = runner->activeChoiceMenu;
+    const ChoiceMenu* m = runner->Windows().shownMenu;
     if (m && m->count == 11) padEnabled = m->entries[8].enabled;
     if (const KeyConfigScreen* screen = ShownKeyScreen()) {
       keyScreenTitle = screen->title;
-      plateDuringScreen = runner->messageWindow.name;
+      plateDuringScreen = runner->Windows().message.name;
     }
     if (steps > 6000) {
       ADD_FAILURE() << "the menu was still open";
@@ -79,7 +79,7 @@ class SettingsMenuTest : public SceneHostTest {
     Input(in);
   }
   void RunMenu() {
-    runner->ShowMessageWindow(&runner->messageWindow);
+    runner->ShowMessageWindow(&runner->Windows().message);
     SettingsMenu(*runner).Run(0);
   }
   static std::vector<uint32_t> Repeat(uint32_t key, int n) { return std::vector<uint32_t>(static_cast<size_t>(n), key); }
@@ -168,7 +168,7 @@ TEST_F(SettingsMenuTest, LeavingAtOnceChangesNothing) {
   Keys({kKeyUp, kKeyEnter});
   RunMenu();
   for (int i = 0; i < shell::SystemSettings::kFields; ++i) EXPECT_EQ(gg.g_SystemSettings[i], before[i]) << i;
-  EXPECT_EQ(runner->activeChoiceMenu, nullptr);
+  EXPECT_EQ(runner->Windows().shownMenu, nullptr);
 }
 
 TEST_F(SettingsMenuTest, TheKeyboardScreenOpensFromTheMenu) {
@@ -179,7 +179,7 @@ TEST_F(SettingsMenuTest, TheKeyboardScreenOpensFromTheMenu) {
   RunMenu();
   EXPECT_EQ(keyScreenTitle, texts::startup::KEY_TITLE);
   EXPECT_EQ(plateDuringScreen, texts::settings::PLATE_KEYBOARD);
-  EXPECT_EQ(runner->shownScreen, nullptr);
+  EXPECT_EQ(runner->Windows().screen, nullptr);
   EXPECT_FALSE(sys::fs::Exists(gg.g_UserDataPath + "keyconf1.dat"));
 }
 

@@ -67,8 +67,8 @@ TEST_F(InnTest, TheQuestionAcceptedDeclinedOrTooPoor) {
     ASSERT_EQ(menus[0].size(), 2u);
     EXPECT_EQ(menus[0][0].text, texts::shop::STAY);
     EXPECT_EQ(menus[0][1].text, texts::shop::DO_NOT_STAY);
-    EXPECT_EQ(runner->activeChoiceMenu, nullptr);
-    EXPECT_EQ(runner->choiceMenu.top, 240);
+    EXPECT_EQ(runner->Windows().shownMenu, nullptr);
+    EXPECT_EQ(runner->Windows().menu.top, 240);
   }
 }
 
@@ -91,7 +91,7 @@ TEST_F(InnTest, ANightRestoresTheHeartsAndTakesThePrice) {
   EXPECT_LT(std::abs(heroine->x - homeX), 200);
   EXPECT_EQ(heroine->facing, 1);
   EXPECT_EQ(keeper->facing, 0);
-  EXPECT_EQ(runner->hudHidden, 0);
+  EXPECT_EQ(runner->Staging().hudHidden, 0);
   EXPECT_EQ(heroine->State(), HeroineState::kNormal);
 }
 

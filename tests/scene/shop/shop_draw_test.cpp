@@ -33,15 +33,15 @@ class ShopDrawTest : public ShopWithReadings {
   // out, draws the picture, then leaves the shop.
   void OnWorldStep() override {
     EventRunner& r = *runner;
-    if (!drawn && r.waitState == WaitState::kChoice && r.activeChoiceMenu && r.activeChoiceMenu->shown &&
-        Elapsed() >= busyUntil) {
-      MessageWindow& w = r.messageWindow;
-      if (r.activeChoiceMenu->GetSelectedValue() != 1101) {
+    if (!drawn && r.Playing().waitState == WaitState::kChoice && r.Windows().shownMenu &&
+        r.Windows().shownMenu->shown && Elapsed() >= busyUntil) {
+      MessageWindow& w = r.Windows().message;
+      if (r.Windows().shownMenu->GetSelectedValue() != 1101) {
         Tap(input::kKeyDown);
       } else if (w.typedIndex >= w.text.count && w.openDelay.elapsed >= w.openDelay.length) {
         Back().Clear();
         w.Draw(gg.g_Display, 6400);
-        r.activeChoiceMenu->Draw(gg.g_Display);
+        r.Windows().shownMenu->Draw(gg.g_Display);
         picture.assign(Back().Pixels(), Back().Pixels() + Back().width * Back().height);
         drawn = true;
         answers = {0};
@@ -63,7 +63,7 @@ TEST_F(ShopDrawTest, TheListAboveAndTheDescriptionBelow) {
   gg.g_Progress.money = 0;
   EXPECT_EQ(VisitShop(1), 0);
   ASSERT_TRUE(drawn);
-  const ChoiceMenu& m = runner->choiceMenu;
+  const ChoiceMenu& m = runner->Windows().menu;
   // Eleven rows of 22 pixels from y 16: the window ends at 16 + 11 x 22 + 48 = 306.
   ASSERT_EQ(m.count, 11);
   const int32_t left = m.Left();
@@ -87,9 +87,9 @@ class ShopDescriptionsTest : public ShopWithReadings {
  protected:
   void OnWorldStep() override {
     EventRunner& r = *runner;
-    ChoiceMenu* m = r.activeChoiceMenu;
-    if (r.waitState == WaitState::kChoice && m && m->shown && Elapsed() >= busyUntil && answers.empty()) {
-      MessageWindow& w = r.messageWindow;
+    ChoiceMenu* m = r.Windows().shownMenu;
+    if (r.Playing().waitState == WaitState::kChoice && m && m->shown && Elapsed() >= busyUntil && answers.empty()) {
+      MessageWindow& w = r.Windows().message;
       if (!w.AllTyped() || w.openDelay.elapsed < w.openDelay.length) return;
       if (m->entries[m->cursor].subText[0]) {
         SCOPED_TRACE(RowText(m->entries[m->cursor]));

@@ -47,9 +47,9 @@ TEST_F(ShopVisitTest, BuyingWithEnoughMoney) {
   // The list is built again from the inventory: the shoes bought are gone, the next grade is in.
   EXPECT_FALSE(Offered(1, 1101));
   EXPECT_TRUE(Offered(1, 1103));
-  EXPECT_EQ(runner->activeChoiceMenu, nullptr);
-  EXPECT_EQ(runner->choiceMenu.rowHeight, 22);
-  EXPECT_EQ(runner->choiceMenu.top, 16);
+  EXPECT_EQ(runner->Windows().shownMenu, nullptr);
+  EXPECT_EQ(runner->Windows().menu.rowHeight, 22);
+  EXPECT_EQ(runner->Windows().menu.top, 16);
 }
 
 TEST_F(ShopVisitTest, NotEnoughMoneyBuysNothing) {
@@ -124,13 +124,13 @@ TEST_F(ShopVisitTest, TheDescriptionWindowShowsTheRowUnderTheCursor) {
   answers = {0};
   gg.g_Progress.money = 0;
   EXPECT_EQ(Visit(), 0);
-  const MessageWindow& w = runner->messageWindow;
+  const MessageWindow& w = runner->Windows().message;
   EXPECT_EQ(w.fixed, 1);
   EXPECT_EQ(w.fixedX, 72);
   EXPECT_EQ(w.fixedY, 308);
   EXPECT_EQ(w.lines, 3);
   EXPECT_EQ(w.silent, 1);
-  EXPECT_EQ(runner->choiceMenu.linkedWindow, &runner->messageWindow);
+  EXPECT_EQ(runner->Windows().menu.linkedWindow, &runner->Windows().message);
   // Down ten times to the way out, whose empty description is what it shows last.
   EXPECT_EQ(WindowText(), "");
   EXPECT_TRUE(said.empty());

@@ -16,7 +16,7 @@ using input::kKeyUp;
 
 class StageSelectTest : public TownTest {
  protected:
-  ChoiceMenu& Menu() { return runner->choiceMenu; }
+  ChoiceMenu& Menu() { return runner->Windows().menu; }
   std::string TownSave() const { return save::BuildSavePath(SaveKind::kDiary, save::kTownDiarySlot); }
   static std::string Row(int32_t number) {
     char row[64];
@@ -52,8 +52,8 @@ TEST_F(StageSelectTest, OnlyStagesWhoseFlagIsOpenAreListedAndLeavingAsksForNothi
   ExpectRequest(0, 0, 0, 0);
   EXPECT_FALSE(std::filesystem::exists(TownSave()));
   EXPECT_EQ(GetPlayer()->attached, nullptr);  // her puzzled mark is gone
-  EXPECT_EQ(runner->activeChoiceMenu, nullptr);
-  EXPECT_EQ(runner->activeMessageWindow, nullptr);
+  EXPECT_EQ(runner->Windows().shownMenu, nullptr);
+  EXPECT_EQ(runner->Windows().shownMessage, nullptr);
 }
 
 TEST_F(StageSelectTest, WithNoStageOpenOnlyTheWayBackIsOffered) {

@@ -4,7 +4,6 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include "actors/actor_pools.h"
 #include "temp_folder.h"
 
 #include <filesystem>
@@ -12,10 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "actors/actor_pools.h"
 #include "actors/player.h"
 #include "scene/choice_menu.h"
 #include "scene/scene_host_fixture.h"
 #include "core/catalogue_names.h"
+#include "core/catalogue_table.h"
 #include "core/progress_record.h"
 #include "world/entity_pools.h"
 #include "world/world_ground.h"
@@ -35,15 +36,10 @@ class TownTest : public SceneHostTest {
     ground::SizeRoom(*area, 60, 30, 3200, kFloorRow * 320);
     camera.SetScrollLimits(area->width, area->height);
     area->areaId = 900100;
-    struct Row {
-      int32_t number, first, flag;
-    };
-    static constexpr Row kRows[] = {{99, 900100, 0}, {1, 10100, 10}, {2, 20100, 11},
-                                    {3, 30100, 12},  {4, 40100, 13}, {5, 50100, 14}};
     int slot = 0;
-    for (const Row& r : kRows) {
+    for (const catalogue::StageRow& r : catalogue::kStages) {
       gg.g_StageRecords[slot] = new StageRecord();
-      gg.g_StageRecords[slot++]->Init(r.number, catalogue::StageName(r.number), r.first, r.flag);
+      gg.g_StageRecords[slot++]->Init(r.number, catalogue::StageName(r.number), r.firstAreaId, r.unlockFlag);
     }
     runner->ClearFlags(1);
     gg.ClearTransition();

@@ -32,7 +32,7 @@ class DiaryListTest : public TitleTest {
     SaveGame(SaveKind::kDiary, slot, save::kDiaryHeader);
     gg.g_Progress.spirits[0].kind = gg.g_Progress.spirits[3].kind = 0;
   }
-  ChoiceMenu& Menu() { return runner->choiceMenu; }
+  ChoiceMenu& Menu() { return runner->Windows().menu; }
 };
 
 TEST_F(DiaryListTest, DeskWritesAnEmptySlotAtOnceAndSaysSo) {
@@ -55,8 +55,8 @@ TEST_F(DiaryListTest, DeskWritesAnEmptySlotAtOnceAndSaysSo) {
   char wrote[160];
   std::snprintf(wrote, sizeof wrote, texts::title::WROTE, 2);
   EXPECT_EQ(WindowText(), wrote);
-  EXPECT_EQ(runner->activeMessageWindow, nullptr);
-  EXPECT_EQ(runner->activeChoiceMenu, nullptr);
+  EXPECT_EQ(runner->Windows().shownMessage, nullptr);
+  EXPECT_EQ(runner->Windows().shownMenu, nullptr);
 
   // The load list now starts on it, with its date and the place it was written in.
   Keys(Elapsed() + 500, 400, {kKeyEnter});
@@ -96,8 +96,8 @@ TEST_F(DiaryListTest, DeskListsSevenSlotsAndTheWayOut) {
   char absent[64];
   std::snprintf(absent, sizeof absent, texts::title::ENTRY_ABSENT, diary::SlotLabel(1).c_str());
   EXPECT_EQ(RowText(Menu().entries[0]), absent);
-  EXPECT_EQ(runner->activeChoiceMenu, nullptr);
-  EXPECT_EQ(runner->activeMessageWindow, nullptr);
+  EXPECT_EQ(runner->Windows().shownMenu, nullptr);
+  EXPECT_EQ(runner->Windows().shownMessage, nullptr);
 }
 
 TEST_F(DiaryListTest, OverwriteIsAskedAndNoGoesBackToTheList) {

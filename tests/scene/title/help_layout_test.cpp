@@ -33,9 +33,9 @@ class HelpLayoutTest : public WithWindowDisplay<TitleTest> {
 
   void OnWorldStep() override {
     ++steps;
-    const ChoiceMenu* menu = runner->activeChoiceMenu;
-    MessageWindow& window = runner->messageWindow;
-    if (!menu || !menu->shown || menu->linkedWindow != &window || runner->activeMessageWindow != &window) return;
+    const ChoiceMenu* menu = runner->Windows().shownMenu;
+    MessageWindow& window = runner->Windows().message;
+    if (!menu || !menu->shown || menu->linkedWindow != &window || runner->Windows().shownMessage != &window) return;
     if (window.openDelay.elapsed < window.openDelay.length || !window.AllTyped()) return;
     const ChoiceMenuEntry& row = menu->entries[menu->cursor];
     if (!row.subText[0] || !checked.insert(row.subText).second) return;
@@ -71,7 +71,7 @@ class HelpLayoutTest : public WithWindowDisplay<TitleTest> {
 TEST_F(HelpLayoutTest, EverySettingsDescriptionIsReadWholeAboveTheList) {
   DownThrough(11);
   runner->OpenMenuCaption("*", 0xFF8888);
-  runner->choiceMenu.linkedWindow = &runner->messageWindow;
+  runner->Windows().menu.linkedWindow = &runner->Windows().message;
   SettingsMenu(*runner).Run(0);
   EXPECT_EQ(checked.size(), 11u);
 }

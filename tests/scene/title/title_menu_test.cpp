@@ -31,7 +31,7 @@ class TitleMenuTest : public TitleTest {
   }
   int32_t Title() { return runner->PlayScene(SCENE_TITLE_MENU, nullptr); }
   void Put(SaveKind kind, int32_t slot) { SaveGame(kind, slot, save::HeaderValueFor(kind)); }
-  ChoiceMenu& Menu() { return runner->choiceMenu; }
+  ChoiceMenu& Menu() { return runner->Windows().menu; }
   std::vector<int32_t> Enabled() {
     std::vector<int32_t> e;
     for (int i = 0; i < Menu().count; ++i) e.push_back(Menu().entries[i].enabled);
@@ -100,9 +100,9 @@ TEST_F(TitleMenuTest, EachEntryReturnsItsResult) {
     }
     host->ScheduleInput(in);
     EXPECT_EQ(Title(), c.result);
-    EXPECT_EQ(runner->overlay, OVERLAY_NONE);
-    EXPECT_EQ(runner->activeChoiceMenu, nullptr);
-    EXPECT_FALSE(runner->titlePicture.HasPicture());
+    EXPECT_EQ(runner->Staging().overlay, OVERLAY_NONE);
+    EXPECT_EQ(runner->Windows().shownMenu, nullptr);
+    EXPECT_FALSE(runner->Staging().titlePicture.HasPicture());
   }
 }
 
@@ -111,12 +111,12 @@ TEST_F(TitleMenuTest, LoadingADiaryLeavesItsSlotAndCancelComesBackToTheEntry) {
   // Down skips the disabled continue; the list starts on the town save.
   Keys(kMenuOpenMs, 500, {kKeyDown, kKeyEnter, kKeyEnter});
   EXPECT_EQ(Title(), RESULT_LOAD_DIARY);
-  EXPECT_EQ(runner->selectedDiarySlot, 8);
+  EXPECT_EQ(runner->Playing().selectedDiarySlot, 8);
 
   // "もどる" goes back to the menu with the cursor on the entry just used.
   Keys(Elapsed() + kMenuOpenMs, 500, {kKeyDown, kKeyEnter, kKeyDown, kKeyEnter, kKeyF2});
   EXPECT_EQ(Title(), RESULT_DEMO);
-  EXPECT_EQ(runner->selectedDiarySlot, 0);
+  EXPECT_EQ(runner->Playing().selectedDiarySlot, 0);
   EXPECT_EQ(Menu().count, 6);
   EXPECT_EQ(Menu().entries[Menu().cursor].value, RESULT_LOAD_DIARY);
 }

@@ -14,68 +14,68 @@ void RunSteps(EventRunner& r, int32_t n) {
 
 TEST_F(TitlePictureTest, PhasesSlideThePieceInAndTheEmblemBobs) {
   EventRunner& r = *runner;
-  r.overlay = OVERLAY_TITLE_PICTURE;
-  r.titlePicture.Start();
-  EXPECT_EQ(r.titlePicture.idleCountdown, TitlePicture::kIdleSteps);
+  r.Staging().overlay = OVERLAY_TITLE_PICTURE;
+  r.Staging().titlePicture.Start();
+  EXPECT_EQ(r.Staging().titlePicture.idleCountdown, TitlePicture::kIdleSteps);
   RunSteps(r, 301);  // the countdown of 300 goes below 0 in the 301st step
-  EXPECT_EQ(r.titlePicture.phase, 1);
-  EXPECT_EQ(r.titlePicture.slide, -256);
+  EXPECT_EQ(r.Staging().titlePicture.phase, 1);
+  EXPECT_EQ(r.Staging().titlePicture.slide, -256);
   RunSteps(r, 64);  // 4 pixels a step from -256 to 0
-  EXPECT_EQ(r.titlePicture.slide, 0);
-  EXPECT_EQ(r.titlePicture.phase, 2);
+  EXPECT_EQ(r.Staging().titlePicture.slide, 0);
+  EXPECT_EQ(r.Staging().titlePicture.phase, 2);
   RunSteps(r, 21);
-  EXPECT_EQ(r.titlePicture.phase, 3);
+  EXPECT_EQ(r.Staging().titlePicture.phase, 3);
   // The piece's speed climbs from -80 by 5 to 75: 31 steps, x by 5 each.
   RunSteps(r, 31);
-  EXPECT_EQ(r.titlePicture.phase, 4);
-  EXPECT_EQ(r.titlePicture.pieceSpeed, 75);
-  EXPECT_EQ(r.titlePicture.pieceX, 80 + 31 * 5);
+  EXPECT_EQ(r.Staging().titlePicture.phase, 4);
+  EXPECT_EQ(r.Staging().titlePicture.pieceSpeed, 75);
+  EXPECT_EQ(r.Staging().titlePicture.pieceX, 80 + 31 * 5);
   int32_t y = 64;
   for (int32_t v = -75; v <= 75; v += 5) y += v / 10;
-  EXPECT_EQ(r.titlePicture.pieceY, y);
+  EXPECT_EQ(r.Staging().titlePicture.pieceY, y);
   RunSteps(r, 10);
-  EXPECT_EQ(r.titlePicture.pieceX, 80 + 31 * 5);  // phase 4 holds
+  EXPECT_EQ(r.Staging().titlePicture.pieceX, 80 + 31 * 5);  // phase 4 holds
   // The pulse: 427 steps so far: up to 160, down to 0, up again by 107.
-  EXPECT_EQ(r.titlePicture.pulse, 427 - 320);
-  EXPECT_EQ(r.titlePicture.pulseDirection, 0);
-  EXPECT_EQ(r.titlePicture.idleCountdown, TitlePicture::kIdleSteps - 427);
+  EXPECT_EQ(r.Staging().titlePicture.pulse, 427 - 320);
+  EXPECT_EQ(r.Staging().titlePicture.pulseDirection, 0);
+  EXPECT_EQ(r.Staging().titlePicture.idleCountdown, TitlePicture::kIdleSteps - 427);
   EXPECT_EQ(steps, 427);
 }
 
 TEST_F(TitlePictureTest, IdleCountdownEndsAnyWaitAndOnlyRunsWithThePicture) {
   EventRunner& r = *runner;
-  r.overlay = OVERLAY_TITLE_PICTURE;
-  r.titlePicture.Start();
-  r.titlePicture.idleCountdown = 50;
+  r.Staging().overlay = OVERLAY_TITLE_PICTURE;
+  r.Staging().titlePicture.Start();
+  r.Staging().titlePicture.idleCountdown = 50;
   steps = 0;
   RunSteps(r, 100000);
   // 50 steps count it down; the 51st finds it at 0 and ends the wait before the world moves.
   EXPECT_EQ(steps, 50);
-  EXPECT_EQ(r.titlePicture.idleCountdown, 0);
-  EXPECT_EQ(r.waitState, WaitState::kNone);
+  EXPECT_EQ(r.Staging().titlePicture.idleCountdown, 0);
+  EXPECT_EQ(r.Playing().waitState, WaitState::kNone);
   // Without the picture nothing counts down and a wait runs its own course.
-  r.overlay = OVERLAY_NONE;
-  r.titlePicture.idleCountdown = 5;
+  r.Staging().overlay = OVERLAY_NONE;
+  r.Staging().titlePicture.idleCountdown = 5;
   RunSteps(r, 20);
-  EXPECT_EQ(r.titlePicture.phase, 0);
-  EXPECT_EQ(r.titlePicture.idleCountdown, 5);
+  EXPECT_EQ(r.Staging().titlePicture.phase, 0);
+  EXPECT_EQ(r.Staging().titlePicture.idleCountdown, 5);
 }
 
 TEST_F(TitlePictureTest, F2EndsTheWaitAtOnceOnlyOnTheTitlePicture) {
   EventRunner& r = *runner;
-  r.overlay = OVERLAY_TITLE_PICTURE;
-  r.titlePicture.Start();
+  r.Staging().overlay = OVERLAY_TITLE_PICTURE;
+  r.Staging().titlePicture.Start();
   Taps({500}, input::kKeyF2);
   RunSteps(r, 100000);
-  EXPECT_EQ(r.titlePicture.idleCountdown, 0);
+  EXPECT_EQ(r.Staging().titlePicture.idleCountdown, 0);
   EXPECT_LT(Elapsed(), 700u);
   // Elsewhere F2 does nothing.
-  r.overlay = OVERLAY_NONE;
-  r.titlePicture.idleCountdown = 7;
+  r.Staging().overlay = OVERLAY_NONE;
+  r.Staging().titlePicture.idleCountdown = 7;
   const uint32_t at = Elapsed();
   Taps({at + 100}, input::kKeyF2);
   RunSteps(r, 50);
-  EXPECT_EQ(r.titlePicture.idleCountdown, 7);
+  EXPECT_EQ(r.Staging().titlePicture.idleCountdown, 7);
   EXPECT_GE(Elapsed() - at, 50u * 9u - 9u);
 }
 

@@ -2,11 +2,11 @@
 // room given each area's id: what leaving does to the pending request, the flags, the spirits
 // and the stage time; the question before leaving a village and the home street's refusals
 // answered with scripted keys.
-#include "actors/actor_pools.h"
 #include "scene/stage_select/town_fixture.h"
 
 #include <vector>
 
+#include "actors/actor_pools.h"
 #include "scene/save_game.h"
 #include "texts/area_exit.h"
 #include "texts/stage3.h"
@@ -190,7 +190,7 @@ TEST_F(AreaExitKeysTest, LeaveQuestionAnsweredBothWays) {
     EXPECT_EQ(gg.g_StageTimer.on, c.timerOn);
     EXPECT_EQ(WindowText(), c.lastText);
     EXPECT_EQ(GetPlayer()->facing, 1);
-    EXPECT_EQ(runner->activeMessageWindow, nullptr);
+    EXPECT_EQ(runner->Windows().shownMessage, nullptr);
   }
 }
 

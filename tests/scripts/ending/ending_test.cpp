@@ -58,16 +58,16 @@ class EndingTest : public RoomSceneTest {
     RoomSceneTest::OnWorldStep();
     EventRunner& r = *runner;
     // The closing talk goes on by itself: its lines are seen once typed out.
-    if (r.activeMessageWindow && r.activeMessageWindow->AllTyped() && r.activeMessageWindow->text.count > 0 &&
+    if (r.Windows().shownMessage && r.Windows().shownMessage->AllTyped() && r.Windows().shownMessage->text.count > 0 &&
         (seen.empty() || seen.back() != WindowText()))
       seen.push_back(WindowText());
-    if (r.overlay == 3 && r.staffRollScroll < kStaffRollStart) rollMoved = true;
+    if (r.Staging().overlay == 3 && r.Staging().staffRollScroll < kStaffRollStart) rollMoved = true;
     const bool talked = Said(t::CLOSE_H1);
-    if (r.skippable && firstSkippableStep < 0) firstSkippableStep = steps;
-    if (r.skippable && Said(t::EPI_H1)) epilogueSkippable = true;
-    if (stepsAtClosing < 0 && talked && r.overlay == 0) stepsAtClosing = steps;
-    if (closedAtStep < 0 && Said(t::CLOSE_H9) && !r.activeMessageWindow) closedAtStep = steps;
-    const bool inClosingSteps = talked && r.overlay == 0 && !Said(t::EPI_H1);
+    if (r.Playing().skippable && firstSkippableStep < 0) firstSkippableStep = steps;
+    if (r.Playing().skippable && Said(t::EPI_H1)) epilogueSkippable = true;
+    if (stepsAtClosing < 0 && talked && r.Staging().overlay == 0) stepsAtClosing = steps;
+    if (closedAtStep < 0 && Said(t::CLOSE_H9) && !r.Windows().shownMessage) closedAtStep = steps;
+    const bool inClosingSteps = talked && r.Staging().overlay == 0 && !Said(t::EPI_H1);
     switch (skip) {
       case Skip::Never: break;
       case Skip::DuringTalk:
@@ -131,7 +131,7 @@ TEST_F(EndingTest, ByWhenF9IsPressed) {
     EXPECT_TRUE(Said(t::CLOSE_H1));
     EXPECT_EQ(Said(t::CLOSE_NARRATION), c.skip == Skip::Never);
     EXPECT_TRUE(rollMoved) << "the roll scrolls beside the closing scene";
-    EXPECT_EQ(runner->overlay, 0) << "switched off wherever it had got to";
+    EXPECT_EQ(runner->Staging().overlay, 0) << "switched off wherever it had got to";
     EXPECT_GE(firstSkippableStep, 400 + 200) << "no F9 mark before the closing talk";
     EXPECT_FALSE(epilogueSkippable) << "the epilogue cannot be cut short";
     EXPECT_EQ(g_PaletteMode, 8);

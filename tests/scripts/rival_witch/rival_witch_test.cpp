@@ -64,7 +64,7 @@ class RivalWitchTest : public RoomSceneTest {
   void OnWorldStep() override {
     const size_t before = said.size();
     RoomSceneTest::OnWorldStep();
-    if (said.size() > before) plates.push_back(runner->messageWindow.name);
+    if (said.size() > before) plates.push_back(runner->Windows().message.name);
   }
   static Character* Find(int32_t kind) {
     for (Character* c : gg.g_CharacterPool)

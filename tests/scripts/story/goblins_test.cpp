@@ -2,12 +2,12 @@
 // which plate, the heroine's moves, the camera, the chest, the trapdoor broken row by row, the
 // tunes, the request into the sealed pit, and both scenes again on a second entry; with a goblin
 // missing from the room the rest still plays.
-#include "actors/actor_pools.h"
 #include "scripts/story/story_room_fixture.h"
 #include "scripts/story_flags.h"
 
 #include <algorithm>
 
+#include "actors/actor_pools.h"
 #include "texts/goblins.h"
 #include "world/area.h"
 #include "world/camera.h"

@@ -71,7 +71,7 @@ TEST_F(Stage5Test, TheFourSpiritsGatherAroundHerTalkAndLeave) {
     EXPECT_EQ(Played(played, &tunes[15]), c.tune);
     EXPECT_EQ(gg.g_CurrentBgm, &areaTune);
     EXPECT_EQ(letterboxMost == 1000, c.letterbox);
-    EXPECT_EQ(runner->letterboxAmount, 0);
+    EXPECT_EQ(runner->Staging().letterboxAmount, 0);
     for (const Spot& s : c.spots) {
       Companion* spirit = Record(s.kind);
       ASSERT_NE(spirit, nullptr) << s.kind;

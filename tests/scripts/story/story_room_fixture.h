@@ -141,9 +141,9 @@ class StoryRoomTest : public SceneHostTest {
 
   virtual void Watch(EventRunner& r) {
     ++watchedSteps;
-    if (r.waitState == WaitState::kMessage && r.activeMessageWindow) {
-      SaidLine line{CellText(r.activeMessageWindow->text), r.activeMessageWindow->speaker,
-                    r.activeMessageWindow->name};
+    if (r.Playing().waitState == WaitState::kMessage && r.Windows().shownMessage) {
+      SaidLine line{CellText(r.Windows().shownMessage->text), r.Windows().shownMessage->speaker,
+                    r.Windows().shownMessage->name};
       if (!inMessage || said.empty() || said.back().text != line.text || said.back().speaker != line.speaker)
         said.push_back(line);
       inMessage = true;
@@ -155,7 +155,7 @@ class StoryRoomTest : public SceneHostTest {
     if (f.active && f.step == 1) fades.push_back({f.steps, f.first, f.last, f.source ? f.source[1].red : -1});
     if (gg.g_Camera && gg.g_Camera->shakeSwings > 0) shaken = true;
     if (const Player* p = GetPlayer()) statesSeen.push_back(p->state);
-    letterboxMost = std::max(letterboxMost, r.letterboxAmount);
+    letterboxMost = std::max(letterboxMost, r.Staging().letterboxAmount);
     if (watchedSteps == firstStep + 1 && gg.g_Camera) firstView = {gg.g_Camera->viewX, gg.g_Camera->viewY};
   }
 

@@ -28,10 +28,10 @@ TEST_F(TalkTest, IdsWithoutAScriptReturnNotHandledAfterOnlyTheRegroup) {
     EXPECT_EQ(Examine(g), RESULT_TALK_NOT_HANDLED);
     EXPECT_EQ(steps, before) << "no frame runs for an id without a script";
     EXPECT_TRUE(said.empty());
-    EXPECT_EQ(runner->activeMessageWindow, nullptr);
+    EXPECT_EQ(runner->Windows().shownMessage, nullptr);
     {
       bool ordered = false;
-      for (const ActorCommandSlot& s : runner->actorCommands)
+      for (const ActorCommandSlot& s : runner->Playing().actorCommands)
         ordered |= s.command == CMD_WALK_TO_NEAR && s.actor == wind;
       EXPECT_TRUE(ordered) << "the companion's order waits in its slot";
     }

@@ -33,8 +33,8 @@ TEST_F(TalkTest, DrawersAndBookshelvesAreNarrated) {
     ASSERT_EQ(said.size(), 1u);
     EXPECT_EQ(said[0].speaker, nullptr) << "narration has no speaker";
     EXPECT_EQ(said[0].text, c.line);
-    EXPECT_EQ(runner->messageWindow.hasNamePlate, 0);
-    EXPECT_EQ(runner->messageWindow.silent, 1);
+    EXPECT_EQ(runner->Windows().message.hasNamePlate, 0);
+    EXPECT_EQ(runner->Windows().message.silent, 1);
     g->Deactivate();
   }
 }
@@ -191,7 +191,7 @@ TEST_F(TalkTest, TheWardrobeChangesTheColourAndRemindsOnce) {
   EXPECT_EQ(said[0].speaker, heroine);
   EXPECT_EQ(said[0].text, t::WARDROBE_REMARK);
   EXPECT_EQ(runner->GetFlag(flags::kWardrobeReminder), 2);
-  EXPECT_EQ(runner->hudHidden, 1);
+  EXPECT_EQ(runner->Staging().hudHidden, 1);
   EXPECT_EQ(gg.g_Progress.costume, 5);
   EXPECT_EQ(applied, 1);
 

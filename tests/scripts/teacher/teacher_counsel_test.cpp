@@ -77,13 +77,14 @@ TEST_F(TeacherCounselTest, OpensTheFirstStageNeverOpenedOnceTheOpenedOnesAreClea
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     runner->ClearFlags(1);
-    runner->messageWindow.ClearText();
+    runner->Windows().message.ClearText();
     gg.g_SystemSettings[shell::SystemSettings::kPrologue] = c.prologue;
     Flags(c.before);
     EXPECT_EQ(story::RunTeacherCounsel(*runner), 0);
     EXPECT_EQ(FlagsNow(), c.after);
     if (c.lastLine) EXPECT_EQ(WindowText(), c.lastLine);  // the last line said
-    else EXPECT_EQ(runner->messageWindow.text.count, 0u);
+    else
+      EXPECT_EQ(runner->Windows().message.text.count, 0u);
   }
 }
 

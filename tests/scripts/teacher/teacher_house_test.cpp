@@ -171,7 +171,7 @@ TEST_F(HouseEntryTest, TheLastTalkHasNineteenLinesAndAsksForTheEnding) {
   EXPECT_EQ(Texts().back(), t::FINAL_T13);
   EXPECT_EQ(runner->GetFlag(flags::kStageLabyrinth), 3);
   ExpectRequest(0, 0, 0, 6);
-  EXPECT_EQ(runner->hudHidden, 1);
+  EXPECT_EQ(runner->Staging().hudHidden, 1);
 }
 
 TEST_F(HouseEntryTest, TheCameraClimbsToTheTeacherOnlyWhenHeStandsAboveTheView) {

@@ -24,7 +24,7 @@ class HouseTalkTest : public TeacherHouseTest {
   int32_t Examine(Entity* target) { return runner->PlayScene(SCENE_TALK, target); }
   void OnWorldStep() override {
     TeacherHouseTest::OnWorldStep();
-    if (examining && !runner->hudHidden) hudShownDuringScene = true;
+    if (examining && !runner->Staging().hudHidden) hudShownDuringScene = true;
     if (Entity* m = FindEntityById(kMotherId)) mother = m;
   }
   static constexpr int32_t kMotherId = 1402;

@@ -147,8 +147,8 @@ TEST_F(TouchTest, KeyLessonPlaysOnceAlsoAfterARetry) {
   ASSERT_EQ(runner->GetFlag(kKeyLesson), 1);
   RunWorld(400);
   // A retry from a save made before the key: the flags as saved, then the kept values again.
-  runner->eventFlags.Clear(0);
-  runner->eventFlags.ApplyKept();
+  runner->ClearFlags(0);
+  runner->ApplyKeptFlags();
   EXPECT_EQ(runner->GetFlag(kKeyLesson), 1);
   const uint32_t before = Elapsed();
   EXPECT_EQ(Touch(50401), 0);

@@ -85,8 +85,9 @@ class DefaultMapTalkTest : public SceneHostTest {
     if (loaded) loaded->Update();
     if (Elapsed() < busyUntil) return;
     EventRunner& r = *runner;
-    if (r.waitState == WaitState::kChoice && r.activeChoiceMenu && r.activeChoiceMenu->shown && !answers.empty()) {
-      ChoiceMenu& m = *r.activeChoiceMenu;
+    if (r.Playing().waitState == WaitState::kChoice && r.Windows().shownMenu && r.Windows().shownMenu->shown &&
+        !answers.empty()) {
+      ChoiceMenu& m = *r.Windows().shownMenu;
       if (m.GetSelectedValue() == answers.front() || downs >= m.count) {
         answers.erase(answers.begin());
         downs = 0;
@@ -95,7 +96,8 @@ class DefaultMapTalkTest : public SceneHostTest {
         ++downs;
         Tap(input::kKeyDown);
       }
-    } else if (r.waitState == WaitState::kMessage && r.activeMessageWindow && r.activeMessageWindow->waitingMark) {
+    } else if (r.Playing().waitState == WaitState::kMessage && r.Windows().shownMessage &&
+               r.Windows().shownMessage->waitingMark) {
       said.push_back(WindowText());
       Tap(input::kKeyEnter);
     }

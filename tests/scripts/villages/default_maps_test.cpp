@@ -1,13 +1,13 @@
 // Conversations on the villages' default maps: the runaway cart's gnome, whose cart comes to rest
 // so that the camera can reach him, and the sealed cave, where the voice at the altar makes the
 // map's own sealing stone breakable.
-#include "actors/actor_pools.h"
 #include "default_map_fixture.h"
 #include "scripts/story_flags.h"
 
 #include <algorithm>
 #include <cstdlib>
 
+#include "actors/actor_pools.h"
 #include "actors/character.h"
 #include "scene/inn.h"
 #include "scene/scene_kinds.h"

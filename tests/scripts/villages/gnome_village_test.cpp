@@ -87,7 +87,7 @@ TEST_F(GnomeVillageTest, TheMineCartGnomeExplainsOnlyWhenAskedAndIsThankedEither
     EXPECT_EQ(menus[0][0].text, texts::scenes::YES);
     EXPECT_EQ(menus[0][1].value, RESULT_NO);
     EXPECT_EQ(menus[0][1].text, texts::scenes::NO);
-    EXPECT_EQ(runner->activeChoiceMenu, nullptr) << "the menu is closed before the answer is read";
+    EXPECT_EQ(runner->Windows().shownMenu, nullptr) << "the menu is closed before the answer is read";
     gnome->Deactivate();
   }
 }

@@ -50,14 +50,14 @@ TEST_F(LakeVillageTest, IdsThatAreNotTheVillagesAreLeftToTheDispatch) {
   for (int32_t id : {50314, 50300, 50309, 50395}) {
     SCOPED_TRACE(id);
     Character* c = Talker(id);
-    runner->sceneArgument = c;
+    runner->Playing().sceneArgument = c;
     EXPECT_EQ(story::RunLakeVillageTalkScript(*runner), 0);
     EXPECT_EQ(Examine(c), RESULT_TALK_NOT_HANDLED);
     c->Deactivate();
   }
   // Its own id answers 1 even when the story leaves it nothing to say.
   Gimmick* altar = Thing(50306, 540, 17);
-  runner->sceneArgument = altar;
+  runner->Playing().sceneArgument = altar;
   EXPECT_EQ(story::RunLakeVillageTalkScript(*runner), 1);
   EXPECT_TRUE(said.empty());
 }

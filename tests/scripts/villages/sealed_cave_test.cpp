@@ -107,7 +107,7 @@ TEST_F(SealedCaveTest, TheDespairSceneSilencesTheMusicAndTheVoiceComesFromNowher
     EXPECT_EQ(voices[i], -1000);
   }
   for (size_t i : {0u, 1u, 2u, 5u, 7u, 9u}) EXPECT_EQ(said[i].speaker, heroine) << i;
-  EXPECT_EQ(runner->messageWindow.thought, 1) << "her last line is a thought";
+  EXPECT_EQ(runner->Windows().message.thought, 1) << "her last line is a thought";
   EXPECT_TRUE(NoMark(heroine));
   gg.g_CurrentBgm = nullptr;
 }

@@ -18,14 +18,14 @@ class VillageTalkTest : public RoomSceneTest {
 
   void OnWorldStep() override {
     EventRunner& r = *runner;
-    if (Elapsed() >= busyUntil && r.waitState == WaitState::kMessage && r.activeMessageWindow &&
-        r.activeMessageWindow->waitingMark) {
-      const MessageWindow& w = *r.activeMessageWindow;
+    if (Elapsed() >= busyUntil && r.Playing().waitState == WaitState::kMessage && r.Windows().shownMessage &&
+        r.Windows().shownMessage->waitingMark) {
+      const MessageWindow& w = *r.Windows().shownMessage;
       plates.push_back(w.hasNamePlate ? std::string(w.name) : std::string());
       colours.push_back(static_cast<int32_t>(w.nameColour));
       voices.push_back(w.voice);
-      scenes.push_back({gg.g_CurrentBgm, gg.g_BgmLoop, r.LetterboxWanted(), r.hudHidden, camera.targetX, camera.targetY,
-                        w.thought});
+      scenes.push_back({gg.g_CurrentBgm, gg.g_BgmLoop, r.LetterboxWanted(), r.Staging().hudHidden, camera.targetX,
+                        camera.targetY, w.thought});
     }
     RoomSceneTest::OnWorldStep();
   }

@@ -319,11 +319,11 @@ TEST_F(PlayKeysTest, ExamineTalksInTheBandAheadElseTakesAnExitItem) {
     target.exitArea = 10200;
     target.exitExtra = 4;
     target.exitKind = c.exitKind;
-    runner.sceneKind = 0;  // (no loop runs here: nothing to settle between cases)
-    runner.sceneArgument = nullptr;
+    runner.Playing().sceneKind = 0;  // (no loop runs here: nothing to settle between cases)
+    runner.Playing().sceneArgument = nullptr;
     gg.ClearTransition();
     EXPECT_EQ(play::TryExamine(p, target), c.exits ? 1 : 0);
-    EXPECT_EQ(runner.sceneKind == SCENE_TALK && runner.sceneArgument == &target, c.talks);
+    EXPECT_EQ(runner.Playing().sceneKind == SCENE_TALK && runner.Playing().sceneArgument == &target, c.talks);
     if (c.exits) {
       EXPECT_EQ(gg.g_TransitionRequest.exitNumber, 3);
       EXPECT_EQ(gg.g_TransitionRequest.areaId, 10200);

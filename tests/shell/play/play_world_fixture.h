@@ -216,7 +216,7 @@ class PlayWorldTest : public ::testing::Test {
  private:
   void OnWorldStep() {
     // A scene's steps run with a wait state; the play loop's with none.
-    if (runner.waitState != WaitState::kNone) return;
+    if (runner.Playing().waitState != WaitState::kNone) return;
     PlayStep s{static_cast<int32_t>(entered.size()), ++stepInEntry, host->Time().TickMs(), {}};
     if (gg.g_Player)
       for (int i = 0; i < 9; ++i) s.commands[i] = gg.g_Player->commands[i];

@@ -44,7 +44,7 @@ TEST_F(SessionTest, ContinueWithoutASaveShowsTheNoSaveSceneAndReturns) {
   host->ScheduleInput({Down(now + 1000, sys::key::kReturn), Up(now + 1020, sys::key::kReturn),
                        Down(now + 1500, sys::key::kReturn), Up(now + 1520, sys::key::kReturn)});
   EXPECT_EQ(play::RunGameSession(game, 1, SaveKind::kAuto, 0, 1, 0), 0);
-  EXPECT_EQ(runner.sceneKind, SCENE_NO_SAVE_DATA);
+  EXPECT_EQ(runner.Playing().sceneKind, SCENE_NO_SAVE_DATA);
   EXPECT_TRUE(entered.empty());
 }
 

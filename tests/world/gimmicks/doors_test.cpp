@@ -51,7 +51,7 @@ class DoorsTest : public GimmicksFixture {
     return *c;
   }
   void Use(Character& sw) {
-    runner_.sceneArgument = &sw;
+    runner_.Playing().sceneArgument = &sw;
     runner_.TryOpenDoorBySwitches(1);
   }
 
