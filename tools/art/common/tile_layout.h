@@ -84,6 +84,17 @@ inline constexpr int kHillStanding = kHillGround + 14 * kMaterialSets, kHillStan
 inline constexpr int kHillHanging = kHillStanding + kHillStandingCount, kHillHangingCount = 2;
 inline constexpr int kHillEnd = kHillHanging + kHillHangingCount;
 
+// The volcano's foot outside, in the fields' sheet after the hill's cells: black rock cooled from
+// old flows under a crust of ash and cinders, in kMaterialSets sets of the 14 shapes (`dress 100
+// kSlopeGround 4`: a faint glowing fissure, bands of ash, a pocket of black glass, a thin crack);
+// and keyed scenery for `scatter`, the sky showing through it: a smoking cinder cone, shards of
+// black glass, a steam vent and charred bones standing on its tops, cinders and a lip of crust
+// hanging under its overhangs.
+inline constexpr int kSlopeGround = kHillEnd;
+inline constexpr int kSlopeStanding = kSlopeGround + 14 * kMaterialSets, kSlopeStandingCount = 4;
+inline constexpr int kSlopeHanging = kSlopeStanding + kSlopeStandingCount, kSlopeHangingCount = 2;
+inline constexpr int kSlopeEnd = kSlopeHanging + kSlopeHangingCount;
+
 // Small objects S3 (508 key; 32 x 32): 0 back wall, 1 block, 2 dark block,
 // 3-15 decor (kind 168). Small pieces S4 (510; 32 x 32): 0-7 decor (kind 150),
 // 8-15 platforms (kind 151).

@@ -411,14 +411,15 @@ void DrawTerrain(BitmapSet& out) {
 
   AddCanvas(out, 503, [&] {
     // The volcano's slopes dress their black rock and lava in cells after the fields' own, the
-    // Wind Hill its turf after those.
+    // Wind Hill its turf after those, the volcano's foot its shaped rock after the hill's.
     SheetBuilder b(32, 32, 16);
     for (int v = 0; v < 14; ++v) {
       VolcanicGroundCell(b.Cell(tiles::kVolcanicGround + v), v, kBlackRock);
       LavaCell(b.Cell(tiles::kLava + v), v);
     }
     DrawHillMaterials(b);
-    return KeepFirstRows(GroundSheet(field), b.Build(tiles::kHillEnd), 4 * 32);
+    DrawVolcanoSlopeMaterial(b);
+    return KeepFirstRows(GroundSheet(field), b.Build(tiles::kSlopeEnd), 4 * 32);
   }());
   AddCanvas(out, 501, LargeSheet(64, 64, 16, field, true, 1));
   AddCanvas(out, 507, WaterSheet(64, 96, field, 3));

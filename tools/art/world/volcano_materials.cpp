@@ -3,6 +3,7 @@
 // the scorched wall behind the ways and the scenery its maps strew. The glow is drawn in the
 // effect colours, which no palette mode recolours; the wall in the mood ramp, which the
 // volcano's palette mode turns to the red-brown of the mountain's heart.
+// The volcano's foot outside shares its scenery, on a key, with a black rock of its own.
 #include "draw_util.h"
 #include "shaped_ground.h"
 #include "world.h"
@@ -12,59 +13,85 @@ namespace {
 
 int At(int k, int salt, int seed, int span) { return NoisePick(k, salt, seed, span); }
 
-void VolcanoBody(Canvas& c, int set, int seed) {
-  Speckle(c, 0, 0, 32, 32, pal::kBrick, 2, 3, seed);
+// The colours of the volcano's two rocks, drawn in the same shapes: the heart's red-brown stone
+// and the foot's black rock under ash.
+struct RockColours {
+  Ramp body;
+  int bodyFrom, bodyTo;
+  uint8_t stone, stoneLit, split;  // the stones in the body, their lit corner, every dark split
+  uint8_t fissureHot, fissureCool, crackGlow;
+  uint8_t band;                    // the bands of set 2
+  uint8_t glint, glintHot;         // the glints of the glass of set 3
+  int crustFrom, crustTo;          // shades of the grey ramp
+  uint8_t lip, cinder;
+  int embers;                      // embers in the crust beside its set number
+};
+constexpr RockColours kHeart{pal::kBrick,         2,           3,           pal::kEarth[6], pal::kBrick[0],
+                             pal::kOutlineBrown,  pal::kFire[3], pal::kFire[5], pal::kFire[5], pal::kBrick[3],
+                             pal::kGrey[18],      pal::kGrey[12], 18,          24,            pal::kBrick[0],
+                             pal::kGrey[26],      2};
+// The foot's cracks barely glow: the heat is far below.
+constexpr RockColours kFoot{pal::kGrey,       25,            29,            pal::kGrey[31], pal::kGrey[21],
+                            pal::kOutline,    pal::kFire[5], pal::kFire[6], pal::kFire[6], pal::kGrey[20],
+                            pal::kGrey[14],   pal::kGrey[10], 12,           18,            pal::kGrey[10],
+                            pal::kGrey[20],   1};
+
+void RockBody(Canvas& c, int set, int seed, const RockColours& r) {
+  Speckle(c, 0, 0, 32, 32, r.body, r.bodyFrom, r.bodyTo, seed);
   for (int k = 0; k < 5; ++k) {
     const int x = 2 + At(k, 1, seed, 27), y = 3 + At(k, 2, seed, 26);
-    c.Rect(x, y, 3, 2, pal::kEarth[6]);
-    c.Set(x, y, pal::kBrick[0]);
+    c.Rect(x, y, 3, 2, r.stone);
+    c.Set(x, y, r.stoneLit);
   }
   switch (set) {
     case 1: {  // a wide fissure glowing with the heat below
       const int x0 = 8 + At(0, 3, seed, 16);
       for (int y = 9; y < 29; ++y) {
         const int x = x0 + (y / 4) % 3 - 1;
-        c.Rect(x - 1, y, 4, 1, pal::kOutlineBrown);
-        c.Rect(x, y, 2, 1, pal::kFire[y > 14 && y < 24 ? 3 : 5]);
+        c.Rect(x - 1, y, 4, 1, r.split);
+        c.Rect(x, y, 2, 1, y > 14 && y < 24 ? r.fissureHot : r.fissureCool);
       }
       break;
     }
-    case 2:  // bands of darker basalt
+    case 2:  // bands of darker basalt, or of ash between old flows
       for (int k = 0; k < 2; ++k) {
         const int y = 11 + k * 9 + At(k, 4, seed, 3);
-        c.Rect(0, y, 32, 3, pal::kBrick[3]);
-        c.Rect(0, y + 3, 32, 1, pal::kOutlineBrown);
+        c.Rect(0, y, 32, 3, r.band);
+        c.Rect(0, y + 3, 32, 1, r.split);
       }
       break;
     case 3: {  // a pocket of black glass
       const int x = 7 + At(0, 5, seed, 12), y = 12 + At(0, 6, seed, 8);
       c.Ellipse(x, y, 12, 9, pal::kGrey[30]);
-      c.Rect(x + 3, y + 2, 3, 1, pal::kGrey[18]);
-      c.Set(x + 3, y + 3, pal::kGrey[12]);
+      c.Rect(x + 3, y + 2, 3, 1, r.glint);
+      c.Set(x + 3, y + 3, r.glintHot);
       break;
     }
     default: {  // a thin crack
       const int x0 = 6 + At(1, 7, seed, 20);
-      c.Line(x0, 12, x0 + 3, 26, pal::kOutlineBrown);
-      c.Line(x0 + 1, 12, x0 + 4, 26, pal::kFire[5]);
+      c.Line(x0, 12, x0 + 3, 26, r.split);
+      c.Line(x0 + 1, 12, x0 + 4, 26, r.crackGlow);
       break;
     }
   }
 }
 
-void VolcanoTop(Canvas& c, int set, int seed) {
-  // The crust: cinders darker than the rock over a lit lip, embers glowing in it.
-  Speckle(c, 0, 1, 32, 6, pal::kGrey, 18, 24, seed + 3);
+void RockTop(Canvas& c, int set, int seed, const RockColours& r) {
+  // The crust: cinders over a lit lip, embers glowing in it.
+  Speckle(c, 0, 1, 32, 6, pal::kGrey, r.crustFrom, r.crustTo, seed + 3);
   c.Rect(0, 0, 32, 1, pal::kOutline);
-  c.Rect(0, 1, 32, 1, pal::kBrick[0]);
+  c.Rect(0, 1, 32, 1, r.lip);
   for (int x = 0; x < 32; ++x)
-    if (At(x, 8, seed, 3) == 0) c.Rect(x, 7, 1, 1 + At(x, 9, seed, 2), pal::kGrey[26]);
-  for (int k = 0; k < 2 + set; ++k) {
+    if (At(x, 8, seed, 3) == 0) c.Rect(x, 7, 1, 1 + At(x, 9, seed, 2), r.cinder);
+  for (int k = 0; k < r.embers + set; ++k) {
     const int ex = 2 + At(k, 10, seed, 28), ey = 2 + At(k, 11, seed, 4);
     c.Set(ex, ey, pal::kFire[k % 2 ? 3 : 4]);
     c.Set(ex + 1, ey, pal::kFire[5]);
   }
 }
+
+void VolcanoBody(Canvas& c, int set, int seed) { RockBody(c, set, seed, kHeart); }
+void VolcanoTop(Canvas& c, int set, int seed) { RockTop(c, set, seed, kHeart); }
 
 void VolcanoUnder(Canvas& c, int set, int seed) {
   // The underside in shadow; now and then a drop of molten rock gathering on it.
@@ -101,8 +128,9 @@ void VolcanoBack(Canvas& c, int v) {
   }
 }
 
-void VolcanoScenery(Canvas& c, int kind) {
-  VolcanoBack(c, kind % 2 ? 0 : 7);
+// The scenery's pieces without what stands behind them: the caves draw them over their wall, the
+// volcano's foot on a key with the sky behind.
+void VolcanoPiece(Canvas& c, int kind) {
   switch (kind) {
     case 0:  // a stalactite of cooled rock with a glowing drip
       for (int y = 0; y < 22; ++y) c.Rect(16 - (22 - y) / 4, y, 1 + (22 - y) / 2, 1, pal::kBrick[y < 4 ? 2 : 3]);
@@ -161,6 +189,11 @@ void VolcanoScenery(Canvas& c, int kind) {
   }
 }
 
+void VolcanoScenery(Canvas& c, int kind) {
+  VolcanoBack(c, kind % 2 ? 0 : 7);
+  VolcanoPiece(c, kind);
+}
+
 void VolcanoColumn(Canvas& c, int piece) {
   VolcanoBack(c, 0);
   // A column of basalt, its joints dark, a glow at its foot.
@@ -178,7 +211,35 @@ void VolcanoColumn(Canvas& c, int piece) {
   }
 }
 
+void SlopeBody(Canvas& c, int set, int seed) { RockBody(c, set, seed, kFoot); }
+void SlopeTop(Canvas& c, int set, int seed) { RockTop(c, set, seed, kFoot); }
+
+void SlopeUnder(Canvas& c, int set, int seed) {
+  c.Rect(0, 27, 32, 5, pal::kOutline);
+  c.Rect(0, 26, 32, 1, pal::kGrey[30]);
+  if (set % 2) c.Rect(4 + At(0, 12, seed, 24), 29, 3, 2, pal::kGrey[22]);  // a cinder stuck under it
+}
+
 }  // namespace
+
+void DrawVolcanoSlopeMaterial(SheetBuilder& b) {
+  const GroundLook look{SlopeBody, SlopeTop, SlopeUnder, pal::kOutline, pal::kGrey[22], pal::kGrey[14], 281};
+  for (int set = 0; set < tiles::kMaterialSets; ++set)
+    for (int shape = 0; shape < 14; ++shape) ShapedCell(b.Cell(tiles::kSlopeGround + set * 14 + shape), shape, set, look);
+  // Standing: the cinder cone, the shards, the steam vent, the bones; hanging: cinders, a lip.
+  constexpr int kStanding[tiles::kSlopeStandingCount] = {3, 4, 5, 6};
+  constexpr int kHanging[tiles::kSlopeHangingCount] = {1, 2};
+  for (int k = 0; k < tiles::kSlopeStandingCount; ++k) {
+    Canvas& c = b.Cell(tiles::kSlopeStanding + k);
+    c.Clear();
+    VolcanoPiece(c, kStanding[k]);
+  }
+  for (int k = 0; k < tiles::kSlopeHangingCount; ++k) {
+    Canvas& c = b.Cell(tiles::kSlopeHanging + k);
+    c.Clear();
+    VolcanoPiece(c, kHanging[k]);
+  }
+}
 
 void DrawVolcanoMaterial(SheetBuilder& b) {
   DrawMaterial(b, tiles::kVolcano,

@@ -35,6 +35,9 @@ void DrawTempleMaterial(SheetBuilder& b);
 void DrawVolcanoMaterial(SheetBuilder& b);
 // The Wind Hill's own ground and scenery (tile_layout.h's kHillGround on) into the fields' sheet.
 void DrawHillMaterials(SheetBuilder& b);
+// The volcano's foot outside (tile_layout.h's kSlopeGround on): black rock in sets and keyed
+// scenery, into the fields' sheet.
+void DrawVolcanoSlopeMaterial(SheetBuilder& b);
 void DrawBackgrounds(BitmapSet& out);
 void DrawEffects(BitmapSet& out);
 void DrawInterface(BitmapSet& out);
