@@ -5,6 +5,7 @@
 #include "actors/actor_pools.h"
 #include "actors/character.h"
 #include "actors/player.h"
+#include "actors/player_setup.h"
 #include "core/game_globals.h"
 #include "core/progress_record.h"
 #include "world/area.h"
@@ -38,7 +39,7 @@ void CharacterPlayStep(benchmark::State& state) {
   gg.g_CurrentArea = &area;
   gg.g_Camera = new Camera();
   gg.g_Camera->SetScrollLimits(area.width, area.height);
-  area.CreatePlayer(0);
+  CreatePlayerInArea(area, 0);
   for (int i = 0; i < kCharacterPoolSize; ++i) {
     Character* c = SpawnCharacter(0, kKinds[i % 16], 0, 1600 + i * 900, kFloorRow * kCell, i & 1, nullptr, 1);
     if (!c) continue;

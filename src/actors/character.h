@@ -54,6 +54,10 @@ class Character : public Actor {
   void SetAnim(const AnimSeq* seq);
 
   // Damage, defeat and dying.
+  // Whether a hit of that kind (0 a stomp, 1 anything else) can land now: not while noDamage or
+  // its hurt timer runs; a character of the pools also not by a stomp while stompProof, not
+  // while dying and not while its parent cannot be hit.
+  int32_t CanBeHit(int32_t hitKind) const;
   int32_t TakeDamage(int16_t damage, int32_t hitKind);
   void Defeat();
   int32_t UpdateDying();

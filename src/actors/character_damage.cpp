@@ -58,9 +58,9 @@ Character* AsCharacter(Entity* e) {
   return nullptr;
 }
 
-int32_t Actor::CanBeHit(int32_t hitKind) const {
+int32_t Character::CanBeHit(int32_t hitKind) const {
   const int32_t k = hitKind == 0 ? 0 : 1;
-  const Character* c = AsCharacter(const_cast<Actor*>(this));
+  const Character* c = AsCharacter(const_cast<Character*>(this));
   if (!c) return noDamage == 0 && hurtTimer[k] <= 0;
   // A chain of parents is a part and its boss; the bound keeps a mistaken cycle from looping.
   for (int depth = 0; c && depth < 8; ++depth, c = c->parent) {

@@ -6,7 +6,6 @@
 #include "world/entity.h"
 
 class Companion;
-class Display;
 
 // The heroine's states (her `state` word); the scenes set some of them to pose her.
 enum class HeroineState : int32_t {
@@ -35,11 +34,6 @@ class Player : public Actor {
   // Points and coins with the extra-heart rule and the high score (core/score_rules.h).
   void AddScore(int32_t points);
   void AddCoins(int32_t amount, int32_t withBonus);
-
-  // The head-up display over the finished picture, and the status panel F1 switches on
-  // (render/hud.h).
-  void DrawHud(Display* display, int32_t withBossBar);
-  void DrawStatusPanel(Display* display);
 
   // Set-up, update and magic (actors/player_*.cpp).
   void ResetMotion();

@@ -26,8 +26,6 @@ bool Overlaps(const Entity& a, const Entity& b) {
 
 }  // namespace
 
-void Area::CreatePlayer(int32_t entrance) { CreatePlayerInArea(*this, entrance); }
-
 void CreatePlayerInArea(Area& area, int32_t entrance) {
   Player* p = gg.g_Player;
   if (!p) return;

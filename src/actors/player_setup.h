@@ -5,5 +5,6 @@
 class Area;
 
 // Takes the heroine's pool slot and sets her up for the area: at the item placement whose id
-// is entrance (raised by 32), or at the area's start for entrance 0 or an unknown entrance.
+// is entrance (raised by 32), or at the area's start for entrance 0 or an unknown entrance. A
+// heroine still active (a warp without an unload) is taken out of the lists first.
 void CreatePlayerInArea(Area& area, int32_t entrance);

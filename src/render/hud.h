@@ -121,8 +121,11 @@ void DrawHudValues(const HudValues& v, HudCanvas& canvas);
 int32_t OverlapsRect(const Entity& e, int32_t left, int32_t top, int32_t right, int32_t bottom);
 
 // The whole display for the heroine from the program-wide records, onto any canvas (the tests'
-// entry; Player::DrawHud calls it with the back buffer). now is the tick for the frame counter.
+// entry; DrawHud calls it with the back buffer). now is the tick for the frame counter.
 void DrawHudFor(const Player& player, Display* display, int32_t withBossBar, HudCanvas& canvas, uint32_t now);
+
+// Her display over the finished picture of that display (nothing without its back buffer).
+void DrawHud(const Player& player, Display* display, int32_t withBossBar);
 
 // The play loop's and scene director's entry: the heroine's display on the game's display, or
 // nothing before she or the display exists.

@@ -125,28 +125,13 @@ void DrawStatusPanelFor(const Player& player, Display* display, HudCanvas& canva
   DrawStatusPanelValues(v, canvas);
 }
 
+void DrawHud(const Player& player, Display* display, int32_t withBossBar) {
+  SurfaceCanvas canvas(display ? display->backBuffer : nullptr, gg.g_HudSheet, gg.g_HudPicture);
+  DrawHudFor(player, display, withBossBar, canvas, HostTickMs(gg.g_FrameTime));
+}
+
 void DrawGameHud(int32_t withBossBar) {
-  if (gg.g_Player && gg.g_Display) gg.g_Player->DrawHud(gg.g_Display, withBossBar);
+  if (gg.g_Player && gg.g_Display) DrawHud(*gg.g_Player, gg.g_Display, withBossBar);
 }
 
 }  // namespace hud
-
-namespace {
-
-uint32_t NowMs() { return HostTickMs(gg.g_FrameTime); }
-
-hud::SurfaceCanvas CanvasOf(Display* display) {
-  return hud::SurfaceCanvas(display ? display->backBuffer : nullptr, gg.g_HudSheet, gg.g_HudPicture);
-}
-
-}  // namespace
-
-void Player::DrawHud(Display* display, int32_t withBossBar) {
-  hud::SurfaceCanvas canvas = CanvasOf(display);
-  hud::DrawHudFor(*this, display, withBossBar, canvas, NowMs());
-}
-
-void Player::DrawStatusPanel(Display* display) {
-  hud::SurfaceCanvas canvas = CanvasOf(display);
-  hud::DrawStatusPanelFor(*this, display, canvas, NowMs());
-}

@@ -67,10 +67,6 @@ class Area {
   void SpawnPlacements();
   // The tune of the area now: the home town's late tune once the story has moved on.
   MidiTrack* MusicTrack() const;
-  // Sets the heroine up in this area: at the item placement whose id is entrance (raised by 32),
-  // or at the area's start for entrance 0 or an unknown entrance. A heroine still active (a warp
-  // without an unload) is taken out of the lists first.
-  void CreatePlayer(int32_t entrance);
   // Moves a point one step along the track pieces of layer 0, as the rail cart runs: heading in
   // hundredths of a degree (0 up, clockwise), speed and fall in thousandths of a pixel per step.
   // branchFirst reads a cell's other branch first and honours its junction. outTurned is 1 when a

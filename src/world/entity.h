@@ -186,10 +186,6 @@ class Actor : public Entity {
   void FreeAuxRecord();
   // Takes damage off the hit points; 1 (and hit points 0) when none are left.
   int32_t LoseHp(int16_t damage);
-  // Whether a hit of that kind (0 a stomp, 1 anything else) can land now: not while noDamage or
-  // its hurt timer runs; a character also not by a stomp while stompProof, not while dying and
-  // not while its parent cannot be hit. Defined beside the characters' damage.
-  int32_t CanBeHit(int32_t hitKind) const;
 
   int32_t blinkMode = 0;
   uint32_t blinkTime = 0;

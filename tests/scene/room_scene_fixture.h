@@ -11,6 +11,7 @@
 
 #include "actors/actor_pools.h"
 #include "actors/player.h"
+#include "actors/player_setup.h"
 #include "scene/choice_menu.h"
 #include "scene/scene_host_fixture.h"
 #include "core/progress_record.h"
@@ -42,7 +43,7 @@ class RoomSceneTest : public SceneHostTest {
     area->areaId = AreaId();
     ground::SizeRoom(*area, 60, 30, 6400, kFloorY);
     camera.SetScrollLimits(area->width, area->height);
-    area->CreatePlayer(0);
+    CreatePlayerInArea(*area, 0);
     heroine = GetPlayer();
     ASSERT_NE(heroine, nullptr);
     // She stands on the floor before anything is asked of her, in the view as play keeps her.

@@ -12,6 +12,7 @@
 #include "actors/actor_pools.h"
 #include "actors/character.h"
 #include "actors/companion.h"
+#include "actors/player_setup.h"
 #include "scene/glyph_text.h"
 #include "world/world_ground.h"
 
@@ -44,7 +45,7 @@ class StorySceneTest : public TownTest {
     FreeEntityPools();
     ground::NewGame();
     area->areaId = areaId;
-    area->CreatePlayer(0);
+    CreatePlayerInArea(*area, 0);
     ASSERT_NE(GetPlayer(), nullptr);
     for (int32_t kind : spirits) GetPlayer()->AddSpirit(kind);
     gg.g_Boss = nullptr;

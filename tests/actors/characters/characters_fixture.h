@@ -8,6 +8,7 @@
 #include "actors/boss_part.h"
 #include "actors/character.h"
 #include "actors/player.h"
+#include "actors/player_setup.h"
 #include "scene/scene_kinds.h"
 #include "core/scene_requests.h"
 #include "core/game_globals.h"
@@ -53,7 +54,7 @@ class CharacterTest : public ::testing::Test {
     ground::Enter(*area, *new Camera());
     g_Scenes.clear();
     SetSceneHandler(&touches_);
-    area->CreatePlayer(0);
+    CreatePlayerInArea(*area, 0);
     p = gg.g_Player;
   }
 

@@ -1,5 +1,6 @@
 // Companions: following, arriving, leaving, the water light, the fire and earth dashes, and
 // companions whose records or owners are missing.
+#include "actors/player_setup.h"
 #include "actors/spirits.h"
 #include "heroine_fixture.h"
 #include "world/gimmick.h"
@@ -12,7 +13,7 @@ class CompanionTest : public HeroineTest {
   Companion* Out(int32_t kind) {
     GiveSpirit(kind);
     gg.g_Progress.spirits[p->FindSpiritSlot(kind)].companionOut = 1;
-    area->CreatePlayer(0);
+    CreatePlayerInArea(*area, 0);
     return p->GetCompanion(p->FindSpiritSlot(kind));
   }
 };
@@ -78,7 +79,7 @@ TEST_F(CompanionTest, WaterSpiritSwitchesTheLight) {
   // Head under water with the light on: the command changes nothing.
   SetSpiritState(1, 2);
   Liquid(0, 59, 0, 19, 1);
-  area->CreatePlayer(0);
+  CreatePlayerInArea(*area, 0);
   c = p->GetCompanion(1);
   ASSERT_EQ(p->immersion, 2);
   c->SetAction(15);
@@ -158,7 +159,7 @@ TEST_F(CompanionTest, MissingRecordsAndOwners) {
   gg.g_Progress.spirits[0].companionOut = 1;
   gg.g_Progress.spirits[3].companionOut = 1;
   for (int i = 0; i < 7; ++i) gg.g_CompanionPool[i]->active = 1;  // one record left
-  area->CreatePlayer(0);
+  CreatePlayerInArea(*area, 0);
   EXPECT_NE(p->GetCompanion(0), nullptr);
   EXPECT_EQ(p->GetCompanion(3), nullptr);
   EXPECT_EQ(gg.g_Progress.spirits[3].companionOut, 1);  // kept, so it comes out next time

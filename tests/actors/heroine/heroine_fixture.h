@@ -9,6 +9,7 @@
 #include "actors/character.h"
 #include "actors/companion.h"
 #include "actors/player.h"
+#include "actors/player_setup.h"
 #include "scene/scene_kinds.h"
 #include "core/scene_requests.h"
 #include "core/sound_list.h"
@@ -81,7 +82,7 @@ class HeroineTest : public ::testing::Test {
     g_Scenes.clear();
     gg.g_PlayerVoices = &voices.bank;
     SetSceneHandler(&switches_);
-    area->CreatePlayer(0);
+    CreatePlayerInArea(*area, 0);
     p = gg.g_Player;
   }
 

@@ -1,5 +1,6 @@
 // Charging, fizzling, commanding, summoning and the four spells; the air jump and the light.
 #include "world/magic_circle.h"
+#include "actors/player_setup.h"
 #include "actors/spirit_world.h"
 #include "heroine_fixture.h"
 
@@ -34,7 +35,7 @@ TEST_F(MagicTest, FullChargeTimingFizzleAndDrain) {
   EXPECT_EQ(p->magicCircle->size, 100);
   EXPECT_EQ(p->magicCircle->sparkle, 1);
 
-  area->CreatePlayer(0);
+  CreatePlayerInArea(*area, 0);
   Settle();
   Command(0, false, true);
   while (p->charge < 9000) Steps(1);
@@ -62,7 +63,7 @@ TEST_F(MagicTest, SummonNeedsMpAndAFreeCompanionSlot) {
                        Case{"pool full", 60000, true, false}}) {
     SCOPED_TRACE(c.name);
     gg.g_Progress.spirits[1].companionOut = 0;
-    area->CreatePlayer(0);
+    CreatePlayerInArea(*area, 0);
     for (Companion* k : gg.g_CompanionPool) k->active = c.poolFull ? 1 : 0;
     gg.g_Progress.mp = c.mp;
     Settle();
@@ -92,7 +93,7 @@ TEST_F(MagicTest, SpellsCostsAndShots) {
     for (auto& s : gg.g_Progress.spirits) s = {};
     Out(c.kind);
     gg.g_Progress.selectedSpirit = p->FindSpiritSlot(c.kind);
-    area->CreatePlayer(0);
+    CreatePlayerInArea(*area, 0);
     for (Shot* s : gg.g_ShotPool) s->active = 0;
     gg.g_Progress.mp = 80000;
     p->magicState = 4;
@@ -123,7 +124,7 @@ TEST_F(MagicTest, TapCommandsEarthOverWater) {
   Out(7030);
   Out(7040);
   gg.g_Progress.selectedSpirit = 1;
-  area->CreatePlayer(0);
+  CreatePlayerInArea(*area, 0);
   Settle();
   const int32_t mp0 = gg.g_Progress.mp;
   Command(0, false, true);
@@ -140,7 +141,7 @@ TEST_F(MagicTest, TapCommandsEarthOverWater) {
 TEST_F(MagicTest, AirJumpCostsAndLimit) {
   Out(7010);
   gg.g_Progress.selectedSpirit = 1;  // a selected idle spirit would leave by itself at MP 0
-  area->CreatePlayer(0);
+  CreatePlayerInArea(*area, 0);
   for (int c = 0; c < area->cols; ++c) Block(c, kFloorRow, 0);
   area->rows = 300;
   area->height = 300 * 320;
@@ -164,7 +165,7 @@ TEST_F(MagicTest, AirJumpCostsAndLimit) {
 
 TEST_F(MagicTest, LightDrainsMp) {
   Out(7030);
-  area->CreatePlayer(0);
+  CreatePlayerInArea(*area, 0);
   gg.g_Progress.spirits[1].state = 1;
   gg.g_Progress.spirits[1].gauge = 0;
   gg.g_Progress.mp = 5000;

@@ -1,5 +1,6 @@
 // The heroine's creation, walking, jumping, falling, liquids, hazards, pits, stomps and idles,
 // driven through her command words.
+#include "actors/player_setup.h"
 #include "world/magic_circle.h"
 #include "heroine_fixture.h"
 #include "../../assets/maps/heroine_jump.h"
@@ -25,7 +26,7 @@ TEST_F(HeroineTest, CreationAtAnEntranceAndAtTheStart) {
   // Entrance 0 always takes the start, even with a placement of id 0; an unknown one too.
   for (const Case c : {Case{7, 4800, 6400 - 32, 1}, Case{0, 3200, kFloorY, 0}, Case{9, 3200, kFloorY, 0}}) {
     SCOPED_TRACE(c.entrance);
-    area->CreatePlayer(c.entrance);
+    CreatePlayerInArea(*area, c.entrance);
     EXPECT_EQ(p->respawnX, c.x);
     EXPECT_EQ(p->respawnY, c.y);
     EXPECT_EQ(p->facing, c.facing);
@@ -113,7 +114,7 @@ TEST_F(HeroineTest, FallSpeedCaps) {
   for (const Case c : {Case{"air", false, false, 400}, Case{"liquid", true, false, 160},
                        Case{"charge float", false, true, 40}}) {
     SCOPED_TRACE(c.name);
-    area->CreatePlayer(0);
+    CreatePlayerInArea(*area, 0);
     if (c.liquid) Liquid(0, 59, 0, 299, 1);
     else Liquid(0, 59, 0, 299, 0);
     Command(0);
@@ -151,7 +152,7 @@ TEST_F(HeroineTest, LiquidDamageAndTheLight) {
     gg.g_Progress.spirits[1].state = c.lightState;
     gg.g_Progress.spirits[1].gauge = 1000;
     gg.g_Progress.spirits[1].companionOut = 1;
-    area->CreatePlayer(0);
+    CreatePlayerInArea(*area, 0);
     Command(0);
     Steps(5);
     EXPECT_EQ(10 - gg.g_Progress.hp, c.lost);
@@ -179,7 +180,7 @@ TEST_F(HeroineTest, HazardCornersCostOnePoint) {
 TEST_F(HeroineTest, KnockOutAlarmsTheSpirits) {
   GiveSpirit(7010);
   gg.g_Progress.spirits[0].companionOut = 1;
-  area->CreatePlayer(0);
+  CreatePlayerInArea(*area, 0);
   ASSERT_NE(p->GetCompanion(0), nullptr);
   gg.g_Progress.hp = 5;
   EXPECT_EQ(p->LoseHp(4), 0);
@@ -199,7 +200,7 @@ TEST_F(HeroineTest, PitCostsByDifficultyAndRespawns) {
     SCOPED_TRACE(c.difficulty);
     gg.g_Progress.difficulty = c.difficulty;
     gg.g_Progress.hp = 6;
-    area->CreatePlayer(0);
+    CreatePlayerInArea(*area, 0);
     p->x = 25 * 320;
     Command(0);
     int guard = 0;

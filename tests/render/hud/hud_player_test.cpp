@@ -207,8 +207,8 @@ TEST_F(HudOnRecords, DrawsOnTheBackBuffer) {
   gg.g_HudSheet = nullptr;
   gg.g_HudPicture = nullptr;
   std::memset(back.Pixels(), 0, 640 * 480);
-  player.DrawHud(&display, 1);
-  player.DrawHud(nullptr, 1);
+  hud::DrawHud(player, &display, 1);
+  hud::DrawHud(player, nullptr, 1);
   EXPECT_EQ(at(624, 464), 0);
 
   gg.g_HudSheet = savedSheet;

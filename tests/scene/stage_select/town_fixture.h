@@ -13,6 +13,7 @@
 
 #include "actors/actor_pools.h"
 #include "actors/player.h"
+#include "actors/player_setup.h"
 #include "scene/choice_menu.h"
 #include "scene/scene_host_fixture.h"
 #include "core/catalogue_names.h"
@@ -43,7 +44,7 @@ class TownTest : public SceneHostTest {
     }
     runner->ClearFlags(1);
     gg.ClearTransition();
-    area->CreatePlayer(0);
+    CreatePlayerInArea(*area, 0);
     ASSERT_NE(GetPlayer(), nullptr);
   }
   void TearDown() override {

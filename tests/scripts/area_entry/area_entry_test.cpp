@@ -11,6 +11,7 @@
 #include "actors/actor_pools.h"
 #include "actors/character.h"
 #include "actors/player.h"
+#include "actors/player_setup.h"
 #include "platform/sys/headless/headless_host.h"
 #include "scene/event_runner.h"
 #include "core/frame_pump.h"
@@ -73,7 +74,7 @@ class AreaEntryTest : public ::testing::Test {
     gg.ClearTransition();
     gg.g_StageTimer = StageTimer{1, 10000, 10000, 0};
     area_.areaId = areaId;
-    area_.CreatePlayer(0);
+    CreatePlayerInArea(area_, 0);
     for (size_t i = 0; i < townsfolk.size(); ++i)
       SpawnCharacter(townsfolk[i], 6030, 0, 6400 + static_cast<int32_t>(i) * 640, kFloorRow * 320, 0, nullptr, 1);
     EXPECT_EQ(runner_.PlayScene(SCENE_AREA_ENTRY, nullptr), 0);
@@ -184,7 +185,7 @@ TEST_F(AreaEntryTest, BossRoomsSetUpOneBossOnEveryEntry) {
   // A map that places its boss keeps that one: no second boss beside it.
   SpawnCharacter(0, 6810, 0, 6400, 2560, 0, nullptr, 0);
   area_.areaId = 10301;
-  area_.CreatePlayer(0);
+  CreatePlayerInArea(area_, 0);
   runner_.PlayScene(SCENE_AREA_ENTRY, nullptr);
   int slimes = 0;
   for (Character* c : gg.g_CharacterPool) slimes += c && c->active && c->kind == 6810;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "actors/actor_pools.h"
+#include "actors/player_setup.h"
 #include "scene/save_game.h"
 #include "texts/area_exit.h"
 #include "texts/stage3.h"
@@ -39,7 +40,7 @@ class AreaExitTest : public TownTest {
     runner->ClearFlags(1);
     for (const Flag& f : flags) runner->SetFlag(f.id, f.value, 0);
     area->areaId = areaId;
-    area->CreatePlayer(0);
+    CreatePlayerInArea(*area, 0);
     ASSERT_NE(GetPlayer(), nullptr);
     for (int32_t kind : spirits) GetPlayer()->AddSpirit(kind);
     gg.g_StageTimer = StageTimer{0, 10000, 10000, 0};

@@ -15,6 +15,7 @@
 #include "actors/character.h"
 #include "actors/companion.h"
 #include "actors/player.h"
+#include "actors/player_setup.h"
 #include "core/hook_table.h"
 #include "platform/midi_track.h"
 #include "scene/scene_host_fixture.h"
@@ -90,7 +91,7 @@ class StoryRoomTest : public SceneHostTest {
     area->startX = x;
     area->startY = y;
     shell::FillNewGameProgress(gg.g_Progress, 2);
-    area->CreatePlayer(0);
+    CreatePlayerInArea(*area, 0);
     ASSERT_NE(GetPlayer(), nullptr);
     GetPlayer()->noDamage = 1;
     gg.g_Progress.mp = 1000000;

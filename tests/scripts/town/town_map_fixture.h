@@ -8,6 +8,7 @@
 #include "scene/scene_kinds.h"
 #include "core/catalogue_table.h"
 #include "actors/character_kinds.h"
+#include "actors/player_setup.h"
 #include "placement_points.h"
 #include "core/sheet_resources.h"
 #include "town_talk_fixture.h"
@@ -30,7 +31,7 @@ class TownMapTest : public TownTalkTest {
     area->SpawnPlacements();
     StandByTheirSpriteCells();
     camera.SetScrollLimits(area->width, area->height);
-    area->CreatePlayer(0);
+    CreatePlayerInArea(*area, 0);
     heroine = GetPlayer();
     ASSERT_NE(heroine, nullptr);
     for (int i = 0; i < 30; ++i) heroine->Update();

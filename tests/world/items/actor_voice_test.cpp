@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "actors/actor_voice.h"
+#include "world/actor_voice.h"
 #include "platform/dx_root.h"
 #include "platform/sound_system.h"
 #include "platform/sys/headless/headless_host.h"

@@ -1,5 +1,5 @@
 // An actor's voice lines, picked from its bank and played where it stands.
-#include "actors/actor_voice.h"
+#include "world/actor_voice.h"
 
 #include <algorithm>
 #include <cstdlib>
