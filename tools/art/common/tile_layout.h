@@ -83,6 +83,14 @@ inline constexpr int kHillGround = 100;
 inline constexpr int kHillStanding = kHillGround + 14 * kMaterialSets, kHillStandingCount = 4;
 inline constexpr int kHillHanging = kHillStanding + kHillStandingCount, kHillHangingCount = 2;
 inline constexpr int kHillEnd = kHillHanging + kHillHangingCount;
+// The same ground and scenery again in the cave family's sheet (506), after the caves' own
+// materials, for the hill's hollows that the catalogue draws before the cave's backdrop: `dress
+// 100 kHollowGround 4` and the scatter lines at the matching cells.
+inline constexpr int kHollowGround = 496;
+inline constexpr int kHollowStanding = kHollowGround + (kHillStanding - kHillGround);
+inline constexpr int kHollowHanging = kHollowGround + (kHillHanging - kHillGround);
+inline constexpr int kHollowEnd = kHollowGround + (kHillEnd - kHillGround);
+static_assert(kCaveMaterialsEnd <= kHollowGround);
 
 // The volcano's foot outside, in the fields' sheet after the hill's cells: black rock cooled from
 // old flows under a crust of ash and cinders, in kMaterialSets sets of the 14 shapes (`dress 100

@@ -137,12 +137,14 @@ void HillHanging(Canvas& c, int piece) {
 
 }  // namespace
 
-void DrawHillMaterials(SheetBuilder& b) {
+void DrawHillMaterials(SheetBuilder& b, int first) {
   const GroundLook look{HillBody, HillTop, HillUnder, pal::kOutlineBrown, pal::kEarth[1], pal::kGrass[1], 241};
   for (int set = 0; set < tiles::kMaterialSets; ++set)
-    for (int shape = 0; shape < 14; ++shape) ShapedCell(b.Cell(tiles::kHillGround + set * 14 + shape), shape, set, look);
-  for (int k = 0; k < tiles::kHillStandingCount; ++k) HillStanding(b.Cell(tiles::kHillStanding + k), k);
-  for (int k = 0; k < tiles::kHillHangingCount; ++k) HillHanging(b.Cell(tiles::kHillHanging + k), k);
+    for (int shape = 0; shape < 14; ++shape) ShapedCell(b.Cell(first + set * 14 + shape), shape, set, look);
+  const int standing = first + (tiles::kHillStanding - tiles::kHillGround);
+  const int hanging = first + (tiles::kHillHanging - tiles::kHillGround);
+  for (int k = 0; k < tiles::kHillStandingCount; ++k) HillStanding(b.Cell(standing + k), k);
+  for (int k = 0; k < tiles::kHillHangingCount; ++k) HillHanging(b.Cell(hanging + k), k);
 }
 
 }  // namespace art

@@ -417,7 +417,7 @@ void DrawTerrain(BitmapSet& out) {
       VolcanicGroundCell(b.Cell(tiles::kVolcanicGround + v), v, kBlackRock);
       LavaCell(b.Cell(tiles::kLava + v), v);
     }
-    DrawHillMaterials(b);
+    DrawHillMaterials(b, tiles::kHillGround);
     DrawVolcanoSlopeMaterial(b);
     return KeepFirstRows(GroundSheet(field), b.Build(tiles::kSlopeEnd), 4 * 32);
   }());
@@ -428,7 +428,8 @@ void DrawTerrain(BitmapSet& out) {
   AddCanvas(out, 517, DeepLiquidSheet(field, 7));
 
   AddCanvas(out, 506, [&] {
-    // The volcano's maps dress their ground and lava in cells after the cave's own.
+    // The volcano's maps dress their ground and lava in cells after the cave's own, the hill's
+    // hollows their turf after the caves' materials.
     SheetBuilder b(32, 32, 16);
     for (int v = 0; v < 14; ++v) {
       VolcanicGroundCell(b.Cell(tiles::kVolcanicGround + v), v, kHeartRock);
@@ -436,7 +437,8 @@ void DrawTerrain(BitmapSet& out) {
     }
     for (int v = 0; v < tiles::kVolcanicBackCount; ++v) VolcanicBackCell(b.Cell(tiles::kVolcanicBack + v), v);
     DrawCaveMaterials(b);
-    return KeepFirstRows(GroundSheet(cave), b.Build(tiles::kCaveMaterialsEnd), 4 * 32);
+    DrawHillMaterials(b, tiles::kHollowGround);  // the hill's hollows, before the cave's backdrop
+    return KeepFirstRows(GroundSheet(cave), b.Build(tiles::kHollowEnd), 4 * 32);
   }());
   AddCanvas(out, 505, [&] {
     // Cell 0 tiles the cave's whole backdrop: keep it dark and quiet.

@@ -33,8 +33,9 @@ void DrawCaveMaterials(SheetBuilder& b);
 void DrawTempleMaterial(SheetBuilder& b);
 // The volcano's heart in sets, with its wall and scenery (tile_layout.h's kVolcano).
 void DrawVolcanoMaterial(SheetBuilder& b);
-// The Wind Hill's own ground and scenery (tile_layout.h's kHillGround on) into the fields' sheet.
-void DrawHillMaterials(SheetBuilder& b);
+// The Wind Hill's own ground and scenery from cell `first` on (tile_layout.h's kHillGround in the
+// fields' sheet, kHollowGround in the caves').
+void DrawHillMaterials(SheetBuilder& b, int first);
 // The volcano's foot outside (tile_layout.h's kSlopeGround on): black rock in sets and keyed
 // scenery, into the fields' sheet.
 void DrawVolcanoSlopeMaterial(SheetBuilder& b);
