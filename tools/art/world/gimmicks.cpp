@@ -241,11 +241,9 @@ void DrawGimmicks(BitmapSet& out) {
   }
   {
     SheetBuilder b(160, 160, 2);
-    for (int k = 0; k < 2; ++k) {                         // a big tree; the other facing
-      Canvas c(160, 160);
-      Tree(c, 0, 0, 160, 160, kDarkWood, kFoliage, 3);
-      b.Cell(k) = k ? c.Flipped() : c;
-    }
+    const Canvas tree = HillBigTree();                     // the hill's big tree; the other facing
+    b.Cell(0) = tree;
+    b.Cell(1) = tree.Flipped();
     AddCanvas(out, 304, b.Build(2));
   }
   {

@@ -36,6 +36,8 @@ void DrawVolcanoMaterial(SheetBuilder& b);
 // The Wind Hill's own ground and scenery from cell `first` on (tile_layout.h's kHillGround in the
 // fields' sheet, kHollowGround in the caves').
 void DrawHillMaterials(SheetBuilder& b, int first);
+// The Wind Hill's big tree, the large scenery piece (160 x 160), standing on its picture's floor.
+Canvas HillBigTree();
 // The volcano's foot outside (tile_layout.h's kSlopeGround on): black rock in sets and keyed
 // scenery, into the fields' sheet.
 void DrawVolcanoSlopeMaterial(SheetBuilder& b);
