@@ -4,8 +4,17 @@
 
 KeyLayout LayOutKeyPixels(const uint8_t* pixels, int32_t width, int32_t height, uint8_t key) {
   KeyLayout out;
-  if (!pixels || width <= 0 || height <= 0 || width > 65535) return out;
-  std::vector<KeyRow> rows(static_cast<size_t>(height));
+  LayOutKeyPixels(pixels, width, height, key, out);
+  return out;
+}
+
+void LayOutKeyPixels(const uint8_t* pixels, int32_t width, int32_t height, uint8_t key, KeyLayout& out) {
+  // The rows' room is kept: a picture laid out again at the same size allocates nothing.
+  std::vector<KeyRow> rows = std::move(out.rows);
+  rows.clear();
+  out = KeyLayout{};
+  if (!pixels || width <= 0 || height <= 0 || width > 65535) return;
+  rows.resize(static_cast<size_t>(height));
   bool anyKey = false;
   out.ink = {width, height, 0, 0};
   for (int32_t y = 0; y < height; ++y) {
@@ -24,12 +33,12 @@ KeyLayout LayOutKeyPixels(const uint8_t* pixels, int32_t width, int32_t height, 
   if (!anyKey) {
     out.cover = KeyCover::None;
     out.ink = out.opaque = {0, 0, width, height};
-    return out;
+    return;
   }
   if (out.ink.left >= out.ink.right) {
     out.cover = KeyCover::All;
     out.ink = {};
-    return out;
+    return;
   }
   out.cover = KeyCover::Some;
   for (int32_t top = 0; top < height;) {
@@ -42,5 +51,4 @@ KeyLayout LayOutKeyPixels(const uint8_t* pixels, int32_t width, int32_t height, 
     top = bottom;
   }
   out.rows = std::move(rows);
-  return out;
 }

@@ -35,3 +35,5 @@ struct KeyLayout {
 // The layout of width x height pixels (rows width apart) keyed by key. Pictures wider than a
 // row's 16 bits can hold stay Unknown.
 KeyLayout LayOutKeyPixels(const uint8_t* pixels, int32_t width, int32_t height, uint8_t key);
+// The same into out, whose rows' room is reused.
+void LayOutKeyPixels(const uint8_t* pixels, int32_t width, int32_t height, uint8_t key, KeyLayout& out);

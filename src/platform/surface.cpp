@@ -130,6 +130,6 @@ int32_t Surface::ReleaseDC(HDC dc) {
 }
 
 void Surface::ClassKeyPixels() {
-  keying_ = IsEmpty() || !HasKey() ? KeyLayout{}
-                                   : LayOutKeyPixels(Pixels(), width, height, static_cast<uint8_t>(colourKey));
+  if (IsEmpty() || !HasKey()) keying_ = KeyLayout{};
+  else LayOutKeyPixels(Pixels(), width, height, static_cast<uint8_t>(colourKey), keying_);
 }

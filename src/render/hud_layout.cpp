@@ -7,6 +7,7 @@
 #include "platform/surface.h"
 #include "render/hud.h"
 #include "render/screen_text_slot.h"
+#include "render/text_strip_cache.h"
 
 namespace hud {
 
@@ -20,7 +21,7 @@ void SurfaceCanvas::Picture(int32_t sx, int32_t sy, int32_t w, int32_t h, int32_
 }
 
 void SurfaceCanvas::Text(int32_t x, int32_t y, const char* text, int32_t style) {
-  DrawWipedTextStrip(dest_, x, y, text, style, 0, 100, 0);
+  DrawCachedTextStrip(dest_, x, y, text, style);
 }
 
 int32_t BarWidth(int64_t value, int64_t maximum) {
