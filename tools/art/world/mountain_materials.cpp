@@ -140,11 +140,13 @@ void MountStanding(Canvas& c, int piece) {
       break;
     }
     case 1:  // a tuft of hardy grass, straw-coloured, flattened by the wind
-      for (int k = 0; k < 8; ++k) {
-        const int x = 7 + k * 2, top = 17 + At(k, 1, 811, 9);
-        c.Line(x, 31, x + 5 + k % 3, top, k % 3 ? pal::kWood[1] : pal::kGrass[6]);
+      for (int k = 0; k < 13; ++k) {
+        const int x = 6 + k * 3 / 2, top = 13 + At(k, 1, 811, 10);
+        const uint8_t blade = k % 4 == 1 ? pal::kGrass[6] : k % 2 ? pal::kRock[2] : pal::kRock[0];
+        c.Line(x, 31, x + 4 + k % 3, top, blade);
+        if (k % 3 == 0) c.Line(x + 1, 31, x + 7, top + 4, pal::kRock[4]);  // a blade bent further
       }
-      c.Rect(8, 30, 14, 2, pal::kEarth[6]);
+      c.Rect(6, 31, 20, 1, pal::kGrey[24]);
       break;
     case 2:  // a cairn: flat stones stacked by travellers, each smaller than the one under it
       for (int k = 0; k < 5; ++k) {
