@@ -1,6 +1,7 @@
 // The default maps' hazards and placements as a player reads them: burning liquid is drawn as
-// lava on every sheet it stands on, no hazard hides under the head-up display's bottom row,
-// nothing is placed inside rock and no coin covers a character where the area begins.
+// lava on every sheet it stands on, every dressed or strewn cell is one its sheet has drawn, no
+// hazard hides under the head-up display's bottom row, nothing is placed inside rock and no coin
+// covers a character where the area begins.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -53,6 +54,15 @@ const std::map<int32_t, MapResource>& Maps() {
 }
 
 std::string At(int c, int r) { return " at " + std::to_string(c) + "," + std::to_string(r); }
+
+::testing::AssertionResult LoadSheet(int sheet, fmt::DibImage& img) {
+  sys::ResourceView v;
+  if (!sys::FindResource("BITMAP", static_cast<uint32_t>(sheet), v))
+    return ::testing::AssertionFailure() << "no sheet " << sheet;
+  std::string err;
+  if (!fmt::ReadDib({v.data, v.size}, img, err)) return ::testing::AssertionFailure() << sheet << ": " << err;
+  return ::testing::AssertionSuccess();
+}
 
 bool Solid(const MapResource& m, int c, int r) {
   return c >= 0 && r >= 0 && c < static_cast<int>(m.cols) && r < static_cast<int>(m.rows) &&
@@ -121,11 +131,8 @@ TEST(HazardMaps, TheLavaCellsOfEverySheetAreDrawnInFire) {
   for (int sheet : {503, 504, 506})
     for (int v = 0; v < 14; ++v) framesOf[sheet].insert(static_cast<uint16_t>(art::tiles::kLava + v));
   for (const auto& [sheet, frames] : framesOf) {
-    sys::ResourceView v;
-    ASSERT_TRUE(sys::FindResource("BITMAP", static_cast<uint32_t>(sheet), v)) << sheet;
     fmt::DibImage img;
-    std::string err;
-    ASSERT_TRUE(fmt::ReadDib({v.data, v.size}, img, err)) << sheet << ": " << err;
+    ASSERT_TRUE(LoadSheet(sheet, img));
     const int perRow = img.width / kCell;
     for (uint16_t frame : frames) {
       SCOPED_TRACE("sheet " + std::to_string(sheet) + " frame " + std::to_string(frame));
@@ -136,6 +143,42 @@ TEST(HazardMaps, TheLavaCellsOfEverySheetAreDrawnInFire) {
         for (int x = 0; x < kCell; ++x) fire += art::pal::kFire.Contains(row[x]) || art::pal::kLava.Contains(row[x]);
       }
       EXPECT_GE(fire, kCell * kCell * 9 / 10);
+    }
+  }
+}
+
+// Every cell a map draws from its ground sheet by its param (dressed ground, strewn or placed
+// scenery) is a cell the sheet holds and has drawn: a frame past the sheet's end, or an empty
+// cell, leaves the ground undressed or the scenery missing without any other sign.
+TEST(HazardMaps, EveryDressedOrStrewnFrameIsADrawnCellOfItsSheet) {
+  constexpr uint32_t kDrawnByParam[] = {kDressKind, 300, 301};
+  std::map<int, std::map<uint16_t, std::string>> framesOf;  // sheet, frame, where it was first met
+  for (const catalogue::AreaRow& a : catalogue::kAreas) {
+    auto it = Maps().find(a.areaId);
+    const int sheet = GroundSheet(a.backgroundKind);
+    if (it == Maps().end() || sheet == 0) continue;
+    const MapResource& m = it->second;
+    for (uint32_t layer = 0; layer < fmt::kMapLayers; ++layer)
+      for (uint32_t r = 0; r < m.rows; ++r)
+        for (uint32_t c = 0; c < m.cols; ++c) {
+          const fmt::MapCell& cell = m.Cell(c, r, layer);
+          if (std::find(std::begin(kDrawnByParam), std::end(kDrawnByParam), cell.kind) != std::end(kDrawnByParam))
+            framesOf[sheet].try_emplace(cell.param, "area " + std::to_string(a.areaId) + At(c, r));
+        }
+  }
+  for (const auto& [sheet, frames] : framesOf) {
+    fmt::DibImage img;
+    ASSERT_TRUE(LoadSheet(sheet, img));
+    const int perRow = img.width / kCell, rows = img.height / kCell;
+    for (const auto& [frame, where] : frames) {
+      SCOPED_TRACE("sheet " + std::to_string(sheet) + " frame " + std::to_string(frame) + ", " + where);
+      ASSERT_LT(frame / perRow, rows);
+      int drawn = 0;
+      for (int y = 0; y < kCell; ++y) {
+        const uint8_t* row = img.TopRow(frame / perRow * kCell + y) + frame % perRow * kCell;
+        for (int x = 0; x < kCell; ++x) drawn += row[x] != art::pal::kKey;
+      }
+      EXPECT_GT(drawn, 0);
     }
   }
 }

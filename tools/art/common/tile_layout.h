@@ -103,6 +103,17 @@ inline constexpr int kSlopeStanding = kSlopeGround + 14 * kMaterialSets, kSlopeS
 inline constexpr int kSlopeHanging = kSlopeStanding + kSlopeStandingCount, kSlopeHangingCount = 2;
 inline constexpr int kSlopeEnd = kSlopeHanging + kSlopeHangingCount;
 
+// The high mountain of the last stage, in the fields' sheet after the volcano's foot: grey granite
+// and slate scoured by a cold wind, a lit lip over its tops and its undersides in shadow, in
+// kMaterialSets sets of the 14 shapes (`dress 100 kMountGround 4`: cracks, lichen, a band of quartz,
+// frost in the hollows); and keyed scenery for `scatter`, the sky showing through it: a boulder,
+// a tuft of hardy grass, a cairn, a patch of old snow, bleached bones and a broken signpost
+// standing on its tops, icicles and a beard of frozen lichen hanging under its overhangs.
+inline constexpr int kMountGround = kSlopeEnd;
+inline constexpr int kMountStanding = kMountGround + 14 * kMaterialSets, kMountStandingCount = 6;
+inline constexpr int kMountHanging = kMountStanding + kMountStandingCount, kMountHangingCount = 2;
+inline constexpr int kMountEnd = kMountHanging + kMountHangingCount;
+
 // Small objects S3 (508 key; 32 x 32): 0 back wall, 1 block, 2 dark block,
 // 3-15 decor (kind 168). Small pieces S4 (510; 32 x 32): 0-7 decor (kind 150),
 // 8-15 platforms (kind 151).

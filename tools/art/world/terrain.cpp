@@ -411,7 +411,8 @@ void DrawTerrain(BitmapSet& out) {
 
   AddCanvas(out, 503, [&] {
     // The volcano's slopes dress their black rock and lava in cells after the fields' own, the
-    // Wind Hill its turf after those, the volcano's foot its shaped rock after the hill's.
+    // Wind Hill its turf after those, the volcano's foot its shaped rock after the hill's, the
+    // last stage's high mountain its granite after the foot's.
     SheetBuilder b(32, 32, 16);
     for (int v = 0; v < 14; ++v) {
       VolcanicGroundCell(b.Cell(tiles::kVolcanicGround + v), v, kBlackRock);
@@ -419,7 +420,8 @@ void DrawTerrain(BitmapSet& out) {
     }
     DrawHillMaterials(b, tiles::kHillGround);
     DrawVolcanoSlopeMaterial(b);
-    return KeepFirstRows(GroundSheet(field), b.Build(tiles::kSlopeEnd), 4 * 32);
+    DrawMountainMaterial(b);
+    return KeepFirstRows(GroundSheet(field), b.Build(tiles::kMountEnd), 4 * 32);
   }());
   AddCanvas(out, 501, LargeSheet(64, 64, 16, field, true, 1));
   AddCanvas(out, 507, WaterSheet(64, 96, field, 3));

@@ -41,6 +41,9 @@ Canvas HillBigTree();
 // The volcano's foot outside (tile_layout.h's kSlopeGround on): black rock in sets and keyed
 // scenery, into the fields' sheet.
 void DrawVolcanoSlopeMaterial(SheetBuilder& b);
+// The last stage's high mountain (tile_layout.h's kMountGround on): granite and slate in sets and
+// keyed scenery, into the fields' sheet.
+void DrawMountainMaterial(SheetBuilder& b);
 void DrawBackgrounds(BitmapSet& out);
 void DrawEffects(BitmapSet& out);
 void DrawInterface(BitmapSet& out);
