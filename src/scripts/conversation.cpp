@@ -32,8 +32,8 @@ void MakeTurn(Turn turn, Entity* speaker) {
 
 void Show(EventRunner& runner, const Line& line, Entity* speaker) {
   // The window's own speech narrates when there is no speaker.
-  if (line.way == Way::kPlain) {
-    steps::Line(runner, speaker, line.text);
+  if (line.way == Way::kPlain || line.way == Way::kPlainThinks) {
+    steps::Line(runner, speaker, line.text, line.plate, line.way == Way::kPlainThinks);
     return;
   }
   if (line.who == Who::kNarrator) {
@@ -46,12 +46,30 @@ void Show(EventRunner& runner, const Line& line, Entity* speaker) {
       else Say(runner, speaker, line.text);
       return;
     case Way::kThinks: Thinks(runner, speaker, line.text); return;
-    case Way::kPlain: return;
+    case Way::kRunOn: SayRunOn(runner, speaker, line.text); return;
+    case Way::kOnSamePage: SayOnSamePage(runner, speaker, line.text); return;
+    case Way::kPlain:
+    case Way::kPlainThinks: return;
   }
 }
 
-// The same mark goes on over the neighbouring line when that line has the same speaker.
-bool SharesMark(const Line& a, const Line& b) { return a.mark != kNoMark && a.mark == b.mark && a.who == b.who; }
+// The same mark goes on over the neighbouring line when that line has the same speaker and both
+// hold it for their line only.
+bool SharesMark(const Line& a, const Line& b) {
+  return a.mark != kNoMark && a.mark == b.mark && a.who == b.who && a.hold == Hold::kLine && b.hold == Hold::kLine;
+}
+
+void PutUpMark(EventRunner& runner, const Line& line, Entity* speaker, const Line* before) {
+  if (line.mark == kNoMark) return;
+  switch (line.hold) {
+    case Hold::kLine:
+      if (!before || !SharesMark(*before, line)) HoldMark(speaker, line.mark);
+      return;
+    case Hold::kKeep: HoldMark(speaker, line.mark); return;
+    case Hold::kFlash: FlashMark(runner, speaker, line.mark); return;
+    case Hold::kPlayOut: PlayMark(runner, speaker, line.mark); return;
+  }
+}
 
 }  // namespace
 
@@ -60,9 +78,11 @@ void Play(EventRunner& runner, std::span<const Line> lines, std::initializer_lis
     const Line& line = lines[i];
     Entity* speaker = Speaker(line.who, cast);
     MakeTurn(line.turn, speaker);
-    if (line.mark != kNoMark && (i == 0 || !SharesMark(lines[i - 1], line))) HoldMark(speaker, line.mark);
+    PutUpMark(runner, line, speaker, i == 0 ? nullptr : &lines[i - 1]);
     Show(runner, line, speaker);
-    if (line.mark != kNoMark && (i + 1 == lines.size() || !SharesMark(line, lines[i + 1]))) DropMark(speaker);
+    if (line.mark != kNoMark && line.hold == Hold::kLine && (i + 1 == lines.size() || !SharesMark(line, lines[i + 1])))
+      DropMark(speaker);
+    if (line.drops) DropMark(Speaker(*line.drops, cast));
   }
 }
 

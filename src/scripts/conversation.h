@@ -1,10 +1,12 @@
 // A conversation as data: its lines in order, each with who says it, how, the mark held over the
 // speaker while it is read and the turn made before it; one function plays them. A mark on
 // several lines in a row of the same speaker is held once over all of them and dropped after the
-// last, so a table never pairs a hold with a drop by hand.
+// last, so a table never pairs a hold with a drop by hand. A mark that stays up over somebody
+// else's lines is kept by its row and dropped by the row the table names.
 #pragma once
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <span>
 
 #include "scripts/talk_lines.h"
@@ -32,6 +34,17 @@ enum class Way : uint8_t {
   kThinks,  // a thought balloon over the speaker (talk::Thinks)
   kPlain,   // the window's own speech over the speaker, the camera left where it is, narration
             // when the speaker is not there (steps::Line)
+  kPlainThinks,  // as kPlain, in a thought balloon
+  kRunOn,        // typed without waiting for the key, the next line going on with it (talk::SayRunOn)
+  kOnSamePage,   // added to the page of the line before, then waiting (talk::SayOnSamePage)
+};
+
+// How long a line's mark stays over its speaker.
+enum class Hold : uint8_t {
+  kLine,     // while the line is read (and over the speaker's next rows of the same mark)
+  kKeep,     // from this line on, over whatever rows follow, until a row drops it (Line::drops)
+  kFlash,    // shown as the line begins and left to go by itself
+  kPlayOut,  // played to its end before the line is shown
 };
 
 // A turn made just before the line (an absent actor does not turn).
@@ -52,7 +65,15 @@ struct Line {
   Turn turn = Turn::kNone;  // made before the line
   Way way = Way::kSays;
   const char* plate = nullptr;  // another name plate than the speaker's own (such as "？？？？")
+  Hold hold = Hold::kLine;
+  std::optional<Who> drops = {};  // whose mark is taken away once this line has been read
 };
+
+// A row in the window's own speech, for scenes that leave the camera where it is.
+constexpr Line Plain(Who who, const char* text, Mark mark = kNoMark, Hold hold = Hold::kLine,
+                     const char* plate = nullptr) {
+  return {.who = who, .text = text, .mark = mark, .way = Way::kPlain, .plate = plate, .hold = hold};
+}
 
 // The lines in order, with the cast that kFirst, kSecond ... stand for. Each line waits until it
 // has been read; the window stays open after the last.

@@ -57,12 +57,15 @@ void StepWorldOnce(EventRunner& runner) {
   runner.RunFrames();
 }
 
-void Line(EventRunner& runner, Entity* speaker, const char* text) {
-  runner.ShowMessageWindow(&runner.Windows().message);
+void Line(EventRunner& runner, Entity* speaker, const char* text, const char* plate, bool thought) {
+  MessageWindow& w = runner.Windows().message;
+  runner.ShowMessageWindow(&w);
   if (speaker)
-    runner.Windows().message.Speak(text, *speaker, MessageWindow::kWaitForKey);
+    w.Say(text, speaker, plate ? plate : speaker->name, speaker->nameColour, speaker->voice,
+          MessageWindow::kWaitForKey, MessageWindow::kNewPage);
   else
-    runner.Windows().message.Narrate(text, MessageWindow::kWaitForKey);
+    w.Narrate(text, MessageWindow::kWaitForKey);
+  if (thought) w.thought = 1;
   runner.RunFrames();
 }
 

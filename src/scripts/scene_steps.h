@@ -33,8 +33,9 @@ void StartSceneTune(int32_t slot);
 void EndSceneTune(int32_t slot);
 // Exactly one step of the world, for scenes that watch something step by step.
 void StepWorldOnce(EventRunner& runner);
-// One line over the speaker with its own name plate, colour and voice; waits until it is read.
-void Line(EventRunner& runner, Entity* speaker, const char* text);
+// One line over the speaker with its own name plate (or the plate given), colour and voice, in a
+// thought balloon if asked; waits until it is read. Without a speaker it is narration.
+void Line(EventRunner& runner, Entity* speaker, const char* text, const char* plate = nullptr, bool thought = false);
 // When the speaker stands above the view, the camera climbs until the speaker can be seen.
 void ShowSpeakerIfHigh(EventRunner& runner, const Entity* speaker);
 

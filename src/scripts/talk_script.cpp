@@ -15,6 +15,7 @@
 #include "scripts/script_tables.h"
 #include "scripts/story_flags.h"
 #include "scripts/talk_ids.h"
+#include "scripts/conversation.h"
 #include "scripts/talk_lines.h"
 #include "scripts/villages/scenes.h"
 #include "core/game_globals.h"
@@ -48,9 +49,12 @@ Gimmick* AsGimmick(Entity* e) {
 }
 
 void FoundCoinsAndPutBack(EventRunner& r, const char* remark) {
-  talk::Narrate(r, t::COINS_FOUND);
-  talk::HeroineSays(r, remark);
-  talk::Narrate(r, t::COINS_PUT_BACK);
+  const talk::Line lines[] = {
+      {talk::Who::kNarrator, t::COINS_FOUND},
+      {talk::Who::kHeroine, remark},
+      {talk::Who::kNarrator, t::COINS_PUT_BACK},
+  };
+  talk::Play(r, lines);
 }
 
 void HeroineWonders(EventRunner& r, std::initializer_list<const char*> lines) {

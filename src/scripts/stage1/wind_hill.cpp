@@ -53,14 +53,15 @@ void KingSlimeMeeting(EventRunner& runner) {
     slime->FaceToward(*heroine);
     heroine->FaceToward(*slime);
   }
-  // Until it names itself she does not know what has landed in front of her.
-  auto unknown = [&](const char* text) { talk::SayAs(runner, slime, t::UNKNOWN_SPEAKER, text); };
-  talk::HoldMark(heroine, talk::kFlyingDrops);
-  talk::HeroineSays(runner, t::HEROINE_SCREAM);
+  // Her drops stay up from her scream, over the tune's start, to its first words. Until it
+  // names itself she does not know what has landed in front of her.
+  static constexpr talk::Line kScream[] = {
+      {.who = kHeroine, .text = t::HEROINE_SCREAM, .mark = talk::kFlyingDrops, .hold = talk::Hold::kKeep},
+  };
+  talk::Play(runner, kScream);
   steps::StartSceneTune(kMeetingTune);
-  unknown(t::SLIME_MY_TERRITORY);
-  talk::DropMark(heroine);
   static constexpr talk::Line kKingSlimeMeetingLines[] = {
+      {.who = kSlime, .text = t::SLIME_MY_TERRITORY, .plate = t::UNKNOWN_SPEAKER, .drops = kHeroine},
       {kHeroine, t::HEROINE_YOU_STARTLED_ME},
       {kHeroine, t::HEROINE_WHAT_TERRITORY},
       {.who = kSlime, .text = t::SLIME_SNACK_TIME, .plate = t::UNKNOWN_SPEAKER},
@@ -74,13 +75,13 @@ void KingSlimeMeeting(EventRunner& runner) {
   };
   talk::Play(runner, kKingSlimeMeetingLines, {slime});
   talk::CloseWindow(runner);
-  talk::HoldMark(slime, talk::kIdea);
-  talk::Say(runner, slime, t::SLIME_EAT_HER_TODAY);
-  talk::DropMark(slime);
-  talk::HoldMark(heroine, talk::kFlyingDrops);
-  talk::HeroineSays(runner, t::HEROINE_NOT_A_SNACK);
-  talk::Say(runner, slime, t::SLIME_HERE_I_GO);
-  talk::DropMark(heroine);
+  // Her drops stay up over its answer.
+  static constexpr talk::Line kSnackLines[] = {
+      {.who = kSlime, .text = t::SLIME_EAT_HER_TODAY, .mark = talk::kIdea},
+      {.who = kHeroine, .text = t::HEROINE_NOT_A_SNACK, .mark = talk::kFlyingDrops, .hold = talk::Hold::kKeep},
+      {.who = kSlime, .text = t::SLIME_HERE_I_GO, .drops = kHeroine},
+  };
+  talk::Play(runner, kSnackLines, {slime});
   talk::CloseWindow(runner);
   steps::EndSceneTune(kMeetingTune);
 }

@@ -78,14 +78,12 @@ void MeetTheWaterSpirit(EventRunner& runner, Player& heroine, Companion& rur, Co
       {.who = kRur, .text = t::RUR_I_AM, .plate = t::UNKNOWN_SPEAKER},
       {.who = kHeroine, .text = t::HEROINE_GLAD, .mark = talk::kSong},
       {kRur, t::RUR_WAITED},
+      // Her answer runs on into her question, the marks appearing between the two.
+      {.who = kHeroine, .text = t::HEROINE_CAME_FOR_SPIRITS, .way = talk::Way::kRunOn},
+      {.who = kHeroine, .text = t::HEROINE_WHAT_DO_YOU_MEAN, .mark = talk::kPuzzled, .way = talk::Way::kOnSamePage},
+      {kRur, t::RUR_NEED_A_WITCH},
   };
   talk::Play(runner, kRurLines, {&rur});
-  // Her answer runs on into her question, the marks appearing between the two.
-  talk::SayRunOn(runner, &heroine, t::HEROINE_CAME_FOR_SPIRITS);
-  talk::HoldMark(&heroine, talk::kPuzzled);
-  talk::SayOnSamePage(runner, &heroine, t::HEROINE_WHAT_DO_YOU_MEAN);
-  talk::DropMark(&heroine);
-  talk::Say(runner, &rur, t::RUR_NEED_A_WITCH);
   if (vuve) {
     talk::Say(runner, vuve, t::VUVE_ONLY_AN_APPRENTICE);
     heroine.FaceToward(*vuve);

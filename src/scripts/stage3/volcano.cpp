@@ -160,11 +160,14 @@ void LeaveVolcanoEntrance(EventRunner& runner) {
   // The water spirit stays out after the remark.
   story::CalledSpirit rur = story::CallSpirit(runner, story::kWaterSpirit, 640, 0, Facing::Her);
   if (Companion* spirit = rur.spirit) {
+    using enum talk::Who;
+    static constexpr talk::Line kRemarkLines[] = {
+        {kFirst, t::RUR_VERY_HOT},
+        {kHeroine, t::HEROINE_BY_THE_CRATER},
+        {.who = kFirst, .text = t::RUR_INTO_THE_VOLCANO, .mark = talk::kIdea, .hold = talk::Hold::kPlayOut},
+    };
     talk::OpenTalk(runner, spirit);
-    talk::Say(runner, spirit, t::RUR_VERY_HOT);
-    talk::HeroineSays(runner, t::HEROINE_BY_THE_CRATER);
-    talk::PlayMark(runner, spirit, talk::kIdea);
-    talk::Say(runner, spirit, t::RUR_INTO_THE_VOLCANO);
+    talk::Play(runner, kRemarkLines, {spirit});
     talk::HoldMark(heroine, talk::kFlyingDrops);
     talk::HoldMark(spirit, talk::kFlyingDrops);
     talk::HeroineSays(runner, t::HEROINE_HOTTER_INSIDE);

@@ -12,6 +12,7 @@
 #include "scene/actor_command_slot.h"
 #include "scene/event_runner.h"
 #include "scene/scene_kinds.h"
+#include "scripts/conversation.h"
 #include "scripts/scene_steps.h"
 #include "scripts/stage4/cast.h"
 #include "scripts/stage4/scenes.h"
@@ -31,7 +32,6 @@ constexpr int32_t kMagicRefill = 2041;
 constexpr int32_t kSpiritTuneSlot = 11;
 constexpr int32_t kNoMusicMode = 11;
 constexpr int32_t kComeDownAction = 16, kVanishAction = 19;
-constexpr int32_t kPuffMark = 8064, kPuzzledMark = 8065;
 constexpr int32_t kLookAtX = 17600, kLookAtY = 4160;
 // Where she stops, and where the spirit and the refills are, in the deep cave: the heights count
 // from her stopping place.
@@ -40,34 +40,55 @@ constexpr int32_t kSpiritX = 20480, kSpiritY = 4640;
 constexpr int32_t kRefillX[] = {20480, 20800};
 constexpr int32_t kRefillY = 5600;
 constexpr int32_t kPause = 100;
-// The spirit's unnamed lines: it has not said who it is yet.
-constexpr int kUnnamedLines = 6;
 
-class Talk {
- public:
-  Talk(EventRunner& runner, Player& heroine, Companion* spirit) : runner_(runner), heroine_(heroine), spirit_(spirit) {}
+using enum talk::Who;
+using talk::Hold;
+using talk::Way;
+constexpr talk::Who kSpirit = talk::Who::kFirst;
+namespace tt = texts::touch;
 
-  void Heroine(const char* text) { steps::Line(runner_, &heroine_, text); }
-  // The spirit's plate, colour and voice are its own; without a body it speaks from the window.
-  void Spirit(const char* text) {
-    const char* plate = spoken_++ < kUnnamedLines ? texts::touch::UNKNOWN_SPEAKER : texts::heroine::EARTH_SPIRIT;
-    const int32_t colour = spirit_ ? spirit_->nameColour : kColour;
-    const int32_t voice = spirit_ ? spirit_->voice : kVoice;
-    runner_.ShowMessageWindow(&runner_.Windows().message);
-    runner_.Windows().message.Say(text, spirit_, plate, colour, voice, 1, 1);
-    runner_.RunFrames();
-  }
+// Both speak in the window's own balloons. The spirit's plate is "who?" until it has said who it
+// is; its colour and voice are its own.
+constexpr talk::Line Unnamed(const char* text) {
+  return talk::Plain(kSpirit, text, talk::kNoMark, Hold::kLine, tt::UNKNOWN_SPEAKER);
+}
+constexpr talk::Line Spirit(const char* text) {
+  return talk::Plain(kSpirit, text, talk::kNoMark, Hold::kLine, texts::heroine::EARTH_SPIRIT);
+}
 
- private:
-  static constexpr int32_t kColour = 0x00c0c0, kVoice = 3000;
-  EventRunner& runner_;
-  Player& heroine_;
-  Companion* spirit_;
-  int spoken_ = 0;
+// Its puffs stay up over her answer to being taken for a tanuki.
+constexpr talk::Line kTalkLines[] = {
+    Unnamed(tt::EARTH_THANKS),
+    talk::Plain(kHeroine, tt::HEROINE_A_TANUKI),
+    talk::Plain(kSpirit, tt::EARTH_NOT_A_TANUKI, talk::kPuffs, Hold::kKeep, tt::UNKNOWN_SPEAKER),
+    {.who = kHeroine, .text = tt::HEROINE_ISNT_IT, .way = Way::kPlain, .drops = kSpirit},
+    Unnamed(tt::EARTH_SLENDER),
+    Unnamed(tt::EARTH_HANDSOME),
+    talk::Plain(kHeroine, tt::HEROINE_SORRY),
+    Unnamed(tt::EARTH_YOUNG_PEOPLE),
+    Unnamed(tt::EARTH_I_AM),
+    talk::Plain(kHeroine, tt::HEROINE_AMAZED),
+    Spirit(tt::EARTH_TRICKED),
+    Spirit(tt::EARTH_FREED),
+    Spirit(tt::EARTH_YOUR_NAME),
+    talk::Plain(kHeroine, tt::HEROINE_I_AM),
+    Spirit(tt::EARTH_PUNISH),
+    talk::Plain(kHeroine, tt::HEROINE_NO_WAY_OUT, talk::kPuzzled),
+    Spirit(tt::EARTH_STONE_BLOCKED),
+    Spirit(tt::EARTH_STAR_ROCK),
+    talk::Plain(kHeroine, tt::HEROINE_THEN_WHAT),
+    Spirit(tt::EARTH_ROCK_CRUMBLES),
+    talk::Plain(kHeroine, tt::HEROINE_WILL_TRY),
 };
 
-void ClearMark(Entity* over) {
-  if (over) over->DetachEffect();
+// Without a body the spirit speaks from the window under its plate, in a colour and voice of its
+// own; her lines and marks are as ever.
+void TalkUnseen(EventRunner& runner) {
+  constexpr int32_t kColour = 0x00c0c0, kVoice = 3000;
+  for (const talk::Line& line : kTalkLines) {
+    if (line.who == kSpirit) talk::SayUnseen(runner, line.plate, kColour, kVoice, line.text);
+    else talk::Play(runner, {&line, 1});
+  }
 }
 
 }  // namespace
@@ -117,32 +138,8 @@ void FreeEarthSpirit(EventRunner& runner) {
     heroine->FaceToward(*spirit);
   }
 
-  Talk talk(runner, *heroine, spirit);
-  talk.Spirit(texts::touch::EARTH_THANKS);
-  talk.Heroine(texts::touch::HEROINE_A_TANUKI);
-  if (spirit) spirit->AttachEffect(kPuffMark);
-  talk.Spirit(texts::touch::EARTH_NOT_A_TANUKI);
-  talk.Heroine(texts::touch::HEROINE_ISNT_IT);
-  ClearMark(spirit);
-  talk.Spirit(texts::touch::EARTH_SLENDER);
-  talk.Spirit(texts::touch::EARTH_HANDSOME);
-  talk.Heroine(texts::touch::HEROINE_SORRY);
-  talk.Spirit(texts::touch::EARTH_YOUNG_PEOPLE);
-  talk.Spirit(texts::touch::EARTH_I_AM);
-  talk.Heroine(texts::touch::HEROINE_AMAZED);
-  talk.Spirit(texts::touch::EARTH_TRICKED);
-  talk.Spirit(texts::touch::EARTH_FREED);
-  talk.Spirit(texts::touch::EARTH_YOUR_NAME);
-  talk.Heroine(texts::touch::HEROINE_I_AM);
-  talk.Spirit(texts::touch::EARTH_PUNISH);
-  heroine->AttachEffect(kPuzzledMark);
-  talk.Heroine(texts::touch::HEROINE_NO_WAY_OUT);
-  ClearMark(heroine);
-  talk.Spirit(texts::touch::EARTH_STONE_BLOCKED);
-  talk.Spirit(texts::touch::EARTH_STAR_ROCK);
-  talk.Heroine(texts::touch::HEROINE_THEN_WHAT);
-  talk.Spirit(texts::touch::EARTH_ROCK_CRUMBLES);
-  talk.Heroine(texts::touch::HEROINE_WILL_TRY);
+  if (spirit) talk::Play(runner, kTalkLines, {spirit});
+  else TalkUnseen(runner);
 
   // The spirit leaves the scene and the bars slide out while the narration is read.
   runner.Staging().cameraMode = CAMERA_STILL;

@@ -60,36 +60,40 @@ int32_t story::RunGoblinConfrontScript(EventRunner& runner) {
       {kGoblin1, FLIGHT_G1_BIGGEST_FOOL},
   };
   talk::Play(runner, kFlightLines, {g[0], g[1], g[2]});
-  // She walks in while they laugh.
+  // She walks in while they laugh; her puffs stay up over their leader's answer, while they turn
+  // to her, and over his question.
   cast::Order(runner, CMD_WALK_TO, heroine, kHeroineX, kHeroineY, kRight);
-  talk::Say(runner, g[2], FLIGHT_G3_BEST_JOKE);
-  talk::Say(runner, g[1], FLIGHT_G2_LAUGHS);
-  talk::HoldMark(heroine, talk::kPuffs);
-  talk::HeroineSays(runner, FLIGHT_HEROINE_TRICKED_ME);
-  talk::Say(runner, g[0], FLIGHT_G1_WELL_TRICKED);
+  static constexpr talk::Line kLaughLines[] = {
+      {kGoblin3, FLIGHT_G3_BEST_JOKE},
+      {kGoblin2, FLIGHT_G2_LAUGHS},
+      {.who = kHeroine, .text = FLIGHT_HEROINE_TRICKED_ME, .mark = talk::kPuffs, .hold = talk::Hold::kKeep},
+      {kGoblin1, FLIGHT_G1_WELL_TRICKED},
+  };
+  talk::Play(runner, kLaughLines, {g[0], g[1], g[2]});
 
   for (Character* c : {g[1], g[2]})
     if (c) c->facing = kLeft;
   talk::PlayMarks(runner, {g[0], g[1], g[2]}, talk::kSurprise);
-  talk::HoldMark(g[0], talk::kFlyingDrops);
-  talk::Say(runner, g[0], FLIGHT_G1_HOW_OUT);
-  talk::DropMark(heroine);
+  // His drops stay up while the spirit comes out, until he names it.
+  static constexpr talk::Line kHowOut[] = {
+      {.who = kGoblin1, .text = FLIGHT_G1_HOW_OUT, .mark = talk::kFlyingDrops, .hold = talk::Hold::kKeep,
+       .drops = kHeroine},
+  };
+  talk::Play(runner, kHowOut, {g[0]});
 
   const story::CalledSpirit earth =
       cast::CallSpiritAndWait(runner, story::kEarthSpirit, kSpiritAhead, 0, story::Facing::HerWay);
   Companion* spirit = earth.spirit;
-  talk::Say(runner, spirit, FLIGHT_EARTH_ME_TOO);
-  talk::Say(runner, g[0], FLIGHT_G1_EARTH_SPIRIT);
-  talk::DropMark(g[0]);
   static constexpr talk::Line kFlightLines2[] = {
+      {kSpirit, FLIGHT_EARTH_ME_TOO},
+      {.who = kGoblin1, .text = FLIGHT_G1_EARTH_SPIRIT, .drops = kGoblin1},
       {kGoblin1, FLIGHT_G1_NO_ORDINARY_BRAT},
       {kHeroine, FLIGHT_HEROINE_I_AM},
       {kGoblin1, FLIGHT_G1_SHE_FREED_HIM},
       {.who = kSpirit, .text = FLIGHT_EARTH_REBUKE, .mark = talk::kPuffs},
+      {.who = kGoblin3, .text = FLIGHT_G3_TROUBLE, .mark = talk::kFlyingDrops, .hold = talk::Hold::kKeep},
   };
   talk::Play(runner, kFlightLines2, {g[0], g[1], g[2], spirit});
-  talk::HoldMark(g[2], talk::kFlyingDrops);
-  talk::Say(runner, g[2], FLIGHT_G3_TROUBLE);
   talk::HoldMark(g[0], talk::kFlyingDrops);
   talk::HoldMark(g[1], talk::kFlyingDrops);
   talk::Say(runner, g[0], FLIGHT_G1_RETREAT);

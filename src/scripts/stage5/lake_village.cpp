@@ -64,6 +64,7 @@ void LakeVillageDenial(EventRunner& runner) {
 void OverheardVillagers(EventRunner& runner) {
   constexpr talk::Who kSecondMan = talk::Who::kFirst;
   constexpr talk::Who kFirstMan = talk::Who::kSecond;
+  constexpr talk::Who kWind = talk::Who::kFirst;
   using namespace texts::stage5;
   Player* heroine = GetPlayer();
   Entity* first = FindEntityById(kFirstVillager);
@@ -82,9 +83,13 @@ void OverheardVillagers(EventRunner& runner) {
   talk::CloseWindow(runner);
   const story::CalledSpirit wind = cast::CallSpiritAndWait(runner, story::kWindSpirit, -800, 80, story::Facing::HerWay);
   if (heroine) heroine->TurnAround();
-  talk::Say(runner, wind.spirit, HOUSE_WIND_DID_YOU_HEAR);
-  if (wind.spirit) talk::HeroineSays(runner, HOUSE_HEROINE_HEARD);
-  talk::Say(runner, wind.spirit, HOUSE_WIND_SECRET);
+  // Without the spirit nothing is said.
+  static constexpr talk::Line kOverheardLines[] = {
+      {kWind, HOUSE_WIND_DID_YOU_HEAR},
+      {talk::Who::kHeroine, HOUSE_HEROINE_HEARD},
+      {kWind, HOUSE_WIND_SECRET},
+  };
+  if (wind.spirit) talk::Play(runner, kOverheardLines, {wind.spirit});
   talk::CloseWindow(runner);
   if (heroine) heroine->TurnAround();
   story::SendAway(wind);

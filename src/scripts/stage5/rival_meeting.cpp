@@ -58,25 +58,34 @@ void RivalMeeting(EventRunner& runner) {
   constexpr talk::Who kWind = talk::Who::kFirst;
   constexpr talk::Who kRival = talk::Who::kSecond;
   constexpr talk::Who kSpirit = talk::Who::kThird;
+  constexpr talk::Who kFriend = talk::Who::kFourth;
   Player* heroine = GetPlayer();
   Entity* friendHeld = HangFriend();
   OpenOnRoom(runner, kMeetingViewX, kMeetingViewY);
 
-  talk::HoldMark(friendHeld, talk::kFlyingDrops);
-  talk::SayAs(runner, friendHeld, t::UNKNOWN, t::MEET_MARIA1);
+  // Her friend's drops stay up from her cry for help while the wind spirit comes out, until the
+  // heroine has answered it.
+  static constexpr talk::Line kCryLines[] = {
+      {.who = kFriend, .text = t::MEET_MARIA1, .mark = talk::kFlyingDrops, .plate = t::UNKNOWN,
+       .hold = talk::Hold::kKeep},
+  };
+  talk::Play(runner, kCryLines, {nullptr, nullptr, nullptr, friendHeld});
   runner.ShowMessageWindow(nullptr);
   const story::CalledSpirit called = story::CallSpirit(runner, story::kWindSpirit, kWindAhead, kWindAbove,
                                                        heroine ? heroine->MirrorByFacing(1) : 1);
   Companion* wind = called.spirit;
-  talk::Say(runner, wind, t::MEET_WIND1);
-  talk::HeroineSays(runner, t::MEET_H1);
-  talk::DropMark(friendHeld);
+  static constexpr talk::Line kHeardLines[] = {
+      {kWind, t::MEET_WIND1},
+      {.who = kHeroine, .text = t::MEET_H1, .drops = kFriend},
+  };
+  talk::Play(runner, kHeardLines, {wind, nullptr, nullptr, friendHeld});
   talk::PlayMark(runner, friendHeld, talk::kSurprise);
-  talk::HoldMark(friendHeld, talk::kFlyingDrops);
-  talk::Say(runner, friendHeld, t::MEET_MARIA2);
-  talk::Say(runner, friendHeld, t::MEET_MARIA3);
+  static constexpr talk::Line kPleaLines[] = {
+      {.who = kFriend, .text = t::MEET_MARIA2, .mark = talk::kFlyingDrops},
+      {.who = kFriend, .text = t::MEET_MARIA3, .mark = talk::kFlyingDrops},
+  };
+  talk::Play(runner, kPleaLines, {wind, nullptr, nullptr, friendHeld});
   runner.ShowMessageWindow(nullptr);
-  talk::DropMark(friendHeld);
   static constexpr talk::Line kMeetLines[] = {
       {kHeroine, t::MEET_H2},
       {kHeroine, t::MEET_H3},

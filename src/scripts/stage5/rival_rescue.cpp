@@ -111,14 +111,14 @@ void RivalRescue(EventRunner& runner) {
   };
   talk::Play(runner, kResLines2, {friendFreed, rival, spirit});
   Pose(rival, kStandPose);
-  talk::HoldMark(rival, talk::kPuffs);
-  talk::Say(runner, rival, t::RES_MAS3);
-  talk::DropMark(rival);
-  talk::HoldMark(rival, talk::kFlyingDrops);
-  talk::Say(runner, rival, t::RES_MAS4);
-  talk::Say(runner, spirit, t::RES_CHL2);
+  // Her drops stay up over her spirit's answer.
+  static constexpr talk::Line kStandLines[] = {
+      {.who = kRival, .text = t::RES_MAS3, .mark = talk::kPuffs},
+      {.who = kRival, .text = t::RES_MAS4, .mark = talk::kFlyingDrops, .hold = talk::Hold::kKeep},
+      {.who = kSpirit, .text = t::RES_CHL2, .drops = kRival},
+  };
+  talk::Play(runner, kStandLines, {friendFreed, rival, spirit});
   runner.ShowMessageWindow(nullptr);
-  talk::DropMark(rival);
 
   // The dark witch.
   Character* witch = SpawnCharacter(0, kDarkWitch, 0, 3200, 6000, 0, nullptr, 0);
@@ -155,14 +155,17 @@ void RivalRescue(EventRunner& runner) {
   runner.ShowMessageWindow(nullptr);
 
   if (witch) steps::MoveInto(runner, CMD_FLY_TO_AND_STOP, *witch, 5120, 6000, 0);
-  talk::Say(runner, witch, t::RES_DORA6);
-  talk::HoldMark(heroine, talk::kFlyingDrops);
-  talk::HeroineThinks(runner, t::RES_THINK1);
-  talk::HoldMark(friendFreed, talk::kFlyingDrops);
-  talk::Say(runner, friendFreed, t::RES_MARIA2);
-  talk::Say(runner, witch, t::RES_DORA7);
+  // The heroine's drops and her friend's stay up over the witch's answer; the friend's go once
+  // the window has closed.
+  static constexpr talk::Line kThreatLines[] = {
+      {kWitch, t::RES_DORA6},
+      {.who = kHeroine, .text = t::RES_THINK1, .mark = talk::kFlyingDrops, .way = talk::Way::kThinks,
+       .hold = talk::Hold::kKeep},
+      {.who = kFriendFreed, .text = t::RES_MARIA2, .mark = talk::kFlyingDrops, .hold = talk::Hold::kKeep},
+      {.who = kWitch, .text = t::RES_DORA7, .drops = kHeroine},
+  };
+  talk::Play(runner, kThreatLines, {friendFreed, rival, spirit, witch});
   runner.ShowMessageWindow(nullptr);
-  talk::DropMark(heroine);
   talk::DropMark(friendFreed);
   Pause(runner, 80);
 
@@ -217,17 +220,21 @@ void RivalRescue(EventRunner& runner) {
   // She waits for her apprentice at the room's left, still in view for her last words.
   if (witch) steps::MoveInto(runner, CMD_FLY_TO_AND_STOP, *witch, 3200, 4000, 0);
 
-  talk::Say(runner, rival, t::RES_MAS8);
-  talk::HoldMark(rival, talk::kPuffs);
-  talk::Say(runner, rival, t::RES_MAS9);
-  talk::HoldMark(spirit, talk::kFlyingDrops);
-  talk::Say(runner, spirit, t::RES_CHL4);
+  // Her puffs stay up while her spirit goes to her side and over the witch's call; the spirit's
+  // drops, and hers after the call, stay up until everyone has gone.
+  static constexpr talk::Line kFarewellLines[] = {
+      {kRival, t::RES_MAS8},
+      {.who = kRival, .text = t::RES_MAS9, .mark = talk::kPuffs, .hold = talk::Hold::kKeep},
+      {.who = kSpirit, .text = t::RES_CHL4, .mark = talk::kFlyingDrops, .hold = talk::Hold::kKeep},
+  };
+  talk::Play(runner, kFarewellLines, {friendFreed, rival, spirit, witch});
   runner.ShowMessageWindow(nullptr);
   Order(runner, CMD_WALK_TO_NEAR, spirit, 640, -80, 0, rival);
-  talk::Say(runner, witch, t::RES_DORA16);
-  talk::DropMark(rival);
-  talk::HoldMark(rival, talk::kFlyingDrops);
-  talk::Say(runner, rival, t::RES_MAS10);
+  static constexpr talk::Line kCalledLines[] = {
+      {.who = kWitch, .text = t::RES_DORA16, .drops = kRival},
+      {.who = kRival, .text = t::RES_MAS10, .mark = talk::kFlyingDrops, .hold = talk::Hold::kKeep},
+  };
+  talk::Play(runner, kCalledLines, {friendFreed, rival, spirit, witch});
   runner.ShowMessageWindow(nullptr);
   if (spirit) runner.QueueActorMove(CMD_FLY_TO, spirit, 1600, 4000, 0, nullptr);
   if (rival) steps::MoveInto(runner, CMD_FLY_TO, *rival, 1600, 4000, 0);
