@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <utility>
 #include <vector>
 
 #include "platform/sys/parallel_chains.h"
 #include "render/blend_table_builder.h"
 #include "render/blend_tables.h"
+#include "render/nearest_colour.h"
 #include "render/palette_modes.h"
 
 namespace {
@@ -68,6 +70,9 @@ void BuildBlendTablesOfModes(const int32_t* modes, int32_t count,
     for (int32_t i = chains[c].from; i < chains[c].to; ++i) chainOf[i * BLEND_TABLE_KINDS + chains[c].kind] = static_cast<int32_t>(c);
     longest = std::max(longest, chains[c].to - chains[c].from);
   }
+  // One search a palette, shared by every chain that builds a table of it.
+  std::vector<std::unique_ptr<NearestColourSearch>> searches(static_cast<size_t>(count));
+  for (int32_t i = 0; i < count; ++i) searches[i] = std::make_unique<NearestColourSearch>(batch[i].masked);
   std::vector<BlendTableBuilder> builders(chains.size());
   sys::ParallelChains run(
       static_cast<int32_t>(chains.size()), longest,
@@ -79,7 +84,8 @@ void BuildBlendTablesOfModes(const int32_t* modes, int32_t count,
         ModeTables::Table& t = m.tables[k];
         const BlendTableKind& kind = g_BlendTableKinds[k];
         if (!t.cached)
-          builders[c].Compute(t.bytes.data(), m.palette, m.masked, t.colours, kind.count, kind.mode, kind.alpha, 0);
+          builders[c].Compute(t.bytes.data(), m.palette, m.masked, t.colours, kind.count, kind.mode, kind.alpha, 0,
+                              *searches[i]);
       },
       threads);
   for (int32_t i = 0; i < count; ++i)

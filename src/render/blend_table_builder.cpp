@@ -45,8 +45,13 @@ NearestColourSearch& BlendTableBuilder::SearchFor(const PALETTEENTRY masked[256]
 void BlendTableBuilder::Compute(uint8_t* table, const PALETTEENTRY palette[256], const PALETTEENTRY masked[256],
                                 const PALETTEENTRY* colours, int16_t count, int32_t mode, uint8_t alpha,
                                 int32_t bias) {
+  Compute(table, palette, masked, colours, count, mode, alpha, bias, SearchFor(masked));
+}
+
+void BlendTableBuilder::Compute(uint8_t* table, const PALETTEENTRY palette[256], const PALETTEENTRY masked[256],
+                                const PALETTEENTRY* colours, int16_t count, int32_t mode, uint8_t alpha,
+                                int32_t bias, NearestColourSearch& search) {
   const Rule rule{count, mode, alpha, bias};
-  NearestColourSearch& search = SearchFor(masked);
   // Of the earlier tables of this rule (fire and smoke share one), the one with the fewest
   // changed source colours; one whose every row changed is no help.
   Earlier* closest = nullptr;
@@ -70,20 +75,27 @@ bool BlendTableBuilder::Derive(const Earlier& earlier, uint8_t* table, const PAL
                                NearestColourSearch& search) {
   // The search entries that changed, in index order, and which they are.
   bool changed[256] = {};
-  int32_t changedIndex[kMostChangedEntries], changedRgb[kMostChangedEntries][3];
+  int32_t changedIndex[kMostChangedEntries], changedRed[kMostChangedEntries], changedGreen[kMostChangedEntries],
+      changedBlue[kMostChangedEntries];
   int32_t changedCount = 0;
   for (int32_t i = 0; i < 256; ++i) {
     if (SameColour(masked[i], earlier.masked[i])) continue;
     if (changedCount == kMostChangedEntries) return false;
     changed[i] = true;
     changedIndex[changedCount] = i;
-    changedRgb[changedCount][0] = masked[i].red;
-    changedRgb[changedCount][1] = masked[i].green;
-    changedRgb[changedCount][2] = masked[i].blue;
+    changedRed[changedCount] = masked[i].red;
+    changedGreen[changedCount] = masked[i].green;
+    changedBlue[changedCount] = masked[i].blue;
     ++changedCount;
   }
   bool sameColumn[256];
   for (int32_t p = 0; p < 256; ++p) sameColumn[p] = SameColour(palette[p], earlier.palette[p]);
+
+  // Of the changed entries, those that can answer a colour of each coarse cell at all (by
+  // colour: the nearest entry of any colour in a cell is among the cell's candidates).
+  static_assert(kMostChangedEntries <= 32, "one bit a changed entry");
+  uint32_t mayAnswer[NearestColourSearch::kCoarseCells];
+  bool known[NearestColourSearch::kCoarseCells] = {};
 
   const Rule& rule = earlier.rule;
   for (int32_t c = 0; c < rule.count; ++c) {
@@ -102,18 +114,21 @@ bool BlendTableBuilder::Derive(const Earlier& earlier, uint8_t* table, const PAL
         continue;
       }
       // The earlier answer is still the nearest of the unchanged entries; only a changed one
-      // can beat it.
-      int32_t best = was;
-      int32_t bestDistance = Square(masked[was].red - r) + Square(masked[was].green - g) + Square(masked[was].blue - b);
-      for (int32_t k = 0; k < changedCount; ++k) {
-        const int32_t distance =
-            Square(changedRgb[k][0] - r) + Square(changedRgb[k][1] - g) + Square(changedRgb[k][2] - b);
-        if (distance < bestDistance || (distance == bestDistance && changedIndex[k] < best)) {
-          bestDistance = distance;
-          best = changedIndex[k];
-        }
+      // can beat it. Distance and index in one key: the smaller key is the nearer entry, and of
+      // equal distances the lower index.
+      int32_t bestKey =
+          (Square(masked[was].red - r) + Square(masked[was].green - g) + Square(masked[was].blue - b)) << 8 | was;
+      const int32_t cell = NearestColourSearch::CoarseCellOf(r, g, b);
+      if (!known[cell]) {
+        mayAnswer[cell] = search.CoarseCellHolds(r, g, b, changedRed, changedGreen, changedBlue, changedCount);
+        known[cell] = true;
       }
-      row[p] = static_cast<uint8_t>(best);
+      for (uint32_t left = mayAnswer[cell]; left; left &= left - 1) {
+        const int32_t k = __builtin_ctz(left);
+        bestKey = std::min(bestKey, (Square(changedRed[k] - r) + Square(changedGreen[k] - g) +
+                                     Square(changedBlue[k] - b)) << 8 | changedIndex[k]);
+      }
+      row[p] = static_cast<uint8_t>(bestKey & 255);
     }
   }
   return true;

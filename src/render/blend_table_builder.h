@@ -22,6 +22,11 @@ class BlendTableBuilder {
   // The same bytes as ComputeBlendTable with these arguments (see blend_tables.h).
   void Compute(uint8_t* table, const PALETTEENTRY palette[256], const PALETTEENTRY masked[256],
                const PALETTEENTRY* colours, int16_t count, int32_t mode, uint8_t alpha, int32_t bias);
+  // The same with a search built for masked that the caller keeps, so that builders of the
+  // same palette on other threads share what it learns.
+  void Compute(uint8_t* table, const PALETTEENTRY palette[256], const PALETTEENTRY masked[256],
+               const PALETTEENTRY* colours, int16_t count, int32_t mode, uint8_t alpha, int32_t bias,
+               NearestColourSearch& search);
   // True when the last Compute worked from an earlier table rather than searching every entry.
   bool LastDerived() const { return lastDerived_; }
   // Forgets the earlier tables.

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 #include <vector>
 
 #include "file_fault_run.h"
@@ -50,6 +51,31 @@ TEST(BlendTables, FastSearchMatchesTheFullScanOverTheWholeCube) {
     for (int32_t g = 0; g < 256; g += 3)
       for (int32_t b = 0; b < 256; b += 3)
         ASSERT_EQ(search.Find(r, g, b), NearestIndex(masked, 256, RGB(r, g, b))) << r << "," << g << "," << b;
+}
+
+TEST(BlendTables, OneSearchSharedByThreadsGivesTheFullScansAnswers) {
+  // Threads start at different corners of the cube so that they race to build the same cells.
+  PALETTEENTRY palette[256], masked[256];
+  FillCoarsePalette(palette);
+  FillMaskedPalette(masked, palette, 1, 223);
+  NearestColourSearch search(masked);
+  constexpr int32_t kStep = 5, kSide = 256 / kStep + 1, kThreads = 6;
+  std::vector<uint8_t> want(kSide * kSide * kSide);
+  for (int32_t n = 0; n < static_cast<int32_t>(want.size()); ++n)
+    want[n] = static_cast<uint8_t>(
+        NearestIndex(masked, 256, RGB(n / (kSide * kSide) * kStep, n / kSide % kSide * kStep, n % kSide * kStep)));
+  std::vector<std::vector<uint8_t>> got(kThreads, std::vector<uint8_t>(want.size()));
+  std::vector<std::thread> threads;
+  for (int32_t t = 0; t < kThreads; ++t)
+    threads.emplace_back([&, t] {
+      const int32_t size = static_cast<int32_t>(want.size());
+      for (int32_t i = 0; i < size; ++i) {
+        const int32_t n = (t % 2 ? size - 1 - i : i) * 7 % size;  // 7 is prime to size: each once
+        got[t][n] = search.Find(n / (kSide * kSide) * kStep, n / kSide % kSide * kStep, n % kSide * kStep);
+      }
+    });
+  for (std::thread& t : threads) t.join();
+  for (int32_t t = 0; t < kThreads; ++t) EXPECT_TRUE(got[t] == want) << "thread " << t;
 }
 
 // A table the builder works out from its earlier one must be the full scan's, byte for byte.
