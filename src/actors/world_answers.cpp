@@ -4,6 +4,7 @@
 #include "actors/character.h"
 #include "actors/companion.h"
 #include "actors/player.h"
+#include "actors/player_anims.h"
 #include "core/game_globals.h"
 #include "core/sound_slots.h"
 #include "core/voice_bank.h"
@@ -34,14 +35,6 @@ bool IsCharacter(const Entity* e) {
   return false;
 }
 
-void StartAnim(Entity& e, const AnimSeq* seq) {
-  if (e.anim == seq) return;
-  e.anim = seq;
-  e.animFrame = 0;
-  e.animTicks = seq->ticksPerFrame;
-  e.animDone = 0;
-}
-
 void HurtHeroine(Player& p, int16_t damage) {
   p.PlaySoundNear(Slot(kHurtSound), 0, 2000, 0);
   p.runMeter = p.idleTimer = p.slideTimer = 0;
@@ -67,7 +60,7 @@ void HurtHeroine(Player& p, int16_t damage) {
     p.vx = p.facing == 1 ? -200 : 200;
     p.PlayVoice(gg.g_PlayerVoices, kKnockOutVoice, -300, 0);
     p.PlaySoundNear(Slot(kKnockOutSound), -500, 2000, 1000);
-    StartAnim(p, &kKnockOutSeq);
+    hero::SetAnim(p, kKnockOutSeq);
     return;
   }
   // Thrown away from where she looks.
