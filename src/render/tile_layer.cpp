@@ -36,26 +36,12 @@ Placements BackgroundPlacements(const Area& area, const View& view) {
   return p;
 }
 
-// Plain values without initialisers, so that a frame's lists cost nothing to set up.
-struct Box {
-  int32_t left, top, right, bottom;
-};
-
-bool IsEmpty(const Box& b) { return b.left >= b.right || b.top >= b.bottom; }
-
-// One cell's picture at its place on the screen, with where it reaches: its blit may write
-// pixels inside ink only, and writes every pixel of opaque (empty when none for certain).
-// Unknown reach for a picture whose key was not looked at or which a blit would stretch.
-struct TileBlit {
-  Surface* picture;
-  int32_t x, y;
-  bool known;
-  Box ink, opaque;
-};
-
-// A frame's layer 0 fits here many times over (a screen is 21 x 16 cells); a view that holds
-// more, or a taller screen than kMostRows, is drawn the plain way.
-constexpr int32_t kMostTiles = 1024, kMostRows = 2048;
+using tiles::Box;
+using tiles::IsEmpty;
+using tiles::kMostRows;
+using tiles::kMostTiles;
+using tiles::LayerTiles;
+using tiles::TileBlit;
 
 bool IsWhole(const Surface& s) {
   return s.srcRect.left == 0 && s.srcRect.top == 0 && s.srcRect.right == s.width && s.srcRect.bottom == s.height;
@@ -126,45 +112,6 @@ Surface* PictureAt(const Area& area, const View& view, const ViewCells& v, int32
   return cell->sheet->Cell(f);
 }
 
-// The view's cells of one layer, looked up column by column (the order the grid keeps them in
-// memory, where a row's cells lie tens of kilobytes apart) into slots kept by row from the top.
-struct LayerTiles {
-  int32_t columns = 0, rows = 0;
-  TileBlit slots[kMostTiles];  // picture null: the cell draws nothing
-
-  // False when the view holds more cells than there are slots.
-  bool Gather(const Area& area, const View& view, int32_t layer) {
-    const ViewCells v = CellsInView(area, view);
-    columns = std::max(v.c1 - v.c0 + 1, 0);
-    rows = std::max(v.r1 - v.r0 + 1, 0);
-    if (columns * rows > kMostTiles) return false;
-    for (int32_t c = v.c0; c <= v.c1; ++c)
-      for (int32_t r = v.r0; r <= v.r1; ++r) {
-        int32_t x = 0, y = 0;
-        Surface* picture = PictureAt(area, view, v, c, r, layer, x, y);
-        Place(slots[(r - v.r0) * columns + (c - v.c0)], picture, x, y);
-      }
-    return true;
-  }
-  // Each picture in drawing order, the bottom row first, each row from the left: draw(tile,
-  // the next picture of its row or null, the slot above it, drawn later, or null).
-  template <typename Draw>
-  void InDrawingOrder(Draw&& draw) const {
-    for (int32_t r = rows - 1; r >= 0; --r) {
-      const TileBlit* const end = slots + (r + 1) * columns;
-      const TileBlit* t = slots + r * columns;
-      while (t != end && !t->picture) ++t;
-      while (t != end) {
-        const TileBlit* next = t + 1;
-        while (next != end && !next->picture) ++next;
-        const TileBlit* above = r > 0 && t[-columns].picture ? t - columns : nullptr;
-        draw(*t, next != end ? next : nullptr, above);
-        t = next;
-      }
-    }
-  }
-};
-
 // The plain way: each picture as the view's cells are visited, bottom row first.
 void DrawEachTile(const Area& area, Surface* dest, const View& view, int32_t layer) {
   const ViewCells v = CellsInView(area, view);
@@ -219,6 +166,9 @@ void DrawBackgroundIn(Surface* background, Surface* dest, const Placements& at, 
   }
 }
 
+// The covered boxes of a frame: at most one from each layer's cell.
+constexpr int32_t kMostBoxes = 2 * kMostTiles;
+
 // Insertion sort: the lists come nearly in order (cells row by row), so this is about one pass.
 template <typename T, typename Less>
 void SortNearlySorted(T* items, int32_t n, Less less) {
@@ -239,7 +189,7 @@ void DrawBackgroundOutside(Surface* background, Surface* dest, const Placements&
   bool edge[kMostRows + 1] = {};
   for (int32_t i = 0; i < count; ++i) edge[covered[i].top] = edge[covered[i].bottom] = true;
   edge[height] = true;
-  Box active[kMostTiles];
+  Box active[kMostBoxes];
   int32_t live = 0, next = 0;
   for (int32_t top = 0; top < height;) {
     int32_t bottom = top + 1;
@@ -260,7 +210,65 @@ void DrawBackgroundOutside(Surface* background, Surface* dest, const Placements&
   }
 }
 
+// The box's part on a screen of width x height.
+Box OnScreen(const Box& b, int32_t width, int32_t height) {
+  return {std::max(b.left, 0), std::max(b.top, 0), std::min(b.right, width), std::min(b.bottom, height)};
+}
+
+// The background where no box of the list covers it, the boxes cut to the screen (those empty
+// there dropped) and sorted by their tops.
+void DrawBackgroundAround(Surface* background, Surface* dest, const Placements& at, Box* covered, int32_t n) {
+  int32_t kept = 0;
+  for (int32_t i = 0; i < n; ++i) {
+    const Box o = OnScreen(covered[i], dest->width, dest->height);
+    if (!IsEmpty(o)) covered[kept++] = o;
+  }
+  SortNearlySorted(covered, kept, [](const Box& a, const Box& b) { return a.top < b.top; });
+  DrawBackgroundOutside(background, dest, at, covered, kept);
+}
+
+void DrawLayerTiles(const LayerTiles& tiles, Surface* dest) {
+  tiles.InDrawingOrder(
+      [&](const TileBlit& t, const TileBlit* next, const TileBlit* above) { DrawTile(t, next, above, dest); });
+}
+
 }  // namespace
+
+namespace tiles {
+
+bool GatherLayer(const Area& area, const View& view, int32_t layer, LayerTiles& tiles) {
+  const ViewCells v = CellsInView(area, view);
+  tiles.columns = std::max(v.c1 - v.c0 + 1, 0);
+  tiles.rows = std::max(v.r1 - v.r0 + 1, 0);
+  if (tiles.columns * tiles.rows > kMostTiles) return false;
+  for (int32_t c = v.c0; c <= v.c1; ++c)
+    for (int32_t r = v.r0; r <= v.r1; ++r) {
+      int32_t x = 0, y = 0;
+      Surface* picture = PictureAt(area, view, v, c, r, layer, x, y);
+      Place(tiles.slots[(r - v.r0) * tiles.columns + (c - v.c0)], picture, x, y);
+    }
+  return true;
+}
+
+bool GatherLayers(const Area& area, const View& view, LayerTiles& back, LayerTiles& front) {
+  const ViewCells v = CellsInView(area, view);
+  const int32_t columns = std::max(v.c1 - v.c0 + 1, 0), rows = std::max(v.r1 - v.r0 + 1, 0);
+  back.columns = front.columns = columns;
+  back.rows = front.rows = rows;
+  if (columns * rows > kMostTiles) return false;
+  for (int32_t c = v.c0; c <= v.c1; ++c)
+    for (int32_t r = v.r0; r <= v.r1; ++r) {
+      const int32_t slot = (r - v.r0) * columns + (c - v.c0);
+      int32_t x = 0, y = 0;
+      Surface* picture = PictureAt(area, view, v, c, r, 0, x, y);
+      Place(back.slots[slot], picture, x, y);
+      picture = PictureAt(area, view, v, c, r, 1, x, y);
+      Place(front.slots[slot], picture, x, y);
+    }
+  return true;
+}
+
+}  // namespace tiles
 
 void DrawAreaBackground(const Area& area, Surface* background, Surface* dest, const View& view) {
   if (!background || !dest) return;
@@ -271,17 +279,14 @@ void DrawAreaBackground(const Area& area, Surface* background, Surface* dest, co
 void DrawTileLayer(const Area& area, Surface* dest, const View& view, int32_t layer) {
   if (!dest || layer < 0 || layer >= kMapGridLayers) return;
   LayerTiles tiles;
-  if (tiles.Gather(area, view, layer))
-    tiles.InDrawingOrder(
-        [&](const TileBlit& t, const TileBlit* next, const TileBlit* above) { DrawTile(t, next, above, dest); });
-  else
-    DrawEachTile(area, dest, view, layer);
+  if (tiles::GatherLayer(area, view, layer, tiles)) DrawLayerTiles(tiles, dest);
+  else DrawEachTile(area, dest, view, layer);
 }
 
 void DrawBackgroundAndBackLayer(const Area& area, Surface* background, Surface* dest, const View& view) {
   if (!dest) return;
   LayerTiles tiles;
-  if (dest->height > kMostRows || !background || !IsWhole(*background) || !tiles.Gather(area, view, 0)) {
+  if (dest->height > kMostRows || !background || !IsWhole(*background) || !tiles::GatherLayer(area, view, 0, tiles)) {
     DrawAreaBackground(area, background, dest, view);
     DrawTileLayer(area, dest, view, 0);
     return;
@@ -290,17 +295,51 @@ void DrawBackgroundAndBackLayer(const Area& area, Surface* background, Surface* 
   if (at.count > 0) {
     // From the top row, each from the left: the blocks come nearly sorted by their tops, and
     // each band's blocks by their left edges.
-    Box covered[kMostTiles];
+    Box covered[kMostBoxes];
     int32_t n = 0;
-    for (const TileBlit* t = tiles.slots; t != tiles.slots + tiles.rows * tiles.columns; ++t) {
-      if (!t->picture || !t->known) continue;
-      const Box o{std::max(t->opaque.left, 0), std::max(t->opaque.top, 0), std::min(t->opaque.right, dest->width),
-                  std::min(t->opaque.bottom, dest->height)};
-      if (!IsEmpty(o)) covered[n++] = o;
-    }
-    SortNearlySorted(covered, n, [](const Box& a, const Box& b) { return a.top < b.top; });
-    DrawBackgroundOutside(background, dest, at, covered, n);
+    for (const TileBlit* t = tiles.slots; t != tiles.slots + tiles.rows * tiles.columns; ++t)
+      if (t->picture && t->known) covered[n++] = t->opaque;
+    DrawBackgroundAround(background, dest, at, covered, n);
   }
-  tiles.InDrawingOrder(
-      [&](const TileBlit& t, const TileBlit* next, const TileBlit* above) { DrawTile(t, next, above, dest); });
+  DrawLayerTiles(tiles, dest);
+}
+
+TilePass::TilePass(const Area& area, const View& view) : area_(area), view_(view) {
+  gathered_ = tiles::GatherLayers(area, view, back_, front_);  // after the slots' own set-up
+}
+
+void TilePass::DrawBack(Surface* background, Surface* dest) {
+  if (!dest) return;
+  if (!gathered_) {
+    DrawAreaBackground(area_, background, dest, view_);
+    DrawEachTile(area_, dest, view_, 0);
+    return;
+  }
+  // A back cell whose whole reach the front cell of its place writes is left out, and so is the
+  // background under both layers' opaque blocks, from the top row, each from the left.
+  const int32_t count = back_.rows * back_.columns;
+  Box covered[kMostBoxes];
+  int32_t n = 0;
+  for (int32_t i = 0; i < count; ++i) {
+    TileBlit& b = back_.slots[i];
+    const TileBlit& f = front_.slots[i];
+    const bool frontCovers = f.picture && f.known && !IsEmpty(f.opaque);
+    if (frontCovers) covered[n++] = f.opaque;
+    if (!b.picture || !b.known) continue;
+    if (frontCovers && tiles::Holds(f.opaque, b.ink)) {
+      b.picture = nullptr;
+      continue;
+    }
+    if (!frontCovers || !tiles::Holds(f.opaque, b.opaque)) covered[n++] = b.opaque;
+  }
+  if (dest->height > kMostRows || !background || !IsWhole(*background)) DrawAreaBackground(area_, background, dest, view_);
+  else if (const Placements at = BackgroundPlacements(area_, view_); at.count > 0)
+    DrawBackgroundAround(background, dest, at, covered, n);
+  DrawLayerTiles(back_, dest);
+}
+
+void TilePass::DrawFront(Surface* dest) {
+  if (!dest) return;
+  if (gathered_) DrawLayerTiles(front_, dest);
+  else DrawEachTile(area_, dest, view_, 1);
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "render/entity_draw.h"
+#include "render/tile_slots.h"
 
 class Area;
 class Surface;
@@ -14,3 +15,21 @@ void DrawAreaBackground(const Area& area, Surface* background, Surface* dest, co
 void DrawTileLayer(const Area& area, Surface* dest, const View& view, int32_t layer);
 // The same pixels as DrawAreaBackground and then DrawTileLayer(area, dest, view, 0).
 void DrawBackgroundAndBackLayer(const Area& area, Surface* background, Surface* dest, const View& view);
+
+// Both layers of one picture, their cells looked up once. DrawBack draws the background and
+// layer 0 but for what a front cell will write whole over them; the entities are drawn between
+// (each writes or blends its own pixels and reads none from anywhere else, so what lies under a
+// front cell cannot show), then DrawFront draws layer 1. The picture after DrawFront is the one
+// of DrawBackgroundAndBackLayer, the same entities, then DrawTileLayer(area, dest, view, 1).
+class TilePass {
+ public:
+  TilePass(const Area& area, const View& view);
+  void DrawBack(Surface* background, Surface* dest);
+  void DrawFront(Surface* dest);
+
+ private:
+  const Area& area_;
+  View view_;
+  bool gathered_ = false;  // false: too many cells for the slots, each layer drawn the plain way
+  tiles::LayerTiles back_, front_;
+};

@@ -100,7 +100,8 @@ int32_t RenderWorld(Game& game, ScreenTextSlot* slots) {
   if (!back || !area) return 1;
   const View view = CurrentView();
 
-  DrawBackgroundAndBackLayer(*area, gg.g_AreaBackground, back, view);
+  TilePass tiles(*area, view);
+  tiles.DrawBack(gg.g_AreaBackground, back);
   DrawMainPassGimmicks(back, view);
   for (Item* item : gg.g_ItemPool)
     if (Shown(item) && !(item->stateRef && *item->stateRef == 1)) DrawEntityInLayer(*item, back, view, kMainPass);
@@ -129,7 +130,7 @@ int32_t RenderWorld(Game& game, ScreenTextSlot* slots) {
     if (Shown(c)) DrawCharacterInPass(*c, back, view, kBehindFrontPass);
   for (Gimmick* g : gg.g_GimmickPool)
     if (Shown(g)) DrawGimmickInPass(*g, back, view, kBehindFrontPass);
-  DrawTileLayer(*area, back, view, 1);
+  tiles.DrawFront(back);
 
   // While she casts, the heroine, her circle, her light and the spirits stand in front of it all.
   if (casting) {

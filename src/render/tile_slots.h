@@ -1,0 +1,68 @@
+// The view's cells of one tile layer as a frame draws them: each cell's picture, its place on the
+// screen and where its blit reaches. Kept apart from tile_layer.h only so that a pass can hold
+// both layers' slots by value.
+#pragma once
+#include <cstdint>
+
+class Area;
+class Surface;
+struct View;
+
+namespace tiles {
+
+// Plain values without initialisers, so that a frame's lists cost nothing to set up.
+struct Box {
+  int32_t left, top, right, bottom;
+};
+
+inline bool IsEmpty(const Box& b) { return b.left >= b.right || b.top >= b.bottom; }
+inline bool Holds(const Box& outer, const Box& inner) {
+  return outer.left <= inner.left && outer.top <= inner.top && outer.right >= inner.right && outer.bottom >= inner.bottom;
+}
+
+// One cell's picture at its place on the screen, with where it reaches: its blit may write
+// pixels inside ink only, and writes every pixel of opaque (empty when none for certain).
+// Unknown reach for a picture whose key was not looked at or which a blit would stretch.
+struct TileBlit {
+  Surface* picture;
+  int32_t x, y;
+  bool known;
+  Box ink, opaque;
+};
+
+// A frame's layer fits here many times over (a screen is 21 x 16 cells); a view that holds more,
+// or a taller screen than kMostRows, is drawn the plain way.
+inline constexpr int32_t kMostTiles = 1024, kMostRows = 2048;
+
+// The view's cells of one layer, kept by row from the top (picture null: the cell draws nothing).
+struct LayerTiles {
+  int32_t columns = 0, rows = 0;
+  TileBlit slots[kMostTiles];
+
+  // Each picture in drawing order, the bottom row first, each row from the left: draw(tile,
+  // the next picture of its row or null, the slot above it, drawn later, or null).
+  template <typename Draw>
+  void InDrawingOrder(Draw&& draw) const {
+    for (int32_t r = rows - 1; r >= 0; --r) {
+      const TileBlit* const end = slots + (r + 1) * columns;
+      const TileBlit* t = slots + r * columns;
+      while (t != end && !t->picture) ++t;
+      while (t != end) {
+        const TileBlit* next = t + 1;
+        while (next != end && !next->picture) ++next;
+        const TileBlit* above = r > 0 && t[-columns].picture ? t - columns : nullptr;
+        draw(*t, next != end ? next : nullptr, above);
+        t = next;
+      }
+    }
+  }
+};
+
+// Both layers' cells of the view, looked up column by column (the order the grid keeps them in
+// memory, where a row's cells lie tens of kilobytes apart, and a cell's two layers side by side).
+// False when the view holds more cells than there are slots.
+bool GatherLayers(const Area& area, const View& view, LayerTiles& back, LayerTiles& front);
+// One layer's cells alone.
+bool GatherLayer(const Area& area, const View& view, int32_t layer, LayerTiles& tiles);
+
+}  // namespace tiles
