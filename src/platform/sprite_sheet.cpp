@@ -86,7 +86,3 @@ int32_t SpriteSheet::InitBlank(Display* display, int32_t count, int32_t width, i
   return DX_OK;
 }
 
-Surface* SpriteSheet::Cell(int32_t k) const {
-  if (k < 0 || k >= childCount) return nullptr;
-  return static_cast<Surface*>(children[k]);
-}

@@ -7,9 +7,9 @@
 #include <cstdint>
 
 #include "platform/dx_node.h"
+#include "platform/surface.h"
 
 class Display;
-class Surface;
 struct ImageData;
 
 class SpriteSheet : public DxNode {
@@ -21,7 +21,9 @@ class SpriteSheet : public DxNode {
                     int32_t systemMemory);
 
   // Cell k: column k mod columns, row k div columns from the top-left. Null out of range.
-  Surface* Cell(int32_t k) const;
+  Surface* Cell(int32_t k) const {
+    return k < 0 || k >= childCount ? nullptr : static_cast<Surface*>(children[k]);
+  }
   int32_t CellCount() const { return childCount; }
 
   DxNode** cells = nullptr;  // the same array as children

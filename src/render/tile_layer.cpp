@@ -1,6 +1,7 @@
 #include "render/tile_layer.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/sprite_sheet.h"
 #include "platform/surface.h"
@@ -47,30 +48,68 @@ bool IsWhole(const Surface& s) {
   return s.srcRect.left == 0 && s.srcRect.top == 0 && s.srcRect.right == s.width && s.srcRect.bottom == s.height;
 }
 
+// Where a picture's blits reach, from its own top-left: what Place needs of it. Unknown reach for a
+// picture whose key was not looked at or which a blit would stretch.
+struct Reach {
+  bool known;
+  RECT ink, opaque;
+};
+
+Reach ReachOf(const Surface& picture) {
+  Reach r{false, {}, {}};
+  if (picture.IsEmpty() || !IsWhole(picture)) return r;
+  r.ink = RECT{0, 0, picture.width, picture.height};
+  r.opaque = r.ink;
+  if (picture.HasKey()) {
+    const KeyLayout& k = picture.Keying();
+    if (k.cover == KeyCover::Unknown) return r;
+    r.ink = k.ink;
+    r.opaque = k.opaque;
+  }
+  r.known = true;
+  return r;
+}
+
+// The reaches of a frame's pictures, each worked out once: a view's hundreds of cells share a few
+// dozen pictures, whose key layouts lie scattered over memory. Kept for one gathering only, so
+// that no picture changed or freed since can be answered for.
+class ReachMemo {
+ public:
+  ReachMemo() { std::fill(std::begin(pictures_), std::end(pictures_), nullptr); }
+  const Reach& Of(const Surface& picture) {
+    const size_t slot = (reinterpret_cast<uintptr_t>(&picture) >> 4) * 0x9E3779B97F4A7C15ull >> (64 - kBits);
+    if (pictures_[slot] != &picture) {
+      pictures_[slot] = &picture;
+      reaches_[slot] = ReachOf(picture);
+    }
+    return reaches_[slot];
+  }
+
+ private:
+  static constexpr int kBits = 8;
+  const Surface* pictures_[1 << kBits];
+  Reach reaches_[1 << kBits];
+};
+
 // The slot of a picture placed at (x, y), written field by field (a whole slot copied from a
 // temporary stalls on reading back what was just stored).
-void Place(TileBlit& t, Surface* picture, int32_t x, int32_t y) {
+void Place(TileBlit& t, Surface* picture, int32_t x, int32_t y, ReachMemo& memo) {
   t.picture = picture;
   t.x = x;
   t.y = y;
   t.known = false;
-  if (!picture || picture->IsEmpty() || !IsWhole(*picture)) return;
-  RECT ink{0, 0, picture->width, picture->height}, opaque = ink;
-  if (picture->HasKey()) {
-    const KeyLayout& k = picture->Keying();
-    if (k.cover == KeyCover::Unknown) return;
-    ink = k.ink;
-    opaque = k.opaque;
-  }
+  if (!picture) return;
+  const Reach& r = memo.Of(*picture);
+  if (!r.known) return;
   t.known = true;
-  t.ink.left = x + ink.left;
-  t.ink.top = y + ink.top;
-  t.ink.right = x + ink.right;
-  t.ink.bottom = y + ink.bottom;
-  t.opaque.left = x + opaque.left;
-  t.opaque.top = y + opaque.top;
-  t.opaque.right = x + opaque.right;
-  t.opaque.bottom = y + opaque.bottom;
+  t.ink.left = x + r.ink.left;
+  t.ink.top = y + r.ink.top;
+  t.ink.right = x + r.ink.right;
+  t.ink.bottom = y + r.ink.bottom;
+  t.opaque.left = x + r.opaque.left;
+  t.opaque.top = y + r.opaque.top;
+  t.opaque.right = x + r.opaque.right;
+  t.opaque.bottom = y + r.opaque.bottom;
 }
 
 // The cells of the view: columns c0..c1, rows r0..r1 (empty when c1 < c0 or r1 < r0).
@@ -210,6 +249,20 @@ void DrawBackgroundOutside(Surface* background, Surface* dest, const Placements&
   }
 }
 
+// Adds a box to the list, joined to the last one where the two make one rectangle: a row of
+// opaque cells side by side becomes one box, which the background's sweep takes at once.
+void AddCovered(Box* covered, int32_t& n, const Box& b) {
+  if (n > 0) {
+    Box& last = covered[n - 1];
+    if (tiles::Holds(last, b)) return;
+    if (last.top == b.top && last.bottom == b.bottom && b.left >= last.left && b.left <= last.right) {
+      last.right = std::max(last.right, b.right);
+      return;
+    }
+  }
+  covered[n++] = b;
+}
+
 // The box's part on a screen of width x height.
 Box OnScreen(const Box& b, int32_t width, int32_t height) {
   return {std::max(b.left, 0), std::max(b.top, 0), std::min(b.right, width), std::min(b.bottom, height)};
@@ -241,11 +294,12 @@ bool GatherLayer(const Area& area, const View& view, int32_t layer, LayerTiles& 
   tiles.columns = std::max(v.c1 - v.c0 + 1, 0);
   tiles.rows = std::max(v.r1 - v.r0 + 1, 0);
   if (tiles.columns * tiles.rows > kMostTiles) return false;
+  ReachMemo memo;
   for (int32_t c = v.c0; c <= v.c1; ++c)
     for (int32_t r = v.r0; r <= v.r1; ++r) {
       int32_t x = 0, y = 0;
       Surface* picture = PictureAt(area, view, v, c, r, layer, x, y);
-      Place(tiles.slots[(r - v.r0) * tiles.columns + (c - v.c0)], picture, x, y);
+      Place(tiles.slots[(r - v.r0) * tiles.columns + (c - v.c0)], picture, x, y, memo);
     }
   return true;
 }
@@ -256,14 +310,15 @@ bool GatherLayers(const Area& area, const View& view, LayerTiles& back, LayerTil
   back.columns = front.columns = columns;
   back.rows = front.rows = rows;
   if (columns * rows > kMostTiles) return false;
+  ReachMemo memo;
   for (int32_t c = v.c0; c <= v.c1; ++c)
     for (int32_t r = v.r0; r <= v.r1; ++r) {
       const int32_t slot = (r - v.r0) * columns + (c - v.c0);
       int32_t x = 0, y = 0;
       Surface* picture = PictureAt(area, view, v, c, r, 0, x, y);
-      Place(back.slots[slot], picture, x, y);
+      Place(back.slots[slot], picture, x, y, memo);
       picture = PictureAt(area, view, v, c, r, 1, x, y);
-      Place(front.slots[slot], picture, x, y);
+      Place(front.slots[slot], picture, x, y, memo);
     }
   return true;
 }
@@ -298,7 +353,7 @@ void DrawBackgroundAndBackLayer(const Area& area, Surface* background, Surface* 
     Box covered[kMostBoxes];
     int32_t n = 0;
     for (const TileBlit* t = tiles.slots; t != tiles.slots + tiles.rows * tiles.columns; ++t)
-      if (t->picture && t->known) covered[n++] = t->opaque;
+      if (t->picture && t->known && !IsEmpty(t->opaque)) AddCovered(covered, n, t->opaque);
     DrawBackgroundAround(background, dest, at, covered, n);
   }
   DrawLayerTiles(tiles, dest);
@@ -324,13 +379,13 @@ void TilePass::DrawBack(Surface* background, Surface* dest) {
     TileBlit& b = back_.slots[i];
     const TileBlit& f = front_.slots[i];
     const bool frontCovers = f.picture && f.known && !IsEmpty(f.opaque);
-    if (frontCovers) covered[n++] = f.opaque;
+    if (frontCovers) AddCovered(covered, n, f.opaque);
     if (!b.picture || !b.known) continue;
     if (frontCovers && tiles::Holds(f.opaque, b.ink)) {
       b.picture = nullptr;
       continue;
     }
-    if (!frontCovers || !tiles::Holds(f.opaque, b.opaque)) covered[n++] = b.opaque;
+    if (!IsEmpty(b.opaque) && (!frontCovers || !tiles::Holds(f.opaque, b.opaque))) AddCovered(covered, n, b.opaque);
   }
   if (dest->height > kMostRows || !background || !IsWhole(*background)) DrawAreaBackground(area_, background, dest, view_);
   else if (const Placements at = BackgroundPlacements(area_, view_); at.count > 0)
