@@ -6,6 +6,7 @@
 
 #include "core/game_globals.h"
 #include "platform/surface.h"
+#include "render/text_strip_cache.h"
 
 namespace {
 
@@ -108,7 +109,7 @@ void ScreenTextSlot::Draw(Surface* dest) const {
     const int32_t p = durations[1] == 0 ? 100 : timer * 100 / durations[1];
     DrawWipedTextStrip(dest, x, y, text, style, revealWipe, p, extraSpacing);
   } else if (state == 2) {
-    DrawWipedTextStrip(dest, x, y, text, style, 0, 100, extraSpacing);
+    DrawCachedTextStrip(dest, x, y, text, style, extraSpacing);
   } else if (state == 3) {
     const int32_t p = durations[3] == 0 ? 0 : 100 - timer * 100 / durations[3];
     DrawWipedTextStrip(dest, x, y, text, style, hideWipe, p, extraSpacing);

@@ -52,19 +52,22 @@ bool IsWhole(const Surface& s) {
 // picture whose key was not looked at or which a blit would stretch.
 struct Reach {
   bool known;
-  RECT ink, opaque;
+  Box ink, opaque;  // plain values: a memo's slots cost nothing to set up
 };
 
+Box BoxOf(const RECT& r) { return {r.left, r.top, r.right, r.bottom}; }
+
 Reach ReachOf(const Surface& picture) {
-  Reach r{false, {}, {}};
+  Reach r;
+  r.known = false;
   if (picture.IsEmpty() || !IsWhole(picture)) return r;
-  r.ink = RECT{0, 0, picture.width, picture.height};
+  r.ink = Box{0, 0, picture.width, picture.height};
   r.opaque = r.ink;
   if (picture.HasKey()) {
     const KeyLayout& k = picture.Keying();
     if (k.cover == KeyCover::Unknown) return r;
-    r.ink = k.ink;
-    r.opaque = k.opaque;
+    r.ink = BoxOf(k.ink);
+    r.opaque = BoxOf(k.opaque);
   }
   r.known = true;
   return r;

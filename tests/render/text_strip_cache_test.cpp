@@ -36,10 +36,10 @@ class CachedText : public ::testing::Test {
     return s;
   }
   // The text drawn both ways onto the same picture: the first different pixel, or -1.
-  static int32_t FirstDifference(int32_t x, int32_t y, const char* text, int32_t style) {
+  static int32_t FirstDifference(int32_t x, int32_t y, const char* text, int32_t style, int32_t spacing = 0) {
     auto cached = Screen(), glyphs = Screen();
-    DrawCachedTextStrip(cached.get(), x, y, text, style);
-    DrawWipedTextStrip(glyphs.get(), x, y, text, style, 0, 100, 0);
+    DrawCachedTextStrip(cached.get(), x, y, text, style, spacing);
+    DrawWipedTextStrip(glyphs.get(), x, y, text, style, 0, 100, spacing);
     for (int32_t i = 0; i < 640 * 480; ++i)
       if (cached->Pixels()[i] != glyphs->Pixels()[i]) return i;
     return -1;
@@ -57,6 +57,8 @@ TEST_F(CachedText, DrawsTheSamePixelsAsGlyphByGlyph) {
       {64, 448, "01:59", 3},            {0, 0, "I,I.I:I;I", 0},         {-20, 100, "LEFT EDGE", 2},
       {600, 460, "PAST THE CORNER", 3}, {100, 200, "", 3},              {100, 200, "   ", 1},
       {50, 50, "1234567890123456", 0},  {50, 90, "12345678901234567", 0}, {50, 130, "a\x82\xa0Z", 2},
+      {20, 300, "40.93 GOLD POINTS", 3}, {0, 340, "MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM", 1},
+      {0, 380, "MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM", 1},
       {0, -31, "ABOVE", 1},             {10, 10, "BAD STYLE", 4},       {10, 10, "BAD STYLE", -1},
   };
   // Twice each: drawn into its strip, then from the strip kept.
@@ -65,6 +67,23 @@ TEST_F(CachedText, DrawsTheSamePixelsAsGlyphByGlyph) {
       SCOPED_TRACE(std::string(c.text) + " at " + std::to_string(c.x) + "," + std::to_string(c.y));
       EXPECT_EQ(FirstDifference(c.x, c.y, c.text, c.style), -1);
     }
+}
+
+TEST_F(CachedText, WiderAndNarrowerSpacingGivesTheSamePixels) {
+  // The captions' extra spacing: wider pens, pens that go back over the glyph before, one that
+  // would start left of the strip, and texts whose last glyph would reach past its end.
+  struct Case {
+    const char* text;
+    int32_t spacing;
+  } cases[] = {
+      {"DEMONSTRATION", 2},   {"COINS", 6},   {"TIME LIMIT", -4},          {"A,B", -14},
+      {"AB", -30},            {"1234567890123456789012345678", 4}, {"12345678901234567890123456789012", 3},
+      {"SAME TEXT", 0},       {"SAME TEXT", 1},                    {"SAME TEXT", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.text) + " spacing " + std::to_string(c.spacing));
+    EXPECT_EQ(FirstDifference(30, 120, c.text, 2, c.spacing), -1);
+  }
 }
 
 TEST_F(CachedText, ManyTextsInTurnAndAChangedLetterPicture) {
