@@ -28,7 +28,7 @@ namespace {
 
 constexpr int32_t kMainPass = 2, kBehindFrontPass = 3, kFrontPass = 4;
 
-bool Shown(const Entity* e) { return e && e->active && !e->asleep; }
+bool IsShown(const Entity* e) { return e && e->active && !e->asleep; }
 
 void DrawInLiquidOrPass(const Entity& e, bool liquid, Surface* dest, const View& view, int32_t pass) {
   if (liquid) DrawEntityInLiquid(e, dest, view);
@@ -41,9 +41,37 @@ void DrawCompanions(Surface* dest, const View& view) {
     if (c && c->active) DrawCompanion(*c, dest, view);
 }
 
-void DrawMainPassGimmicks(Surface* dest, const View& view) {
-  for (Gimmick* g : gg.g_GimmickPool) {
-    if (!Shown(g)) continue;
+// The pools' entities this picture shows, each pool looked through once: the passes below visit
+// them several times over, and each look at a pooled entity reads memory far from the last.
+// Drawing changes none of them, so the lists hold for the whole picture.
+template <typename T, size_t N>
+struct Shown {
+  T* items[N];
+  size_t count = 0;
+  T* const* begin() const { return items; }
+  T* const* end() const { return items + count; }
+};
+
+struct ShownEntities {
+  Shown<Gimmick, kGimmickPoolSize> gimmicks;
+  Shown<Character, kCharacterPoolSize> characters;
+  Shown<Effect, kEffectPoolSize> effects;  // active ones, asleep or not
+  Shown<Shot, kShotPoolSize> shots;        // likewise
+
+  ShownEntities() {
+    for (Gimmick* g : gg.g_GimmickPool)
+      if (IsShown(g)) gimmicks.items[gimmicks.count++] = g;
+    for (Character* c : gg.g_CharacterPool)
+      if (IsShown(c)) characters.items[characters.count++] = c;
+    for (Effect* e : gg.g_EffectPool)
+      if (e && e->active) effects.items[effects.count++] = e;
+    for (Shot* s : gg.g_ShotPool)
+      if (s && s->active) shots.items[shots.count++] = s;
+  }
+};
+
+void DrawMainPassGimmicks(const ShownEntities& shown, Surface* dest, const View& view) {
+  for (Gimmick* g : shown.gimmicks) {
     if (g->kind == kBarGimmick) {
       DrawGimmickBar(*g, dest, view);
       continue;
@@ -54,16 +82,12 @@ void DrawMainPassGimmicks(Surface* dest, const View& view) {
 }
 
 // The translucent pictures of the main pass; dest locked by the caller.
-void BlendMainPass(Player* player, Surface* dest, const View& view) {
-  for (Gimmick* g : gg.g_GimmickPool)
-    if (Shown(g)) BlendEntityInLayer(*g, dest, view, kMainPass);
-  for (Character* c : gg.g_CharacterPool)
-    if (Shown(c)) BlendEntityInLayer(*c, dest, view, kMainPass);
-  if (Shown(player)) BlendEntityInLayer(*player, dest, view, kMainPass);
-  for (Effect* e : gg.g_EffectPool)
-    if (e && e->active) BlendEntityInLayer(*e, dest, view, kMainPass);
-  for (Shot* s : gg.g_ShotPool)
-    if (s && s->active) BlendShotInPass(*s, dest, view, kMainPass);
+void BlendMainPass(const ShownEntities& shown, Player* player, Surface* dest, const View& view) {
+  for (Gimmick* g : shown.gimmicks) BlendEntityInLayer(*g, dest, view, kMainPass);
+  for (Character* c : shown.characters) BlendEntityInLayer(*c, dest, view, kMainPass);
+  if (IsShown(player)) BlendEntityInLayer(*player, dest, view, kMainPass);
+  for (Effect* e : shown.effects) BlendEntityInLayer(*e, dest, view, kMainPass);
+  for (Shot* s : shown.shots) BlendShotInPass(*s, dest, view, kMainPass);
 }
 
 // The stage tally counts once a world pass, after the text panel was drawn (so the picture shows
@@ -93,7 +117,7 @@ View CurrentView() {
 
 int32_t RenderWorld(Game& game, ScreenTextSlot* slots) {
   Player* player = gg.g_Player;
-  const bool casting = Shown(player) && player->magicCircle && player->magicCircle->visible;
+  const bool casting = IsShown(player) && player->magicCircle && player->magicCircle->visible;
   ApplyPendingPalette(game);
   Surface* back = gg.g_Display ? gg.g_Display->backBuffer : nullptr;
   const Area* area = gg.g_CurrentArea;
@@ -101,35 +125,31 @@ int32_t RenderWorld(Game& game, ScreenTextSlot* slots) {
   const View view = CurrentView();
 
   TilePass tiles(*area, view);
+  const ShownEntities shown;
   tiles.DrawBack(gg.g_AreaBackground, back);
-  DrawMainPassGimmicks(back, view);
+  DrawMainPassGimmicks(shown, back, view);
   for (Item* item : gg.g_ItemPool)
-    if (Shown(item) && !(item->stateRef && *item->stateRef == 1)) DrawEntityInLayer(*item, back, view, kMainPass);
-  for (Character* c : gg.g_CharacterPool)
-    if (Shown(c)) DrawCharacterInPass(*c, back, view, kMainPass);
+    if (IsShown(item) && !(item->stateRef && *item->stateRef == 1)) DrawEntityInLayer(*item, back, view, kMainPass);
+  for (Character* c : shown.characters) DrawCharacterInPass(*c, back, view, kMainPass);
   if (!casting) {
     DrawCompanions(back, view);
-    if (Shown(player)) {
+    if (IsShown(player)) {
       DrawHeroineInPass(*player, back, view, kMainPass);
       DrawHeroineLight(*player, back, view);
     }
   }
-  for (Effect* e : gg.g_EffectPool)
-    if (e && e->active) DrawEffectInPass(*e, back, view, kMainPass);
-  for (Shot* s : gg.g_ShotPool)
-    if (s && s->active) DrawEntityInLayer(*s, back, view, kMainPass);
+  for (Effect* e : shown.effects) DrawEffectInPass(*e, back, view, kMainPass);
+  for (Shot* s : shown.shots) DrawEntityInLayer(*s, back, view, kMainPass);
 
   // One lock for every translucent picture of the main pass; a failed lock skips them all.
   if (back->Lock() == DX_OK) {
-    BlendMainPass(player, back, view);
+    BlendMainPass(shown, player, back, view);
     back->Unlock();
   }
 
   // Behind the front tiles: entities standing in liquid are drawn a second time here.
-  for (Character* c : gg.g_CharacterPool)
-    if (Shown(c)) DrawCharacterInPass(*c, back, view, kBehindFrontPass);
-  for (Gimmick* g : gg.g_GimmickPool)
-    if (Shown(g)) DrawGimmickInPass(*g, back, view, kBehindFrontPass);
+  for (Character* c : shown.characters) DrawCharacterInPass(*c, back, view, kBehindFrontPass);
+  for (Gimmick* g : shown.gimmicks) DrawGimmickInPass(*g, back, view, kBehindFrontPass);
   tiles.DrawFront(back);
 
   // While she casts, the heroine, her circle, her light and the spirits stand in front of it all.
@@ -139,15 +159,11 @@ int32_t RenderWorld(Game& game, ScreenTextSlot* slots) {
     DrawHeroineInPass(*player, back, view, kMainPass);
     DrawHeroineLight(*player, back, view);
   }
-  for (Effect* e : gg.g_EffectPool)
-    if (e && e->active) DrawEffectInPass(*e, back, view, kFrontPass);
-  for (Shot* s : gg.g_ShotPool)
-    if (s && s->active) DrawEntityInLayer(*s, back, view, kFrontPass);
+  for (Effect* e : shown.effects) DrawEffectInPass(*e, back, view, kFrontPass);
+  for (Shot* s : shown.shots) DrawEntityInLayer(*s, back, view, kFrontPass);
   if (back->Lock() == DX_OK) {
-    for (Effect* e : gg.g_EffectPool)
-      if (e && e->active) BlendEntityInLayer(*e, back, view, kFrontPass);
-    for (Shot* s : gg.g_ShotPool)
-      if (s && s->active) BlendShotInPass(*s, back, view, kFrontPass);
+    for (Effect* e : shown.effects) BlendEntityInLayer(*e, back, view, kFrontPass);
+    for (Shot* s : shown.shots) BlendShotInPass(*s, back, view, kFrontPass);
     back->Unlock();
   }
 
