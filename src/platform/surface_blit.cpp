@@ -89,9 +89,15 @@ inline void CopyRun(uint8_t* out, const uint8_t* in, int32_t n) {
   else std::memcpy(out, in, static_cast<size_t>(n));
 }
 
-// rows rows of n pixels.
+// rows rows of n pixels; the tiles' widths with the choice made once, not row by row.
 void CopyRows(uint8_t* out, int32_t outPitch, const uint8_t* in, int32_t inPitch, int32_t n, int32_t rows) {
-  for (int32_t y = 0; y < rows; ++y, out += outPitch, in += inPitch) CopyRun(out, in, n);
+  if (n == 32) {
+    for (int32_t y = 0; y < rows; ++y, out += outPitch, in += inPitch) std::memcpy(out, in, 32);
+  } else if (n == 64) {
+    for (int32_t y = 0; y < rows; ++y, out += outPitch, in += inPitch) std::memcpy(out, in, 64);
+  } else {
+    for (int32_t y = 0; y < rows; ++y, out += outPitch, in += inPitch) std::memcpy(out, in, static_cast<size_t>(n));
+  }
 }
 
 }  // namespace

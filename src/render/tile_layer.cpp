@@ -42,77 +42,36 @@ using tiles::IsEmpty;
 using tiles::kMostRows;
 using tiles::kMostTiles;
 using tiles::LayerTiles;
+using tiles::ReachMemo;
 using tiles::TileBlit;
 
 bool IsWhole(const Surface& s) {
   return s.srcRect.left == 0 && s.srcRect.top == 0 && s.srcRect.right == s.width && s.srcRect.bottom == s.height;
 }
 
-// Where a picture's blits reach, from its own top-left: what Place needs of it. Unknown reach for a
-// picture whose key was not looked at or which a blit would stretch.
-struct Reach {
-  bool known;
-  Box ink, opaque;  // plain values: a memo's slots cost nothing to set up
-};
-
 Box BoxOf(const RECT& r) { return {r.left, r.top, r.right, r.bottom}; }
 
-Reach ReachOf(const Surface& picture) {
-  Reach r;
-  r.known = false;
-  if (picture.IsEmpty() || !IsWhole(picture)) return r;
+// The picture's reach, false when unknown.
+bool ReachOf(const Surface& picture, tiles::Reach& r) {
+  if (picture.IsEmpty() || !IsWhole(picture)) return false;
   r.ink = Box{0, 0, picture.width, picture.height};
   r.opaque = r.ink;
   if (picture.HasKey()) {
     const KeyLayout& k = picture.Keying();
-    if (k.cover == KeyCover::Unknown) return r;
+    if (k.cover == KeyCover::Unknown) return false;
     r.ink = BoxOf(k.ink);
     r.opaque = BoxOf(k.opaque);
   }
-  r.known = true;
-  return r;
+  return true;
 }
-
-// The reaches of a frame's pictures, each worked out once: a view's hundreds of cells share a few
-// dozen pictures, whose key layouts lie scattered over memory. Kept for one gathering only, so
-// that no picture changed or freed since can be answered for.
-class ReachMemo {
- public:
-  ReachMemo() { std::fill(std::begin(pictures_), std::end(pictures_), nullptr); }
-  const Reach& Of(const Surface& picture) {
-    const size_t slot = (reinterpret_cast<uintptr_t>(&picture) >> 4) * 0x9E3779B97F4A7C15ull >> (64 - kBits);
-    if (pictures_[slot] != &picture) {
-      pictures_[slot] = &picture;
-      reaches_[slot] = ReachOf(picture);
-    }
-    return reaches_[slot];
-  }
-
- private:
-  static constexpr int kBits = 8;
-  const Surface* pictures_[1 << kBits];
-  Reach reaches_[1 << kBits];
-};
 
 // The slot of a picture placed at (x, y), written field by field (a whole slot copied from a
 // temporary stalls on reading back what was just stored).
-void Place(TileBlit& t, Surface* picture, int32_t x, int32_t y, ReachMemo& memo) {
+void Place(TileBlit& t, Surface* picture, int32_t x, int32_t y, tiles::ReachMemo& memo) {
   t.picture = picture;
+  t.reach = picture ? memo.Of(*picture) : nullptr;
   t.x = x;
   t.y = y;
-  t.known = false;
-  if (!picture) return;
-  const Reach& r = memo.Of(*picture);
-  if (!r.known) return;
-  t.known = true;
-  t.ink.left = x + r.ink.left;
-  t.ink.top = y + r.ink.top;
-  t.ink.right = x + r.ink.right;
-  t.ink.bottom = y + r.ink.bottom;
-  t.opaque.left = x + r.opaque.left;
-  t.opaque.top = y + r.opaque.top;
-  t.opaque.right = x + r.opaque.right;
-  t.opaque.bottom = y + r.opaque.bottom;
 }
 
 // The cells of the view: columns c0..c1, rows r0..r1 (empty when c1 < c0 or r1 < r0).
@@ -166,18 +125,21 @@ void DrawEachTile(const Area& area, Surface* dest, const View& view, int32_t lay
 
 // The part's right columns that the next picture of its row writes whole over all its rows.
 void CutRight(Box& part, const TileBlit* next) {
-  if (next && next->known && !IsEmpty(next->opaque) && next->opaque.top <= part.top &&
-      next->opaque.bottom >= part.bottom && next->opaque.right >= part.right)
-    part.right = std::max(part.left, std::min(part.right, next->opaque.left));
+  if (!next || !next->reach) return;
+  const Box opaque = next->Opaque();
+  if (!IsEmpty(opaque) && opaque.top <= part.top && opaque.bottom >= part.bottom && opaque.right >= part.right)
+    part.right = std::max(part.left, std::min(part.right, opaque.left));
 }
 
 // The part's top rows that the picture above (the row drawn after this one) writes whole over
 // all its columns.
 bool CutTop(Box& part, const TileBlit* above) {
-  if (!above || !above->known || IsEmpty(above->opaque) || above->opaque.left > part.left ||
-      above->opaque.right < part.right || above->opaque.top > part.top || above->opaque.bottom <= part.top)
+  if (!above || !above->reach) return false;
+  const Box opaque = above->Opaque();
+  if (IsEmpty(opaque) || opaque.left > part.left || opaque.right < part.right || opaque.top > part.top ||
+      opaque.bottom <= part.top)
     return false;
-  part.top = std::min(part.bottom, above->opaque.bottom);
+  part.top = std::min(part.bottom, opaque.bottom);
   return true;
 }
 
@@ -185,11 +147,11 @@ bool CutTop(Box& part, const TileBlit* above) {
 // the picture above it, drawn with the next row, writes whole: where the cells overlap (the
 // 64 x 64 pieces laid every 32 pixels), each pixel is copied once.
 void DrawTile(const TileBlit& t, const TileBlit* next, const TileBlit* above, Surface* dest) {
-  if (!t.known) {
+  if (!t.reach) {
     t.picture->BltTo(dest, t.x, t.y);
     return;
   }
-  Box part = t.ink;
+  Box part = t.Ink();
   const bool cutTop = CutTop(part, above);
   const int32_t right = part.right;
   CutRight(part, next);
@@ -292,12 +254,26 @@ void DrawLayerTiles(const LayerTiles& tiles, Surface* dest) {
 
 namespace tiles {
 
-bool GatherLayer(const Area& area, const View& view, int32_t layer, LayerTiles& tiles) {
+ReachMemo::ReachMemo() {
+  for (Slot& s : slots_) s.picture = nullptr;
+}
+
+const Reach* ReachMemo::Of(const Surface& picture) {
+  Slot& s = slots_[(reinterpret_cast<uintptr_t>(&picture) >> 4) * 0x9E3779B97F4A7C15ull >> (64 - kBits)];
+  if (s.picture == &picture) return s.reach;
+  if (used_ == 2 * kMostTiles) return nullptr;
+  Reach& r = reaches_[used_];
+  s.picture = &picture;
+  s.reach = ReachOf(picture, r) ? &r : nullptr;
+  if (s.reach) ++used_;
+  return s.reach;
+}
+
+bool GatherLayer(const Area& area, const View& view, int32_t layer, ReachMemo& memo, LayerTiles& tiles) {
   const ViewCells v = CellsInView(area, view);
   tiles.columns = std::max(v.c1 - v.c0 + 1, 0);
   tiles.rows = std::max(v.r1 - v.r0 + 1, 0);
   if (tiles.columns * tiles.rows > kMostTiles) return false;
-  ReachMemo memo;
   for (int32_t c = v.c0; c <= v.c1; ++c)
     for (int32_t r = v.r0; r <= v.r1; ++r) {
       int32_t x = 0, y = 0;
@@ -307,13 +283,12 @@ bool GatherLayer(const Area& area, const View& view, int32_t layer, LayerTiles& 
   return true;
 }
 
-bool GatherLayers(const Area& area, const View& view, LayerTiles& back, LayerTiles& front) {
+bool GatherLayers(const Area& area, const View& view, ReachMemo& memo, LayerTiles& back, LayerTiles& front) {
   const ViewCells v = CellsInView(area, view);
   const int32_t columns = std::max(v.c1 - v.c0 + 1, 0), rows = std::max(v.r1 - v.r0 + 1, 0);
   back.columns = front.columns = columns;
   back.rows = front.rows = rows;
   if (columns * rows > kMostTiles) return false;
-  ReachMemo memo;
   for (int32_t c = v.c0; c <= v.c1; ++c)
     for (int32_t r = v.r0; r <= v.r1; ++r) {
       const int32_t slot = (r - v.r0) * columns + (c - v.c0);
@@ -336,15 +311,17 @@ void DrawAreaBackground(const Area& area, Surface* background, Surface* dest, co
 
 void DrawTileLayer(const Area& area, Surface* dest, const View& view, int32_t layer) {
   if (!dest || layer < 0 || layer >= kMapGridLayers) return;
+  tiles::ReachMemo memo;
   LayerTiles tiles;
-  if (tiles::GatherLayer(area, view, layer, tiles)) DrawLayerTiles(tiles, dest);
+  if (tiles::GatherLayer(area, view, layer, memo, tiles)) DrawLayerTiles(tiles, dest);
   else DrawEachTile(area, dest, view, layer);
 }
 
 void DrawBackgroundAndBackLayer(const Area& area, Surface* background, Surface* dest, const View& view) {
   if (!dest) return;
+  tiles::ReachMemo memo;
   LayerTiles tiles;
-  if (dest->height > kMostRows || !background || !IsWhole(*background) || !tiles::GatherLayer(area, view, 0, tiles)) {
+  if (dest->height > kMostRows || !background || !IsWhole(*background) || !tiles::GatherLayer(area, view, 0, memo, tiles)) {
     DrawAreaBackground(area, background, dest, view);
     DrawTileLayer(area, dest, view, 0);
     return;
@@ -356,14 +333,14 @@ void DrawBackgroundAndBackLayer(const Area& area, Surface* background, Surface* 
     Box covered[kMostBoxes];
     int32_t n = 0;
     for (const TileBlit* t = tiles.slots; t != tiles.slots + tiles.rows * tiles.columns; ++t)
-      if (t->picture && t->known && !IsEmpty(t->opaque)) AddCovered(covered, n, t->opaque);
+      if (t->picture && t->reach && !IsEmpty(t->reach->opaque)) AddCovered(covered, n, t->Opaque());
     DrawBackgroundAround(background, dest, at, covered, n);
   }
   DrawLayerTiles(tiles, dest);
 }
 
 TilePass::TilePass(const Area& area, const View& view) : area_(area), view_(view) {
-  gathered_ = tiles::GatherLayers(area, view, back_, front_);  // after the slots' own set-up
+  gathered_ = tiles::GatherLayers(area, view, memo_, back_, front_);  // after the slots' own set-up
 }
 
 void TilePass::DrawBack(Surface* background, Surface* dest) {
@@ -381,14 +358,16 @@ void TilePass::DrawBack(Surface* background, Surface* dest) {
   for (int32_t i = 0; i < count; ++i) {
     TileBlit& b = back_.slots[i];
     const TileBlit& f = front_.slots[i];
-    const bool frontCovers = f.picture && f.known && !IsEmpty(f.opaque);
-    if (frontCovers) AddCovered(covered, n, f.opaque);
-    if (!b.picture || !b.known) continue;
-    if (frontCovers && tiles::Holds(f.opaque, b.ink)) {
+    const bool frontCovers = f.picture && f.reach && !IsEmpty(f.reach->opaque);
+    const Box frontOpaque = frontCovers ? f.Opaque() : Box{0, 0, 0, 0};
+    if (frontCovers) AddCovered(covered, n, frontOpaque);
+    if (!b.picture || !b.reach) continue;
+    if (frontCovers && tiles::Holds(frontOpaque, b.Ink())) {
       b.picture = nullptr;
       continue;
     }
-    if (!IsEmpty(b.opaque) && (!frontCovers || !tiles::Holds(f.opaque, b.opaque))) AddCovered(covered, n, b.opaque);
+    const Box backOpaque = b.Opaque();
+    if (!IsEmpty(backOpaque) && (!frontCovers || !tiles::Holds(frontOpaque, backOpaque))) AddCovered(covered, n, backOpaque);
   }
   if (dest->height > kMostRows || !background || !IsWhole(*background)) DrawAreaBackground(area_, background, dest, view_);
   else if (const Placements at = BackgroundPlacements(area_, view_); at.count > 0)

@@ -31,5 +31,6 @@ class TilePass {
   const Area& area_;
   View view_;
   bool gathered_ = false;  // false: too many cells for the slots, each layer drawn the plain way
+  tiles::ReachMemo memo_;
   tiles::LayerTiles back_, front_;
 };

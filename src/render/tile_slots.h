@@ -20,19 +20,48 @@ inline bool Holds(const Box& outer, const Box& inner) {
   return outer.left <= inner.left && outer.top <= inner.top && outer.right >= inner.right && outer.bottom >= inner.bottom;
 }
 
-// One cell's picture at its place on the screen, with where it reaches: its blit may write
-// pixels inside ink only, and writes every pixel of opaque (empty when none for certain).
-// Unknown reach for a picture whose key was not looked at or which a blit would stretch.
-struct TileBlit {
-  Surface* picture;
-  int32_t x, y;
-  bool known;
+inline Box Shifted(const Box& b, int32_t x, int32_t y) { return {b.left + x, b.top + y, b.right + x, b.bottom + y}; }
+
+// Where a picture's blits reach, from its own top-left: they may write pixels inside ink only, and
+// write every pixel of opaque (empty when none for certain).
+struct Reach {
   Box ink, opaque;
 };
 
 // A frame's layer fits here many times over (a screen is 21 x 16 cells); a view that holds more,
 // or a taller screen than kMostRows, is drawn the plain way.
 inline constexpr int32_t kMostTiles = 1024, kMostRows = 2048;
+
+// The reaches of a frame's pictures, each worked out once: a view's hundreds of cells share a few
+// dozen pictures, whose key layouts lie scattered over memory. A reach once handed out stays as it
+// is for the memo's life (a picture that takes another's place in the lookup gets a reach of its
+// own); kept for one picture only, so that no picture changed or freed since can be answered for.
+class ReachMemo {
+ public:
+  ReachMemo();
+  // Null for a picture whose key was not looked at or which a blit would stretch, or once more
+  // pictures were asked for than both layers' slots hold.
+  const Reach* Of(const Surface& picture);
+
+ private:
+  static constexpr int kBits = 8;
+  struct Slot {
+    const Surface* picture;
+    const Reach* reach;
+  };
+  Slot slots_[1 << kBits];  // plain values: only the pictures are cleared
+  Reach reaches_[2 * kMostTiles];
+  int32_t used_ = 0;
+};
+
+// One cell's picture at its place on the screen, with where it reaches (null: unknown).
+struct TileBlit {
+  Surface* picture;
+  const Reach* reach;
+  int32_t x, y;
+  Box Ink() const { return Shifted(reach->ink, x, y); }
+  Box Opaque() const { return Shifted(reach->opaque, x, y); }
+};
 
 // The view's cells of one layer, kept by row from the top (picture null: the cell draws nothing).
 struct LayerTiles {
@@ -61,8 +90,9 @@ struct LayerTiles {
 // Both layers' cells of the view, looked up column by column (the order the grid keeps them in
 // memory, where a row's cells lie tens of kilobytes apart, and a cell's two layers side by side).
 // False when the view holds more cells than there are slots.
-bool GatherLayers(const Area& area, const View& view, LayerTiles& back, LayerTiles& front);
+// The reaches are the memo's, and hold as long as it does.
+bool GatherLayers(const Area& area, const View& view, ReachMemo& memo, LayerTiles& back, LayerTiles& front);
 // One layer's cells alone.
-bool GatherLayer(const Area& area, const View& view, int32_t layer, LayerTiles& tiles);
+bool GatherLayer(const Area& area, const View& view, int32_t layer, ReachMemo& memo, LayerTiles& tiles);
 
 }  // namespace tiles
