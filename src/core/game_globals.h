@@ -111,6 +111,8 @@ class GameGlobals {
 
   // Timing: the tick of the current pass and the logic clock (0: not started).
   uint32_t g_FrameTime = 0;
+  // Areas built so far: a picture kept from an earlier build may show sheets since freed.
+  uint32_t g_AreaLoads = 0;
   uint32_t g_LastUpdateTick = 0;
 
   // Settings and input.

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "platform/win_types.h"
+#include "render/back_ring.h"
 #include "render/screen_text_slot.h"
 #include "core/save_kinds.h"
 
@@ -52,4 +53,5 @@ class Game {
   int32_t paletteDirty = 0;
   PALETTEENTRY pendingPalette[256] = {};
   ScreenTextSlot textSlots[16];  // the play screen's captions and panels
+  BackRing backRing;             // the back layer kept from the last picture
 };

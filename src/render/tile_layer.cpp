@@ -273,6 +273,8 @@ bool GatherLayer(const Area& area, const View& view, int32_t layer, ReachMemo& m
   const ViewCells v = CellsInView(area, view);
   tiles.columns = std::max(v.c1 - v.c0 + 1, 0);
   tiles.rows = std::max(v.r1 - v.r0 + 1, 0);
+  tiles.firstColumn = v.c0;
+  tiles.firstRow = v.r0;
   if (tiles.columns * tiles.rows > kMostTiles) return false;
   for (int32_t c = v.c0; c <= v.c1; ++c)
     for (int32_t r = v.r0; r <= v.r1; ++r) {
@@ -288,6 +290,8 @@ bool GatherLayers(const Area& area, const View& view, ReachMemo& memo, LayerTile
   const int32_t columns = std::max(v.c1 - v.c0 + 1, 0), rows = std::max(v.r1 - v.r0 + 1, 0);
   back.columns = front.columns = columns;
   back.rows = front.rows = rows;
+  back.firstColumn = front.firstColumn = v.c0;
+  back.firstRow = front.firstRow = v.r0;
   if (columns * rows > kMostTiles) return false;
   for (int32_t c = v.c0; c <= v.c1; ++c)
     for (int32_t r = v.r0; r <= v.r1; ++r) {
@@ -339,7 +343,7 @@ void DrawBackgroundAndBackLayer(const Area& area, Surface* background, Surface* 
   DrawLayerTiles(tiles, dest);
 }
 
-TilePass::TilePass(const Area& area, const View& view) : area_(area), view_(view) {
+TilePass::TilePass(const Area& area, const View& view, BackRing& ring) : area_(area), view_(view), ring_(ring) {
   gathered_ = tiles::GatherLayers(area, view, memo_, back_, front_);  // after the slots' own set-up
 }
 
@@ -350,6 +354,8 @@ void TilePass::DrawBack(Surface* background, Surface* dest) {
     DrawEachTile(area_, dest, view_, 0);
     return;
   }
+  // Opaque cells over the whole screen hide the background.
+  if (ring_.Draw(back_, gg.g_AreaLoads, dest)) return;
   // A back cell whose whole reach the front cell of its place writes is left out, and so is the
   // background under both layers' opaque blocks, from the top row, each from the left.
   const int32_t count = back_.rows * back_.columns;

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 
+#include "render/back_ring.h"
 #include "render/entity_draw.h"
 #include "render/tile_slots.h"
 
@@ -20,16 +21,18 @@ void DrawBackgroundAndBackLayer(const Area& area, Surface* background, Surface* 
 // layer 0 but for what a front cell will write whole over them; the entities are drawn between
 // (each writes or blends its own pixels and reads none from anywhere else, so what lies under a
 // front cell cannot show), then DrawFront draws layer 1. The picture after DrawFront is the one
-// of DrawBackgroundAndBackLayer, the same entities, then DrawTileLayer(area, dest, view, 1).
+// of DrawBackgroundAndBackLayer, the same entities, then DrawTileLayer(area, dest, view, 1). A view
+// of whole opaque back cells is drawn from the ring, which keeps them from picture to picture.
 class TilePass {
  public:
-  TilePass(const Area& area, const View& view);
+  TilePass(const Area& area, const View& view, BackRing& ring);
   void DrawBack(Surface* background, Surface* dest);
   void DrawFront(Surface* dest);
 
  private:
   const Area& area_;
   View view_;
+  BackRing& ring_;
   bool gathered_ = false;  // false: too many cells for the slots, each layer drawn the plain way
   tiles::ReachMemo memo_;
   tiles::LayerTiles back_, front_;

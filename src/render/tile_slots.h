@@ -66,6 +66,7 @@ struct TileBlit {
 // The view's cells of one layer, kept by row from the top (picture null: the cell draws nothing).
 struct LayerTiles {
   int32_t columns = 0, rows = 0;
+  int32_t firstColumn = 0, firstRow = 0;  // the map cell of the first slot
   TileBlit slots[kMostTiles];
 
   // Each picture in drawing order, the bottom row first, each row from the left: draw(tile,

@@ -124,7 +124,7 @@ int32_t RenderWorld(Game& game, ScreenTextSlot* slots) {
   if (!back || !area) return 1;
   const View view = CurrentView();
 
-  TilePass tiles(*area, view);
+  TilePass tiles(*area, view, game.backRing);
   const ShownEntities shown;
   tiles.DrawBack(gg.g_AreaBackground, back);
   DrawMainPassGimmicks(shown, back, view);

@@ -135,6 +135,7 @@ MidiTrack* Area::MusicTrack() const {
 }
 
 void Area::Load() {
+  ++gg.g_AreaLoads;
   frameCounter = 0;
   wave = 0;
 

@@ -2,7 +2,8 @@
 // copied plainly, skipped, copied by their rows' runs, overlapped parts and covered background
 // left out) against the same pictures drawn pixel by pixel, every cell visited in the plain
 // order and every pixel tested against its key: in every catalogue area's start view and in
-// views scrolled off the cell grid, the pictures are byte for byte the same.
+// views scrolled off the cell grid (and views kept from picture to picture in the back layer's
+// ring), the pictures are byte for byte the same.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -13,6 +14,7 @@
 #include "platform/display.h"
 #include "platform/sprite_sheet.h"
 #include "platform/surface.h"
+#include "render/back_ring.h"
 #include "render/tile_layer.h"
 #include "core/game_globals.h"
 #include "world/area.h"
@@ -94,12 +96,39 @@ class TileLayers : public ::testing::Test {
 FrameScene* TileLayers::scene_ = nullptr;
 std::string TileLayers::booted_;
 
+// The first different pixel of the two pictures, or -1.
+int32_t FirstDifference(const Surface& got, const Surface& want) {
+  for (int32_t i = 0; i < 640 * 480; ++i)
+    if (got.Pixels()[i] != want.Pixels()[i]) return i;
+  return -1;
+}
+
+// Both layers as one play picture draws them (the back layer from the ring where it can, the rest
+// left out under front cells) against the pixel-by-pixel reference.
+void ExpectSamePicture(const Area& a, const View& view, BackRing& ring) {
+  SCOPED_TRACE("area " + std::to_string(a.areaId) + " view " + std::to_string(view.x) + "," + std::to_string(view.y));
+  Surface got, want;
+  ASSERT_EQ(got.Init(nullptr, 640, 480, CAPS_MEMORY_SURFACE, COLOUR_KEY_NONE, 1), 0);
+  ASSERT_EQ(want.Init(nullptr, 640, 480, CAPS_MEMORY_SURFACE, COLOUR_KEY_NONE, 1), 0);
+  // Whatever the background leaves shows through: a pattern both start from.
+  for (int32_t i = 0; i < 640 * 480; ++i) got.Pixels()[i] = want.Pixels()[i] = static_cast<uint8_t>(i * 7 + i / 640);
+  TilePass pass(a, view, ring);
+  pass.DrawBack(gg.g_AreaBackground, &got);
+  pass.DrawFront(&got);
+  if (gg.g_AreaBackground) ReferenceBackground(a, *gg.g_AreaBackground, want, view);
+  ReferenceLayer(a, want, view, 0);
+  ReferenceLayer(a, want, view, 1);
+  const int32_t first = FirstDifference(got, want);
+  ASSERT_EQ(first, -1) << "first different pixel " << first % 640 << "," << first / 640;
+}
+
 TEST_F(TileLayers, DrawTheSamePixelsAsAPixelByPixelKeyedCopyInEveryArea) {
   std::vector<Area*> areas;
   for (Area* a : gg.g_Areas)
     if (a) areas.push_back(a);
   ASSERT_GT(areas.size(), 20u);
   int32_t compared = 0, withKeyedCells = 0;
+  BackRing ring;  // one for the whole run, as a game keeps it from area to area
   for (Area* a : areas) {
     if (!scene_->Enter(a).empty()) continue;
     const View start = CurrentView();
@@ -107,22 +136,7 @@ TEST_F(TileLayers, DrawTheSamePixelsAsAPixelByPixelKeyedCopyInEveryArea) {
     // The start view, and views off the cell grid and off the background's own steps.
     for (const View view : {start, View{start.x + 157, start.y + 93, start.w, start.h},
                             View{start.x + 2613, std::max(start.y - 1171, 0), start.w, start.h}}) {
-      SCOPED_TRACE("area " + std::to_string(a->areaId) + " view " + std::to_string(view.x) + "," +
-                   std::to_string(view.y));
-      Surface got, want;
-      ASSERT_EQ(got.Init(nullptr, 640, 480, CAPS_MEMORY_SURFACE, COLOUR_KEY_NONE, 1), 0);
-      ASSERT_EQ(want.Init(nullptr, 640, 480, CAPS_MEMORY_SURFACE, COLOUR_KEY_NONE, 1), 0);
-      // Whatever the background leaves shows through: a pattern both start from.
-      for (int32_t i = 0; i < 640 * 480; ++i) got.Pixels()[i] = want.Pixels()[i] = static_cast<uint8_t>(i * 7 + i / 640);
-      DrawBackgroundAndBackLayer(*a, gg.g_AreaBackground, &got, view);
-      DrawTileLayer(*a, &got, view, 1);
-      if (gg.g_AreaBackground) ReferenceBackground(*a, *gg.g_AreaBackground, want, view);
-      ReferenceLayer(*a, want, view, 0);
-      ReferenceLayer(*a, want, view, 1);
-      int32_t firstDiff = -1;
-      for (int32_t i = 0; i < 640 * 480 && firstDiff < 0; ++i)
-        if (got.Pixels()[i] != want.Pixels()[i]) firstDiff = i;
-      ASSERT_EQ(firstDiff, -1) << "first different pixel " << firstDiff % 640 << "," << firstDiff / 640;
+      ASSERT_NO_FATAL_FAILURE(ExpectSamePicture(*a, view, ring));
       ++compared;
     }
     for (SpriteSheet* sheet : gg.g_AreaObjectSheets)
@@ -132,6 +146,33 @@ TEST_F(TileLayers, DrawTheSamePixelsAsAPixelByPixelKeyedCopyInEveryArea) {
   }
   EXPECT_GT(compared, 60);
   EXPECT_GT(withKeyedCells, 10) << "the areas' sheets hold partly keyed cells to compare";
+  EXPECT_GT(ring.Pictures(), 10) << "views of whole opaque cells drawn from the ring";
+}
+
+TEST_F(TileLayers, AScrolledViewKeptInTheRingDrawsWhatEachViewShows) {
+  // The view scrolled a step at a time in every direction, by whole cells and by tenths of a pixel
+  // (the first column and row then lie a pixel off the rest), back over cells kept long ago, and
+  // the area left and built again: each picture is the one drawn afresh.
+  int64_t fromRing = 0, areasScrolled = 0;
+  for (Area* a : gg.g_Areas) {
+    if (!a || !scene_->Enter(a).empty()) continue;
+    BackRing ring;
+    View view = CurrentView();
+    ASSERT_NO_FATAL_FAILURE(ExpectSamePicture(*a, view, ring));
+    if (ring.Pictures() == 0) continue;  // no view of whole opaque cells here
+    const int32_t steps[][2] = {{37, 0}, {41, 13}, {320, 0}, {0, 320}, {-3, -7}, {1283, 0}, {-2600, 0}, {9, 650}, {-1, -1}};
+    for (const auto& step : steps) {
+      view.x = std::max(view.x + step[0], 0);
+      view.y = std::max(view.y + step[1], 0);
+      ASSERT_NO_FATAL_FAILURE(ExpectSamePicture(*a, view, ring));
+    }
+    ASSERT_EQ(scene_->Enter(a), "");
+    ASSERT_NO_FATAL_FAILURE(ExpectSamePicture(*a, view, ring));
+    fromRing += ring.Pictures();
+    if (++areasScrolled == 6) break;
+  }
+  EXPECT_GT(areasScrolled, 2);
+  EXPECT_GT(fromRing, 3 * areasScrolled) << "most of the scrolled views drawn from the ring";
 }
 
 }  // namespace

@@ -1,0 +1,106 @@
+#include "render/back_ring.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/surface.h"
+
+using tiles::LayerTiles;
+using tiles::TileBlit;
+
+namespace {
+
+// Whether the slot is a whole opaque cell of the grid's size: every pixel of it is copied.
+bool IsWholeOpaqueCell(const TileBlit& t, int32_t size) {
+  if (!t.picture || !t.reach || !t.picture->Pixels() || t.picture->width != size || t.picture->height != size)
+    return false;
+  const tiles::Box& o = t.reach->opaque;
+  return o.left == 0 && o.top == 0 && o.right == size && o.bottom == size;
+}
+
+int32_t Wrap(int32_t v, int32_t n) {
+  const int32_t m = v % n;
+  return m < 0 ? m + n : m;
+}
+
+}  // namespace
+
+bool BackRing::Shift(const LayerTiles& back, const Surface& dest, int32_t& shiftX, int32_t& shiftY) {
+  const int32_t columns = back.columns, rows = back.rows;
+  if (columns < 2 || rows < 2) return false;
+  const TileBlit* slots = back.slots;
+  shiftX = (back.firstColumn + 1) * kCell - slots[1].x;
+  shiftY = (back.firstRow + 1) * kCell - slots[columns].y;
+  const int32_t firstX = slots[0].x, firstY = slots[0].y;
+  // The first column and row reach the screen's top-left corner and the next ones; the last ones
+  // its far edges: no background shows anywhere.
+  if (firstX > 0 || firstY > 0 || firstX + kCell < slots[1].x || firstY + kCell < slots[columns].y) return false;
+  if ((back.firstColumn + columns) * kCell - shiftX < dest.width || (back.firstRow + rows) * kCell - shiftY < dest.height)
+    return false;
+  for (int32_t r = 0; r < rows; ++r)
+    for (int32_t c = 0; c < columns; ++c) {
+      const TileBlit& t = slots[r * columns + c];
+      if (!IsWholeOpaqueCell(t, kCell)) return false;
+      const int32_t x = c == 0 ? firstX : (back.firstColumn + c) * kCell - shiftX;
+      const int32_t y = r == 0 ? firstY : (back.firstRow + r) * kCell - shiftY;
+      if (t.x != x || t.y != y) return false;
+    }
+  return true;
+}
+
+void BackRing::Keep(const LayerTiles& back) {
+  const int32_t pitch = columns_ * kCell;
+  for (int32_t r = 0; r < back.rows; ++r)
+    for (int32_t c = 0; c < back.columns; ++c) {
+      const TileBlit& t = back.slots[r * back.columns + c];
+      const int32_t column = back.firstColumn + c, row = back.firstRow + r;
+      const int32_t ringColumn = Wrap(column, columns_), ringRow = Wrap(row, rows_);
+      Kept& k = kept_[static_cast<size_t>(ringRow) * columns_ + ringColumn];
+      if (k.picture == t.picture && k.pixels == t.picture->Pixels() && k.column == column && k.row == row) continue;
+      const uint8_t* in = t.picture->Pixels();
+      uint8_t* out = pixels_.data() + static_cast<size_t>(ringRow) * kCell * pitch + ringColumn * kCell;
+      for (int32_t y = 0; y < kCell; ++y, in += kCell, out += pitch) std::memcpy(out, in, kCell);
+      k = Kept{t.picture, t.picture->Pixels(), column, row};
+    }
+}
+
+void BackRing::CopyOut(int32_t shiftX, int32_t shiftY, Surface& dest) const {
+  const int32_t pitch = columns_ * kCell, height = rows_ * kCell, width = dest.width;
+  const int32_t startX = Wrap(shiftX, pitch), firstPart = std::min(width, pitch - startX);
+  uint8_t* out = dest.Pixels();
+  for (int32_t y = 0; y < dest.height; ++y, out += width) {
+    const uint8_t* row = pixels_.data() + static_cast<size_t>(Wrap(y + shiftY, height)) * pitch;
+    std::memcpy(out, row + startX, static_cast<size_t>(firstPart));
+    if (firstPart < width) std::memcpy(out + firstPart, row, static_cast<size_t>(width - firstPart));
+  }
+}
+
+bool BackRing::Draw(const LayerTiles& back, uint32_t areaLoad, Surface* dest) {
+  int32_t shiftX = 0, shiftY = 0;
+  if (!dest || dest->IsEmpty() || !Shift(back, *dest, shiftX, shiftY)) return false;
+  // The view's cells span its columns and rows exactly, so a ring of that size holds each once.
+  if (back.columns * kCell < dest->width || back.rows * kCell < dest->height) return false;
+  if (back.columns != columns_ || back.rows != rows_ || areaLoad != areaLoad_) {
+    columns_ = back.columns;
+    rows_ = back.rows;
+    areaLoad_ = areaLoad;
+    pixels_.assign(static_cast<size_t>(columns_) * kCell * rows_ * kCell, 0);
+    kept_.assign(static_cast<size_t>(columns_) * rows_, Kept{});
+  }
+  if (dest->Lock() != DX_OK) return false;
+  Keep(back);
+  CopyOut(shiftX, shiftY, *dest);
+  dest->Unlock();
+  // The first column and row as the cells are drawn: each row's first cell is drawn before the
+  // rest of its row, which covers it from the second column's place on; the top row is drawn
+  // last of all, over the row below.
+  const TileBlit* slots = back.slots;
+  const int32_t firstWidth = slots[1].x - slots[0].x;
+  for (int32_t r = back.rows - 1; r >= 1; --r) {
+    const TileBlit& t = slots[r * back.columns];
+    if (firstWidth > 0) t.picture->BltRectTo(dest, t.x, t.y, 0, 0, firstWidth, kCell);
+  }
+  for (int32_t c = 0; c < back.columns; ++c) slots[c].picture->BltTo(dest, slots[c].x, slots[c].y);
+  ++pictures_;
+  return true;
+}

@@ -1,0 +1,43 @@
+// The back layer of a view made only of whole opaque cells, kept from one picture to the next in a
+// ring of cells that wraps round the map: a scrolled picture copies what the ring holds and draws
+// only the cells that came into view or changed since, and the first column and row, which the
+// view's rounding may place a pixel off the others.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "render/tile_slots.h"
+
+class Surface;
+
+class BackRing {
+ public:
+  // Draws the gathered back cells into dest, the same pixels as drawing them one by one bottom row
+  // first, when every cell of the view is a whole opaque cell of the grid's size at its place and
+  // together they cover dest; else draws nothing and returns false. areaLoad names the build of
+  // the area the cells' sheets belong to: nothing kept from another build is used.
+  bool Draw(const tiles::LayerTiles& back, uint32_t areaLoad, Surface* dest);
+  // How many pictures it drew.
+  int64_t Pictures() const { return pictures_; }
+
+ private:
+  static constexpr int32_t kCell = 32;
+  // What a ring cell holds: the map cell and its picture (and the picture's pixels, in case
+  // another picture took its place in memory).
+  struct Kept {
+    const Surface* picture = nullptr;
+    const uint8_t* pixels = nullptr;
+    int32_t column = -1, row = -1;
+  };
+  // The view's shift against the map (its cells but the first column and row lie at
+  // cell * 32 - shift), false when the view is not one the ring can hold.
+  static bool Shift(const tiles::LayerTiles& back, const Surface& dest, int32_t& shiftX, int32_t& shiftY);
+  void Keep(const tiles::LayerTiles& back);
+  void CopyOut(int32_t shiftX, int32_t shiftY, Surface& dest) const;
+
+  int32_t columns_ = 0, rows_ = 0;  // the ring's size in cells
+  uint32_t areaLoad_ = 0;
+  int64_t pictures_ = 0;
+  std::vector<uint8_t> pixels_;
+  std::vector<Kept> kept_;
+};
