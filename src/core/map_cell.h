@@ -8,28 +8,31 @@
 
 class SpriteSheet;
 
-struct MapCell {
-  int32_t set = 0;  // 1 once initialised (also for cells covered by a larger object)
+// One cache line a cell: a picture looks at every cell of the view, which a cell spread over two
+// lines made two misses a cell (what drawing reads comes first).
+struct alignas(64) MapCell {
   SpriteSheet* sheet = nullptr;  // null: not drawn
-  uint16_t frame = 0xFFFF;
+  int32_t set = 0;  // 1 once initialised (also for cells covered by a larger object)
   int32_t kind = 0;
+  int32_t part = 0;  // covered by an object whose top-left cell is elsewhere
+  int32_t originDx = 0, originDy = 0;
   int32_t block = 0;      // 0 free, 1 solid, 2 platform, 3 liquid body, 4-6 collision-only
   int32_t baseBlock = 0;  // as the cell kind gives it
   int32_t liquid = 0;     // 0 none, 1 and 2 the liquids, 3 not counted as liquid
   int32_t edge = 0;       // 0 none, 1 ground, 3 liquid; 2 and 4 count as neighbours only
   int32_t breakable = 0;
-  int16_t hits = 0;
   int32_t track = 0, trackAlt = 0;
   int32_t trackJunction = 0;
-  int32_t part = 0;  // covered by an object whose top-left cell is elsewhere
-  int32_t originDx = 0, originDy = 0;
+  uint16_t frame = 0xFFFF;
+  int16_t hits = 0;
 };
+static_assert(sizeof(MapCell) == 64);
 
 inline constexpr int kMapGridCols = 320;
 inline constexpr int kMapGridRows = 320;
 inline constexpr int kMapGridLayers = 2;
 
-// The cells of the current area's grid, [column][row][layer]. Its 14.7 MB are kept as bytes that
+// The cells of the current area's grid, [column][row][layer]. Its 13.1 MB are kept as bytes that
 // no constructor writes, so that in static storage they stay the system's zero pages until an
 // area is built on them (filling them cell by cell at start-up cost thousands of page faults
 // before anything was loaded). A cell nothing has written yet is all zero bytes: MapCell{} but
