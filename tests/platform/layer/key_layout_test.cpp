@@ -138,6 +138,24 @@ TEST(KeyLayout, ClassedBlitsGiveTheKeyedCopysPixelsWhereverTheyAreCut) {
   }
 }
 
+// Keyed copies of every width around the steps of sixteen and thirty-two pixels, classed or
+// not, from every starting column: each pixel as the per-pixel test gives it.
+TEST(KeyLayout, KeyedCopiesOfEveryWidth) {
+  for (int32_t width = 1; width <= 100; ++width)
+    for (bool classed : {false, true}) {
+      auto from = MakeSurface(width, 3, K);
+      for (int32_t i = 0; i < width * 3; ++i) from->Pixels()[i] = (i * 7 + i / 5) % 4 == 0 ? K : static_cast<uint8_t>(1 + i % 200);
+      if (classed) from->ClassKeyPixels();
+      for (int32_t x : {-3, 0, 1, 17}) {
+        auto got = MakeSurface(128, 5, COLOUR_KEY_NONE, 9), want = MakeSurface(128, 5, COLOUR_KEY_NONE, 9);
+        from->BltTo(got.get(), x, 1);
+        ReferenceBlit(*from, *want, x, 1, {0, 0, width, 3});
+        ASSERT_EQ(std::memcmp(got->Pixels(), want->Pixels(), 128 * 5), 0)
+            << "width " << width << (classed ? " classed" : "") << " at " << x;
+      }
+    }
+}
+
 TEST(KeyLayout, AnythingThatMayWriteThePixelsForgetsTheLayout) {
   auto opaque = Picture({{1, 2}, {3, 4}});
   auto dest = MakeSurface(2, 2, COLOUR_KEY_NONE, 9);
