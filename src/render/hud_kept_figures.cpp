@@ -22,8 +22,9 @@ FigureBox Union(const FigureBox& a, const FigureBox& b) {
   return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
 }
 
-bool Overlap(const FigureBox& a, const FigureBox& b) {
-  return !a.Empty() && !b.Empty() && a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+// Whether the boxes share rows and come nearer than margin pixels to each other along them.
+bool Near(const FigureBox& a, const FigureBox& b, int32_t margin) {
+  return a.left - margin < b.right && b.left < a.right + margin && a.top < b.bottom && b.top < a.bottom;
 }
 
 void NoteSource(FigureCall& call, const Surface& s) {
@@ -42,6 +43,8 @@ bool HoldsKey(const Surface& s, int32_t x, int32_t y, int32_t w, int32_t h, uint
 
 }  // namespace
 
+bool FigureCall::operator==(const FigureCall& o) const { return std::memcmp(this, &o, sizeof o) == 0; }
+
 void FigureRecording::Start(int32_t width, int32_t height, SpriteSheet* sheet, Surface* picture) {
   count_ = 0;
   width_ = width;
@@ -51,26 +54,33 @@ void FigureRecording::Start(int32_t width, int32_t height, SpriteSheet* sheet, S
   unkept_ = false;
 }
 
-void FigureRecording::Add(const FigureCall& call) {
-  if (call.box.Empty()) return;
+FigureCall* FigureRecording::Next() {
   if (count_ == kFigureCallsMax) {
     unkept_ = true;
-    return;
+    return nullptr;
   }
-  calls_[static_cast<size_t>(count_++)] = call;
+  FigureCall& call = calls_[static_cast<size_t>(count_)];
+  call = FigureCall{};
+  return &call;
+}
+
+void FigureRecording::Keep(FigureCall& call) {
+  if (!call.box.Empty()) ++count_;
 }
 
 void FigureRecording::Cell(int32_t cell, int32_t x, int32_t y) {
   const Surface* s = sheet_ ? sheet_->Cell(cell) : nullptr;
   if (!s || s->IsEmpty()) return;  // an empty or missing cell draws nothing
-  FigureCall call;
+  FigureCall* next = Next();
+  if (!next) return;
+  FigureCall& call = *next;
   call.kind = FigureCall::Kind::Cell;
   call.a = cell;
   call.x = x;
   call.y = y;
   NoteSource(call, *s);
   call.box = OnScreen(x, y, s->width, s->height, width_, height_);
-  Add(call);
+  Keep(call);
 }
 
 void FigureRecording::Picture(int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t x, int32_t y) {
@@ -78,7 +88,9 @@ void FigureRecording::Picture(int32_t sx, int32_t sy, int32_t w, int32_t h, int3
   if (!s || s->IsEmpty() || w <= 0 || h <= 0) return;
   // A rectangle reaching outside the picture is refused by the blit: nothing drawn.
   if (sx < 0 || sy < 0 || int64_t{sx} + w > s->width || int64_t{sy} + h > s->height) return;
-  FigureCall call;
+  FigureCall* next = Next();
+  if (!next) return;
+  FigureCall& call = *next;
   call.kind = FigureCall::Kind::Picture;
   call.a = sx;
   call.b = sy;
@@ -88,7 +100,7 @@ void FigureRecording::Picture(int32_t sx, int32_t sy, int32_t w, int32_t h, int3
   call.y = y;
   NoteSource(call, *s);
   call.box = OnScreen(x, y, w, h, width_, height_);
-  Add(call);
+  Keep(call);
 }
 
 void FigureRecording::Text(int32_t x, int32_t y, const char* text, int32_t style) {
@@ -99,7 +111,9 @@ void FigureRecording::Text(int32_t x, int32_t y, const char* text, int32_t style
     unkept_ = true;
     return;
   }
-  FigureCall call;
+  FigureCall* next = Next();
+  if (!next) return;
+  FigureCall& call = *next;
   call.kind = FigureCall::Kind::Text;
   call.a = style;
   call.x = x;
@@ -119,17 +133,60 @@ void FigureRecording::Text(int32_t x, int32_t y, const char* text, int32_t style
   }
   if (left > right) return;  // no glyph: nothing drawn
   call.box = OnScreen(left, y, right - left, GLYPH_HEIGHT, width_, height_);
-  Add(call);
+  Keep(call);
 }
 
-bool KeptHudFigures::CommonKey(uint8_t& key) const {
+void KeptHudFigures::Gather() {
+  groupCount_ = 0;
+  for (int32_t i = 0; i < recording_.Count(); ++i) {
+    const FigureBox& box = recording_[i].box;
+    int32_t g = 0;
+    while (g < groupCount_ && !(groups_[g].live && Near(groups_[g].box, box, kJoin))) ++g;
+    if (g == groupCount_) groups_[groupCount_++] = {box, i, 0, true};
+    Group& group = groups_[g];
+    group.box = Union(group.box, box);
+    ++group.count;
+    owner_[i] = static_cast<int16_t>(g);
+    // The grown box may reach other groups: they join it.
+    for (bool joined = true; joined;) {
+      joined = false;
+      for (int32_t h = 0; h < groupCount_; ++h) {
+        Group& other = groups_[h];
+        if (h == g || !other.live || !Near(other.box, group.box, kJoin)) continue;
+        for (int32_t j = other.first; j < i; ++j)
+          if (owner_[j] == h) owner_[j] = static_cast<int16_t>(g);
+        group.box = Union(group.box, other.box);
+        group.first = std::min(group.first, other.first);
+        group.count += other.count;
+        other.live = false;
+        joined = true;
+      }
+    }
+  }
+}
+
+int32_t KeptHudFigures::Find(int32_t group) const {
+  const Group& g = groups_[group];
+  for (int32_t k = 0; k < kKept; ++k) {
+    const Kept& kept = kept_[k];
+    if (!kept.valid || kept.used || kept.count != g.count) continue;
+    bool same = true;
+    for (int32_t i = g.first, n = 0; same && i < recording_.Count(); ++i)
+      if (owner_[i] == group) same = kept.calls[static_cast<size_t>(n++)] == recording_[i];
+    if (same) return k;
+  }
+  return -1;
+}
+
+bool KeptHudFigures::CommonKey(int32_t group, uint8_t& key) const {
   const FigureRecording& r = recording_;
-  int32_t first = 0;
-  while (first < r.Count() && !r[first].keyed) ++first;
+  int32_t first = groups_[group].first;
+  while (first < r.Count() && !(owner_[first] == group && r[first].keyed)) ++first;
   if (first == r.Count()) return false;
   key = static_cast<uint8_t>(r[first].key);
-  for (int32_t i = 0; i < r.Count(); ++i) {
+  for (int32_t i = groups_[group].first; i < r.Count(); ++i) {
     const FigureCall& c = r[i];
+    if (owner_[i] != group) continue;
     if (c.keyed) {
       if (c.key != r[first].key) return false;
       continue;
@@ -150,86 +207,86 @@ bool KeptHudFigures::CommonKey(uint8_t& key) const {
   return true;
 }
 
-bool KeptHudFigures::Matches(const Band& band, const int32_t* calls, int32_t count) const {
-  if (count == 0) return true;  // a band without calls draws nothing, whatever it kept
-  if (!band.valid || band.count != count) return false;
-  for (int32_t i = 0; i < count; ++i)
-    if (!(band.calls[static_cast<size_t>(i)] == recording_[calls[i]])) return false;
-  return true;
+void KeptHudFigures::DrawCalls(int32_t group, SurfaceCanvas& canvas, int32_t dx, int32_t dy) const {
+  for (int32_t i = groups_[group].first; i < recording_.Count(); ++i) {
+    if (owner_[i] != group) continue;
+    const FigureCall& c = recording_[i];
+    const int32_t x = c.x - dx, y = c.y - dy;
+    switch (c.kind) {
+      case FigureCall::Kind::Cell: canvas.Cell(c.a, x, y); break;
+      case FigureCall::Kind::Picture: canvas.Picture(c.a, c.b, c.w, c.h, x, y); break;
+      case FigureCall::Kind::Text: canvas.Text(x, y, c.text, c.a); break;
+    }
+  }
 }
 
-bool KeptHudFigures::Redraw(Band& band, const int32_t* calls, int32_t count, const FigureBox& box, uint8_t key,
-                            SpriteSheet* sheet, Surface* picture) {
-  band.valid = false;
-  Surface& p = band.picture;
+bool KeptHudFigures::Redraw(Kept& kept, int32_t group, uint8_t key, SpriteSheet* sheet, Surface* picture) {
+  const Group& g = groups_[group];
+  kept.valid = false;
+  Surface& p = kept.picture;
   // Made anew only when the box's size or the key changes.
-  if (p.IsEmpty() || p.width != box.Width() || p.height != box.Height() || p.colourKey != key) {
+  if (p.IsEmpty() || p.width != g.box.Width() || p.height != g.box.Height() || p.colourKey != key) {
     p.Release();
-    if (p.Init(nullptr, box.Width(), box.Height(), 0, key, 1) != 0 || !p.HasKey()) return false;
+    if (p.Init(nullptr, g.box.Width(), g.box.Height(), 0, key, 1) != 0 || !p.HasKey()) return false;
   }
   std::memset(p.Pixels(), key, static_cast<size_t>(p.width) * p.height);
   // Each call drawn where it falls in the box: the box holds every pixel the calls write on the
   // screen, and its edges are the screen's wherever the screen cuts a call, so the picture cuts
   // the same pixels away. (A call with pixels in the box is within a picture's width of it.)
   SurfaceCanvas canvas(&p, sheet, picture);
-  for (int32_t i = 0; i < count; ++i) {
-    const FigureCall& c = recording_[calls[i]];
-    const int32_t x = c.x - box.left, y = c.y - box.top;
-    switch (c.kind) {
-      case FigureCall::Kind::Cell: canvas.Cell(c.a, x, y); break;
-      case FigureCall::Kind::Picture: canvas.Picture(c.a, c.b, c.w, c.h, x, y); break;
-      case FigureCall::Kind::Text: canvas.Text(x, y, c.text, c.a); break;
-    }
-    band.calls[static_cast<size_t>(i)] = c;
-  }
+  DrawCalls(group, canvas, g.box.left, g.box.top);
+  int32_t n = 0;
+  for (int32_t i = g.first; i < recording_.Count(); ++i)
+    if (owner_[i] == group) kept.calls[static_cast<size_t>(n++)] = recording_[i];
+  kept.count = n;
+  kept.box = g.box;
   // Only the rows' runs of picture are copied each pass.
   p.ClassKeyPixels();
-  band.count = count;
-  band.box = box;
-  band.valid = true;
+  kept.valid = true;
   return true;
 }
 
 void KeptHudFigures::Draw(const HudValues& v, Surface* dest, SpriteSheet* sheet, Surface* picture) {
-  last_ = FiguresPass::Direct;
+  last_ = {};
   if (!dest || dest->IsEmpty()) return;  // nowhere to draw: the blits would draw nothing
   recording_.Start(dest->width, dest->height, sheet, picture);
   DrawHudFigures(v, recording_);
   SurfaceCanvas direct(dest, sheet, picture);
-  if (recording_.Unkept()) return DrawHudFigures(v, direct);
+  if (recording_.Unkept()) {
+    last_.whole = true;
+    return DrawHudFigures(v, direct);
+  }
+  Gather();
 
-  // The upper band takes the calls that begin in the screen's upper half; should the two
-  // bands' boxes share a pixel (a screen of hearts), the upper one takes every call.
-  int32_t calls[kBands][kFigureCallsMax];
-  int32_t counts[kBands] = {};
-  FigureBox boxes[kBands];
-  for (int32_t i = 0; i < recording_.Count(); ++i) {
-    const int32_t b = recording_[i].box.top < dest->height / 2 ? 0 : 1;
-    calls[b][counts[b]++] = i;
-    boxes[b] = Union(boxes[b], recording_[i].box);
+  // The groups already kept first, so that a changed group takes a picture no group still uses.
+  int32_t from[kFigureCallsMax];  // each group's kept picture, -1 for none
+  for (Kept& k : kept_) k.used = false;
+  for (int32_t g = 0; g < groupCount_; ++g) {
+    from[g] = groups_[g].live && groups_[g].count > 1 ? Find(g) : -1;
+    if (from[g] >= 0) kept_[from[g]].used = true;
   }
-  if (Overlap(boxes[0], boxes[1])) {
-    for (int32_t i = 0; i < recording_.Count(); ++i) calls[0][i] = i;
-    counts[0] = recording_.Count();
-    boxes[0] = Union(boxes[0], boxes[1]);
-    counts[1] = 0;
-    boxes[1] = {};
+  for (int32_t g = 0; g < groupCount_; ++g) {
+    const Group& group = groups_[g];
+    if (!group.live) continue;
+    if (group.count > 1 && from[g] < 0) {
+      // A picture no group of this pass uses, one that holds nothing first.
+      int32_t free = -1;
+      for (int32_t k = 0; k < kKept; ++k)
+        if (!kept_[k].used && (free < 0 || !kept_[k].valid)) free = k;
+      uint8_t key = 0;
+      if (free >= 0 && CommonKey(g, key) && Redraw(kept_[free], g, key, sheet, picture)) {
+        from[g] = free;
+        kept_[free].used = true;
+        ++last_.redrawn;
+      } else {
+        ++last_.direct;
+      }
+    } else if (group.count > 1) {
+      ++last_.kept;
+    }
+    if (from[g] >= 0) kept_[from[g]].picture.BltTo(dest, group.box.left, group.box.top);
+    else DrawCalls(g, direct, 0, 0);
   }
-
-  bool kept = true;
-  for (int32_t b = 0; b < kBands; ++b) kept &= Matches(bands_[b], calls[b], counts[b]);
-  if (!kept) {
-    uint8_t key = 0;
-    bool ready = CommonKey(key);
-    for (int32_t b = 0; ready && b < kBands; ++b)
-      if (!Matches(bands_[b], calls[b], counts[b]))
-        ready = Redraw(bands_[b], calls[b], counts[b], boxes[b], key, sheet, picture);
-    if (!ready) return DrawHudFigures(v, direct);
-  }
-  for (int32_t b = 0; b < kBands; ++b) {
-    if (counts[b] > 0) bands_[b].picture.BltTo(dest, bands_[b].box.left, bands_[b].box.top);
-  }
-  last_ = kept ? FiguresPass::Kept : FiguresPass::Redrawn;
 }
 
 }  // namespace hud

@@ -1,17 +1,23 @@
 // The display's figures (score, hearts, bars, spirits, time, money, difficulty mark) change only
-// every few passes, while drawing them takes some forty keyed blits. They are kept drawn in up to
-// two screen bands, each a keyed picture of the box its calls can write, and a pass copies each band with
-// one keyed blit for as long as the band's calls and the pictures they draw from are the same.
+// every few passes, while drawing them takes some forty keyed blits. The calls of a pass are
+// gathered into groups lying apart on the screen (the hearts, the magic bar with the spirits,
+// the money...); each group of several calls is kept drawn in a keyed picture of its box, and a
+// pass copies it with one keyed blit for as long as the group's calls and the pictures they draw
+// from are the same. Only a group that changed is drawn again.
 //
-// Why that gives the same pixels: every picture drawn is keyed with one key K (or has no pixel of
-// K). Drawing them in order onto a picture filled with K, then copying that picture keyed by K,
-// leaves each screen pixel at the last picture pixel drawn over it, or as it was: what drawing
-// them in order onto the screen leaves. Two bands that share no pixel may be copied in any order.
-// A pass whose pictures are keyed otherwise, or that draws more or longer than the bands keep,
-// draws its figures directly as before.
+// Why that gives the same pixels: every picture of a kept group is keyed with one key K (or has
+// no pixel of K). Drawing them in order onto a picture filled with K, then copying that picture
+// keyed by K, leaves each screen pixel at the last picture pixel drawn over it, or as it was:
+// what drawing them in order onto the screen leaves. Groups share no pixel, so they may be
+// copied in any order. A group whose pictures are keyed otherwise is drawn call by call, and so
+// is a whole pass that draws more or longer than the recording holds.
+//
+// Pictures are recognised by their surface, pixel buffer and key, as the text strips are: the
+// interface pictures are never drawn into after loading.
 #pragma once
 #include <array>
 #include <cstdint>
+#include <type_traits>
 
 #include "platform/surface.h"
 #include "render/hud.h"
@@ -24,7 +30,6 @@ struct FigureBox {
   bool Empty() const { return left >= right || top >= bottom; }
   int32_t Width() const { return right - left; }
   int32_t Height() const { return bottom - top; }
-  bool operator==(const FigureBox&) const = default;
 };
 
 // The longest text a kept call holds (the figures write at most ten digits and a colon).
@@ -32,24 +37,27 @@ inline constexpr int32_t kFigureTextMax = 15;
 // The most calls a pass may make: all the hearts a screen holds and the rest of the figures.
 inline constexpr int32_t kFigureCallsMax = kHeartRows * kHeartsPerRow + 48;
 
-// One call of the figures as plain values, with the picture it draws from as it was then.
+// One call of the figures as plain values, with the picture it draws from as it was then. It has
+// no padding, so that two calls compare byte for byte.
 struct FigureCall {
   enum class Kind : uint8_t {
     Cell,     // a cell of the interface sheet: a = the cell
     Picture,  // a rectangle of the bar picture: from (a, b), w x h
     Text,     // a text of the letter picture: a = its style
   };
-  Kind kind = Kind::Cell;
-  int32_t a = 0, b = 0, w = 0, h = 0, x = 0, y = 0;
-  char text[kFigureTextMax + 1] = {};  // zeros after the text, so that equal texts compare equal
   // The picture drawn from: which surface, its pixel buffer, its key and whether it is keyed.
   const Surface* source = nullptr;
   const uint8_t* pixels = nullptr;
+  int32_t a = 0, b = 0, w = 0, h = 0, x = 0, y = 0;
   uint32_t key = 0;
-  bool keyed = false;
   FigureBox box;  // the screen pixels the call can write
-  bool operator==(const FigureCall&) const = default;
+  Kind kind = Kind::Cell;
+  bool keyed = false;
+  char text[kFigureTextMax + 1] = {};  // zeros after the text, so that equal texts compare equal
+  uint8_t spare[2] = {};
+  bool operator==(const FigureCall& o) const;
 };
+static_assert(std::has_unique_object_representations_v<FigureCall>, "a call compares byte for byte");
 
 // A canvas that keeps the calls that would draw anything, in order, with their pictures, and
 // draws nothing itself.
@@ -69,8 +77,10 @@ class FigureRecording : public HudCanvas {
   const FigureCall& operator[](int32_t i) const { return calls_[static_cast<size_t>(i)]; }
 
  private:
-  // Appends the call when it can write any pixel of the screen.
-  void Add(const FigureCall& call);
+  // The next call's room, or null when the recording is full.
+  FigureCall* Next();
+  // Keeps the call taken with Next when it can write any pixel of the screen.
+  void Keep(FigureCall& call);
   std::array<FigureCall, kFigureCallsMax> calls_;
   int32_t count_ = 0;
   int32_t width_ = 0, height_ = 0;
@@ -79,37 +89,57 @@ class FigureRecording : public HudCanvas {
   bool unkept_ = false;
 };
 
-// How the last pass drew the figures.
-enum class FiguresPass : uint8_t {
-  Direct,  // call by call onto the screen
-  Kept,    // every band copied as it was kept
-  Redrawn, // one band or both drawn anew into their pictures, then copied
+// How the last pass drew its groups of several calls (a lone call is drawn as it is).
+struct FiguresPass {
+  int32_t kept = 0;     // copied from their pictures as they were
+  int32_t redrawn = 0;  // drawn anew into a picture, then copied
+  int32_t direct = 0;   // drawn call by call: their pictures share no key, or no picture was free
+  bool whole = false;   // the whole pass drawn call by call: the recording could not hold it
 };
 
 class KeptHudFigures {
  public:
   // The pixels of DrawHudFigures(v, SurfaceCanvas(dest, sheet, picture)).
   void Draw(const HudValues& v, Surface* dest, SpriteSheet* sheet, Surface* picture);
-  FiguresPass LastPass() const { return last_; }
+  const FiguresPass& LastPass() const { return last_; }
+
+  static constexpr int32_t kKept = 8;  // groups kept drawn
+  // Groups on the same rows nearer than this many pixels are joined: one blit over a gap is
+  // cheaper than two. (Groups one above the other stay apart: the magic bar changes more often
+  // than the spirits under it.)
+  static constexpr int32_t kJoin = 32;
 
  private:
-  struct Band {
+  struct Kept {
     Surface picture;  // the box's pixels, keyed
     std::array<FigureCall, kFigureCallsMax> calls;
     int32_t count = 0;
     FigureBox box;
     bool valid = false;
+    bool used = false;  // by a group of this pass
   };
-  static constexpr int32_t kBands = 2;
-  // The key every call's picture can be drawn by, or false when there is none.
-  bool CommonKey(uint8_t& key) const;
-  bool Matches(const Band& band, const int32_t* calls, int32_t count) const;
-  bool Redraw(Band& band, const int32_t* calls, int32_t count, const FigureBox& box, uint8_t key, SpriteSheet* sheet,
-              Surface* picture);
+  // One group of this pass: the calls from first on whose owner_ it is, and their box.
+  struct Group {
+    FigureBox box;
+    int32_t first = 0, count = 0;
+    bool live = false;  // false once joined to another
+  };
+  // Gathers this pass's calls into groups_ whose boxes (widened by kJoin along the rows) share no
+  // pixel.
+  void Gather();
+  // The kept picture of the group's very calls, or -1.
+  int32_t Find(int32_t group) const;
+  // The key every call of the group can be drawn by, or false when there is none.
+  bool CommonKey(int32_t group, uint8_t& key) const;
+  bool Redraw(Kept& kept, int32_t group, uint8_t key, SpriteSheet* sheet, Surface* picture);
+  void DrawCalls(int32_t group, SurfaceCanvas& canvas, int32_t dx, int32_t dy) const;
 
   FigureRecording recording_;
-  Band bands_[kBands];
-  FiguresPass last_ = FiguresPass::Direct;
+  Kept kept_[kKept];
+  Group groups_[kFigureCallsMax];
+  int32_t groupCount_ = 0;
+  int16_t owner_[kFigureCallsMax] = {};  // each call's group
+  FiguresPass last_;
 };
 
 // The game's canvas for the display with its figures kept in kept.

@@ -18,10 +18,32 @@
 
 namespace {
 
-using hud::FiguresPass;
 using hud::HudValues;
 
 constexpr uint8_t K = 5;  // the key of every interface picture here
+
+// What a pass must have done with its groups of calls.
+enum class Pass {
+  Kept,     // copied every group from its picture
+  Redrawn,  // drew a group anew into its picture
+  Direct,   // drew a group call by call
+  Nothing,  // had nothing to draw
+};
+
+bool Does(const hud::FiguresPass& p, Pass what) {
+  switch (what) {
+    case Pass::Kept: return p.kept > 0 && p.redrawn == 0 && p.direct == 0 && !p.whole;
+    case Pass::Redrawn: return p.redrawn > 0 && p.direct == 0 && !p.whole;
+    case Pass::Direct: return p.direct > 0 || p.whole;
+    case Pass::Nothing: return p.kept == 0 && p.redrawn == 0 && p.direct == 0 && !p.whole;
+  }
+  return false;
+}
+
+::testing::AssertionResult Did(const hud::FiguresPass& p, Pass what) {
+  return (Does(p, what) ? ::testing::AssertionSuccess() : ::testing::AssertionFailure())
+         << "kept " << p.kept << ", redrawn " << p.redrawn << ", direct " << p.direct << (p.whole ? ", whole" : "");
+}
 
 uint8_t Ink(int32_t v) {
   const auto p = static_cast<uint8_t>(1 + v % 250);
@@ -123,41 +145,42 @@ TEST_F(KeptFigures, PassAfterPassTheSamePixelsAsCallByCall) {
   struct Step {
     const char* what;
     std::function<void(HudValues&)> change;
-    FiguresPass pass;
+    Pass pass;
   };
   const Step steps[] = {
-      {"first pass", [](HudValues&) {}, FiguresPass::Redrawn},
-      {"unchanged", [](HudValues&) {}, FiguresPass::Kept},
-      {"unchanged again", [](HudValues&) {}, FiguresPass::Kept},
+      {"first pass", [](HudValues&) {}, Pass::Redrawn},
+      {"unchanged", [](HudValues&) {}, Pass::Kept},
+      {"unchanged again", [](HudValues&) {}, Pass::Kept},
       {"the door mark over a heart, after the figures", [](HudValues& v) { v.doorMark = true, v.doorX = 70, v.doorY = 4; },
-       FiguresPass::Kept},
-      {"the door mark moves", [](HudValues& v) { v.doorX = 300, v.doorY = 440; }, FiguresPass::Kept},
-      {"the next animation step", [](HudValues& v) { v.phase = 2; }, FiguresPass::Redrawn},
-      {"a heart lost", [](HudValues& v) { v.hp = 2; }, FiguresPass::Redrawn},
-      {"magic shown below the mark", [](HudValues& v) { v.shownMp = 1000; }, FiguresPass::Redrawn},
-      {"magic past the mark: spirits ready", [](HudValues& v) { v.shownMp = v.mp = 70000; }, FiguresPass::Redrawn},
-      {"magic that moves less than a pixel of bar", [](HudValues& v) { v.shownMp = 70100; }, FiguresPass::Kept},
-      {"the boss hit", [](HudValues& v) { v.bossHp = 10; }, FiguresPass::Redrawn},
-      {"no boss: the key counter", [](HudValues& v) { v.bossBar = false, v.groupCounter = 7; }, FiguresPass::Redrawn},
-      {"timer off", [](HudValues& v) { v.timerOn = false; }, FiguresPass::Redrawn},
-      {"hard", [](HudValues& v) { v.difficulty = 3; }, FiguresPass::Redrawn},
-      {"normal: no mark", [](HudValues& v) { v.difficulty = 2; }, FiguresPass::Redrawn},
-      {"another spirit selected", [](HudValues& v) { v.selectedSpirit = 0; }, FiguresPass::Redrawn},
-      {"the selected spirit out: no icons", [](HudValues& v) { v.spirits[0].companionOut = 1; }, FiguresPass::Redrawn},
-      {"money and score at their ends", [](HudValues& v) { v.money = INT_MAX, v.score = INT_MAX; }, FiguresPass::Redrawn},
+       Pass::Kept},
+      {"the door mark moves", [](HudValues& v) { v.doorX = 300, v.doorY = 440; }, Pass::Kept},
+      {"the next animation step", [](HudValues& v) { v.phase = 2; }, Pass::Redrawn},
+      {"a heart lost", [](HudValues& v) { v.hp = 2; }, Pass::Redrawn},
+      {"magic shown below the mark", [](HudValues& v) { v.shownMp = 1000; }, Pass::Redrawn},
+      {"magic past the mark: spirits ready", [](HudValues& v) { v.shownMp = v.mp = 70000; }, Pass::Redrawn},
+      {"magic that moves less than a pixel of bar", [](HudValues& v) { v.shownMp = 70100; }, Pass::Kept},
+      {"the boss hit", [](HudValues& v) { v.bossHp = 10; }, Pass::Redrawn},
+      {"no boss: the key counter", [](HudValues& v) { v.bossBar = false, v.groupCounter = 7; }, Pass::Redrawn},
+      {"timer off: the other groups stay as they were", [](HudValues& v) { v.timerOn = false; }, Pass::Kept},
+      {"hard", [](HudValues& v) { v.difficulty = 3; }, Pass::Redrawn},
+      {"normal: no mark", [](HudValues& v) { v.difficulty = 2; }, Pass::Redrawn},
+      {"another spirit selected", [](HudValues& v) { v.selectedSpirit = 0; }, Pass::Redrawn},
+      {"the selected spirit out: the icons' group goes, the others stay",
+       [](HudValues& v) { v.spirits[0].companionOut = 1; }, Pass::Kept},
+      {"money and score at their ends", [](HudValues& v) { v.money = INT_MAX, v.score = INT_MAX; }, Pass::Redrawn},
       {"a screen of hearts over the lower figures",
        [](HudValues& v) { v.hpMax = v.hp = 100000, v.timerOn = v.bossBar = true, v.difficulty = 1; },
-       FiguresPass::Redrawn},
-      {"and again", [](HudValues&) {}, FiguresPass::Kept},
-      {"back to a few hearts", [](HudValues& v) { v.hpMax = 5, v.hp = 1; }, FiguresPass::Redrawn},
-      {"hard again", [](HudValues& v) { v.difficulty = 3; }, FiguresPass::Redrawn},
+       Pass::Redrawn},
+      {"and again", [](HudValues&) {}, Pass::Kept},
+      {"back to a few hearts", [](HudValues& v) { v.hpMax = 5, v.hp = 1; }, Pass::Redrawn},
+      {"hard again", [](HudValues& v) { v.difficulty = 3; }, Pass::Redrawn},
   };
   HudValues v = Typical();
   for (const Step& s : steps) {
     SCOPED_TRACE(s.what);
     s.change(v);
     EXPECT_EQ(FirstDifference(v), -1);
-    EXPECT_EQ(figures.LastPass(), s.pass);
+    EXPECT_TRUE(Did(figures.LastPass(), s.pass));
   }
 }
 
@@ -165,11 +188,11 @@ TEST_F(KeptFigures, AChangedPictureIsDrawnFromAtOnce) {
   const HudValues v = Typical();
   ASSERT_EQ(FirstDifference(v), -1);
   ASSERT_EQ(FirstDifference(v), -1);
-  ASSERT_EQ(figures.LastPass(), FiguresPass::Kept);
+  ASSERT_TRUE(Did(figures.LastPass(), Pass::Kept));
   struct Case {
     const char* what;
     std::function<void()> change;
-    FiguresPass pass;
+    Pass pass;
   };
   std::unique_ptr<Surface> otherBar, otherFont, unkeyedBar, rekeyedFont, otherCell;
   SpriteSheet* const ownSheet = sheet;
@@ -177,7 +200,7 @@ TEST_F(KeptFigures, AChangedPictureIsDrawnFromAtOnce) {
   DxNode* cell = nullptr;  // set to the other cell when it is swapped in
   const Case cases[] = {
       // Made while the old one still holds its pixels: the buffers cannot be the same.
-      {"another bar picture", [&] { otherBar = Picture(110, 60, K, 3), std::swap(bar, otherBar); }, FiguresPass::Redrawn},
+      {"another bar picture", [&] { otherBar = Picture(110, 60, K, 3), std::swap(bar, otherBar); }, Pass::Redrawn},
       // The same picture with a new pixel buffer, made before the old one is let go.
       {"the bar picture's pixels made anew",
        [&] {
@@ -187,32 +210,32 @@ TEST_F(KeptFigures, AChangedPictureIsDrawnFromAtOnce) {
          Fill(*bar, 7);
          delete[] old;
        },
-       FiguresPass::Redrawn},
+       Pass::Redrawn},
       {"another letter picture", [&] { otherFont = Picture(384, 256, K, 9), gg.g_FontSurface = otherFont.get(); },
-       FiguresPass::Redrawn},
+       Pass::Redrawn},
       {"another heart cell", [&] {
          otherCell = Picture(32, 32, K, 1);
          cell = otherCell.get();
          std::swap(sheet->cells[heart], cell);
        },
-       FiguresPass::Redrawn},
+       Pass::Redrawn},
       // Key pixels in an unkeyed picture are drawn as they are: no composite can keep them.
       {"an unkeyed bar picture with key pixels", [&] { unkeyedBar = Picture(110, 60, COLOUR_KEY_NONE, 0), std::swap(bar, unkeyedBar); },
-       FiguresPass::Direct},
-      {"and again", [] {}, FiguresPass::Direct},
+       Pass::Direct},
+      {"and again", [] {}, Pass::Direct},
       // The figures kept before the direct passes still show what they did.
-      {"the keyed bar back", [&] { std::swap(bar, unkeyedBar); }, FiguresPass::Kept},
+      {"the keyed bar back", [&] { std::swap(bar, unkeyedBar); }, Pass::Kept},
       {"a letter picture with another key", [&] { rekeyedFont = Picture(384, 256, 9, 0), gg.g_FontSurface = rekeyedFont.get(); },
-       FiguresPass::Direct},
-      {"no letter picture: no texts", [] { gg.g_FontSurface = nullptr; }, FiguresPass::Redrawn},
-      {"no bar picture", [&] { bar.reset(); }, FiguresPass::Redrawn},
-      {"no sheet either: nothing to draw", [&] { sheet = nullptr; }, FiguresPass::Kept},
+       Pass::Direct},
+      {"no letter picture: no texts", [] { gg.g_FontSurface = nullptr; }, Pass::Redrawn},
+      {"no bar picture: the word MAGIC alone, drawn as it is", [&] { bar.reset(); }, Pass::Kept},
+      {"no sheet either: nothing to draw", [&] { sheet = nullptr; }, Pass::Nothing},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     c.change();
     EXPECT_EQ(FirstDifference(v), -1);
-    EXPECT_EQ(figures.LastPass(), c.pass);
+    EXPECT_TRUE(Did(figures.LastPass(), c.pass));
   }
   std::swap(ownSheet->cells[heart], cell);  // the sheet's own cell back, for its release
 }
