@@ -140,15 +140,22 @@ void KeptHudFigures::Gather() {
   groupCount_ = 0;
   for (int32_t i = 0; i < recording_.Count(); ++i) {
     const FigureBox& box = recording_[i].box;
-    int32_t g = 0;
-    while (g < groupCount_ && !(groups_[g].live && Near(groups_[g].box, box, kJoin))) ++g;
-    if (g == groupCount_) groups_[groupCount_++] = {box, i, 0, true};
+    // The newest group first: the figures are drawn piece by piece along the screen.
+    int32_t g = groupCount_ - 1;
+    while (g >= 0 && !(groups_[g].live && Near(groups_[g].box, box, kJoin))) --g;
+    if (g < 0) {
+      g = groupCount_++;
+      groups_[g] = {box, i, 0, true};
+    }
     Group& group = groups_[g];
+    const FigureBox before = group.box;
     group.box = Union(group.box, box);
     ++group.count;
     owner_[i] = static_cast<int16_t>(g);
-    // The grown box may reach other groups: they join it.
-    for (bool joined = true; joined;) {
+    // A grown box may reach other groups: they join it.
+    const bool grown = group.box.left != before.left || group.box.top != before.top ||
+                       group.box.right != before.right || group.box.bottom != before.bottom;
+    for (bool joined = grown; joined;) {
       joined = false;
       for (int32_t h = 0; h < groupCount_; ++h) {
         Group& other = groups_[h];
