@@ -1,6 +1,40 @@
 #include "platform/key_layout.h"
 
 #include <algorithm>
+#include <cstring>
+
+namespace {
+
+// Sixteen pixels at a time, as the blits compare them.
+typedef uint8_t Pixels16 __attribute__((vector_size(16)));
+
+// Whether all sixteen pixels at p are key.
+inline bool AllKey(const uint8_t* p, const Pixels16& keys) {
+  Pixels16 v;
+  std::memcpy(&v, p, 16);
+  const Pixels16 same = (Pixels16)(v == keys);
+  uint64_t half[2];
+  std::memcpy(half, &same, 16);
+  return (half[0] & half[1]) == ~uint64_t{0};
+}
+
+// The first pixel of row[0, n) that is not key (n when none), and the end of the last one
+// (from when none): a row of a screen-wide picture is mostly key, so it is skipped sixteen
+// pixels a step.
+int32_t FirstNotKey(const uint8_t* row, int32_t n, uint8_t key, const Pixels16& keys) {
+  int32_t x = 0;
+  while (x + 16 <= n && AllKey(row + x, keys)) x += 16;
+  while (x < n && row[x] == key) ++x;
+  return x;
+}
+int32_t EndOfLastNotKey(const uint8_t* row, int32_t from, int32_t n, uint8_t key, const Pixels16& keys) {
+  int32_t to = n;
+  while (to - 16 >= from && AllKey(row + to - 16, keys)) to -= 16;
+  while (to > from && row[to - 1] == key) --to;
+  return to;
+}
+
+}  // namespace
 
 KeyLayout LayOutKeyPixels(const uint8_t* pixels, int32_t width, int32_t height, uint8_t key) {
   KeyLayout out;
@@ -17,13 +51,12 @@ void LayOutKeyPixels(const uint8_t* pixels, int32_t width, int32_t height, uint8
   rows.resize(static_cast<size_t>(height));
   bool anyKey = false;
   out.ink = {width, height, 0, 0};
+  const Pixels16 keys = Pixels16{} + key;
   for (int32_t y = 0; y < height; ++y) {
     const uint8_t* row = pixels + static_cast<size_t>(y) * width;
-    int32_t from = 0, to = width;
-    while (from < width && row[from] == key) ++from;
-    while (to > from && row[to - 1] == key) --to;
-    bool solid = true;
-    for (int32_t x = from; x < to; ++x) solid &= row[x] != key;
+    const int32_t from = FirstNotKey(row, width, key, keys);
+    const int32_t to = EndOfLastNotKey(row, from, width, key, keys);
+    const bool solid = std::memchr(row + from, key, static_cast<size_t>(to - from)) == nullptr;
     rows[y] = {static_cast<uint16_t>(from), static_cast<uint16_t>(to), solid};
     anyKey |= from > 0 || to < width || !solid;
     if (from < to) {

@@ -17,6 +17,8 @@ class SpriteSheet;
 
 namespace hud {
 
+struct HudValues;
+
 // Where the HUD's pictures come from: cells of the interface sheet (32 x 32), rectangles of the
 // bar picture, and text in the 16 x 32 letter picture (style 1 captions, 3 figures).
 class HudCanvas {
@@ -29,6 +31,9 @@ class HudCanvas {
   virtual void WorldCell(int32_t cell, int32_t x, int32_t y) { Cell(cell, x, y); }
   virtual void Picture(int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t x, int32_t y) = 0;
   virtual void Text(int32_t x, int32_t y, const char* text, int32_t style) = 0;
+  // The display's figures (DrawHudFigures): plainly its calls on this canvas, unless the canvas
+  // keeps them drawn from pass to pass.
+  virtual void Figures(const HudValues& v);
 };
 
 // The canvas of the game: the interface sheet, the bar picture and the letter picture blitted
@@ -43,7 +48,7 @@ class SurfaceCanvas : public HudCanvas {
   void Picture(int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t x, int32_t y) override;
   void Text(int32_t x, int32_t y, const char* text, int32_t style) override;
 
- private:
+ protected:
   Surface* dest_;
   SpriteSheet* sheet_;
   Surface* picture_;
@@ -114,8 +119,11 @@ struct HudValues {
 };
 
 // Draws the display's elements after the markers, in the game's order: score, boss bar or key
-// counter, hearts, magic bar, spirit icons, time, money, difficulty mark, door mark.
+// counter, hearts, magic bar, spirit icons, time, money, difficulty mark (the figures, through
+// canvas.Figures), then the door mark.
 void DrawHudValues(const HudValues& v, HudCanvas& canvas);
+// The figures alone: everything DrawHudValues draws but the door mark, which moves with the world.
+void DrawHudFigures(const HudValues& v, HudCanvas& canvas);
 
 // 1 when the entity's box, edges included, overlaps the rectangle (edges included).
 int32_t OverlapsRect(const Entity& e, int32_t left, int32_t top, int32_t right, int32_t bottom);

@@ -176,7 +176,14 @@ void DrawDifficulty(const HudValues& v, HudCanvas& canvas) {
 
 }  // namespace
 
+void HudCanvas::Figures(const HudValues& v) { DrawHudFigures(v, *this); }
+
 void DrawHudValues(const HudValues& v, HudCanvas& canvas) {
+  canvas.Figures(v);
+  if (v.doorMark) canvas.Cell(kDoorCell + v.phase, v.doorX, v.doorY);
+}
+
+void DrawHudFigures(const HudValues& v, HudCanvas& canvas) {
   DrawScore(v, canvas);
   DrawBossBarOrCounter(v, canvas);
   DrawHearts(v, canvas);
@@ -185,7 +192,6 @@ void DrawHudValues(const HudValues& v, HudCanvas& canvas) {
   DrawTime(v, canvas);
   DrawMoney(v, canvas);
   DrawDifficulty(v, canvas);
-  if (v.doorMark) canvas.Cell(kDoorCell + v.phase, v.doorX, v.doorY);
 }
 
 }  // namespace hud

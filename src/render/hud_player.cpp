@@ -8,6 +8,7 @@
 #include "platform/display.h"
 #include "platform/host_tick.h"
 #include "render/hud.h"
+#include "render/hud_kept_figures.h"
 #include "render/status_panel.h"
 #include "core/game_globals.h"
 #include "world/area.h"
@@ -126,7 +127,8 @@ void DrawStatusPanelFor(const Player& player, Display* display, HudCanvas& canva
 }
 
 void DrawHud(const Player& player, Display* display, int32_t withBossBar) {
-  SurfaceCanvas canvas(display ? display->backBuffer : nullptr, gg.g_HudSheet, gg.g_HudPicture);
+  static KeptHudFigures kept;
+  KeptHudCanvas canvas(display ? display->backBuffer : nullptr, gg.g_HudSheet, gg.g_HudPicture, kept);
   DrawHudFor(player, display, withBossBar, canvas, HostTickMs(gg.g_FrameTime));
 }
 

@@ -66,6 +66,42 @@ TEST(KeyLayout, ClassesCoverInkAndTheLargestSolidBlock) {
   EXPECT_EQ(LayOutKeyPixels(plain->Pixels(), 70000, 1, K).cover, KeyCover::Unknown);
 }
 
+// Rows long enough to be looked at sixteen pixels a step: the key's first and last picture
+// pixel and any hole, at every place in and around a step of sixteen, give each row the run a
+// pixel-by-pixel look gives it.
+TEST(KeyLayout, WideRowsGiveThePixelByPixelRuns) {
+  for (int32_t width : {15, 16, 17, 31, 32, 33, 47, 64, 70}) {
+    // Row r's picture pixels: from (r mod width) on, up to width - (r / 3 mod width), with one
+    // hole at every fifth row; some rows are key only.
+    const int32_t height = 3 * width + 4;
+    auto s = MakeSurface(width, height, K);
+    std::vector<std::pair<int32_t, int32_t>> runs;
+    for (int32_t r = 0; r < height; ++r) {
+      const int32_t from = r % width, to = width - (r / 3) % width;
+      uint8_t* row = s->Pixels() + r * width;
+      for (int32_t x = from; x < to; ++x) row[x] = static_cast<uint8_t>(1 + (x + r) % 200);
+      if (r % 5 == 0 && from + 1 < to - 1) row[(from + to) / 2] = K;
+      runs.emplace_back(from < to ? from : 0, from < to ? to : 0);
+    }
+    s->ClassKeyPixels();
+    const KeyLayout& k = s->Keying();
+    ASSERT_EQ(k.cover, KeyCover::Some) << width;
+    ASSERT_EQ(k.rows.size(), static_cast<size_t>(height));
+    for (int32_t r = 0; r < height; ++r) {
+      SCOPED_TRACE("width " + std::to_string(width) + " row " + std::to_string(r));
+      const KeyRow row = k.rows[r];
+      if (runs[r].first == runs[r].second) {
+        EXPECT_GE(row.from, row.to);
+        continue;
+      }
+      EXPECT_EQ(row.from, runs[r].first);
+      EXPECT_EQ(row.to, runs[r].second);
+      const bool hole = std::memchr(s->Pixels() + r * width + row.from, K, row.to - row.from) != nullptr;
+      EXPECT_EQ(row.solid, !hole);
+    }
+  }
+}
+
 // Every pixel tested, as the blit is defined.
 void ReferenceBlit(const Surface& from, Surface& to, int32_t x, int32_t y, const RECT& s) {
   for (int32_t j = s.top; j < s.bottom; ++j)
@@ -100,6 +136,24 @@ TEST(KeyLayout, ClassedBlitsGiveTheKeyedCopysPixelsWhereverTheyAreCut) {
     }
     EXPECT_NE(classed->Keying().cover, KeyCover::Unknown) << "a blit out of it forgets nothing";
   }
+}
+
+// Keyed copies of every width around the steps of sixteen and thirty-two pixels, classed or
+// not, from every starting column: each pixel as the per-pixel test gives it.
+TEST(KeyLayout, KeyedCopiesOfEveryWidth) {
+  for (int32_t width = 1; width <= 100; ++width)
+    for (bool classed : {false, true}) {
+      auto from = MakeSurface(width, 3, K);
+      for (int32_t i = 0; i < width * 3; ++i) from->Pixels()[i] = (i * 7 + i / 5) % 4 == 0 ? K : static_cast<uint8_t>(1 + i % 200);
+      if (classed) from->ClassKeyPixels();
+      for (int32_t x : {-3, 0, 1, 17}) {
+        auto got = MakeSurface(128, 5, COLOUR_KEY_NONE, 9), want = MakeSurface(128, 5, COLOUR_KEY_NONE, 9);
+        from->BltTo(got.get(), x, 1);
+        ReferenceBlit(*from, *want, x, 1, {0, 0, width, 3});
+        ASSERT_EQ(std::memcmp(got->Pixels(), want->Pixels(), 128 * 5), 0)
+            << "width " << width << (classed ? " classed" : "") << " at " << x;
+      }
+    }
 }
 
 TEST(KeyLayout, AnythingThatMayWriteThePixelsForgetsTheLayout) {
