@@ -10,10 +10,12 @@ using tiles::TileBlit;
 
 namespace {
 
-// Whether the slot is a whole opaque cell of the grid's size: every pixel of it is copied.
-bool IsWholeOpaqueCell(const TileBlit& t, int32_t size) {
-  if (!t.picture || !t.reach || !t.picture->Pixels() || t.picture->width != size || t.picture->height != size)
-    return false;
+// Whether the slot is a cell of the grid's size whose reach is known, and whether it is a whole
+// opaque one (every pixel of it copied).
+bool IsGridCell(const TileBlit& t, int32_t size) {
+  return t.picture && t.reach && t.picture->Pixels() && t.picture->width == size && t.picture->height == size;
+}
+bool IsWholeOpaque(const TileBlit& t, int32_t size) {
   const tiles::Box& o = t.reach->opaque;
   return o.left == 0 && o.top == 0 && o.right == size && o.bottom == size;
 }
@@ -37,10 +39,17 @@ bool BackRing::Shift(const LayerTiles& back, const Surface& dest, int32_t& shift
   if (firstX > 0 || firstY > 0 || firstX + kCell < slots[1].x || firstY + kCell < slots[columns].y) return false;
   if ((back.firstColumn + columns) * kCell - shiftX < dest.width || (back.firstRow + rows) * kCell - shiftY < dest.height)
     return false;
+  seeThroughCount_ = 0;
   for (int32_t r = 0; r < rows; ++r)
     for (int32_t c = 0; c < columns; ++c) {
       const TileBlit& t = slots[r * columns + c];
-      if (!IsWholeOpaqueCell(t, kCell)) return false;
+      if (!IsGridCell(t, kCell)) return false;
+      if (!IsWholeOpaque(t, kCell)) {
+        // The first column's cells reach a pixel into the second's, and the first row's are drawn
+        // last over the second's: those stay whole opaque ones, drawn as the ring draws them.
+        if (r == 0 || c < 2) return false;
+        seeThrough_[seeThroughCount_++] = r * columns + c;
+      }
       const int32_t x = c == 0 ? firstX : (back.firstColumn + c) * kCell - shiftX;
       const int32_t y = r == 0 ? firstY : (back.firstRow + r) * kCell - shiftY;
       if (t.x != x || t.y != y) return false;
@@ -75,9 +84,10 @@ void BackRing::CopyOut(int32_t shiftX, int32_t shiftY, Surface& dest) const {
   }
 }
 
-bool BackRing::Draw(const LayerTiles& back, uint32_t areaLoad, Surface* dest) {
+bool BackRing::Draw(const LayerTiles& back, uint32_t areaLoad, const BackgroundPainter& background, Surface* dest) {
   int32_t shiftX = 0, shiftY = 0;
   if (!dest || dest->IsEmpty() || !Shift(back, *dest, shiftX, shiftY)) return false;
+  if (seeThroughCount_ > 0 && !background.CoversScreen()) return false;
   // The view's cells span its columns and rows exactly, so a ring of that size holds each once.
   if (back.columns * kCell < dest->width || back.rows * kCell < dest->height) return false;
   if (back.columns != columns_ || back.rows != rows_ || areaLoad != areaLoad_) {
@@ -95,6 +105,13 @@ bool BackRing::Draw(const LayerTiles& back, uint32_t areaLoad, Surface* dest) {
   // rest of its row, which covers it from the second column's place on; the top row is drawn
   // last of all, over the row below.
   const TileBlit* slots = back.slots;
+  // A cell the background shows through, over the background's pixels of its own place (no other
+  // cell reaches into it).
+  for (int32_t i = 0; i < seeThroughCount_; ++i) {
+    const TileBlit& t = slots[seeThrough_[i]];
+    background.DrawIn({t.x, t.y, t.x + kCell, t.y + kCell}, dest);
+    t.picture->BltTo(dest, t.x, t.y);
+  }
   const int32_t firstWidth = slots[1].x - slots[0].x;
   for (int32_t r = back.rows - 1; r >= 1; --r) {
     const TileBlit& t = slots[r * back.columns];

@@ -10,13 +10,25 @@
 
 class Surface;
 
+// The area's background as the back layer's cells see it through their key.
+class BackgroundPainter {
+ public:
+  virtual ~BackgroundPainter() = default;
+  // Whether the background's copies cover every pixel of the screen.
+  virtual bool CoversScreen() const { return false; }
+  // The background's copies inside the box, in their order.
+  virtual void DrawIn(const tiles::Box&, Surface*) const {}
+};
+
 class BackRing {
  public:
-  // Draws the gathered back cells into dest, the same pixels as drawing them one by one bottom row
-  // first, when every cell of the view is a whole opaque cell of the grid's size at its place and
-  // together they cover dest; else draws nothing and returns false. areaLoad names the build of
-  // the area the cells' sheets belong to: nothing kept from another build is used.
-  bool Draw(const tiles::LayerTiles& back, uint32_t areaLoad, Surface* dest);
+  // Draws the gathered back cells over the background into dest, the same pixels as drawing the
+  // background and then the cells one by one bottom row first, when every cell of the view is a
+  // cell of the grid's size at its place and together they cover dest, the cells of the first two
+  // columns and the first row whole opaque ones; cells that are not are drawn afresh over the
+  // background, which must then cover the screen. Else draws nothing and returns false. areaLoad
+  // names the build of the area the cells' sheets belong to: nothing kept from another is used.
+  bool Draw(const tiles::LayerTiles& back, uint32_t areaLoad, const BackgroundPainter& background, Surface* dest);
   // How many pictures it drew.
   int64_t Pictures() const { return pictures_; }
 
@@ -30,14 +42,17 @@ class BackRing {
     int32_t column = -1, row = -1;
   };
   // The view's shift against the map (its cells but the first column and row lie at
-  // cell * 32 - shift), false when the view is not one the ring can hold.
-  static bool Shift(const tiles::LayerTiles& back, const Surface& dest, int32_t& shiftX, int32_t& shiftY);
+  // cell * 32 - shift) and its cells that are not whole opaque ones, false when the view is not
+  // one the ring can hold.
+  bool Shift(const tiles::LayerTiles& back, const Surface& dest, int32_t& shiftX, int32_t& shiftY);
   void Keep(const tiles::LayerTiles& back);
   void CopyOut(int32_t shiftX, int32_t shiftY, Surface& dest) const;
 
   int32_t columns_ = 0, rows_ = 0;  // the ring's size in cells
   uint32_t areaLoad_ = 0;
   int64_t pictures_ = 0;
+  int32_t seeThrough_[tiles::kMostTiles];  // this picture's cells that are not whole opaque ones
+  int32_t seeThroughCount_ = 0;
   std::vector<uint8_t> pixels_;
   std::vector<Kept> kept_;
 };

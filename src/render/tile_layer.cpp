@@ -228,6 +228,44 @@ void AddCovered(Box* covered, int32_t& n, const Box& b) {
   covered[n++] = b;
 }
 
+// The background's copies this picture, as the back layer's ring asks for them.
+class PlacedBackground : public BackgroundPainter {
+ public:
+  PlacedBackground(Surface* background, const Placements& at, const Surface& dest)
+      : background_(background), at_(at), width_(dest.width), height_(dest.height) {}
+
+  // Cut at every copy's edges, the screen falls into pieces each inside a copy or outside all.
+  bool CoversScreen() const override {
+    if (!background_ || !IsWhole(*background_) || at_.count == 0) return false;
+    int32_t xs[10] = {0, width_}, ys[10] = {0, height_};
+    int32_t nx = 2, ny = 2;
+    for (int32_t i = 0; i < at_.count; ++i) {
+      xs[nx++] = std::clamp(at_.x[i], 0, width_);
+      xs[nx++] = std::clamp(at_.x[i] + background_->width, 0, width_);
+      ys[ny++] = std::clamp(at_.y[i], 0, height_);
+      ys[ny++] = std::clamp(at_.y[i] + background_->height, 0, height_);
+    }
+    std::sort(xs, xs + nx);
+    std::sort(ys, ys + ny);
+    for (int32_t i = 0; i + 1 < nx; ++i)
+      for (int32_t j = 0; j + 1 < ny; ++j) {
+        if (xs[i] == xs[i + 1] || ys[j] == ys[j + 1]) continue;
+        bool inside = false;
+        for (int32_t k = 0; k < at_.count && !inside; ++k)
+          inside = at_.x[k] <= xs[i] && at_.x[k] + background_->width >= xs[i + 1] && at_.y[k] <= ys[j] &&
+                   at_.y[k] + background_->height >= ys[j + 1];
+        if (!inside) return false;
+      }
+    return true;
+  }
+  void DrawIn(const Box& b, Surface* dest) const override { DrawBackgroundIn(background_, dest, at_, b); }
+
+ private:
+  Surface* background_;
+  const Placements& at_;
+  int32_t width_, height_;
+};
+
 // The box's part on a screen of width x height.
 Box OnScreen(const Box& b, int32_t width, int32_t height) {
   return {std::max(b.left, 0), std::max(b.top, 0), std::min(b.right, width), std::min(b.bottom, height)};
@@ -354,8 +392,8 @@ void TilePass::DrawBack(Surface* background, Surface* dest) {
     DrawEachTile(area_, dest, view_, 0);
     return;
   }
-  // Opaque cells over the whole screen hide the background.
-  if (ring_.Draw(back_, gg.g_AreaLoads, dest)) return;
+  const Placements at = BackgroundPlacements(area_, view_);
+  if (ring_.Draw(back_, gg.g_AreaLoads, PlacedBackground(background, at, *dest), dest)) return;
   // A back cell whose whole reach the front cell of its place writes is left out, and so is the
   // background under both layers' opaque blocks, from the top row, each from the left.
   const int32_t count = back_.rows * back_.columns;
@@ -376,7 +414,7 @@ void TilePass::DrawBack(Surface* background, Surface* dest) {
     if (!IsEmpty(backOpaque) && (!frontCovers || !tiles::Holds(frontOpaque, backOpaque))) AddCovered(covered, n, backOpaque);
   }
   if (dest->height > kMostRows || !background || !IsWhole(*background)) DrawAreaBackground(area_, background, dest, view_);
-  else if (const Placements at = BackgroundPlacements(area_, view_); at.count > 0)
+  else if (at.count > 0)
     DrawBackgroundAround(background, dest, at, covered, n);
   DrawLayerTiles(back_, dest);
 }

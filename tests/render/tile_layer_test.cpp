@@ -6,6 +6,7 @@
 // ring), the pictures are byte for byte the same.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -160,10 +161,11 @@ TEST_F(TileLayers, AScrolledViewKeptInTheRingDrawsWhatEachViewShows) {
     View view = CurrentView();
     ASSERT_NO_FATAL_FAILURE(ExpectSamePicture(*a, view, ring));
     if (ring.Pictures() == 0) continue;  // no view of whole opaque cells here
-    const int32_t steps[][2] = {{37, 0}, {41, 13}, {320, 0}, {0, 320}, {-3, -7}, {1283, 0}, {-2600, 0}, {9, 650}, {-1, -1}};
+    const int32_t steps[][2] = {{37, 0}, {41, 13}, {320, 0}, {-3, -7}, {-320, 0}, {1, 1}, {1283, 0}, {-1283, 0}, {-1, -1}, {5, 9}};
     for (const auto& step : steps) {
-      view.x = std::max(view.x + step[0], 0);
-      view.y = std::max(view.y + step[1], 0);
+      // Within the map, as the camera keeps it.
+      view.x = std::clamp(view.x + step[0], 0, std::max(a->cols * 320 - view.w, 0));
+      view.y = std::clamp(view.y + step[1], 0, std::max(a->rows * 320 - view.h, 0));
       ASSERT_NO_FATAL_FAILURE(ExpectSamePicture(*a, view, ring));
     }
     ASSERT_EQ(scene_->Enter(a), "");
@@ -172,7 +174,7 @@ TEST_F(TileLayers, AScrolledViewKeptInTheRingDrawsWhatEachViewShows) {
     if (++areasScrolled == 6) break;
   }
   EXPECT_GT(areasScrolled, 2);
-  EXPECT_GT(fromRing, 3 * areasScrolled) << "most of the scrolled views drawn from the ring";
+  EXPECT_GT(fromRing, 5 * areasScrolled) << "most of the scrolled views drawn from the ring";
 }
 
 }  // namespace
