@@ -13,7 +13,7 @@ namespace {
 // Whether the slot is a cell of the grid's size whose reach is known, and whether it is a whole
 // opaque one (every pixel of it copied).
 bool IsGridCell(const TileBlit& t, int32_t size) {
-  return t.picture && t.reach && t.picture->Pixels() && t.picture->width == size && t.picture->height == size;
+  return t.picture && t.reach && t.reach->pixels && t.reach->width == size && t.reach->height == size;
 }
 bool IsWholeOpaque(const TileBlit& t, int32_t size) {
   const tiles::Box& o = t.reach->opaque;
@@ -65,11 +65,11 @@ void BackRing::Keep(const LayerTiles& back) {
       const int32_t column = back.firstColumn + c, row = back.firstRow + r;
       const int32_t ringColumn = Wrap(column, columns_), ringRow = Wrap(row, rows_);
       Kept& k = kept_[static_cast<size_t>(ringRow) * columns_ + ringColumn];
-      if (k.picture == t.picture && k.pixels == t.picture->Pixels() && k.column == column && k.row == row) continue;
-      const uint8_t* in = t.picture->Pixels();
+      if (k.picture == t.picture && k.pixels == t.reach->pixels && k.column == column && k.row == row) continue;
+      const uint8_t* in = t.reach->pixels;
       uint8_t* out = pixels_.data() + static_cast<size_t>(ringRow) * kCell * pitch + ringColumn * kCell;
       for (int32_t y = 0; y < kCell; ++y, in += kCell, out += pitch) std::memcpy(out, in, kCell);
-      k = Kept{t.picture, t.picture->Pixels(), column, row};
+      k = Kept{t.picture, t.reach->pixels, column, row};
     }
 }
 
@@ -101,9 +101,6 @@ bool BackRing::Draw(const LayerTiles& back, uint32_t areaLoad, const BackgroundP
   Keep(back);
   CopyOut(shiftX, shiftY, *dest);
   dest->Unlock();
-  // The first column and row as the cells are drawn: each row's first cell is drawn before the
-  // rest of its row, which covers it from the second column's place on; the top row is drawn
-  // last of all, over the row below.
   const TileBlit* slots = back.slots;
   // A cell the background shows through, over the background's pixels of its own place (no other
   // cell reaches into it).
@@ -112,12 +109,19 @@ bool BackRing::Draw(const LayerTiles& back, uint32_t areaLoad, const BackgroundP
     background.DrawIn({t.x, t.y, t.x + kCell, t.y + kCell}, dest);
     t.picture->BltTo(dest, t.x, t.y);
   }
-  const int32_t firstWidth = slots[1].x - slots[0].x;
-  for (int32_t r = back.rows - 1; r >= 1; --r) {
-    const TileBlit& t = slots[r * back.columns];
-    if (firstWidth > 0) t.picture->BltRectTo(dest, t.x, t.y, 0, 0, firstWidth, kCell);
+  // The first column and row where the view's rounding put them a pixel off the ring's: each
+  // row's first cell is drawn before the rest of its row, which covers it from the second
+  // column's place on; the top row is drawn last of all, over the row below.
+  const bool firstRowOff = slots[0].y != back.firstRow * kCell - shiftY;
+  if (slots[0].x != back.firstColumn * kCell - shiftX) {
+    const int32_t firstWidth = slots[1].x - slots[0].x;
+    for (int32_t r = back.rows - 1; r >= (firstRowOff ? 1 : 0); --r) {
+      const TileBlit& t = slots[r * back.columns];
+      t.picture->BltRectTo(dest, t.x, t.y, 0, 0, firstWidth, kCell);
+    }
   }
-  for (int32_t c = 0; c < back.columns; ++c) slots[c].picture->BltTo(dest, slots[c].x, slots[c].y);
+  if (firstRowOff)
+    for (int32_t c = 0; c < back.columns; ++c) slots[c].picture->BltTo(dest, slots[c].x, slots[c].y);
   ++pictures_;
   return true;
 }

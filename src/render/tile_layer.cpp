@@ -56,6 +56,9 @@ bool ReachOf(const Surface& picture, tiles::Reach& r) {
   if (picture.IsEmpty() || !IsWhole(picture)) return false;
   r.ink = Box{0, 0, picture.width, picture.height};
   r.opaque = r.ink;
+  r.width = picture.width;
+  r.height = picture.height;
+  r.pixels = picture.Pixels();
   if (picture.HasKey()) {
     const KeyLayout& k = picture.Keying();
     if (k.cover == KeyCover::Unknown) return false;

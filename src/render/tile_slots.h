@@ -23,9 +23,12 @@ inline bool Holds(const Box& outer, const Box& inner) {
 inline Box Shifted(const Box& b, int32_t x, int32_t y) { return {b.left + x, b.top + y, b.right + x, b.bottom + y}; }
 
 // Where a picture's blits reach, from its own top-left: they may write pixels inside ink only, and
-// write every pixel of opaque (empty when none for certain).
+// write every pixel of opaque (empty when none for certain). With the picture's size and pixels,
+// so that a frame reads each picture's own record once.
 struct Reach {
   Box ink, opaque;
+  int32_t width, height;
+  const uint8_t* pixels;
 };
 
 // A frame's layer fits here many times over (a screen is 21 x 16 cells); a view that holds more,
