@@ -334,15 +334,39 @@ bool GatherLayers(const Area& area, const View& view, ReachMemo& memo, LayerTile
   back.firstColumn = front.firstColumn = v.c0;
   back.firstRow = front.firstRow = v.r0;
   if (columns * rows > kMostTiles) return false;
-  for (int32_t c = v.c0; c <= v.c1; ++c)
-    for (int32_t r = v.r0; r <= v.r1; ++r) {
-      const int32_t slot = (r - v.r0) * columns + (c - v.c0);
-      int32_t x = 0, y = 0;
-      Surface* picture = PictureAt(area, view, v, c, r, 0, x, y);
-      Place(back.slots[slot], picture, x, y, memo);
-      picture = PictureAt(area, view, v, c, r, 1, x, y);
-      Place(front.slots[slot], picture, x, y, memo);
+  // Most cells are no part of a larger tile: their places follow from their column and row.
+  int32_t rowY[kMostTiles];
+  for (int32_t r = v.r0; r <= v.r1; ++r) rowY[r - v.r0] = (r * 320 - view.y) / 10;
+  const int32_t waveFrames = (area.wave / 40) % 4 * 3;
+  const Surface* lastPicture = nullptr;
+  const Reach* lastReach = nullptr;
+  auto place = [&](TileBlit& t, const MapCell& cell, int32_t c, int32_t r, int32_t x, int32_t y, int32_t layer) {
+    Surface* picture = nullptr;
+    if (cell.part) {
+      picture = PictureAt(area, view, v, c, r, layer, x, y);
+    } else if (cell.sheet && cell.frame != 0xFFFF) {
+      const int32_t f = cell.frame + (cell.kind == 102 || cell.kind == 104 ? waveFrames : 0);
+      picture = cell.sheet->Cell(f);
     }
+    t.picture = picture;
+    t.x = x;
+    t.y = y;
+    if (!picture) {
+      t.reach = nullptr;
+    } else {
+      if (picture != lastPicture) lastReach = memo.Of(*picture), lastPicture = picture;
+      t.reach = lastReach;
+    }
+  };
+  for (int32_t c = v.c0; c <= v.c1; ++c) {
+    const int32_t x = (c * 320 - view.x) / 10;
+    const MapCell(&column)[kMapGridRows][kMapGridLayers] = gg.g_MapGrid[c];
+    for (int32_t r = v.r0; r <= v.r1; ++r) {
+      const int32_t slot = (r - v.r0) * columns + (c - v.c0), y = rowY[r - v.r0];
+      place(back.slots[slot], column[r][0], c, r, x, y, 0);
+      place(front.slots[slot], column[r][1], c, r, x, y, 1);
+    }
+  }
   return true;
 }
 
