@@ -1,7 +1,6 @@
 // The head-up display's layout on plain values. Every value may come from a saved game, so
 // nothing here trusts a maximum to be positive or a count to be small.
 #include <algorithm>
-#include <cstdio>
 
 #include "platform/sprite_sheet.h"
 #include "platform/surface.h"
@@ -75,7 +74,7 @@ int32_t NotNegative(int32_t v) { return std::max(v, 0); }
 void DrawScore(const HudValues& v, HudCanvas& canvas) {
   char text[16];
   canvas.Text(216, 0, "SCORE", 1);
-  std::snprintf(text, sizeof text, "%08d", NotNegative(v.score));
+  FormatPadded(text, NotNegative(v.score), 8);
   canvas.Text(296, 0, text, 3);
 }
 
@@ -94,7 +93,7 @@ void DrawBossBarOrCounter(const HudValues& v, HudCanvas& canvas) {
     canvas.Picture(0, 0, kBarFrameW, kBarFrameH, 260, 452);
   } else if (v.groupCounter > 0) {
     canvas.Cell(kKeyCell, 352, 448);
-    std::snprintf(text, sizeof text, "%02d", v.groupCounter);
+    FormatPadded(text, v.groupCounter, 2);
     canvas.Text(384, 448, text, 3);
   }
 }
@@ -161,11 +160,11 @@ void DrawMoney(const HudValues& v, HudCanvas& canvas) {
   canvas.Cell(v.phase, 408, 448);
   canvas.Cell(v.phase + 4, 488, 448);
   canvas.Cell(v.phase + 8, 552, 448);
-  std::snprintf(text, sizeof text, "%03d", money / 100);
+  FormatPadded(text, money / 100, 3);
   canvas.Text(440, 448, text, 3);
-  std::snprintf(text, sizeof text, "%01d", money / 10 % 10);
+  FormatPadded(text, money / 10 % 10, 1);
   canvas.Text(520, 448, text, 3);
-  std::snprintf(text, sizeof text, "%01d", money % 10);
+  FormatPadded(text, money % 10, 1);
   canvas.Text(584, 448, text, 3);
 }
 

@@ -116,7 +116,30 @@ void ScreenTextSlot::Draw(Surface* dest) const {
   }
 }
 
+char* FormatPadded(char* out, int32_t value, int32_t digits) {
+  digits = std::clamp(digits, 1, 10);
+  if (value < 0) {
+    std::snprintf(out, 16, "%0*d", digits, value);
+    return out;
+  }
+  char reversed[10];
+  int32_t n = 0;
+  for (uint32_t v = static_cast<uint32_t>(value); v > 0 || n == 0; v /= 10) reversed[n++] = static_cast<char>('0' + v % 10);
+  int32_t at = 0;
+  for (int32_t i = n; i < digits; ++i) out[at++] = '0';
+  while (n > 0) out[at++] = reversed[--n];
+  out[at] = '\0';
+  return out;
+}
+
 char* FormatTime(char* out, int32_t t) {
-  std::snprintf(out, 16, "%02d:%02d", t / 6000, (t % 6000) / 100);
+  if (t < 0) {
+    std::snprintf(out, 16, "%02d:%02d", t / 6000, (t % 6000) / 100);
+    return out;
+  }
+  FormatPadded(out, t / 6000, 2);
+  const size_t at = std::strlen(out);
+  out[at] = ':';
+  FormatPadded(out + at + 1, (t % 6000) / 100, 2);
   return out;
 }

@@ -56,3 +56,6 @@ class ScreenTextSlot {
 
 // "%02d:%02d" minutes and seconds of a count in hundredths; out holds at least 16 bytes.
 char* FormatTime(char* out, int32_t t);
+// The value as "%0*d" writes it with at least digits digits (1 to 10), without going through
+// printf: the head-up display writes its figures every pass. out holds at least 16 bytes.
+char* FormatPadded(char* out, int32_t value, int32_t digits);

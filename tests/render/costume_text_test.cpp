@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -213,6 +214,23 @@ TEST(ScreenTexts, FormatTime) {
   char out[16];
   EXPECT_STREQ(FormatTime(out, 0), "00:00");
   EXPECT_STREQ(FormatTime(out, 6000 * 3 + 4599), "03:45");
+}
+
+TEST(ScreenTexts, FiguresAsPrintfWritesThem) {
+  // Every width the displays use and beyond, over values around each power of ten, the largest
+  // and negative ones (and times of every size): the same text as printf's.
+  const int32_t values[] = {0, 1, 7, 9, 10, 42, 99, 100, 101, 999, 1000, 65535, 12345678, 99999999, 100000000,
+                            2147483647, -1, -42, -2147483647 - 1};
+  for (const int32_t v : values) {
+    for (int32_t digits = 1; digits <= 10; ++digits) {
+      char got[16], want[16];
+      std::snprintf(want, sizeof want, "%0*d", digits, v);
+      EXPECT_STREQ(FormatPadded(got, v, digits), want) << v << " in " << digits;
+    }
+    char got[16], want[16];
+    std::snprintf(want, sizeof want, "%02d:%02d", v / 6000, (v % 6000) / 100);
+    EXPECT_STREQ(FormatTime(got, v), want) << v;
+  }
 }
 
 }  // namespace
