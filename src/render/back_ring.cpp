@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/surface.h"
+#include "render/screen_gaps.h"
 
 using tiles::LayerTiles;
 using tiles::TileBlit;
@@ -73,20 +74,21 @@ void BackRing::Keep(const LayerTiles& back) {
     }
 }
 
-void BackRing::CopyOut(int32_t shiftX, int32_t shiftY, Surface& dest) const {
-  const int32_t pitch = columns_ * kCell, height = rows_ * kCell, width = dest.width;
-  const int32_t startX = Wrap(shiftX, pitch), firstPart = std::min(width, pitch - startX);
-  uint8_t* out = dest.Pixels();
-  for (int32_t y = 0; y < dest.height; ++y, out += width) {
+void BackRing::CopyOut(int32_t shiftX, int32_t shiftY, const tiles::Box& box, Surface& dest) const {
+  const int32_t pitch = columns_ * kCell, height = rows_ * kCell, width = box.right - box.left;
+  const int32_t startX = Wrap(box.left + shiftX, pitch), firstPart = std::min(width, pitch - startX);
+  uint8_t* out = dest.Pixels() + static_cast<size_t>(box.top) * dest.width + box.left;
+  for (int32_t y = box.top; y < box.bottom; ++y, out += dest.width) {
     const uint8_t* row = pixels_.data() + static_cast<size_t>(Wrap(y + shiftY, height)) * pitch;
     std::memcpy(out, row + startX, static_cast<size_t>(firstPart));
     if (firstPart < width) std::memcpy(out + firstPart, row, static_cast<size_t>(width - firstPart));
   }
 }
 
-bool BackRing::Draw(const LayerTiles& back, uint32_t areaLoad, const BackgroundPainter& background, Surface* dest) {
+bool BackRing::Draw(const LayerTiles& back, uint32_t areaLoad, const BackgroundPainter& background, tiles::Box* covered,
+                    int32_t n, Surface* dest) {
   int32_t shiftX = 0, shiftY = 0;
-  if (!dest || dest->IsEmpty() || !Shift(back, *dest, shiftX, shiftY)) return false;
+  if (!dest || dest->IsEmpty() || dest->height > tiles::kMostRows || !Shift(back, *dest, shiftX, shiftY)) return false;
   if (seeThroughCount_ > 0 && !background.CoversScreen()) return false;
   // The view's cells span its columns and rows exactly, so a ring of that size holds each once.
   if (back.columns * kCell < dest->width || back.rows * kCell < dest->height) return false;
@@ -99,7 +101,8 @@ bool BackRing::Draw(const LayerTiles& back, uint32_t areaLoad, const BackgroundP
   }
   if (dest->Lock() != DX_OK) return false;
   Keep(back);
-  CopyOut(shiftX, shiftY, *dest);
+  tiles::ForEachGap(covered, n, dest->width, dest->height,
+                    [&](const tiles::Box& gap) { CopyOut(shiftX, shiftY, gap, *dest); });
   dest->Unlock();
   const TileBlit* slots = back.slots;
   // A cell the background shows through, over the background's pixels of its own place (no other

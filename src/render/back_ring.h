@@ -28,7 +28,10 @@ class BackRing {
   // columns and the first row whole opaque ones; cells that are not are drawn afresh over the
   // background, which must then cover the screen. Else draws nothing and returns false. areaLoad
   // names the build of the area the cells' sheets belong to: nothing kept from another is used.
-  bool Draw(const tiles::LayerTiles& back, uint32_t areaLoad, const BackgroundPainter& background, Surface* dest);
+  // The covered boxes (n of them, in screen pixels; the list is cut to the screen and sorted) are
+  // those the caller will write every pixel of afterwards: the ring leaves them as they are.
+  bool Draw(const tiles::LayerTiles& back, uint32_t areaLoad, const BackgroundPainter& background, tiles::Box* covered,
+            int32_t n, Surface* dest);
   // How many pictures it drew.
   int64_t Pictures() const { return pictures_; }
 
@@ -46,7 +49,8 @@ class BackRing {
   // one the ring can hold.
   bool Shift(const tiles::LayerTiles& back, const Surface& dest, int32_t& shiftX, int32_t& shiftY);
   void Keep(const tiles::LayerTiles& back);
-  void CopyOut(int32_t shiftX, int32_t shiftY, Surface& dest) const;
+  // The ring's pixels of the screen box (the view shifted by shiftX, shiftY against the map).
+  void CopyOut(int32_t shiftX, int32_t shiftY, const tiles::Box& box, Surface& dest) const;
 
   int32_t columns_ = 0, rows_ = 0;  // the ring's size in cells
   uint32_t areaLoad_ = 0;

@@ -5,6 +5,7 @@
 
 #include "platform/sprite_sheet.h"
 #include "platform/surface.h"
+#include "render/screen_gaps.h"
 #include "core/game_globals.h"
 #include "world/area.h"
 
@@ -37,9 +38,11 @@ Placements BackgroundPlacements(const Area& area, const View& view) {
   return p;
 }
 
+using tiles::AddCovered;
 using tiles::Box;
 using tiles::IsEmpty;
 using tiles::kMostRows;
+using tiles::kMostBoxes;
 using tiles::kMostTiles;
 using tiles::LayerTiles;
 using tiles::ReachMemo;
@@ -173,64 +176,6 @@ void DrawBackgroundIn(Surface* background, Surface* dest, const Placements& at, 
   }
 }
 
-// The covered boxes of a frame: at most one from each layer's cell.
-constexpr int32_t kMostBoxes = 2 * kMostTiles;
-
-// Insertion sort: the lists come nearly in order (cells row by row), so this is about one pass.
-template <typename T, typename Less>
-void SortNearlySorted(T* items, int32_t n, Less less) {
-  for (int32_t i = 1; i < n; ++i) {
-    const T item = items[i];
-    int32_t j = i;
-    for (; j > 0 && less(item, items[j - 1]); --j) items[j] = items[j - 1];
-    items[j] = item;
-  }
-}
-
-// The background everywhere on dest but inside the covered boxes (sorted by their tops): the
-// screen is cut into bands at the boxes' top and bottom edges, and each band is drawn in the gaps
-// between the boxes that span it, kept in order of their left edges as the sweep goes down.
-void DrawBackgroundOutside(Surface* background, Surface* dest, const Placements& at, const Box* covered,
-                           int32_t count) {
-  const int32_t height = dest->height, width = dest->width;
-  bool edge[kMostRows + 1] = {};
-  for (int32_t i = 0; i < count; ++i) edge[covered[i].top] = edge[covered[i].bottom] = true;
-  edge[height] = true;
-  Box active[kMostBoxes];
-  int32_t live = 0, next = 0;
-  for (int32_t top = 0; top < height;) {
-    int32_t bottom = top + 1;
-    while (!edge[bottom]) ++bottom;
-    int32_t kept = 0;
-    for (int32_t i = 0; i < live; ++i)
-      if (active[i].bottom > top) active[kept++] = active[i];
-    live = kept;
-    for (; next < count && covered[next].top <= top; ++next) active[live++] = covered[next];
-    SortNearlySorted(active, live, [](const Box& a, const Box& b) { return a.left < b.left; });
-    int32_t x = 0;
-    for (int32_t i = 0; i < live; ++i) {
-      if (active[i].left > x) DrawBackgroundIn(background, dest, at, {x, top, active[i].left, bottom});
-      x = std::max(x, active[i].right);
-    }
-    if (x < width) DrawBackgroundIn(background, dest, at, {x, top, width, bottom});
-    top = bottom;
-  }
-}
-
-// Adds a box to the list, joined to the last one where the two make one rectangle: a row of
-// opaque cells side by side becomes one box, which the background's sweep takes at once.
-void AddCovered(Box* covered, int32_t& n, const Box& b) {
-  if (n > 0) {
-    Box& last = covered[n - 1];
-    if (tiles::Holds(last, b)) return;
-    if (last.top == b.top && last.bottom == b.bottom && b.left >= last.left && b.left <= last.right) {
-      last.right = std::max(last.right, b.right);
-      return;
-    }
-  }
-  covered[n++] = b;
-}
-
 // The background's copies this picture, as the back layer's ring asks for them.
 class PlacedBackground : public BackgroundPainter {
  public:
@@ -269,21 +214,10 @@ class PlacedBackground : public BackgroundPainter {
   int32_t width_, height_;
 };
 
-// The box's part on a screen of width x height.
-Box OnScreen(const Box& b, int32_t width, int32_t height) {
-  return {std::max(b.left, 0), std::max(b.top, 0), std::min(b.right, width), std::min(b.bottom, height)};
-}
-
-// The background where no box of the list covers it, the boxes cut to the screen (those empty
-// there dropped) and sorted by their tops.
+// The background where no box of the list covers it (the list is cut to the screen and sorted).
 void DrawBackgroundAround(Surface* background, Surface* dest, const Placements& at, Box* covered, int32_t n) {
-  int32_t kept = 0;
-  for (int32_t i = 0; i < n; ++i) {
-    const Box o = OnScreen(covered[i], dest->width, dest->height);
-    if (!IsEmpty(o)) covered[kept++] = o;
-  }
-  SortNearlySorted(covered, kept, [](const Box& a, const Box& b) { return a.top < b.top; });
-  DrawBackgroundOutside(background, dest, at, covered, kept);
+  tiles::ForEachGap(covered, n, dest->width, dest->height,
+                    [&](const Box& gap) { DrawBackgroundIn(background, dest, at, gap); });
 }
 
 void DrawLayerTiles(const LayerTiles& tiles, Surface* dest) {
@@ -420,12 +354,18 @@ void TilePass::DrawBack(Surface* background, Surface* dest) {
     return;
   }
   const Placements at = BackgroundPlacements(area_, view_);
-  if (ring_.Draw(back_, gg.g_AreaLoads, PlacedBackground(background, at, *dest), dest)) return;
-  // A back cell whose whole reach the front cell of its place writes is left out, and so is the
-  // background under both layers' opaque blocks, from the top row, each from the left.
   const int32_t count = back_.rows * back_.columns;
   Box covered[kMostBoxes];
   int32_t n = 0;
+  // The ring's pixels are not copied where the front cells' opaque blocks will be drawn.
+  for (int32_t i = 0; i < count; ++i) {
+    const TileBlit& f = front_.slots[i];
+    if (f.picture && f.reach && !IsEmpty(f.reach->opaque)) AddCovered(covered, n, f.Opaque());
+  }
+  if (ring_.Draw(back_, gg.g_AreaLoads, PlacedBackground(background, at, *dest), covered, n, dest)) return;
+  // A back cell whose whole reach the front cell of its place writes is left out, and so is the
+  // background under both layers' opaque blocks, from the top row, each from the left.
+  n = 0;
   for (int32_t i = 0; i < count; ++i) {
     TileBlit& b = back_.slots[i];
     const TileBlit& f = front_.slots[i];
