@@ -18,46 +18,60 @@ namespace {
 typedef uint8_t Pixels16 __attribute__((vector_size(16)));
 
 // Thirty-two pixels a step where the machine has AVX2 (the head-up display's pictures and the
-// wide sprites copy rows of hundreds of pixels); returns how many pixels it copied.
+// wide sprites copy rows of hundreds of pixels), for rows of 32 or more. The row's last pixels
+// are copied as its last thirty-two again, from the destination as it was before the row: read
+// back just after the step before wrote part of it, they would wait for that write to land.
 #if defined(__x86_64__)
-__attribute__((target("avx2"))) int32_t CopyKeyedWide(uint8_t* out, const uint8_t* in, int32_t n, uint8_t key) {
+__attribute__((target("avx2"))) void CopyKeyedWide(uint8_t* out, const uint8_t* in, int32_t n, uint8_t key) {
   const __m256i keys = _mm256_set1_epi8(static_cast<char>(key));
-  int32_t x = 0;
-  for (; x + 32 <= n; x += 32) {
+  const int32_t last = n - 32;
+  const __m256i lastFrom = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + last));
+  const __m256i lastTo = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out + last));
+  for (int32_t x = 0; x < last; x += 32) {
     const __m256i from = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + x));
     const __m256i to = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out + x));
     const __m256i keep = _mm256_cmpeq_epi8(from, keys);  // all ones where keyed
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), _mm256_blendv_epi8(from, to, keep));
   }
-  return x;
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + last),
+                      _mm256_blendv_epi8(lastFrom, lastTo, _mm256_cmpeq_epi8(lastFrom, keys)));
 }
 bool CanCopyWide() {
   static const bool can = __builtin_cpu_supports("avx2");
   return can;
 }
 #else
-int32_t CopyKeyedWide(uint8_t*, const uint8_t*, int32_t, uint8_t) { return 0; }
+void CopyKeyedWide(uint8_t*, const uint8_t*, int32_t, uint8_t) {}
 bool CanCopyWide() { return false; }
 #endif
 
 // Copies n pixels, leaving the destination where the source holds the key. A row's last few
-// pixels are copied as the last sixteen of it over again: a keyed copy done twice leaves what
-// it left once.
+// pixels are copied as the last sixteen of it over again (a keyed copy done twice leaves what it
+// left once), from the destination as it was before the row.
 void CopyKeyed(uint8_t* out, const uint8_t* in, int32_t n, uint8_t key) {
-  int32_t x = n >= 32 && CanCopyWide() ? CopyKeyedWide(out, in, n, key) : 0;
+  if (n >= 32 && CanCopyWide()) return CopyKeyedWide(out, in, n, key);
+  if (n < 16) {
+    for (int32_t x = 0; x < n; ++x)
+      if (in[x] != key) out[x] = in[x];
+    return;
+  }
   const Pixels16 keys = Pixels16{} + key;
-  const auto sixteen = [&](int32_t at) {
-    Pixels16 from, to;
-    std::memcpy(&from, in + at, 16);
-    std::memcpy(&to, out + at, 16);
+  const auto blend = [&](const Pixels16& from, const Pixels16& to) {
     const Pixels16 keep = (Pixels16)(from == keys);  // all ones where keyed
-    to = (from & ~keep) | (to & keep);
-    std::memcpy(out + at, &to, 16);
+    return (from & ~keep) | (to & keep);
   };
-  for (; x + 16 <= n; x += 16) sixteen(x);
-  if (x < n && n >= 16) return sixteen(n - 16);
-  for (; x < n; ++x)
-    if (in[x] != key) out[x] = in[x];
+  Pixels16 lastFrom, lastTo;
+  std::memcpy(&lastFrom, in + n - 16, 16);
+  std::memcpy(&lastTo, out + n - 16, 16);
+  for (int32_t x = 0; x < n - 16; x += 16) {
+    Pixels16 from, to;
+    std::memcpy(&from, in + x, 16);
+    std::memcpy(&to, out + x, 16);
+    to = blend(from, to);
+    std::memcpy(out + x, &to, 16);
+  }
+  lastTo = blend(lastFrom, lastTo);
+  std::memcpy(out + n - 16, &lastTo, 16);
 }
 
 // Sixteen pixels of a line a turn where the machine can pick bytes by index (SSSE3): each piece

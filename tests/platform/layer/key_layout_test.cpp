@@ -148,6 +148,9 @@ TEST(KeyLayout, KeyedCopiesOfEveryWidth) {
       if (classed) from->ClassKeyPixels();
       for (int32_t x : {-3, 0, 1, 17}) {
         auto got = MakeSurface(128, 5, COLOUR_KEY_NONE, 9), want = MakeSurface(128, 5, COLOUR_KEY_NONE, 9);
+        // A destination of its own pixels under the key's: a copy that read them back after
+        // writing part of a row would leave other ones.
+        for (int32_t i = 0; i < 128 * 5; ++i) got->Pixels()[i] = want->Pixels()[i] = static_cast<uint8_t>(201 + i % 53);
         from->BltTo(got.get(), x, 1);
         ReferenceBlit(*from, *want, x, 1, {0, 0, width, 3});
         ASSERT_EQ(std::memcmp(got->Pixels(), want->Pixels(), 128 * 5), 0)
