@@ -64,6 +64,15 @@ FigureCall* FigureRecording::Next() {
   return &call;
 }
 
+bool FigureRecording::SameCalls(const FigureRecording& o) const {
+  return count_ == o.count_ && std::memcmp(calls_.data(), o.calls_.data(), sizeof(FigureCall) * static_cast<size_t>(count_)) == 0;
+}
+
+void FigureRecording::CopyCalls(const FigureRecording& o) {
+  count_ = o.count_;
+  std::copy_n(o.calls_.begin(), count_, calls_.begin());
+}
+
 void FigureRecording::Keep(FigureCall& call) {
   if (!call.box.Empty()) ++count_;
 }
@@ -261,7 +270,20 @@ void KeptHudFigures::Draw(const HudValues& v, Surface* dest, SpriteSheet* sheet,
   SurfaceCanvas direct(dest, sheet, picture);
   if (recording_.Unkept()) {
     last_.whole = true;
+    lastAllKept_ = false;
     return DrawHudFigures(v, direct);
+  }
+  if (lastAllKept_ && recording_.SameCalls(lastCalls_)) {
+    for (int32_t g = 0; g < groupCount_; ++g) {
+      if (!groups_[g].live) continue;
+      if (lastFrom_[g] < 0) {
+        DrawCalls(g, direct, 0, 0);
+        continue;
+      }
+      kept_[lastFrom_[g]].picture.BltTo(dest, groups_[g].box.left, groups_[g].box.top);
+      ++last_.kept;
+    }
+    return;
   }
   Gather();
 
@@ -293,6 +315,11 @@ void KeptHudFigures::Draw(const HudValues& v, Surface* dest, SpriteSheet* sheet,
     }
     if (from[g] >= 0) kept_[from[g]].picture.BltTo(dest, group.box.left, group.box.top);
     else DrawCalls(g, direct, 0, 0);
+  }
+  lastAllKept_ = last_.direct == 0;
+  if (lastAllKept_) {
+    lastCalls_.CopyCalls(recording_);
+    std::copy_n(from, groupCount_, lastFrom_);
   }
 }
 

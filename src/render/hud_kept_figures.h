@@ -75,6 +75,10 @@ class FigureRecording : public HudCanvas {
   bool Unkept() const { return unkept_; }
   int32_t Count() const { return count_; }
   const FigureCall& operator[](int32_t i) const { return calls_[static_cast<size_t>(i)]; }
+  // Whether both hold the same calls, byte for byte.
+  bool SameCalls(const FigureRecording& o) const;
+  // Takes o's calls (the screen and pictures it was started with aside).
+  void CopyCalls(const FigureRecording& o);
 
  private:
   // The next call's room, or null when the recording is full.
@@ -135,6 +139,12 @@ class KeptHudFigures {
   void DrawCalls(int32_t group, SurfaceCanvas& canvas, int32_t dx, int32_t dy) const;
 
   FigureRecording recording_;
+  // The last pass's calls and each of its groups' kept picture (-1: drawn call by call), kept
+  // when every group of several calls was copied from a kept picture: a pass that records the
+  // same calls has the same groups and finds the same pictures, which nothing redrew since.
+  FigureRecording lastCalls_;
+  int32_t lastFrom_[kFigureCallsMax];
+  bool lastAllKept_ = false;
   Kept kept_[kKept];
   Group groups_[kFigureCallsMax];
   int32_t groupCount_ = 0;
