@@ -85,8 +85,8 @@ void BackRing::CopyOut(int32_t shiftX, int32_t shiftY, const tiles::Box& box, Su
   }
 }
 
-bool BackRing::Draw(const LayerTiles& back, uint32_t areaLoad, const BackgroundPainter& background, tiles::Box* covered,
-                    int32_t n, Surface* dest) {
+bool BackRing::Draw(const LayerTiles& back, const LayerTiles& front, uint32_t areaLoad,
+                    const BackgroundPainter& background, Surface* dest) {
   int32_t shiftX = 0, shiftY = 0;
   if (!dest || dest->IsEmpty() || dest->height > tiles::kMostRows || !Shift(back, *dest, shiftX, shiftY)) return false;
   if (seeThroughCount_ > 0 && !background.CoversScreen()) return false;
@@ -101,6 +101,10 @@ bool BackRing::Draw(const LayerTiles& back, uint32_t areaLoad, const BackgroundP
   }
   if (dest->Lock() != DX_OK) return false;
   Keep(back);
+  tiles::Box covered[tiles::kMostBoxes];
+  int32_t n = 0;
+  for (const TileBlit* f = front.slots; f != front.slots + front.rows * front.columns; ++f)
+    if (f->picture && f->reach && !tiles::IsEmpty(f->reach->opaque)) tiles::AddCovered(covered, n, f->Opaque());
   tiles::ForEachGap(covered, n, dest->width, dest->height,
                     [&](const tiles::Box& gap) { CopyOut(shiftX, shiftY, gap, *dest); });
   dest->Unlock();

@@ -28,10 +28,10 @@ class BackRing {
   // columns and the first row whole opaque ones; cells that are not are drawn afresh over the
   // background, which must then cover the screen. Else draws nothing and returns false. areaLoad
   // names the build of the area the cells' sheets belong to: nothing kept from another is used.
-  // The covered boxes (n of them, in screen pixels; the list is cut to the screen and sorted) are
-  // those the caller will write every pixel of afterwards: the ring leaves them as they are.
-  bool Draw(const tiles::LayerTiles& back, uint32_t areaLoad, const BackgroundPainter& background, tiles::Box* covered,
-            int32_t n, Surface* dest);
+  // front is the layer the caller draws over it afterwards: the ring leaves its cells' opaque
+  // blocks as they are, since every pixel of them is written again.
+  bool Draw(const tiles::LayerTiles& back, const tiles::LayerTiles& front, uint32_t areaLoad,
+            const BackgroundPainter& background, Surface* dest);
   // How many pictures it drew.
   int64_t Pictures() const { return pictures_; }
 

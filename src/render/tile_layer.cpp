@@ -354,18 +354,12 @@ void TilePass::DrawBack(Surface* background, Surface* dest) {
     return;
   }
   const Placements at = BackgroundPlacements(area_, view_);
+  if (ring_.Draw(back_, front_, gg.g_AreaLoads, PlacedBackground(background, at, *dest), dest)) return;
+  // A back cell whose whole reach the front cell of its place writes is left out, and so is the
+  // background under both layers' opaque blocks, from the top row, each from the left.
   const int32_t count = back_.rows * back_.columns;
   Box covered[kMostBoxes];
   int32_t n = 0;
-  // The ring's pixels are not copied where the front cells' opaque blocks will be drawn.
-  for (int32_t i = 0; i < count; ++i) {
-    const TileBlit& f = front_.slots[i];
-    if (f.picture && f.reach && !IsEmpty(f.reach->opaque)) AddCovered(covered, n, f.Opaque());
-  }
-  if (ring_.Draw(back_, gg.g_AreaLoads, PlacedBackground(background, at, *dest), covered, n, dest)) return;
-  // A back cell whose whole reach the front cell of its place writes is left out, and so is the
-  // background under both layers' opaque blocks, from the top row, each from the left.
-  n = 0;
   for (int32_t i = 0; i < count; ++i) {
     TileBlit& b = back_.slots[i];
     const TileBlit& f = front_.slots[i];
