@@ -59,27 +59,33 @@ bool BackRing::Shift(const LayerTiles& back, const Surface& dest, int32_t& shift
 }
 
 void BackRing::Keep(const LayerTiles& back) {
-  const int32_t pitch = columns_ * kCell;
-  for (int32_t r = 0; r < back.rows; ++r)
-    for (int32_t c = 0; c < back.columns; ++c) {
-      const TileBlit& t = back.slots[r * back.columns + c];
-      const int32_t column = back.firstColumn + c, row = back.firstRow + r;
-      const int32_t ringColumn = Wrap(column, columns_), ringRow = Wrap(row, rows_);
-      Kept& k = kept_[static_cast<size_t>(ringRow) * columns_ + ringColumn];
-      if (k.picture == t.picture && k.pixels == t.reach->pixels && k.column == column && k.row == row) continue;
-      const uint8_t* in = t.reach->pixels;
-      uint8_t* out = pixels_.data() + static_cast<size_t>(ringRow) * kCell * pitch + ringColumn * kCell;
+  const int32_t pitch = columns_ * kCell, firstRingColumn = Wrap(back.firstColumn, columns_);
+  // The ring's row and column step along with the view's, wrapping at the ring's edge.
+  for (int32_t r = 0, ringRow = Wrap(back.firstRow, rows_); r < back.rows; ++r, ringRow = ringRow + 1 == rows_ ? 0 : ringRow + 1) {
+    const TileBlit* t = back.slots + r * back.columns;
+    Kept* ringRowKept = kept_.data() + static_cast<size_t>(ringRow) * columns_;
+    uint8_t* ringRowPixels = pixels_.data() + static_cast<size_t>(ringRow) * kCell * pitch;
+    const int32_t row = back.firstRow + r;
+    for (int32_t c = 0, ringColumn = firstRingColumn; c < back.columns;
+         ++c, ++t, ringColumn = ringColumn + 1 == columns_ ? 0 : ringColumn + 1) {
+      const int32_t column = back.firstColumn + c;
+      Kept& k = ringRowKept[ringColumn];
+      if (k.picture == t->picture && k.pixels == t->reach->pixels && k.column == column && k.row == row) continue;
+      const uint8_t* in = t->reach->pixels;
+      uint8_t* out = ringRowPixels + ringColumn * kCell;
       for (int32_t y = 0; y < kCell; ++y, in += kCell, out += pitch) std::memcpy(out, in, kCell);
-      k = Kept{t.picture, t.reach->pixels, column, row};
+      k = Kept{t->picture, t->reach->pixels, column, row};
     }
+  }
 }
 
 void BackRing::CopyOut(int32_t shiftX, int32_t shiftY, const tiles::Box& box, Surface& dest) const {
   const int32_t pitch = columns_ * kCell, height = rows_ * kCell, width = box.right - box.left;
   const int32_t startX = Wrap(box.left + shiftX, pitch), firstPart = std::min(width, pitch - startX);
   uint8_t* out = dest.Pixels() + static_cast<size_t>(box.top) * dest.width + box.left;
-  for (int32_t y = box.top; y < box.bottom; ++y, out += dest.width) {
-    const uint8_t* row = pixels_.data() + static_cast<size_t>(Wrap(y + shiftY, height)) * pitch;
+  for (int32_t y = box.top, ringY = Wrap(box.top + shiftY, height); y < box.bottom;
+       ++y, out += dest.width, ringY = ringY + 1 == height ? 0 : ringY + 1) {
+    const uint8_t* row = pixels_.data() + static_cast<size_t>(ringY) * pitch;
     std::memcpy(out, row + startX, static_cast<size_t>(firstPart));
     if (firstPart < width) std::memcpy(out + firstPart, row, static_cast<size_t>(width - firstPart));
   }
