@@ -1,6 +1,7 @@
 #include "render/tile_layer.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 
 #include "platform/sprite_sheet.h"
@@ -149,10 +150,18 @@ bool CutTop(Box& part, const TileBlit* above) {
   return true;
 }
 
+// The screen's pixels while a layer is drawn (null pixels: every part through the blit).
+struct ScreenPixels {
+  uint8_t* pixels = nullptr;
+  int32_t width = 0, height = 0;
+};
+
 // Draws a layer's picture, leaving out what the next picture of its row, drawn just after it, or
 // the picture above it, drawn with the next row, writes whole: where the cells overlap (the
-// 64 x 64 pieces laid every 32 pixels), each pixel is copied once.
-void DrawTile(const TileBlit& t, const TileBlit* next, const TileBlit* above, Surface* dest) {
+// 64 x 64 pieces laid every 32 pixels), each pixel is copied once. A part inside the picture's
+// opaque block and on the screen is copied row by row from the picture's pixels, as the blit
+// would copy it: for a cell's few short rows the blit's checks cost more than the copy.
+void DrawTile(const TileBlit& t, const TileBlit* next, const TileBlit* above, Surface* dest, const ScreenPixels& screen) {
   if (!t.reach) {
     t.picture->BltTo(dest, t.x, t.y);
     return;
@@ -163,6 +172,18 @@ void DrawTile(const TileBlit& t, const TileBlit* next, const TileBlit* above, Su
   CutRight(part, next);
   if (!cutTop && part.right != right) CutTop(part, above);
   if (IsEmpty(part)) return;
+  if (screen.pixels && tiles::Holds(t.Opaque(), part) && part.left >= 0 && part.top >= 0 && part.right <= screen.width &&
+      part.bottom <= screen.height) {
+    const int32_t w = part.right - part.left, pitch = t.reach->width;
+    const uint8_t* in = t.reach->pixels + static_cast<size_t>(part.top - t.y) * pitch + (part.left - t.x);
+    uint8_t* out = screen.pixels + static_cast<size_t>(part.top) * screen.width + part.left;
+    if (w == 32) {
+      for (int32_t y = part.top; y < part.bottom; ++y, in += pitch, out += screen.width) std::memcpy(out, in, 32);
+    } else {
+      for (int32_t y = part.top; y < part.bottom; ++y, in += pitch, out += screen.width) std::memcpy(out, in, static_cast<size_t>(w));
+    }
+    return;
+  }
   t.picture->BltRectTo(dest, part.left, part.top, part.left - t.x, part.top - t.y, part.right - part.left,
                        part.bottom - part.top);
 }
@@ -221,8 +242,11 @@ void DrawBackgroundAround(Surface* background, Surface* dest, const Placements& 
 }
 
 void DrawLayerTiles(const LayerTiles& tiles, Surface* dest) {
+  ScreenPixels screen;
+  if (dest->Lock() == DX_OK) screen = {dest->Pixels(), dest->width, dest->height};
   tiles.InDrawingOrder(
-      [&](const TileBlit& t, const TileBlit* next, const TileBlit* above) { DrawTile(t, next, above, dest); });
+      [&](const TileBlit& t, const TileBlit* next, const TileBlit* above) { DrawTile(t, next, above, dest, screen); });
+  if (screen.pixels) dest->Unlock();
 }
 
 }  // namespace
