@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/pixel_rows.h"
 #include "platform/surface.h"
 
 #if defined(__x86_64__)
@@ -148,8 +149,10 @@ __attribute__((target("avx2"))) void CopyWideRows(uint8_t* out, int32_t outPitch
 void CopyWideRows(uint8_t*, int32_t, const uint8_t*, int32_t, int32_t, int32_t) {}
 #endif
 
-// rows rows of n pixels; the tiles' widths with the choice made once, not row by row.
-void CopyRows(uint8_t* out, int32_t outPitch, const uint8_t* in, int32_t inPitch, int32_t n, int32_t rows) {
+}  // namespace
+
+// The tiles' widths with the choice made once, not row by row.
+void CopyPixelRows(uint8_t* out, int32_t outPitch, const uint8_t* in, int32_t inPitch, int32_t n, int32_t rows) {
   if (n == 32) {
     for (int32_t y = 0; y < rows; ++y, out += outPitch, in += inPitch) std::memcpy(out, in, 32);
   } else if (n == 64) {
@@ -160,8 +163,6 @@ void CopyRows(uint8_t* out, int32_t outPitch, const uint8_t* in, int32_t inPitch
     for (int32_t y = 0; y < rows; ++y, out += outPitch, in += inPitch) std::memcpy(out, in, static_cast<size_t>(n));
   }
 }
-
-}  // namespace
 
 int32_t Surface::BltTo(Surface* dest, int32_t x, int32_t y) {
   return Blt(dest, {x, y, x + width, y + height}, srcRect);
@@ -212,7 +213,7 @@ int32_t Surface::Blt(Surface* dest, const RECT& d, const RECT& s) {
   if (!stretched) {
     const int32_t n = x1 - x0, first = s.left + (x0 - d.left);
     if (!keyed) {
-      CopyRows(dst + static_cast<size_t>(y0) * dest->width + x0, dest->width,
+      CopyPixelRows(dst + static_cast<size_t>(y0) * dest->width + x0, dest->width,
                src + static_cast<size_t>(s.top + (y0 - d.top)) * width + first, width, n, y1 - y0);
       return DX_OK;
     }
@@ -244,7 +245,7 @@ int32_t Surface::Blt(Surface* dest, const RECT& d, const RECT& s) {
     const int32_t from = std::max<int32_t>(block.left - first, 0), to = std::min<int32_t>(block.right - first, n);
     if (blockTop < blockBottom && from < to) {
       eachRow(top, blockTop);
-      CopyRows(dst + static_cast<size_t>(blockTop) * destWidth + x0 + from, destWidth,
+      CopyPixelRows(dst + static_cast<size_t>(blockTop) * destWidth + x0 + from, destWidth,
                src + static_cast<size_t>(blockTop + down) * srcWidth + first + from, srcWidth, to - from,
                blockBottom - blockTop);
       eachRow(blockBottom, bottom);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/pixel_rows.h"
 #include "platform/surface.h"
 #include "render/screen_gaps.h"
 
@@ -82,12 +83,16 @@ void BackRing::Keep(const LayerTiles& back) {
 void BackRing::CopyOut(int32_t shiftX, int32_t shiftY, const tiles::Box& box, Surface& dest) const {
   const int32_t pitch = columns_ * kCell, height = rows_ * kCell, width = box.right - box.left;
   const int32_t startX = Wrap(box.left + shiftX, pitch), firstPart = std::min(width, pitch - startX);
-  uint8_t* out = dest.Pixels() + static_cast<size_t>(box.top) * dest.width + box.left;
-  for (int32_t y = box.top, ringY = Wrap(box.top + shiftY, height); y < box.bottom;
-       ++y, out += dest.width, ringY = ringY + 1 == height ? 0 : ringY + 1) {
+  // The box's rows as runs of ring rows without a wrap in them (two at most), each run's columns
+  // as the parts before and after the ring's right edge.
+  for (int32_t y = box.top, ringY = Wrap(box.top + shiftY, height); y < box.bottom;) {
+    const int32_t rows = std::min(box.bottom - y, height - ringY);
+    uint8_t* out = dest.Pixels() + static_cast<size_t>(y) * dest.width + box.left;
     const uint8_t* row = pixels_.data() + static_cast<size_t>(ringY) * pitch;
-    std::memcpy(out, row + startX, static_cast<size_t>(firstPart));
-    if (firstPart < width) std::memcpy(out + firstPart, row, static_cast<size_t>(width - firstPart));
+    CopyPixelRows(out, dest.width, row + startX, pitch, firstPart, rows);
+    if (firstPart < width) CopyPixelRows(out + firstPart, dest.width, row, pitch, width - firstPart, rows);
+    y += rows;
+    ringY = 0;
   }
 }
 

@@ -1,9 +1,9 @@
 #include "render/tile_layer.h"
 
 #include <algorithm>
-#include <cstring>
 #include <iterator>
 
+#include "platform/pixel_rows.h"
 #include "platform/sprite_sheet.h"
 #include "platform/surface.h"
 #include "render/screen_gaps.h"
@@ -174,27 +174,34 @@ void DrawTile(const TileBlit& t, const TileBlit* next, const TileBlit* above, Su
   if (IsEmpty(part)) return;
   if (screen.pixels && tiles::Holds(t.Opaque(), part) && part.left >= 0 && part.top >= 0 && part.right <= screen.width &&
       part.bottom <= screen.height) {
-    const int32_t w = part.right - part.left, pitch = t.reach->width;
-    const uint8_t* in = t.reach->pixels + static_cast<size_t>(part.top - t.y) * pitch + (part.left - t.x);
-    uint8_t* out = screen.pixels + static_cast<size_t>(part.top) * screen.width + part.left;
-    if (w == 32) {
-      for (int32_t y = part.top; y < part.bottom; ++y, in += pitch, out += screen.width) std::memcpy(out, in, 32);
-    } else {
-      for (int32_t y = part.top; y < part.bottom; ++y, in += pitch, out += screen.width) std::memcpy(out, in, static_cast<size_t>(w));
-    }
+    const int32_t pitch = t.reach->width;
+    CopyPixelRows(screen.pixels + static_cast<size_t>(part.top) * screen.width + part.left, screen.width,
+                  t.reach->pixels + static_cast<size_t>(part.top - t.y) * pitch + (part.left - t.x), pitch,
+                  part.right - part.left, part.bottom - part.top);
     return;
   }
   t.picture->BltRectTo(dest, part.left, part.top, part.left - t.x, part.top - t.y, part.right - part.left,
                        part.bottom - part.top);
 }
 
-// The background's copies cut to the box, in their order.
+// The background's copies cut to the box, in their order. A background without key pixels is
+// copied row by row from its pixels into the part of the box on the screen, as the blit would.
 void DrawBackgroundIn(Surface* background, Surface* dest, const Placements& at, const Box& r) {
+  const bool plain = (!background->HasKey() || background->Keying().cover == KeyCover::None) && IsWhole(*background) &&
+                     dest->Lock() == DX_OK;
   for (int32_t i = 0; i < at.count; ++i) {
-    const int32_t l = std::max(r.left, at.x[i]), t = std::max(r.top, at.y[i]);
-    const int32_t rt = std::min(r.right, at.x[i] + background->width), b = std::min(r.bottom, at.y[i] + background->height);
-    if (l < rt && t < b) background->BltRectTo(dest, l, t, l - at.x[i], t - at.y[i], rt - l, b - t);
+    const int32_t l = std::max({r.left, at.x[i], 0}), t = std::max({r.top, at.y[i], 0});
+    const int32_t rt = std::min({r.right, at.x[i] + background->width, dest->width});
+    const int32_t b = std::min({r.bottom, at.y[i] + background->height, dest->height});
+    if (l >= rt || t >= b) continue;
+    if (plain)
+      CopyPixelRows(dest->Pixels() + static_cast<size_t>(t) * dest->width + l, dest->width,
+                    background->Pixels() + static_cast<size_t>(t - at.y[i]) * background->width + (l - at.x[i]),
+                    background->width, rt - l, b - t);
+    else
+      background->BltRectTo(dest, l, t, l - at.x[i], t - at.y[i], rt - l, b - t);
   }
+  if (plain) dest->Unlock();
 }
 
 // The background's copies this picture, as the back layer's ring asks for them.
