@@ -10,6 +10,7 @@ case $build in /*) ;; *) build="$root/$build" ;; esac
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+load=$(cut -d' ' -f1 /proc/loadavg)
 
 for bench in headless_bench render_bench present_bench crescent_bench blit_bench blend_bench; do
   echo "running $bench" >&2
@@ -17,7 +18,7 @@ for bench in headless_bench render_bench present_bench crescent_bench blit_bench
     --benchmark_out_format=json >/dev/null
 done
 
-python3 - "$out" "$root/docs/performance.md" <<'EOF'
+python3 - "$out" "$root/docs/performance.md" "$load" <<'EOF'
 import json, os, subprocess, sys, datetime
 
 out, doc = sys.argv[1], sys.argv[2]
@@ -59,7 +60,7 @@ lines = []
 add = lines.append
 add("Measured {} by `tools/perf_report.sh` on a machine of {} cores{}, RelWithDebInfo.".format(
     datetime.date.today().isoformat(), os.cpu_count(),
-    " (load average {:.1f} at the start)".format(os.getloadavg()[0])))
+    " (load average {:.1f} at the start)".format(float(sys.argv[3]))))
 add("")
 add("| Figure | Aim | min / median / max | Reference in the same run (median) |")
 add("| --- | --- | --- | --- |")
@@ -93,15 +94,24 @@ views = find(r, "BM_AreaViews")
 v = agg(r, views)
 add("| Every area's start view ({:.0f} areas, each the quickest of 15 visits): costliest against plainest | at most 1.25 x | {:.2f} x ({:.0f} us against {:.0f} us: {}) | |".format(
     v["areas"], v["costliest_over_plainest"], v["costliest_us"], v["plainest_us"], v.get("label", "")))
+# The aims of the present, the expansion and the crescent were first set in microseconds on a
+# machine where the reference blend took 345 us and the reference expansion 107 us; they are held
+# as the same multiples of the references measured beside them.
+def against(rows, name, ref, what, aim):
+    ratio = t(agg(rows, name), "us") / t(agg(rows, find(rows, ref)), "us")
+    return "{:.3g} x the reference {}, aim {:.3g} x: {}".format(ratio, what, aim, "held" if ratio <= aim else "missed")
 present = find(p, "BM_PresentSdlOffscreen")
-add("| SDL present, offscreen driver | at most 150 us | {} us | {} |".format(three(p, present, "us"), refs(p)))
+add("| SDL present, offscreen driver | at most 1.40 x the reference expansion (150 us against 107 us) | {} us ({}) | {} |".format(
+    three(p, present, "us"), against(p, present, "Reference_PaletteExpandScreen", "expansion", 150 / 107), refs(p)))
 try:
     expand = find(p, "BM_ExpandScreenThroughPalette")
-    add("| 8-bit to 32-bit expansion of a screen | at most 120 us | {} us | |".format(three(p, expand, "us")))
+    add("| 8-bit to 32-bit expansion of a screen | at most 1.12 x the reference expansion (120 us against 107 us) | {} us ({}) | |".format(
+        three(p, expand, "us"), against(p, expand, "Reference_PaletteExpandScreen", "expansion", 120 / 107)))
 except StopIteration:
     pass
 cres = next(k for k in c if not k.startswith("Reference"))
-add("| Crescent shot (bands drawn and blended) | at most 5 us | {} us | {} |".format(three(c, cres, "us", "{:.2f}"), refs(c)))
+add("| Crescent shot (bands drawn and blended) | at most 0.0145 x the reference blend (5 us against 345 us) | {} us ({}) | {} |".format(
+    three(c, cres, "us", "{:.2f}"), against(c, cres, "Reference_TableBlendScreen", "blend", 5 / 345), refs(c)))
 for k in bt:
     if k.startswith("BM_Build49TablesAsLoaded"):
         add("| The 49 blend tables as loading builds them, one thread | | {:.1f} ms | |".format(t(agg(bt, k), "ms")))
