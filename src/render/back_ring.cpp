@@ -115,7 +115,7 @@ bool BackRing::Draw(const LayerTiles& back, const LayerTiles& front, uint32_t ar
   tiles::Box covered[tiles::kMostBoxes];
   int32_t n = 0;
   for (const TileBlit* f = front.slots; f != front.slots + front.rows * front.columns; ++f)
-    if (f->picture && f->reach && !tiles::IsEmpty(f->reach->opaque)) tiles::AddCovered(covered, n, f->Opaque());
+    if (f->HasOpaque()) tiles::AddCovered(covered, n, f->Opaque());
   tiles::ForEachGap(covered, n, dest->width, dest->height,
                     [&](const tiles::Box& gap) { CopyOut(shiftX, shiftY, gap, *dest); });
   dest->Unlock();

@@ -54,13 +54,17 @@ void FigureRecording::Start(int32_t width, int32_t height, SpriteSheet* sheet, S
   unkept_ = false;
 }
 
-FigureCall* FigureRecording::Next() {
+FigureCall* FigureRecording::Next(FigureCall::Kind kind, int32_t x, int32_t y, const Surface& source) {
   if (count_ == kFigureCallsMax) {
     unkept_ = true;
     return nullptr;
   }
   FigureCall& call = calls_[static_cast<size_t>(count_)];
   call = FigureCall{};
+  call.kind = kind;
+  call.x = x;
+  call.y = y;
+  NoteSource(call, source);
   return &call;
 }
 
@@ -80,14 +84,10 @@ void FigureRecording::Keep(FigureCall& call) {
 void FigureRecording::Cell(int32_t cell, int32_t x, int32_t y) {
   const Surface* s = sheet_ ? sheet_->Cell(cell) : nullptr;
   if (!s || s->IsEmpty()) return;  // an empty or missing cell draws nothing
-  FigureCall* next = Next();
+  FigureCall* next = Next(FigureCall::Kind::Cell, x, y, *s);
   if (!next) return;
   FigureCall& call = *next;
-  call.kind = FigureCall::Kind::Cell;
   call.a = cell;
-  call.x = x;
-  call.y = y;
-  NoteSource(call, *s);
   call.box = OnScreen(x, y, s->width, s->height, width_, height_);
   Keep(call);
 }
@@ -97,17 +97,13 @@ void FigureRecording::Picture(int32_t sx, int32_t sy, int32_t w, int32_t h, int3
   if (!s || s->IsEmpty() || w <= 0 || h <= 0) return;
   // A rectangle reaching outside the picture is refused by the blit: nothing drawn.
   if (sx < 0 || sy < 0 || int64_t{sx} + w > s->width || int64_t{sy} + h > s->height) return;
-  FigureCall* next = Next();
+  FigureCall* next = Next(FigureCall::Kind::Picture, x, y, *s);
   if (!next) return;
   FigureCall& call = *next;
-  call.kind = FigureCall::Kind::Picture;
   call.a = sx;
   call.b = sy;
   call.w = w;
   call.h = h;
-  call.x = x;
-  call.y = y;
-  NoteSource(call, *s);
   call.box = OnScreen(x, y, w, h, width_, height_);
   Keep(call);
 }
@@ -120,15 +116,11 @@ void FigureRecording::Text(int32_t x, int32_t y, const char* text, int32_t style
     unkept_ = true;
     return;
   }
-  FigureCall* next = Next();
+  FigureCall* next = Next(FigureCall::Kind::Text, x, y, *font);
   if (!next) return;
   FigureCall& call = *next;
-  call.kind = FigureCall::Kind::Text;
   call.a = style;
-  call.x = x;
-  call.y = y;
   std::memcpy(call.text, text, length);
-  NoteSource(call, *font);
   // The glyphs' cells as the strip lays them out: steps of at most 16 pixels, none backwards,
   // but worked out rather than trusted.
   int64_t pen = x, left = INT64_MAX, right = INT64_MIN;

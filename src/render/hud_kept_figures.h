@@ -81,8 +81,9 @@ class FigureRecording : public HudCanvas {
   void CopyCalls(const FigureRecording& o);
 
  private:
-  // The next call's room, or null when the recording is full.
-  FigureCall* Next();
+  // The next call's room with its kind, place and picture filled in, or null when the recording
+  // is full.
+  FigureCall* Next(FigureCall::Kind kind, int32_t x, int32_t y, const Surface& source);
   // Keeps the call taken with Next when it can write any pixel of the screen.
   void Keep(FigureCall& call);
   std::array<FigureCall, kFigureCallsMax> calls_;

@@ -184,11 +184,15 @@ void DrawTile(const TileBlit& t, const TileBlit* next, const TileBlit* above, Su
                        part.bottom - part.top);
 }
 
-// The background's copies cut to the box, in their order. A background without key pixels is
-// copied row by row from its pixels into the part of the box on the screen, as the blit would.
-void DrawBackgroundIn(Surface* background, Surface* dest, const Placements& at, const Box& r) {
-  const bool plain = (!background->HasKey() || background->Keying().cover == KeyCover::None) && IsWhole(*background) &&
-                     dest->Lock() == DX_OK;
+// Whether the picture's blits copy each of its pixels as it is.
+bool CopiesPlainly(const Surface& s) {
+  return (!s.HasKey() || s.Keying().cover == KeyCover::None) && IsWhole(s);
+}
+
+// The background's copies cut to the box, in their order. plain: the background copies plainly
+// and the caller has locked dest, so its rows are copied straight into the part of the box on the
+// screen, as the blit would.
+void DrawBackgroundIn(Surface* background, Surface* dest, const Placements& at, const Box& r, bool plain) {
   for (int32_t i = 0; i < at.count; ++i) {
     const int32_t l = std::max({r.left, at.x[i], 0}), t = std::max({r.top, at.y[i], 0});
     const int32_t rt = std::min({r.right, at.x[i] + background->width, dest->width});
@@ -201,6 +205,12 @@ void DrawBackgroundIn(Surface* background, Surface* dest, const Placements& at, 
     else
       background->BltRectTo(dest, l, t, l - at.x[i], t - at.y[i], rt - l, b - t);
   }
+}
+
+// The background's copies in the box, dest locked for them when they copy plainly.
+void DrawBackgroundInBox(Surface* background, Surface* dest, const Placements& at, const Box& r) {
+  const bool plain = CopiesPlainly(*background) && dest->Lock() == DX_OK;
+  DrawBackgroundIn(background, dest, at, r, plain);
   if (plain) dest->Unlock();
 }
 
@@ -234,7 +244,7 @@ class PlacedBackground : public BackgroundPainter {
       }
     return true;
   }
-  void DrawIn(const Box& b, Surface* dest) const override { DrawBackgroundIn(background_, dest, at_, b); }
+  void DrawIn(const Box& b, Surface* dest) const override { DrawBackgroundInBox(background_, dest, at_, b); }
 
  private:
   Surface* background_;
@@ -244,8 +254,10 @@ class PlacedBackground : public BackgroundPainter {
 
 // The background where no box of the list covers it (the list is cut to the screen and sorted).
 void DrawBackgroundAround(Surface* background, Surface* dest, const Placements& at, Box* covered, int32_t n) {
+  const bool plain = CopiesPlainly(*background) && dest->Lock() == DX_OK;
   tiles::ForEachGap(covered, n, dest->width, dest->height,
-                    [&](const Box& gap) { DrawBackgroundIn(background, dest, at, gap); });
+                    [&](const Box& gap) { DrawBackgroundIn(background, dest, at, gap, plain); });
+  if (plain) dest->Unlock();
 }
 
 void DrawLayerTiles(const LayerTiles& tiles, Surface* dest) {
@@ -367,7 +379,7 @@ void DrawBackgroundAndBackLayer(const Area& area, Surface* background, Surface* 
     Box covered[kMostBoxes];
     int32_t n = 0;
     for (const TileBlit* t = tiles.slots; t != tiles.slots + tiles.rows * tiles.columns; ++t)
-      if (t->picture && t->reach && !IsEmpty(t->reach->opaque)) AddCovered(covered, n, t->Opaque());
+      if (t->HasOpaque()) AddCovered(covered, n, t->Opaque());
     DrawBackgroundAround(background, dest, at, covered, n);
   }
   DrawLayerTiles(tiles, dest);
@@ -394,7 +406,7 @@ void TilePass::DrawBack(Surface* background, Surface* dest) {
   for (int32_t i = 0; i < count; ++i) {
     TileBlit& b = back_.slots[i];
     const TileBlit& f = front_.slots[i];
-    const bool frontCovers = f.picture && f.reach && !IsEmpty(f.reach->opaque);
+    const bool frontCovers = f.HasOpaque();
     const Box frontOpaque = frontCovers ? f.Opaque() : Box{0, 0, 0, 0};
     if (frontCovers) AddCovered(covered, n, frontOpaque);
     if (!b.picture || !b.reach) continue;

@@ -64,6 +64,8 @@ struct TileBlit {
   int32_t x, y;
   Box Ink() const { return Shifted(reach->ink, x, y); }
   Box Opaque() const { return Shifted(reach->opaque, x, y); }
+  // Whether it writes a block of pixels whole for certain.
+  bool HasOpaque() const { return picture && reach && !IsEmpty(reach->opaque); }
 };
 
 // The view's cells of one layer, kept by row from the top (picture null: the cell draws nothing).
