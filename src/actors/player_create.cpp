@@ -48,25 +48,28 @@ void CreatePlayerInArea(Area& area, int32_t entrance) {
   for (Companion*& c : p->companions) c = nullptr;
   if (gg.g_Combatants) gg.g_Combatants->Add(p);
 
-  bool found = false;
-  if (entrance != 0) {
-    for (int i = 0; i < area.itemCount && i < Area::kMaxItems; ++i) {
-      const ItemPlacement& it = area.items[i];
-      if (it.id != entrance) continue;
-      p->respawnX = it.x;
-      p->respawnY = it.y - 32;
-      p->respawnFacing = 1;
-      found = true;
-      break;
-    }
-  }
-  if (!found) {
+  ArrivalPoint arrival;
+  if (entrance != 0 && FindArrivalPoint(area, entrance, arrival)) {
+    p->respawnX = arrival.x;
+    p->respawnY = arrival.y;
+    p->respawnFacing = 1;
+  } else {
     p->respawnX = area.startX;
     p->respawnY = area.startY;
     p->respawnFacing = area.startFacing;
   }
   p->posingCompanion = nullptr;
   p->Respawn(p->respawnX, p->respawnY, p->respawnFacing);
+}
+
+bool FindArrivalPoint(const Area& area, int32_t entrance, ArrivalPoint& out) {
+  for (int i = 0; i < area.itemCount && i < Area::kMaxItems; ++i) {
+    const ItemPlacement& it = area.items[i];
+    if (it.id != entrance) continue;
+    out = {it.x, it.y - 32};
+    return true;
+  }
+  return false;
 }
 
 void Player::ResetMotion() {

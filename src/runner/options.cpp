@@ -197,7 +197,7 @@ bool ParseOptions(int argc, char** argv, Options& out) {
       return Fail("unknown option " + std::string(arg));
     }
   }
-  if (out.story.SetsState() && !out.area) return Fail("--flag, --chapter, --spirits, --money, --hp and --item need --area");
+  if (out.story.SetsState() && !out.area) return Fail("--flag, --chapter, --spirits, --money, --hp, --item and --arrival need --area");
   if (out.soakRounds && (out.area || out.demo || out.recordDemo))
     return Fail("--soak runs the title loop: not with --area, --demo or --record-demo");
   if (!out.memoryReport.empty() && !out.soakRounds) return Fail("--memory-report needs --soak");

@@ -25,6 +25,7 @@ struct StoryOptions {
   std::vector<uint32_t> items;
   bool at = false;
   int32_t atX = 0, atY = 0, atFacing = -1;  // -1: the facing she has
+  std::optional<int32_t> arrival;  // --arrival ID: she comes in at that exit placement of the area
   struct Examine {
     int32_t id = 0;
     std::optional<uint32_t> ms;  // none: after the entry scene or the previous conversation
@@ -36,7 +37,7 @@ struct StoryOptions {
   std::string transcriptFile;
   // Any option that changes the starting state (those need --area).
   // The state an --area session starts with (a difficulty also serves the title's new game).
-  bool SetsState() const { return !flags.empty() || spiritMask || money || hp || !items.empty(); }
+  bool SetsState() const { return !flags.empty() || spiritMask || money || hp || !items.empty() || arrival; }
 };
 
 struct Options {

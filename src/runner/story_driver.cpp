@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "actors/player.h"
+#include "actors/player_setup.h"
 #include "actors/spirits.h"
 #include "platform/sys/files.h"
 #include "platform/sys/text.h"
@@ -327,6 +328,23 @@ class StoryDriver final : public StoryObserver, public ScriptedAnswers {
 
 StoryDriver* g_driver = nullptr;
 const StoryOptions* g_story = nullptr;
+RunFailure g_fail = nullptr;
+
+// She comes into the session's area as through an exit naming that arrival: the area's start is
+// put where the heroine's set-up puts one who arrives there, so that her first entry (its camera,
+// its entry scene and every respawn) is an arrival's.
+void ArriveAt(int32_t areaId, int32_t arrival) {
+  Area* area = FindArea(areaId);
+  ArrivalPoint at;
+  if (!area || !FindArrivalPoint(*area, arrival, at)) {
+    g_fail(3, "--arrival " + std::to_string(arrival) + ": no item placement with that id in area " +
+                  std::to_string(areaId));
+    return;
+  }
+  area->startX = at.x;
+  area->startY = at.y;
+  area->startFacing = 1;
+}
 
 }  // namespace
 
@@ -334,6 +352,7 @@ void InstallStoryDriver(RunContext& context, RunFailure fail) {
   // Never destroyed: the transcript is still written by the exit handler after static destruction.
   g_driver = new StoryDriver(context, fail);
   g_story = &context.options->story;
+  g_fail = fail;
   SetStoryObserver(g_driver);
   SetScriptedAnswers(g_driver);
   RegisterStateWriter([](JsonWriter& json) { g_driver->WritePages(json); });
@@ -372,6 +391,7 @@ void PrepareStory(shell::ProgressRecord& p) {
   }
   if (EventRunner* r = gg.g_EventRunner)
     for (auto [id, value] : o.flags) r->SetFlag(static_cast<FlagId>(id), value, 1);
+  if (o.arrival) ArriveAt(p.areaId, *o.arrival);
 }
 
 void SetAutoAdvance(bool on) {

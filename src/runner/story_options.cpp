@@ -21,6 +21,9 @@ const char* const kStoryUsage =
     "  --money N               copper coins (100 to a gold coin)\n"
     "  --hp N                  hearts (1..99; the hearts' maximum rises to N when below it)\n"
     "  --item ID               an item given as the shops give it (repeatable)\n"
+    "  --arrival ID            she comes into the area as through an exit that names its\n"
+    "                          placement ID as the arrival (not its start); an id no item\n"
+    "                          placement of the area has ends the run with status 3\n"
     "Play in the player's place:\n"
     "  --at X,Y[,FACING]       the heroine put there (feet at Y, world units; FACING 0 left,\n"
     "                          1 right; X,Y as the start --placements shows) after the entry\n"
@@ -110,7 +113,7 @@ int ParseStoryOption(int argc, char** argv, int& i, StoryOptions& out) {
     return 1;
   }
   static constexpr std::string_view kWithValue[] = {"--flag", "--chapter", "--money", "--hp",        "--item",
-                                                     "--at",   "--examine", "--choose", "--transcript"};
+                                                     "--arrival", "--at", "--examine", "--choose", "--transcript"};
   bool mine = false;
   for (std::string_view name : kWithValue) mine = mine || arg == name;
   if (!mine) return -1;
@@ -142,6 +145,10 @@ int ParseStoryOption(int argc, char** argv, int& i, StoryOptions& out) {
     uint32_t id = 0;
     if (!Number(value, id) || !FindItemDef(id)) return Refuse(arg, value, "an item id of the item table");
     out.items.push_back(id);
+  } else if (arg == "--arrival") {
+    int32_t id = 0;
+    if (!Number(value, id) || id == 0) return Refuse(arg, value, "a placement id, not 0");
+    out.arrival = id;
   } else if (arg == "--at") {
     int32_t v[3] = {0, 0, -1};
     const int n = IntList(value, v, 3);

@@ -142,6 +142,34 @@ TEST(StoryState, AtPutsTheHeroineWhereTheStartWouldWithTheOffset) {
   EXPECT_EQ(Field(moved.state, "facing"), 0);
 }
 
+// Arriving at a placement by --arrival is arriving through the exit that names it: 10101's back
+// door names 10100's return door, and she stands on the same spot facing the same way either way
+// (not at the start).
+TEST(StoryState, ArrivalIsWhereTheExitNamingItBringsHer) {
+  const auto dir = MakeTempFolder("tesari_story_arrival");
+  auto route = [&](const char* name, const std::string& lines) {
+    std::ofstream(dir / name) << lines;
+    return " --route \"" + (dir / name).string() + "\"";
+  };
+  // Put on the back door (its point, 480,4800, less her sprite's width), she takes it.
+  const RunResult walked = RunHeadless(
+      "--area 10101 --at 160,4768" +
+      route("back.route", "until steps > 0 and heroine.airborne == 0 within 30000\nwait 600\ntap X\n"
+                          "until area == 10100 within 30000\nwait 1500\n"));
+  const RunResult arrived =
+      RunHeadless("--area 10100 --arrival 3" + route("came.route", "until steps > 0 within 30000\nwait 1500\n"));
+  const RunResult started = RunHeadless("--area 10100" + route("came.route", "until steps > 0 within 30000\nwait 1500\n"));
+  std::filesystem::remove_all(dir);
+  ASSERT_EQ(walked.status, 0) << walked.error;
+  ASSERT_EQ(arrived.status, 0) << arrived.error;
+  for (const char* key : {"area", "x", "y", "facing"})
+    EXPECT_EQ(Field(arrived.state, key), Field(walked.state, key)) << key << "\n" << arrived.state;
+  EXPECT_NE(Field(arrived.state, "x"), Field(started.state, "x")) << "not the start";
+  const RunResult unknown = RunHeadless("--area 10101 --arrival 77 --ms 8700");
+  EXPECT_EQ(unknown.status, 3);
+  EXPECT_NE(unknown.error.find("--arrival 77"), std::string::npos) << unknown.error;
+}
+
 // The virtual time of the first (or the last) event line holding that text, -1 when none does.
 int MsOfLine(const std::string& transcript, const std::string& text, bool last = false) {
   const size_t at = last ? transcript.rfind(text) : transcript.find(text);
@@ -200,7 +228,8 @@ INSTANTIATE_TEST_SUITE_P(
                       std::pair{"--area 900105 --item 424242", "--item"}, std::pair{"--at 1", "--at"},
                       std::pair{"--at 1,2,3", "--at"}, std::pair{"--examine 0", "--examine"},
                       std::pair{"--examine 5@soon", "--examine"}, std::pair{"--choose yes", "--choose"},
-                      std::pair{"--money 5", "--area"}, std::pair{"--examine", "--examine"},
+                      std::pair{"--money 5", "--area"}, std::pair{"--arrival 2", "--area"},
+                      std::pair{"--area 10101 --arrival 0", "--arrival"}, std::pair{"--examine", "--examine"},
                       std::pair{"--fail-io saves.tdx:erase:1", "--fail-io"}, std::pair{"--fail-io saves.tdx", "--fail-io"},
                       std::pair{"--soak 0", "--soak"}, std::pair{"--soak 2 --demo 1", "--soak"},
                       std::pair{"--memory-report m.jsonl", "--soak"}));
