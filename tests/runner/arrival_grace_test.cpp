@@ -1,0 +1,137 @@
+// The first seconds after she comes into a timed area are for looking: standing where she
+// appears, with no key, she keeps her hearts through five seconds of play on every difficulty.
+// Every place she appears is played by the real program: the start of each group's first area
+// and every arrival placement an exit names, in the story state the group's route starts from.
+// A boss room is left out: its fight begins as its opening scene is read, and the boss's first
+// move is the fight's own.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "core/catalogue_table.h"
+#include "core/progress_record.h"
+#include "headless_run.h"
+#include "platform/formats/map_format.h"
+#include "platform/sys/resources.h"
+#include "temp_folder.h"
+
+namespace {
+
+using catalogue::AreaRow;
+
+constexpr int kLookingMs = 5000;
+constexpr int kStepMs = 9;
+
+struct Arrival {
+  int32_t area;
+  int32_t id;  // the arrival placement, 0 for the area's start
+};
+
+bool IsExit(const fmt::MapPlacement& p) { return p.kind >= 3011 && p.kind <= 3013; }
+
+std::map<int32_t, fmt::MapResource> LoadMaps() {
+  std::map<int32_t, fmt::MapResource> maps;
+  for (const AreaRow& a : catalogue::kAreas) {
+    sys::ResourceView v;
+    fmt::MapResource m;
+    if (sys::FindResource("DATA", static_cast<uint32_t>(a.mapId), v) && fmt::ReadMap({v.data, v.size}, m))
+      maps[a.areaId] = std::move(m);
+  }
+  return maps;
+}
+
+const std::map<int32_t, fmt::MapResource>& Maps() {
+  static const std::map<int32_t, fmt::MapResource> maps = LoadMaps();
+  return maps;
+}
+
+// A room with no exit of its own is a boss's: the fight's end takes her on.
+bool BossRoom(int32_t areaId) {
+  const auto it = Maps().find(areaId);
+  if (it == Maps().end()) return false;
+  for (const fmt::MapPlacement& p : it->second.placements)
+    if (IsExit(p)) return false;
+  return true;
+}
+
+bool Looked(const AreaRow* a, int32_t stage) {
+  return a && catalogue::GroupOf(*a).timed && catalogue::GroupOf(*a).stage == stage && !BossRoom(a->areaId);
+}
+
+std::vector<Arrival> ArrivalsOfStage(int32_t stage) {
+  std::set<std::pair<int32_t, int32_t>> found;
+  for (const AreaRow& a : catalogue::kAreas)
+    if (Looked(&a, stage) && catalogue::FirstAreaOfGroup(a.group) == &a) found.insert({a.areaId, 0});
+  for (const auto& [areaId, map] : Maps())
+    for (const fmt::MapPlacement& p : map.placements)
+      if (IsExit(p) && p.exitExtra != 0 && Looked(catalogue::FindArea(p.exitArea), stage))
+        found.insert({p.exitArea, p.exitExtra});
+  std::vector<Arrival> out;
+  for (const auto& [area, id] : found) out.push_back({area, id});
+  return out;
+}
+
+std::string GroupName(int32_t areaId) {
+  char name[16] = {};
+  catalogue::FormatGroupName(catalogue::GroupOf(*catalogue::FindArea(areaId)), name, sizeof name);
+  return name;
+}
+
+// The command line of the group's route (its "# run:" line) for this area and difficulty: the
+// story state a player of the group has. Empty when the group has no route.
+std::string RunLine(int32_t areaId, int difficulty) {
+  std::ifstream in(std::string(TESARI_ROUTES_DIR) + "/" + GroupName(areaId) + ".route");
+  std::string line;
+  while (std::getline(in, line))
+    if (line.rfind("# run: ", 0) == 0) break;
+  if (line.rfind("# run: ", 0) != 0) return {};
+  std::istringstream words(line.substr(7));
+  std::string out, word;
+  while (words >> word)
+    if (word == "--area" || word == "--difficulty") words >> word;  // given anew below
+    else out += word + " ";
+  return out + "--area " + std::to_string(areaId) + " --difficulty " + std::to_string(difficulty);
+}
+
+class ArrivalGrace : public ::testing::TestWithParam<std::tuple<int32_t, int>> {};
+
+TEST_P(ArrivalGrace, SheKeepsHerHeartsWhileSheLooks) {
+  const auto [stage, difficulty] = GetParam();
+  const std::vector<Arrival> arrivals = ArrivalsOfStage(stage);
+  ASSERT_GT(arrivals.size(), 5u) << "stage " << stage;
+  const int hearts = shell::NewGameProgress(difficulty).hp;
+  const int steps = (kLookingMs + kStepMs - 1) / kStepMs;
+  // One folder for the stage's runs, so that the blend tables are cached after the first.
+  const auto dir = MakeTempFolder("tesari_arrival_grace");
+  const auto route = dir / "look.route";
+  std::ofstream(route) << "until steps >= " << steps << " within 120000\n"
+                       << "expect heroine.hp == " << hearts << "\n";
+  for (const Arrival& a : arrivals) {
+    const std::string run = RunLine(a.area, difficulty);
+    ASSERT_FALSE(run.empty()) << "group " << GroupName(a.area) << " has no route to take its story state from";
+    // A page said as she comes in is read by itself: reading is no move.
+    std::string args = run + " --hp " + std::to_string(hearts) + " --auto-advance";
+    if (a.id != 0) args += " --arrival " + std::to_string(a.id);
+    const HeadlessRun played = RunHeadlessIn(dir, dir, "run", args + " --route \"" + route.string() + "\"");
+    EXPECT_EQ(played.status, 0) << "area " << a.area << (a.id ? " arrival " + std::to_string(a.id) : " start")
+                                << " on difficulty " << difficulty << ": "
+                                << played.error.substr(0, played.error.find('\n'));
+  }
+  std::filesystem::remove_all(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(TimedAreas, ArrivalGrace,
+                         ::testing::Combine(::testing::Values(1, 2, 3, 4, 5), ::testing::Values(1, 2, 3)),
+                         [](const auto& info) {
+                           return "Stage" + std::to_string(std::get<0>(info.param)) + "Difficulty" +
+                                  std::to_string(std::get<1>(info.param));
+                         });
+
+}  // namespace
