@@ -10,6 +10,7 @@
 #include "cell_blocks.h"
 #include "heroine_jump.h"
 #include "placement_points.h"
+#include "run_search.h"
 #include "platform/formats/map_format.h"
 #include "platform/sys/resources.h"
 #include "core/catalogue_table.h"
@@ -20,196 +21,12 @@ namespace {
 using catalogue::AreaRow;
 using fmt::MapPlacement;
 using fmt::MapResource;
+using namespace run;
 
-constexpr int kCell = 32;
 const std::set<int32_t> kBossRooms = {10301, 20401, 30501, 40601, 50601};
 
 bool IsExit(const MapPlacement& p) { return p.kind >= 3011 && p.kind <= 3013; }
 bool TakenOnTouch(const MapPlacement& p) { return p.kind == 3011 || p.kind == 3012; }
-
-// Cells that stop the run besides the map's own: the door gimmicks still shut when she gets there.
-using CellSet = std::set<std::pair<int, int>>;
-
-// Both layers count: the loader copies layer 1's blocking cells into layer 0. A shut door is solid.
-int BlockAt(const MapResource& m, int c, int r, const CellSet* shut = nullptr) {
-  if (c < 0 || r < 0 || c >= static_cast<int>(m.cols) || r >= static_cast<int>(m.rows)) return 0;
-  if (shut && shut->count({c, r})) return 1;
-  return CellBlock(m, static_cast<uint32_t>(c), static_cast<uint32_t>(r));
-}
-// A rail carries her along it on the cart that runs there, over chasms she could not jump: for
-// the search its pieces are a floor she passes through from below, like a platform.
-bool OnRail(const MapResource& m, int c, int r) {
-  if (c < 0 || r < 0 || c >= static_cast<int>(m.cols) || r >= static_cast<int>(m.rows)) return false;
-  return RailPiece(m.Cell(c, r, 0).kind) || RailPiece(m.Cell(c, r, 1).kind);
-}
-bool Standable(const MapResource& m, int c, int r, const CellSet* shut) {
-  const int b = BlockAt(m, c, r, shut);
-  return b == 1 || b == 2 || OnRail(m, c, r);
-}
-bool Free(const MapResource& m, int c, int r, const CellSet* shut = nullptr) {
-  return r < 0 || BlockAt(m, c, r, shut) != 1;
-}
-
-// The row of ground the heroine lands on when dropped in column c at row r: the first
-// standable cell at or below r with two free cells above it (she is under two cells tall).
-int LandingRow(const MapResource& m, int c, int r, const CellSet* shut = nullptr) {
-  for (int y = std::max(r, 0); y < static_cast<int>(m.rows); ++y)
-    if (Standable(m, c, y, shut) && Free(m, c, y - 1, shut) && Free(m, c, y - 2, shut)) return y;
-  return -1;
-}
-
-// Door groups: a door gimmick's id is its group; the torches (id 8022 to light, 8023 decoys)
-// and the guard characters (id 8021) of a group carry its number in p3.
-constexpr uint32_t kDoorKind = 530;
-constexpr int32_t kGuardId = 8021, kTorchToLight = 8022, kDecoyTorch = 8023;
-constexpr int kDoorRows = 3;  // one cell wide, three high, placed at its top-left cell
-bool IsTorch(const MapPlacement& p) { return p.kind == 600 || p.kind == 601; }
-bool IsGroupTorch(const MapPlacement& p) {
-  return IsTorch(p) && (p.id == kTorchToLight || p.id == kDecoyTorch);
-}
-bool IsGuardOf(const MapPlacement& p, int32_t door) {
-  return fmt::FamilyOf(p.kind) == fmt::PlacementFamily::Character && p.id == kGuardId && p.p3 == door;
-}
-
-// The cells of a door: one cell wide, three high from its top-left cell.
-CellSet DoorCells(const MapPlacement& d) {
-  CellSet cells;
-  for (int r = 0; r < kDoorRows; ++r) cells.insert({d.x / kCell, d.y / kCell + r});
-  return cells;
-}
-
-// A place she can stand: its floor cell, with her height free above it.
-using Place = std::pair<int, int>;  // column, row of the floor cell
-bool StandsOn(const MapResource& m, int c, int r, const CellSet& shut) {
-  return Standable(m, c, r, &shut) && Free(m, c, r - 1, &shut) && Free(m, c, r - 2, &shut);
-}
-bool ClearColumn(const MapResource& m, int c, int top, int bottom, const CellSet& shut) {
-  for (int r = top; r <= bottom; ++r)
-    if (!Free(m, c, r, &shut)) return false;
-  return true;
-}
-
-// A jump from one place to another within her reach (jump::kRunUp with floor behind her to dash
-// from, jump::kStanding without): she rises in her own column to her height above the higher of
-// the two floors (she is under two cells tall, and blocks are whole cells: her body must pass
-// there), crosses at that height and comes down in the landing column. Platforms let her through
-// from below.
-bool Jumps(const MapResource& m, Place from, Place to, const CellSet& shut) {
-  const auto [c, r] = from;
-  const auto [c2, r2] = to;
-  if (c2 == c && r2 >= r) return false;
-  const int dir = c2 > c ? 1 : -1;
-  const bool runUp = c2 != c && StandsOn(m, c - dir, r, shut);
-  const jump::Reach& reach = runUp ? jump::kRunUp : jump::kStanding;
-  if (std::abs(c2 - c) > reach.Across(r - r2)) return false;
-  const int top = std::min(r, r2) - 2;
-  if (!ClearColumn(m, c, top, r - 1, shut)) return false;
-  for (int x = c + dir; x != c2 && c2 != c; x += dir)
-    if (!ClearColumn(m, x, top, std::min(r, r2) - 1, shut)) return false;
-  return c2 == c || ClearColumn(m, c2, top, r2 - 1, shut);
-}
-
-// Walking on into the next column, dropping to whatever floor is below.
-bool Walks(const MapResource& m, Place from, Place to, const CellSet& shut) {
-  const auto [c, r] = from;
-  const auto [c2, r2] = to;
-  return std::abs(c2 - c) == 1 && r2 >= r && ClearColumn(m, c2, r - 2, r2 - 1, shut);
-}
-
-// Where she gets from a place: every place she walks, drops and (with jumps) jumps to, over the
-// map's cells and the shut doors. A door opens once she can come up to one of its guards.
-struct Reached {
-  std::set<Place> places;
-  CellSet shut;
-  bool Has(Place p) const { return places.count(p) != 0; }
-};
-Reached Search(const MapResource& m, Place start, bool jumps = true) {
-  constexpr int kFar = 10;  // columns beyond every reach of jump::Reach
-  Reached out;
-  std::vector<const MapPlacement*> doors;
-  for (const MapPlacement& d : m.placements)
-    if (d.kind == kDoorKind) doors.push_back(&d);
-  std::set<const MapPlacement*> open;
-  for (;;) {
-    out.shut.clear();
-    for (const MapPlacement* d : doors)
-      if (!open.count(d)) out.shut.merge(DoorCells(*d));
-    std::vector<std::vector<int>> rowsOf(m.cols);  // the places of each column
-    for (int c = 0; c < static_cast<int>(m.cols); ++c)
-      for (int r = 0; r < static_cast<int>(m.rows); ++r)
-        if (StandsOn(m, c, r, out.shut)) rowsOf[c].push_back(r);
-    out.places.clear();
-    std::vector<Place> todo;
-    if (StandsOn(m, start.first, start.second, out.shut)) {
-      out.places.insert(start);
-      todo.push_back(start);
-    }
-    while (!todo.empty()) {
-      const Place at = todo.back();
-      todo.pop_back();
-      for (int c = std::max(at.first - kFar, 0); c <= std::min(at.first + kFar, static_cast<int>(m.cols) - 1); ++c)
-        for (int r : rowsOf[c]) {
-          const Place to{c, r};
-          if (out.Has(to)) continue;
-          if (!Walks(m, at, to, out.shut) && !(jumps && Jumps(m, at, to, out.shut))) continue;
-          out.places.insert(to);
-          todo.push_back(to);
-        }
-    }
-    // She comes up to a guard standing (or hovering) within a few cells of a place of hers.
-    bool opened = false;
-    for (const MapPlacement* d : doors) {
-      if (open.count(d)) continue;
-      for (const MapPlacement& g : m.placements) {
-        if (!IsGuardOf(g, d->id)) continue;
-        const int gc = g.x / kCell, gr = g.y / kCell;
-        for (const auto& [c, r] : out.places)
-          if (std::abs(c - gc) <= 3 && gr >= r - 4 && gr <= r) {
-            open.insert(d);
-            opened = true;
-            break;
-          }
-        if (open.count(d)) break;
-      }
-    }
-    if (!opened) return out;
-  }
-}
-
-// She reaches an exit from a place in its column or the next when it overlaps her body, or the
-// free column above her as high as she jumps.
-bool ReachesExit(const MapResource& m, const Reached& reached, const MapPlacement& exit) {
-  const mapc::Point e = mapc::ExitCell({exit.x, exit.y});
-  for (const auto& [c, r] : reached.places) {
-    if (std::abs(c - e.x) > 1 || e.y > r - 1 || e.y < r - 2 - jump::kRunUp.rise) continue;
-    if (ClearColumn(m, c, e.y, r - 1, reached.shut) && Free(m, e.x, e.y, &reached.shut)) return true;
-  }
-  return false;
-}
-
-// The place under the start.
-Place StartPlace(const MapResource& m) {
-  for (const MapPlacement& p : m.placements)
-    if (p.kind == fmt::kStartKind) {
-      const mapc::Point cell = mapc::StartCell({p.x, p.y});
-      return {cell.x, LandingRow(m, cell.x, cell.y)};
-    }
-  return {-1, -1};
-}
-
-// From the sealed pit of stage 4 on she owns the earth spirit, who breaks the breakable blocks:
-// there the run may go through them.
-bool EarthSpiritOwned(int32_t areaId) { return areaId >= 40406 && areaId < 60000; }
-
-// The map as she finds it once the spirit has broken every breakable block of both layers.
-MapResource WithBlocksBroken(const MapResource& m) {
-  MapResource broken = m;
-  for (uint32_t c = 0; c < broken.cols; ++c)
-    for (uint32_t r = 0; r < broken.rows; ++r)
-      for (uint32_t layer = 0; layer < 2; ++layer)
-        if (Breakable(broken.Cell(c, r, layer).kind)) broken.Cell(c, r, layer) = fmt::MapCell{};
-  return broken;
-}
 
 class DefaultMaps : public ::testing::Test {
  protected:
@@ -388,7 +205,7 @@ TEST_F(DefaultMaps, TimedAreasReachTheirExitsOnward) {
     EXPECT_GE(enemies, 2);
     const MapResource run = EarthSpiritOwned(a.areaId) ? WithBlocksBroken(*m) : *m;
     const Place start = StartPlace(run);
-    const Reached reached = Search(run, start), walked = Search(run, start, false);
+    const Reached reached = Search(run, start), walked = Search(run, start, Moves::kWalk);
     bool walkedToAll = true;
     for (const MapPlacement* e : onward) {
       EXPECT_TRUE(ReachesExit(run, reached, *e))
@@ -613,8 +430,8 @@ TEST(RunRule, TheSearchJumpsAsFarAsHerReach) {
   // Walking alone she gets down steps but not up one.
   MapResource steps = room();
   solid(steps, 0, 9, 16, 17);
-  EXPECT_TRUE(Search(steps, {1, 16}, false).Has({12, 18}));
-  EXPECT_FALSE(Search(steps, {12, 18}, false).Has({1, 16}));
+  EXPECT_TRUE(Search(steps, {1, 16}, Moves::kWalk).Has({12, 18}));
+  EXPECT_FALSE(Search(steps, {12, 18}, Moves::kWalk).Has({1, 16}));
   EXPECT_TRUE(Search(steps, {12, 18}).Has({1, 16}));
 }
 
