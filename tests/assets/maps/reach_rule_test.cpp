@@ -1,5 +1,5 @@
 // The timed areas as a player runs them: from every place she can get to she can still get on
-// (or the place kills her).
+// (or the place kills her), and every coin, heart and other item in them can be taken.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,6 +24,7 @@ using namespace run;
 const std::set<int32_t> kBossRooms = {10301, 20401, 30501, 40601, 50601};
 
 bool IsExit(const MapPlacement& p) { return p.kind >= 3011 && p.kind <= 3013; }
+bool IsItem(const MapPlacement& p) { return fmt::FamilyOf(p.kind) == fmt::PlacementFamily::Item && !IsExit(p); }
 
 const std::map<int32_t, MapResource>& Maps() {
   static const std::map<int32_t, MapResource> maps = [] {
@@ -66,6 +67,22 @@ std::vector<const AreaRow*> RunAreas() {
 // The map the run goes over: with the earth spirit hers, the breakable blocks are broken.
 MapResource RunMap(int32_t areaId, const MapResource& m) { return EarthSpiritOwned(areaId) ? WithBlocksBroken(m) : m; }
 
+// The map with every way a spirit or a key opens open: the brown rock broken, the torch doors
+// lit and the locked doors unlocked (a key of the group opens them, and the keys themselves are
+// items these rules hold within reach). What lies behind them is a reward for the spirit's help,
+// on the story's way or on a later visit by the stage select.
+MapResource WithEverythingOpened(const MapResource& m) {
+  constexpr int32_t kLockedDoor = 8030;
+  MapResource open = WithBlocksBroken(m);
+  std::set<int32_t> torchDoors;
+  for (const MapPlacement& p : m.placements)
+    if (IsGroupTorch(p)) torchDoors.insert(p.p3);
+  std::erase_if(open.placements, [&](const MapPlacement& p) {
+    return p.kind == kDoorKind && (p.id == kLockedDoor || torchDoors.count(p.id));
+  });
+  return open;
+}
+
 // Places as rows of runs of columns, " row 27: 60-112 115;".
 std::string Describe(const std::set<Place>& places) {
   std::map<int, std::vector<int>> byRow;
@@ -105,6 +122,42 @@ std::set<Place> Stranded(const MapResource& m, const std::vector<Place>& entries
   return stranded;
 }
 
+// The items of a map that no place she gets to (and lives at) lets her touch, dashing where she
+// has the room.
+std::vector<const MapPlacement*> OutOfReach(const MapResource& m, const std::vector<Place>& entries) {
+  const Reached reached = Search(m, entries, Moves::kDash);
+  std::vector<const MapPlacement*> out;
+  for (const MapPlacement& p : m.placements) {
+    if (!IsItem(p)) continue;
+    const int c = p.x / kCell, r = p.y / kCell;
+    bool touched = false;
+    for (const Place& at : reached.places)
+      if (std::abs(at.first - c) <= 10 && !reached.deadly.count(at) && Touches(m, reached, at, c, r)) {
+        touched = true;
+        break;
+      }
+    if (!touched) out.push_back(&p);
+  }
+  return out;
+}
+
+// Items out of the search's reach by design: a way it does not know takes her there.
+struct Excused {
+  int32_t area;
+  int col0, col1, row0, row1;  // the cells they lie in
+  const char* why;
+};
+constexpr Excused kExcused[] = {
+    {50101, 8, 15, 15, 18, "the west shoulder's alcove, which only the wind spirit's air jumps reach (hers in stage 5)"},
+};
+const Excused* ExcuseFor(int32_t area, const MapPlacement& p) {
+  for (const Excused& e : kExcused)
+    if (e.area == area && p.x / kCell >= e.col0 && p.x / kCell <= e.col1 && p.y / kCell >= e.row0 &&
+        p.y / kCell <= e.row1)
+      return &e;
+  return nullptr;
+}
+
 TEST(ReachRule, FromEveryPlaceSheGetsToSheCanStillGetOn) {
   for (const AreaRow* a : RunAreas()) {
     SCOPED_TRACE(a->areaId);
@@ -114,6 +167,25 @@ TEST(ReachRule, FromEveryPlaceSheGetsToSheCanStillGetOn) {
     const std::set<Place> stranded = Stranded(m, Entries(a->areaId, m));
     EXPECT_TRUE(stranded.empty()) << a->areaId << ": no way on from" << Describe(stranded);
   }
+}
+
+TEST(ReachRule, EveryItemInATimedAreaCanBeTaken) {
+  std::set<const Excused*> used;
+  for (const AreaRow* a : RunAreas()) {
+    SCOPED_TRACE(a->areaId);
+    auto it = Maps().find(a->areaId);
+    ASSERT_NE(it, Maps().end());
+    const MapResource m = WithEverythingOpened(it->second);
+    for (const MapPlacement* p : OutOfReach(m, Entries(a->areaId, m))) {
+      if (const Excused* e = ExcuseFor(a->areaId, *p)) {
+        used.insert(e);
+        continue;
+      }
+      ADD_FAILURE() << a->areaId << ": item " << p->kind << " at " << p->x / kCell << "," << p->y / kCell
+                    << " out of reach";
+    }
+  }
+  for (const Excused& e : kExcused) EXPECT_TRUE(used.count(&e)) << e.area << ": nothing left out of reach for " << e.why;
 }
 
 // A small map from rows of characters: '#' rock, '=' a platform, '~' water, '%' burning liquid,
@@ -221,6 +293,32 @@ TEST(ReachRuleSearch, SheSwimsOutOfWaterOverAWallNoHigherThanAStrokeTakesHer) {
   EXPECT_TRUE(reached.Has({8, 8})) << "the trench's floor";
   EXPECT_TRUE(reached.Has({8, 6})) << "the water's top";
   EXPECT_FALSE(Search(low, StartPlace(low), Moves::kWalk).Has({8, 6})) << "walking, no stroke";
+}
+
+// What she can touch: a coin over her head up to her real dashing jump and no higher, a coin in
+// the air over a pit she jumps, nothing inside rock.
+TEST(ReachRuleSearch, ACoinIsTakenWhereHerJumpCarriesHer) {
+  const struct {
+    const char* what;
+    MapResource room;
+    bool taken;
+  } cases[] = {
+      {"on the floor", Room({"..........", "..........", "S...C....E", "##########"}), true},
+      {"its cell seven rows over the floor",
+       Room({"........C.......", "................", "................", "................", "................",
+             "................", "................", "S..............E", "################"}),
+       true},
+      {"eight rows over the floor",
+       Room({"........C.......", "................", "................", "................", "................",
+             "................", "................", "................", "S..............E", "################"}),
+       false},
+      {"in the air over a pit", Room({"..........", "....C.....", "..........", "S........E", "###....###"}), true},
+      {"inside rock", Room({"..........", "....#.....", "S...R....E", "##########"}), false},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.what);
+    EXPECT_EQ(OutOfReach(k.room, {StartPlace(k.room)}).empty(), k.taken);
+  }
 }
 
 }  // namespace
