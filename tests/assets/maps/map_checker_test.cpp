@@ -178,6 +178,10 @@ TEST_F(DefaultMaps, AreasLeaveRoomForScriptedSpawns) {
   }
 }
 
+// The areas past a chapter's end, which the story never enters (the area-exit scene's test holds
+// which they are): they keep no coins for the clear screen to count.
+const std::set<int32_t> kPastTheChaptersEnd = {10503, 10504, 20504, 20505};
+
 // From the start of every timed area she reaches each exit onward along the story (to the next
 // area of the group, or out of its last area to another group) by walking and jumping, and
 // not by walking alone; on the way are coins to lead her and enemies to meet.
@@ -201,7 +205,7 @@ TEST_F(DefaultMaps, TimedAreasReachTheirExitsOnward) {
       }
     }
     ASSERT_FALSE(onward.empty()) << "no exit onward";
-    EXPECT_GE(coins, 3);
+    EXPECT_GE(coins, kPastTheChaptersEnd.count(a.areaId) ? 0 : 3);
     EXPECT_GE(enemies, 2);
     const MapResource run = EarthSpiritOwned(a.areaId) ? WithBlocksBroken(*m) : *m;
     const Place start = StartPlace(run);
