@@ -141,19 +141,50 @@ TEST_F(RunnerOptions, AMemoryReportThatCannotBeWrittenFailsTheSoak) {
   EXPECT_TRUE(std::filesystem::is_empty(dir_ / "a-folder"));
 }
 
-// A second run on a folder another run holds says so and ends with status 1, and writes no
-// state of a game that never ran.
-TEST_F(RunnerOptions, ASecondRunOnTheSameFolderEndsWithStatusOneAndNoState) {
+// A run the program start refuses (another run holds the folder, or it cannot be written) says
+// so and ends with status 1, and writes none of its outputs: an earlier run's frame, state and
+// transcript under the same names stay as that run left them.
+TEST_F(RunnerOptions, ARefusedStartEndsWithStatusOneAndWritesNothing) {
   std::filesystem::create_directories(dir_ / "usr");
+  std::filesystem::create_directories(dir_ / "out");
+  const auto frame = dir_ / "out" / "f.png", state = dir_ / "out" / "s.json", transcript = dir_ / "out" / "t.jsonl";
+  const std::string outputs = "--ms 9000 --frame 100=\"" + frame.string() + "\" --state \"" + state.string() +
+                              "\" --transcript \"" + transcript.string() + "\"";
+  std::string said;
+  ASSERT_EQ(Run(outputs, said), 0) << said;
+  const std::string earlier[] = {ReadText(frame), ReadText(state), ReadText(transcript)};
+  ASSERT_FALSE(earlier[0].empty());
+  ASSERT_FALSE(earlier[2].empty());
+
   sys::InstanceLock first;
   ASSERT_TRUE(first.Acquire(std::string(startup::kInstanceLockName) + "@" + (dir_ / "usr").string() + "/"));
-  std::string said;
-  EXPECT_EQ(Run("--ms 3000 --state \"" + (dir_ / "s.json").string() + "\"", said), 1);
-  EXPECT_NE(said.find(sys::SjisToUtf8(texts::startup::ALREADY_RUNNING)), std::string::npos) << said;
-  EXPECT_FALSE(std::filesystem::exists(dir_ / "s.json"));
+  struct Case {
+    const char* what;
+    std::string user, said;
+  };
+  const Case cases[] = {
+      {"held by another run", "usr", sys::SjisToUtf8(texts::startup::ALREADY_RUNNING)},
+      {"a folder that cannot be written", "usr/file/below", (dir_ / "usr/file/below/").string()},
+  };
+  std::ofstream(dir_ / "usr" / "file") << "a file, not a folder";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(Run(outputs + " --user-dir \"" + (dir_ / c.user).string() + "\"", said), 1);
+    EXPECT_NE(said.find(c.said), std::string::npos) << said;
+    EXPECT_EQ(ReadText(frame), earlier[0]);
+    EXPECT_EQ(ReadText(state), earlier[1]);
+    EXPECT_EQ(ReadText(transcript), earlier[2]);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_ / "out"), {}), 3);
+  }
+  // Nor a recording or a memory report, with nothing more said than the refusal.
+  for (const std::string& args : {"--record-demo 1 \"" + (dir_ / "out" / "d.demo").string() + "\"",
+                                  "--soak 1 --memory-report \"" + (dir_ / "out" / "m.jsonl").string() + "\""}) {
+    SCOPED_TRACE(args);
+    EXPECT_EQ(Run(args, said), 1);
+    EXPECT_EQ(said.find("tesari-headless"), std::string::npos) << said;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_ / "out"), {}), 3);
+  }
   first.Release();
-  EXPECT_EQ(Run("--ms 3000 --state \"" + (dir_ / "s.json").string() + "\"", said), 0) << said;
-  EXPECT_TRUE(std::filesystem::exists(dir_ / "s.json"));
 }
 
 // A user-data folder where every file the start-up reads is a FIFO, and the write test's old
