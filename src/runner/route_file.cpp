@@ -4,6 +4,7 @@
 #include <map>
 
 #include "platform/sys/files.h"
+#include "runner/key_script.h"
 
 namespace runner {
 namespace {
@@ -25,14 +26,14 @@ class Reader {
     if (const auto found = index_.find(path); found != index_.end()) return found->second;
     const auto bytes = sys::fs::ReadAll(path);
     if (!bytes) {
-      error_ = (steps.empty() ? "" : DescribeSteps(out_, steps) + ": ") + "cannot read the route " + Clipped(name, 200);
+      error_ = (steps.empty() ? "" : DescribeSteps(out_, steps) + ": ") + "cannot read the route " + Excerpt(name, 200);
       return -1;
     }
     RouteFile file;
-    file.name = name;
+    file.name = Excerpt(name, 200);  // only ever shown in messages
     file.path = path;
     std::string why;
-    if (!ParseRoute({reinterpret_cast<const char*>(bytes->data()), bytes->size()}, name, file.lines, why)) {
+    if (!ParseRoute({reinterpret_cast<const char*>(bytes->data()), bytes->size()}, file.name, file.lines, why)) {
       error_ = (steps.empty() ? "" : DescribeSteps(out_, steps) + " > ") + why;
       return -1;
     }

@@ -116,10 +116,6 @@ constexpr int64_t kDefaultUntilMs = 60000;
 constexpr int64_t kDefaultWhileMs = 600000;
 constexpr int64_t kMaxRepeat = 100000;
 
-// A text cut to at most max bytes (with "..." and the length it had), for messages that quote
-// outside input: a line or a state of any size leaves a message of a few lines.
-std::string Clipped(std::string_view text, size_t max);
-
 // False with "file:line: reason" for a line that is not a route command (an unknown key name,
 // a malformed condition among them).
 bool ParseRoute(std::string_view text, const std::string& fileName, std::vector<RouteCommand>& out,

@@ -77,13 +77,14 @@ class StoryDriver final : public StoryObserver, public ScriptedAnswers {
  public:
   StoryDriver(RunContext& context, RunFailure fail)
       : context_(context), options_(context.options->story), fail_(fail),
-        choose_(options_.choose.begin(), options_.choose.end()), autoAdvance_(options_.autoAdvance) {
+        autoAdvance_(options_.autoAdvance) {
+    for (int32_t value : options_.choose) choose_.push_back({value, "--choose " + std::to_string(value)});
     for (const auto& e : options_.examine) (e.ms ? timed_ : queued_).push_back(e);
   }
 
   // A route's answers, given while the game runs.
   void SetAutoAdvance(bool on) { autoAdvance_ = on; }
-  void QueueChoice(int32_t value) { choose_.push_back(value); }
+  void QueueChoice(int32_t value, std::string origin) { choose_.push_back({value, std::move(origin)}); }
 
   // The pages said since the last area was entered, in the area before, and in the whole run:
   // what a route checks a scene's talk by.
@@ -230,14 +231,14 @@ class StoryDriver final : public StoryObserver, public ScriptedAnswers {
 
   int32_t PickRow(const ChoiceMenu& menu) override {
     if (choose_.empty()) return autoAdvance_ ? menu.cursor : -1;
-    const int32_t wanted = choose_.front();
+    const Choice wanted = std::move(choose_.front());
     choose_.pop_front();
     for (int32_t i = 0; i < menu.count && i < ChoiceMenu::kEntries; ++i)
-      if (menu.entries[i].value == wanted && menu.entries[i].enabled) return i;
+      if (menu.entries[i].value == wanted.value && menu.entries[i].enabled) return i;
     std::string rows;
     for (int32_t i = 0; i < menu.count && i < ChoiceMenu::kEntries; ++i)
       rows += (i ? ", " : "") + std::to_string(menu.entries[i].value) + (menu.entries[i].enabled ? "" : " (disabled)");
-    fail_(3, "--choose " + std::to_string(wanted) + ": the menu has no enabled row with that value (rows: " + rows + ")");
+    fail_(3, wanted.origin + ": the menu has no enabled row with that value (rows: " + rows + ")");
     return -1;
   }
 
@@ -310,7 +311,12 @@ class StoryDriver final : public StoryObserver, public ScriptedAnswers {
   RunContext& context_;
   const StoryOptions& options_;
   RunFailure fail_;
-  std::deque<int32_t> choose_;
+  // A value the next menu takes, and where it was asked for (an option, a route's line).
+  struct Choice {
+    int32_t value = 0;
+    std::string origin;
+  };
+  std::deque<Choice> choose_;
   bool autoAdvance_;
   std::deque<StoryOptions::Examine> timed_, queued_;
   std::vector<std::string> events_;
@@ -378,8 +384,8 @@ void SetAutoAdvance(bool on) {
   if (g_driver) g_driver->SetAutoAdvance(on);
 }
 
-void QueueChoice(int32_t value) {
-  if (g_driver) g_driver->QueueChoice(value);
+void QueueChoice(int32_t value, std::string origin) {
+  if (g_driver) g_driver->QueueChoice(value, std::move(origin));
 }
 
 bool WriteTranscript(std::string& error) {
