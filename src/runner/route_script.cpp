@@ -266,6 +266,22 @@ bool ParseCommand(const std::vector<std::string_view>& words, RouteCommand& cmd,
                "' (hold, release, tap, wait, until, expect, choose, advance, seed, play, if, while, repeat)", false;
 }
 
+// The lines that hold a command (neither blank nor a comment): counted first, so that a route's
+// commands are stored once, in a vector of their number, not copied as it grows.
+size_t CommandLines(std::string_view text) {
+  size_t count = 0;
+  bool leading = true;  // nothing but spaces so far on this line
+  for (const char c : text) {
+    if (c == '\n') {
+      leading = true;
+    } else if (leading && c != ' ' && c != '\t' && c != '\r') {
+      if (c != '#') ++count;
+      leading = false;
+    }
+  }
+  return count;
+}
+
 }  // namespace
 
 bool FlattenState(std::string_view json, StateValues& out) {
@@ -324,6 +340,7 @@ std::string DescribeValues(const Condition& condition, const StateValues& state)
 
 bool ParseRoute(std::string_view text, const std::string& fileName, std::vector<RouteCommand>& out,
                 std::string& error) {
+  out.reserve(out.size() + CommandLines(text));
   size_t lineNo = 0;
   while (!text.empty()) {
     const size_t nl = text.find('\n');
@@ -333,7 +350,6 @@ bool ParseRoute(std::string_view text, const std::string& fileName, std::vector<
     const auto words = ScriptWords(line);
     if (words.empty() || words[0][0] == '#') continue;
     RouteCommand cmd;
-    cmd.file = fileName;
     cmd.line = lineNo;
     while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.remove_suffix(1);
     cmd.text = Excerpt(line, 200);

@@ -94,7 +94,6 @@ enum class RouteVerb : uint8_t {
 
 struct RouteCommand {
   RouteVerb verb = RouteVerb::Wait;
-  std::string file;       // the route file it was read from, for a failure
   size_t line = 0;        // in the file, from 1
   std::string text;       // the line as written, for a failure
   uint32_t key = 0;       // Hold, Release, Tap: the key code
