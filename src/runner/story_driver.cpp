@@ -69,7 +69,8 @@ examine::Box PlaceToExamine(const Player& player, const Entity& target,
   std::optional<std::tuple<int32_t, bool, int32_t>> bestCost;
   for (const examine::Stretch& s : stretches) {
     const int32_t wanted = s.facing == 1 ? centre - gap - player.width + 1 : centre + gap;
-    const int32_t x = std::clamp(wanted, s.x0, s.x1);
+    // The nearest of the places tried: between them nothing was looked at.
+    const int32_t x = s.x0 + (std::clamp(wanted, s.x0, s.x1) - s.x0 + examine::kStep / 2) / examine::kStep * examine::kStep;
     const std::tuple cost{std::abs(s.feet - feet), s.facing != side, std::abs(x - wanted)};
     if (bestCost && cost >= *bestCost) continue;
     bestCost = cost;
