@@ -19,6 +19,13 @@ class SessionTest : public PlayWorldTest {
   };
   std::vector<Seen> seen;  // at the third play step of each entry
 
+  int32_t StartNewGame() { return play::RunGameSession(game, 0, SaveKind::kNone, 0, 1, 0); }
+  int32_t StartDemonstration() {
+    const int32_t r = play::RunDemoSession(game, 10);
+    save::FreeReplay();  // the demonstration's records, which the session leaves loaded
+    return r;
+  }
+
   // Entry 1 sets two flags (one kept) and is knocked out; entry 2 leaves with F9.
   void KnockOutThenLeave() {
     onPlayStep = [this](const PlayStep& s) {
@@ -121,13 +128,8 @@ TEST_F(SessionTest, ASessionStartsWithTheQuakeRumbleStoppedAndTheCameraStill) {
     std::function<int32_t()> start;
   };
   const Case cases[] = {
-      {"a new game", [this] { return play::RunGameSession(game, 0, SaveKind::kNone, 0, 1, 0); }},
-      {"a demonstration",
-       [this] {
-         const int32_t r = play::RunDemoSession(game, 10);
-         save::FreeReplay();  // the demonstration's records, which the session leaves loaded
-         return r;
-       }},
+      {"a new game", [this] { return StartNewGame(); }},
+      {"a demonstration", [this] { return StartDemonstration(); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -163,14 +165,9 @@ TEST_F(SessionTest, AControllerPluggedInAfterStartUpIsOpenAtTheFirstPlayStep) {
     std::function<int32_t()> start;
   };
   const Case cases[] = {
-      {"a new game", false, [this] { return play::RunGameSession(game, 0, SaveKind::kNone, 0, 1, 0); }},
-      {"a retry", true, [this] { return play::RunGameSession(game, 0, SaveKind::kNone, 0, 1, 0); }},
-      {"a demonstration", false,
-       [this] {
-         const int32_t r = play::RunDemoSession(game, 10);
-         save::FreeReplay();  // the demonstration's records, which the session leaves loaded
-         return r;
-       }},
+      {"a new game", false, [this] { return StartNewGame(); }},
+      {"a retry", true, [this] { return StartNewGame(); }},
+      {"a demonstration", false, [this] { return StartDemonstration(); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
