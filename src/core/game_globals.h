@@ -94,6 +94,9 @@ class GameGlobals {
   // Reads the buffered events of the keyboard and the controller, so that each device's list
   // afterwards holds only what arrived since.
   void FlushInputEvents();
+  // When no controller is open, looks for one and acquires it: a controller plugged in after
+  // start-up is taken up. g_Joystick stays null when none is found.
+  void ReacquireJoystick();
   // Records the message shown at exit (the first one recorded wins), with its detail: a line in
   // UTF-8 naming a file and the cause, or empty.
   void SetFatal(const std::string& messageSjis, const std::string& detailUtf8 = {});

@@ -45,8 +45,11 @@ void ResetWorld(Game& game) {
   ResetProgressForNewGame();
 }
 
-// The loop of a started session; a retry hands back the restart to make.
+// The loop of a started session; a retry hands back the restart to make. A controller plugged in
+// since start-up is taken up first, so that a new game, a retry or a demonstration has it from
+// its first step.
 int32_t PlayUntilTitle(Game& game, bool& retry) {
+  gg.ReacquireJoystick();
   for (;;) {
     const int32_t r = RunAreaPlay(game);
     if (r == RESULT_CONTINUE || r == RESULT_QUIT) Hooks().WriteScoreCodeFile();

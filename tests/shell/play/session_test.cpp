@@ -1,5 +1,6 @@
 // Game sessions on the real play loop: continue without a file, a retry reloading the retry
-// point with the kept flags, and a new game leaving the retry point alone.
+// point with the kept flags, a new game leaving the retry point alone, and a controller plugged
+// in after start-up taken up by the next session.
 #include "play_world_fixture.h"
 
 #include "platform/sound_system.h"
@@ -17,6 +18,13 @@ class SessionTest : public PlayWorldTest {
     int32_t areaId, score, flagKept, flagPlain, gameMode;
   };
   std::vector<Seen> seen;  // at the third play step of each entry
+
+  int32_t StartNewGame() { return play::RunGameSession(game, 0, SaveKind::kNone, 0, 1, 0); }
+  int32_t StartDemonstration() {
+    const int32_t r = play::RunDemoSession(game, 10);
+    save::FreeReplay();  // the demonstration's records, which the session leaves loaded
+    return r;
+  }
 
   // Entry 1 sets two flags (one kept) and is knocked out; entry 2 leaves with F9.
   void KnockOutThenLeave() {
@@ -120,13 +128,8 @@ TEST_F(SessionTest, ASessionStartsWithTheQuakeRumbleStoppedAndTheCameraStill) {
     std::function<int32_t()> start;
   };
   const Case cases[] = {
-      {"a new game", [this] { return play::RunGameSession(game, 0, SaveKind::kNone, 0, 1, 0); }},
-      {"a demonstration",
-       [this] {
-         const int32_t r = play::RunDemoSession(game, 10);
-         save::FreeReplay();  // the demonstration's records, which the session leaves loaded
-         return r;
-       }},
+      {"a new game", [this] { return StartNewGame(); }},
+      {"a demonstration", [this] { return StartDemonstration(); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -150,6 +153,53 @@ TEST_F(SessionTest, ASessionStartsWithTheQuakeRumbleStoppedAndTheCameraStill) {
   }
   gg.g_SoundSlots[kSoundQuake] = nullptr;
   rumble.Destroy(0);
+}
+
+// A controller plugged in after start-up is taken up by whatever session starts next, before its
+// first play step: a new game, a retry (plugged in during the play that ends in the game over) and
+// a demonstration.
+TEST_F(SessionTest, AControllerPluggedInAfterStartUpIsOpenAtTheFirstPlayStep) {
+  struct Case {
+    const char* what;
+    bool plugDuringPlay;  // plugged in during the first play, else before the session starts
+    std::function<int32_t()> start;
+  };
+  const Case cases[] = {
+      {"a new game", false, [this] { return StartNewGame(); }},
+      {"a retry", true, [this] { return StartNewGame(); }},
+      {"a demonstration", false, [this] { return StartDemonstration(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    NextCase();
+    if (gg.g_Joystick) gg.g_Input->DestroyChild(gg.g_Joystick->indexInParent);
+    gg.g_Joystick = nullptr;
+    host->SetControllerPresent(false);
+    if (!c.plugDuringPlay) host->SetControllerPresent(true);
+    std::vector<bool> openAtFirstStep;  // one per area entry
+    onPlayStep = [&](const PlayStep& s) {
+      if (s.step == 1) openAtFirstStep.push_back(gg.g_Joystick != nullptr);
+      if (s.step != 3) return;
+      if (c.plugDuringPlay && s.entry == 1) {
+        host->SetControllerPresent(true);
+        // Knocked out: the game-over question comes up and its first answer tries again.
+        const uint32_t now = host->Time().TickMs();
+        host->ScheduleInput({Down(now + 3000, sys::key::kReturn), Up(now + 3020, sys::key::kReturn)});
+        gg.g_Progress.hp = 0;
+      } else {
+        host->Apply(Down(0, sys::key::kF9));
+      }
+    };
+    EXPECT_EQ(c.start(), RESULT_QUIT_KEY);
+    if (c.plugDuringPlay) {
+      ASSERT_EQ(openAtFirstStep.size(), 2u);
+      EXPECT_FALSE(openAtFirstStep[0]) << "nothing was plugged in yet";
+      EXPECT_TRUE(openAtFirstStep[1]) << "the retry did not take the controller up";
+    } else {
+      ASSERT_EQ(openAtFirstStep.size(), 1u);
+      EXPECT_TRUE(openAtFirstStep[0]) << "the session did not take the controller up";
+    }
+  }
 }
 
 }  // namespace
