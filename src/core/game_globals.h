@@ -135,6 +135,7 @@ class GameGlobals {
   int32_t& g_Difficulty = g_Progress.difficulty;  // the progress record's own field
   int32_t g_HighScore = 0;
   int32_t g_HighScoreDifficulty = 0;
+  bool g_KeepScoreFile = false;  // the start-up could not read "password.txt": none is written
   int32_t g_GameMode = 0;  // 0 play, 10 demonstration, 11 demonstration without music
   int32_t g_DemoIndex = 0;
   ReplayRecord* g_ReplayRecords = nullptr;

@@ -87,8 +87,11 @@ int32_t RunGameSession(Game& game, int32_t mode, SaveKind saveKind, int32_t slot
     if (gg.g_GameMode >= 10) {
       save::LoadDemo(slot);
     } else if (saveKind != SaveKind::kNone) {
-      if (!save::LoadSavedGame(saveKind, slot, &header)) {
-        if (gg.g_EventRunner) gg.g_EventRunner->PlayScene(SCENE_NO_SAVE_DATA, nullptr);
+      const save::LoadResult loaded = save::LoadSavedGame(saveKind, slot, &header);
+      if (loaded != save::LoadResult::kLoaded) {
+        // A file that is there but does not load is named as damaged, not as missing.
+        const int32_t notice = loaded == save::LoadResult::kNoFile ? SCENE_NO_SAVE_DATA : SCENE_DAMAGED_SAVE;
+        if (gg.g_EventRunner) gg.g_EventRunner->PlayScene(notice, nullptr);
         return 0;
       }
       game.restartKind = saveKind;

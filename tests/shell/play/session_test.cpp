@@ -5,10 +5,13 @@
 
 #include "platform/sound_system.h"
 #include "platform/wave_sound.h"
+#include "platform/sys/files.h"
 #include "scene/save_game.h"
+#include "scene/save_load.h"
 #include "shell/game_session.h"
 #include "core/sound_list.h"
 #include "core/sound_slots.h"
+#include "texts/scenes.h"
 
 namespace {
 
@@ -46,14 +49,47 @@ class SessionTest : public PlayWorldTest {
   }
 };
 
-TEST_F(SessionTest, ContinueWithoutASaveShowsTheNoSaveSceneAndReturns) {
-  // The notice waits to be read: a first Enter types it out, a second one closes it.
-  const uint32_t now = host->Time().TickMs();
-  host->ScheduleInput({Down(now + 1000, sys::key::kReturn), Up(now + 1020, sys::key::kReturn),
-                       Down(now + 1500, sys::key::kReturn), Up(now + 1520, sys::key::kReturn)});
-  EXPECT_EQ(play::RunGameSession(game, 1, SaveKind::kAuto, 0, 1, 0), 0);
-  EXPECT_EQ(runner.Playing().sceneKind, SCENE_NO_SAVE_DATA);
-  EXPECT_TRUE(entered.empty());
+// Continue or a diary that does not load: the notice says whether there is no save or a damaged
+// one, and the session goes back to the title without playing.
+TEST_F(SessionTest, ASaveThatDoesNotLoadShowsWhyAndReturns) {
+  const std::string autosave = dir.string() + "/saves.tdx";
+  struct Case {
+    const char* what;
+    SaveKind kind;
+    int32_t slot;
+    std::function<void()> make;
+    int32_t notice;
+  };
+  const Case cases[] = {
+      {"no automatic save", SaveKind::kAuto, 0, [] {}, SCENE_NO_SAVE_DATA},
+      {"a cut automatic save", SaveKind::kAuto, 0,
+       [&] {
+         std::vector<uint8_t> cut = save::BuildSaveBytes(0);
+         cut.resize(900);  // inside the progress record
+         ASSERT_TRUE(sys::fs::WriteAllAtomic(autosave, cut.data(), cut.size()));
+       },
+       SCENE_DAMAGED_SAVE},
+      {"a folder of the automatic save's name", SaveKind::kAuto, 0,
+       [&] { ASSERT_TRUE(std::filesystem::create_directory(autosave)); }, SCENE_DAMAGED_SAVE},
+      {"no diary", SaveKind::kDiary, 3, [] {}, SCENE_NO_SAVE_DATA},
+      {"a diary of text", SaveKind::kDiary, 3,
+       [&] { ASSERT_TRUE(sys::fs::WriteAllAtomic(dir.string() + "/save03.tdx", "diary", 5)); }, SCENE_DAMAGED_SAVE},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    NextCase();
+    std::filesystem::remove_all(autosave);
+    std::filesystem::remove_all(dir / "save03.tdx");
+    c.make();
+    // The notice waits to be read: a first Enter types it out, a second one closes it.
+    const uint32_t now = host->Time().TickMs();
+    host->ScheduleInput({Down(now + 1000, sys::key::kReturn), Up(now + 1020, sys::key::kReturn),
+                         Down(now + 1500, sys::key::kReturn), Up(now + 1520, sys::key::kReturn)});
+    EXPECT_EQ(play::RunGameSession(game, 1, c.kind, c.slot, 1, 0), 0);
+    EXPECT_EQ(runner.Playing().sceneKind, c.notice);
+    EXPECT_EQ(Page(), c.notice == SCENE_NO_SAVE_DATA ? texts::scenes::NO_SAVE_DATA : texts::scenes::DAMAGED_SAVE);
+    EXPECT_TRUE(entered.empty());
+  }
 }
 
 TEST_F(SessionTest, RetryReloadsTheRetryPointWithTheKeptFlags) {
