@@ -42,14 +42,17 @@ void Bookshelf(Canvas& c) {
   c.Rect(6, 92, 52, 4, kDarkWood[2]);  // the plinth
 }
 
+// The cart's box stands on the rail's top (the game holds its bottom edge on the track's line),
+// and the cell's last row is the box's: the wheels reach it, to run on the rail, not over it.
 void Cart(Canvas& c, int frame) {
-  Slab(c, 4, 26, 56, 22, kBrick);
-  c.Rect(4, 24, 56, 3, kGrey[20]);
+  constexpr int kAxle = 63 - 7;
+  Slab(c, 4, 30, 56, 22, kBrick);
+  c.Rect(4, 28, 56, 3, kGrey[20]);
   for (int k = 0; k < 2; ++k) {
     const int cx = 16 + k * 32;
-    c.Circle(cx, 52, 7, kOutline);
-    c.Circle(cx, 52, 5, kGrey[16]);
-    if (frame) c.Line(cx - 4, 52, cx + 4, 52, kOutline); else c.Line(cx, 48, cx, 56, kOutline);
+    c.Circle(cx, kAxle, 7, kOutline);
+    c.Circle(cx, kAxle, 5, kGrey[16]);
+    if (frame) c.Line(cx - 4, kAxle, cx + 4, kAxle, kOutline); else c.Line(cx, kAxle - 4, cx, kAxle + 4, kOutline);
   }
 }
 
