@@ -174,6 +174,8 @@ inline constexpr int kPlant = 6;      // 2 x 2
 inline constexpr int kArmchair = 7;   // 2 x 2
 inline constexpr int kWorkbench = 8;  // 2 x 2
 inline constexpr int kBarrels = 9;    // 2 x 2
+inline constexpr int kCounter = 10;   // 2 x 2: a shop's counter, wares on its top
+inline constexpr int kWares = 11;     // 2 x 3: shelves stocked with a shop's wares
 }  // namespace room
 
 // House fronts of the town street: S3 of the outdoor kinds (508, keyed), cells 16 and on,
