@@ -63,7 +63,7 @@ inline constexpr BitmapSpec kBitmapSpecs[] = {
     {302, 8, false, 32, 32, 20, 0, 0, false, {{{1, 3}, {6, 7}, {11, 19}}}},
     {303, 8, false, 64, 96, 4, 0, 0, false, {{{0, 1}, {3, 3}}}},
     {304, 8, false, 160, 160, 2, 0, 0, false, {{{0, 1}}}},
-    {305, 8, false, 64, 64, 18, 0, 0, false, {{{7, 8}, {12, 12}, {15, 17}}}},
+    {305, 8, false, 64, 64, 19, 0, 0, false, {{{7, 8}, {12, 12}, {15, 18}}}},
     // Backgrounds, read whole and drawn at 640 x 480.
     {401, 8, false, 0, 0, 1, 640, 480, true, {}},
     {402, 8, false, 0, 0, 1, 640, 480, true, {}},

@@ -284,6 +284,6 @@ inline constexpr Cells kGimmickStanding[] = {
     {301, 64, 64, 4, 2},     // the rail cart, both frames: its wheels on the rail's top
     {303, 64, 96, 0, 12},    // doors, bookshelves, wardrobes, the brazier, trees and pillars
     {304, 160, 160, 0, 2},   // the hill's big tree, both facings
-    {305, 64, 64, 0, 18},    // furniture and the pieces on the floor of rooms and caves
+    {305, 64, 64, 0, 19},    // furniture and the pieces on the floor of rooms and caves
 };
 }  // namespace art::tiles

@@ -1,6 +1,8 @@
 // Gimmick sheets 301-305: platforms and the rail cart (301, 64 x 64), small mechanisms (302,
 // 32 x 32), doors and tall pieces (303, 64 x 96), large scenery (304, 160 x 160) and
 // furniture (305, 64 x 64).
+#include <array>
+
 #include "draw_util.h"
 #include "world.h"
 
@@ -108,6 +110,26 @@ void Furniture(Canvas& c, int k) {
       c.Circle(32, 38, 5, kGlow[1]);
       c.Circle(32, 38, 3, kGrey[10]);
       return;
+    case 18: {  // a girl's cuddly toys and dolls sitting on the floor: a bear, a doll, a rabbit
+      c.Circle(14, 50, 9, kWood[1]);                 // the bear: body, head, ears, muzzle
+      c.Circle(14, 36, 7, kWood[1]);
+      c.Circle(8, 30, 3, kWood[2]);
+      c.Circle(20, 30, 3, kWood[2]);
+      c.Circle(14, 38, 3, kWood[0]);
+      c.Rect(12, 35, 1, 1, kOutline);
+      c.Rect(16, 35, 1, 1, kOutline);
+      c.Ellipse(4, 56, 10, 8, kWood[2]);             // its feet
+      c.Ellipse(15, 56, 10, 8, kWood[2]);
+      c.Polygon(std::array<Point, 3>{{{26, 64}, {42, 64}, {34, 40}}}, kPink[1]);  // the doll's dress
+      c.Circle(34, 36, 5, kSkin[1]);
+      c.Rect(29, 30, 10, 4, kGold[1]);               // her hair
+      c.Ellipse(46, 48, 14, 16, kWhiteCloth[0]);     // the rabbit: body, head, ears
+      c.Circle(53, 42, 5, kWhiteCloth[0]);
+      c.Rect(50, 30, 2, 9, kWhiteCloth[1]);
+      c.Rect(55, 30, 2, 9, kWhiteCloth[1]);
+      c.Rect(45, 62, 16, 2, kWhiteCloth[1]);
+      return;
+    }
     default:
       break;
   }
