@@ -16,7 +16,7 @@
 
 #include "core/catalogue_table.h"
 #include "core/game_globals.h"
-#include "frame_scene.h"
+#include "frame_scene_suite.h"
 #include "platform/display.h"
 #include "platform/surface.h"
 #include "render/world_renderer.h"
@@ -94,23 +94,7 @@ std::string Layout() {
   return key;
 }
 
-class OpeningViews : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    scene_ = new FrameScene();
-    booted_ = scene_->Boot();
-  }
-  static void TearDownTestSuite() {
-    delete scene_;
-    scene_ = nullptr;
-  }
-  void SetUp() override { ASSERT_EQ(booted_, ""); }
-
-  static FrameScene* scene_;
-  static std::string booted_;
-};
-FrameScene* OpeningViews::scene_ = nullptr;
-std::string OpeningViews::booted_;
+class OpeningViews : public FrameSceneSuite {};
 
 struct View {
   std::string layout;

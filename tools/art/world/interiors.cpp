@@ -253,12 +253,18 @@ void Table(Canvas& c, const Plaster& p) {
   c.Rect(10, 10, 44, 4, kDarkWood[2]);
 }
 
+// The wooden carcass of a tall piece: its top and left edges `edge` pixels wide in the light,
+// its right edge in shade.
+void Carcass(Canvas& c, int x, int y, int w, int h, int edge) {
+  c.Rect(x, y, w, h, kWood[2]);
+  c.Rect(x, y, w, edge, kWood[0]);
+  c.Rect(x, y, edge, h, kWood[1]);
+  c.Rect(x + w - edge, y, edge, h, kWood[3]);
+}
+
 void Cupboard(Canvas& c, const Plaster& p) {
   Backdrop(c, 3, p);
-  c.Rect(4, 4, 56, 92, kWood[2]);
-  c.Rect(4, 4, 56, 3, kWood[0]);
-  c.Rect(4, 4, 3, 92, kWood[1]);
-  c.Rect(57, 4, 3, 92, kWood[3]);
+  Carcass(c, 4, 4, 56, 92, 3);
   for (int shelf = 0; shelf < 2; ++shelf) {
     const int sy = 12 + shelf * 22;
     c.Rect(9, sy, 46, 20, kDarkWood[3]);
@@ -411,10 +417,7 @@ void Counter(Canvas& c, const Plaster& p) {
 // boots and bags.
 void Wares(Canvas& c, const Plaster& p) {
   Backdrop(c, 3, p);
-  c.Rect(2, 2, 60, 94, kWood[2]);
-  c.Rect(2, 2, 60, 2, kWood[0]);
-  c.Rect(2, 2, 2, 94, kWood[1]);
-  c.Rect(60, 2, 2, 94, kWood[3]);
+  Carcass(c, 2, 2, 60, 94, 2);
   for (int shelf = 0; shelf < 3; ++shelf) {
     const int top = 6 + shelf * 30, floor = top + 26;
     c.Rect(6, top, 52, 26, kDarkWood[3]);
