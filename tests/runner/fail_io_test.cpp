@@ -2,41 +2,17 @@
 // to fail ends with the fatal message and status 1, and the save already in the folder is kept
 // byte for byte.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "headless_output.h"
+#include "stage_clear_run.h"
 #include "platform/sys/text.h"
 #include "temp_folder.h"
 #include "texts/score.h"
 
 namespace {
-
-// The place just left of the area's way out to the next group (exit 99, kind 2), read from the
-// runner's own dump of the map, so that a level's edits move the run with it.
-std::string BeforeTheWayOut(const std::filesystem::path& dir, int32_t area) {
-  const auto dump = dir / "placements.txt";
-  const std::string command = std::string("\"") + TESARI_HEADLESS + "\" --placements " + std::to_string(area) +
-                              " > \"" + dump.string() + "\"";
-  if (std::system(command.c_str()) != 0) return {};
-  std::istringstream lines(ReadText(dump));
-  for (std::string line; std::getline(lines, line);) {
-    if (line.find(" exit 99 ") == std::string::npos || line.substr(line.size() - 2) != " 2") continue;
-    // "kind 3011 id 1 x X y Y ...": the words after "x" and "y".
-    std::istringstream words(line);
-    int x = -1, y = -1;
-    for (std::string w; words >> w;) {
-      if (w == "x") words >> x;
-      else if (w == "y") words >> y;
-    }
-    return std::to_string(x - 600) + "," + std::to_string(y) + ",1";
-  }
-  return {};
-}
 
 struct Case {
   const char* fault;
@@ -54,16 +30,8 @@ TEST_P(FailIo, AStageClearWhoseSaveFailsEndsWithTheMessageAndKeepsTheOldSave) {
   ASSERT_FALSE(dir.empty());
   const std::string old = "an older save, kept whole";
   std::ofstream(dir / "saves.tdx", std::ios::binary) << old;
-  std::ofstream(dir / "right.keys") << "100 down RIGHT\n";
   // Just before the stage's way out, walking right into it: the stage ends and is saved.
-  const std::string at = BeforeTheWayOut(dir, 10101);
-  ASSERT_FALSE(at.empty()) << "10101 has a way out to the next group";
-  const std::string command = std::string("\"") + TESARI_HEADLESS + "\" --user-dir \"" + dir.string() +
-                              "\" --area 10101 --at " + at + " --keys \"" + (dir / "right.keys").string() +
-                              "\" --ms 20000 --fail-io " + c.fault + " 2> \"" + (dir / "err.txt").string() + "\"";
-  const int raw = std::system(command.c_str());
-  ASSERT_TRUE(WIFEXITED(raw));
-  EXPECT_EQ(WEXITSTATUS(raw), c.status);
+  EXPECT_EQ(RunAStageClear(dir, std::string("--fail-io ") + c.fault), c.status);
   const std::string error = ReadText(dir / "err.txt");
   std::string message = sys::SjisToUtf8(texts::score::CANNOT_WRITE);
   for (char& ch : message)

@@ -220,6 +220,16 @@ TEST(RouteRun, RefusesABadRouteBeforeRunning) {
   EXPECT_NE(run.error.find("r.route:2: unknown key name 'NOSUCHKEY'"), std::string::npos) << run.error;
 }
 
+// A route's choice that the menu does not offer names the route's line, not an option the
+// command line never gave.
+TEST(RouteRun, AChoiceTheMenuLacksNamesTheRoutesLine) {
+  const RouteResult run = RunRoute("advance on\nchoose 9\nwait 30000\n", "--area 900105 --flag 2=2 --examine 8004");
+  EXPECT_EQ(run.status, 3) << run.error;
+  EXPECT_NE(run.error.find("r.route:2: 'choose 9': the menu has no enabled row with that value (rows: "),
+            std::string::npos) << run.error;
+  EXPECT_EQ(run.error.find("--choose"), std::string::npos) << run.error;
+}
+
 // An if runs the lines of the route it plays only when its condition holds as it is reached:
 // the part that would fail is passed over, the part whose condition holds is played.
 TEST(RouteRun, AnIfPlaysItsRouteOnlyWhenItsConditionHolds) {

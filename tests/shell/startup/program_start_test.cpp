@@ -136,6 +136,17 @@ TEST(OwnUserFiles, TheGamesOwnNamesAndNoOthers) {
     EXPECT_FALSE(startup::IsOwnUserFile(other)) << other;
 }
 
+// What the tests' own start (tests/game_start.cpp) gives every test before its fixture: a folder
+// of the process's own, empty, and never the folder the tests are run from.
+TEST(TestUserFolder, EveryTestStartsInAnEmptyFolderOfItsOwn) {
+  ASSERT_FALSE(gg.g_UserDataPath.empty());
+  EXPECT_EQ(gg.g_UserDataPath.back(), '/');
+  const std::filesystem::path folder = gg.g_UserDataPath;
+  ASSERT_TRUE(std::filesystem::is_directory(folder));
+  EXPECT_TRUE(std::filesystem::is_empty(folder));
+  EXPECT_NE(std::filesystem::canonical(folder), std::filesystem::current_path());
+}
+
 class ProgramStartTest : public StartupTest {
  protected:
   startup::StartOptions Options() {

@@ -63,7 +63,7 @@ inline constexpr BitmapSpec kBitmapSpecs[] = {
     {302, 8, false, 32, 32, 20, 0, 0, false, {{{1, 3}, {6, 7}, {11, 19}}}},
     {303, 8, false, 64, 96, 4, 0, 0, false, {{{0, 1}, {3, 3}}}},
     {304, 8, false, 160, 160, 2, 0, 0, false, {{{0, 1}}}},
-    {305, 8, false, 64, 64, 18, 0, 0, false, {{{7, 8}, {12, 12}, {15, 17}}}},
+    {305, 8, false, 64, 64, 19, 0, 0, false, {{{7, 8}, {12, 12}, {15, 18}}}},
     // Backgrounds, read whole and drawn at 640 x 480.
     {401, 8, false, 0, 0, 1, 640, 480, true, {}},
     {402, 8, false, 0, 0, 1, 640, 480, true, {}},
@@ -75,7 +75,7 @@ inline constexpr BitmapSpec kBitmapSpecs[] = {
     {506, 8, false, 32, 32, 333, 0, 0, false, {{{0, 13}, {16, 51}, {64, 77}, {80, 97}, {100, 175}, {176, 252}, {256, 332}}}},
     // Object sheets of the background kinds.
     {501, 8, false, 64, 64, 1, 0, 0, false, {}},
-    {502, 8, false, 64, 128, 10, 0, 0, false, {{{0, 9}}}},
+    {502, 8, false, 64, 128, 12, 0, 0, false, {{{0, 11}}}},
     {505, 8, false, 64, 64, 1, 0, 0, false, {{{0, 0}}}},  // cell 0 tiles the cave backdrop
     {507, 8, false, 64, 96, 1, 0, 0, false, {}},
     {508, 8, false, 32, 32, 57, 0, 0, false, {{{0, 2}, {16, 38}, {40, 46}, {48, 56}}}},

@@ -174,6 +174,8 @@ inline constexpr int kPlant = 6;      // 2 x 2
 inline constexpr int kArmchair = 7;   // 2 x 2
 inline constexpr int kWorkbench = 8;  // 2 x 2
 inline constexpr int kBarrels = 9;    // 2 x 2
+inline constexpr int kCounter = 10;   // 2 x 2: a shop's counter, wares on its top
+inline constexpr int kWares = 11;     // 2 x 3: shelves stocked with a shop's wares
 }  // namespace room
 
 // House fronts of the town street: S3 of the outdoor kinds (508, keyed), cells 16 and on,
@@ -257,4 +259,31 @@ inline constexpr int kPlasterDoor = 32;    // a door in the plaster
 inline constexpr int kCounter = 33;        // one cell of a counter, in the top-left quarter only
 }  // namespace cave
 
+// The pictures that stand on what carries them, for the check that nothing hangs in the air: in
+// each, the lowest drawn row is the cell's bottom row (for the gimmicks, their box's: the boxes
+// stand on their cells' feet). Besides the cells listed here: the decor of every ground sheet,
+// the caves' standing scenery and the feet of their columns (whose heads, to carry a roof or a
+// rail, start at their cell's top row), and every track piece, each rail on a bed down to its
+// cell's foot, so that it sits on the ground, a post or the bed of the piece below.
+struct Cells {
+  int bitmap;
+  int cellW, cellH;
+  int first, count;
+};
+inline constexpr int kGroundSheets[] = {503, 504, 506};
+inline constexpr int kCaveSheets[] = {504, 506};
+inline constexpr CaveMaterial kCaveMaterials[] = {kLake, kMine, kMaze, kTemple, kVolcano};
+inline constexpr Cells kFieldStanding[] = {
+    {503, 32, 32, kHillStanding, kHillStandingCount},
+    {503, 32, 32, kSlopeStanding, kSlopeStandingCount},
+    {503, 32, 32, kMountStanding, kMountStandingCount},
+    {506, 32, 32, kHollowStanding, kHillStandingCount},
+};
+inline constexpr int kTrackSheet = 514, kTrackPieces = 19, kNoTrackPiece = 5;  // cell 5: no rail
+inline constexpr Cells kGimmickStanding[] = {
+    {301, 64, 64, 4, 2},     // the rail cart, both frames: its wheels on the rail's top
+    {303, 64, 96, 0, 12},    // doors, bookshelves, wardrobes, the brazier, trees and pillars
+    {304, 160, 160, 0, 2},   // the hill's big tree, both facings
+    {305, 64, 64, 0, 19},    // furniture and the pieces on the floor of rooms and caves
+};
 }  // namespace art::tiles

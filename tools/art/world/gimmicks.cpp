@@ -1,6 +1,8 @@
 // Gimmick sheets 301-305: platforms and the rail cart (301, 64 x 64), small mechanisms (302,
 // 32 x 32), doors and tall pieces (303, 64 x 96), large scenery (304, 160 x 160) and
 // furniture (305, 64 x 64).
+#include <array>
+
 #include "draw_util.h"
 #include "world.h"
 
@@ -42,14 +44,17 @@ void Bookshelf(Canvas& c) {
   c.Rect(6, 92, 52, 4, kDarkWood[2]);  // the plinth
 }
 
+// The cart's box stands on the rail's top (the game holds its bottom edge on the track's line),
+// and the cell's last row is the box's: the wheels reach it, to run on the rail, not over it.
 void Cart(Canvas& c, int frame) {
-  Slab(c, 4, 26, 56, 22, kBrick);
-  c.Rect(4, 24, 56, 3, kGrey[20]);
+  constexpr int kAxle = 63 - 7;
+  Slab(c, 4, 30, 56, 22, kBrick);
+  c.Rect(4, 28, 56, 3, kGrey[20]);
   for (int k = 0; k < 2; ++k) {
     const int cx = 16 + k * 32;
-    c.Circle(cx, 52, 7, kOutline);
-    c.Circle(cx, 52, 5, kGrey[16]);
-    if (frame) c.Line(cx - 4, 52, cx + 4, 52, kOutline); else c.Line(cx, 48, cx, 56, kOutline);
+    c.Circle(cx, kAxle, 7, kOutline);
+    c.Circle(cx, kAxle, 5, kGrey[16]);
+    if (frame) c.Line(cx - 4, kAxle, cx + 4, kAxle, kOutline); else c.Line(cx, kAxle - 4, cx, kAxle + 4, kOutline);
   }
 }
 
@@ -105,6 +110,26 @@ void Furniture(Canvas& c, int k) {
       c.Circle(32, 38, 5, kGlow[1]);
       c.Circle(32, 38, 3, kGrey[10]);
       return;
+    case 18: {  // a girl's cuddly toys and dolls sitting on the floor: a bear, a doll, a rabbit
+      c.Circle(14, 50, 9, kWood[1]);                 // the bear: body, head, ears, muzzle
+      c.Circle(14, 36, 7, kWood[1]);
+      c.Circle(8, 30, 3, kWood[2]);
+      c.Circle(20, 30, 3, kWood[2]);
+      c.Circle(14, 38, 3, kWood[0]);
+      c.Rect(12, 35, 1, 1, kOutline);
+      c.Rect(16, 35, 1, 1, kOutline);
+      c.Ellipse(4, 56, 10, 8, kWood[2]);             // its feet
+      c.Ellipse(15, 56, 10, 8, kWood[2]);
+      c.Polygon(std::array<Point, 3>{{{26, 64}, {42, 64}, {34, 40}}}, kPink[1]);  // the doll's dress
+      c.Circle(34, 36, 5, kSkin[1]);
+      c.Rect(29, 30, 10, 4, kGold[1]);               // her hair
+      c.Ellipse(46, 48, 14, 16, kWhiteCloth[0]);     // the rabbit: body, head, ears
+      c.Circle(53, 42, 5, kWhiteCloth[0]);
+      c.Rect(50, 30, 2, 9, kWhiteCloth[1]);
+      c.Rect(55, 30, 2, 9, kWhiteCloth[1]);
+      c.Rect(45, 62, 16, 2, kWhiteCloth[1]);
+      return;
+    }
     default:
       break;
   }

@@ -253,12 +253,18 @@ void Table(Canvas& c, const Plaster& p) {
   c.Rect(10, 10, 44, 4, kDarkWood[2]);
 }
 
+// The wooden carcass of a tall piece: its top and left edges `edge` pixels wide in the light,
+// its right edge in shade.
+void Carcass(Canvas& c, int x, int y, int w, int h, int edge) {
+  c.Rect(x, y, w, h, kWood[2]);
+  c.Rect(x, y, w, edge, kWood[0]);
+  c.Rect(x, y, edge, h, kWood[1]);
+  c.Rect(x + w - edge, y, edge, h, kWood[3]);
+}
+
 void Cupboard(Canvas& c, const Plaster& p) {
   Backdrop(c, 3, p);
-  c.Rect(4, 4, 56, 92, kWood[2]);
-  c.Rect(4, 4, 56, 3, kWood[0]);
-  c.Rect(4, 4, 3, 92, kWood[1]);
-  c.Rect(57, 4, 3, 92, kWood[3]);
+  Carcass(c, 4, 4, 56, 92, 3);
   for (int shelf = 0; shelf < 2; ++shelf) {
     const int sy = 12 + shelf * 22;
     c.Rect(9, sy, 46, 20, kDarkWood[3]);
@@ -365,6 +371,80 @@ void Barrels(Canvas& c, const Plaster& p) {
   }
 }
 
+// A flask of a potion: a round belly, a neck and a cork, a glint on the belly.
+void Flask(Canvas& c, int x, int bottom, int w, Ramp r) {
+  c.Ellipse(x, bottom - w, w, w, r[1]);
+  c.Rect(x + w / 2 - 1, bottom - w - 4, 3, 5, r[2]);
+  c.Rect(x + w / 2 - 1, bottom - w - 6, 3, 2, kWood[2]);
+  c.Set(x + 2, bottom - w + 2, kWhiteCloth[0]);
+}
+
+// A pair of boots standing side by side, their toes to the right.
+void Boots(Canvas& c, int x, int bottom, Ramp r) {
+  for (int k = 0; k < 2; ++k) {
+    const int bx = x + k * 9;
+    c.Rect(bx, bottom - 14, 6, 14, r[1 + k]);
+    c.Rect(bx, bottom - 4, 9, 4, r[1 + k]);
+    c.Rect(bx, bottom - 14, 6, 2, r[0]);
+  }
+}
+
+// A shop's counter: a panelled front under a lit top board, and on the top the wares for the
+// asking: a jar of sweets, a row of potions, a folded cloth and a bag of coins' change.
+void Counter(Canvas& c, const Plaster& p) {
+  Backdrop(c, 2, p);
+  c.Rect(0, 30, 64, 34, kWood[2]);
+  for (int px = 3; px < 60; px += 20) {
+    c.Rect(px, 36, 17, 22, kWood[1]);
+    c.Rect(px, 36, 17, 1, kWood[3]);
+    c.Rect(px, 36, 1, 22, kWood[3]);
+  }
+  c.Rect(0, 62, 64, 2, kDarkWood[2]);
+  c.Rect(0, 24, 64, 6, kDarkWood[1]);  // the top board
+  c.Rect(0, 24, 64, 1, kDarkWood[0]);
+  c.Rect(0, 29, 64, 1, kOutlineBrown);
+  c.RectShaded(4, 8, 12, 16, kSky, 0, 2);  // the jar of sweets
+  c.Rect(4, 6, 12, 3, kWood[1]);
+  for (int k = 0; k < 5; ++k) c.Circle(7 + (k % 3) * 3, 14 + (k / 3) * 5, 1, k % 2 ? kRed[1] : kGold[0]);
+  Flask(c, 20, 24, 7, kMagic);
+  Flask(c, 29, 24, 6, kRed);
+  Flask(c, 37, 24, 7, kGreen);
+  c.RectShaded(46, 16, 14, 8, kBlue, 0, 2);  // a folded cloth
+  c.Rect(46, 19, 14, 1, kBlue[3]);
+}
+
+// Shelves stocked with a shop's wares, from the top: potions of every colour, books of spells,
+// boots and bags.
+void Wares(Canvas& c, const Plaster& p) {
+  Backdrop(c, 3, p);
+  Carcass(c, 2, 2, 60, 94, 2);
+  for (int shelf = 0; shelf < 3; ++shelf) {
+    const int top = 6 + shelf * 30, floor = top + 26;
+    c.Rect(6, top, 52, 26, kDarkWood[3]);
+    c.Rect(4, floor, 56, 3, kWood[1]);
+    c.Rect(4, floor, 56, 1, kWood[0]);
+    if (shelf == 0) {
+      const Ramp potions[] = {kMagic, kRed, kGreen, kGold, kSky};
+      for (int k = 0; k < 5; ++k) Flask(c, 7 + k * 10, floor, 8, potions[k]);
+    } else if (shelf == 1) {
+      const Ramp covers[] = {kRed, kBlue, kGreen, kMagic, kBrick, kTeal};
+      for (int k = 0; k < 6; ++k) {
+        const int h = 16 + static_cast<int>(Noise(k, 2, 81) % 6);
+        c.Rect(8 + k * 6, floor - h, 5, h, covers[k][1]);
+        c.Rect(8 + k * 6, floor - h, 1, h, covers[k][0]);
+        c.Rect(8 + k * 6, floor - h + 3, 5, 1, kGold[0]);
+      }
+      c.Line(45, floor - 1, 55, floor - 16, kDarkWood[1]);  // one leaning on the side
+      c.Line(46, floor - 1, 56, floor - 16, kRed[1]);
+    } else {
+      Boots(c, 7, floor, Ramp{static_cast<uint8_t>(kGrey.first + 16), 4});  // lead boots
+      Boots(c, 26, floor, kWood);
+      c.Ellipse(45, floor - 14, 12, 14, kBrick[1]);  // a bag tied at the neck
+      c.Rect(49, floor - 16, 4, 3, kBrick[2]);
+    }
+  }
+}
+
 // The pieces of furniture against one plaster, at their places from `first`.
 void FurniturePieces(SheetBuilder& b, int first, const Plaster& p) {
   Bed(b.Cell(first + room::kBed), p);
@@ -377,6 +457,8 @@ void FurniturePieces(SheetBuilder& b, int first, const Plaster& p) {
   Armchair(b.Cell(first + room::kArmchair), p);
   Workbench(b.Cell(first + room::kWorkbench), p);
   Barrels(b.Cell(first + room::kBarrels), p);
+  Counter(b.Cell(first + room::kCounter), p);
+  Wares(b.Cell(first + room::kWares), p);
 }
 
 Canvas FurnitureSheet() {
