@@ -148,13 +148,13 @@ TEST(RouteRun, TheNearestShotIsSeenOnEitherSide) {
 }
 
 // The nearest heart or magic refill lying about: the ghost fish's shelf holds two hearts and a
-// refill, the first heart 800 right of her and a little above her middle; run through, the shelf
-// is bare and nothing is left to fetch.
+// refill, the first heart 960 right of her and, lying on the floor, a little below her middle;
+// run through, the shelf is bare and nothing is left to fetch.
 TEST(RouteRun, TheNearestRefillIsSeenUntilAllAreTaken) {
   const RouteResult run = RunRoute(
       "advance on\n"
       "until area == 20401 and heroine.x > 0 within 60000\n"
-      "expect pickup.kind == 2040 and pickup.dx == 800 and pickup.dy == -160\n"
+      "expect pickup.kind == 2040 and pickup.dx == 960 and pickup.dy == 160\n"
       "until wait == 0 within 60000\n"
       "hold RIGHT\n"
       "until active.items < 3 within 5000\n"
