@@ -165,6 +165,23 @@ TEST(RouteRun, TheNearestRefillIsSeenUntilAllAreTaken) {
   EXPECT_EQ(run.status, 0) << run.error;
 }
 
+// The moving platform or block nearest across: in the King Slime's field of 1-3 the platform
+// gliding to and fro two cells above the floor she starts on; the town's street has none.
+TEST(RouteRun, TheNearestMoverIsSeen) {
+  const RouteResult gate = RunRoute(
+      "advance on\n"
+      "until area == 10300 and heroine.x > 0 within 60000\n"
+      "expect mover.dx > 20000 and mover.dx < 30000 and mover.dy == -640 and mover.riding == 0\n",
+      "--area 10300 --difficulty 3");
+  EXPECT_EQ(gate.status, 0) << gate.error;
+  const RouteResult street = RunRoute(
+      "advance on\n"
+      "until area == 900100 and heroine.x > 0 within 60000\n"
+      "expect mover.dx == 1000000 and mover.dy == 1000000 and mover.riding == 0\n",
+      "--area 900100");
+  EXPECT_EQ(street.status, 0) << street.error;
+}
+
 // Where the boss can be hit: the goblin tank only through its cannon, which rides 760 right of
 // the tank's centre and stands above its box; a boss without such a part is hit where it is.
 TEST(RouteRun, TheBossTellsWhereItCanBeHit) {
