@@ -17,6 +17,54 @@ void Slab(Canvas& c, int x, int y, int w, int h, Ramp r) {
   c.Rect(x + 1, y + 1, w - 2, 1, r[0]);
 }
 
+// A block of dressed stone: two courses of grey ashlar under a lit top and left edge, in a dark
+// outline that sets it off from the wall behind. Its shadows and wear are in the mood ramp, which
+// each stage's palette mode turns to its own (the labyrinth's cold blue, the mines' earth, the
+// volcano's red, the water caves' green), so the same stone sits in every stage's light.
+void StoneBlock(Canvas& c, int seed) {
+  const Ramp shade = kMood;
+  c.Rect(0, 0, 32, 32, kOutline);
+  struct Ashlar {
+    int x, y, w, h;
+  };
+  // The upper course in two stones, the lower one in three with its joints offset.
+  constexpr Ashlar kStones[] = {{1, 1, 15, 14}, {17, 1, 14, 14}, {1, 16, 7, 15}, {9, 16, 14, 15}, {24, 16, 7, 15}};
+  int k = 0;
+  for (const Ashlar& a : kStones) {
+    Speckle(c, a.x, a.y, a.w, a.h, kGrey, 14, 20, seed + k);
+    c.Rect(a.x, a.y, a.w, 1, kGrey[10]);                  // lit top
+    c.Rect(a.x, a.y, 1, a.h, kGrey[10]);                  // lit left side
+    c.Rect(a.x, a.y + a.h - 1, a.w, 1, shade[5]);         // shaded foot
+    c.Rect(a.x + a.w - 1, a.y + 1, 1, a.h - 1, shade[4]);
+    ++k;
+  }
+  c.Rect(1, 1, 30, 1, kGrey[6]);                          // the block's lit top edge
+  // Wear: pits and a crack, different in the two pictures.
+  c.Set(2 + static_cast<int>(Noise(1, 2, seed) % 10), 5 + static_cast<int>(Noise(2, 3, seed) % 6), shade[6]);
+  c.Set(20 + static_cast<int>(Noise(3, 4, seed) % 8), 22 + static_cast<int>(Noise(4, 5, seed) % 6), shade[6]);
+  c.Line(10 + static_cast<int>(Noise(5, 6, seed) % 6), 17, 13 + static_cast<int>(Noise(6, 7, seed) % 6), 24, shade[6]);
+  c.Rect(29, 29, 2, 2, kOutline);                         // a chipped corner
+}
+
+// A deck of timber planks on a darker frame, bound with iron at its ends: the stages' platforms
+// are boards, so the moving ones are boards too.
+void TimberDeck(Canvas& c, int y, int w, int h) {
+  c.Rect(0, y, w, h, kOutlineBrown);
+  const int deck = h > 10 ? h - 5 : h - 2;
+  Planks(c, 1, y + 1, w - 2, deck, deck, kWood, kOutlineBrown, w + y);
+  for (int x = 9; x < w - 4; x += 16) c.Rect(x, y + 1, 1, deck - 1, kOutlineBrown);  // the boards' ends
+  if (h > 10) {  // the frame under the deck
+    c.Rect(1, y + deck + 1, w - 2, h - deck - 2, kDarkWood[2]);
+    c.Rect(1, y + deck + 1, w - 2, 1, kDarkWood[1]);
+  }
+  for (const int x : {1, w - 5}) {  // iron straps with their rivets
+    c.Rect(x, y, 4, h, kGrey[22]);
+    c.Rect(x, y, 1, h, kGrey[16]);
+    c.Set(x + 2, y + 2, kGrey[10]);
+    c.Set(x + 2, y + h - 3, kGrey[10]);
+  }
+}
+
 // A bookshelf standing on the floor: four shelves of books of every colour, lit from the left.
 void Bookshelf(Canvas& c) {
   Slab(c, 6, 6, 52, 90, kDarkWood);
@@ -183,9 +231,10 @@ void Furniture(Canvas& c, int k) {
 void DrawGimmicks(BitmapSet& out) {
   {
     SheetBuilder b(64, 64, 8);
-    Slab(b.Cell(0), 0, 0, 64, 16, kSlate);                // moving platform
-    Slab(b.Cell(1), 0, 24, 64, 12, kWood);                // chained platform (hangs 24 lower)
-    b.Cell(1).Circle(32, 24, 4, kGrey[20]);
+    TimberDeck(b.Cell(0), 0, 64, 16);                     // moving platform
+    TimberDeck(b.Cell(1), 24, 64, 12);                    // chained platform (hangs 24 lower)
+    b.Cell(1).Circle(32, 24, 4, kGrey[20]);               // the ring its chain holds
+    b.Cell(1).CircleOutline(32, 24, 4, kOutline);
     Canvas& ball = b.Cell(2);                             // spiked ball
     for (int k = 0; k < 8; ++k) {
       const int dx[8] = {0, 17, 24, 17, 0, -17, -24, -17}, dy[8] = {-24, -17, 0, 17, 24, 17, 0, -17};
@@ -194,7 +243,7 @@ void DrawGimmicks(BitmapSet& out) {
     Lump(ball, 8, 8, 32, 32, kGrey, kOutline);
     Cart(b.Cell(4), 0);
     Cart(b.Cell(5), 1);
-    Slab(b.Cell(6), 0, 20, 64, 8, kGold);                 // thin platform (drawn 20 lower)
+    TimberDeck(b.Cell(6), 20, 64, 8);                     // thin platform (drawn 20 lower)
     for (int k = 8; k < 16; ++k) Slab(b.Cell(k), 0, 0, 64, 16, k % 2 ? kRock : kWood);
     AddCanvas(out, 301, b.Build(16));
   }
@@ -203,15 +252,20 @@ void DrawGimmicks(BitmapSet& out) {
     Canvas& torch = b.Cell(1);
     torch.Rect(13, 10, 6, 22, kWood[2]);
     torch.Rect(10, 6, 12, 6, kGrey[20]);
-    Slab(b.Cell(2), 0, 0, 32, 32, kRock);                 // moving block, left and right
-    Slab(b.Cell(3), 0, 0, 32, 32, kRock);
-    b.Cell(3).Rect(4, 4, 4, 4, kRock[0]);
+    StoneBlock(b.Cell(2), 31);                            // moving block, left and right
+    StoneBlock(b.Cell(3), 57);
     b.Cell(6).Circle(16, 16, 5, kGrey[16]);               // chain link
     b.Cell(6).CircleOutline(16, 16, 5, kOutline);
     b.Cell(6).Circle(16, 16, 2, kKey);
-    Canvas& hazard = b.Cell(7);
-    Star(hazard, 10, 10, 10, kGrey[12]);
-    hazard.Outline(kOutline);
+    {                                                     // moving hazard: a spiked iron burr
+      Canvas& hazard = b.Cell(7);
+      Star(hazard, 10, 10, 10, kGrey[20]);
+      Star(hazard, 10, 10, 7, kGrey[14]);
+      hazard.Circle(10, 10, 4, kGrey[18]);
+      hazard.Circle(9, 9, 2, kGrey[8]);                   // lit from the upper left
+      hazard.Set(8, 8, kGrey[2]);
+      hazard.Outline(kOutline);
+    }
     for (int k = 0; k < 9; ++k) {                         // conveyor: 3 pieces x 3 frames
       Canvas& c = b.Cell(11 + k);
       Slab(c, 0, 0, 32, 32, kSlate);
@@ -229,7 +283,12 @@ void DrawGimmicks(BitmapSet& out) {
     }
     for (int k = 0; k < 4; ++k) {                         // flame jet nozzle and flames
       Canvas& c = b.Cell(24 + k);
-      Slab(c, 6, 24, 20, 8, kSlate);
+      c.Rect(6, 24, 20, 8, kOutline);                     // an iron grate, sooty in its slots
+      c.Rect(7, 25, 18, 6, kGrey[20]);
+      c.Rect(7, 25, 18, 1, kGrey[12]);
+      for (int x = 9; x < 24; x += 4) c.Rect(x, 26, 2, 4, kGrey[30]);
+      c.Set(8, 30, kGrey[26]);
+      c.Set(23, 30, kGrey[26]);
       for (int f = 0; f < k * 2; ++f) c.Circle(16, 20 - f * 3, 5 - f / 2, kFire[2 + f % 3]);
     }
     AddCanvas(out, 302, b.Build(32));
