@@ -168,18 +168,23 @@ TEST(RouteRun, TheNearestRefillIsSeenUntilAllAreTaken) {
 // The moving platform or block nearest across: in the King Slime's field of 1-3 the platform
 // gliding to and fro two cells above the floor she starts on; the town's street has none.
 TEST(RouteRun, TheNearestMoverIsSeen) {
-  const RouteResult gate = RunRoute(
-      "advance on\n"
-      "until area == 10300 and heroine.x > 0 within 60000\n"
-      "expect mover.dx > 20000 and mover.dx < 30000 and mover.dy == -640 and mover.riding == 0\n",
-      "--area 10300 --difficulty 3");
-  EXPECT_EQ(gate.status, 0) << gate.error;
-  const RouteResult street = RunRoute(
-      "advance on\n"
-      "until area == 900100 and heroine.x > 0 within 60000\n"
-      "expect mover.dx == 1000000 and mover.dy == 1000000 and mover.riding == 0\n",
-      "--area 900100");
-  EXPECT_EQ(street.status, 0) << street.error;
+  struct Case {
+    int area;
+    const char* expect;
+    const char* args;
+  };
+  const Case cases[] = {
+      {10300, "mover.dx > 20000 and mover.dx < 30000 and mover.dy == -640 and mover.riding == 0", " --difficulty 3"},
+      {900100, "mover.dx == 1000000 and mover.dy == 1000000 and mover.riding == 0", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.area);
+    const std::string area = std::to_string(c.area);
+    const RouteResult run = RunRoute("advance on\nuntil area == " + area + " and heroine.x > 0 within 60000\nexpect " +
+                                         c.expect + "\n",
+                                     "--area " + area + c.args);
+    EXPECT_EQ(run.status, 0) << run.error;
+  }
 }
 
 // Where the boss can be hit: the goblin tank only through its cannon, which rides 760 right of
