@@ -308,18 +308,37 @@ std::optional<std::vector<uint8_t>> ReadAll(const std::string& path, uint32_t li
   return bytes;
 }
 
-bool CanCreateFileIn(const std::string& folder) {
+bool CanCreateFileIn(const std::string& folder, int* error) {
+  int ignored = 0;
+  int& reason = error ? *error : ignored;
+  reason = 0;
   const std::string target = folder + "test.tmp";
-  if (Injected(FileOp::kCreate, target, EACCES)) return false;
+  if (Injected(FileOp::kCreate, target, EACCES)) {
+    reason = errno;
+    return false;
+  }
   // A new name of the writer's temporary pattern, created exclusively and without following a
   // link: nothing already in the folder is opened, emptied or removed by the test.
   std::string name = folder + "test" + kTemporaryMark + "XXXXXX";
   const int fd = mkostemp(name.data(), O_NOFOLLOW | O_CLOEXEC);
-  if (fd < 0) return false;
+  if (fd < 0) {
+    reason = errno;
+    return false;
+  }
   const bool closeFault = Injected(FileOp::kClose, target, EIO);
   const bool closed = close(fd) == 0 && !closeFault;
+  if (!closed) reason = closeFault ? EIO : errno;
   // Removed even when the close failed: the test leaves nothing behind either way.
-  return unlink(name.c_str()) == 0 && closed;
+  if (unlink(name.c_str()) != 0) {
+    if (closed) reason = errno;
+    return false;
+  }
+  return closed;
+}
+
+bool RemovePlainFile(const std::string& path) {
+  struct stat st;
+  return lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && unlink(path.c_str()) == 0;
 }
 
 bool IsTemporaryOf(std::string_view name, std::string_view& target) {
@@ -341,11 +360,8 @@ int RemoveStaleTemporaries(const std::string& folder, const std::function<bool(s
   while (const dirent* entry = readdir(dir)) {
     std::string_view target;
     if (!IsTemporaryOf(entry->d_name, target) || !isOurs(target)) continue;
-    const std::string path = folder + entry->d_name;
-    struct stat st;
     // Only plain files: a link or a folder of that name is not something the writer left.
-    if (lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
-    if (unlink(path.c_str()) == 0) ++removed;
+    if (RemovePlainFile(folder + entry->d_name)) ++removed;
   }
   closedir(dir);
   return removed;

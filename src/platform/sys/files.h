@@ -81,8 +81,12 @@ bool IsTemporaryOf(std::string_view name, std::string_view& target);
 // accepts, as a write cut off by a kill leaves them; the number removed. Nothing else is touched.
 int RemoveStaleTemporaries(const std::string& folder, const std::function<bool(std::string_view)>& isOurs);
 // Whether a new file can be made in the folder (ending in '/'): a file of a new name is created
-// exclusively, closed and removed; nothing already there is opened.
-bool CanCreateFileIn(const std::string& folder);
+// exclusively, closed and removed; nothing already there is opened. When it cannot, error (when
+// given) is the system's reason: ENOENT for a folder that is not there, ENAMETOOLONG for a name
+// in the path longer than the file system takes.
+bool CanCreateFileIn(const std::string& folder, int* error = nullptr);
+// Removes the file only when it is a plain file (a link, a folder or a device of that name stays).
+bool RemovePlainFile(const std::string& path);
 
 bool WriteAllAtomic(const std::string& path, const void* data, size_t size, std::string* error = nullptr);
 
