@@ -75,10 +75,20 @@ bool Rename(const std::string& from, const std::string& to) {
   return rename(from.c_str(), to.c_str()) == 0;
 }
 
-bool Copy(const std::string& from, const std::string& to, uint32_t limit) {
-  if (Injected(FileOp::kCopy, to, EIO)) return false;
-  const auto bytes = ReadAll(from, limit == UINT32_MAX ? limit : limit + 1);
-  return bytes && bytes->size() <= limit && WriteAllAtomic(to, bytes->data(), bytes->size());
+bool Copy(const std::string& from, const std::string& to, uint32_t limit, std::string* error) {
+  std::string ignored;
+  std::string& why = error ? *error : ignored;
+  if (Injected(FileOp::kCopy, to, EIO)) {
+    why = "cannot copy " + from + " to " + to + ": " + std::strerror(errno);
+    return false;
+  }
+  const auto bytes = ReadAll(from, limit == UINT32_MAX ? limit : limit + 1, &why);
+  if (!bytes) return false;
+  if (bytes->size() > limit) {
+    why = "cannot copy " + from + " to " + to + ": longer than " + std::to_string(limit) + " bytes";
+    return false;
+  }
+  return WriteAllAtomic(to, bytes->data(), bytes->size(), &why);
 }
 
 std::optional<std::tm> LastWriteTime(const std::string& path) {
@@ -299,12 +309,16 @@ void File::Close() {
   }
 }
 
-std::optional<std::vector<uint8_t>> ReadAll(const std::string& path, uint32_t limit) {
+std::optional<std::vector<uint8_t>> ReadAll(const std::string& path, uint32_t limit, std::string* error) {
   File file;
-  if (!file.OpenRead(path)) return std::nullopt;
+  const auto failed = [&] {
+    if (error) *error = file.ErrorText();
+    return std::nullopt;
+  };
+  if (!file.OpenRead(path)) return failed();
   const uint64_t size = std::min<uint64_t>(file.Size(), limit);
   std::vector<uint8_t> bytes(static_cast<size_t>(size));
-  if (size > 0 && !file.Read(bytes.data(), static_cast<uint32_t>(size))) return std::nullopt;
+  if (size > 0 && !file.Read(bytes.data(), static_cast<uint32_t>(size))) return failed();
   return bytes;
 }
 

@@ -22,8 +22,10 @@ bool Exists(const std::string& path);
 bool IsDirectory(const std::string& path);
 bool Remove(const std::string& path);
 bool Rename(const std::string& from, const std::string& to);  // replaces the target
-// Written whole or not at all; false too when the source is longer than limit bytes.
-bool Copy(const std::string& from, const std::string& to, uint32_t limit = UINT32_MAX);
+// Written whole or not at all; false too when the source is longer than limit bytes. On a
+// failure, error (when given) says which file and why.
+bool Copy(const std::string& from, const std::string& to, uint32_t limit = UINT32_MAX,
+          std::string* error = nullptr);
 // The last-write time in local time; nullopt when the file does not exist.
 std::optional<std::tm> LastWriteTime(const std::string& path);
 
@@ -70,8 +72,10 @@ class File {
 void SyncFolder(const std::string& folder);
 
 // Reads a whole file, or its first limit bytes when it is longer (a reader asks for no more than
-// its format can hold); nullopt when it cannot be read or is not a plain file.
-std::optional<std::vector<uint8_t>> ReadAll(const std::string& path, uint32_t limit = UINT32_MAX);
+// its format can hold); nullopt when it cannot be read or is not a plain file, with error (when
+// given) saying why.
+std::optional<std::vector<uint8_t>> ReadAll(const std::string& path, uint32_t limit = UINT32_MAX,
+                                            std::string* error = nullptr);
 // Writes a whole file through a temporary file and a rename.
 // An atomic write's temporary is the target's name, this mark and six random characters.
 inline constexpr char kTemporaryMark[] = ".tmp-";
