@@ -195,8 +195,9 @@ inline std::string CauseOf(sys::fs::FileOp op) {
 inline void ExpectNamesTheFileAndTheCause(const std::string& detail, const sys::fs::FileFault& fault) {
   const size_t file = detail.find(fault.name);
   EXPECT_NE(file, std::string::npos) << "the message does not name the file: \"" << detail << "\"";
-  if (file != std::string::npos)
+  if (file != std::string::npos) {
     EXPECT_NE(detail.find(CauseOf(fault.op), file), std::string::npos) << "nor the cause: \"" << detail << "\"";
+  }
 }
 
 inline std::string ReadBack(const Writer& w, const Folder& state) {

@@ -260,15 +260,22 @@ TEST_F(ProgramStartTest, TheRefusalShowsAJapaneseFolderNameAsItIs) {
   EXPECT_EQ(sys::MessageBoxText("", "a\xff/usr/"), "\na?/usr/");
 }
 
-// What a write cut off by a kill leaves is cleared at the next start, once the folder is the
-// program's own; anything else of that shape stays, and a second instance removes nothing.
-TEST_F(ProgramStartTest, StaleTemporariesOfTheGamesFilesAreRemovedAtStart) {
+// What a game killed in a write leaves (temporaries), or while music back end 1 played (whole
+// tune files), is cleared at the next start, once the folder is the program's own; anything
+// else of that shape or of another kind stays, and a second instance removes nothing.
+TEST_F(ProgramStartTest, WhatAKilledGameLeftIsRemovedAtStart) {
   const char* stale[] = {"saves.tdx.tmp-a1B2c3", "system.dat.tmp-000000", "keyconf2.dat.tmp-ZZZZZZ",
-                         "save03.tdx.tmp-q9w8e7", "test.tmp-Ab3dE5", "cdt_yuh_ad1.tmp.tmp-x1x2x3"};
+                         "save03.tdx.tmp-q9w8e7", "test.tmp-Ab3dE5", "cdt_yuh_ad1.tmp.tmp-x1x2x3",
+                         "tsm3001.mid", "tsm3401.mid", "tsm3904.mid", "tsm3002.mid.tmp-a1B2c3"};
   const char* kept[] = {"saves.tdx", "notes.txt.tmp-a1B2c3", "saves.tdx.tmp-short", "saves.tdx.tmp-a1B2c3~",
-                        "cdt_yuh_ad1.tmp", "test.tmp"};
+                        "cdt_yuh_ad1.tmp", "test.tmp", "tsm3005.mid", "tsm03001.mid", "tsm3001.mid~",
+                        "tsm3001.MID", "song.mid", "tsm3005.mid.tmp-a1B2c3"};
   for (const char* name : stale) std::ofstream(folder + name) << "x";
   for (const char* name : kept) std::ofstream(folder + name) << "x";
+  // A link or a folder under a tune file's name is not the music's.
+  std::ofstream(folder + "mine.mid") << "a user's own tune";
+  std::filesystem::create_symlink(folder + "mine.mid", folder + "tsm3011.mid");
+  std::filesystem::create_directory(folder + "tsm3012.mid");
   {
     sys::InstanceLock other;
     ASSERT_TRUE(other.Acquire(std::string(startup::kInstanceLockName) + "@" + folder));
@@ -278,28 +285,6 @@ TEST_F(ProgramStartTest, StaleTemporariesOfTheGamesFilesAreRemovedAtStart) {
   host->QueueLauncherEvents({sys::LauncherEvent{sys::LauncherEvent::Close}});
   EXPECT_EQ(startup::RunProgram(*host, Options()), 0);
   for (const char* name : stale) EXPECT_FALSE(std::filesystem::exists(folder + name)) << name;
-  for (const char* name : kept) EXPECT_TRUE(std::filesystem::exists(folder + name)) << name;
-}
-
-// A game killed while music back end 1 played left its tune files whole: the next start removes
-// them once the folder is its own, and nothing of another name or another kind.
-TEST_F(ProgramStartTest, TuneFilesLeftByAKilledGameAreRemovedAtStart) {
-  const char* left[] = {"tsm3001.mid", "tsm3401.mid", "tsm3904.mid"};
-  const char* kept[] = {"tsm3005.mid", "tsm03001.mid", "tsm3001.mid~", "tsm3001.MID", "song.mid"};
-  for (const char* name : left) std::ofstream(folder + name) << "MThd";
-  for (const char* name : kept) std::ofstream(folder + name) << "MThd";
-  std::ofstream(folder + "mine.mid") << "a user's own tune";
-  std::filesystem::create_symlink(folder + "mine.mid", folder + "tsm3011.mid");
-  std::filesystem::create_directory(folder + "tsm3012.mid");
-  {
-    sys::InstanceLock other;
-    ASSERT_TRUE(other.Acquire(std::string(startup::kInstanceLockName) + "@" + folder));
-    EXPECT_EQ(startup::RunProgram(*host, Options()), 1);
-    for (const char* name : left) EXPECT_TRUE(std::filesystem::exists(folder + name)) << name;
-  }
-  host->QueueLauncherEvents({sys::LauncherEvent{sys::LauncherEvent::Close}});
-  EXPECT_EQ(startup::RunProgram(*host, Options()), 0);
-  for (const char* name : left) EXPECT_FALSE(std::filesystem::exists(folder + name)) << name;
   for (const char* name : kept) EXPECT_TRUE(std::filesystem::exists(folder + name)) << name;
   EXPECT_TRUE(std::filesystem::is_symlink(folder + "tsm3011.mid"));
   EXPECT_TRUE(std::filesystem::exists(folder + "mine.mid"));

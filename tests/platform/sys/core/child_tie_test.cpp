@@ -9,12 +9,12 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <string>
 #include <thread>
 
 #include "platform/sys/child_tie.h"
 #include "platform/sys/stop_signals.h"
+#include "process_end.h"
 
 namespace {
 
@@ -97,25 +97,13 @@ void StopBeforeTheFork() {
   sys::ChildTie tie;
   const pid_t box = fork();
   if (box == 0) _exit(0);  // what a box that ran and was answered would say
+  // Killed by itself or by the signal passed on to it, whichever came first.
   const int status = WaitAsTheLibraryDoes(box);
-  std::exit(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL ? 0 : 3);
+  std::exit(WIFSIGNALED(status) && (WTERMSIG(status) == SIGKILL || WTERMSIG(status) == SIGTERM) ? 0 : 3);
 }
 
 TEST(ChildTieDeathTest, AChildForkedAfterAStopSignalNeverRuns) {
   EXPECT_EXIT(StopBeforeTheFork(), ::testing::ExitedWithCode(0), "");
-}
-
-// Gone (or a zombie that nothing will wake) within the time.
-bool Ended(pid_t pid, int withinMs) {
-  for (int waited = 0; waited <= withinMs; waited += 20) {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string line;
-    if (!std::getline(stat, line)) return true;
-    const size_t close = line.rfind(')');
-    if (close != std::string::npos && close + 2 < line.size() && line[close + 2] == 'Z') return true;
-    usleep(20'000);
-  }
-  return false;
 }
 
 // The program killed with the box up (SIGKILL: nothing of the program runs): the box goes too.
@@ -140,7 +128,7 @@ TEST(ChildTie, TheTiedChildDiesWithTheProgram) {
   int status = 0;
   ASSERT_EQ(waitpid(program, &status, 0), program);
   EXPECT_TRUE(WIFSIGNALED(status));
-  const bool ended = Ended(box, 5000);
+  const bool ended = ProcessEnded(box, 5000);
   EXPECT_TRUE(ended) << "the box outlived the program";
   if (!ended) kill(box, SIGKILL);
 }

@@ -13,7 +13,6 @@
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -22,6 +21,7 @@
 #include "platform/sys/keycodes.h"
 #include "platform/sys/sdl/sdl_host.h"
 #include "platform/sys/sdl/sdl_window.h"
+#include "process_end.h"
 
 namespace {
 
@@ -292,19 +292,6 @@ class SilentDisplay {
   std::vector<int> clients_;
 };
 
-// Gone, or a zombie that nothing will wake, within the time.
-bool Ended(pid_t pid, int withinMs) {
-  for (int waited = 0; waited <= withinMs; waited += 20) {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string line;
-    if (!std::getline(stat, line)) return true;
-    const size_t close = line.rfind(')');
-    if (close != std::string::npos && close + 2 < line.size() && line[close + 2] == 'Z') return true;
-    usleep(20'000);
-  }
-  return false;
-}
-
 // A stop signal while a message box is up ("すでに実行中です。", the refused folder, a fatal
 // message): the box closes and the call returns as the box's button makes it return, with the
 // message on standard error since no one read it. Before, the game waited for the box for good
@@ -359,7 +346,7 @@ TEST(SdlHost, AGameKilledWithABoxUpFreesItsLockAndTakesTheBoxAlong) {
   EXPECT_TRUE(WIFSIGNALED(status)) << "the game ended on its own with " << WEXITSTATUS(status);
   sys::InstanceLock next;
   EXPECT_TRUE(next.Acquire(name)) << "the lock outlived the game";
-  const bool ended = Ended(box, 5000);
+  const bool ended = ProcessEnded(box, 5000);
   EXPECT_TRUE(ended) << "the box outlived the game";
   if (!ended) kill(box, SIGKILL);
 }
