@@ -1,6 +1,7 @@
 // The signals that ask a run to stop (SIGTERM, SIGINT, SIGHUP). The handler only notes the
-// signal; the program's loop asks for it and ends the way it ends on its own (the game as on
-// closing its window, the runner with its results written).
+// signal (and passes it on to a child the program is waiting for, see PassStopSignalsTo); the
+// program's loop asks for it and ends the way it ends on its own (the game as on closing its
+// window, the runner with its results written).
 #pragma once
 
 namespace sys {
