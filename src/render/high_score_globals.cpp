@@ -1,4 +1,6 @@
 // The high-score code file on the program-wide state.
+#include <string>
+
 #include "render/high_score_file.h"
 #include "platform/console_note.h"
 #include "core/fatal.h"
@@ -7,11 +9,12 @@
 
 void WriteScoreCodeFile() {
   if (gg.g_KeepScoreFile) return;
+  std::string error;
   const auto result = score_code::WriteHighScoreFile(gg.g_UserDataPath, gg.g_HighScore,
-                                                     gg.g_HighScoreDifficulty);
+                                                     gg.g_HighScoreDifficulty, &error);
   // A failed or short write keeps last run's file, but the new code would be lost while the game
   // went on as if it were written: it ends the program like a file that cannot be created.
-  if (result != score_code::WriteResult::kWritten) ExitWithFatal(texts::score::CANNOT_WRITE);
+  if (result != score_code::WriteResult::kWritten) ExitWithFatal(texts::score::CANNOT_WRITE, error);
 }
 
 void ReadHighScoreAtStartUp() {

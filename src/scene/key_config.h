@@ -73,7 +73,7 @@ class KeyConfigScreen : public SceneScreen {
   int32_t FindDuplicate(int32_t itemIndex) const;
   // Writes the binding file whole (a temporary file renamed over the old one); 0 when it could
   // not be written, the old file then stays as it was.
-  int32_t Save() const;
+  int32_t Save(std::string* error = nullptr) const;
   // This pass's buffered events of both devices move the cursor over count entries laid out in
   // columns of rowsPerColumn; 1 when the entry under the cursor was confirmed.
   int32_t ReadMenuInput(const KeyboardDevice* keyboard, const JoystickDevice* controller, int32_t count,

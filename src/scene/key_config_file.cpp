@@ -64,7 +64,7 @@ std::vector<uint8_t> KeyConfigFileBytes(const KeyConfigScreen& screen) {
   return b;  // the closing record stays zero
 }
 
-int32_t KeyConfigScreen::Save() const {
+int32_t KeyConfigScreen::Save(std::string* error) const {
   const std::vector<uint8_t> bytes = KeyConfigFileBytes(*this);
-  return sys::fs::WriteAllAtomic(path, bytes.data(), bytes.size()) ? 1 : 0;
+  return sys::fs::WriteAllAtomic(path, bytes.data(), bytes.size(), error) ? 1 : 0;
 }

@@ -1,5 +1,6 @@
 // What the diary list reads of a saved game, and the copy of the automatic save into a diary.
 #include <cstdint>
+#include <string>
 
 #include "platform/sys/files.h"
 #include "scene/save_game.h"
@@ -22,8 +23,9 @@ CopyResult CopyAutosaveToDiary(int32_t slot) {
   if (!save::ReadPlayableSaveFile(SaveKind::kAuto, save::kAutoSaveSlot, read)) return CopyResult::kUnreadable;
   // A diary the player saw copied must not be missing at the next start: a failed copy ends the
   // program with the message of a failed save.
+  std::string error;
   if (!sys::fs::Copy(save::BuildSavePath(SaveKind::kAuto, save::kAutoSaveSlot),
-                     save::BuildSavePath(SaveKind::kDiary, slot), fmt::kMaxSaveSize))
-    ExitWithFatal(texts::score::CANNOT_WRITE);
+                     save::BuildSavePath(SaveKind::kDiary, slot), fmt::kMaxSaveSize, &error))
+    ExitWithFatal(texts::score::CANNOT_WRITE, error);
   return CopyResult::kCopied;
 }

@@ -131,7 +131,7 @@ int32_t EventRunner::RunTitleMenu() {
         staging_.overlay = OVERLAY_TITLE_PICTURE;
         ColourBackFromSubMenu(*this);
         // A user-data folder that takes no file cannot keep a game either.
-        if (!WriteSystemFile()) ExitWithFatal(texts::startup::CANNOT_WRITE);
+        if (std::string error; !WriteSystemFile(&error)) ExitWithFatal(texts::startup::CANNOT_WRITE, error);
         break;
       default: break;
     }

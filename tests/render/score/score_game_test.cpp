@@ -190,6 +190,7 @@ TEST_F(ScoreGameTest, AnyFailedWriteEndsTheProgramAndKeepsLastRunsCode) {
     w.file = score_code::kFileName;
     w.run = [] { WriteScoreCodeFile(); };
     w.fatalText = [] { return gg.g_FatalMessage; };
+    w.fatalDetail = [] { return gg.g_FatalDetail; };
     // A failed or short write ends the program like a failed create: the new code is not lost
     // while the game goes on as if it were kept.
     w.expectFailure = [](const fault_run::End& end) {
