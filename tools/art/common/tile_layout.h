@@ -153,7 +153,10 @@ inline constexpr int kDarkWall = 15;        // dark wood-stained plaster
 inline constexpr int kStepHeadLeft = 16;
 inline constexpr int kStepFootLeft = 18;
 inline constexpr int kPanelledFootLeft = 20;
-inline constexpr int kRoomPiecesEnd = 22;
+// An inn's counter, one cell high, in the panelled row over the floor: its top board, which she
+// could climb onto, over a panelled front (made solid from layer 1). The same for every plaster.
+inline constexpr int kCounterFront = 22;
+inline constexpr int kRoomPiecesEnd = 23;
 // The houses that are not cream have plaster of their own tint: tint t (0 to kTintCount - 1) has
 // its block of cells from kTintedFirst + t * kTintStride, its plain wall (kind 168) at the
 // block's kWall and the pieces drawn on plaster (kWindow to kCornice) at their own places in it,
@@ -176,6 +179,8 @@ inline constexpr int kWorkbench = 8;  // 2 x 2
 inline constexpr int kBarrels = 9;    // 2 x 2
 inline constexpr int kCounter = 10;   // 2 x 2: a shop's counter, wares on its top
 inline constexpr int kWares = 11;     // 2 x 3: shelves stocked with a shop's wares
+// 2 x 2: an inn's bed, its pillow to the right, where a guest lies down facing left for the night.
+inline constexpr int kGuestBed = 12;
 }  // namespace room
 
 // House fronts of the town street: S3 of the outdoor kinds (508, keyed), cells 16 and on,
@@ -239,6 +244,7 @@ inline constexpr int kPaperWindow = 22;   // with a curtained window
 inline constexpr int kPaperPicture = 23;  // with a picture
 inline constexpr int kPaperSkirting = 24; // its lowest row, a skirting board along the floor
 inline constexpr int kFloorboards = 25;   // a room's floor: boards over joists (solid from layer 1)
+inline constexpr int kGuestBed = 26;      // boards with a straw bed at their foot, its pillow to the right
 }  // namespace inn
 
 // Rooms in the rock (the cave kinds: a cellar, the gnomes' and the villages' rooms): more 64 x 64
@@ -257,6 +263,10 @@ inline constexpr int kPlasterShelf = 30;   // with a shelf of pots
 inline constexpr int kPlasterBeam = 31;    // under a ceiling beam
 inline constexpr int kPlasterDoor = 32;    // a door in the plaster
 inline constexpr int kCounter = 33;        // one cell of a counter, in the top-left quarter only
+// Whole 64 x 64 pieces standing on the floor over the panelled row, the cell right of them left
+// empty: an inn's bed of logs, its pillow to the right, and a shop's rack of wares.
+inline constexpr int kPlasterBed = 34;
+inline constexpr int kPlasterWares = 35;
 }  // namespace cave
 
 // The pictures that stand on what carries them, for the check that nothing hangs in the air: in
@@ -284,6 +294,6 @@ inline constexpr Cells kGimmickStanding[] = {
     {301, 64, 64, 4, 2},     // the rail cart, both frames: its wheels on the rail's top
     {303, 64, 96, 0, 12},    // doors, bookshelves, wardrobes, the brazier, trees and pillars
     {304, 160, 160, 0, 2},   // the hill's big tree, both facings
-    {305, 64, 64, 0, 19},    // furniture and the pieces on the floor of rooms and caves
+    {305, 64, 64, 0, 20},    // furniture and the pieces on the floor of rooms and caves
 };
 }  // namespace art::tiles

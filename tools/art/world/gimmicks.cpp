@@ -117,6 +117,15 @@ void Furniture(Canvas& c, int k) {
     return;
   }
   switch (k) {
+    case 8:  // the goblins' inn counter, solid: the game centres the picture on its box, 24
+             // pixels wide and 45 high, so the counter fills that box under the mug on its top
+      c.Rect(20, 24, 24, 40, kOutline);
+      for (int x = 21; x < 43; x += 6) c.RectShaded(x, 24, 5, 39, kDarkWood, 1, 3);  // rough planks
+      for (const int y : {32, 52}) c.Rect(21, y, 22, 2, kDarkWood[0]);  // battens across them
+      Slab(c, 17, 19, 30, 6, kWood);                 // the top board
+      c.RectShaded(24, 12, 6, 7, kGrey, 14, 20);     // a mug
+      c.Rect(30, 13, 2, 4, kGrey[18]);
+      return;
     case 12:  // barrel
       c.Ellipse(6, 20, 52, 44, kOutline);
       c.Ellipse(7, 21, 50, 42, kWood[1]);
@@ -178,6 +187,18 @@ void Furniture(Canvas& c, int k) {
       c.Rect(45, 62, 16, 2, kWhiteCloth[1]);
       return;
     }
+    case 19:  // an inn's guest book lying open and its bell, on the top of a one-cell counter
+      Slab(c, 2, 58, 18, 6, kRed);                 // the book's cover, its pages open on it
+      c.Rect(4, 56, 7, 3, kWhiteCloth[0]);
+      c.Rect(11, 56, 7, 3, kWhiteCloth[1]);
+      c.Rect(6, 57, 4, 1, kGrey[20]);              // a line of names
+      c.Ellipse(21, 53, 9, 14, kGold[1]);          // the bell's dome on its foot
+      c.Rect(21, 60, 9, 4, kKey);
+      c.Rect(20, 60, 11, 4, kGold[2]);
+      c.Rect(20, 60, 11, 1, kGold[0]);
+      c.Rect(24, 51, 3, 2, kGold[2]);              // its knob
+      c.Set(23, 55, kGold[0]);
+      return;
     default:
       break;
   }

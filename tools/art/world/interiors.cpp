@@ -171,6 +171,26 @@ void Brickwork(Canvas& c) { Bricks(c, 0, 0, 32, 32, 16, 8, kBrick, kGrey[20], 64
 
 void Stonework(Canvas& c) { Bricks(c, 0, 0, 32, 32, 16, 16, kSlate, kGrey[26], 65); }
 
+// An inn's counter in the panelled row, waist high to her: a light top board over a front of dark
+// stained panels between two posts, in the shade of the board, on a plinth. It stands out from
+// the panelling beside it, which is lighter below and has no top board.
+void CounterFront(Canvas& c) {
+  c.Rect(0, 0, 32, 32, kDarkWood[2]);
+  for (const int px : {0, 29}) {  // the posts at its ends
+    c.Rect(px, 7, 3, 21, kDarkWood[1]);
+    c.Rect(px, 7, 1, 21, kDarkWood[0]);
+  }
+  c.RectShaded(4, 10, 24, 16, kDarkWood, 1, 3);  // the panel
+  c.Rect(5, 11, 22, 1, kDarkWood[0]);
+  c.Rect(5, 25, 22, 1, kOutlineBrown);
+  c.Rect(0, 0, 32, 6, kWood[1]);  // the top board
+  c.Rect(0, 0, 32, 1, kWood[0]);
+  c.Rect(0, 5, 32, 1, kWood[3]);
+  c.Rect(0, 6, 32, 2, kOutlineBrown);  // its shadow on the front
+  c.Rect(0, 28, 32, 4, kDarkWood[3]);  // the plinth
+  c.Rect(0, 28, 32, 1, kDarkWood[1]);
+}
+
 // The pieces drawn on the plaster, at their places from `first`.
 void PlasterPieces(SheetBuilder& b, int first, const Plaster& p) {
   Window(b.Cell(first + room::kWindow), false, p);
@@ -192,6 +212,7 @@ Canvas RoomSheet() {
   Door(b.Cell(room::kDoorTop), true);
   Door(b.Cell(room::kDoorBottom), false);
   Brickwork(b.Cell(room::kBrick));
+  CounterFront(b.Cell(room::kCounterFront));
   Stonework(b.Cell(room::kStone));
   Canvas& dark = b.Cell(room::kDarkWall);
   Wallpaper(dark, 0, 0, 32, 32);
@@ -224,17 +245,20 @@ void Backdrop(Canvas& c, int rows, const Plaster& p) {
   Wainscot(c, 0, (rows - 1) * 32, 64);
 }
 
-void Bed(Canvas& c, const Plaster& p) {
+// A bed, its headboard and pillow at the left, or at the right for an inn's guest, who lies
+// down facing left. Each post keeps its lit edge on its left.
+void Bed(Canvas& c, const Plaster& p, bool pillowRight = false) {
   Backdrop(c, 2, p);
-  c.Rect(2, 20, 6, 44, kDarkWood[1]);   // headboard post
-  c.Rect(2, 20, 2, 44, kDarkWood[0]);
-  c.Rect(58, 36, 5, 28, kDarkWood[2]);  // foot post
-  c.Rect(6, 38, 54, 14, kWhiteCloth[0]);
-  c.RectShaded(18, 34, 42, 18, kBlue, 0, 3);
-  c.Rect(18, 34, 42, 2, kBlue[0]);
-  c.Ellipse(7, 30, 14, 10, kWhiteCloth[0]);
-  c.Rect(6, 52, 56, 6, kDarkWood[2]);
-  c.Rect(6, 52, 56, 1, kDarkWood[0]);
+  const auto at = [&](int x, int w) { return pillowRight ? 64 - x - w : x; };
+  c.Rect(at(2, 6), 20, 6, 44, kDarkWood[1]);   // headboard post
+  c.Rect(at(2, 6), 20, 2, 44, kDarkWood[0]);
+  c.Rect(at(58, 5), 36, 5, 28, kDarkWood[2]);  // foot post
+  c.Rect(at(6, 54), 38, 54, 14, kWhiteCloth[0]);
+  c.RectShaded(at(18, 42), 34, 42, 18, kBlue, 0, 3);
+  c.Rect(at(18, 42), 34, 42, 2, kBlue[0]);
+  c.Ellipse(at(7, 14), 30, 14, 10, kWhiteCloth[0]);
+  c.Rect(at(6, 56), 52, 56, 6, kDarkWood[2]);
+  c.Rect(at(6, 56), 52, 56, 1, kDarkWood[0]);
 }
 
 // A board `thick` pixels high at `top` on two legs down to the floor (the piece's foot, 64).
@@ -371,24 +395,6 @@ void Barrels(Canvas& c, const Plaster& p) {
   }
 }
 
-// A flask of a potion: a round belly, a neck and a cork, a glint on the belly.
-void Flask(Canvas& c, int x, int bottom, int w, Ramp r) {
-  c.Ellipse(x, bottom - w, w, w, r[1]);
-  c.Rect(x + w / 2 - 1, bottom - w - 4, 3, 5, r[2]);
-  c.Rect(x + w / 2 - 1, bottom - w - 6, 3, 2, kWood[2]);
-  c.Set(x + 2, bottom - w + 2, kWhiteCloth[0]);
-}
-
-// A pair of boots standing side by side, their toes to the right.
-void Boots(Canvas& c, int x, int bottom, Ramp r) {
-  for (int k = 0; k < 2; ++k) {
-    const int bx = x + k * 9;
-    c.Rect(bx, bottom - 14, 6, 14, r[1 + k]);
-    c.Rect(bx, bottom - 4, 9, 4, r[1 + k]);
-    c.Rect(bx, bottom - 14, 6, 2, r[0]);
-  }
-}
-
 // A shop's counter: a panelled front under a lit top board, and on the top the wares for the
 // asking: a jar of sweets, a row of potions, a folded cloth and a bag of coins' change.
 void Counter(Canvas& c, const Plaster& p) {
@@ -459,6 +465,7 @@ void FurniturePieces(SheetBuilder& b, int first, const Plaster& p) {
   Barrels(b.Cell(first + room::kBarrels), p);
   Counter(b.Cell(first + room::kCounter), p);
   Wares(b.Cell(first + room::kWares), p);
+  Bed(b.Cell(first + room::kGuestBed), p, true);
 }
 
 Canvas FurnitureSheet() {
