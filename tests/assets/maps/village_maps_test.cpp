@@ -14,6 +14,7 @@
 
 #include "cell_blocks.h"
 #include "placement_points.h"
+#include "tile_layout.h"
 #include "platform/formats/map_format.h"
 #include "platform/sys/resources.h"
 #include "core/catalogue_table.h"
@@ -297,6 +298,50 @@ TEST_F(VillageMaps, InnKeepersStandBehindTheirCounters) {
     for (int32_t c = bedCol; c <= inn.spotCol; ++c) {
       EXPECT_NE(CellBlock(*m, static_cast<uint32_t>(c), row), 1) << c;
       EXPECT_EQ(CellBlock(*m, static_cast<uint32_t>(c), row + 1), 1) << c;
+    }
+  }
+}
+
+// Every inn shows what its keeper and its night speak of: the counter he is spoken to across is a
+// counter piece, the inn's guest book and bell on its top, and where she lies down for the night
+// (her sprite's corner at the night's place + 400, her body from 18 to 62 pixels right of it) a
+// guest's bed of the room's own pieces stands on her floor, its pillow end under her head and the
+// middle of her.
+TEST_F(VillageMaps, InnsShowTheirCountersAndTheBedSheSleepsIn) {
+  namespace tiles = art::tiles;
+  struct Inn {
+    int32_t areaId;
+    uint32_t counterCol;  // 0: the goblins' counter is a solid piece of furniture, not a cell
+    int32_t nightX;       // 0: the night is spent where the guests' beds are not (upstairs)
+  };
+  const Inn inns[] = {{900107, 12, 0}, {30205, 15, 1600}, {40305, 15, 3520}, {50303, 15, 2880}, {50502, 0, 8960}};
+  constexpr uint32_t kRoomPiece = 168, kTwoCellFurniture = 162, kInnPiece = 260, kScenery = 541;
+  constexpr int32_t kGuestBookAndBell = 19;
+  for (const Inn& inn : inns) {
+    SCOPED_TRACE(inn.areaId);
+    const MapResource* m = Map(inn.areaId);
+    ASSERT_NE(m, nullptr);
+    const uint32_t floor = inn.areaId == 50502 ? 10 : 13;
+    if (inn.counterCol) {
+      const fmt::MapCell counter = m->Cell(inn.counterCol, floor - 1, 0);
+      EXPECT_EQ(counter.kind, kRoomPiece);
+      EXPECT_TRUE(counter.param == tiles::room::kCounterFront || counter.param == tiles::cave::kCounter)
+          << "the counter's cell shows piece " << counter.param;
+      bool bell = false;
+      for (const MapPlacement& p : m->placements)
+        bell |= p.kind == kScenery && p.param == kGuestBookAndBell && p.x == static_cast<int32_t>(inn.counterCol) * 32 &&
+                p.y == static_cast<int32_t>(floor - 3) * 32;
+      EXPECT_TRUE(bell) << "the guest book and the bell on the counter";
+    }
+    if (inn.nightX) {
+      const uint32_t middle = static_cast<uint32_t>(((inn.nightX + 400) / 10 + 40) / 32);
+      const fmt::MapCell bed = m->Cell(middle - 1, floor - 2, 0);
+      const bool guestBed =
+          (bed.kind == kTwoCellFurniture && bed.param % tiles::room::kFurnitureStride == tiles::room::kGuestBed) ||
+          (bed.kind == kRoomPiece && bed.param == tiles::cave::kPlasterBed) ||
+          (bed.kind == kInnPiece && bed.param == tiles::inn::kGuestBed);
+      EXPECT_TRUE(guestBed) << "a guest's bed at column " << middle - 1 << ", not kind " << bed.kind << " piece "
+                            << bed.param;
     }
   }
 }
