@@ -884,6 +884,9 @@ TEST_F(DefaultMaps, DoorExitsShowADoor) {
       {17, 0},   // a house front's door cut into the rock (the cave kinds)
       {25, 0},   // a room's door in the rock (the cave kinds)
       {32, 0},   // a door in a gnome home's plaster
+      {36, 0},   // the open doorways of the gnomes' homes, which have no doors: on the street,
+      {37, 0},   // in stone
+      {38, 0},   // and in the plaster
   };
   for (const AreaRow& a : catalogue::kAreas) {
     if (a.group != 0 && a.group != 15 && a.group != 21 && a.group != 27) continue;  // the town, 3-2, 4-3, 5-3

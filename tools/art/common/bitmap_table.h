@@ -82,7 +82,7 @@ inline constexpr BitmapSpec kBitmapSpecs[] = {
     {509, 8, false, 32, 32, 23, 0, 0, false, {{{0, 22}}}},
     {510, 8, false, 32, 32, 1, 0, 0, false, {}},
     {512, 8, false, 64, 96, 1, 0, 0, false, {}},
-    {513, 8, false, 64, 64, 36, 0, 0, false, {{{16, 35}}}},
+    {513, 8, false, 64, 64, 39, 0, 0, false, {{{16, 38}}}},
     {514, 8, false, 32, 32, 19, 0, 0, false, {{{0, 4}, {6, 18}}}},  // track pieces 240-258
     {515, 8, false, 64, 96, 1, 0, 0, false, {}},
     {516, 8, false, 64, 64, 27, 0, 0, false, {{{16, 26}}}},

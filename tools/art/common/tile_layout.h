@@ -228,6 +228,7 @@ inline constexpr int kEnd = 18;        // the house's right edge: its left half 
 inline constexpr int kUpperWall = 19;
 inline constexpr int kRidge = 20;      // the beam under the rock above
 inline constexpr int kRidgeEnd = 21;
+inline constexpr int kDoorway = 36;    // an open doorway in place of the door, the lantern beside it
 }  // namespace gnome
 
 // The goblins' inn and the girl's room in the labyrinth (the mine and labyrinth kinds): S5 (516,
@@ -267,6 +268,11 @@ inline constexpr int kCounter = 33;        // one cell of a counter, in the top-
 // empty: an inn's bed of logs, its pillow to the right, and a shop's rack of wares.
 inline constexpr int kPlasterBed = 34;
 inline constexpr int kPlasterWares = 35;
+// The gnomes' homes have no doors: their ways out are open arched doorways, in the left half of
+// a piece two cells high like the doors, in stone and in the plaster (and on the street's fronts,
+// gnome::kDoorway).
+inline constexpr int kDoorway = 37;
+inline constexpr int kPlasterDoorway = 38;
 }  // namespace cave
 
 // The pictures that stand on what carries them, for the check that nothing hangs in the air: in

@@ -49,9 +49,23 @@ void ArchedDoor(Canvas& c) {
   c.Circle(22, 38, 2, kGold[1]);
 }
 
-void Door(Canvas& c) {
+// An open doorway in the left half of a piece, two cells high: a timber frame round the arch and
+// the dark way through it, the lamplight of the room beyond on its floor.
+void ArchedDoorway(Canvas& c) {
+  c.Ellipse(2, 0, 28, 24, kDarkWood[2]);
+  c.Rect(2, 12, 28, 52, kDarkWood[2]);
+  c.Rect(2, 12, 2, 52, kDarkWood[0]);  // the frame lit on its left
+  c.Ellipse(6, 4, 20, 18, kOutline);
+  c.Rect(6, 13, 20, 51, kOutline);
+  c.Rect(6, 30, 20, 28, kEarth[7]);   // the far room's wall in its lamplight
+  c.Rect(6, 58, 20, 6, kEarth[5]);    // and its floor
+  c.Rect(6, 58, 20, 1, kEarth[4]);
+}
+
+void Door(Canvas& c, bool open) {
   Masonry(c, 0, 64);
-  ArchedDoor(c);
+  if (open) ArchedDoorway(c);
+  else ArchedDoor(c);
   Lantern(c, 40);
 }
 
@@ -118,12 +132,14 @@ void PanelledFoot(Canvas& c) {
   c.BlitRect(lower, 0, 0, 64, kRow, 0, kRow, false);
 }
 
-// A door two cells high in its left half, over the exit; stone and panelling beside it.
-void RoomDoor(Canvas& c, bool plaster) {
+// A door two cells high in its left half, over the exit, or an open doorway; stone and panelling
+// beside it.
+void RoomDoor(Canvas& c, bool plaster, bool open = false) {
   if (plaster) Plaster(c);
   else Stone(c);
   PanelledFoot(c);
-  ArchedDoor(c);
+  if (open) ArchedDoorway(c);
+  else ArchedDoor(c);
 }
 
 // The inn's bed for a guest, who lies down facing left: a low frame of logs under a patchwork
@@ -206,7 +222,7 @@ Canvas WithGnomeFronts(Canvas caveSheet) {
   Canvas& window = b.Cell(gnome::kWindowWall);
   Masonry(window, 0, 64);
   RoundWindow(window, 32, 30);
-  Door(b.Cell(gnome::kDoor));
+  Door(b.Cell(gnome::kDoor), false);
   Masonry(b.Cell(gnome::kEnd), 0, 32);
   Canvas& upper = b.Cell(gnome::kUpperWall);
   Masonry(upper, 0, 64);
@@ -243,8 +259,11 @@ Canvas WithGnomeFronts(Canvas caveSheet) {
   counter.Rect(20, 2, 6, 1, kWood[0]);
   GuestBed(b.Cell(cave::kPlasterBed));
   WaresRack(b.Cell(cave::kPlasterWares));
+  Door(b.Cell(gnome::kDoorway), true);
+  RoomDoor(b.Cell(cave::kDoorway), false, true);
+  RoomDoor(b.Cell(cave::kPlasterDoorway), true, true);
   // The first 16 cells (two rows) stay those of the cave sheet.
-  return KeepFirstRows(caveSheet, b.Build(cave::kPlasterWares + 1), 128);
+  return KeepFirstRows(caveSheet, b.Build(cave::kPlasterDoorway + 1), 128);
 }
 
 }  // namespace art
