@@ -25,7 +25,8 @@ constexpr int kTenSecondsOfSteps = 10000 / 9;  // a logic step is 9 ms of play
 
 // Whether the gimmick's motion mode moves it with nobody on it: the moving kinds' modes 0, 1, 2
 // and 4 (a falling block's mode 3 waits for a rider; mode 5, or any other value, keeps a platform
-// or a hazard still on purpose).
+// or a hazard still on purpose); the chained kinds' swing (mode 1) and their turn at a speed that
+// is not 0 (a mode other than 1 and 2; mode 2 waits for a rider).
 bool MovesByItself(const Gimmick& g) {
   using namespace gimmicks;
   switch (g.kind) {
@@ -34,6 +35,8 @@ bool MovesByItself(const Gimmick& g) {
     case kFallingBlock:
     case kMovingHazard:
     case kThinPlatform: return g.p2 == 0 || g.p2 == 1 || g.p2 == 2 || g.p2 == 4;
+    case kChainedPlatform:
+    case kSpikedBall: return g.p2 == 1 || (g.p2 != 2 && g.p1 != 0);
     default: return false;
   }
 }
@@ -41,7 +44,8 @@ bool MovesByItself(const Gimmick& g) {
 class GimmicksInMaps : public DefaultMapTest {};
 
 // A block placed with a box its motion does not span turns round in its first step and stands
-// there, read as a step; here each such one is named.
+// there, read as a step; a chained platform hung straight under its pivot stands still, and a
+// ball whose pivot is its own corner turns on the spot; here each such one is named.
 TEST_F(GimmicksInMaps, EveryMovingGimmickTravelsACellInTenSeconds) {
   std::vector<std::string> still;
   int watchedInAll = 0;
