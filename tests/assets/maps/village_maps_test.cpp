@@ -1,5 +1,6 @@
 // The villages' default maps hold everybody and everything their conversations talk to: each
-// under its id, of the kind (and, where the look matters, the variant) the scripts expect.
+// under its id, of the kind (and, where the look matters, the variant) the scripts expect, and
+// every villager drawn as who they are.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,6 +20,7 @@
 #include "platform/sys/resources.h"
 #include "core/catalogue_table.h"
 #include "texts/villagemaps.h"
+#include "town_looks.h"
 
 namespace {
 
@@ -32,47 +34,51 @@ struct Placed {
   uint32_t kind;
   int32_t variant;
   int32_t id;
+  // Who a villager is, by their conversation and their voice: the looks their variant may give.
+  looks::Looks look = looks::kAny;
 };
+
+using namespace looks;
 
 // The talk targets and the things the villages' scenes look up.
 constexpr Placed kContract[] = {
     // The hot-spring village: its street, houses, inn and shop.
-    {30200, 6031, kAnyVariant, 2001},
-    {30200, 6030, kAnyVariant, 2002},
-    {30200, 6030, kAnyVariant, 2003},
-    {30200, 6030, kAnyVariant, 2004},
-    {30200, 6030, kAnyVariant, 2005},
-    {30200, 6030, kAnyVariant, 2006},
-    {30200, 6030, kAnyVariant, 2007},
-    {30200, 6031, kAnyVariant, 2008},
-    {30200, 6030, kAnyVariant, 2009},
-    {30200, 6030, kAnyVariant, 2010},
-    {30200, 6031, kAnyVariant, 2011},
-    {30200, 6031, 64, 2012},
-    {30201, 6030, kAnyVariant, 2101},
-    {30201, 6030, kAnyVariant, 2102},
-    {30201, 6030, kAnyVariant, 2103},
+    {30200, 6031, kAnyVariant, 2001, kGirl},
+    {30200, 6030, kAnyVariant, 2002, kMan},
+    {30200, 6030, kAnyVariant, 2003, kOldMan},
+    {30200, 6030, kAnyVariant, 2004, kOldMan},
+    {30200, 6030, kAnyVariant, 2005, kWoman},
+    {30200, 6030, kAnyVariant, 2006, kWoman},
+    {30200, 6030, kAnyVariant, 2007, kOldMan},
+    {30200, 6031, kAnyVariant, 2008, kChild},
+    {30200, 6030, kAnyVariant, 2009, kGrownUp},
+    {30200, 6030, kAnyVariant, 2010, kMale},
+    {30200, 6031, kAnyVariant, 2011, kGirl},
+    {30200, 6031, 64, 2012, kDog},
+    {30201, 6030, kAnyVariant, 2101, kMan},
+    {30201, 6030, kAnyVariant, 2102, kWoman},
+    {30201, 6030, kAnyVariant, 2103, kOldMan},
     {30201, 542, 1, 2104},
-    {30202, 6030, kAnyVariant, 2201},
-    {30202, 6031, kAnyVariant, 2202},
-    {30202, 6030, kAnyVariant, 2203},
-    {30202, 6030, kAnyVariant, 2204},
-    {30202, 6030, kAnyVariant, 2205},
-    {30202, 6031, kAnyVariant, 2206},
+    {30202, 6030, kAnyVariant, 2201, kOldMan},
+    {30202, 6031, kAnyVariant, 2202, kChild},
+    {30202, 6030, kAnyVariant, 2203, kWoman},
+    {30202, 6030, kAnyVariant, 2204, kGrownUp},
+    {30202, 6030, kAnyVariant, 2205, kOldMan},
+    {30202, 6031, kAnyVariant, 2206, kChild},
     {30202, 542, 1, 2207},
     {30202, 542, 1, 2208},
     {30202, 542, 2, 8001},
-    {30204, 6030, kAnyVariant, 2401},
-    {30204, 6031, kAnyVariant, 2402},
-    {30204, 6030, kAnyVariant, 2403},
+    {30204, 6030, kAnyVariant, 2401, kGrownUp},
+    {30204, 6031, kAnyVariant, 2402, kChild},
+    {30204, 6030, kAnyVariant, 2403, kOldMan},
     {30204, 542, 1, 2404},
     {30204, 542, 2, 8006},
-    {30205, 6030, kAnyVariant, 2501},
-    {30205, 6030, kAnyVariant, 2502},
-    {30205, 6031, kAnyVariant, 2503},
+    {30205, 6030, kAnyVariant, 2501, kMale},
+    {30205, 6030, kAnyVariant, 2502, kWoman},
+    {30205, 6031, kAnyVariant, 2503, kBoy},
     {30205, 542, 2, 8008},
-    {30207, 6030, kAnyVariant, 2701},
-    {30207, 6030, kAnyVariant, 2702},
+    {30207, 6030, kAnyVariant, 2701, kMale},
+    {30207, 6030, kAnyVariant, 2702, kWoman},
     {30207, 542, 1, 2703},
     // The mine-cart tunnels and the gnome village: the gnomes, their furniture, the gate.
     {40201, 6040, kAnyVariant, 40201},
@@ -119,29 +125,29 @@ constexpr Placed kContract[] = {
     {40310, 541, 13, 8015},
     {40310, 541, 14, 8016},
     // The lake village, its houses, and the labyrinth door its altar opens.
-    {50300, 6030, kAnyVariant, 50301},
-    {50300, 6030, kAnyVariant, 50302},
-    {50300, 6030, kAnyVariant, 50303},
-    {50300, 6030, kAnyVariant, 50304},
-    {50300, 6030, kAnyVariant, 50305},
-    {50300, 6030, kAnyVariant, 50308},
-    {50300, 6030, kAnyVariant, 50391},
-    {50300, 6030, kAnyVariant, 50393},
-    {50300, 6031, kAnyVariant, 50307},
-    {50300, 6031, 64, 50392},
-    {50300, 6031, kAnyVariant, 50394},
+    {50300, 6030, kAnyVariant, 50301, kGrownUp},
+    {50300, 6030, kAnyVariant, 50302, kGrownUp},
+    {50300, 6030, kAnyVariant, 50303, kGrownUp},
+    {50300, 6030, kAnyVariant, 50304, kGrownUp},
+    {50300, 6030, kAnyVariant, 50305, kGrownUp},
+    {50300, 6030, kAnyVariant, 50308, kWoman},
+    {50300, 6030, kAnyVariant, 50391, kMale},
+    {50300, 6030, kAnyVariant, 50393, kWoman},
+    {50300, 6031, kAnyVariant, 50307, kBoy},
+    {50300, 6031, 64, 50392, kDog},
+    {50300, 6031, kAnyVariant, 50394, kChild},
     {50300, 540, 17, 50306},
-    {50301, 6031, kAnyVariant, 50311},
-    {50301, 6030, kAnyVariant, 50312},
-    {50301, 6031, kAnyVariant, 50313},
-    {50302, 6030, kAnyVariant, 50321},
-    {50302, 6030, kAnyVariant, 50322},
+    {50301, 6031, kAnyVariant, 50311, kGirl},
+    {50301, 6030, kAnyVariant, 50312, kWoman},
+    {50301, 6031, kAnyVariant, 50313, kBoy},
+    {50302, 6030, kAnyVariant, 50321, kMale},
+    {50302, 6030, kAnyVariant, 50322, kMale},
     {50302, 542, kAnyVariant, 50323},
-    {50303, 6030, kAnyVariant, 50331},
-    {50303, 6030, kAnyVariant, 50332},
-    {50303, 6030, kAnyVariant, 50333},
-    {50304, 6030, kAnyVariant, 50341},
-    {50304, 6030, kAnyVariant, 50342},
+    {50303, 6030, kAnyVariant, 50331, kGrownUp},
+    {50303, 6030, kAnyVariant, 50332, kOldMan},
+    {50303, 6030, kAnyVariant, 50333, kMale},
+    {50304, 6030, kAnyVariant, 50341, kOldMan},
+    {50304, 6030, kAnyVariant, 50342, kOldWoman},
     {50304, 542, kAnyVariant, 50343},
     {50307, 530, kAnyVariant, 8040},
     // The goblins' inn.
@@ -186,6 +192,8 @@ TEST_F(VillageMaps, EveryTalkTargetIsPlacedAsItsConversationExpects) {
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->kind, c.kind);
     if (c.variant != kAnyVariant) EXPECT_EQ(p->param, c.variant);
+    EXPECT_TRUE(Fits(p->kind, p->param, c.look))
+        << "variant " << p->param << " draws " << Word(LookOf(p->kind, p->param));
   }
 }
 
