@@ -154,7 +154,7 @@ constexpr Placed kContract[] = {
     {50502, 6264, kAnyVariant, 50501},
     {50502, 6263, kAnyVariant, 50502},
     {50502, 6262, kAnyVariant, 50503},
-    {50502, 6030, kAnyVariant, 50504},
+    {50502, 6030, kAnyVariant, 50504, kWoman},
     // The sealed cave: the altar under the sealing stone and the skeletons.
     {40406, 540, 17, 40410},
     {40406, 6300, kAnyVariant, 40411},
