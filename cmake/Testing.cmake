@@ -42,8 +42,11 @@ function(tesari_bench name)
   add_executable(${name} ${B_SOURCES} ${B_UNPARSED_ARGUMENTS})
   target_link_libraries(${name} PRIVATE benchmark::benchmark benchmark::benchmark_main ${B_LIBS})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/bench)
+  # The same start as the tests'; its user-data folder is GoogleTest's listener, which stays idle
+  # here (no test runs), so the benchmark links GoogleTest for it without its main.
   if("tesari_game" IN_LIST B_LIBS)
     target_sources(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/game_start.cpp)
+    target_link_libraries(${name} PRIVATE GTest::gtest)
   endif()
   add_test(NAME ${name} COMMAND ${name} --benchmark_min_time=0.01)
   set_tests_properties(${name} PROPERTIES LABELS bench ENVIRONMENT "${TESARI_TEST_ENV}")

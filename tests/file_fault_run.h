@@ -7,8 +7,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -49,6 +51,7 @@ struct End {
   bool exited = false;  // by exit or _exit rather than by a signal
   int status = -1;
   std::string fatal;                                        // the fatal message left for the shutdown
+  std::string detail;                                       // its detail, when the writer gives one
   std::vector<std::pair<std::string, sys::fs::FileOp>> log;  // the operations the hook was asked about
   int injected = 0;                                         // how many of them it made fail
 };
@@ -59,6 +62,9 @@ struct Writer {
   std::string file;                                     // the target's name as the hook sees it
   std::function<void()> run;                            // runs the writer once
   std::function<std::string()> fatalText = [] { return std::string(); };  // read at the child's end
+  // The fatal message's detail, read at the child's end; when given, each failure's detail must
+  // name the file and the cause of that failure.
+  std::function<std::string()> fatalDetail;
   std::function<void(const End&)> expectFailure;        // checked after every injected failure
   // What the next start reads of the file, as text to compare; empty: nothing checked.
   std::function<std::string()> readBack;
@@ -85,6 +91,7 @@ inline void Put(const std::string& text) {
 inline void Report() {
   if (g_child.pipe < 0) return;
   Put(g_child.writer->fatalText());
+  Put(g_child.writer->fatalDetail ? g_child.writer->fatalDetail() : std::string());
   std::string log;
   for (const auto& [name, op] : g_child.plan->Log()) log += name + ":" + sys::fs::FileOpName(op) + "\n";
   Put(log);
@@ -138,7 +145,8 @@ inline End RunInChild(const Writer& writer, sys::fs::FileFaultPlan& plan) {
   }
   close(fds[1]);
   std::string injected, log;
-  if (detail::Get(fds[0], end.fatal) && detail::Get(fds[0], log) && detail::Get(fds[0], injected))
+  if (detail::Get(fds[0], end.fatal) && detail::Get(fds[0], end.detail) && detail::Get(fds[0], log) &&
+      detail::Get(fds[0], injected))
     end.injected = std::atoi(injected.c_str());
   close(fds[0]);
   for (size_t at = 0, stop; (stop = log.find('\n', at)) != std::string::npos; at = stop + 1) {
@@ -172,6 +180,26 @@ inline std::string Describe(const sys::fs::FileFault& f) {
   return f.name + ":" + sys::fs::FileOpName(f.op) + ":" + std::to_string(f.nth);
 }
 
+// What the file service says of an injected failure, after the file's path: the system's text
+// for the error it injects, or the count of a short write.
+inline std::string CauseOf(sys::fs::FileOp op) {
+  switch (op) {
+    case sys::fs::FileOp::kCreate:
+    case sys::fs::FileOp::kRename: return std::strerror(EACCES);
+    case sys::fs::FileOp::kWrite: return std::strerror(ENOSPC);
+    case sys::fs::FileOp::kShort: return " bytes";
+    default: return std::strerror(EIO);
+  }
+}
+
+inline void ExpectNamesTheFileAndTheCause(const std::string& detail, const sys::fs::FileFault& fault) {
+  const size_t file = detail.find(fault.name);
+  EXPECT_NE(file, std::string::npos) << "the message does not name the file: \"" << detail << "\"";
+  if (file != std::string::npos) {
+    EXPECT_NE(detail.find(CauseOf(fault.op), file), std::string::npos) << "nor the cause: \"" << detail << "\"";
+  }
+}
+
 inline std::string ReadBack(const Writer& w, const Folder& state) {
   Restore(w.folder, state);
   return w.readBack ? w.readBack() : std::string();
@@ -200,6 +228,7 @@ inline void ExpectWholeOrNothing(const Writer& w) {
     EXPECT_EQ(end.injected, 1);
     EXPECT_EQ(Snapshot(w.folder), before) << "the folder changed (or kept a temporary)";
     w.expectFailure(end);
+    if (w.fatalDetail) ExpectNamesTheFileAndTheCause(end.detail, fault);
   }
 
   const std::string oldRead = ReadBack(w, before), newRead = ReadBack(w, after);

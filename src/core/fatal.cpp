@@ -4,7 +4,7 @@
 
 #include "core/game_globals.h"
 
-void ExitWithFatal(const std::string& messageSjis) {
-  gg.SetFatal(messageSjis);
+void ExitWithFatal(const std::string& messageSjis, const std::string& detailUtf8) {
+  gg.SetFatal(messageSjis, detailUtf8);
   std::exit(1);
 }

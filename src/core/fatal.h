@@ -3,5 +3,7 @@
 #pragma once
 #include <string>
 
-// Records the message (the first one wins) and ends the process.
-[[noreturn]] void ExitWithFatal(const std::string& messageSjis);
+// Records the message (the first one wins) and ends the process. The detail (UTF-8: for a
+// failed write the file and the cause, "cannot write usr/saves.tdx: No space left on device")
+// is shown on its own line below the message.
+[[noreturn]] void ExitWithFatal(const std::string& messageSjis, const std::string& detailUtf8 = {});

@@ -94,6 +94,9 @@ class GameGlobals {
   // Reads the buffered events of the keyboard and the controller, so that each device's list
   // afterwards holds only what arrived since.
   void FlushInputEvents();
+  // When no controller is open, looks for one and acquires it: a controller plugged in after
+  // start-up is taken up. g_Joystick stays null when none is found.
+  void ReacquireJoystick();
   // Records the message shown at exit (the first one recorded wins), with its detail: a line in
   // UTF-8 naming a file and the cause, or empty.
   void SetFatal(const std::string& messageSjis, const std::string& detailUtf8 = {});
@@ -132,6 +135,7 @@ class GameGlobals {
   int32_t& g_Difficulty = g_Progress.difficulty;  // the progress record's own field
   int32_t g_HighScore = 0;
   int32_t g_HighScoreDifficulty = 0;
+  bool g_KeepScoreFile = false;  // the start-up could not read "password.txt": none is written
   int32_t g_GameMode = 0;  // 0 play, 10 demonstration, 11 demonstration without music
   int32_t g_DemoIndex = 0;
   ReplayRecord* g_ReplayRecords = nullptr;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/input_device.h"
+#include "platform/input_system.h"
 #include "core/game_globals.h"
 
 namespace input {
@@ -51,3 +52,8 @@ void PollDevices(uint8_t keys[256]) {
 }  // namespace input
 
 void GameGlobals::FlushInputEvents() { input::ReadStepEvents(); }
+
+void GameGlobals::ReacquireJoystick() {
+  if (g_Joystick || !g_Input) return;
+  if (g_Input->FindJoystick(&g_Joystick, g_hWnd) && g_Joystick) g_Joystick->Acquire();
+}

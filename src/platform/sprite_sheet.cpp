@@ -37,6 +37,8 @@ int32_t SpriteSheet::InitFromImage(Display* display, ImageData* image, int32_t c
   if (cellWidth == 0 || cellHeight == 0) return DXERR_INVALIDPARAMS;
   const int32_t columns = imageW / cellWidth, rows = imageH / cellHeight;
   if (static_cast<int64_t>(columns) * rows > kMaxCells) return DXERR_INVALIDPARAMS;
+  this->cellWidth = cellWidth;
+  this->cellHeight = cellHeight;
   for (int32_t row = 0; row < rows; ++row) {
     for (int32_t column = 0; column < columns; ++column) {
       const int32_t x0 = column * cellWidth, y0 = row * cellHeight;
@@ -71,6 +73,8 @@ int32_t SpriteSheet::InitFromImage(Display* display, ImageData* image, int32_t c
 int32_t SpriteSheet::InitBlank(Display* display, int32_t count, int32_t width, int32_t height, uint32_t caps,
                                uint32_t key, int32_t systemMemory) {
   if (count < 0 || count > kMaxCells) return DXERR_INVALIDPARAMS;
+  cellWidth = width;
+  cellHeight = height;
   for (int32_t i = 0; i < count; ++i) {
     auto* cell = new Surface();
     cell->parent = this;

@@ -27,4 +27,7 @@ class SpriteSheet : public DxNode {
   int32_t CellCount() const { return childCount; }
 
   DxNode** cells = nullptr;  // the same array as children
+  // The size every cell was cut at, in pixels, whether or not the cell holds a picture (an empty
+  // cell's surface is 0 x 0).
+  int32_t cellWidth = 0, cellHeight = 0;
 };

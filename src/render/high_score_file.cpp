@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/data_stream.h"
+#include "platform/sys/files.h"
 
 namespace score_code {
 namespace {
@@ -150,19 +151,29 @@ WriteResult WriteHighScoreFile(const std::string& folder, int32_t score, int32_t
   return whole ? WriteResult::kWritten : WriteResult::kWriteFailed;
 }
 
-bool ReadHighScoreFile(const std::string& folder, int32_t& score, int32_t& difficulty) {
+ReadResult ReadHighScoreFile(const std::string& folder, int32_t& score, int32_t& difficulty,
+                             std::string* error) {
   const std::string path = folder + kFileName;
   DataStream stream;
-  if (!stream.OpenForRead(path.c_str())) return false;
+  if (!stream.OpenForRead(path.c_str())) {
+    if (!sys::fs::Exists(path)) return ReadResult::kNoFile;
+    if (error) *error = stream.errorText;
+    return ReadResult::kUnreadable;
+  }
   // Zeroed and one byte longer than the code, so the decoder always meets a terminator; a file
-  // shorter than the code fails the read and counts as no file.
+  // shorter than the code carries no score, a read that fails on a whole one cannot be read.
   char code[kCodeSize + 1] = {};
   const bool read = stream.Read(code, kCodeSize);
+  const bool whole = stream.file.Size() >= kCodeSize;
   stream.Close();
-  if (!read) return false;
+  if (!read && whole) {
+    if (error) *error = stream.errorText;
+    return ReadResult::kUnreadable;
+  }
+  if (!read) return ReadResult::kNoScore;
   char plain[kPlainSize + 1] = {};
-  if (!DecodeScoreCode(1, plain, sizeof plain, code)) return false;
-  return ParsePlainText(plain, score, difficulty);
+  if (!DecodeScoreCode(1, plain, sizeof plain, code)) return ReadResult::kNoScore;
+  return ParsePlainText(plain, score, difficulty) ? ReadResult::kRead : ReadResult::kNoScore;
 }
 
 }  // namespace score_code

@@ -49,15 +49,26 @@ enum class WriteResult { kWritten, kCannotCreate, kWriteFailed };
 WriteResult WriteHighScoreFile(const std::string& folder, int32_t score, int32_t difficulty,
                                std::string* error = nullptr);
 
-// Reads folder + "password.txt" back. A missing, short or undecodable file, or one that does not
-// carry a high score, returns false and leaves both values unchanged.
-bool ReadHighScoreFile(const std::string& folder, int32_t& score, int32_t& difficulty);
+enum class ReadResult {
+  kRead,        // the file carries a high score
+  kNoFile,      // nothing of that name in the folder
+  kNoScore,     // a file that reads but carries no high score: short, undecodable, out of range
+  kUnreadable,  // something of that name that cannot be read: no permission, a folder, a read error
+};
+
+// Reads folder + "password.txt" back. Anything but kRead leaves both values unchanged; error
+// (optional) receives the reason when the result is kUnreadable.
+ReadResult ReadHighScoreFile(const std::string& folder, int32_t& score, int32_t& difficulty,
+                             std::string* error = nullptr);
 
 }  // namespace score_code
 
-// The game's own calls on gg.g_HighScore, gg.g_HighScoreDifficulty and gg.g_UserDataPath.
-// Writes the file; when it cannot be created the program ends with the write-failure message,
-// a failed write is only noted (the old file stays).
+// The game's own calls on gg.g_HighScore, gg.g_HighScoreDifficulty, gg.g_KeepScoreFile and
+// gg.g_UserDataPath.
+// Writes the file, unless the start-up found one it could not read; when it cannot be written
+// whole the program ends with the write-failure message (the old file stays).
 void WriteScoreCodeFile();
 // At start-up: the high score and its difficulty from the file, or 0 and 0 without a usable one.
+// A file that is there but cannot be read is kept for the whole run, with a line on standard
+// error: it may hold a better score than the run makes.
 void ReadHighScoreAtStartUp();

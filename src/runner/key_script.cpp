@@ -1,5 +1,7 @@
 #include "runner/key_script.h"
 
+#include <algorithm>
+
 #include "platform/sys/keycodes.h"
 
 namespace runner {
@@ -16,10 +18,46 @@ std::vector<std::string_view> ScriptWords(std::string_view line) {
   return words;
 }
 
-std::string Excerpt(std::string_view word) {
-  constexpr size_t kShown = 40;
-  if (word.size() <= kShown) return std::string(word);
-  return std::string(word.substr(0, kShown)) + "... (" + std::to_string(word.size()) + " bytes)";
+namespace {
+
+// The length of the UTF-8 character at the start of text, 0 when its bytes are none (a stray
+// continuation byte, an overlong form, a surrogate, past U+10FFFF or cut short).
+size_t CharacterLength(std::string_view text) {
+  const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(0);
+  if (lead < 0x80) return 1;
+  size_t length = 0;
+  unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
+  if (lead >= 0xC2 && lead <= 0xDF) length = 2;
+  else if (lead >= 0xE0 && lead <= 0xEF) length = 3, low = lead == 0xE0 ? 0xA0 : 0x80, high = lead == 0xED ? 0x9F : 0xBF;
+  else if (lead >= 0xF0 && lead <= 0xF4) length = 4, low = lead == 0xF0 ? 0x90 : 0x80, high = lead == 0xF4 ? 0x8F : 0xBF;
+  else return 0;
+  if (text.size() < length || byte(1) < low || byte(1) > high) return 0;
+  for (size_t i = 2; i < length; ++i)
+    if (byte(i) < 0x80 || byte(i) > 0xBF) return 0;
+  return length;
+}
+
+}  // namespace
+
+std::string Excerpt(std::string_view text, size_t max) {
+  std::string shown;
+  size_t i = 0;
+  while (i < text.size()) {
+    const size_t length = CharacterLength(text.substr(i));
+    if (i + std::max<size_t>(length, 1) > max) break;
+    if (length == 0) {
+      static constexpr char kHex[] = "0123456789ABCDEF";
+      const auto b = static_cast<unsigned char>(text[i]);
+      shown += {'\\', 'x', kHex[b >> 4], kHex[b & 15]};
+      ++i;
+    } else {
+      shown.append(text.substr(i, length));
+      i += length;
+    }
+  }
+  if (i < text.size()) shown += "... (" + std::to_string(text.size()) + " bytes)";
+  return shown;
 }
 
 namespace {

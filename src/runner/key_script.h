@@ -19,8 +19,11 @@ namespace runner {
 // 31-bit half range, so that no time wraps past the start of the run.
 inline constexpr uint32_t kLatestMs = 2'000'000'000;
 
-// A word of a script or option as an error message shows it: a long one cut to its start.
-std::string Excerpt(std::string_view word);
+// Outside text (a word or line of a script, an option's value) as a message quotes it: cut to
+// its first max bytes, at the start of a character, with "..." and the length it had, and every
+// byte that is no part of a UTF-8 character shown as \xNN, so that garbage of any size leaves a
+// short message a terminal shows as it is.
+std::string Excerpt(std::string_view text, size_t max = 40);
 
 // The words of a script line, split at spaces and tabs.
 std::vector<std::string_view> ScriptWords(std::string_view line);

@@ -65,17 +65,20 @@ void WriteFrame(FrameRequest& frame) {
 }
 
 // Writes what is still owed: the frames not yet captured (they get the last picture) and the
-// state. Runs once, at the end of the run time or at exit, whichever comes first.
+// state. Runs once, at the end of the run time or at exit, whichever comes first. A run the
+// program start refused never started: it writes none of its outputs, so that an earlier run's
+// files under the same names stay as that run left them.
 void Finish() {
   if (g_finished || !g_context.host) return;
   g_finished = true;
+  if (g_context.refused) return;
   for (auto& frame : g_context.options->frames)
     if (!frame.written) WriteFrame(frame);
   {
     std::string error;
     if (!WriteRecordedDemo(error)) Error(error);
   }
-  if (!g_context.options->stateFile.empty() && !g_context.refused) {
+  if (!g_context.options->stateFile.empty()) {
     std::string error;
     if (!WriteState(g_context.options->stateFile, error)) Error(error);
   }
@@ -99,7 +102,7 @@ int RemoveEntry(const char* path, const struct stat*, int, struct FTW*) { return
 // The game ended before the run time did (an --area session that ran out, the game's own quit
 // path): a route still running has not been played to its end, and the run fails.
 void RouteEndedFirst() {
-  if (!g_route || g_finished) return;
+  if (!g_route || g_finished || g_context.refused) return;
   const std::string failure = g_route->Unfinished("still running when the game ended");
   if (failure.empty()) return;
   std::fprintf(stderr, "tesari-headless: %s\n", failure.c_str());

@@ -50,7 +50,8 @@ void PrintUsage() {
       "                          never holds is an error, an unset flag reads 0); the run ends\n"
       "                          when the route does, with status 1, the played files' lines\n"
       "                          and the state on standard error when a condition fails, a\n"
-      "                          loop never waits or the game ends first (run time default 30 min)\n"
+      "                          loop never waits or the game ends first (run time default 30 min);\n"
+      "                          a route's files hold at most 4194304 bytes together\n"
       "  --level-report FILE     the timed groups' figures and map pictures as Markdown; with\n"
       "  --route-states DIR      the routes' state files (DIR/<group>.json) for their times\n"
       "  --frame MS=FILE.png     the last picture presented at or before MS (repeatable)\n"
@@ -96,14 +97,14 @@ bool ParseOptions(int argc, char** argv, Options& out) {
       if (out.userDir.empty()) return Fail("--user-dir needs a folder");
     } else if (arg == "--seed") {
       if (!need(i, 1)) return false;
-      if (!ParseU32(argv[++i], out.seed)) return Fail(std::string("bad --seed ") + argv[i]);
+      if (!ParseU32(argv[++i], out.seed)) return Fail("bad --seed " + Excerpt(argv[i]));
     } else if (arg == "--launcher") {
       if (!need(i, 1)) return false;
       const std::string_view answer = argv[++i];
       if (answer == "full") out.launcher = 1;
       else if (answer == "window") out.launcher = 2;
       else if (answer == "quit") out.launcher = 0;
-      else return Fail("bad --launcher " + std::string(answer) + " (full, window or quit)");
+      else return Fail("bad --launcher " + Excerpt(answer) + " (full, window or quit)");
     } else if (arg == "--ms") {
       if (!need(i, 1)) return false;
       if (!ParseU32(argv[++i], value) || value > kLatestMs) return Fail("bad --ms " + Excerpt(argv[i]));
@@ -114,7 +115,7 @@ bool ParseOptions(int argc, char** argv, Options& out) {
     } else if (arg == "--difficulty") {
       if (!need(i, 1)) return false;
       if (!ParseU32(argv[++i], value) || value < 1 || value > 3)
-        return Fail(std::string("bad --difficulty ") + argv[i] + " (1, 2 or 3)");
+        return Fail("bad --difficulty " + Excerpt(argv[i]) + " (1, 2 or 3)");
       out.story.difficulty = static_cast<int32_t>(value);
     } else if (arg == "--level-report" || arg == "--route-states") {
       if (!need(i, 1)) return false;
@@ -146,11 +147,11 @@ bool ParseOptions(int argc, char** argv, Options& out) {
       if (!need(i, 3)) return false;
       out.dumpResource = true;
       out.dumpType = argv[++i];
-      if (!ParseU32(argv[++i], out.dumpId)) return Fail(std::string("bad resource id ") + argv[i]);
+      if (!ParseU32(argv[++i], out.dumpId)) return Fail("bad resource id " + Excerpt(argv[i]));
       out.dumpFile = argv[++i];
     } else if (arg == "--show-bitmap") {
       if (!need(i, 1)) return false;
-      if (!ParseU32(argv[++i], value)) return Fail(std::string("bad bitmap id ") + argv[i]);
+      if (!ParseU32(argv[++i], value)) return Fail("bad bitmap id " + Excerpt(argv[i]));
       out.showBitmap = value;
     } else if (arg == "--placements") {
       if (!need(i, 1)) return false;
@@ -158,7 +159,7 @@ bool ParseOptions(int argc, char** argv, Options& out) {
       if (std::string_view(argv[++i]) == "all") {
         out.placementsArea = 0;
       } else if (!ParseU32(argv[i], out.placementsArea) || out.placementsArea == 0) {
-        return Fail(std::string("bad area id ") + argv[i]);
+        return Fail("bad area id " + Excerpt(argv[i]));
       }
     } else if (arg == "--gallery") {
       if (!need(i, 1)) return false;
@@ -173,7 +174,7 @@ bool ParseOptions(int argc, char** argv, Options& out) {
       const bool record = arg == "--record-demo";
       if (!need(i, record ? 2 : 1)) return false;
       if (!ParseU32(argv[++i], value) || value < 1 || value > 9)
-        return Fail(std::string("bad demonstration ") + argv[i] + " (1-9)");
+        return Fail("bad demonstration " + Excerpt(argv[i]) + " (1-9)");
       if (record) {
         out.recordDemo = value;
         out.recordFile = argv[++i];
@@ -183,7 +184,7 @@ bool ParseOptions(int argc, char** argv, Options& out) {
     } else if (arg == "--soak") {
       if (!need(i, 1)) return false;
       if (!ParseU32(argv[++i], value) || value == 0 || value > 100000)
-        return Fail(std::string("--soak: bad number of rounds ") + argv[i]);
+        return Fail("--soak: bad number of rounds " + Excerpt(argv[i]));
       out.soakRounds = value;
     } else if (arg == "--memory-report") {
       if (!need(i, 1)) return false;
@@ -191,13 +192,15 @@ bool ParseOptions(int argc, char** argv, Options& out) {
     } else if (arg == "--fail-io") {
       if (!need(i, 1)) return false;
       const auto fault = sys::fs::ParseFileFault(argv[++i]);
-      if (!fault) return Fail(std::string("--fail-io: bad file fault ") + argv[i] + " (NAME:OP:N)");
+      if (!fault) return Fail("--fail-io: bad file fault " + Excerpt(argv[i]) + " (NAME:OP:N)");
       out.failIo.push_back(*fault);
     } else {
-      return Fail("unknown option " + std::string(arg));
+      return Fail("unknown option " + Excerpt(arg));
     }
   }
   if (out.story.SetsState() && !out.area) return Fail("--flag, --chapter, --spirits, --money, --hp, --item and --arrival need --area");
+  if ((out.area ? 1 : 0) + (out.demo ? 1 : 0) + (out.recordDemo ? 1 : 0) > 1)
+    return Fail("--area, --demo and --record-demo each start their own session: give one of them");
   if (out.soakRounds && (out.area || out.demo || out.recordDemo))
     return Fail("--soak runs the title loop: not with --area, --demo or --record-demo");
   if (!out.memoryReport.empty() && !out.soakRounds) return Fail("--memory-report needs --soak");

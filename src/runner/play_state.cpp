@@ -31,6 +31,8 @@
 #include "core/sound_slots.h"
 #include "world/area.h"
 #include "world/camera.h"
+#include "world/gimmick.h"
+#include "world/gimmick_kinds.h"
 #include "world/item.h"
 #include "world/item_kinds.h"
 #include "world/shot.h"
@@ -44,6 +46,10 @@ const Options* g_options = nullptr;
 // The play keys of the state file, read from the running game.
 constexpr int32_t kNoneAhead = 1000000;  // no enemy in front of her
 constexpr int32_t kLevelBand = 640;       // two cells: an enemy on her own floor
+bool IsMover(int32_t kind) {
+  using namespace gimmicks;
+  return kind == kMovingPlatform || kind == kMovingBlock || kind == kThinPlatform;
+}
 bool IsStageEnemy(const Character& c) { return c.active && c.kind >= 6200 && c.kind < 6900; }
 constexpr const char* kHeroineKeys[] = {"x", "y", "vx", "vy", "state", "hp", "mp", "facing", "airborne"};
 struct PlayState {
@@ -73,6 +79,10 @@ struct PlayState {
   // The nearest heart or magic refill lying about, centre to centre (right of her and below her
   // positive), and its kind: what a route fetches in a long fight.
   int32_t pickup[3] = {kNoneAhead, kNoneAhead, 0};
+  // The platform or block that moves by itself which she stands on, else the nearest across:
+  // centre to centre across (right of her positive), its top less her feet (above them
+  // negative), and whether she stands on it. What a route waits for and rides.
+  int32_t mover[3] = {kNoneAhead, kNoneAhead, 0};
   // The play screen's captions: whether the panel is drawn, and every text slot that is not idle.
   struct ShownText {
     int32_t slot, state, x, y;
@@ -160,6 +170,17 @@ PlayState Capture() {
         s.pickup[0] = dx;
         s.pickup[1] = dy;
         s.pickup[2] = it->kind;
+      }
+    }
+    // The one she stands on comes first (a lift of two blocks side by side is two movers).
+    for (const Gimmick* g : gg.g_GimmickPool) {
+      if (!g || !g->active || g->gone || !IsMover(g->kind)) continue;
+      const int32_t dx = g->x + g->width / 2 - mid;
+      const bool riding = p->ridingOn == g;
+      if (riding || (s.mover[2] == 0 && std::abs(dx) < std::abs(s.mover[0]))) {
+        s.mover[0] = dx;
+        s.mover[1] = g->y - (p->y + p->height);
+        s.mover[2] = riding ? 1 : 0;
       }
     }
   }
@@ -294,6 +315,7 @@ void RegisterPlayState() {
     for (const auto& [key, enemy] : {std::pair{"near", live.near}, std::pair{"minion", live.minion}})
       IntObject(json, key, {{"dx", enemy[0]}, {"dy", enemy[1]}, {"kind", enemy[2]}, {"hp", enemy[3]}});
     IntObject(json, "pickup", {{"dx", live.pickup[0]}, {"dy", live.pickup[1]}, {"kind", live.pickup[2]}});
+    IntObject(json, "mover", {{"dx", live.mover[0]}, {"dy", live.mover[1]}, {"riding", live.mover[2]}});
     json.Int("menu", live.menuRows);
     json.Int("textPanel", live.textPanel);
     json.Key("texts");

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "platform/sys/files.h"
+#include "runner/key_script.h"
 
 namespace runner {
 namespace {
@@ -23,16 +24,24 @@ class Reader {
   // The file's place in the program, read and parsed if it is new; -1 with the error.
   int32_t Load(const std::string& path, const std::string& name, std::vector<RouteStep>& steps) {
     if (const auto found = index_.find(path); found != index_.end()) return found->second;
-    const auto bytes = sys::fs::ReadAll(path);
+    // No more than the route may still hold is read (and one byte more, to tell it went over).
+    const uint32_t room = kMaxRouteBytes - read_;
+    const auto bytes = sys::fs::ReadAll(path, room + 1);
     if (!bytes) {
-      error_ = (steps.empty() ? "" : DescribeSteps(out_, steps) + ": ") + "cannot read the route " + Clipped(name, 200);
+      error_ = (steps.empty() ? "" : DescribeSteps(out_, steps) + ": ") + "cannot read the route " + Excerpt(name, 200);
       return -1;
     }
     RouteFile file;
-    file.name = name;
+    file.name = Excerpt(name, 200);  // only ever shown in messages
     file.path = path;
+    if (bytes->size() > room) {
+      error_ = (steps.empty() ? "" : DescribeSteps(out_, steps) + " > ") + file.name + ": the route's files hold more than " +
+               std::to_string(kMaxRouteBytes) + " bytes (the most a route and the files it plays may hold together)";
+      return -1;
+    }
+    read_ += static_cast<uint32_t>(bytes->size());
     std::string why;
-    if (!ParseRoute({reinterpret_cast<const char*>(bytes->data()), bytes->size()}, name, file.lines, why)) {
+    if (!ParseRoute({reinterpret_cast<const char*>(bytes->data()), bytes->size()}, file.name, file.lines, why)) {
       error_ = (steps.empty() ? "" : DescribeSteps(out_, steps) + " > ") + why;
       return -1;
     }
@@ -79,6 +88,7 @@ class Reader {
   std::string& error_;
   std::map<std::string, int32_t, std::less<>> index_;
   std::vector<int> deepest_;  // by file: the deepest it was followed at (-1 not yet)
+  uint32_t read_ = 0;         // the bytes of the files read so far
 };
 
 }  // namespace

@@ -14,6 +14,12 @@ namespace runner {
 // inside the story's chain, nests a dozen deep.
 constexpr int kMaxRouteNesting = 32;
 
+// The most a route and the files it plays may hold together. The story's chain reads 125 files
+// holding 214 KB, the largest 14 KB; a route of many megabytes is garbage, refused before it is
+// parsed, so that reading one costs memory and time in proportion to a route that can be meant
+// (a line's command takes a couple of hundred bytes).
+constexpr uint32_t kMaxRouteBytes = 4 * 1024 * 1024;
+
 struct RouteFile {
   std::string name;  // as the line that plays it names it (the top file: as given), for messages
   std::string path;  // where it was read from
@@ -35,8 +41,8 @@ std::string DescribeSteps(const RouteProgram& program, const std::vector<RouteSt
 
 // False with "cannot read the route FILE" (the file given is missing or unreadable) or "steps:
 // reason", the steps to the line at fault: a malformed line, a file played inside itself (a
-// loop is written with while or repeat), played more than kMaxRouteNesting deep, or a played
-// file that cannot be read.
+// loop is written with while or repeat), played more than kMaxRouteNesting deep, a played
+// file that cannot be read, or files holding more than kMaxRouteBytes together.
 bool ReadRouteProgram(const std::string& path, RouteProgram& out, std::string& error);
 
 }  // namespace runner

@@ -1,6 +1,7 @@
 #include "runner/route_run.h"
 
 #include "core/random.h"
+#include "runner/key_script.h"
 #include "runner/state_json.h"
 
 namespace runner {
@@ -26,16 +27,19 @@ void RouteRun::Fail(const std::string& why) {
   std::abort();  // fail_ does not return
 }
 
-std::string RouteRun::Failure(const std::string& why) {
+std::string RouteRun::Where() const {
   std::vector<RouteStep> steps;
-  std::string text;  // the line it stopped on, as written
+  std::string text;  // the line it is on, as written
   for (const Frame& f : stack_) {
     const bool on = f.next < program_.files[static_cast<size_t>(f.file)].lines.size();
     steps.push_back({f.file, on ? Line(f).line : 0});
-    text = on ? "'" + Line(f).text + "' " : std::string();
+    text = on ? " '" + Line(f).text + "'" : std::string();
   }
-  return "route " + DescribeSteps(program_, steps) + ": " + text + why + "\nstate: " +
-         Clipped(StateText(), kFailureStateBytes);
+  return "route " + DescribeSteps(program_, steps) + ":" + text;
+}
+
+std::string RouteRun::Failure(const std::string& why) {
+  return Where() + " " + why + "\nstate: " + Excerpt(StateText(), kFailureStateBytes);
 }
 
 const StateTree& RouteRun::State() {
@@ -125,7 +129,7 @@ bool RouteRun::OnPass(uint32_t now) {
         }
         break;
       case RouteVerb::Choose:
-        QueueChoice(static_cast<int32_t>(cmd.number));
+        QueueChoice(static_cast<int32_t>(cmd.number), Where());
         stateRead_ = false;
         break;
       case RouteVerb::Advance:

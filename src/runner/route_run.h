@@ -48,6 +48,8 @@ class RouteRun {
   void Play(int32_t file);
   void Key(uint32_t code, bool down);
   [[noreturn]] void Fail(const std::string& why);
+  // "route STEPS: 'LINE'": the steps to the line it is on and the line as written.
+  std::string Where() const;
   std::string Failure(const std::string& why);
   // The condition read against the state now; a path the state never holds fails the route.
   bool Holds(const RouteCommand& cmd);

@@ -131,18 +131,18 @@ bool ParseClause(const std::vector<std::string_view>& words, size_t from, size_t
   for (size_t i = from; i < end;) {
     if (end - i < 3) return why = "a condition is PATH OP NUMBER", false;
     Comparison c;
-    if (!IsPath(words[i])) return why = "'" + Clipped(words[i], 80) + "' is not a state path (a.b.c)", false;
+    if (!IsPath(words[i])) return why = "'" + Excerpt(words[i], 80) + "' is not a state path (a.b.c)", false;
     c.path = words[i];
     bool known = false;
     for (const OpName& o : kOps)
       if (words[i + 1] == o.name) c.op = o.op, known = true;
-    if (!known) return why = "unknown comparison '" + Clipped(words[i + 1], 40) + "' (== != < <= > >=)", false;
+    if (!known) return why = "unknown comparison '" + Excerpt(words[i + 1], 40) + "' (== != < <= > >=)", false;
     if (!ParseScriptNumber(words[i + 2], c.value))
-      return why = "expected a number after '" + std::string(words[i + 1]) + "', not '" + Clipped(words[i + 2], 40) + "'", false;
+      return why = "expected a number after '" + std::string(words[i + 1]) + "', not '" + Excerpt(words[i + 2], 40) + "'", false;
     out.push_back(std::move(c));
     i += 3;
     if (i < end) {
-      if (words[i] != "and") return why = "expected 'and' between comparisons, not '" + Clipped(words[i], 40) + "'", false;
+      if (words[i] != "and") return why = "expected 'and' between comparisons, not '" + Excerpt(words[i], 40) + "'", false;
       if (++i == end) return why = "nothing after 'and'", false;
     }
   }
@@ -170,6 +170,13 @@ bool ParseCondition(const std::vector<std::string_view>& words, size_t from, siz
   return true;
 }
 
+// The limit of an until or a while: 1 to the latest time a run may name.
+bool ParseWithin(std::string_view word, int64_t& ms, std::string& why) {
+  if (ParseScriptNumber(word, ms) && ms > 0 && ms <= kLatestMs) return true;
+  why = "within takes a number of milliseconds (1.." + std::to_string(kLatestMs) + ")";
+  return false;
+}
+
 // One command line into cmd; false with the reason.
 bool ParseCommand(const std::vector<std::string_view>& words, RouteCommand& cmd, std::string& why) {
   const std::string_view verb = words[0];
@@ -177,15 +184,15 @@ bool ParseCommand(const std::vector<std::string_view>& words, RouteCommand& cmd,
   if (verb == "hold" || verb == "release" || verb == "tap") {
     if (n != 2) return why = std::string(verb) + " takes one key name", false;
     const int code = sys::key::CodeFromScriptName(words[1]);
-    if (code < 0) return why = "unknown key name '" + Clipped(words[1], 40) + "'", false;
+    if (code < 0) return why = "unknown key name '" + Excerpt(words[1], 40) + "'", false;
     cmd.verb = verb == "hold" ? RouteVerb::Hold : verb == "release" ? RouteVerb::Release : RouteVerb::Tap;
     cmd.key = static_cast<uint32_t>(code);
     return true;
   }
   if (verb == "wait") {
     cmd.verb = RouteVerb::Wait;
-    if (n != 2 || !ParseScriptNumber(words[1], cmd.number) || cmd.number < 0)
-      return why = "wait takes a number of milliseconds", false;
+    if (n != 2 || !ParseScriptNumber(words[1], cmd.number) || cmd.number < 0 || cmd.number > kLatestMs)
+      return why = "wait takes a number of milliseconds (0.." + std::to_string(kLatestMs) + ")", false;
     return true;
   }
   if (verb == "until") {
@@ -193,8 +200,7 @@ bool ParseCommand(const std::vector<std::string_view>& words, RouteCommand& cmd,
     cmd.number = kDefaultUntilMs;
     size_t end = n;
     if (n >= 3 && words[n - 2] == "within") {
-      if (!ParseScriptNumber(words[n - 1], cmd.number) || cmd.number <= 0)
-        return why = "within takes a number of milliseconds", false;
+      if (!ParseWithin(words[n - 1], cmd.number, why)) return false;
       end = n - 2;
     }
     return ParseCondition(words, 1, end, cmd.condition, why);
@@ -205,7 +211,11 @@ bool ParseCommand(const std::vector<std::string_view>& words, RouteCommand& cmd,
   }
   if (verb == "choose") {
     cmd.verb = RouteVerb::Choose;
-    if (n != 2 || !ParseScriptNumber(words[1], cmd.number)) return why = "choose takes a menu row's value", false;
+    int32_t value = 0;  // a menu row's value is an int32_t: a wider number would wrap to another row
+    if (n != 2 || !ParseScriptNumber(words[1], value))
+      return why = "choose takes a menu row's value (" + std::to_string(INT32_MIN) + ".." + std::to_string(INT32_MAX) + ")",
+             false;
+    cmd.number = value;
     return true;
   }
   if (verb == "if") {
@@ -221,8 +231,7 @@ bool ParseCommand(const std::vector<std::string_view>& words, RouteCommand& cmd,
     cmd.path = std::string(words[n - 1]);
     size_t end = n - 2;
     if (end >= 4 && words[end - 2] == "within") {
-      if (!ParseScriptNumber(words[end - 1], cmd.number) || cmd.number <= 0)
-        return why = "within takes a number of milliseconds", false;
+      if (!ParseWithin(words[end - 1], cmd.number, why)) return false;
       end -= 2;
     }
     return ParseCondition(words, 1, end, cmd.condition, why);
@@ -253,8 +262,24 @@ bool ParseCommand(const std::vector<std::string_view>& words, RouteCommand& cmd,
     cmd.number = words[1] == "on" ? 1 : 0;
     return true;
   }
-  return why = "unknown command '" + Clipped(verb, 40) +
+  return why = "unknown command '" + Excerpt(verb, 40) +
                "' (hold, release, tap, wait, until, expect, choose, advance, seed, play, if, while, repeat)", false;
+}
+
+// The lines that hold a command (neither blank nor a comment): counted first, so that a route's
+// commands are stored once, in a vector of their number, not copied as it grows.
+size_t CommandLines(std::string_view text) {
+  size_t count = 0;
+  bool leading = true;  // nothing but spaces so far on this line
+  for (const char c : text) {
+    if (c == '\n') {
+      leading = true;
+    } else if (leading && c != ' ' && c != '\t' && c != '\r') {
+      if (c != '#') ++count;
+      leading = false;
+    }
+  }
+  return count;
 }
 
 }  // namespace
@@ -262,11 +287,6 @@ bool ParseCommand(const std::vector<std::string_view>& words, RouteCommand& cmd,
 bool FlattenState(std::string_view json, StateValues& out) {
   out.clear();
   return Flattener(json, out).Whole();
-}
-
-std::string Clipped(std::string_view text, size_t max) {
-  if (text.size() <= max) return std::string(text);
-  return std::string(text.substr(0, max)) + "... (" + std::to_string(text.size()) + " bytes)";
 }
 
 bool Holds(const Condition& condition, const PathReader& read) {
@@ -320,6 +340,7 @@ std::string DescribeValues(const Condition& condition, const StateValues& state)
 
 bool ParseRoute(std::string_view text, const std::string& fileName, std::vector<RouteCommand>& out,
                 std::string& error) {
+  out.reserve(out.size() + CommandLines(text));
   size_t lineNo = 0;
   while (!text.empty()) {
     const size_t nl = text.find('\n');
@@ -329,10 +350,9 @@ bool ParseRoute(std::string_view text, const std::string& fileName, std::vector<
     const auto words = ScriptWords(line);
     if (words.empty() || words[0][0] == '#') continue;
     RouteCommand cmd;
-    cmd.file = fileName;
     cmd.line = lineNo;
     while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.remove_suffix(1);
-    cmd.text = Clipped(line, 200);
+    cmd.text = Excerpt(line, 200);
     std::string why;
     if (!ParseCommand(words, cmd, why)) {
       error = fileName + ":" + std::to_string(lineNo) + ": " + why;

@@ -94,7 +94,6 @@ enum class RouteVerb : uint8_t {
 
 struct RouteCommand {
   RouteVerb verb = RouteVerb::Wait;
-  std::string file;       // the route file it was read from, for a failure
   size_t line = 0;        // in the file, from 1
   std::string text;       // the line as written, for a failure
   uint32_t key = 0;       // Hold, Release, Tap: the key code
@@ -115,10 +114,6 @@ constexpr int64_t kDefaultUntilMs = 60000;
 // a run's time, so that a loop whose condition never ends fails where it is.
 constexpr int64_t kDefaultWhileMs = 600000;
 constexpr int64_t kMaxRepeat = 100000;
-
-// A text cut to at most max bytes (with "..." and the length it had), for messages that quote
-// outside input: a line or a state of any size leaves a message of a few lines.
-std::string Clipped(std::string_view text, size_t max);
 
 // False with "file:line: reason" for a line that is not a route command (an unknown key name,
 // a malformed condition among them).

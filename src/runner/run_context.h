@@ -19,7 +19,7 @@ struct RunContext {
   uint32_t endMs = 0;    // the clock when the run time is over
   uint64_t steps = 0;    // logic steps run so far (the routine keeps it up to date)
   // The program start refused the run (another instance on the folder, no folder to write):
-  // nothing ran, so there is no state to write.
+  // nothing ran, so none of its outputs (frames, state, transcript, recordings) is written.
   bool refused = false;
   // The play sessions --area, --demo and --record-demo start instead of the title loop (the title
 // loop otherwise), and the scene director made with the game.

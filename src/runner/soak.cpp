@@ -156,6 +156,7 @@ int FinishSoak() {
   const RunContext* context = g_soak.context;
   g_soak.context = nullptr;  // once, whichever end of the run comes first
   int status = 0;
+  if (context->refused) return 1;  // nothing ran: no report, and the refusal already said why
   if (g_soak.reporting) {
     std::string error;
     const std::string& file = context->options->memoryReport;

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 
+#include "runner/key_script.h"
 #include "scene/event_flags.h"
 
 namespace runner {
@@ -113,7 +114,7 @@ std::string StateTree::WhyUnknown(std::string_view path) const {
       keys += (keys.empty() ? "" : ", ") + p.substr(above.path.empty() ? 0 : above.path.size() + 1);
     }
   if (above.path == "flags") return "flags are 0 to " + std::to_string(kEventFlagCount - 1);
-  return (above.path.empty() ? std::string("the state") : above.path) + " holds " + Clipped(keys, 300);
+  return (above.path.empty() ? std::string("the state") : above.path) + " holds " + Excerpt(keys, 300);
 }
 
 }  // namespace runner

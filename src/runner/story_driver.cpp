@@ -1,7 +1,10 @@
 #include "runner/story_driver.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <deque>
+#include <optional>
+#include <tuple>
 #include <vector>
 
 #include "actors/player.h"
@@ -12,6 +15,7 @@
 #include "runner/group_timers.h"
 #include "runner/state_json.h"
 #include "scene/choice_menu.h"
+#include "scripts/examine_reach.h"
 #include "scene/event_runner.h"
 #include "scene/items.h"
 #include "scene/message_window.h"
@@ -53,18 +57,29 @@ Entity* FindEntity(int32_t id) {
   return nullptr;
 }
 
-// How far in front of her the examine command looks: her facing edge plus 160 to 480.
-constexpr int32_t kExamineGap = 320;
-constexpr int32_t kExamineNear = 160, kExamineFar = 480;
-
-// True when the examine command, given now, would reach the target from where she stands: on its
-// floor (her feet level with its), facing it, the target inside the band in front of her.
-bool WithinExamineBand(const Player& player, const Entity& target) {
-  if (player.airborne) return false;
-  const bool heights = player.y + player.height == target.y + target.height;
-  const int32_t b0 = player.facing == 0 ? player.x - kExamineFar : player.x + player.width - 1 + kExamineNear;
-  const int32_t b1 = player.facing == 0 ? player.x - kExamineNear : player.x + player.width - 1 + kExamineFar;
-  return heights && b0 <= target.x + target.width - 1 && target.x <= b1;
+// Where --examine stands her when she is not yet where the target answers: the place the band of
+// the examine command is centred on the target from her side, on the target's own floor, or
+// the answering place nearest it (the target's floor first, then her side).
+examine::Box PlaceToExamine(const Player& player, const Entity& target,
+                            const std::vector<examine::Stretch>& stretches, int32_t& facing) {
+  const int32_t centre = target.x + target.width / 2;
+  const int32_t gap = (examine::kNear + examine::kFar) / 2;
+  const int32_t feet = target.y + target.height;
+  const int32_t side = player.x + player.width / 2 <= centre ? 1 : 0;  // 1: she is on its left, facing right
+  examine::Box best{0, 0, player.width, player.height};
+  std::optional<std::tuple<int32_t, bool, int32_t>> bestCost;
+  for (const examine::Stretch& s : stretches) {
+    const int32_t wanted = s.facing == 1 ? centre - gap - player.width + 1 : centre + gap;
+    // The nearest of the places tried: between them nothing was looked at.
+    const int32_t x = s.x0 + (std::clamp(wanted, s.x0, s.x1) - s.x0 + examine::kStep / 2) / examine::kStep * examine::kStep;
+    const std::tuple cost{std::abs(s.feet - feet), s.facing != side, std::abs(x - wanted)};
+    if (bestCost && cost >= *bestCost) continue;
+    bestCost = cost;
+    best.x = x;
+    best.feet = s.feet;
+    facing = s.facing;
+  }
+  return best;
 }
 
 // A rectangle as [x, y, width, height], in tenths of a pixel.
@@ -78,13 +93,14 @@ class StoryDriver final : public StoryObserver, public ScriptedAnswers {
  public:
   StoryDriver(RunContext& context, RunFailure fail)
       : context_(context), options_(context.options->story), fail_(fail),
-        choose_(options_.choose.begin(), options_.choose.end()), autoAdvance_(options_.autoAdvance) {
+        autoAdvance_(options_.autoAdvance) {
+    for (int32_t value : options_.choose) choose_.push_back({value, "--choose " + std::to_string(value)});
     for (const auto& e : options_.examine) (e.ms ? timed_ : queued_).push_back(e);
   }
 
   // A route's answers, given while the game runs.
   void SetAutoAdvance(bool on) { autoAdvance_ = on; }
-  void QueueChoice(int32_t value) { choose_.push_back(value); }
+  void QueueChoice(int32_t value, std::string origin) { choose_.push_back({value, std::move(origin)}); }
 
   // The pages said since the last area was entered, in the area before, and in the whole run:
   // what a route checks a scene's talk by.
@@ -231,14 +247,14 @@ class StoryDriver final : public StoryObserver, public ScriptedAnswers {
 
   int32_t PickRow(const ChoiceMenu& menu) override {
     if (choose_.empty()) return autoAdvance_ ? menu.cursor : -1;
-    const int32_t wanted = choose_.front();
+    const Choice wanted = std::move(choose_.front());
     choose_.pop_front();
     for (int32_t i = 0; i < menu.count && i < ChoiceMenu::kEntries; ++i)
-      if (menu.entries[i].value == wanted && menu.entries[i].enabled) return i;
+      if (menu.entries[i].value == wanted.value && menu.entries[i].enabled) return i;
     std::string rows;
     for (int32_t i = 0; i < menu.count && i < ChoiceMenu::kEntries; ++i)
       rows += (i ? ", " : "") + std::to_string(menu.entries[i].value) + (menu.entries[i].enabled ? "" : " (disabled)");
-    fail_(3, "--choose " + std::to_string(wanted) + ": the menu has no enabled row with that value (rows: " + rows + ")");
+    fail_(3, wanted.origin + ": the menu has no enabled row with that value (rows: " + rows + ")");
     return -1;
   }
 
@@ -260,16 +276,22 @@ class StoryDriver final : public StoryObserver, public ScriptedAnswers {
                    std::to_string(gg.g_CurrentArea ? gg.g_CurrentArea->areaId : 0));
       return false;
     }
-    // Where she already stands within the examine band facing it (before a counter, say), she
-    // stays; otherwise her feet go on the level of the target's, on the side she stands.
-    if (WithinExamineBand(player, *target)) return true;
-    // The band is centred on the target, so that a neighbour standing close (furniture side by
-    // side) is not in it before the target.
-    const int32_t centre = target->x + target->width / 2;
-    const bool fromLeft = player.x + player.width / 2 <= centre;
-    player.facing = fromLeft ? 1 : 0;
-    player.x = fromLeft ? centre - kExamineGap - player.width + 1 : centre + kExamineGap;
-    player.y = target->y + target->height - player.height;
+    // Where the target already answers her (before a counter, say), she stays; otherwise she
+    // is put where it is the one that answers, by the order the key offers itself in.
+    const examine::Box here{player.x, player.y + player.height, player.width, player.height};
+    if (!player.airborne && examine::Answer(here, player.facing) == target) return true;
+    const std::vector<examine::Stretch> stretches = examine::AnsweringStretches(*target, player.width, player.height);
+    if (stretches.empty()) {
+      fail_(3, "--examine " + std::to_string(next.id) + ": answers from no place she can stand in area " +
+                   std::to_string(gg.g_CurrentArea ? gg.g_CurrentArea->areaId : 0) +
+                   " (another entity answers first there, or it has no conversation)");
+      return false;
+    }
+    int32_t facing = 1;
+    const examine::Box box = PlaceToExamine(player, *target, stretches, facing);
+    player.facing = facing;
+    player.x = box.x;
+    player.y = box.feet - player.height;
     player.vx = player.vy = 0;
     player.airborne = 0;
     return true;
@@ -311,7 +333,12 @@ class StoryDriver final : public StoryObserver, public ScriptedAnswers {
   RunContext& context_;
   const StoryOptions& options_;
   RunFailure fail_;
-  std::deque<int32_t> choose_;
+  // A value the next menu takes, and where it was asked for (an option, a route's line).
+  struct Choice {
+    int32_t value = 0;
+    std::string origin;
+  };
+  std::deque<Choice> choose_;
   bool autoAdvance_;
   std::deque<StoryOptions::Examine> timed_, queued_;
   std::vector<std::string> events_;
@@ -398,8 +425,8 @@ void SetAutoAdvance(bool on) {
   if (g_driver) g_driver->SetAutoAdvance(on);
 }
 
-void QueueChoice(int32_t value) {
-  if (g_driver) g_driver->QueueChoice(value);
+void QueueChoice(int32_t value, std::string origin) {
+  if (g_driver) g_driver->QueueChoice(value, std::move(origin));
 }
 
 bool WriteTranscript(std::string& error) {

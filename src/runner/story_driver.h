@@ -20,9 +20,10 @@ void InstallStoryDriver(RunContext& context, RunFailure fail);
 // The --area session's progress and flags, changed after the new game is set up.
 void PrepareStory(shell::ProgressRecord& progress);
 // What a route changes while the game runs: pages advancing by themselves (as --auto-advance)
-// and the value the next menu takes after those already queued (as --choose).
+// and the value the next menu takes after those already queued (as --choose); `origin` names
+// where it was asked for (the route's line) when no enabled row has that value.
 void SetAutoAdvance(bool on);
-void QueueChoice(int32_t value);
+void QueueChoice(int32_t value, std::string origin);
 // Writes the events recorded so far through a temporary file; true when none were asked for.
 bool WriteTranscript(std::string& error);
 // The story keys of --state: active, flags, spirits, inventory, boss.

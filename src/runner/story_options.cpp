@@ -5,7 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "runner/key_script.h"
 #include "runner/options.h"
+#include "core/map_cell.h"
 #include "scene/event_flags.h"
 #include "scene/items.h"
 
@@ -25,13 +27,14 @@ const char* const kStoryUsage =
     "                          placement ID as the arrival (not its start); an id no item\n"
     "                          placement of the area has ends the run with status 3\n"
     "Play in the player's place:\n"
-    "  --at X,Y[,FACING]       the heroine put there (feet at Y, world units; FACING 0 left,\n"
-    "                          1 right; X,Y as the start --placements shows) after the entry\n"
-    "                          scene, before the first play step\n"
-    "  --examine ID[@MS]       the heroine put beside the entity with that id, facing it, and the\n"
-    "                          examine command given for one step; at virtual time MS, or without\n"
-    "                          it after the entry scene and after the previous conversation\n"
-    "                          (repeatable); an id not in the area ends the run with status 3\n"
+    "  --at X,Y[,FACING]       the heroine put there (feet at Y, world units 0..102400; FACING\n"
+    "                          0 left, 1 right; X,Y as the start --placements shows) after the\n"
+    "                          entry scene, before the first play step\n"
+    "  --examine ID[@MS]       the heroine put where the entity with that id is the one the\n"
+    "                          examine command reaches, and the command given for one step; at\n"
+    "                          virtual time MS, or without it after the entry scene and after the\n"
+    "                          previous conversation (repeatable); an id not in the area, or one\n"
+    "                          that answers from no place she can stand, ends the run with status 3\n"
     "  --plain-entries         every area entered plainly (fade-in and tune), its entry scene\n"
     "                          not played\n"
     "  --auto-advance          every typed-out message page advances by itself; every menu takes\n"
@@ -52,9 +55,10 @@ bool Number(std::string_view text, T& out) {
   return ec == std::errc() && end == text.data() + text.size();
 }
 
-int Refuse(std::string_view option, std::string_view value, const char* expected) {
-  std::fprintf(stderr, "tesari-headless: bad %.*s '%.*s' (%s)\n", static_cast<int>(option.size()), option.data(),
-               static_cast<int>(value.size()), value.data(), expected);
+int Refuse(std::string_view option, std::string_view value, const std::string& expected) {
+  const std::string shown = Excerpt(value);
+  std::fprintf(stderr, "tesari-headless: bad %.*s '%s' (%s)\n", static_cast<int>(option.size()), option.data(),
+               shown.c_str(), expected.c_str());
   return 0;
 }
 
@@ -78,6 +82,11 @@ bool SpiritList(std::string_view list, uint32_t& mask) {
     list.remove_prefix(comma + 1);
   }
 }
+
+// --at takes a place on the largest map grid (its edges included): anything further is nowhere
+// in an area, and the arithmetic of her box and the camera around it stays far from overflow.
+constexpr int32_t kLargestMapSide = kMapGridCols * 320;
+bool OnTheGrid(int32_t v) { return v >= 0 && v <= kLargestMapSide; }
 
 // "A,B" or "A,B,C" of integers.
 int IntList(std::string_view text, int32_t* out, int most) {
@@ -152,7 +161,9 @@ int ParseStoryOption(int argc, char** argv, int& i, StoryOptions& out) {
   } else if (arg == "--at") {
     int32_t v[3] = {0, 0, -1};
     const int n = IntList(value, v, 3);
-    if (n < 2 || (n == 3 && v[2] != 0 && v[2] != 1)) return Refuse(arg, value, "X,Y or X,Y,FACING with FACING 0 or 1");
+    if (n < 2 || (n == 3 && v[2] != 0 && v[2] != 1) || !OnTheGrid(v[0]) || !OnTheGrid(v[1]))
+      return Refuse(arg, value,
+                    "X,Y or X,Y,FACING with X and Y 0.." + std::to_string(kLargestMapSide) + " and FACING 0 or 1");
     out.at = true;
     out.atX = v[0];
     out.atY = v[1];
@@ -162,8 +173,8 @@ int ParseStoryOption(int argc, char** argv, int& i, StoryOptions& out) {
     StoryOptions::Examine e;
     uint32_t ms = 0;
     if (!Number(value.substr(0, at), e.id) || e.id == 0 ||
-        (at != std::string_view::npos && !Number(value.substr(at + 1), ms)))
-      return Refuse(arg, value, "ID or ID@MS, ID not 0");
+        (at != std::string_view::npos && (!Number(value.substr(at + 1), ms) || ms > kLatestMs)))
+      return Refuse(arg, value, "ID or ID@MS, ID not 0, MS at most " + std::to_string(kLatestMs));
     if (at != std::string_view::npos) e.ms = ms;
     out.examine.push_back(e);
   } else if (arg == "--choose") {

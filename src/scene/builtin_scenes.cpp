@@ -89,10 +89,10 @@ int32_t EventRunner::RunPrologueScene() {
   return 0;
 }
 
-int32_t EventRunner::RunNoSaveDataScene() {
+int32_t EventRunner::RunSaveNoticeScene(const char* text) {
   blackScreen_ = 1;
   staging_.worldMode = WORLD_FROZEN;
   staging_.hudHidden = 1;
-  ShowNotice(texts::scenes::NO_SAVE_DATA);
+  ShowNotice(text);
   return 0;
 }

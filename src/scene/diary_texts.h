@@ -25,10 +25,12 @@ std::string SlotLabel(int32_t slot);
 std::string SpiritLetters(const shell::ProgressRecord& progress);
 // The area's own name, or the stage word and its group's name; empty for an unknown area.
 std::string PlaceText(int32_t areaId);
-// A slot's row: with written (the file's last-write time) the date, and with summary the
-// spirits and the place (empty without one); without written the row of an empty slot.
+// A slot's row: with written (the file's last-write time) the date, and with summary (the diary
+// loads) the spirits and the place; written without summary is a damaged diary, shown as one;
+// without written the row of an empty slot.
 std::string EntryText(int32_t slot, const std::tm* written, const shell::ProgressRecord* summary);
-// The description of a slot in that mode (present: its file exists).
-std::string SubText(int32_t mode, int32_t slot, bool present);
+// The description of a slot in that mode (present: its file exists; loads: it is a diary that
+// loads, not a damaged one).
+std::string SubText(int32_t mode, int32_t slot, bool present, bool loads);
 
 }  // namespace diary

@@ -143,7 +143,9 @@ class EventRunner {
   int32_t RunFadeOutScene();
   int32_t RunStageClearScene();
   int32_t RunPrologueScene();
-  int32_t RunNoSaveDataScene();
+  // The notice of a saved game that does not load (none there, or a damaged one) over a black,
+  // frozen screen.
+  int32_t RunSaveNoticeScene(const char* text);
 
   // The road out of the home town: the opened stages on the menu. A chosen stage writes the
   // town save and leaves the request for its first area; leaving the menu leaves none.

@@ -57,7 +57,8 @@ class KeyConfigScreen : public SceneScreen {
   // Ignored once the screen holds 32 items.
   void AddBinding(int32_t bindingId, const char* label, uint32_t defaultKey);
   void AddCommand(const char* label, uint32_t resultCode, const char* question, const char* errorText);
-  // 1 when the file was read; 0 when it is missing or of another format (the defaults stay).
+  // 1 when the file was read; 0 when it is missing, of another format or gives two bindings one
+  // key (the defaults stay).
   int32_t Load();
   // The key-name row's value for the binding's key; 255 when unbound or not in the table.
   uint32_t GetBindingKey(int32_t bindingId) const;
@@ -72,7 +73,7 @@ class KeyConfigScreen : public SceneScreen {
   int32_t FindDuplicate(int32_t itemIndex) const;
   // Writes the binding file whole (a temporary file renamed over the old one); 0 when it could
   // not be written, the old file then stays as it was.
-  int32_t Save() const;
+  int32_t Save(std::string* error = nullptr) const;
   // This pass's buffered events of both devices move the cursor over count entries laid out in
   // columns of rowsPerColumn; 1 when the entry under the cursor was confirmed.
   int32_t ReadMenuInput(const KeyboardDevice* keyboard, const JoystickDevice* controller, int32_t count,
@@ -125,8 +126,9 @@ class KeyConfigScreen : public SceneScreen {
 void CopySjisText(char* dst, size_t size, const char* src);
 
 // Applies the binding file's records to the screen's bindings: at most 32 records are read and a
-// short file stops the reading; a code the device cannot have keeps the default. 0 when the bytes
-// are not a binding file of the screen's format.
+// short file stops the reading; a code the device cannot have keeps the default. 0, with the
+// bindings as they were, when the bytes are not a binding file of the screen's format or would
+// leave two bindings on one key, which the screen refuses to save.
 int32_t ApplyKeyConfigFile(KeyConfigScreen& screen, std::span<const uint8_t> bytes);
 // The binding file of the screen's bindings as Save writes it.
 std::vector<uint8_t> KeyConfigFileBytes(const KeyConfigScreen& screen);

@@ -22,6 +22,8 @@ uint32_t ReadU32(std::span<const uint8_t> b, size_t at) {
 
 int32_t ApplyKeyConfigFile(KeyConfigScreen& screen, std::span<const uint8_t> bytes) {
   if (bytes.size() < 8 || ReadU32(bytes, 0) != screen.formatId) return 0;
+  uint32_t before[kMaxKeyConfigItems];
+  for (int32_t i = 0; i < screen.itemCount; ++i) before[i] = screen.items[i].keyCode;
   const uint32_t count = std::min<uint32_t>(ReadU32(bytes, 4), kMaxKeyConfigItems);
   for (uint32_t r = 0; r < count; ++r) {
     const size_t at = kHeaderSize + r * kRecordSize;
@@ -32,6 +34,13 @@ int32_t ApplyKeyConfigFile(KeyConfigScreen& screen, std::span<const uint8_t> byt
     for (int32_t i = 0; i < screen.itemCount; ++i)
       if (screen.items[i].kind == 0 && screen.items[i].bindingId == id) screen.items[i].keyCode = code;
   }
+  // The screen never saves two bindings on one key: a file that gives them (cut short, so that
+  // a default meets a moved binding, or written by hand) is not taken, and the bindings stay.
+  for (int32_t i = 0; i < screen.itemCount; ++i)
+    if (screen.FindDuplicate(i) >= 0) {
+      for (int32_t k = 0; k < screen.itemCount; ++k) screen.items[k].keyCode = before[k];
+      return 0;
+    }
   return 1;
 }
 
@@ -55,7 +64,7 @@ std::vector<uint8_t> KeyConfigFileBytes(const KeyConfigScreen& screen) {
   return b;  // the closing record stays zero
 }
 
-int32_t KeyConfigScreen::Save() const {
+int32_t KeyConfigScreen::Save(std::string* error) const {
   const std::vector<uint8_t> bytes = KeyConfigFileBytes(*this);
-  return sys::fs::WriteAllAtomic(path, bytes.data(), bytes.size()) ? 1 : 0;
+  return sys::fs::WriteAllAtomic(path, bytes.data(), bytes.size(), error) ? 1 : 0;
 }

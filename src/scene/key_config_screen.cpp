@@ -162,7 +162,7 @@ bool KeyConfigScreen::Act(uint32_t result) {
   switch (result) {
     case kResultSave:
       // Bindings the player chose and saw saved must not be lost without a word at the next start.
-      if (!Save()) ExitWithFatal(texts::score::CANNOT_WRITE);
+      if (std::string error; !Save(&error)) ExitWithFatal(texts::score::CANNOT_WRITE, error);
       closedWith = 1;
       return true;
     case kResultLeave: closedWith = 2; return true;

@@ -58,6 +58,6 @@ void SaveGame(SaveKind kind, int32_t slot, int32_t headerValue) {
   const bool ok = !path.empty() && stream.CreateForWrite(path.c_str()) &&
                   stream.Write(bytes.data(), static_cast<uint32_t>(bytes.size())) && stream.Commit();
   stream.Reset();
-  if (!ok) ExitWithFatal(texts::score::CANNOT_WRITE);
+  if (!ok) ExitWithFatal(texts::score::CANNOT_WRITE, path.empty() ? "no file for this save" : stream.errorText);
   Story().OnSave(save::SaveFileName(kind, slot));
 }

@@ -137,11 +137,12 @@ bool ApplySaveBytes(std::span<const uint8_t> bytes, int32_t* headerWord, std::st
   return true;
 }
 
-bool LoadSavedGame(SaveKind kind, int32_t slot, int32_t* headerWord) {
+LoadResult LoadSavedGame(SaveKind kind, int32_t slot, int32_t* headerWord) {
   PlayableSave save;
-  if (!ReadPlayableSaveFile(kind, slot, save)) return false;
+  if (!ReadPlayableSaveFile(kind, slot, save))
+    return sys::fs::Exists(BuildSavePath(kind, slot)) ? LoadResult::kDamaged : LoadResult::kNoFile;
   ApplyPlayableSave(save, headerWord);
-  return true;
+  return LoadResult::kLoaded;
 }
 
 void FreeReplay() {

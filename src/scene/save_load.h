@@ -56,8 +56,17 @@ bool ApplySaveBytes(std::span<const uint8_t> bytes, int32_t* headerWord, std::st
 bool ApplyDemoBytes(std::span<const uint8_t> bytes, std::string* error = nullptr);
 void FreeReplay();
 
-// The save file of that kind and slot; false on a missing or unreadable file or a foreign version.
-bool LoadSavedGame(SaveKind kind, int32_t slot, int32_t* headerWord);
+// What a load of a saved game's file came to.
+enum class LoadResult {
+  kLoaded,   // the game now plays from the file
+  kNoFile,   // nothing of that name in the user-data folder
+  kDamaged,  // something of that name that ReadPlayableSaveFile refuses: cut, altered, unreadable,
+             // longer than any save, or not a plain file (a folder)
+};
+
+// Applies the save file of that kind and slot as ApplySaveBytes does; anything but kLoaded
+// leaves everything as it was.
+LoadResult LoadSavedGame(SaveKind kind, int32_t slot, int32_t* headerWord);
 // Demonstration n (resource 9100 + n). A missing or broken one is fatal: the message is recorded
 // and the program ends with status 1.
 void LoadDemo(int32_t n);

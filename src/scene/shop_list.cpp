@@ -24,6 +24,33 @@ bool Offered(const ItemDef& d, int32_t shopNumber) {
   return !(d.grade == g + kGradesAhead && d.effect == ITEM_EFFECT_RING);
 }
 
+bool IsLower(char c) { return c >= 'a' && c <= 'z'; }
+bool IsLatin(char c) { return IsLower(c) || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
+
+// The name as its row shows it: digits and capitals full-width ("+1" as "+１"), except inside a
+// Latin word (a run of letters and digits with a small letter in it), which stays in the one
+// width the text table writes it: a capital widened beside its half-width small letters reads
+// as broken ("Ｔhe"). dest holds twice src's bytes and one more.
+void WidenName(char* dest, const char* src) {
+  char* out = dest;
+  for (size_t i = 0; src[i] != 0;) {
+    size_t end = i;
+    bool word = false;
+    while (IsLatin(src[end])) word |= IsLower(src[end++]);
+    for (; i < end; ++i) {
+      const char one[2] = {src[i], 0};
+      if (word) *out++ = src[i];
+      else out += std::strlen(ToFullWidth(out, one));
+    }
+    if (src[i] == 0) break;
+    const size_t n = static_cast<unsigned char>(src[i]) >= 0x80 && src[i + 1] != 0 ? 2 : 1;
+    std::memcpy(out, src + i, n);
+    out += n;
+    i += n;
+  }
+  *out = 0;
+}
+
 // Appends src to out (holding outSize bytes, used bytes at *used), never splitting a character.
 void Put(const char* src, char* out, size_t outSize, size_t* used) {
   for (size_t i = 0; src[i] != 0;) {
@@ -51,22 +78,23 @@ void ShopRowText(const ItemDef& item, char* out, size_t outSize) {
   char wide[2 * kNameColumnBytes + 1];
   // A name is cut to its column before it is widened, so the widening always fits.
   PadString(name, item.name, 0, kNameColumnBytes);
-  ToFullWidth(wide, name);
+  WidenName(wide, name);
   char padded[kNameColumnBytes + 1];
   PadString(padded, wide, ' ', kNameColumnBytes);
+  // The price and its unit full-width, the coins' digits too.
   char price[32];
   std::snprintf(price, sizeof price, texts::shop::PRICE, item.price / 100);
-  char row[128];
+  char priceText[64];
   size_t used = 0;
-  row[0] = 0;
-  Put(padded, row, sizeof row, &used);
-  Put(price, row, sizeof row, &used);
-  Put(texts::shop::PRICE_UNIT, row, sizeof row, &used);
-  char full[2 * sizeof row + 1];
-  ToFullWidth(full, row);
+  priceText[0] = 0;
+  Put(price, priceText, sizeof priceText, &used);
+  Put(texts::shop::PRICE_UNIT, priceText, sizeof priceText, &used);
+  char fullPrice[2 * sizeof priceText + 1];
+  ToFullWidth(fullPrice, priceText);
   used = 0;
   out[0] = 0;
-  Put(full, out, outSize, &used);
+  Put(padded, out, outSize, &used);
+  Put(fullPrice, out, outSize, &used);
 }
 
 void FillTradeInText(const char* format, const char* name, int32_t coins, char* out, size_t outSize) {

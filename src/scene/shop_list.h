@@ -11,8 +11,9 @@ struct ItemDef;
 // The offered rows in table order, at most capacity of them; their number. A shop number
 // outside 0-3 offers nothing.
 int32_t ListShopOffers(int32_t shopNumber, const ItemDef** out, int32_t capacity);
-// One row of the shop list: the name (digits and capitals full-width) padded with spaces to 40
-// bytes, then the price in gold coins, all full-width.
+// One row of the shop list: the name (digits and capitals full-width, but a Latin word, one with
+// small letters, as the text table writes it) padded with spaces to 40 bytes, then the price in
+// gold coins, all full-width.
 void ShopRowText(const ItemDef& item, char* out, size_t outSize);
 // The trade-in line: the first "%s" becomes the item's name, the first "%d" the gold coins; any
 // other character, "%" included, is copied as it stands. Cut at outSize - 1 bytes, never inside

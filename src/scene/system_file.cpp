@@ -6,7 +6,7 @@
 #include "core/game_globals.h"
 #include "core/system_settings.h"
 
-bool WriteSystemFile() {
+bool WriteSystemFile(std::string* error) {
   uint8_t bytes[72];
   shell::SystemSettingsBytes(gg.g_SystemSettings, bytes);
   sys::fs::File file;
@@ -14,6 +14,7 @@ bool WriteSystemFile() {
   // settings the player just chose would be lost without a word.
   const bool whole = file.Create(gg.g_UserDataPath + shell::kSystemSettingsFile, true) &&
                      file.Write(bytes, sizeof bytes) && file.Commit();
+  if (!whole && error) *error = file.ErrorText();
   file.Close();
   return whole;
 }

@@ -5,8 +5,6 @@
 
 #include "actors/player.h"
 #include "platform/display.h"
-#include "platform/input_system.h"
-#include "platform/input_device.h"
 #include "platform/sys/files.h"
 #include "render/palette_modes.h"
 #include "scene/choice_menu.h"
@@ -32,12 +30,6 @@ bool AnyDiaryExists() {
   for (int32_t slot = 1; slot <= save::kTownDiarySlot; ++slot)
     if (sys::fs::Exists(save::BuildSavePath(SaveKind::kDiary, slot))) return true;
   return false;
-}
-
-// A controller plugged in while the title shows is taken up.
-void LookForController() {
-  if (gg.g_Joystick || !gg.g_Input) return;
-  if (gg.g_Input->FindJoystick(&gg.g_Joystick, gg.g_hWnd) && gg.g_Joystick) gg.g_Joystick->Acquire();
 }
 
 // The grey behind a sub-menu, faded in from the title's colours, and the colours back after it.
@@ -75,7 +67,7 @@ int32_t EventRunner::RunTitleMenu() {
   int32_t remembered = RESULT_NEW_GAME;
   int32_t result = 0;
   while (result == 0) {
-    LookForController();
+    gg.ReacquireJoystick();  // a controller plugged in while the title shows is taken up
     const bool autosave = sys::fs::Exists(save::BuildSavePath(SaveKind::kAuto, save::kAutoSaveSlot));
     const bool diaries = AnyDiaryExists();
     ChoiceMenu& menu = windows_.menu;
@@ -139,7 +131,7 @@ int32_t EventRunner::RunTitleMenu() {
         staging_.overlay = OVERLAY_TITLE_PICTURE;
         ColourBackFromSubMenu(*this);
         // A user-data folder that takes no file cannot keep a game either.
-        if (!WriteSystemFile()) ExitWithFatal(texts::startup::CANNOT_WRITE);
+        if (std::string error; !WriteSystemFile(&error)) ExitWithFatal(texts::startup::CANNOT_WRITE, error);
         break;
       default: break;
     }

@@ -109,7 +109,7 @@ int32_t StepInput() {
   gg.g_JoyState = DIJOYSTATE{};
   gg.g_JoyState.pov[0] = gg.g_JoyState.pov[1] = gg.g_JoyState.pov[2] = gg.g_JoyState.pov[3] = 0;
   gg.g_Joystick = nullptr;
-  if (gg.g_Input->FindJoystick(&gg.g_Joystick, gg.g_hWnd) && gg.g_Joystick) gg.g_Joystick->Acquire();
+  gg.ReacquireJoystick();
   return 1;
 }
 

@@ -45,8 +45,11 @@ void ResetWorld(Game& game) {
   ResetProgressForNewGame();
 }
 
-// The loop of a started session; a retry hands back the restart to make.
+// The loop of a started session; a retry hands back the restart to make. A controller plugged in
+// since start-up is taken up first, so that a new game, a retry or a demonstration has it from
+// its first step.
 int32_t PlayUntilTitle(Game& game, bool& retry) {
+  gg.ReacquireJoystick();
   for (;;) {
     const int32_t r = RunAreaPlay(game);
     if (r == RESULT_CONTINUE || r == RESULT_QUIT) Hooks().WriteScoreCodeFile();
@@ -84,8 +87,11 @@ int32_t RunGameSession(Game& game, int32_t mode, SaveKind saveKind, int32_t slot
     if (gg.g_GameMode >= 10) {
       save::LoadDemo(slot);
     } else if (saveKind != SaveKind::kNone) {
-      if (!save::LoadSavedGame(saveKind, slot, &header)) {
-        if (gg.g_EventRunner) gg.g_EventRunner->PlayScene(SCENE_NO_SAVE_DATA, nullptr);
+      const save::LoadResult loaded = save::LoadSavedGame(saveKind, slot, &header);
+      if (loaded != save::LoadResult::kLoaded) {
+        // A file that is there but does not load is named as damaged, not as missing.
+        const int32_t notice = loaded == save::LoadResult::kNoFile ? SCENE_NO_SAVE_DATA : SCENE_DAMAGED_SAVE;
+        if (gg.g_EventRunner) gg.g_EventRunner->PlayScene(notice, nullptr);
         return 0;
       }
       game.restartKind = saveKind;

@@ -1,5 +1,6 @@
 #include "shell/program_start.h"
 
+#include <cerrno>
 #include <cstdlib>
 
 #include "platform/gdi.h"
@@ -7,6 +8,7 @@
 #include "platform/sys/free_memory.h"
 #include "platform/sys/host.h"
 #include "core/frame_pump.h"
+#include "core/music_slots.h"
 #include "shell/game.h"
 #include "core/game_globals.h"
 #include "core/random.h"
@@ -39,7 +41,7 @@ int32_t ReadVersionInfo() {
   return 1;
 }
 
-bool TestUserFolderWritable(const std::string& folder) { return sys::fs::CanCreateFileIn(folder); }
+bool TestUserFolderWritable(const std::string& folder, int* error) { return sys::fs::CanCreateFileIn(folder, error); }
 
 namespace {
 
@@ -73,7 +75,7 @@ bool IsOwnUserFile(std::string_view name) {
   std::string_view middle;
   if (Between(name, "savef", ".tdx", middle)) return Digits(middle, 1, 10);
   if (Between(name, "save", ".tdx", middle)) return Digits(middle, 2, 2);
-  if (Between(name, "tsm", ".mid", middle)) return Digits(middle, 1, 10);
+  if (IsOwnTuneFile(name)) return true;
   // The blend caches: "w_" in a window, "cdt_", the palette mode's word, '_', the table's word.
   if (name.substr(0, 2) == "w_") name.remove_prefix(2);
   if (!Between(name, "cdt_", ".tmp", middle)) return false;
@@ -81,29 +83,53 @@ bool IsOwnUserFile(std::string_view name) {
   return bar != std::string_view::npos && Lower(middle.substr(0, bar)) && Lower(middle.substr(bar + 1));
 }
 
+bool IsOwnTuneFile(std::string_view name) {
+  std::string_view middle;
+  if (!Between(name, "tsm", ".mid", middle)) return false;
+  for (uint16_t midi : shell::kMusicSlotMidi)
+    if (middle == std::to_string(midi)) return true;
+  return false;
+}
+
 int RemoveStaleTemporaries(const std::string& folder) {
   return sys::fs::RemoveStaleTemporaries(folder, IsOwnUserFile);
+}
+
+int RemoveLeftTuneFiles(const std::string& folder) {
+  int removed = 0;
+  for (uint16_t midi : shell::kMusicSlotMidi)
+    removed += sys::fs::RemovePlainFile(folder + "tsm" + std::to_string(midi) + ".mid");
+  return removed;
 }
 
 bool ChooseUserDataFolder(const std::vector<std::string>& candidates, std::string& chosen, std::string& tried,
                           FolderRefusal& why) {
   tried = texts::startup::UNKNOWN_PATH;
   why = FolderRefusal::kUnwritable;
+  bool namedOneThere = false;
+  const std::string here = sys::fs::CurrentFolder();
   for (const std::string& folder : candidates) {
     if (folder.empty()) continue;
-    tried = folder;
+    const bool relative = folder[0] != '/';
+    FolderRefusal refusal = FolderRefusal::kTooLong;
+    bool missing = false;
     // Measured as the music writes its files: by absolute path.
-    const size_t length = folder[0] == '/' ? folder.size() : sys::fs::CurrentFolder().size() + 1 + folder.size();
-    if (length > kMaxUserDataPath) {
-      why = FolderRefusal::kTooLong;
-      continue;
+    const size_t length = relative ? here.size() + 1 + folder.size() : folder.size();
+    if (length <= kMaxUserDataPath) {
+      int error = 0;
+      if (TestUserFolderWritable(folder, &error)) {
+        chosen = folder;
+        why = FolderRefusal::kNone;
+        return true;
+      }
+      refusal = error == ENAMETOOLONG ? FolderRefusal::kNameTooLong : FolderRefusal::kUnwritable;
+      missing = error == ENOENT;
     }
-    why = FolderRefusal::kUnwritable;
-    if (TestUserFolderWritable(folder)) {
-      chosen = folder;
-      why = FolderRefusal::kNone;
-      return true;
-    }
+    // A folder that is not there says nothing the one before it did not: that one is named.
+    if (missing && namedOneThere) continue;
+    tried = relative ? here + folder : folder;
+    why = refusal;
+    namedOneThere = !missing;
   }
   return false;
 }
@@ -133,13 +159,16 @@ int32_t RunProgram(sys::Host& host, const StartOptions& options) {
   FolderRefusal why;
   if (!ChooseUserDataFolder(options.userFolders, chosen, tried, why)) {
     // The message in CP932 from the text table, the path as the system has it (UTF-8).
-    const char* text = why == FolderRefusal::kTooLong ? texts::startup::PATH_TOO_LONG : texts::startup::CANNOT_WRITE;
+    const char* text = why == FolderRefusal::kTooLong       ? texts::startup::PATH_TOO_LONG
+                       : why == FolderRefusal::kNameTooLong ? texts::startup::NAME_TOO_LONG
+                                                             : texts::startup::CANNOT_WRITE;
     host.MessageBox(text, gg.g_ProgramTitle, sys::MsgBoxIcon::Warning, tried);
     return 1;
   }
   gg.g_UserDataPath = chosen;
   // Only now, with the single-instance lock held: no other run can be writing these.
   RemoveStaleTemporaries(chosen);
+  RemoveLeftTuneFiles(chosen);
 
   gg.g_LauncherResult = options.launcher ? options.launcher(host) : 2;
   if (gg.g_LauncherResult == 0) return 0;

@@ -24,9 +24,10 @@ inline constexpr size_t kMaxUserDataPath = sys::fs::kMaxPathLength - kLongestUse
 
 // Why no user-data folder was chosen.
 enum class FolderRefusal : int32_t {
-  kNone = 0,        // a folder was chosen
-  kUnwritable = 1,  // the last folder tried takes no new file (or there was none to try)
-  kTooLong = 2,     // the last folder tried has a path too long for the game's files in it
+  kNone = 0,         // a folder was chosen
+  kUnwritable = 1,   // the folder named takes no new file (or there was none to try)
+  kTooLong = 2,      // the folder named has a path too long for the game's files in it
+  kNameTooLong = 3,  // a folder in the path named has a name longer than the file system takes
 };
 
 // "2, 10, 0, 0" -> "2.1": blanks dropped, the first comma a full stop, later commas dropped,
@@ -37,18 +38,26 @@ int32_t ReadVersionInfo();
 
 // Creates a file of a new name ("test.tmp-" and six random characters) in the folder (ending in
 // a separator), exclusively and without following a link, and deletes it; true when both worked.
-// The file is removed whenever it was created; nothing already in the folder is touched.
-bool TestUserFolderWritable(const std::string& folder);
+// The file is removed whenever it was created; nothing already in the folder is touched. On a
+// refusal, error (when given) is the system's reason (sys::fs::CanCreateFileIn).
+bool TestUserFolderWritable(const std::string& folder, int* error = nullptr);
 
 // A file the game writes into the user-data folder (the settings, bindings, saves, high-score
 // code, tune files and blend caches), or "test", the write test's own name.
 bool IsOwnUserFile(std::string_view name);
+// A tune file of music back end 1: "tsm", the MIDI resource of one of the game's tunes, ".mid".
+bool IsOwnTuneFile(std::string_view name);
 // Removes the temporaries that writes of the game's own files left when they were cut off
 // ("saves.tdx.tmp-" and six characters); nothing else. The number removed.
 int RemoveStaleTemporaries(const std::string& folder);
+// Removes the tune files that a game killed while one played left whole ("tsm3001.mid"): plain
+// files of those names only. The number removed.
+int RemoveLeftTuneFiles(const std::string& folder);
 
-// The first candidate folder that fits and can be written; false with the last folder tried
-// and why it was refused.
+// The first candidate folder that fits and can be written; false with the folder to name and
+// why it was refused: the last one tried, passing over a folder that is not there when one
+// before it is (a read-only "usr/" is named, not a missing one beside the program), made
+// absolute. With no candidate: "unknown path".
 bool ChooseUserDataFolder(const std::vector<std::string>& candidates, std::string& chosen, std::string& tried,
                           FolderRefusal& why);
 bool ChooseUserDataFolder(const std::vector<std::string>& candidates, std::string& chosen, std::string& tried);

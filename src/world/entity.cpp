@@ -53,12 +53,11 @@ void Entity::InitBase(int32_t newId, int32_t newSide, int32_t w, int32_t h, int3
   asleep = 1;
   alwaysAwake = 0;
 
-  cellWidth = cellHeight = 0;
-  if (newSheet)
-    if (const Surface* first = newSheet->Cell(0)) {
-      cellWidth = first->width * 10;
-      cellHeight = first->height * 10;
-    }
+  // The sheet's cell size, not its first cell's picture: a sheet whose first cell is empty (the
+  // items' sheet starts at cell 16) has no surface there, and a size of 0 would put every box's
+  // hot spot off its picture.
+  cellWidth = newSheet ? newSheet->cellWidth * 10 : 0;
+  cellHeight = newSheet ? newSheet->cellHeight * 10 : 0;
   width = standardWidth = w;
   height = standardHeight = h;
   mapClass = 0;

@@ -1,6 +1,6 @@
 // "keyconf1.dat" (keyboard) and "keyconf2.dat" (controller): the same bytes for both screens.
-// Only the first 32 records count, every binding ends on a code its device can have, and what
-// the screen saves loads back as the same bindings.
+// Only the first 32 records count, every binding ends on a code its device can have, no two on
+// one key, and what the screen saves loads back as the same bindings.
 #include <algorithm>
 #include <vector>
 
@@ -33,6 +33,7 @@ void Check(Builder build, std::span<const uint8_t> bytes) {
                    "a controller binding outside 0x30-0x3B and 255");
     else
       fuzz::Expect(screen.FindKeyRow(item.keyCode) >= 0, "a keyboard binding not in the key-name table");
+    fuzz::Expect(screen.FindDuplicate(i) < 0, "two bindings on one key, which the screen would not save");
   }
 
   // Records after the 32nd change nothing.

@@ -7,7 +7,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string& folder = fuzz::UserFolder();
   fuzz::PutFile(score_code::kFileName, fuzz::Bytes(data, size));
   int32_t score = -7, difficulty = -7;
-  if (!score_code::ReadHighScoreFile(folder, score, difficulty)) {
+  if (score_code::ReadHighScoreFile(folder, score, difficulty) != score_code::ReadResult::kRead) {
     fuzz::Expect(score == -7 && difficulty == -7, "a refused file changed the score");
     return 0;
   }
@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::Expect(score_code::WriteHighScoreFile(folder, score, difficulty) == score_code::WriteResult::kWritten,
                "the code file cannot be written");
   int32_t again = -1, againDifficulty = -1;
-  fuzz::Expect(score_code::ReadHighScoreFile(folder, again, againDifficulty), "a written code does not read");
+  fuzz::Expect(score_code::ReadHighScoreFile(folder, again, againDifficulty) == score_code::ReadResult::kRead,
+               "a written code does not read");
   fuzz::Expect(again == score && againDifficulty == difficulty, "a written code reads as another score");
   return 0;
 }

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "frame_scene.h"
+#include "frame_scene_suite.h"
 #include "platform/display.h"
 #include "platform/sprite_sheet.h"
 #include "platform/surface.h"
@@ -80,22 +80,7 @@ void ReferenceLayer(const Area& area, Surface& dest, const View& view, int32_t l
     }
 }
 
-class TileLayers : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    scene_ = new FrameScene();
-    booted_ = scene_->Boot();
-  }
-  static void TearDownTestSuite() {
-    delete scene_;
-    scene_ = nullptr;
-  }
-  void SetUp() override { ASSERT_EQ(booted_, ""); }
-  static FrameScene* scene_;
-  static std::string booted_;
-};
-FrameScene* TileLayers::scene_ = nullptr;
-std::string TileLayers::booted_;
+class TileLayers : public FrameSceneSuite {};
 
 // The first different pixel of the two pictures, or -1.
 int32_t FirstDifference(const Surface& got, const Surface& want) {

@@ -114,6 +114,31 @@ TEST_F(RouteFiles, RoutesNestedDeepAreReadUpToTheLimit) {
             std::string::npos) << error;
 }
 
+// A route is read no further than the size a route may hold, the files it plays counted
+// together: a file of garbage is refused before it is parsed, with the steps that played it.
+TEST_F(RouteFiles, ARouteOverItsSizeIsRefusedBeforeItIsParsed) {
+  // Comment lines of 64 bytes, and one line that plays a file.
+  auto filler = [](size_t bytes) {
+    std::string text;
+    while (text.size() + 64 <= bytes) text += "#" + std::string(62, '-') + "\n";
+    return text + std::string(bytes - text.size(), '#');
+  };
+  const std::string fits = Write("fits.route", "wait 1\n" + filler(kMaxRouteBytes - 7));
+  const std::string over = Write("over.route", "wait 1\n" + filler(kMaxRouteBytes - 6));
+  Write("half.route", "wait 1\n" + filler(kMaxRouteBytes / 2));
+  const std::string twice = Write("twice.route", "play half.route\nplay other.route\n");
+  Write("other.route", "wait 1\n" + filler(kMaxRouteBytes / 2));
+  const std::string limit = std::to_string(kMaxRouteBytes);
+  RouteProgram program;
+  std::string error;
+  EXPECT_TRUE(ReadRouteProgram(fits, program, error)) << error;
+  EXPECT_FALSE(ReadRouteProgram(over, program, error));
+  EXPECT_EQ(error.rfind(over + ": the route's files hold more than " + limit + " bytes", 0), 0u) << error;
+  EXPECT_FALSE(ReadRouteProgram(twice, program, error));
+  EXPECT_EQ(error.rfind(twice + ":2 > other.route: the route's files hold more than " + limit + " bytes", 0), 0u)
+      << error;
+}
+
 // A file played from many places is followed once per depth, not once per place: a group of
 // fights each played from many lines of many files reads at once.
 TEST_F(RouteFiles, AFilePlayedFromManyPlacesIsFollowedOnce) {

@@ -148,13 +148,13 @@ TEST(RouteRun, TheNearestShotIsSeenOnEitherSide) {
 }
 
 // The nearest heart or magic refill lying about: the ghost fish's shelf holds two hearts and a
-// refill, the first heart 800 right of her and a little above her middle; run through, the shelf
-// is bare and nothing is left to fetch.
+// refill, the first heart 960 right of her and, lying on the floor, a little below her middle;
+// run through, the shelf is bare and nothing is left to fetch.
 TEST(RouteRun, TheNearestRefillIsSeenUntilAllAreTaken) {
   const RouteResult run = RunRoute(
       "advance on\n"
       "until area == 20401 and heroine.x > 0 within 60000\n"
-      "expect pickup.kind == 2040 and pickup.dx == 800 and pickup.dy == -160\n"
+      "expect pickup.kind == 2040 and pickup.dx == 960 and pickup.dy == 160\n"
       "until wait == 0 within 60000\n"
       "hold RIGHT\n"
       "until active.items < 3 within 5000\n"
@@ -163,6 +163,28 @@ TEST(RouteRun, TheNearestRefillIsSeenUntilAllAreTaken) {
       "expect pickup.kind == 0 and pickup.dx == 1000000 and pickup.dy == 1000000\n",
       "--area 20401 --difficulty 3 --spirits wind");
   EXPECT_EQ(run.status, 0) << run.error;
+}
+
+// The moving platform or block nearest across: in the King Slime's field of 1-3 the platform
+// gliding to and fro two cells above the floor she starts on; the town's street has none.
+TEST(RouteRun, TheNearestMoverIsSeen) {
+  struct Case {
+    int area;
+    const char* expect;
+    const char* args;
+  };
+  const Case cases[] = {
+      {10300, "mover.dx > 20000 and mover.dx < 30000 and mover.dy == -640 and mover.riding == 0", " --difficulty 3"},
+      {900100, "mover.dx == 1000000 and mover.dy == 1000000 and mover.riding == 0", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.area);
+    const std::string area = std::to_string(c.area);
+    const RouteResult run = RunRoute("advance on\nuntil area == " + area + " and heroine.x > 0 within 60000\nexpect " +
+                                         c.expect + "\n",
+                                     "--area " + area + c.args);
+    EXPECT_EQ(run.status, 0) << run.error;
+  }
 }
 
 // Where the boss can be hit: the goblin tank only through its cannon, which rides 760 right of
@@ -218,6 +240,16 @@ TEST(RouteRun, RefusesABadRouteBeforeRunning) {
   const RouteResult run = RunRoute("wait 10\nhold NOSUCHKEY\n", "--area 10100");
   EXPECT_EQ(run.status, 2);
   EXPECT_NE(run.error.find("r.route:2: unknown key name 'NOSUCHKEY'"), std::string::npos) << run.error;
+}
+
+// A route's choice that the menu does not offer names the route's line, not an option the
+// command line never gave.
+TEST(RouteRun, AChoiceTheMenuLacksNamesTheRoutesLine) {
+  const RouteResult run = RunRoute("advance on\nchoose 9\nwait 30000\n", "--area 900105 --flag 2=2 --examine 8004");
+  EXPECT_EQ(run.status, 3) << run.error;
+  EXPECT_NE(run.error.find("r.route:2: 'choose 9': the menu has no enabled row with that value (rows: "),
+            std::string::npos) << run.error;
+  EXPECT_EQ(run.error.find("--choose"), std::string::npos) << run.error;
 }
 
 // An if runs the lines of the route it plays only when its condition holds as it is reached:

@@ -90,6 +90,13 @@ TEST(RouteScript, RefusesBadLinesWithFileAndLine) {
       {"until area == 1 within 0", "within takes"},
       {"expect", "PATH OP NUMBER"},
       {"choose", "choose takes"},
+      // A row's value is 32 bits: 4294967397 would wrap to 101, the title's new game.
+      {"choose 4294967397", "choose takes a menu row's value (-2147483648..2147483647)"},
+      {"choose 2147483648", "choose takes a menu row's value"},
+      {"choose -2147483649", "choose takes a menu row's value"},
+      {"wait 2000000001", "wait takes a number of milliseconds (0..2000000000)"},
+      {"until area == 1 within 2000000001", "within takes a number of milliseconds (1..2000000000)"},
+      {"while area == 1 within 9999999999 play x.route", "within takes a number of milliseconds"},
       {"advance maybe", "advance takes on or off"},
       {"jump", "unknown command 'jump'"},
       {"seed", "seed takes a number"},
@@ -127,8 +134,30 @@ TEST(RouteScript, MessagesQuoteLongInputCut) {
   std::string error;
   ASSERT_TRUE(ParseRoute("until area == 1 or area == 2" + std::string(5000, ' ') + "\n", "r.route", out, error));
   EXPECT_EQ(out[0].text, "until area == 1 or area == 2");
-  EXPECT_EQ(Clipped("abcdef", 3), "abc... (6 bytes)");
-  EXPECT_EQ(Clipped("abc", 3), "abc");
+}
+
+// Bytes that are no UTF-8 are quoted as \xNN, and a cut falls between characters: a message
+// about a route of any bytes is text a terminal shows as it is.
+TEST(RouteScript, MessagesQuoteGarbageAsEscapes) {
+  struct Case {
+    std::string line, quoted;
+  };
+  const std::string a39(39, 'a');
+  const Case cases[] = {
+      {"\xff\xfe\x80 Z", "unknown command '\\xFF\\xFE\\x80'"},
+      {"hold \xe2\x82", "unknown key name '\\xE2\\x82'"},          // cut short
+      {"hold \xed\xa0\x80", "unknown key name '\\xED\\xA0\\x80'"},  // a surrogate
+      {"hold \xc0\xaf", "unknown key name '\\xC0\\xAF'"},          // an overlong '/'
+      {"hold \xc3\xa9t\xc3\xa9", "unknown key name '\xc3\xa9t\xc3\xa9'"},  // good UTF-8 stays
+      {"hold " + a39 + "\xc3\xa9", "unknown key name '" + a39 + "... (41 bytes)'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.quoted);
+    std::vector<RouteCommand> out;
+    std::string error;
+    EXPECT_FALSE(ParseRoute(c.line + "\n", "r.route", out, error));
+    EXPECT_EQ(error.rfind("r.route:1: " + c.quoted, 0), 0u) << error;
+  }
 }
 
 TEST(RouteScript, FlattensTheStateObject) {

@@ -83,10 +83,15 @@ class RunnerOptions : public ::testing::Test {
 
 TEST_F(RunnerOptions, NonsenseIsRefusedBeforeTheRun) {
   std::ofstream(dir_ / "late.txt") << "4294967295 down Z\n";
+  std::ofstream(dir_ / "garbage.txt") << "100 down \xff\xfe\n";
+  // 4294967397 is 101 past 2^32: taken as 32 bits it would be the title's new game.
+  std::ofstream(dir_ / "wide.route") << "advance on\nchoose 4294967397\n";
+  const std::string huge(100'000, '7');
+  const std::string cut = std::string(40, '7') + "... (100000 bytes)";
   struct Case {
     std::string args;
     int status;
-    const char* said;
+    std::string said;
   };
   const Case cases[] = {
       {"--area 1", 2, "no area 1"},
@@ -94,12 +99,31 @@ TEST_F(RunnerOptions, NonsenseIsRefusedBeforeTheRun) {
       {"--frame 4294967295=" + (dir_ / "f.png").string(), 2, "--frame time 4294967295 beyond the run's range"},
       {"--ms 4294967295", 2, "bad --ms 4294967295"},
       {"--keys " + (dir_ / "late.txt").string(), 1, "late.txt:1: time 4294967295 beyond the run's range"},
+      {"--keys " + (dir_ / "garbage.txt").string(), 1, "garbage.txt:1: unknown key name '\\xFF\\xFE'"},
+      {"--route " + (dir_ / "wide.route").string(), 2, "wide.route:2: choose takes a menu row's value"},
+      // Her place and the camera's around it are sums of such numbers: they would wrap.
+      {"--area 10100 --at 2147483647,3520", 2, "bad --at '2147483647,3520' (X,Y or X,Y,FACING with X and Y 0..102400"},
+      {"--area 10100 --at 3200,-2147483648,1", 2, "bad --at '3200,-2147483648,1'"},
+      {"--area 10100 --at 102401,3520", 2, "bad --at '102401,3520'"},
+      {"--area 900105 --examine 1052@3000000000", 2, "bad --examine '1052@3000000000' (ID or ID@MS, ID not 0, MS at most 2000000000)"},
+      {"--area 10200 --demo 1", 2, "--area, --demo and --record-demo each start their own session"},
+      {"--demo 1 --record-demo 2 " + (dir_ / "d.demo").string(), 2, "each start their own session"},
+      // A long value is cut as --ms cuts it.
+      {"--seed " + huge, 2, "bad --seed " + cut},
+      {"--difficulty " + huge, 2, "bad --difficulty " + cut + " (1, 2 or 3)"},
+      {"--demo " + huge, 2, "bad demonstration " + cut},
+      {"--soak " + huge, 2, "bad number of rounds " + cut},
+      {"--launcher " + huge, 2, "bad --launcher " + cut},
+      {"--fail-io " + huge, 2, "bad file fault " + cut},
+      {"--area 10100 --money " + huge, 2, "bad --money '" + cut + "'"},
+      {"--" + huge, 2, "unknown option --" + std::string(38, '7') + "... (100002 bytes)"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.args);
+    SCOPED_TRACE(c.args.substr(0, 100));
     std::string said;
     EXPECT_EQ(Run(c.args, said), c.status);
     EXPECT_NE(said.find(c.said), std::string::npos) << said;
+    EXPECT_LT(said.size(), 300u);
   }
   EXPECT_FALSE(std::filesystem::exists(dir_ / "f.png"));
 }
@@ -141,19 +165,50 @@ TEST_F(RunnerOptions, AMemoryReportThatCannotBeWrittenFailsTheSoak) {
   EXPECT_TRUE(std::filesystem::is_empty(dir_ / "a-folder"));
 }
 
-// A second run on a folder another run holds says so and ends with status 1, and writes no
-// state of a game that never ran.
-TEST_F(RunnerOptions, ASecondRunOnTheSameFolderEndsWithStatusOneAndNoState) {
+// A run the program start refuses (another run holds the folder, or it cannot be written) says
+// so and ends with status 1, and writes none of its outputs: an earlier run's frame, state and
+// transcript under the same names stay as that run left them.
+TEST_F(RunnerOptions, ARefusedStartEndsWithStatusOneAndWritesNothing) {
   std::filesystem::create_directories(dir_ / "usr");
+  std::filesystem::create_directories(dir_ / "out");
+  const auto frame = dir_ / "out" / "f.png", state = dir_ / "out" / "s.json", transcript = dir_ / "out" / "t.jsonl";
+  const std::string outputs = "--ms 9000 --frame 100=\"" + frame.string() + "\" --state \"" + state.string() +
+                              "\" --transcript \"" + transcript.string() + "\"";
+  std::string said;
+  ASSERT_EQ(Run(outputs, said), 0) << said;
+  const std::string earlier[] = {ReadText(frame), ReadText(state), ReadText(transcript)};
+  ASSERT_FALSE(earlier[0].empty());
+  ASSERT_FALSE(earlier[2].empty());
+
   sys::InstanceLock first;
   ASSERT_TRUE(first.Acquire(std::string(startup::kInstanceLockName) + "@" + (dir_ / "usr").string() + "/"));
-  std::string said;
-  EXPECT_EQ(Run("--ms 3000 --state \"" + (dir_ / "s.json").string() + "\"", said), 1);
-  EXPECT_NE(said.find(sys::SjisToUtf8(texts::startup::ALREADY_RUNNING)), std::string::npos) << said;
-  EXPECT_FALSE(std::filesystem::exists(dir_ / "s.json"));
+  struct Case {
+    const char* what;
+    std::string user, said;
+  };
+  const Case cases[] = {
+      {"held by another run", "usr", sys::SjisToUtf8(texts::startup::ALREADY_RUNNING)},
+      {"a folder that cannot be written", "usr/file/below", (dir_ / "usr/file/below/").string()},
+  };
+  std::ofstream(dir_ / "usr" / "file") << "a file, not a folder";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(Run(outputs + " --user-dir \"" + (dir_ / c.user).string() + "\"", said), 1);
+    EXPECT_NE(said.find(c.said), std::string::npos) << said;
+    EXPECT_EQ(ReadText(frame), earlier[0]);
+    EXPECT_EQ(ReadText(state), earlier[1]);
+    EXPECT_EQ(ReadText(transcript), earlier[2]);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_ / "out"), {}), 3);
+  }
+  // Nor a recording or a memory report, with nothing more said than the refusal.
+  for (const std::string& args : {"--record-demo 1 \"" + (dir_ / "out" / "d.demo").string() + "\"",
+                                  "--soak 1 --memory-report \"" + (dir_ / "out" / "m.jsonl").string() + "\""}) {
+    SCOPED_TRACE(args);
+    EXPECT_EQ(Run(args, said), 1);
+    EXPECT_EQ(said.find("tesari-headless"), std::string::npos) << said;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_ / "out"), {}), 3);
+  }
   first.Release();
-  EXPECT_EQ(Run("--ms 3000 --state \"" + (dir_ / "s.json").string() + "\"", said), 0) << said;
-  EXPECT_TRUE(std::filesystem::exists(dir_ / "s.json"));
 }
 
 // A user-data folder where every file the start-up reads is a FIFO, and the write test's old

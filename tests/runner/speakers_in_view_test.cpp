@@ -2,12 +2,15 @@
 // a new game to the staff roll by the story's chain of routes (and the groups' other ways by
 // their own routes), reports every page with the speaker's box and the camera's view, and every
 // page said by somebody with a body is said while the middle of that body is in the view
-// (narration and voices without a body have none).
+// (narration and voices without a body have none), and no two speakers of one scene are said from
+// the same body box: the balloon of one would point at the other.
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <map>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "headless_run.h"
@@ -74,6 +77,38 @@ std::vector<std::string> PagesOffScreen(const std::string& transcript, int& bodi
   return off;
 }
 
+// The pages of a transcript said from a body box that another speaker of the same scene was
+// already given, one line each. A scene or area line starts afresh: a later scene may well put
+// somebody else where an earlier one stood.
+std::vector<std::string> PagesFromAnotherSpeakersBody(const std::string& transcript) {
+  std::vector<std::string> shared;
+  std::map<std::tuple<int, int, int, int>, int> speakerOf;
+  std::istringstream in(transcript);
+  std::string line;
+  int area = 0, scene = 0;
+  while (std::getline(in, line)) {
+    if (line.find("{\"ms\"") != 0) continue;
+    const bool says = line.find("\"say\": ") != std::string::npos;
+    if (!says && line.find("\"area\": ") != std::string::npos) {
+      area = ReadInt(line, "area");
+      speakerOf.clear();
+    }
+    if (line.find("\"scene\": ") != std::string::npos) {
+      scene = ReadInt(line, "scene");
+      speakerOf.clear();
+    }
+    Box body;
+    if (!says || !ReadBox(line, "body", body)) continue;
+    const int speaker = ReadInt(line, "speaker");
+    const auto [at, fresh] = speakerOf.emplace(std::make_tuple(body.x, body.y, body.width, body.height), speaker);
+    if (!fresh && at->second != speaker)
+      shared.push_back("area " + std::to_string(area) + ", scene " + std::to_string(scene) + ", speaker " +
+                       std::to_string(speaker) + " from the body of speaker " + std::to_string(at->second) + ": " +
+                       FirstLine(line));
+  }
+  return shared;
+}
+
 TEST(SpeakersInView, TheCheckSeesAPageSaidOffTheScreen) {
   int bodies = 0;
   const std::string transcript =
@@ -91,8 +126,25 @@ TEST(SpeakersInView, TheCheckSeesAPageSaidOffTheScreen) {
   EXPECT_EQ(off[0], "area 50601, scene 6 (0), speaker 2: off");
 }
 
-// One run of the real program; the pages it said off the screen are failures. The count of
-// pages said by somebody with a body.
+TEST(SpeakersInView, TheCheckSeesTwoSpeakersSaidFromOneBody) {
+  const std::string page = "\"plate\": null, \"view\": [0, 0, 6400, 4800], \"thought\": 0}\n";
+  const std::string transcript =
+      "{\"ms\": 0, \"step\": 0, \"area\": 909900}\n"
+      "{\"ms\": 1, \"step\": 0, \"scene\": 14, \"id\": 0}\n"
+      "{\"ms\": 2, \"step\": 0, \"say\": \"wind\", \"speaker\": 7010, \"body\": [100, 100, 400, 400], " + page +
+      "{\"ms\": 3, \"step\": 0, \"say\": \"again\", \"speaker\": 7010, \"body\": [100, 100, 400, 400], " + page +
+      "{\"ms\": 4, \"step\": 0, \"say\": \"earth\", \"speaker\": 7040, \"body\": [100, 100, 400, 400], " + page +
+      "{\"ms\": 5, \"step\": 0, \"say\": \"her\", \"speaker\": 0, \"body\": [100, 100, 280, 560], " + page +
+      // A new scene: somebody else may stand where the wind spirit stood.
+      "{\"ms\": 6, \"step\": 0, \"scene\": 5, \"id\": 3}\n"
+      "{\"ms\": 7, \"step\": 0, \"say\": \"later\", \"speaker\": 7040, \"body\": [100, 100, 400, 400], " + page;
+  const std::vector<std::string> shared = PagesFromAnotherSpeakersBody(transcript);
+  ASSERT_EQ(shared.size(), 1u);
+  EXPECT_EQ(shared[0], "area 909900, scene 14, speaker 7040 from the body of speaker 7010: earth");
+}
+
+// One run of the real program; the pages it said off the screen, or from another speaker's body,
+// are failures. The count of pages said by somebody with a body.
 int CheckRun(const std::string& name, const std::string& args) {
   const auto work = MakeTempFolder("tesari_in_view");
   const auto userDir = work / "user";
@@ -103,6 +155,8 @@ int CheckRun(const std::string& name, const std::string& args) {
   int bodies = 0;
   for (const std::string& page : PagesOffScreen(run.transcript, bodies))
     ADD_FAILURE() << name << ": said off the screen: " << page;
+  for (const std::string& page : PagesFromAnotherSpeakersBody(run.transcript))
+    ADD_FAILURE() << name << ": said from another speaker's body: " << page;
   return bodies;
 }
 

@@ -68,6 +68,15 @@ std::vector<StoryCase> StoryCases() {
       {"MenuNeverAnsweredEndsAtMs", "--ms 9000", {"\"scene\": 9"}, {"\"scene_end\": 9"}, {"\"ms\": 9000", "\"scene\": 9"}},
       {"ChosenValueNotOffered", "--area 900105 --flag 2=2 --examine 8004 --auto-advance --choose 9 --ms 30000",
        {"\"scene\": 5, \"id\": 8004"}, {"\"chosen\""}, {"\"area\": 900105"}, 3, "--choose 9"},
+      // The diary desk is offered the key before her mother and stands in front of her: the
+      // mother is examined from where the desk is out of the band, in every chapter.
+      {"ExamineTheMotherBesideTheDesk", "--area 900105 --chapter 0 --examine 1052 --auto-advance --ms 20000",
+       {"\"scene\": 5, \"id\": 1052", "\"speaker\": 1052"}, {"\"id\": 8081"}, {}},
+      {"ExamineTheMotherBesideTheDeskLater", "--area 900105 --chapter 2 --examine 1052 --auto-advance --ms 20000",
+       {"\"scene\": 5, \"id\": 1052", "\"speaker\": 1052"}, {"\"id\": 8081"}, {}},
+      // An exit she walks through answers no examine key from anywhere.
+      {"ExamineWhatAnswersFromNowhere", "--area 900100 --examine 98 --ms 15000", {"\"area\": 900100"},
+       {"\"scene\": 5"}, {"\"area\": 900100"}, 3, "--examine 98: answers from no place she can stand in area 900100"},
       {"ExamineIdNotInTheArea", "--area 900105 --examine 4242 --ms 12000", {"\"area\": 900105"}, {}, {"\"area\": 900105"},
        3, "4242"},
       {"SpiritsByList", "--area 900105 --spirits water,earth --ms 7000", {}, {},

@@ -12,28 +12,22 @@
 #include "actors/character_kinds.h"
 #include "placement_points.h"
 #include "scripts/default_map_fixture.h"
+#include "scripts/examine_reach.h"
 #include "scripts/talk_ids.h"
 #include "core/catalogue_table.h"
 #include "core/sheet_resources.h"
 #include "world/entity_list.h"
 #include "world/item.h"
-#include "world/map_grid.h"
 
 namespace {
 
+using examine::Answer;
+using examine::Stands;
+
 constexpr int32_t kCell = 320;
 constexpr int32_t kWidth = 280, kHeight = 560;  // the heroine's box
-constexpr int32_t kNear = 160, kFar = 480;      // the band in front of her the key looks into
-constexpr int32_t kStep = 10;
+constexpr int32_t kStep = examine::kStep;
 constexpr int32_t kComfortable = kWidth / 2;
-
-bool Overlaps(int32_t a0, int32_t a1, int32_t b0, int32_t b1) { return a0 <= b1 && b0 <= a1; }
-
-int32_t BlockAt(int32_t x, int32_t y) {
-  if (x < 0 || y < 0) return 0;
-  const MapCell* c = GridCell(x / kCell, y / kCell, 0);
-  return c ? c->block : 0;
-}
 
 class ExamineReachInMapsTest : public DefaultMapTest {
  protected:
@@ -51,41 +45,6 @@ class ExamineReachInMapsTest : public DefaultMapTest {
         c->Relocate(p.x - hot.x * 10, p.y - hot.y * 10, c->facing, 0);
       }
     }
-  }
-  // Her box with its left edge at x and her feet on the floor at y fits: nothing solid in it and
-  // ground or a platform under some of it.
-  bool Stands(int32_t x, int32_t feet) const {
-    if (x < 0 || x + kWidth > area->width || feet - kHeight < 0 || feet >= area->height) return false;
-    for (int32_t y = feet - kHeight; y < feet; y += kCell / 2)
-      for (int32_t cx = x; cx < x + kWidth; cx += kCell / 2)
-        if (BlockAt(cx, y) == 1 || BlockAt(x + kWidth - 1, y) == 1) return false;
-    if (BlockAt(x, feet - 1) == 1 || BlockAt(x + kWidth - 1, feet - 1) == 1) return false;
-    const int32_t under = std::max(BlockAt(x, feet), BlockAt(x + kWidth - 1, feet));
-    return under == 1 || under == 2 || BlockAt(x + kWidth / 2, feet) == 1;
-  }
-  // What the examine key acts on with her box there, facing right (1) or left (0): the first
-  // entity in the area's order with a conversation in the band in front of her, or an exit she
-  // overlaps; null for nothing.
-  static const Entity* Answer(int32_t x, int32_t feet, int facing) {
-    const int32_t y0 = feet - kHeight, y1 = feet - 1;
-    const int32_t b0 = facing == 0 ? x - kFar : x + kWidth - 1 + kNear;
-    const int32_t b1 = facing == 0 ? x - kNear : x + kWidth - 1 + kFar;
-    for (const Entity* e : *gg.g_EntitiesById) {
-      if (!e || !e->active) continue;
-      const bool level = Overlaps(y0, y1, e->y, e->y + e->height - 1);
-      if (e->id != 0 && HasConversation(e->id) && level && Overlaps(b0, b1, e->x, e->x + e->width - 1)) return e;
-      if (e->exitKind != 0 && e->kind == 3013 && level && Overlaps(x, x + kWidth - 1, e->x, e->x + e->width - 1))
-        return e;
-    }
-    return nullptr;
-  }
-  // The floors near an entity she might stand on to reach it: the rows from two cells above its
-  // foot to three below.
-  std::vector<int32_t> FloorsNear(const Entity& e) const {
-    std::vector<int32_t> floors;
-    const int32_t foot = (e.y + e.height - 1) / kCell + 1;
-    for (int32_t r = foot - 2; r <= foot + 3; ++r) floors.push_back(r * kCell);
-    return floors;
   }
 };
 
@@ -120,15 +79,7 @@ TEST_F(ExamineReachInMapsTest, EveryoneWithAConversationAnswersFromAComfortableS
             away.push_back(other);
           }
       int32_t best = 0;
-      for (int32_t feet : FloorsNear(*t))
-        for (int facing = 0; facing < 2; ++facing) {
-          int32_t run = 0;
-          for (int32_t x = t->x - kFar - kWidth; x <= t->x + t->width + kFar; x += kStep) {
-            const bool answers = Stands(x, feet) && Answer(x, feet, facing) == t;
-            run = answers ? run + kStep : 0;
-            best = std::max(best, run);
-          }
-        }
+      for (const examine::Stretch& s : examine::AnsweringStretches(*t, kWidth, kHeight)) best = std::max(best, s.Length());
       EXPECT_GE(best, kComfortable) << "talk id " << t->id << " at " << t->x << "," << t->y << " answers from "
                                     << best << " tenths at most";
       for (Entity* e : away) e->active = 1;
@@ -148,8 +99,9 @@ TEST_F(ExamineReachInMapsTest, WhereADoorsMarkShowsTheKeyTakesTheDoor) {
       std::map<int32_t, int32_t> misread;  // talk id read instead: the first place it is read from
       for (int32_t x = exit->x - kWidth + 1; x < exit->x + exit->width; x += kStep)
         for (int facing = 0; facing < 2; ++facing) {
-          if (!Stands(x, feet)) continue;
-          const Entity* answer = Answer(x, feet, facing);
+          const examine::Box box{x, feet, kWidth, kHeight};
+          if (!Stands(box)) continue;
+          const Entity* answer = Answer(box, facing);
           if (answer != exit) misread.emplace(answer ? answer->id : 0, x);
         }
       for (auto [id, x] : misread)

@@ -6,6 +6,10 @@
 #include "actors/actor_pools.h"
 #include "actors/character.h"
 #include "actors/companion.h"
+#include "platform/image_data.h"
+#include "platform/sprite_sheet.h"
+#include "platform/surface.h"
+#include "platform/win_types.h"
 #include "core/game_globals.h"
 #include "world/entity_list.h"
 #include "world/entity_pools.h"
@@ -42,6 +46,34 @@ TEST_F(EntityTest, InitBaseWithoutASheet) {
     EXPECT_EQ(e.standardWidth, 240);
     EXPECT_EQ(e.standardHeight, 480);
   }
+}
+
+// The items' sheet has nothing in its first cells (the coins begin at cell 16), and a cut sheet
+// keeps no surface for an empty cell: the hot spot still comes from the 32-pixel cells, so that a
+// coin's box is centred in its picture and a heart's stands on its picture's bottom edge.
+TEST_F(EntityTest, TheHotSpotComesFromTheSheetsCellsWhenItsFirstCellIsEmpty) {
+  ImageData image;
+  ASSERT_EQ(image.Init(64, 32, 8), 1);
+  for (int32_t y = 8; y < 24; ++y) image.pixels[static_cast<size_t>(y) * image.stride + 32 + 16] = 5;  // cell 1 only
+  SpriteSheet sheet;
+  ASSERT_EQ(sheet.InitFromImage(nullptr, &image, 32, 32, CAPS_MEMORY_SURFACE, 0, 1, 1), DX_OK);
+  ASSERT_TRUE(sheet.Cell(0)->IsEmpty());
+  struct Case {
+    const char* what;
+    int32_t width, height, align;
+    int32_t boxLeft, boxTop;  // within the picture's cell, tenths
+  };
+  for (const Case c : {Case{"coin", 240, 240, 1, 40, 40}, Case{"heart", 120, 240, 0, 100, 80}}) {
+    SCOPED_TRACE(c.what);
+    Item e;
+    e.InitBase(0, 0, c.width, c.height, c.align, &sheet, 1, nullptr, 0, 0);
+    EXPECT_EQ(e.cellWidth, 320);
+    EXPECT_EQ(e.cellHeight, 320);
+    e.Relocate(3200, 1600, 0, 1);  // the picture's cell at (3200, 1600)
+    EXPECT_EQ(e.x - 3200, c.boxLeft);
+    EXPECT_EQ(e.y - 1600, c.boxTop);
+  }
+  sheet.DestroyTree();
 }
 
 TEST_F(EntityTest, PlacementByHotspot) {

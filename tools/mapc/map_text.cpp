@@ -13,6 +13,7 @@
 #include "core/catalogue_table.h"
 #include "core/sheet_resources.h"
 #include "tile_layout.h"
+#include "world/gimmick_kinds.h"
 #include "world/map_grid.h"
 
 namespace mapc {
@@ -239,6 +240,7 @@ class Parser {
     }
     // Position: column and row of a cell, or "px X Y" in whole pixels.
     long long x = 0, y = 0;
+    int32_t cellRow = -1;  // the row of a position given as a cell
     if (i < w.size() && w[i] == "px") {
       if (i + 2 >= w.size() || !ToInt(w[i + 1], INT32_MIN, INT32_MAX, x) ||
           !ToInt(w[i + 2], INT32_MIN, INT32_MAX, y))
@@ -258,6 +260,7 @@ class Parser {
       // The heroine and characters stand on the cell's floor, items fill it, gimmicks take its
       // top-left corner, exits cover it: each by the point the game places that family from.
       const int32_t ci = static_cast<int32_t>(c), ri = static_cast<int32_t>(r);
+      cellRow = ri;
       Point pt{ci * kCellPixels, ri * kCellPixels};
       if (d == "start") pt = StartPoint(ci, ri);
       else if (d == "exit") pt = ExitPoint(ci, ri);
@@ -320,6 +323,9 @@ class Parser {
       else if (key == "kind" && d == "exit") p.exitKind = iv, hasKind = true;
       else return Fail("'" + key + "' is not a value of a " + d + " line");
     }
+    // Furniture stands on its cell's floor, its box's height (by its param) above it.
+    if (d == "gimmick" && cellRow >= 0 && p.kind == static_cast<uint32_t>(gimmicks::kFurniture))
+      p.y = FurniturePoint(p.x / kCellPixels, cellRow, gimmicks::FurnitureSize(p.param).height).y;
     if (d == "exit") {
       if (!hasKind) return Fail("exit without a transition kind");
       if (p.exitKind >= 1 && p.exitKind <= 5 && !catalogue::FindArea(p.exitArea))

@@ -3,7 +3,7 @@
 // character's point are where the top-left corner of the sprite cell goes (the box lies a hot
 // spot away from it); an item's point is the top-left corner of its sprite too, and an exit's
 // (which has no sprite) is the centre of its 32 x 32 box; an arrival at an item puts her sprite's
-// corner on the item's point, 3.2 pixels higher.
+// corner on the item's point, 3.2 pixels higher. A gimmick's point is its box's top-left corner.
 #pragma once
 #include <cstdint>
 
@@ -43,6 +43,13 @@ inline constexpr Point kHeroineHotSpot = HotSpot(kHeroineWidth, kHeroineHeight, 
 
 constexpr Point StartPoint(int32_t c, int32_t r) {
   return StandingPoint(kHeroineWidth, kHeroineHeight, kHeroineHotSpot, c, r);
+}
+
+// Furniture (a gimmick whose picture stands on its box's bottom) is put by its box's top-left
+// corner: at the cell's left edge, its box of `height` tenths standing on the cell's floor. The
+// other gimmicks take the cell's top-left corner.
+constexpr Point FurniturePoint(int32_t c, int32_t r, int32_t height) {
+  return {c * kCellPx, (r + 1) * kCellPx - height / 10};
 }
 
 // Coins and the other items are drawn from 32-pixel cells: the sprite fills the map cell.

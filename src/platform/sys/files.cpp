@@ -75,10 +75,20 @@ bool Rename(const std::string& from, const std::string& to) {
   return rename(from.c_str(), to.c_str()) == 0;
 }
 
-bool Copy(const std::string& from, const std::string& to, uint32_t limit) {
-  if (Injected(FileOp::kCopy, to, EIO)) return false;
-  const auto bytes = ReadAll(from, limit == UINT32_MAX ? limit : limit + 1);
-  return bytes && bytes->size() <= limit && WriteAllAtomic(to, bytes->data(), bytes->size());
+bool Copy(const std::string& from, const std::string& to, uint32_t limit, std::string* error) {
+  std::string ignored;
+  std::string& why = error ? *error : ignored;
+  if (Injected(FileOp::kCopy, to, EIO)) {
+    why = "cannot copy " + from + " to " + to + ": " + std::strerror(errno);
+    return false;
+  }
+  const auto bytes = ReadAll(from, limit == UINT32_MAX ? limit : limit + 1, &why);
+  if (!bytes) return false;
+  if (bytes->size() > limit) {
+    why = "cannot copy " + from + " to " + to + ": longer than " + std::to_string(limit) + " bytes";
+    return false;
+  }
+  return WriteAllAtomic(to, bytes->data(), bytes->size(), &why);
 }
 
 std::optional<std::tm> LastWriteTime(const std::string& path) {
@@ -299,27 +309,50 @@ void File::Close() {
   }
 }
 
-std::optional<std::vector<uint8_t>> ReadAll(const std::string& path, uint32_t limit) {
+std::optional<std::vector<uint8_t>> ReadAll(const std::string& path, uint32_t limit, std::string* error) {
   File file;
-  if (!file.OpenRead(path)) return std::nullopt;
+  const auto failed = [&] {
+    if (error) *error = file.ErrorText();
+    return std::nullopt;
+  };
+  if (!file.OpenRead(path)) return failed();
   const uint64_t size = std::min<uint64_t>(file.Size(), limit);
   std::vector<uint8_t> bytes(static_cast<size_t>(size));
-  if (size > 0 && !file.Read(bytes.data(), static_cast<uint32_t>(size))) return std::nullopt;
+  if (size > 0 && !file.Read(bytes.data(), static_cast<uint32_t>(size))) return failed();
   return bytes;
 }
 
-bool CanCreateFileIn(const std::string& folder) {
+bool CanCreateFileIn(const std::string& folder, int* error) {
+  int ignored = 0;
+  int& reason = error ? *error : ignored;
+  reason = 0;
   const std::string target = folder + "test.tmp";
-  if (Injected(FileOp::kCreate, target, EACCES)) return false;
+  if (Injected(FileOp::kCreate, target, EACCES)) {
+    reason = errno;
+    return false;
+  }
   // A new name of the writer's temporary pattern, created exclusively and without following a
   // link: nothing already in the folder is opened, emptied or removed by the test.
   std::string name = folder + "test" + kTemporaryMark + "XXXXXX";
   const int fd = mkostemp(name.data(), O_NOFOLLOW | O_CLOEXEC);
-  if (fd < 0) return false;
+  if (fd < 0) {
+    reason = errno;
+    return false;
+  }
   const bool closeFault = Injected(FileOp::kClose, target, EIO);
   const bool closed = close(fd) == 0 && !closeFault;
+  if (!closed) reason = closeFault ? EIO : errno;
   // Removed even when the close failed: the test leaves nothing behind either way.
-  return unlink(name.c_str()) == 0 && closed;
+  if (unlink(name.c_str()) != 0) {
+    if (closed) reason = errno;
+    return false;
+  }
+  return closed;
+}
+
+bool RemovePlainFile(const std::string& path) {
+  struct stat st;
+  return lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && unlink(path.c_str()) == 0;
 }
 
 bool IsTemporaryOf(std::string_view name, std::string_view& target) {
@@ -341,11 +374,8 @@ int RemoveStaleTemporaries(const std::string& folder, const std::function<bool(s
   while (const dirent* entry = readdir(dir)) {
     std::string_view target;
     if (!IsTemporaryOf(entry->d_name, target) || !isOurs(target)) continue;
-    const std::string path = folder + entry->d_name;
-    struct stat st;
     // Only plain files: a link or a folder of that name is not something the writer left.
-    if (lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
-    if (unlink(path.c_str()) == 0) ++removed;
+    if (RemovePlainFile(folder + entry->d_name)) ++removed;
   }
   closedir(dir);
   return removed;

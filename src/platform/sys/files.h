@@ -22,8 +22,10 @@ bool Exists(const std::string& path);
 bool IsDirectory(const std::string& path);
 bool Remove(const std::string& path);
 bool Rename(const std::string& from, const std::string& to);  // replaces the target
-// Written whole or not at all; false too when the source is longer than limit bytes.
-bool Copy(const std::string& from, const std::string& to, uint32_t limit = UINT32_MAX);
+// Written whole or not at all; false too when the source is longer than limit bytes. On a
+// failure, error (when given) says which file and why.
+bool Copy(const std::string& from, const std::string& to, uint32_t limit = UINT32_MAX,
+          std::string* error = nullptr);
 // The last-write time in local time; nullopt when the file does not exist.
 std::optional<std::tm> LastWriteTime(const std::string& path);
 
@@ -70,8 +72,10 @@ class File {
 void SyncFolder(const std::string& folder);
 
 // Reads a whole file, or its first limit bytes when it is longer (a reader asks for no more than
-// its format can hold); nullopt when it cannot be read or is not a plain file.
-std::optional<std::vector<uint8_t>> ReadAll(const std::string& path, uint32_t limit = UINT32_MAX);
+// its format can hold); nullopt when it cannot be read or is not a plain file, with error (when
+// given) saying why.
+std::optional<std::vector<uint8_t>> ReadAll(const std::string& path, uint32_t limit = UINT32_MAX,
+                                            std::string* error = nullptr);
 // Writes a whole file through a temporary file and a rename.
 // An atomic write's temporary is the target's name, this mark and six random characters.
 inline constexpr char kTemporaryMark[] = ".tmp-";
@@ -81,8 +85,12 @@ bool IsTemporaryOf(std::string_view name, std::string_view& target);
 // accepts, as a write cut off by a kill leaves them; the number removed. Nothing else is touched.
 int RemoveStaleTemporaries(const std::string& folder, const std::function<bool(std::string_view)>& isOurs);
 // Whether a new file can be made in the folder (ending in '/'): a file of a new name is created
-// exclusively, closed and removed; nothing already there is opened.
-bool CanCreateFileIn(const std::string& folder);
+// exclusively, closed and removed; nothing already there is opened. When it cannot, error (when
+// given) is the system's reason: ENOENT for a folder that is not there, ENAMETOOLONG for a name
+// in the path longer than the file system takes.
+bool CanCreateFileIn(const std::string& folder, int* error = nullptr);
+// Removes the file only when it is a plain file (a link, a folder or a device of that name stays).
+bool RemovePlainFile(const std::string& path);
 
 bool WriteAllAtomic(const std::string& path, const void* data, size_t size, std::string* error = nullptr);
 

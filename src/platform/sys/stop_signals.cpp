@@ -2,6 +2,7 @@
 
 #include <signal.h>
 
+#include <cerrno>
 #include <cstdlib>
 
 namespace sys {
@@ -9,12 +10,19 @@ namespace sys {
 namespace {
 
 volatile sig_atomic_t g_received = 0;
+volatile sig_atomic_t g_passTo = 0;
 
 constexpr int kStopSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
-// Async-signal-safe: one store into a flag the loop polls.
+// Async-signal-safe: one store into a flag the loop polls, and the signal passed on to the child
+// being waited for, if any.
 void Note(int signal) {
   if (g_received == 0) g_received = signal;
+  if (const pid_t child = g_passTo; child > 0) {
+    const int saved = errno;
+    kill(child, signal);
+    errno = saved;
+  }
 }
 
 }  // namespace
@@ -33,6 +41,19 @@ void InstallStopSignals() {
 }
 
 int StopSignalReceived() { return g_received; }
+
+void PassStopSignalsTo(int child) { g_passTo = child > 0 ? child : 0; }
+
+void ResetStopSignalsInChild() {
+  g_passTo = 0;
+  struct sigaction standard {};
+  standard.sa_handler = SIG_DFL;
+  sigemptyset(&standard.sa_mask);
+  for (int signal : kStopSignals) {
+    struct sigaction now {};
+    if (sigaction(signal, nullptr, &now) == 0 && now.sa_handler == Note) sigaction(signal, &standard, nullptr);
+  }
+}
 
 void DieBySignal(int signal) {
   struct sigaction action {};

@@ -1,6 +1,7 @@
 // The signals that ask a run to stop (SIGTERM, SIGINT, SIGHUP). The handler only notes the
-// signal; the program's loop asks for it and ends the way it ends on its own (the game as on
-// closing its window, the runner with its results written).
+// signal (and passes it on to a child the program is waiting for, see PassStopSignalsTo); the
+// program's loop asks for it and ends the way it ends on its own (the game as on closing its
+// window, the runner with its results written).
 #pragma once
 
 namespace sys {
@@ -10,6 +11,14 @@ namespace sys {
 void InstallStopSignals();
 // The first stop signal received since the handler was installed; 0 for none.
 int StopSignalReceived();
+// A child process the handler passes each stop signal on to (its id; 0 for none): a child the
+// program waits for, which would otherwise keep the program waiting after it was asked to stop.
+// The caller clears it as soon as the child has been waited for, before its id can be reused.
+void PassStopSignalsTo(int child);
+// In a child just forked: the stop signals whose handler was installed take their default action
+// again (one ignored from the start stays ignored), so that a stop signal sent to the child ends
+// it. Safe to call between fork and exec.
+void ResetStopSignalsInChild();
 // Ends the process by that signal with its default action (after the caller's clean-up), so
 // that whoever started the run sees the usual status (128 + the signal in a shell).
 [[noreturn]] void DieBySignal(int signal);

@@ -31,6 +31,10 @@ constexpr int32_t kEndingTuneSlot = 19, kEpilogueTuneSlot = 15;
 constexpr int32_t kEndingPaletteMode = 8;
 constexpr int32_t kWalkOffX = 18400;
 constexpr int32_t kEpilogueHeroineX = 37760, kEpiloguePose = 4, kEpilogueViewY = 640;
+// The held pose turns her to the left (to the players) at its first step. She is put that way at
+// once, so that the spirits' places ahead of and behind her are taken from the facing she keeps:
+// from the facing she entered with, the second spirit's place fell on the first one's.
+constexpr int32_t kEpilogueFacing = 0;
 // The closing talk goes on by itself: 320 steps after a line is typed, silently, slowly.
 constexpr int32_t kClosingCountdown = 320, kClosingTypingMs = 100;
 constexpr int32_t kNarratorVoice = -1000;
@@ -132,7 +136,7 @@ void Epilogue(EventRunner& runner) {
   if (gg.g_Camera) gg.g_Camera->JumpTo(34560, kEpilogueViewY, 0);
   Player* heroine = GetPlayer();
   if (heroine) {
-    heroine->Relocate(kEpilogueHeroineX, heroine->y, heroine->facing, 0);
+    heroine->Relocate(kEpilogueHeroineX, heroine->y, kEpilogueFacing, 0);
     heroine->SetAction(kEpiloguePose);
   }
   const int32_t facingHer = heroine ? heroine->MirrorByFacing(0) : 0;

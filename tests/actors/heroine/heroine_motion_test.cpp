@@ -276,45 +276,86 @@ TEST_F(HeroineTest, WalksRunsAndSkidsByCommandWords) {
 namespace heroine_test {
 namespace {
 
+class ReachTest : public HeroineTest {
+ protected:
+  // Holding jump and a direction from here, one step at a time until she is well below the floor
+  // her feet were measured from (f0): she rises and travels at least a cell beyond what the map
+  // checker's reach says, at every height.
+  void ExpectReach(const jump::Reach& reach, int32_t f0, int32_t horizontal) {
+    const int32_t x0 = p->x;
+    Command(horizontal, true);
+    int32_t highest = 0;
+    int32_t furthest[std::size(reach.across)] = {};  // furthest[i]: travel while her feet are at least (rise - i) cells up
+    for (int t = 0; t < 600 && f0 - Feet() > (jump::Reach::kLowest - 1) * 320; ++t) {
+      Steps(1);
+      const int32_t up = f0 - Feet();
+      highest = std::max(highest, up);
+      for (int i = 0; reach.rise - i >= jump::Reach::kLowest; ++i)
+        if (up >= (reach.rise - i) * 320) furthest[i] = std::max(furthest[i], p->x - x0);
+    }
+    EXPECT_GE(highest, (reach.rise + 1) * 320);
+    for (int i = 0; reach.rise - i >= jump::Reach::kLowest; ++i)
+      EXPECT_GE(furthest[i], (reach.across[i] + 1) * 320) << "at " << reach.rise - i << " rows up";
+  }
+};
+
 // The map checker's search lets her land where these figures say: her real held jump on the
 // hardest difficulty goes at least a cell higher and a cell further, over a floor that ends
 // under her so the fall below her floor is measured too.
-TEST_F(HeroineTest, HeldJumpReachesTheMapCheckersFigures) {
-  for (int c = 0; c < area->cols; ++c) Block(c, kFloorRow, c >= 8 && c <= 10 ? 1 : 0), Block(c, 29, 1);
+TEST_F(ReachTest, HeldJumpReachesTheMapCheckersFigures) {
+  for (int c = 0; c < area->cols; ++c) Block(c, kFloorRow, c >= 2 && c <= 10 ? 1 : 0), Block(c, 29, 1);
   shell::FillNewGameProgress(gg.g_Progress, 3);
   struct Case {
     const char* what;
-    bool runUp;
+    int run;  // cells of dash before the jump
     const jump::Reach& reach;
   };
-  for (const Case& k : {Case{"from a standstill", false, jump::kStanding}, Case{"after a cell's dash", true, jump::kRunUp}}) {
+  for (const Case& k : {Case{"from a standstill", 0, jump::kStanding}, Case{"after a cell's dash", 1, jump::kRunUp},
+                        Case{"after a long dash", jump::kDashRun, jump::kDash}}) {
     SCOPED_TRACE(k.what);
-    p->x = 8 * 320;
+    p->x = (9 - std::max(k.run, 1)) * 320;
     p->y = kFloorY - p->height;
     p->vx = p->vy = 0;
     Settle();
     ASSERT_EQ(p->airborne, 0);
-    if (k.runUp) {
-      const int32_t x0 = p->x;
-      Command(4);
-      while (p->x - x0 < 320) Steps(1);
-    }
-    // Rise and travel from where she pressed the jump, one step at a time until she is well below.
-    const int32_t x0 = p->x, f0 = Feet();
-    Command(k.runUp ? 4 : 2, true);
-    int32_t highest = 0;
-    int32_t furthest[16] = {};  // furthest[i]: travel while her feet are at least (rise - i) cells up
-    for (int t = 0; t < 400 && f0 - Feet() > (jump::Reach::kLowest - 1) * 320; ++t) {
-      Steps(1);
-      const int32_t up = f0 - Feet();
-      highest = std::max(highest, up);
-      for (int i = 0; k.reach.rise - i >= jump::Reach::kLowest; ++i)
-        if (up >= (k.reach.rise - i) * 320) furthest[i] = std::max(furthest[i], p->x - x0);
-    }
-    EXPECT_GE(highest, (k.reach.rise + 1) * 320);
-    for (int i = 0; k.reach.rise - i >= jump::Reach::kLowest; ++i)
-      EXPECT_GE(furthest[i], (k.reach.across[i] + 1) * 320) << "at " << k.reach.rise - i << " rows up";
+    const int32_t x0 = p->x;
+    Command(4);
+    while (p->x - x0 < k.run * 320) Steps(1);
+    ExpectReach(k.reach, Feet(), k.run ? 4 : 2);
   }
+}
+
+// The checker lets her out of water as from a standstill on a floor a row under the water's top:
+// a stroke from there, pressed as she sinks back in with her feet just under the top, falling as
+// fast as water lets her, carries her at least a cell further.
+TEST_F(ReachTest, AStrokeOutOfWaterReachesTheMapCheckersFigures) {
+  for (int c = 0; c < area->cols; ++c) Block(c, kFloorRow, 1);
+  shell::FillNewGameProgress(gg.g_Progress, 3);
+  constexpr int kTop = 10;  // the water's highest row, down to the floor
+  Liquid(0, 59, kTop, kFloorRow - 1, 1);
+  p->x = 8 * 320;
+  p->y = kTop * 320 + 20 - p->height;
+  p->vx = 0;
+  p->vy = 160;
+  p->airborne = p->immersion = p->liquidKind = 1;
+  Command(2);
+  Steps(1);
+  ASSERT_NE(p->immersion, 0);
+  ExpectReach(jump::kStanding, (kTop + 1) * 320, 2);
+}
+
+// A spring throws her as jump::kSpring says, from a standstill on its top (the spring's own
+// test holds the throw: 1000 up, the jump held for 80 steps).
+TEST_F(ReachTest, ASpringsThrowReachesTheMapCheckersFigures) {
+  for (int c = 0; c < area->cols; ++c) Block(c, kFloorRow, c >= 7 && c <= 9 ? 1 : 0), Block(c, 29, 1);
+  shell::FillNewGameProgress(gg.g_Progress, 3);
+  p->x = 8 * 320;
+  p->y = kFloorY - 320 - p->height;  // on a spring a cell high
+  p->vx = 0;
+  p->vy = -1000;
+  p->jumpHold = 80;
+  p->airborne = 1;
+  ExpectReach(jump::kSpring, kFloorY - 320, 2);
 }
 
 }  // namespace

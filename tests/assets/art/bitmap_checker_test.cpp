@@ -137,4 +137,43 @@ TEST(BitmapChecker, MagicBarStretchIsEmptyInsideAndTheFillsAreSolid) {
     for (int row = first; row < first + 11; ++row) EXPECT_EQ(inked(row), 128) << "fill row " << row;
 }
 
+// The platforms and blocks that the stages share are drawn with a texture, not as a shaded slab
+// (one colour to a row inside its outline, which read as a stand-in), and the blocks carry some of
+// the mood ramp, which each stage's palette mode turns to its own light.
+TEST(BitmapChecker, SharedPlatformsAndBlocksAreTexturedAndTakeTheStagesLight) {
+  struct Piece {
+    const char* what;
+    int id, cellW, cellH, cell;
+    bool moodShaded;
+  };
+  const Piece pieces[] = {{"moving platform", 301, 64, 64, 0, false}, {"chained platform", 301, 64, 64, 1, false},
+                          {"thin platform", 301, 64, 64, 6, false},   {"moving block", 302, 32, 32, 2, true},
+                          {"moving block facing right", 302, 32, 32, 3, true}};
+  for (const Piece& p : pieces) {
+    SCOPED_TRACE(p.what);
+    fmt::DibImage img;
+    std::string err;
+    ASSERT_TRUE(Load(p.id, img, err)) << err;
+    const int cols = img.width / p.cellW;
+    const int x0 = (p.cell % cols) * p.cellW, y0 = (p.cell / cols) * p.cellH;
+    int inkedRows = 0, texturedRows = 0;
+    bool mood = false;
+    for (int y = y0; y < y0 + p.cellH; ++y) {
+      std::set<uint8_t> colours;
+      for (int x = x0; x < x0 + p.cellW; ++x) {
+        const uint8_t c = img.TopRow(y)[x];
+        if (c == art::pal::kKey) continue;
+        colours.insert(c);
+        mood |= art::pal::kMood.Contains(c);
+      }
+      if (colours.empty()) continue;
+      ++inkedRows;
+      texturedRows += colours.size() >= 3;
+    }
+    ASSERT_GT(inkedRows, 0);
+    EXPECT_GE(texturedRows * 4, inkedRows * 3) << texturedRows << " of " << inkedRows << " rows textured";
+    if (p.moodShaded) EXPECT_TRUE(mood) << "no shade of the mood ramp";
+  }
+}
+
 }  // namespace

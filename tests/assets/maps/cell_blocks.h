@@ -14,6 +14,17 @@ inline int Block(uint32_t kind) {
   }
 }
 
+// The liquid of a cell kind in layer 0, the only layer the game reads it from: 1 water, 2 the
+// burning liquid (lava), 3 a hazard (cells that hurt at a touch), 0 none.
+inline int Liquid(uint32_t kind) {
+  switch (kind) {
+    case 101: case 201: case 182: case 262: return 1;
+    case 103: return 2;
+    case 140: return 3;
+    default: return 0;
+  }
+}
+
 // The cells the earth spirit breaks (kind 110, the brown blocks of one hit, and 111 of two).
 inline bool Breakable(uint32_t kind) { return kind == 110 || kind == 111; }
 

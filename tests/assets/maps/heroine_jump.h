@@ -1,7 +1,7 @@
 // How far the heroine's held jump carries her, in whole cells, as the map checker's search counts
 // on it: one cell short of what she really reaches, up and across, so that a level the search
 // passes is played without pixel-perfect jumps. The heroine's motion test holds her real jump
-// (difficulty 3) to these figures.
+// (difficulty 3), her dash, her stroke out of water and a spring's throw to these figures.
 #pragma once
 
 namespace jump {
@@ -11,7 +11,7 @@ namespace jump {
 // floor (lower landings count as kLowest: falling further only carries her further).
 struct Reach {
   int rise;
-  int across[8];  // across[i]: at rise - i rows above her floor
+  int across[18];  // across[i]: at rise - i rows above her floor, down to kLowest
   int Across(int up) const { return up > rise ? -1 : across[rise - (up < kLowest ? kLowest : up)]; }
   static constexpr int kLowest = -3;
 };
@@ -20,5 +20,11 @@ struct Reach {
 inline constexpr Reach kStanding = {2, {2, 2, 3, 3, 3, 4}};
 // With a cell of floor behind her to dash from (she leaves at about walking speed).
 inline constexpr Reach kRunUp = {4, {5, 6, 7, 7, 8, 9, 9, 10}};
+// After a dash of kDashRun cells along a level floor: not what the main path asks of her, but
+// what a coin or a heart off it may.
+inline constexpr int kDashRun = 6;
+inline constexpr Reach kDash = {5, {9, 10, 10, 10, 10, 10, 10, 10, 10}};
+// Thrown by a spring from a standstill on its top (no further across than the search looks, ten).
+inline constexpr Reach kSpring = {14, {4, 4, 5, 5, 6, 6, 7, 7, 8, 8, 9, 9, 10, 10, 10, 10, 10, 10}};
 
 }  // namespace jump

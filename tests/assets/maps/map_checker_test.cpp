@@ -9,19 +9,20 @@
 
 #include "cell_blocks.h"
 #include "heroine_jump.h"
-#include "map_search.h"
 #include "placement_points.h"
+#include "run_search.h"
 #include "platform/formats/map_format.h"
 #include "platform/sys/resources.h"
 #include "core/catalogue_table.h"
 #include "tile_layout.h"
+#include "town_looks.h"
 
 namespace {
 
 using catalogue::AreaRow;
 using fmt::MapPlacement;
 using fmt::MapResource;
-using namespace mapsearch;
+using namespace run;
 
 const std::set<int32_t> kBossRooms = {10301, 20401, 30501, 40601, 50601};
 
@@ -178,6 +179,10 @@ TEST_F(DefaultMaps, AreasLeaveRoomForScriptedSpawns) {
   }
 }
 
+// The areas past a chapter's end, which the story never enters (the area-exit scene's test holds
+// which they are): they keep no coins for the clear screen to count.
+const std::set<int32_t> kPastTheChaptersEnd = {10503, 10504, 20504, 20505};
+
 // From the start of every timed area she reaches each exit onward along the story (to the next
 // area of the group, or out of its last area to another group) by walking and jumping, and
 // not by walking alone; on the way are coins to lead her and enemies to meet.
@@ -201,11 +206,11 @@ TEST_F(DefaultMaps, TimedAreasReachTheirExitsOnward) {
       }
     }
     ASSERT_FALSE(onward.empty()) << "no exit onward";
-    EXPECT_GE(coins, 3);
+    EXPECT_GE(coins, kPastTheChaptersEnd.count(a.areaId) ? 0 : 3);
     EXPECT_GE(enemies, 2);
     const MapResource run = EarthSpiritOwned(a.areaId) ? WithBlocksBroken(*m) : *m;
     const Place start = StartPlace(run);
-    const Reached reached = Search(run, start), walked = Search(run, start, false);
+    const Reached reached = Search(run, start), walked = Search(run, start, Moves::kWalk);
     bool walkedToAll = true;
     for (const MapPlacement* e : onward) {
       EXPECT_TRUE(ReachesExit(run, reached, *e))
@@ -430,8 +435,8 @@ TEST(RunRule, TheSearchJumpsAsFarAsHerReach) {
   // Walking alone she gets down steps but not up one.
   MapResource steps = room();
   solid(steps, 0, 9, 16, 17);
-  EXPECT_TRUE(Search(steps, {1, 16}, false).Has({12, 18}));
-  EXPECT_FALSE(Search(steps, {12, 18}, false).Has({1, 16}));
+  EXPECT_TRUE(Search(steps, {1, 16}, Moves::kWalk).Has({12, 18}));
+  EXPECT_FALSE(Search(steps, {12, 18}, Moves::kWalk).Has({1, 16}));
   EXPECT_TRUE(Search(steps, {12, 18}).Has({1, 16}));
 }
 
@@ -523,39 +528,50 @@ TEST_F(DefaultMaps, HomeTownStreetDoors) {
 }
 
 // The home town's townsfolk, animals and bookshelves stand under the talk ids their
-// conversations know, each in its house; the named ones carry their name plates; nobody a
-// conversation moves or frames wanders off.
+// conversations know, each in its house; the named ones carry their name plates; everybody is
+// drawn as who they are; nobody a conversation moves or frames wanders off.
 constexpr uint32_t kAdult = 6030, kChild = 6031, kAnimal = 6032, kBookshelf = 542;
+namespace lk = looks;
 struct TownTarget {
   int32_t id, areaId;
   uint32_t kind;
   const char* name;  // UTF-8 of the CP932 name plate, or null for the variant's own
+  lk::Looks look = lk::kAny;  // who they are, by their conversation and their voice
 };
 constexpr TownTarget kTownTargets[] = {
-    {1001, 900100, kAdult, nullptr},  {1002, 900100, kAdult, nullptr},  {1003, 900100, kAdult, nullptr},
-    {1004, 900100, kAdult, nullptr},  {1005, 900100, kAdult, nullptr},  {1006, 900100, kAdult, nullptr},
-    {1007, 900100, kAdult, nullptr},  {1008, 900100, kChild, nullptr},  {1009, 900100, kChild, nullptr},
-    {1010, 900100, kAdult, nullptr},  {1011, 900100, kAdult, nullptr},  {1012, 900100, kAnimal, nullptr},
-    {1014, 900100, kChild, nullptr},  {1015, 900100, kChild, nullptr},  {1016, 900100, kAdult, nullptr},
-    {1017, 900100, kAdult, "\x82\xa0\x82\xbb\x82\xd1\x82\xcc\x82\xbd\x82\xc2\x90\x6c"},
-    {1018, 900100, kChild, nullptr},  {1019, 900100, kChild, nullptr},  {900101, 900100, kAdult, nullptr},
-    {900102, 900100, kChild, nullptr}, {900103, 900100, kChild, nullptr},
-    {1021, 900102, kAdult, nullptr},  {1022, 900102, kBookshelf, nullptr},
-    {1051, 900105, kAdult, "\x83\x65\x83\x54\x83\x8a\x82\xcc\x82\xa8\x95\x83\x82\xb3\x82\xf1"},
-    {1052, 900105, kAdult, "\x83\x65\x83\x54\x83\x8a\x82\xcc\x82\xa8\x95\xea\x82\xb3\x82\xf1"},
-    {1052, 900104, kAdult, "\x83\x65\x83\x54\x83\x8a\x82\xcc\x82\xa8\x95\xea\x82\xb3\x82\xf1"},
-    {1053, 900105, kBookshelf, nullptr}, {1054, 900105, kBookshelf, nullptr},
-    {1061, 900106, kAdult, nullptr},  {1062, 900106, kBookshelf, nullptr},
-    {1071, 900107, kAdult, nullptr},  {1072, 900107, kAdult, nullptr},  {1073, 900107, kAdult, nullptr},
-    {1074, 900107, kAdult, nullptr},  {1075, 900107, kChild, nullptr},  {1076, 900107, kAdult, nullptr},
-    {1077, 900107, kAdult, nullptr},  {1078, 900107, kChild, nullptr},  {1079, 900107, kChild, nullptr},
-    {1080, 900107, kAdult, nullptr},  {1081, 900107, kAdult, nullptr},
-    {1091, 900109, kChild, nullptr},  {1092, 900109, kChild, nullptr},
-    {1302, 900103, kAdult, nullptr},  {1303, 900103, kChild, nullptr},  {1304, 900103, kAdult, nullptr},
+    {1001, 900100, kAdult, nullptr, lk::kWoman},  {1002, 900100, kAdult, nullptr, lk::kMan},
+    {1003, 900100, kAdult, nullptr, lk::kWoman},  {1004, 900100, kAdult, nullptr, lk::kGrownUp},
+    {1005, 900100, kAdult, nullptr, lk::kOldMan},  {1006, 900100, kAdult, nullptr, lk::kMan},
+    {1007, 900100, kAdult, nullptr, lk::kWoman},  {1008, 900100, kChild, nullptr, lk::kGirl},
+    {1009, 900100, kChild, nullptr, lk::kBoy},  {1010, 900100, kAdult, nullptr, lk::kWoman},
+    {1011, 900100, kAdult, nullptr, lk::kMan},  {1012, 900100, kAnimal, nullptr, lk::kCat},
+    {1014, 900100, kChild, nullptr, lk::kBoy},  {1015, 900100, kChild, nullptr, lk::kGirl},
+    {1016, 900100, kAdult, nullptr, lk::kWoman},
+    {1017, 900100, kAdult, "\x82\xa0\x82\xbb\x82\xd1\x82\xcc\x82\xbd\x82\xc2\x90\x6c", lk::kMale},
+    {1018, 900100, kChild, nullptr, lk::kChild},  {1019, 900100, kChild, nullptr, lk::kChild},
+    {900101, 900100, kAdult, nullptr, lk::kWoman},  {900102, 900100, kChild, nullptr, lk::kDog},
+    {900103, 900100, kChild, nullptr, lk::kChild},  {1021, 900102, kAdult, nullptr, lk::kWoman},
+    {1022, 900102, kBookshelf, nullptr},
+    {1051, 900105, kAdult, "\x83\x65\x83\x54\x83\x8a\x82\xcc\x82\xa8\x95\x83\x82\xb3\x82\xf1", lk::kMale},
+    {1052, 900105, kAdult, "\x83\x65\x83\x54\x83\x8a\x82\xcc\x82\xa8\x95\xea\x82\xb3\x82\xf1", lk::kWoman},
+    {1052, 900104, kAdult, "\x83\x65\x83\x54\x83\x8a\x82\xcc\x82\xa8\x95\xea\x82\xb3\x82\xf1", lk::kWoman},
+    {1053, 900105, kBookshelf, nullptr},  {1054, 900105, kBookshelf, nullptr},
+    {1061, 900106, kAdult, nullptr, lk::kOldMan},  {1062, 900106, kBookshelf, nullptr},
+    {1071, 900107, kAdult, nullptr, lk::kMale},  {1072, 900107, kAdult, nullptr, lk::kMan},
+    {1073, 900107, kAdult, nullptr, lk::kOldMan},  {1074, 900107, kAdult, nullptr, lk::kMale},
+    {1075, 900107, kChild, nullptr, lk::kGirl},  {1076, 900107, kAdult, nullptr, lk::kOldWoman},
+    {1077, 900107, kAdult, nullptr, lk::kWoman},  {1078, 900107, kChild, nullptr, lk::kChild},
+    {1079, 900107, kChild, nullptr, lk::kBoy},  {1080, 900107, kAdult, nullptr, lk::kGrownUp},
+    {1081, 900107, kAdult, nullptr, lk::kGrownUp},  {1091, 900109, kChild, nullptr, lk::kBoy},
+    {1092, 900109, kChild, nullptr, lk::kChild},  {1302, 900103, kAdult, nullptr, lk::kWoman},
+    {1303, 900103, kChild, nullptr, lk::kBoy},  {1304, 900103, kAdult, nullptr, lk::kOldWoman},
     {1305, 900103, kBookshelf, nullptr},
-    {1401, 900104, kAdult, "vez\x82\xcc\x82\xa8\x95\x83\x82\xb3\x82\xf1"},
-    {1402, 900104, kAdult, "vez\x82\xcc\x82\xa8\x95\xea\x82\xb3\x82\xf1"},
-    {1403, 900104, kChild, "vez"},    {1404, 900104, kBookshelf, nullptr},
+    {1401, 900104, kAdult, "vez\x82\xcc\x82\xa8\x95\x83\x82\xb3\x82\xf1", lk::kMale},
+    {1402, 900104, kAdult, "vez\x82\xcc\x82\xa8\x95\xea\x82\xb3\x82\xf1", lk::kWoman},
+    {1403, 900104, kChild, "vez", lk::kGirl},
+    {1404, 900104, kBookshelf, nullptr},
+    {1101, 900101, kAdult, "dudi\x90\xe6\x90\xb6", lk::kWizard},  // the old wizard, the teacher
+    {1102, 900101, kAnimal, "\x83\x6a\x83\x52\x83\x8b", lk::kCat},
     {8051, 900101, kBookshelf, nullptr},  // the teacher's books of magic
 };
 
@@ -587,11 +603,29 @@ TEST_F(DefaultMaps, HomeTownTalkTargetsStandInTheirHouses) {
     const MapPlacement* p = PlacedWithId(*m, t.id, t.kind);
     ASSERT_NE(p, nullptr) << "placed with its id and kind";
     EXPECT_STREQ(p->name, t.name ? t.name : "");
+    EXPECT_TRUE(lk::Fits(p->kind, p->param, t.look))
+        << "variant " << p->param << " draws " << lk::Word(lk::LookOf(p->kind, p->param));
     if (t.kind == kChild) EXPECT_TRUE(p->param != 0 && p->param != 16) << "a child that wanders";
     if (t.id == 1403) EXPECT_EQ(p->param, 56);
     if (t.kind == kBookshelf) EXPECT_EQ(p->param, 1) << "the tall scenery's bookshelf, not its chest";
     if (t.id == 1402) EXPECT_EQ(p->param, 24);
   }
+}
+
+// Every townsperson of every map wears a variant the game lists: one of its pictures, with its
+// name plate and voice (an unlisted one shows frames of somebody else's walk and speaks with no
+// plate). The wizard's look is the teacher's alone; the travelling wizard comes with his scene.
+TEST_F(DefaultMaps, EveryTownspersonIsDrawnAsSomebody) {
+  constexpr int32_t kTeacher = 1101;
+  for (const auto& [areaId, m] : maps_)
+    for (const MapPlacement& p : m.placements) {
+      if (p.kind != kAdult && p.kind != kChild && p.kind != kAnimal) continue;
+      const chars::Name look = lk::LookOf(p.kind, p.param);
+      EXPECT_NE(look, chars::Name::None) << areaId << " id " << p.id << " variant " << p.param;
+      if (p.id != kTeacher) {
+        EXPECT_NE(look, chars::Name::Wizard) << areaId << " id " << p.id << " drawn as the wizard";
+      }
+    }
 }
 
 // The places the heroine can stand on, walking and jumping at most two cells up.
@@ -880,6 +914,9 @@ TEST_F(DefaultMaps, DoorExitsShowADoor) {
       {17, 0},   // a house front's door cut into the rock (the cave kinds)
       {25, 0},   // a room's door in the rock (the cave kinds)
       {32, 0},   // a door in a gnome home's plaster
+      {36, 0},   // the open doorways of the gnomes' homes, which have no doors: on the street,
+      {37, 0},   // in stone
+      {38, 0},   // and in the plaster
   };
   for (const AreaRow& a : catalogue::kAreas) {
     if (a.group != 0 && a.group != 15 && a.group != 21 && a.group != 27) continue;  // the town, 3-2, 4-3, 5-3

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/catalogue_table.h"
-#include "map_search.h"
+#include "run_search.h"
 #include "placement_points.h"
 #include "platform/formats/dib.h"
 #include "platform/formats/map_format.h"
@@ -19,7 +19,7 @@
 
 namespace {
 
-using namespace mapsearch;
+using namespace run;
 
 constexpr uint32_t kLargeScenery = 550;
 constexpr uint32_t kLargeSceneryPicture = 304;  // its sheet: 160-pixel cells, the first one drawn
@@ -82,17 +82,6 @@ Worst MostHidden(const MapResource& m, const Reached& reached, const Mask& mask,
   return worst;
 }
 
-// Every place she reaches from the start of an area and from each placement another area's exit
-// brings her in at.
-Reached Reachable(const MapResource& m, const std::vector<Place>& from) {
-  Reached all;
-  for (const Place& p : from) {
-    const Reached one = Search(m, p);
-    all.places.insert(one.places.begin(), one.places.end());
-  }
-  return all;
-}
-
 std::map<int32_t, MapResource> LoadMaps() {
   std::map<int32_t, MapResource> maps;
   for (const catalogue::AreaRow& a : catalogue::kAreas) {
@@ -126,7 +115,7 @@ TEST(SceneryView, LargeSceneryLeavesHerInView) {
     for (const MapPlacement& p : m.placements)
       if (p.kind == kLargeScenery) here.push_back(&p);
     if (here.empty()) continue;
-    const Reached reached = Reachable(m, from);
+    const Reached reached = Search(m, from);
     for (const MapPlacement* piece : here) {
       ++pieces;
       const Worst w = MostHidden(m, reached, mask, *piece);

@@ -1,5 +1,6 @@
 // The villages' default maps hold everybody and everything their conversations talk to: each
-// under its id, of the kind (and, where the look matters, the variant) the scripts expect.
+// under its id, of the kind (and, where the look matters, the variant) the scripts expect, and
+// every villager drawn as who they are.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,10 +15,12 @@
 
 #include "cell_blocks.h"
 #include "placement_points.h"
+#include "tile_layout.h"
 #include "platform/formats/map_format.h"
 #include "platform/sys/resources.h"
 #include "core/catalogue_table.h"
 #include "texts/villagemaps.h"
+#include "town_looks.h"
 
 namespace {
 
@@ -31,47 +34,51 @@ struct Placed {
   uint32_t kind;
   int32_t variant;
   int32_t id;
+  // Who a villager is, by their conversation and their voice: the looks their variant may give.
+  looks::Looks look = looks::kAny;
 };
+
+using namespace looks;
 
 // The talk targets and the things the villages' scenes look up.
 constexpr Placed kContract[] = {
     // The hot-spring village: its street, houses, inn and shop.
-    {30200, 6031, kAnyVariant, 2001},
-    {30200, 6030, kAnyVariant, 2002},
-    {30200, 6030, kAnyVariant, 2003},
-    {30200, 6030, kAnyVariant, 2004},
-    {30200, 6030, kAnyVariant, 2005},
-    {30200, 6030, kAnyVariant, 2006},
-    {30200, 6030, kAnyVariant, 2007},
-    {30200, 6031, kAnyVariant, 2008},
-    {30200, 6030, kAnyVariant, 2009},
-    {30200, 6030, kAnyVariant, 2010},
-    {30200, 6031, kAnyVariant, 2011},
-    {30200, 6031, 64, 2012},
-    {30201, 6030, kAnyVariant, 2101},
-    {30201, 6030, kAnyVariant, 2102},
-    {30201, 6030, kAnyVariant, 2103},
+    {30200, 6031, kAnyVariant, 2001, kGirl},
+    {30200, 6030, kAnyVariant, 2002, kMan},
+    {30200, 6030, kAnyVariant, 2003, kOldMan},
+    {30200, 6030, kAnyVariant, 2004, kOldMan},
+    {30200, 6030, kAnyVariant, 2005, kWoman},
+    {30200, 6030, kAnyVariant, 2006, kWoman},
+    {30200, 6030, kAnyVariant, 2007, kOldMan},
+    {30200, 6031, kAnyVariant, 2008, kChild},
+    {30200, 6030, kAnyVariant, 2009, kGrownUp},
+    {30200, 6030, kAnyVariant, 2010, kMale},
+    {30200, 6031, kAnyVariant, 2011, kGirl},
+    {30200, 6031, 64, 2012, kDog},
+    {30201, 6030, kAnyVariant, 2101, kMan},
+    {30201, 6030, kAnyVariant, 2102, kWoman},
+    {30201, 6030, kAnyVariant, 2103, kOldMan},
     {30201, 542, 1, 2104},
-    {30202, 6030, kAnyVariant, 2201},
-    {30202, 6031, kAnyVariant, 2202},
-    {30202, 6030, kAnyVariant, 2203},
-    {30202, 6030, kAnyVariant, 2204},
-    {30202, 6030, kAnyVariant, 2205},
-    {30202, 6031, kAnyVariant, 2206},
+    {30202, 6030, kAnyVariant, 2201, kOldMan},
+    {30202, 6031, kAnyVariant, 2202, kChild},
+    {30202, 6030, kAnyVariant, 2203, kWoman},
+    {30202, 6030, kAnyVariant, 2204, kGrownUp},
+    {30202, 6030, kAnyVariant, 2205, kOldMan},
+    {30202, 6031, kAnyVariant, 2206, kChild},
     {30202, 542, 1, 2207},
     {30202, 542, 1, 2208},
     {30202, 542, 2, 8001},
-    {30204, 6030, kAnyVariant, 2401},
-    {30204, 6031, kAnyVariant, 2402},
-    {30204, 6030, kAnyVariant, 2403},
+    {30204, 6030, kAnyVariant, 2401, kGrownUp},
+    {30204, 6031, kAnyVariant, 2402, kChild},
+    {30204, 6030, kAnyVariant, 2403, kOldMan},
     {30204, 542, 1, 2404},
     {30204, 542, 2, 8006},
-    {30205, 6030, kAnyVariant, 2501},
-    {30205, 6030, kAnyVariant, 2502},
-    {30205, 6031, kAnyVariant, 2503},
+    {30205, 6030, kAnyVariant, 2501, kMale},
+    {30205, 6030, kAnyVariant, 2502, kWoman},
+    {30205, 6031, kAnyVariant, 2503, kBoy},
     {30205, 542, 2, 8008},
-    {30207, 6030, kAnyVariant, 2701},
-    {30207, 6030, kAnyVariant, 2702},
+    {30207, 6030, kAnyVariant, 2701, kMale},
+    {30207, 6030, kAnyVariant, 2702, kWoman},
     {30207, 542, 1, 2703},
     // The mine-cart tunnels and the gnome village: the gnomes, their furniture, the gate.
     {40201, 6040, kAnyVariant, 40201},
@@ -118,36 +125,36 @@ constexpr Placed kContract[] = {
     {40310, 541, 13, 8015},
     {40310, 541, 14, 8016},
     // The lake village, its houses, and the labyrinth door its altar opens.
-    {50300, 6030, kAnyVariant, 50301},
-    {50300, 6030, kAnyVariant, 50302},
-    {50300, 6030, kAnyVariant, 50303},
-    {50300, 6030, kAnyVariant, 50304},
-    {50300, 6030, kAnyVariant, 50305},
-    {50300, 6030, kAnyVariant, 50308},
-    {50300, 6030, kAnyVariant, 50391},
-    {50300, 6030, kAnyVariant, 50393},
-    {50300, 6031, kAnyVariant, 50307},
-    {50300, 6031, 64, 50392},
-    {50300, 6031, kAnyVariant, 50394},
+    {50300, 6030, kAnyVariant, 50301, kGrownUp},
+    {50300, 6030, kAnyVariant, 50302, kGrownUp},
+    {50300, 6030, kAnyVariant, 50303, kGrownUp},
+    {50300, 6030, kAnyVariant, 50304, kGrownUp},
+    {50300, 6030, kAnyVariant, 50305, kGrownUp},
+    {50300, 6030, kAnyVariant, 50308, kWoman},
+    {50300, 6030, kAnyVariant, 50391, kMale},
+    {50300, 6030, kAnyVariant, 50393, kWoman},
+    {50300, 6031, kAnyVariant, 50307, kBoy},
+    {50300, 6031, 64, 50392, kDog},
+    {50300, 6031, kAnyVariant, 50394, kChild},
     {50300, 540, 17, 50306},
-    {50301, 6031, kAnyVariant, 50311},
-    {50301, 6030, kAnyVariant, 50312},
-    {50301, 6031, kAnyVariant, 50313},
-    {50302, 6030, kAnyVariant, 50321},
-    {50302, 6030, kAnyVariant, 50322},
+    {50301, 6031, kAnyVariant, 50311, kGirl},
+    {50301, 6030, kAnyVariant, 50312, kWoman},
+    {50301, 6031, kAnyVariant, 50313, kBoy},
+    {50302, 6030, kAnyVariant, 50321, kMale},
+    {50302, 6030, kAnyVariant, 50322, kMale},
     {50302, 542, kAnyVariant, 50323},
-    {50303, 6030, kAnyVariant, 50331},
-    {50303, 6030, kAnyVariant, 50332},
-    {50303, 6030, kAnyVariant, 50333},
-    {50304, 6030, kAnyVariant, 50341},
-    {50304, 6030, kAnyVariant, 50342},
+    {50303, 6030, kAnyVariant, 50331, kGrownUp},
+    {50303, 6030, kAnyVariant, 50332, kOldMan},
+    {50303, 6030, kAnyVariant, 50333, kMale},
+    {50304, 6030, kAnyVariant, 50341, kOldMan},
+    {50304, 6030, kAnyVariant, 50342, kOldWoman},
     {50304, 542, kAnyVariant, 50343},
     {50307, 530, kAnyVariant, 8040},
     // The goblins' inn.
     {50502, 6264, kAnyVariant, 50501},
     {50502, 6263, kAnyVariant, 50502},
     {50502, 6262, kAnyVariant, 50503},
-    {50502, 6030, kAnyVariant, 50504},
+    {50502, 6030, kAnyVariant, 50504, kWoman},
     // The sealed cave: the altar under the sealing stone and the skeletons.
     {40406, 540, 17, 40410},
     {40406, 6300, kAnyVariant, 40411},
@@ -185,6 +192,8 @@ TEST_F(VillageMaps, EveryTalkTargetIsPlacedAsItsConversationExpects) {
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->kind, c.kind);
     if (c.variant != kAnyVariant) EXPECT_EQ(p->param, c.variant);
+    EXPECT_TRUE(Fits(p->kind, p->param, c.look))
+        << "variant " << p->param << " draws " << Word(LookOf(p->kind, p->param));
   }
 }
 
@@ -297,6 +306,50 @@ TEST_F(VillageMaps, InnKeepersStandBehindTheirCounters) {
     for (int32_t c = bedCol; c <= inn.spotCol; ++c) {
       EXPECT_NE(CellBlock(*m, static_cast<uint32_t>(c), row), 1) << c;
       EXPECT_EQ(CellBlock(*m, static_cast<uint32_t>(c), row + 1), 1) << c;
+    }
+  }
+}
+
+// Every inn shows what its keeper and its night speak of: the counter he is spoken to across is a
+// counter piece, the inn's guest book and bell on its top, and where she lies down for the night
+// (her sprite's corner at the night's place + 400, her body from 18 to 62 pixels right of it) a
+// guest's bed of the room's own pieces stands on her floor, its pillow end under her head and the
+// middle of her.
+TEST_F(VillageMaps, InnsShowTheirCountersAndTheBedSheSleepsIn) {
+  namespace tiles = art::tiles;
+  struct Inn {
+    int32_t areaId;
+    uint32_t counterCol;  // 0: the goblins' counter is a solid piece of furniture, not a cell
+    int32_t nightX;       // 0: the night is spent where the guests' beds are not (upstairs)
+  };
+  const Inn inns[] = {{900107, 12, 0}, {30205, 15, 1600}, {40305, 15, 3520}, {50303, 15, 2880}, {50502, 0, 8960}};
+  constexpr uint32_t kRoomPiece = 168, kTwoCellFurniture = 162, kInnPiece = 260, kScenery = 541;
+  constexpr int32_t kGuestBookAndBell = 19;
+  for (const Inn& inn : inns) {
+    SCOPED_TRACE(inn.areaId);
+    const MapResource* m = Map(inn.areaId);
+    ASSERT_NE(m, nullptr);
+    const uint32_t floor = inn.areaId == 50502 ? 10 : 13;
+    if (inn.counterCol) {
+      const fmt::MapCell counter = m->Cell(inn.counterCol, floor - 1, 0);
+      EXPECT_EQ(counter.kind, kRoomPiece);
+      EXPECT_TRUE(counter.param == tiles::room::kCounterFront || counter.param == tiles::cave::kCounter)
+          << "the counter's cell shows piece " << counter.param;
+      bool bell = false;
+      for (const MapPlacement& p : m->placements)
+        bell |= p.kind == kScenery && p.param == kGuestBookAndBell && p.x == static_cast<int32_t>(inn.counterCol) * 32 &&
+                p.y == static_cast<int32_t>(floor - 3) * 32;
+      EXPECT_TRUE(bell) << "the guest book and the bell on the counter";
+    }
+    if (inn.nightX) {
+      const uint32_t middle = static_cast<uint32_t>(((inn.nightX + 400) / 10 + 40) / 32);
+      const fmt::MapCell bed = m->Cell(middle - 1, floor - 2, 0);
+      const bool guestBed =
+          (bed.kind == kTwoCellFurniture && bed.param % tiles::room::kFurnitureStride == tiles::room::kGuestBed) ||
+          (bed.kind == kRoomPiece && bed.param == tiles::cave::kPlasterBed) ||
+          (bed.kind == kInnPiece && bed.param == tiles::inn::kGuestBed);
+      EXPECT_TRUE(guestBed) << "a guest's bed at column " << middle - 1 << ", not kind " << bed.kind << " piece "
+                            << bed.param;
     }
   }
 }

@@ -59,6 +59,9 @@ TEST_F(SheetTest, ScanDecidesEachCellsKeying) {
   ASSERT_EQ(sheet->CellCount(), 4);
   EXPECT_TRUE(sheet->Cell(0)->IsEmpty());
   EXPECT_EQ(sheet->Cell(0)->width, 0);
+  // The sheet keeps the size it was cut at, which an empty first cell no longer shows.
+  EXPECT_EQ(sheet->cellWidth, 2);
+  EXPECT_EQ(sheet->cellHeight, 2);
   EXPECT_FALSE(sheet->Cell(1)->IsEmpty());
   EXPECT_FALSE(sheet->Cell(1)->HasKey());
   EXPECT_TRUE(sheet->Cell(2)->HasKey());

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -63,7 +65,7 @@ class HighScoreFileTest : public ::testing::Test {
   bool ReadBack(int32_t& score, int32_t& difficulty) const {
     score = -7;
     difficulty = -7;
-    return score_code::ReadHighScoreFile(dir, score, difficulty);
+    return score_code::ReadHighScoreFile(dir, score, difficulty) == score_code::ReadResult::kRead;
   }
   std::string dir;
 };
@@ -158,6 +160,38 @@ TEST_F(HighScoreFileTest, ShortFileIsNotFilledWithAnEarlierReadsBytes) {
   const std::string good = ReadRaw();
   WriteRaw(good.substr(0, 20));
   EXPECT_FALSE(ReadBack(score, difficulty));
+}
+
+// What the reader found, by what stands under the file's name: a missing or damaged code may be
+// written over, something that cannot be read at all is for the caller to keep.
+TEST_F(HighScoreFileTest, TheResultTellsNoFileFromNoScoreFromUnreadable) {
+  const std::string good = EncodePlain(score_code::MakePlainText(4321, 2).data(), '4');
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+    score_code::ReadResult result;
+  } const cases[] = {
+      {"nothing", [] {}, score_code::ReadResult::kNoFile},
+      {"a good code", [&] { WriteRaw(good); }, score_code::ReadResult::kRead},
+      {"a cut code", [&] { WriteRaw(good.substr(0, 30)); }, score_code::ReadResult::kNoScore},
+      {"an empty file", [&] { WriteRaw(""); }, score_code::ReadResult::kNoScore},
+      {"36 bytes of no code", [&] { WriteRaw(std::string(36, 'x')); }, score_code::ReadResult::kNoScore},
+      {"a folder", [&] { std::filesystem::create_directory(FilePath()); }, score_code::ReadResult::kUnreadable},
+      {"a FIFO", [&] { ASSERT_EQ(mkfifo(FilePath().c_str(), 0644), 0); }, score_code::ReadResult::kUnreadable},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(FilePath());
+    c.make();
+    int32_t score = -7, difficulty = -7;
+    std::string error;
+    EXPECT_EQ(score_code::ReadHighScoreFile(dir, score, difficulty, &error), c.result);
+    const bool read = c.result == score_code::ReadResult::kRead;
+    EXPECT_EQ(score, read ? 4321 : -7);
+    EXPECT_EQ(difficulty, read ? 2 : -7);
+    // The reason, for the caller's word on standard error.
+    EXPECT_EQ(!error.empty(), c.result == score_code::ReadResult::kUnreadable) << error;
+  }
 }
 
 TEST(DecodeScoreCode, LeavesOutUntouchedOnFailureAndKeepsToItsSize) {

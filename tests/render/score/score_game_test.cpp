@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "actors/player.h"
@@ -25,6 +29,7 @@ class ScoreGameTest : public ::testing::Test {
     gg.g_UserDataPath = dir;
     gg.g_HighScore = 0;
     gg.g_HighScoreDifficulty = 0;
+    gg.g_KeepScoreFile = false;
     gg.g_SystemSettings = {};
     progress = {};
     player.progress = &progress;
@@ -94,6 +99,78 @@ TEST_F(ScoreGameTest, StartUpReadRestoresScoreAndDifficulty) {
   EXPECT_EQ(gg.g_HighScoreDifficulty, 0);
 }
 
+// Runs fn in a child process that permissions bind (root drops to "nobody", whom the folder must
+// let in), its standard error into errPath; the child's exit status, -1 when it did not exit.
+int RunBoundByPermissions(const std::function<int()>& fn, const std::string& errPath) {
+  const pid_t pid = fork();
+  if (pid == 0) {
+    if (!std::freopen(errPath.c_str(), "w", stderr)) _exit(90);
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(91);
+    const int status = fn();
+    std::fflush(stderr);  // _exit flushes nothing
+    _exit(status);
+  }
+  int status = 0;
+  if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+
+// The start-up cannot read the code file (its permissions, a folder of its name): the run shows
+// no high score and says so on standard error, and its writes leave the file as it was, so that
+// a better score of an earlier run is not lost to the codes of this one. A code the start-up
+// read, or none at all, is written as before.
+TEST_F(ScoreGameTest, ACodeFileThatCannotBeReadIsKeptForTheWholeRun) {
+  const std::string path = dir + score_code::kFileName, err = dir + "err.txt";
+  ASSERT_EQ(chmod(dir.c_str(), 0777), 0);  // the child, bound by permissions, writes here
+  ASSERT_EQ(score_code::WriteHighScoreFile(dir, 4321, 3), score_code::WriteResult::kWritten);
+  const auto code = sys::fs::ReadAll(path);
+  ASSERT_TRUE(code);
+  ASSERT_EQ(chmod(path.c_str(), 0), 0);
+  // The child's status: 1 when it took a high score from the file it cannot read.
+  const auto startAndClearAStage = [] {
+    ReadHighScoreAtStartUp();
+    if (gg.g_HighScore != 0 || gg.g_HighScoreDifficulty != 0) return 1;
+    gg.g_HighScore = 2390;
+    WriteScoreCodeFile();
+    WriteScoreCodeFile();
+    return 0;
+  };
+  EXPECT_EQ(RunBoundByPermissions(startAndClearAStage, err), 0);
+  ASSERT_EQ(chmod(path.c_str(), 0644), 0);
+  EXPECT_EQ(sys::fs::ReadAll(path), code);
+  std::string said;
+  if (const auto bytes = sys::fs::ReadAll(err)) said.assign(bytes->begin(), bytes->end());
+  EXPECT_NE(said.find(score_code::kFileName), std::string::npos) << said;
+  EXPECT_NE(said.find("kept"), std::string::npos) << said;
+
+  // A folder of the file's name, in this process.
+  ASSERT_TRUE(std::filesystem::remove(path));
+  ASSERT_TRUE(std::filesystem::create_directory(path));
+  testing::internal::CaptureStderr();
+  ReadHighScoreAtStartUp();
+  said = testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(gg.g_KeepScoreFile);
+  EXPECT_NE(said.find(score_code::kFileName), std::string::npos) << said;
+  gg.g_HighScore = 2390;
+  WriteScoreCodeFile();
+  EXPECT_TRUE(std::filesystem::is_directory(path));
+  EXPECT_TRUE(gg.g_FatalMessage.empty());
+
+  // Once the file reads again, a start-up takes it and the run writes its own.
+  ASSERT_TRUE(std::filesystem::remove(path));
+  ASSERT_TRUE(sys::fs::WriteAllAtomic(path, code->data(), code->size()));
+  testing::internal::CaptureStderr();
+  ReadHighScoreAtStartUp();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_FALSE(gg.g_KeepScoreFile);
+  EXPECT_EQ(gg.g_HighScore, 4321);
+  gg.g_HighScore = 5000;
+  WriteScoreCodeFile();
+  int32_t score = 0, difficulty = 0;
+  EXPECT_EQ(score_code::ReadHighScoreFile(dir, score, difficulty), score_code::ReadResult::kRead);
+  EXPECT_EQ(score, 5000);
+}
+
 TEST_F(ScoreGameTest, CannotCreateTheFileEndsTheProgram) {
   gg.g_UserDataPath = dir + "no such folder/";
   EXPECT_EXIT(WriteScoreCodeFile(), ::testing::ExitedWithCode(1), "");
@@ -113,6 +190,7 @@ TEST_F(ScoreGameTest, AnyFailedWriteEndsTheProgramAndKeepsLastRunsCode) {
     w.file = score_code::kFileName;
     w.run = [] { WriteScoreCodeFile(); };
     w.fatalText = [] { return gg.g_FatalMessage; };
+    w.fatalDetail = [] { return gg.g_FatalDetail; };
     // A failed or short write ends the program like a failed create: the new code is not lost
     // while the game goes on as if it were kept.
     w.expectFailure = [](const fault_run::End& end) {

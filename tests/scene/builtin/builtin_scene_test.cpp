@@ -37,13 +37,6 @@ class BuiltinSceneTest : public PlayWorldTest {
   }
   static BuiltinSceneTest& Test() { return *static_cast<BuiltinSceneTest*>(self); }
 
-  // The text of the runner's window, whole.
-  std::string Page() const {
-    std::string s;
-    const GlyphText& t = runner.Windows().message.text;
-    for (uint32_t i = 0; i < t.count; ++i) s += t.cells[i].glyph;
-    return s;
-  }
   // Enter taps every interval from first to last, at times counted from now.
   void Enters(uint32_t first, uint32_t last, uint32_t interval) {
     const uint32_t now = host->Time().TickMs();
@@ -137,17 +130,27 @@ TEST_F(BuiltinSceneTest, ADemonstrationNeverStopsOnTheQuestionOrANotice) {
   EXPECT_EQ(Page(), texts::scenes::NO_SAVE_DATA);
 }
 
-TEST_F(BuiltinSceneTest, NoSaveDataNoticeOverABlackFrozenScreen) {
-  Enters(500, 1000, 500);  // types it out, then closes it
-  const uint32_t t0 = host->Time().TickMs();
-  EXPECT_EQ(runner.PlayScene(SCENE_NO_SAVE_DATA, nullptr), 0);
-  EXPECT_GE(host->Time().TickMs() - t0, 1000u);
-  EXPECT_EQ(Page(), texts::scenes::NO_SAVE_DATA);
-  EXPECT_EQ(runner.Windows().message.fixed, 1);
-  EXPECT_EQ(runner.Windows().message.silent, 1);
-  EXPECT_EQ(runner.BlackScreen(), 1);
-  EXPECT_EQ(runner.Staging().hudHidden, 1);
-  EXPECT_EQ(sceneSteps, 0);
+TEST_F(BuiltinSceneTest, SaveNoticesOverABlackFrozenScreen) {
+  struct Case {
+    int32_t kind;
+    const char* text;
+  };
+  for (const Case c : {Case{SCENE_NO_SAVE_DATA, texts::scenes::NO_SAVE_DATA},
+                       Case{SCENE_DAMAGED_SAVE, texts::scenes::DAMAGED_SAVE}}) {
+    SCOPED_TRACE(c.kind);
+    NextCase();
+    sceneSteps = 0;
+    Enters(500, 1000, 500);  // types it out, then closes it
+    const uint32_t t0 = host->Time().TickMs();
+    EXPECT_EQ(runner.PlayScene(c.kind, nullptr), 0);
+    EXPECT_GE(host->Time().TickMs() - t0, 1000u);
+    EXPECT_EQ(Page(), c.text);
+    EXPECT_EQ(runner.Windows().message.fixed, 1);
+    EXPECT_EQ(runner.Windows().message.silent, 1);
+    EXPECT_EQ(runner.BlackScreen(), 1);
+    EXPECT_EQ(runner.Staging().hudHidden, 1);
+    EXPECT_EQ(sceneSteps, 0);
+  }
 }
 
 TEST_F(BuiltinSceneTest, FadeOutGoesBlackOver150Steps) {

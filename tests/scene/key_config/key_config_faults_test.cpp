@@ -26,6 +26,7 @@ TEST_F(KeyConfigFaultsTest, ASaveFromTheScreenThatFailsEndsWithTheMessageAndKeep
   BuildKeyboardScreen(old, gg);
   ASSERT_EQ(old.Save(), 1);
   fault_run::Writer w = Writer("keyconf1.dat", 0);
+  w.fatalDetail = [] { return gg.g_FatalDetail; };
   // Jump's key becomes A; then "おわる" beside it and "はい".
   w.run = [this] {
     Keys(100, 150, {kEnterKey, kA, kRight, kEnterKey, kEnterKey});

@@ -100,6 +100,39 @@ TEST_F(KeyConfigFileTest, SpecialFilesKeepTheDefaultsAndAHugeFileIsReadOnlyAsFar
   EXPECT_EQ(s.GetBindingCode(JUMP), 0x1Eu);
 }
 
+// The screen saves no two bindings on one key, so a file that gives them is not its own: none of
+// its bindings is taken. Bindings that trade keys, and controller bindings left without a
+// button, are no such pair.
+TEST_F(KeyConfigFileTest, AFileWithTwoBindingsOnOneKeyKeepsTheDefaults) {
+  struct Case {
+    const char* what;
+    int32_t device;
+    std::vector<uint8_t> bytes;
+    int32_t loaded;
+    uint32_t jump, spirit;  // codes after loading
+  };
+  const Case cases[] = {
+      {"two records, one key", 0, BindingFile(1000, 2, {{0x1E, JUMP}, {0x1E, SPIRIT}}), 0, 0x2E, 0x2C},
+      {"a record on another binding's default", 0, BindingFile(1000, 1, {{0x2C, JUMP}}), 0, 0x2E, 0x2C},
+      {"a trade of keys", 0, BindingFile(1000, 2, {{0x2C, JUMP}, {0x2E, SPIRIT}}), 1, 0x2C, 0x2E},
+      {"a record on another binding's default", 1, BindingFile(1000, 1, {{0x30, JUMP}}), 0, 0x31, 0x30},
+      {"two bindings without a button", 1, BindingFile(1000, 2, {{kNoKey, JUMP}, {kNoKey, SPIRIT}}), 1, kNoKey,
+       kNoKey},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const char* name = c.device == 0 ? "keyconf1.dat" : "keyconf2.dat";
+    ASSERT_TRUE(sys::fs::WriteAllAtomic(Path(name), c.bytes.data(), c.bytes.size()));
+    KeyConfigScreen s;
+    if (c.device == 0) BuildKeyboardScreen(s, gg);
+    else BuildControllerScreen(s, gg);
+    EXPECT_EQ(s.Load(), c.loaded);
+    EXPECT_EQ(s.GetBindingCode(JUMP), c.jump);
+    EXPECT_EQ(s.GetBindingCode(SPIRIT), c.spirit);
+    for (int32_t i = 0; i < s.itemCount; ++i) EXPECT_EQ(s.FindDuplicate(i), -1) << i;
+  }
+}
+
 TEST_F(KeyConfigFileTest, AControllerFileCanOnlyHoldButtonsOfTheTable) {
   const auto bytes = BindingFile(1000, 3, {{0x3B, JUMP}, {0x3C, MAGIC_EXAMINE}, {kNoKey, SPIRIT}});
   ASSERT_TRUE(sys::fs::WriteAllAtomic(Path("keyconf2.dat"), bytes.data(), bytes.size()));

@@ -21,6 +21,7 @@ class SaveFaultsTest : public save_test::SaveKindsTest {
     w.file = file;
     w.run = std::move(run);
     w.fatalText = [] { return gg.g_FatalMessage; };
+    w.fatalDetail = [] { return gg.g_FatalDetail; };
     return w;
   }
 };

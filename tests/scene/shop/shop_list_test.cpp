@@ -5,6 +5,7 @@
 #include <cstring>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "scene/items.h"
@@ -66,15 +67,39 @@ TEST(ShopListTest, RowsPadTheNameAndShowTheGoldCoinsFullWidth) {
   const std::string lead = std::string(texts::items::LEAD_SHOES) + std::string(40 - 12, ' ') + texts::shoptest::LEAD_PRICE;
   EXPECT_EQ(row, lead);
   ShopRowText(*FindItemDef(1204), row, sizeof row);
-  std::string book = texts::shoptest::BOOK_4_WIDE;
+  std::string book = texts::items::BOOK_4;
   book += std::string(40 - book.size(), ' ') + texts::shoptest::BOOK_4_PRICE;
-  EXPECT_EQ(row, book) << "capitals widened, small letters as they are";
+  EXPECT_EQ(row, book) << "a Latin title as the table writes it";
   ShopRowText(*FindItemDef(1401), row, sizeof row);
   EXPECT_EQ(std::strncmp(row, texts::shoptest::OAK_1_WIDE, std::strlen(texts::shoptest::OAK_1_WIDE)), 0);
   // A short buffer is cut whole.
   char small[7];
   ShopRowText(*FindItemDef(1101), small, sizeof small);
   EXPECT_EQ(std::string(small), std::string(texts::items::LEAD_SHOES, 6));
+}
+
+// Latin text is shown in the one width the table writes it: a capital widened beside its small
+// letters ("Ｔhe") reads as broken. Digits and capitals outside a Latin word are widened.
+TEST(ShopListTest, RowsWidenCapitalsAndDigitsOutsideLatinWordsOnly) {
+  namespace t = texts::shoptest;
+  const std::pair<const char*, const char*> cases[] = {
+      {t::NAME_LATIN, t::NAME_LATIN_ROW},
+      {t::NAME_CAPITALS, t::NAME_CAPITALS_ROW},
+      {t::NAME_ONE_CAPITAL, t::NAME_ONE_CAPITAL_ROW},
+      {"Tesari's Cap", "Tesari's Cap"},
+  };
+  for (const auto& [name, shown] : cases) {
+    SCOPED_TRACE(shown);
+    ItemDef item;
+    item.id = 1;
+    item.name = name;
+    item.price = 1200;
+    char row[128];
+    ShopRowText(item, row, sizeof row);
+    std::string expected = shown;
+    expected += std::string(40 - expected.size(), ' ') + t::LEAD_PRICE;
+    EXPECT_EQ(row, expected);
+  }
 }
 
 TEST(ShopListTest, TheTradeInLineFillsItsFormatOnce) {

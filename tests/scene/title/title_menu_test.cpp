@@ -3,7 +3,9 @@
 #include "title_fixture.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 
 #include "platform/sys/file_faults.h"
@@ -167,7 +169,8 @@ TEST_F(TitleMenuTest, SettingsWriteTheSettingsFileAndComeBack) {
 }
 
 // The settings written on the way back, and the automatic save copied into a diary: a write that
-// fails ends the program with the failed-save message, as a failed save does.
+// fails ends the program with the failed-save message, as a failed save does, naming the file
+// and the cause.
 class TitleWriteFailureTest : public TitleMenuTest {
  protected:
   void ExpectFatalWrite(const char* file) {
@@ -177,10 +180,12 @@ class TitleWriteFailureTest : public TitleMenuTest {
           sys::fs::SetFileFaultHook(&plan);
           std::atexit([] {
             std::fputs(gg.g_FatalMessage == texts::score::CANNOT_WRITE ? "cannot write" : "?", stderr);
+            std::fprintf(stderr, " [%s]", gg.g_FatalDetail.c_str());
           });
           Title();
         },
-        ::testing::ExitedWithCode(1), "cannot write");
+        ::testing::ExitedWithCode(1),
+        std::string("cannot write \\[cannot create [^]]*/") + file + ": " + std::strerror(EACCES) + "\\]");
     EXPECT_FALSE(sys::fs::Exists(gg.g_UserDataPath + file));
   }
 };

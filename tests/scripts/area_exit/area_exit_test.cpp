@@ -2,7 +2,7 @@
 // room given each area's id: what leaving does to the pending request, the flags, the spirits
 // and the stage time; the question before leaving a village and the home street's refusals
 // answered with scripted keys.
-#include "scene/stage_select/town_fixture.h"
+#include "area_exit_fixture.h"
 
 #include <vector>
 
@@ -16,40 +16,9 @@
 
 namespace {
 
+using namespace area_exit_test;
 using input::kKeyDown;
 using input::kKeyEnter;
-
-struct Flag {
-  FlagId id;
-  int32_t value;
-};
-struct Request {
-  int32_t exitNumber, areaId, arrival, kind;
-};
-
-constexpr int32_t kWind = 7010, kFire = 7020, kWater = 7030;
-
-class AreaExitTest : public TownTest {
- protected:
-  // A fresh room with that id, the heroine at its start with the spirits given, the flags set,
-  // the stage time standing, and the request pending; then the exit scene.
-  void Leave(int32_t areaId, Request request, const std::vector<Flag>& flags = {},
-             const std::vector<int32_t>& spirits = {}) {
-    FreeEntityPools();
-    ground::NewGame();
-    runner->ClearFlags(1);
-    for (const Flag& f : flags) runner->SetFlag(f.id, f.value, 0);
-    area->areaId = areaId;
-    CreatePlayerInArea(*area, 0);
-    ASSERT_NE(GetPlayer(), nullptr);
-    for (int32_t kind : spirits) GetPlayer()->AddSpirit(kind);
-    gg.g_StageTimer = StageTimer{0, 10000, 10000, 0};
-    gg.RequestTransition(request.exitNumber, request.areaId, request.arrival, request.kind);
-    EXPECT_EQ(runner->PlayScene(SCENE_AREA_EXIT, nullptr), 0);
-  }
-  static bool Owns(int32_t kind) { return GetPlayer()->FindSpiritSlot(kind) >= 0; }
-  static void ExpectRequest(const Request& r) { TownTest::ExpectRequest(r.exitNumber, r.areaId, r.arrival, r.kind); }
-};
 
 constexpr Request kNone{0, 0, 0, 0};
 constexpr Request kBossDown{0, 0, 0, 2};

@@ -171,6 +171,13 @@ class PlayWorldTest : public ::testing::Test {
   }
 
   void Log(const std::string& what) { events.push_back(what); }
+  // The text of the runner's window, whole.
+  std::string Page() const {
+    std::string s;
+    const GlyphText& t = runner.Windows().message.text;
+    for (uint32_t i = 0; i < t.count; ++i) s += t.cells[i].glyph;
+    return s;
+  }
   int Count(const std::string& what) const {
     int n = 0;
     for (const std::string& e : events) n += e == what;

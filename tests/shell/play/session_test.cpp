@@ -1,13 +1,17 @@
 // Game sessions on the real play loop: continue without a file, a retry reloading the retry
-// point with the kept flags, and a new game leaving the retry point alone.
+// point with the kept flags, a new game leaving the retry point alone, and a controller plugged
+// in after start-up taken up by the next session.
 #include "play_world_fixture.h"
 
 #include "platform/sound_system.h"
 #include "platform/wave_sound.h"
+#include "platform/sys/files.h"
 #include "scene/save_game.h"
+#include "scene/save_load.h"
 #include "shell/game_session.h"
 #include "core/sound_list.h"
 #include "core/sound_slots.h"
+#include "texts/scenes.h"
 
 namespace {
 
@@ -17,6 +21,13 @@ class SessionTest : public PlayWorldTest {
     int32_t areaId, score, flagKept, flagPlain, gameMode;
   };
   std::vector<Seen> seen;  // at the third play step of each entry
+
+  int32_t StartNewGame() { return play::RunGameSession(game, 0, SaveKind::kNone, 0, 1, 0); }
+  int32_t StartDemonstration() {
+    const int32_t r = play::RunDemoSession(game, 10);
+    save::FreeReplay();  // the demonstration's records, which the session leaves loaded
+    return r;
+  }
 
   // Entry 1 sets two flags (one kept) and is knocked out; entry 2 leaves with F9.
   void KnockOutThenLeave() {
@@ -38,14 +49,47 @@ class SessionTest : public PlayWorldTest {
   }
 };
 
-TEST_F(SessionTest, ContinueWithoutASaveShowsTheNoSaveSceneAndReturns) {
-  // The notice waits to be read: a first Enter types it out, a second one closes it.
-  const uint32_t now = host->Time().TickMs();
-  host->ScheduleInput({Down(now + 1000, sys::key::kReturn), Up(now + 1020, sys::key::kReturn),
-                       Down(now + 1500, sys::key::kReturn), Up(now + 1520, sys::key::kReturn)});
-  EXPECT_EQ(play::RunGameSession(game, 1, SaveKind::kAuto, 0, 1, 0), 0);
-  EXPECT_EQ(runner.Playing().sceneKind, SCENE_NO_SAVE_DATA);
-  EXPECT_TRUE(entered.empty());
+// Continue or a diary that does not load: the notice says whether there is no save or a damaged
+// one, and the session goes back to the title without playing.
+TEST_F(SessionTest, ASaveThatDoesNotLoadShowsWhyAndReturns) {
+  const std::string autosave = dir.string() + "/saves.tdx";
+  struct Case {
+    const char* what;
+    SaveKind kind;
+    int32_t slot;
+    std::function<void()> make;
+    int32_t notice;
+  };
+  const Case cases[] = {
+      {"no automatic save", SaveKind::kAuto, 0, [] {}, SCENE_NO_SAVE_DATA},
+      {"a cut automatic save", SaveKind::kAuto, 0,
+       [&] {
+         std::vector<uint8_t> cut = save::BuildSaveBytes(0);
+         cut.resize(900);  // inside the progress record
+         ASSERT_TRUE(sys::fs::WriteAllAtomic(autosave, cut.data(), cut.size()));
+       },
+       SCENE_DAMAGED_SAVE},
+      {"a folder of the automatic save's name", SaveKind::kAuto, 0,
+       [&] { ASSERT_TRUE(std::filesystem::create_directory(autosave)); }, SCENE_DAMAGED_SAVE},
+      {"no diary", SaveKind::kDiary, 3, [] {}, SCENE_NO_SAVE_DATA},
+      {"a diary of text", SaveKind::kDiary, 3,
+       [&] { ASSERT_TRUE(sys::fs::WriteAllAtomic(dir.string() + "/save03.tdx", "diary", 5)); }, SCENE_DAMAGED_SAVE},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    NextCase();
+    std::filesystem::remove_all(autosave);
+    std::filesystem::remove_all(dir / "save03.tdx");
+    c.make();
+    // The notice waits to be read: a first Enter types it out, a second one closes it.
+    const uint32_t now = host->Time().TickMs();
+    host->ScheduleInput({Down(now + 1000, sys::key::kReturn), Up(now + 1020, sys::key::kReturn),
+                         Down(now + 1500, sys::key::kReturn), Up(now + 1520, sys::key::kReturn)});
+    EXPECT_EQ(play::RunGameSession(game, 1, c.kind, c.slot, 1, 0), 0);
+    EXPECT_EQ(runner.Playing().sceneKind, c.notice);
+    EXPECT_EQ(Page(), c.notice == SCENE_NO_SAVE_DATA ? texts::scenes::NO_SAVE_DATA : texts::scenes::DAMAGED_SAVE);
+    EXPECT_TRUE(entered.empty());
+  }
 }
 
 TEST_F(SessionTest, RetryReloadsTheRetryPointWithTheKeptFlags) {
@@ -120,13 +164,8 @@ TEST_F(SessionTest, ASessionStartsWithTheQuakeRumbleStoppedAndTheCameraStill) {
     std::function<int32_t()> start;
   };
   const Case cases[] = {
-      {"a new game", [this] { return play::RunGameSession(game, 0, SaveKind::kNone, 0, 1, 0); }},
-      {"a demonstration",
-       [this] {
-         const int32_t r = play::RunDemoSession(game, 10);
-         save::FreeReplay();  // the demonstration's records, which the session leaves loaded
-         return r;
-       }},
+      {"a new game", [this] { return StartNewGame(); }},
+      {"a demonstration", [this] { return StartDemonstration(); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -150,6 +189,53 @@ TEST_F(SessionTest, ASessionStartsWithTheQuakeRumbleStoppedAndTheCameraStill) {
   }
   gg.g_SoundSlots[kSoundQuake] = nullptr;
   rumble.Destroy(0);
+}
+
+// A controller plugged in after start-up is taken up by whatever session starts next, before its
+// first play step: a new game, a retry (plugged in during the play that ends in the game over) and
+// a demonstration.
+TEST_F(SessionTest, AControllerPluggedInAfterStartUpIsOpenAtTheFirstPlayStep) {
+  struct Case {
+    const char* what;
+    bool plugDuringPlay;  // plugged in during the first play, else before the session starts
+    std::function<int32_t()> start;
+  };
+  const Case cases[] = {
+      {"a new game", false, [this] { return StartNewGame(); }},
+      {"a retry", true, [this] { return StartNewGame(); }},
+      {"a demonstration", false, [this] { return StartDemonstration(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    NextCase();
+    if (gg.g_Joystick) gg.g_Input->DestroyChild(gg.g_Joystick->indexInParent);
+    gg.g_Joystick = nullptr;
+    host->SetControllerPresent(false);
+    if (!c.plugDuringPlay) host->SetControllerPresent(true);
+    std::vector<bool> openAtFirstStep;  // one per area entry
+    onPlayStep = [&](const PlayStep& s) {
+      if (s.step == 1) openAtFirstStep.push_back(gg.g_Joystick != nullptr);
+      if (s.step != 3) return;
+      if (c.plugDuringPlay && s.entry == 1) {
+        host->SetControllerPresent(true);
+        // Knocked out: the game-over question comes up and its first answer tries again.
+        const uint32_t now = host->Time().TickMs();
+        host->ScheduleInput({Down(now + 3000, sys::key::kReturn), Up(now + 3020, sys::key::kReturn)});
+        gg.g_Progress.hp = 0;
+      } else {
+        host->Apply(Down(0, sys::key::kF9));
+      }
+    };
+    EXPECT_EQ(c.start(), RESULT_QUIT_KEY);
+    if (c.plugDuringPlay) {
+      ASSERT_EQ(openAtFirstStep.size(), 2u);
+      EXPECT_FALSE(openAtFirstStep[0]) << "nothing was plugged in yet";
+      EXPECT_TRUE(openAtFirstStep[1]) << "the retry did not take the controller up";
+    } else {
+      ASSERT_EQ(openAtFirstStep.size(), 1u);
+      EXPECT_TRUE(openAtFirstStep[0]) << "the session did not take the controller up";
+    }
+  }
 }
 
 }  // namespace

@@ -39,11 +39,13 @@ TEST_F(KeyBindingTest, FileOfAnotherFormatIsIgnored) {
 
 TEST_F(KeyBindingTest, GoodRecordsBindAndUnknownIdsAreIgnored) {
   Write("keyconf1.dat", BindingFile(1000, 3, {{0x1E, JUMP}, {0x9C, SKIP_MESSAGE}, {0x10, 4242}}));
-  Write("keyconf2.dat", BindingFile(1000, 3, {{0x3B, JUMP}, {255, PAUSE}, {0x30, LOOK_DOWN}}));
+  // Look-down takes the spirit's default button, which moves to button 10.
+  Write("keyconf2.dat", BindingFile(1000, 4, {{0x3B, JUMP}, {255, PAUSE}, {0x30, LOOK_DOWN}, {0x3A, SPIRIT}}));
   LoadKeyBindings(gg);
   int32_t expected[13];
   std::copy(std::begin(kDefaultSlots), std::end(kDefaultSlots), expected);
   expected[0] = 11;   // button 11
+  expected[2] = 10;
   expected[3] = 255;  // pause without a button
   expected[5] = 0;
   expected[7] = 0x1E;
@@ -70,6 +72,28 @@ TEST_F(KeyBindingTest, HugeCountOrCutFileReadsOnlyWhatIsThere) {
   EXPECT_EQ(gg.g_KeySlots[7], 0x1E);
   EXPECT_EQ(gg.g_KeySlots[8], 0x2D);
   EXPECT_EQ(gg.g_KeySlots[0], 1);
+}
+
+// A controller file the screen wrote with jump and spirit swapped, cut after its first record:
+// jump would meet the spirit's default on button 0, two bindings on one button, which the screen
+// itself refuses to save. The start-up takes none of it; whole, the file is taken.
+TEST_F(KeyBindingTest, AFileThatGivesTwoBindingsOneButtonKeepsTheDefaults) {
+  KeyConfigScreen swapped;
+  BuildControllerScreen(swapped, gg);
+  swapped.items[0].keyCode = 0x30;  // jump on button 0
+  swapped.items[2].keyCode = 0x31;  // spirit on button 1
+  const std::vector<uint8_t> whole = KeyConfigFileBytes(swapped);
+  Write("keyconf2.dat", std::vector<uint8_t>(whole.begin(), whole.begin() + 48));
+  LoadKeyBindings(gg);
+  ExpectSlots(kDefaultSlots);
+
+  Write("keyconf2.dat", whole);
+  LoadKeyBindings(gg);
+  int32_t expected[13];
+  std::copy(std::begin(kDefaultSlots), std::end(kDefaultSlots), expected);
+  expected[0] = 0;
+  expected[2] = 1;
+  ExpectSlots(expected);
 }
 
 TEST(KeyConfigScreen, LookupsAndItemLimit) {

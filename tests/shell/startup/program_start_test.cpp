@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/music_slots.h"
 #include "file_fault_run.h"
 #include "platform/sys/headless/instance_lock.h"
 #include "platform/sys/keycodes.h"
@@ -70,9 +71,54 @@ TEST_F(UserFolderTest, ALongPathIsTakenAndOneTooLongIsSaidToBe) {
   EXPECT_FALSE(startup::ChooseUserDataFolder({tooLong}, chosen, tried, why));
   EXPECT_EQ(tried, tooLong);
   EXPECT_EQ(why, startup::FolderRefusal::kTooLong);
-  // The last folder tried gives the reason.
-  EXPECT_FALSE(startup::ChooseUserDataFolder({tooLong, folder + "missing/"}, chosen, tried, why));
+  // The last folder tried gives the reason; one that is not there is passed over.
+  std::ofstream(folder + "plain") << "a file where the folder should be";
+  EXPECT_FALSE(startup::ChooseUserDataFolder({tooLong, folder + "plain/"}, chosen, tried, why));
+  EXPECT_EQ(tried, folder + "plain/");
   EXPECT_EQ(why, startup::FolderRefusal::kUnwritable);
+  EXPECT_FALSE(startup::ChooseUserDataFolder({tooLong, folder + "missing/"}, chosen, tried, why));
+  EXPECT_EQ(tried, tooLong);
+  EXPECT_EQ(why, startup::FolderRefusal::kTooLong);
+}
+
+// A single folder name longer than the file system takes (255 bytes) is said to be too long,
+// wherever it stands in the path; a name of 255 bytes is taken.
+TEST_F(UserFolderTest, ANameTooLongIsSaidToBe) {
+  const std::string longest = folder + std::string(255, 'n') + "/";
+  ASSERT_TRUE(std::filesystem::create_directory(longest));
+  std::string chosen, tried;
+  startup::FolderRefusal why;
+  ASSERT_TRUE(startup::ChooseUserDataFolder({longest}, chosen, tried, why));
+  EXPECT_EQ(chosen, longest);
+  for (const std::string& tooLong : {folder + std::string(256, 'n') + "/", folder + std::string(300, 'n') + "/usr/",
+                                     longest + std::string(256, 'n') + "/"}) {
+    SCOPED_TRACE(tooLong.size());
+    EXPECT_FALSE(startup::ChooseUserDataFolder({tooLong}, chosen, tried, why));
+    EXPECT_EQ(tried, tooLong);
+    EXPECT_EQ(why, startup::FolderRefusal::kNameTooLong);
+  }
+}
+
+// "usr/" where the game was started refuses the write (a read-only folder) and there is no
+// "usr/" beside the program: the message names the folder the game could not write in, not the
+// missing one, and names it in full.
+TEST_F(UserFolderTest, ARefusedFolderIsNamedRatherThanAMissingOneAfterIt) {
+  ASSERT_TRUE(std::filesystem::create_directory(folder + "usr"));
+  sys::fs::FileFaultPlan readOnly({{"test.tmp", sys::fs::FileOp::kCreate, 1}});
+  sys::fs::SetFileFaultHook(&readOnly);
+  const std::filesystem::path was = std::filesystem::current_path();
+  std::filesystem::current_path(folder);
+  std::string chosen, tried;
+  startup::FolderRefusal why;
+  const bool took = startup::ChooseUserDataFolder({"usr/", folder + "program/usr/"}, chosen, tried, why);
+  std::filesystem::current_path(was);
+  sys::fs::SetFileFaultHook(nullptr);
+  EXPECT_FALSE(took);
+  EXPECT_EQ(tried, folder + "usr/");
+  EXPECT_EQ(why, startup::FolderRefusal::kUnwritable);
+  // With neither there, the last one is named, as before.
+  EXPECT_FALSE(startup::ChooseUserDataFolder({folder + "a/", folder + "program/usr/"}, chosen, tried, why));
+  EXPECT_EQ(tried, folder + "program/usr/");
 }
 
 TEST_F(UserFolderTest, AnyFailedStepOfTheWriteTestRefusesTheFolderAndRemovesTheTestFile) {
@@ -128,12 +174,29 @@ TEST_F(UserFolderTest, TheWriteTestTouchesNothingThatIsThere) {
 
 TEST(OwnUserFiles, TheGamesOwnNamesAndNoOthers) {
   for (const char* own : {"system.dat", "keyconf1.dat", "keyconf2.dat", "saves.tdx", "save01.tdx", "save08.tdx",
-                          "savef1.tdx", "password.txt", "test", "tsm3005.mid", "cdt_nml_sb1.tmp",
+                          "savef1.tdx", "password.txt", "test", "tsm3001.mid", "tsm3904.mid", "cdt_nml_sb1.tmp",
                           "w_cdt_dblue_fir.tmp"})
     EXPECT_TRUE(startup::IsOwnUserFile(own)) << own;
   for (const char* other : {"", "system.da", "save1.tdx", "save123.tdx", "savef.tdx", "notes.txt", "test.tmp",
                             "tsm.mid", "cdt_.tmp", "cdt_nml.tmp", "x_cdt_nml_sb1.tmp", "cdt_nml_SB1.tmp", "usr"})
     EXPECT_FALSE(startup::IsOwnUserFile(other)) << other;
+  // The tune files are those of the game's own tunes, named as the music names them.
+  for (uint16_t midi : shell::kMusicSlotMidi)
+    EXPECT_TRUE(startup::IsOwnTuneFile("tsm" + std::to_string(midi) + ".mid")) << midi;
+  for (const char* other : {"tsm3005.mid", "tsm03001.mid", "tsm3001.MID", "tsm3001.mid~", "xtsm3001.mid", "tsm3001",
+                            "tsm-3001.mid", "tsm 3001.mid", "tsm3001.mid.mid"})
+    EXPECT_FALSE(startup::IsOwnTuneFile(other)) << other;
+}
+
+// What the tests' own start (tests/game_start.cpp) gives every test before its fixture: a folder
+// of the process's own, empty, and never the folder the tests are run from.
+TEST(TestUserFolder, EveryTestStartsInAnEmptyFolderOfItsOwn) {
+  ASSERT_FALSE(gg.g_UserDataPath.empty());
+  EXPECT_EQ(gg.g_UserDataPath.back(), '/');
+  const std::filesystem::path folder = gg.g_UserDataPath;
+  ASSERT_TRUE(std::filesystem::is_directory(folder));
+  EXPECT_TRUE(std::filesystem::is_empty(folder));
+  EXPECT_NE(std::filesystem::canonical(folder), std::filesystem::current_path());
 }
 
 class ProgramStartTest : public StartupTest {
@@ -177,7 +240,9 @@ TEST_F(ProgramStartTest, TheRefusalShowsAJapaneseFolderNameAsItIs) {
     std::string path;
     const char* text;
   };
-  for (const Case& c : {Case{named, texts::startup::CANNOT_WRITE}, Case{tooLong, texts::startup::PATH_TOO_LONG}}) {
+  const std::string nameTooLong = folder + std::string(256, 'n') + "/";
+  for (const Case& c : {Case{named, texts::startup::CANNOT_WRITE}, Case{tooLong, texts::startup::PATH_TOO_LONG},
+                        Case{nameTooLong, texts::startup::NAME_TOO_LONG}}) {
     SCOPED_TRACE(c.text);
     startup::StartOptions o = Options();
     o.userFolders = {c.path};
@@ -195,15 +260,22 @@ TEST_F(ProgramStartTest, TheRefusalShowsAJapaneseFolderNameAsItIs) {
   EXPECT_EQ(sys::MessageBoxText("", "a\xff/usr/"), "\na?/usr/");
 }
 
-// What a write cut off by a kill leaves is cleared at the next start, once the folder is the
-// program's own; anything else of that shape stays, and a second instance removes nothing.
-TEST_F(ProgramStartTest, StaleTemporariesOfTheGamesFilesAreRemovedAtStart) {
+// What a game killed in a write leaves (temporaries), or while music back end 1 played (whole
+// tune files), is cleared at the next start, once the folder is the program's own; anything
+// else of that shape or of another kind stays, and a second instance removes nothing.
+TEST_F(ProgramStartTest, WhatAKilledGameLeftIsRemovedAtStart) {
   const char* stale[] = {"saves.tdx.tmp-a1B2c3", "system.dat.tmp-000000", "keyconf2.dat.tmp-ZZZZZZ",
-                         "save03.tdx.tmp-q9w8e7", "test.tmp-Ab3dE5", "cdt_yuh_ad1.tmp.tmp-x1x2x3"};
+                         "save03.tdx.tmp-q9w8e7", "test.tmp-Ab3dE5", "cdt_yuh_ad1.tmp.tmp-x1x2x3",
+                         "tsm3001.mid", "tsm3401.mid", "tsm3904.mid", "tsm3002.mid.tmp-a1B2c3"};
   const char* kept[] = {"saves.tdx", "notes.txt.tmp-a1B2c3", "saves.tdx.tmp-short", "saves.tdx.tmp-a1B2c3~",
-                        "cdt_yuh_ad1.tmp", "test.tmp"};
+                        "cdt_yuh_ad1.tmp", "test.tmp", "tsm3005.mid", "tsm03001.mid", "tsm3001.mid~",
+                        "tsm3001.MID", "song.mid", "tsm3005.mid.tmp-a1B2c3"};
   for (const char* name : stale) std::ofstream(folder + name) << "x";
   for (const char* name : kept) std::ofstream(folder + name) << "x";
+  // A link or a folder under a tune file's name is not the music's.
+  std::ofstream(folder + "mine.mid") << "a user's own tune";
+  std::filesystem::create_symlink(folder + "mine.mid", folder + "tsm3011.mid");
+  std::filesystem::create_directory(folder + "tsm3012.mid");
   {
     sys::InstanceLock other;
     ASSERT_TRUE(other.Acquire(std::string(startup::kInstanceLockName) + "@" + folder));
@@ -214,6 +286,9 @@ TEST_F(ProgramStartTest, StaleTemporariesOfTheGamesFilesAreRemovedAtStart) {
   EXPECT_EQ(startup::RunProgram(*host, Options()), 0);
   for (const char* name : stale) EXPECT_FALSE(std::filesystem::exists(folder + name)) << name;
   for (const char* name : kept) EXPECT_TRUE(std::filesystem::exists(folder + name)) << name;
+  EXPECT_TRUE(std::filesystem::is_symlink(folder + "tsm3011.mid"));
+  EXPECT_TRUE(std::filesystem::exists(folder + "mine.mid"));
+  EXPECT_TRUE(std::filesystem::is_directory(folder + "tsm3012.mid"));
 }
 
 TEST_F(ProgramStartTest, QuitInTheLauncherOpensNoWindow) {

@@ -2,6 +2,8 @@
 #include <algorithm>
 
 #include "gimmicks_fixture.h"
+#include "platform/formats/dib.h"
+#include "platform/sys/resources.h"
 #include "world/effect.h"
 
 namespace {
@@ -56,6 +58,35 @@ TEST_F(RailCartTest, StartsWhenARiderStepsOnAfterItWasArmed) {
   Step(g);
   EXPECT_EQ(g.x, x - 10);
   EXPECT_EQ(r.x, g.x + 100);  // the rider goes along
+}
+
+// The lowest drawn row of cell k of a sheet of w x h cells in a BITMAP, or (top) its first.
+int DrawnRow(int bitmap, int w, int h, int k, bool top) {
+  sys::ResourceView v;
+  fmt::DibImage img;
+  std::string err;
+  if (!sys::FindResource("BITMAP", static_cast<uint32_t>(bitmap), v) || !fmt::ReadDib({v.data, v.size}, img, err)) return -1;
+  const int cols = img.width / w, x0 = (k % cols) * w, y0 = (k / cols) * h;
+  int found = -1;
+  for (int y = 0; y < h && !(top && found >= 0); ++y)
+    for (int x = 0; x < w; ++x)
+      if (img.TopRow(y0 + y)[x0 + x] != 0) found = y;
+  return found;
+}
+
+// Held on a level rail, the cart is drawn with its wheels' lowest row just over the rail's top:
+// the box's bottom edge on the track's line, the sprite a hot spot above the box, the wheels at
+// the foot of the picture (sheet 301, frames 4 and 5), the rail's top in its cell (514, piece 240).
+TEST_F(RailCartTest, ItsWheelsRunOnTheRailsTop) {
+  Lay(3, 20, 1);
+  Gimmick& g = Running(5, 9000, 2000);
+  Step(g, 20);
+  ASSERT_EQ(g.motionC, 0);  // on the rail
+  const int railTop = kRow * 32 + DrawnRow(514, 32, 32, 0, true);
+  for (const int frame : {4, 5}) {
+    const int wheels = g.y / 10 + g.hotspotY + DrawnRow(301, 64, 64, frame, false);
+    EXPECT_EQ(wheels + 1, railTop) << "frame " << frame;
+  }
 }
 
 TEST_F(RailCartTest, BufferStopsItAndTheRiderFliesOn) {

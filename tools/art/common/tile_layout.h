@@ -153,7 +153,10 @@ inline constexpr int kDarkWall = 15;        // dark wood-stained plaster
 inline constexpr int kStepHeadLeft = 16;
 inline constexpr int kStepFootLeft = 18;
 inline constexpr int kPanelledFootLeft = 20;
-inline constexpr int kRoomPiecesEnd = 22;
+// An inn's counter, one cell high, in the panelled row over the floor: its top board, which she
+// could climb onto, over a panelled front (made solid from layer 1). The same for every plaster.
+inline constexpr int kCounterFront = 22;
+inline constexpr int kRoomPiecesEnd = 23;
 // The houses that are not cream have plaster of their own tint: tint t (0 to kTintCount - 1) has
 // its block of cells from kTintedFirst + t * kTintStride, its plain wall (kind 168) at the
 // block's kWall and the pieces drawn on plaster (kWindow to kCornice) at their own places in it,
@@ -174,6 +177,10 @@ inline constexpr int kPlant = 6;      // 2 x 2
 inline constexpr int kArmchair = 7;   // 2 x 2
 inline constexpr int kWorkbench = 8;  // 2 x 2
 inline constexpr int kBarrels = 9;    // 2 x 2
+inline constexpr int kCounter = 10;   // 2 x 2: a shop's counter, wares on its top
+inline constexpr int kWares = 11;     // 2 x 3: shelves stocked with a shop's wares
+// 2 x 2: an inn's bed, its pillow to the right, where a guest lies down facing left for the night.
+inline constexpr int kGuestBed = 12;
 }  // namespace room
 
 // House fronts of the town street: S3 of the outdoor kinds (508, keyed), cells 16 and on,
@@ -221,6 +228,7 @@ inline constexpr int kEnd = 18;        // the house's right edge: its left half 
 inline constexpr int kUpperWall = 19;
 inline constexpr int kRidge = 20;      // the beam under the rock above
 inline constexpr int kRidgeEnd = 21;
+inline constexpr int kDoorway = 36;    // an open doorway in place of the door, the lantern beside it
 }  // namespace gnome
 
 // The goblins' inn and the girl's room in the labyrinth (the mine and labyrinth kinds): S5 (516,
@@ -237,6 +245,7 @@ inline constexpr int kPaperWindow = 22;   // with a curtained window
 inline constexpr int kPaperPicture = 23;  // with a picture
 inline constexpr int kPaperSkirting = 24; // its lowest row, a skirting board along the floor
 inline constexpr int kFloorboards = 25;   // a room's floor: boards over joists (solid from layer 1)
+inline constexpr int kGuestBed = 26;      // boards with a straw bed at their foot, its pillow to the right
 }  // namespace inn
 
 // Rooms in the rock (the cave kinds: a cellar, the gnomes' and the villages' rooms): more 64 x 64
@@ -255,6 +264,42 @@ inline constexpr int kPlasterShelf = 30;   // with a shelf of pots
 inline constexpr int kPlasterBeam = 31;    // under a ceiling beam
 inline constexpr int kPlasterDoor = 32;    // a door in the plaster
 inline constexpr int kCounter = 33;        // one cell of a counter, in the top-left quarter only
+// Whole 64 x 64 pieces standing on the floor over the panelled row, the cell right of them left
+// empty: an inn's bed of logs, its pillow to the right, and a shop's rack of wares.
+inline constexpr int kPlasterBed = 34;
+inline constexpr int kPlasterWares = 35;
+// The gnomes' homes have no doors: their ways out are open arched doorways, in the left half of
+// a piece two cells high like the doors, in stone and in the plaster (and on the street's fronts,
+// gnome::kDoorway).
+inline constexpr int kDoorway = 37;
+inline constexpr int kPlasterDoorway = 38;
 }  // namespace cave
 
+// The pictures that stand on what carries them, for the check that nothing hangs in the air: in
+// each, the lowest drawn row is the cell's bottom row (for the gimmicks, their box's: the boxes
+// stand on their cells' feet). Besides the cells listed here: the decor of every ground sheet,
+// the caves' standing scenery and the feet of their columns (whose heads, to carry a roof or a
+// rail, start at their cell's top row), and every track piece, each rail on a bed down to its
+// cell's foot, so that it sits on the ground, a post or the bed of the piece below.
+struct Cells {
+  int bitmap;
+  int cellW, cellH;
+  int first, count;
+};
+inline constexpr int kGroundSheets[] = {503, 504, 506};
+inline constexpr int kCaveSheets[] = {504, 506};
+inline constexpr CaveMaterial kCaveMaterials[] = {kLake, kMine, kMaze, kTemple, kVolcano};
+inline constexpr Cells kFieldStanding[] = {
+    {503, 32, 32, kHillStanding, kHillStandingCount},
+    {503, 32, 32, kSlopeStanding, kSlopeStandingCount},
+    {503, 32, 32, kMountStanding, kMountStandingCount},
+    {506, 32, 32, kHollowStanding, kHillStandingCount},
+};
+inline constexpr int kTrackSheet = 514, kTrackPieces = 19, kNoTrackPiece = 5;  // cell 5: no rail
+inline constexpr Cells kGimmickStanding[] = {
+    {301, 64, 64, 4, 2},     // the rail cart, both frames: its wheels on the rail's top
+    {303, 64, 96, 0, 12},    // doors, bookshelves, wardrobes, the brazier, trees and pillars
+    {304, 160, 160, 0, 2},   // the hill's big tree, both facings
+    {305, 64, 64, 0, 20},    // furniture and the pieces on the floor of rooms and caves
+};
 }  // namespace art::tiles

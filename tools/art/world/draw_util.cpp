@@ -82,6 +82,22 @@ void Heart(Canvas& c, int x, int y, int w, uint8_t fill, uint8_t shine) {
   c.Rect(x + r - 1, y + r - 2, 2, 2, shine);
 }
 
+void Flask(Canvas& c, int x, int bottom, int w, Ramp r) {
+  c.Ellipse(x, bottom - w, w, w, r[1]);
+  c.Rect(x + w / 2 - 1, bottom - w - 4, 3, 5, r[2]);
+  c.Rect(x + w / 2 - 1, bottom - w - 6, 3, 2, pal::kWood[2]);
+  c.Set(x + 2, bottom - w + 2, pal::kWhiteCloth[0]);
+}
+
+void Boots(Canvas& c, int x, int bottom, Ramp r) {
+  for (int k = 0; k < 2; ++k) {
+    const int bx = x + k * 9;
+    c.Rect(bx, bottom - 14, 6, 14, r[1 + k]);
+    c.Rect(bx, bottom - 4, 9, 4, r[1 + k]);
+    c.Rect(bx, bottom - 14, 6, 2, r[0]);
+  }
+}
+
 // A post of a raised plank walk or step, at the left or right end of a plank (x 3 or 23). `top` the row it
 // starts at (below the plank when the plank shares its cell), with a knee brace up to the plank's
 // underside; `foot` a flat stone it stands on at the cell's bottom.

@@ -40,6 +40,12 @@ void Star(Canvas& c, int cx, int cy, int r, uint8_t fill);
 // A heart with its top-left at (x, y), about w pixels wide.
 void Heart(Canvas& c, int x, int y, int w, uint8_t fill, uint8_t shine);
 
+// The wares of the shops, each standing on the shelf at `bottom`: a flask of a potion `w` wide
+// (a round belly, a neck and a cork, a glint on the belly), and a pair of boots side by side,
+// their toes to the right.
+void Flask(Canvas& c, int x, int bottom, int w, Ramp r);
+void Boots(Canvas& c, int x, int bottom, Ramp r);
+
 // A post of a raised plank walk or step at the plank's left or right end, from row `top` of the
 // cell down (with a knee brace up to the plank's underside), on a flat stone when `foot`.
 void WalkPost(Canvas& c, bool right, int top, bool brace, bool foot);

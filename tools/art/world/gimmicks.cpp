@@ -1,6 +1,8 @@
 // Gimmick sheets 301-305: platforms and the rail cart (301, 64 x 64), small mechanisms (302,
 // 32 x 32), doors and tall pieces (303, 64 x 96), large scenery (304, 160 x 160) and
 // furniture (305, 64 x 64).
+#include <array>
+
 #include "draw_util.h"
 #include "world.h"
 
@@ -13,6 +15,54 @@ void Slab(Canvas& c, int x, int y, int w, int h, Ramp r) {
   c.Rect(x, y, w, h, kOutline);
   c.RectShaded(x + 1, y + 1, w - 2, h - 2, r, 0, r.count - 1);
   c.Rect(x + 1, y + 1, w - 2, 1, r[0]);
+}
+
+// A block of dressed stone: two courses of grey ashlar under a lit top and left edge, in a dark
+// outline that sets it off from the wall behind. Its shadows and wear are in the mood ramp, which
+// each stage's palette mode turns to its own (the labyrinth's cold blue, the mines' earth, the
+// volcano's red, the water caves' green), so the same stone sits in every stage's light.
+void StoneBlock(Canvas& c, int seed) {
+  const Ramp shade = kMood;
+  c.Rect(0, 0, 32, 32, kOutline);
+  struct Ashlar {
+    int x, y, w, h;
+  };
+  // The upper course in two stones, the lower one in three with its joints offset.
+  constexpr Ashlar kStones[] = {{1, 1, 15, 14}, {17, 1, 14, 14}, {1, 16, 7, 15}, {9, 16, 14, 15}, {24, 16, 7, 15}};
+  int k = 0;
+  for (const Ashlar& a : kStones) {
+    Speckle(c, a.x, a.y, a.w, a.h, kGrey, 14, 20, seed + k);
+    c.Rect(a.x, a.y, a.w, 1, kGrey[10]);                  // lit top
+    c.Rect(a.x, a.y, 1, a.h, kGrey[10]);                  // lit left side
+    c.Rect(a.x, a.y + a.h - 1, a.w, 1, shade[5]);         // shaded foot
+    c.Rect(a.x + a.w - 1, a.y + 1, 1, a.h - 1, shade[4]);
+    ++k;
+  }
+  c.Rect(1, 1, 30, 1, kGrey[6]);                          // the block's lit top edge
+  // Wear: pits and a crack, different in the two pictures.
+  c.Set(2 + static_cast<int>(Noise(1, 2, seed) % 10), 5 + static_cast<int>(Noise(2, 3, seed) % 6), shade[6]);
+  c.Set(20 + static_cast<int>(Noise(3, 4, seed) % 8), 22 + static_cast<int>(Noise(4, 5, seed) % 6), shade[6]);
+  c.Line(10 + static_cast<int>(Noise(5, 6, seed) % 6), 17, 13 + static_cast<int>(Noise(6, 7, seed) % 6), 24, shade[6]);
+  c.Rect(29, 29, 2, 2, kOutline);                         // a chipped corner
+}
+
+// A deck of timber planks on a darker frame, bound with iron at its ends: the stages' platforms
+// are boards, so the moving ones are boards too.
+void TimberDeck(Canvas& c, int y, int w, int h) {
+  c.Rect(0, y, w, h, kOutlineBrown);
+  const int deck = h > 10 ? h - 5 : h - 2;
+  Planks(c, 1, y + 1, w - 2, deck, deck, kWood, kOutlineBrown, w + y);
+  for (int x = 9; x < w - 4; x += 16) c.Rect(x, y + 1, 1, deck - 1, kOutlineBrown);  // the boards' ends
+  if (h > 10) {  // the frame under the deck
+    c.Rect(1, y + deck + 1, w - 2, h - deck - 2, kDarkWood[2]);
+    c.Rect(1, y + deck + 1, w - 2, 1, kDarkWood[1]);
+  }
+  for (const int x : {1, w - 5}) {  // iron straps with their rivets
+    c.Rect(x, y, 4, h, kGrey[22]);
+    c.Rect(x, y, 1, h, kGrey[16]);
+    c.Set(x + 2, y + 2, kGrey[10]);
+    c.Set(x + 2, y + h - 3, kGrey[10]);
+  }
 }
 
 // A bookshelf standing on the floor: four shelves of books of every colour, lit from the left.
@@ -42,14 +92,17 @@ void Bookshelf(Canvas& c) {
   c.Rect(6, 92, 52, 4, kDarkWood[2]);  // the plinth
 }
 
+// The cart's box stands on the rail's top (the game holds its bottom edge on the track's line),
+// and the cell's last row is the box's: the wheels reach it, to run on the rail, not over it.
 void Cart(Canvas& c, int frame) {
-  Slab(c, 4, 26, 56, 22, kBrick);
-  c.Rect(4, 24, 56, 3, kGrey[20]);
+  constexpr int kAxle = 63 - 7;
+  Slab(c, 4, 30, 56, 22, kBrick);
+  c.Rect(4, 28, 56, 3, kGrey[20]);
   for (int k = 0; k < 2; ++k) {
     const int cx = 16 + k * 32;
-    c.Circle(cx, 52, 7, kOutline);
-    c.Circle(cx, 52, 5, kGrey[16]);
-    if (frame) c.Line(cx - 4, 52, cx + 4, 52, kOutline); else c.Line(cx, 48, cx, 56, kOutline);
+    c.Circle(cx, kAxle, 7, kOutline);
+    c.Circle(cx, kAxle, 5, kGrey[16]);
+    if (frame) c.Line(cx - 4, kAxle, cx + 4, kAxle, kOutline); else c.Line(cx, kAxle - 4, cx, kAxle + 4, kOutline);
   }
 }
 
@@ -64,6 +117,15 @@ void Furniture(Canvas& c, int k) {
     return;
   }
   switch (k) {
+    case 8:  // the goblins' inn counter, solid: the game centres the picture on its box, 24
+             // pixels wide and 45 high, so the counter fills that box under the mug on its top
+      c.Rect(20, 24, 24, 40, kOutline);
+      for (int x = 21; x < 43; x += 6) c.RectShaded(x, 24, 5, 39, kDarkWood, 1, 3);  // rough planks
+      for (const int y : {32, 52}) c.Rect(21, y, 22, 2, kDarkWood[0]);  // battens across them
+      Slab(c, 17, 19, 30, 6, kWood);                 // the top board
+      c.RectShaded(24, 12, 6, 7, kGrey, 14, 20);     // a mug
+      c.Rect(30, 13, 2, 4, kGrey[18]);
+      return;
     case 12:  // barrel
       c.Ellipse(6, 20, 52, 44, kOutline);
       c.Ellipse(7, 21, 50, 42, kWood[1]);
@@ -104,6 +166,38 @@ void Furniture(Canvas& c, int k) {
       Slab(c, 10, 12, 44, 10, kGrey);
       c.Circle(32, 38, 5, kGlow[1]);
       c.Circle(32, 38, 3, kGrey[10]);
+      return;
+    case 18: {  // a girl's cuddly toys and dolls sitting on the floor: a bear, a doll, a rabbit
+      c.Circle(14, 50, 9, kWood[1]);                 // the bear: body, head, ears, muzzle
+      c.Circle(14, 36, 7, kWood[1]);
+      c.Circle(8, 30, 3, kWood[2]);
+      c.Circle(20, 30, 3, kWood[2]);
+      c.Circle(14, 38, 3, kWood[0]);
+      c.Rect(12, 35, 1, 1, kOutline);
+      c.Rect(16, 35, 1, 1, kOutline);
+      c.Ellipse(4, 56, 10, 8, kWood[2]);             // its feet
+      c.Ellipse(15, 56, 10, 8, kWood[2]);
+      c.Polygon(std::array<Point, 3>{{{26, 64}, {42, 64}, {34, 40}}}, kPink[1]);  // the doll's dress
+      c.Circle(34, 36, 5, kSkin[1]);
+      c.Rect(29, 30, 10, 4, kGold[1]);               // her hair
+      c.Ellipse(46, 48, 14, 16, kWhiteCloth[0]);     // the rabbit: body, head, ears
+      c.Circle(53, 42, 5, kWhiteCloth[0]);
+      c.Rect(50, 30, 2, 9, kWhiteCloth[1]);
+      c.Rect(55, 30, 2, 9, kWhiteCloth[1]);
+      c.Rect(45, 62, 16, 2, kWhiteCloth[1]);
+      return;
+    }
+    case 19:  // an inn's guest book lying open and its bell, on the top of a one-cell counter
+      Slab(c, 2, 58, 18, 6, kRed);                 // the book's cover, its pages open on it
+      c.Rect(4, 56, 7, 3, kWhiteCloth[0]);
+      c.Rect(11, 56, 7, 3, kWhiteCloth[1]);
+      c.Rect(6, 57, 4, 1, kGrey[20]);              // a line of names
+      c.Ellipse(21, 53, 9, 14, kGold[1]);          // the bell's dome on its foot
+      c.Rect(21, 60, 9, 4, kKey);
+      c.Rect(20, 60, 11, 4, kGold[2]);
+      c.Rect(20, 60, 11, 1, kGold[0]);
+      c.Rect(24, 51, 3, 2, kGold[2]);              // its knob
+      c.Set(23, 55, kGold[0]);
       return;
     default:
       break;
@@ -158,9 +252,10 @@ void Furniture(Canvas& c, int k) {
 void DrawGimmicks(BitmapSet& out) {
   {
     SheetBuilder b(64, 64, 8);
-    Slab(b.Cell(0), 0, 0, 64, 16, kSlate);                // moving platform
-    Slab(b.Cell(1), 0, 24, 64, 12, kWood);                // chained platform (hangs 24 lower)
-    b.Cell(1).Circle(32, 24, 4, kGrey[20]);
+    TimberDeck(b.Cell(0), 0, 64, 16);                     // moving platform
+    TimberDeck(b.Cell(1), 24, 64, 12);                    // chained platform (hangs 24 lower)
+    b.Cell(1).Circle(32, 24, 4, kGrey[20]);               // the ring its chain holds
+    b.Cell(1).CircleOutline(32, 24, 4, kOutline);
     Canvas& ball = b.Cell(2);                             // spiked ball
     for (int k = 0; k < 8; ++k) {
       const int dx[8] = {0, 17, 24, 17, 0, -17, -24, -17}, dy[8] = {-24, -17, 0, 17, 24, 17, 0, -17};
@@ -169,7 +264,7 @@ void DrawGimmicks(BitmapSet& out) {
     Lump(ball, 8, 8, 32, 32, kGrey, kOutline);
     Cart(b.Cell(4), 0);
     Cart(b.Cell(5), 1);
-    Slab(b.Cell(6), 0, 20, 64, 8, kGold);                 // thin platform (drawn 20 lower)
+    TimberDeck(b.Cell(6), 20, 64, 8);                     // thin platform (drawn 20 lower)
     for (int k = 8; k < 16; ++k) Slab(b.Cell(k), 0, 0, 64, 16, k % 2 ? kRock : kWood);
     AddCanvas(out, 301, b.Build(16));
   }
@@ -178,15 +273,20 @@ void DrawGimmicks(BitmapSet& out) {
     Canvas& torch = b.Cell(1);
     torch.Rect(13, 10, 6, 22, kWood[2]);
     torch.Rect(10, 6, 12, 6, kGrey[20]);
-    Slab(b.Cell(2), 0, 0, 32, 32, kRock);                 // moving block, left and right
-    Slab(b.Cell(3), 0, 0, 32, 32, kRock);
-    b.Cell(3).Rect(4, 4, 4, 4, kRock[0]);
+    StoneBlock(b.Cell(2), 31);                            // moving block, left and right
+    StoneBlock(b.Cell(3), 57);
     b.Cell(6).Circle(16, 16, 5, kGrey[16]);               // chain link
     b.Cell(6).CircleOutline(16, 16, 5, kOutline);
     b.Cell(6).Circle(16, 16, 2, kKey);
-    Canvas& hazard = b.Cell(7);
-    Star(hazard, 10, 10, 10, kGrey[12]);
-    hazard.Outline(kOutline);
+    {                                                     // moving hazard: a spiked iron burr
+      Canvas& hazard = b.Cell(7);
+      Star(hazard, 10, 10, 10, kGrey[20]);
+      Star(hazard, 10, 10, 7, kGrey[14]);
+      hazard.Circle(10, 10, 4, kGrey[18]);
+      hazard.Circle(9, 9, 2, kGrey[8]);                   // lit from the upper left
+      hazard.Set(8, 8, kGrey[2]);
+      hazard.Outline(kOutline);
+    }
     for (int k = 0; k < 9; ++k) {                         // conveyor: 3 pieces x 3 frames
       Canvas& c = b.Cell(11 + k);
       Slab(c, 0, 0, 32, 32, kSlate);
@@ -204,7 +304,12 @@ void DrawGimmicks(BitmapSet& out) {
     }
     for (int k = 0; k < 4; ++k) {                         // flame jet nozzle and flames
       Canvas& c = b.Cell(24 + k);
-      Slab(c, 6, 24, 20, 8, kSlate);
+      c.Rect(6, 24, 20, 8, kOutline);                     // an iron grate, sooty in its slots
+      c.Rect(7, 25, 18, 6, kGrey[20]);
+      c.Rect(7, 25, 18, 1, kGrey[12]);
+      for (int x = 9; x < 24; x += 4) c.Rect(x, 26, 2, 4, kGrey[30]);
+      c.Set(8, 30, kGrey[26]);
+      c.Set(23, 30, kGrey[26]);
       for (int f = 0; f < k * 2; ++f) c.Circle(16, 20 - f * 3, 5 - f / 2, kFire[2 + f % 3]);
     }
     AddCanvas(out, 302, b.Build(32));

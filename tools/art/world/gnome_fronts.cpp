@@ -2,6 +2,8 @@
 // behind them and of the other rooms in the rock (cellars, village rooms): pieces of S3 of the cave
 // kinds (513, keyed 64 x 64, cells 16 and on) that a map puts behind the people with kind 168,
 // every other cell, so that each piece covers its cell and the ones right of and below it.
+#include <array>
+
 #include "draw_util.h"
 #include "tile_layout.h"
 #include "world.h"
@@ -47,9 +49,23 @@ void ArchedDoor(Canvas& c) {
   c.Circle(22, 38, 2, kGold[1]);
 }
 
-void Door(Canvas& c) {
+// An open doorway in the left half of a piece, two cells high: a timber frame round the arch and
+// the dark way through it, the lamplight of the room beyond on its floor.
+void ArchedDoorway(Canvas& c) {
+  c.Ellipse(2, 0, 28, 24, kDarkWood[2]);
+  c.Rect(2, 12, 28, 52, kDarkWood[2]);
+  c.Rect(2, 12, 2, 52, kDarkWood[0]);  // the frame lit on its left
+  c.Ellipse(6, 4, 20, 18, kOutline);
+  c.Rect(6, 13, 20, 51, kOutline);
+  c.Rect(6, 30, 20, 28, kEarth[7]);   // the far room's wall in its lamplight
+  c.Rect(6, 58, 20, 6, kEarth[5]);    // and its floor
+  c.Rect(6, 58, 20, 1, kEarth[4]);
+}
+
+void Door(Canvas& c, bool open) {
   Masonry(c, 0, 64);
-  ArchedDoor(c);
+  if (open) ArchedDoorway(c);
+  else ArchedDoor(c);
   Lantern(c, 40);
 }
 
@@ -109,14 +125,83 @@ void BeamWall(Canvas& c, bool plaster) {
   for (int x = 4; x < 64; x += 16) c.Rect(x, 10, 2, 3, kDarkWood[2]);  // pegs
 }
 
-// A door two cells high in its left half, over the exit; stone and panelling beside it.
-void RoomDoor(Canvas& c, bool plaster) {
-  if (plaster) Plaster(c);
-  else Stone(c);
+// The panelling along the floor in a whole piece's lower row, under the wall of its upper one.
+void PanelledFoot(Canvas& c) {
   Canvas lower(64, 64);
   Panelling(lower, 0, 64);
   c.BlitRect(lower, 0, 0, 64, kRow, 0, kRow, false);
-  ArchedDoor(c);
+}
+
+// A door two cells high in its left half, over the exit, or an open doorway; stone and panelling
+// beside it.
+void RoomDoor(Canvas& c, bool plaster, bool open = false) {
+  if (plaster) Plaster(c);
+  else Stone(c);
+  PanelledFoot(c);
+  if (open) ArchedDoorway(c);
+  else ArchedDoor(c);
+}
+
+// The inn's bed for a guest, who lies down facing left: a low frame of logs under a patchwork
+// quilt, the pillow at the headboard on the right.
+void GuestBed(Canvas& c) {
+  Plaster(c);
+  PanelledFoot(c);
+  c.RectShaded(54, 28, 8, 36, kDarkWood, 0, 2);  // the headboard log, lit on its left
+  c.Ellipse(54, 25, 8, 6, kDarkWood[0]);
+  c.RectShaded(2, 40, 6, 24, kDarkWood, 0, 2);   // the foot log
+  c.Ellipse(2, 37, 6, 5, kDarkWood[0]);
+  c.Rect(8, 44, 46, 8, kWhiteCloth[1]);          // the mattress
+  c.Ellipse(40, 36, 14, 10, kWhiteCloth[0]);     // the pillow
+  const Ramp patches[] = {kRed, kGold, kGreen, kTeal};
+  for (int k = 0; k < 6; ++k) {
+    c.Rect(8 + k * 6, 40, 6, 6, patches[k % 4][1]);
+    c.Rect(8 + k * 6, 46, 6, 5, patches[(k + 2) % 4][2]);
+  }
+  c.Rect(8, 40, 36, 1, kWhiteCloth[0]);
+  c.RectShaded(6, 52, 50, 5, kWood, 1, 3);       // the side log, and its legs on the floor
+  c.Rect(6, 52, 50, 1, kWood[0]);
+  c.Rect(10, 57, 4, 7, kDarkWood[2]);
+  c.Rect(46, 57, 4, 7, kDarkWood[2]);
+}
+
+// The shop's rack of wares on the floor: lamps, potions and gems on top, books, a bag and rope in
+// the middle, boots and a pick at the foot.
+void WaresRack(Canvas& c) {
+  Plaster(c);
+  PanelledFoot(c);
+  for (const int x : {3, 57}) {
+    c.Rect(x, 2, 4, 62, kDarkWood[1]);
+    c.Rect(x, 2, 1, 62, kDarkWood[0]);
+  }
+  for (const int y : {20, 40, 60}) {
+    c.Rect(3, y, 58, 3, kWood[1]);
+    c.Rect(3, y, 58, 1, kWood[0]);
+  }
+  c.Rect(10, 8, 8, 2, kGrey[20]);                // a miner's lamp
+  c.Rect(11, 10, 6, 10, kGrey[22]);
+  c.Rect(12, 11, 4, 8, kLight[1]);
+  Flask(c, 21, 20, 7, kMagic);
+  Flask(c, 30, 20, 7, kRed);
+  const Ramp gems[] = {kTeal, kSky, kGlow};
+  for (int k = 0; k < 3; ++k) {
+    const int gx = 41 + k * 5;
+    c.Polygon(std::array<Point, 4>{{{gx, 16}, {gx + 2, 12}, {gx + 4, 16}, {gx + 2, 20}}}, gems[k][1]);
+    c.Set(gx + 2, 14, gems[k][0]);
+  }
+  const Ramp covers[] = {kBlue, kGreen, kMagic, kBrick};
+  for (int k = 0; k < 4; ++k) {
+    c.Rect(9 + k * 5, 25, 4, 15, covers[k][1]);
+    c.Rect(9 + k * 5, 25, 1, 15, covers[k][0]);
+  }
+  c.Ellipse(32, 27, 12, 13, kBrick[1]);          // a bag tied at the neck
+  c.Rect(36, 25, 4, 3, kBrick[2]);
+  c.CircleOutline(51, 33, 5, kWood[2]);          // a coil of rope
+  c.CircleOutline(51, 33, 3, kWood[1]);
+  Boots(c, 9, 60, Ramp{static_cast<uint8_t>(kGrey.first + 16), 4});  // lead boots
+  Boots(c, 29, 60, kWood);
+  c.Line(44, 59, 56, 50, kDarkWood[1]);          // a pick lying with its handle up
+  c.Line(50, 47, 58, 53, kGrey[14]);
 }
 
 void Ridge(Canvas& c, bool end) {
@@ -137,7 +222,7 @@ Canvas WithGnomeFronts(Canvas caveSheet) {
   Canvas& window = b.Cell(gnome::kWindowWall);
   Masonry(window, 0, 64);
   RoundWindow(window, 32, 30);
-  Door(b.Cell(gnome::kDoor));
+  Door(b.Cell(gnome::kDoor), false);
   Masonry(b.Cell(gnome::kEnd), 0, 32);
   Canvas& upper = b.Cell(gnome::kUpperWall);
   Masonry(upper, 0, 64);
@@ -172,8 +257,13 @@ Canvas WithGnomeFronts(Canvas caveSheet) {
   counter.Rect(0, 8, 32, 2, kDarkWood[3]);
   counter.Set(10, 3, kWood[0]);
   counter.Rect(20, 2, 6, 1, kWood[0]);
+  GuestBed(b.Cell(cave::kPlasterBed));
+  WaresRack(b.Cell(cave::kPlasterWares));
+  Door(b.Cell(gnome::kDoorway), true);
+  RoomDoor(b.Cell(cave::kDoorway), false, true);
+  RoomDoor(b.Cell(cave::kPlasterDoorway), true, true);
   // The first 16 cells (two rows) stay those of the cave sheet.
-  return KeepFirstRows(caveSheet, b.Build(cave::kCounter + 1), 128);
+  return KeepFirstRows(caveSheet, b.Build(cave::kPlasterDoorway + 1), 128);
 }
 
 }  // namespace art

@@ -69,6 +69,26 @@ void Board(Canvas& c) {
   c.Rect(26, 25, 18, 4, kRed[1]);
 }
 
+// The inn's bed for a guest, who lies down facing left: a straw mattress on a low frame of planks
+// at the foot of the boards, under a worn blanket with a patch on it and damp stains, the pillow
+// by the plank headboard on the right.
+void GuestBed(Canvas& c) {
+  Timber(c);
+  c.RectShaded(55, 30, 6, 34, kDarkWood, 0, 2);  // the headboard plank
+  c.Rect(54, 30, 8, 2, kDarkWood[0]);
+  c.Rect(4, 46, 52, 7, kGold[2]);                // the straw mattress, wisps sticking out
+  for (int x = 6; x < 54; x += 7) c.Line(x, 46, x - 2, 43 + x % 3, kGold[1]);
+  c.Ellipse(40, 37, 15, 10, kWhiteCloth[2]);     // the pillow
+  c.RectShaded(4, 41, 38, 9, kSlate, 1, 3);      // the blanket
+  c.Rect(4, 41, 38, 1, kSlate[0]);
+  c.Rect(18, 43, 7, 5, kBrick[2]);               // its patch
+  for (int k = 0; k < 3; ++k) c.Ellipse(8 + k * 12, 45 + k % 2, 5, 3, kSlate[3]);  // damp
+  c.Rect(2, 53, 56, 5, kDarkWood[1]);            // the frame, and its legs on the floor
+  c.Rect(2, 53, 56, 1, kDarkWood[0]);
+  c.Rect(5, 58, 4, 6, kDarkWood[2]);
+  c.Rect(50, 58, 4, 6, kDarkWood[2]);
+}
+
 // A girl's room: pink paper with little flowers, a skirting board along its foot when `foot`.
 void Paper(Canvas& c) {
   c.Rect(0, 0, 64, 64, kPink[0]);
@@ -141,8 +161,9 @@ Canvas WithInnRooms(Canvas mineSheet) {
   PaperPicture(b.Cell(inn::kPaperPicture));
   PaperSkirting(b.Cell(inn::kPaperSkirting));
   Floorboards(b.Cell(inn::kFloorboards));
+  GuestBed(b.Cell(inn::kGuestBed));
   // The first 16 cells (two rows) stay those of the mine sheet.
-  return KeepFirstRows(mineSheet, b.Build(inn::kFloorboards + 1), 128);
+  return KeepFirstRows(mineSheet, b.Build(inn::kGuestBed + 1), 128);
 }
 
 }  // namespace art

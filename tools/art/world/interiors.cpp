@@ -171,6 +171,26 @@ void Brickwork(Canvas& c) { Bricks(c, 0, 0, 32, 32, 16, 8, kBrick, kGrey[20], 64
 
 void Stonework(Canvas& c) { Bricks(c, 0, 0, 32, 32, 16, 16, kSlate, kGrey[26], 65); }
 
+// An inn's counter in the panelled row, waist high to her: a light top board over a front of dark
+// stained panels between two posts, in the shade of the board, on a plinth. It stands out from
+// the panelling beside it, which is lighter below and has no top board.
+void CounterFront(Canvas& c) {
+  c.Rect(0, 0, 32, 32, kDarkWood[2]);
+  for (const int px : {0, 29}) {  // the posts at its ends
+    c.Rect(px, 7, 3, 21, kDarkWood[1]);
+    c.Rect(px, 7, 1, 21, kDarkWood[0]);
+  }
+  c.RectShaded(4, 10, 24, 16, kDarkWood, 1, 3);  // the panel
+  c.Rect(5, 11, 22, 1, kDarkWood[0]);
+  c.Rect(5, 25, 22, 1, kOutlineBrown);
+  c.Rect(0, 0, 32, 6, kWood[1]);  // the top board
+  c.Rect(0, 0, 32, 1, kWood[0]);
+  c.Rect(0, 5, 32, 1, kWood[3]);
+  c.Rect(0, 6, 32, 2, kOutlineBrown);  // its shadow on the front
+  c.Rect(0, 28, 32, 4, kDarkWood[3]);  // the plinth
+  c.Rect(0, 28, 32, 1, kDarkWood[1]);
+}
+
 // The pieces drawn on the plaster, at their places from `first`.
 void PlasterPieces(SheetBuilder& b, int first, const Plaster& p) {
   Window(b.Cell(first + room::kWindow), false, p);
@@ -192,6 +212,7 @@ Canvas RoomSheet() {
   Door(b.Cell(room::kDoorTop), true);
   Door(b.Cell(room::kDoorBottom), false);
   Brickwork(b.Cell(room::kBrick));
+  CounterFront(b.Cell(room::kCounterFront));
   Stonework(b.Cell(room::kStone));
   Canvas& dark = b.Cell(room::kDarkWall);
   Wallpaper(dark, 0, 0, 32, 32);
@@ -224,17 +245,20 @@ void Backdrop(Canvas& c, int rows, const Plaster& p) {
   Wainscot(c, 0, (rows - 1) * 32, 64);
 }
 
-void Bed(Canvas& c, const Plaster& p) {
+// A bed, its headboard and pillow at the left, or at the right for an inn's guest, who lies
+// down facing left. Each post keeps its lit edge on its left.
+void Bed(Canvas& c, const Plaster& p, bool pillowRight = false) {
   Backdrop(c, 2, p);
-  c.Rect(2, 20, 6, 44, kDarkWood[1]);   // headboard post
-  c.Rect(2, 20, 2, 44, kDarkWood[0]);
-  c.Rect(58, 36, 5, 28, kDarkWood[2]);  // foot post
-  c.Rect(6, 38, 54, 14, kWhiteCloth[0]);
-  c.RectShaded(18, 34, 42, 18, kBlue, 0, 3);
-  c.Rect(18, 34, 42, 2, kBlue[0]);
-  c.Ellipse(7, 30, 14, 10, kWhiteCloth[0]);
-  c.Rect(6, 52, 56, 6, kDarkWood[2]);
-  c.Rect(6, 52, 56, 1, kDarkWood[0]);
+  const auto at = [&](int x, int w) { return pillowRight ? 64 - x - w : x; };
+  c.Rect(at(2, 6), 20, 6, 44, kDarkWood[1]);   // headboard post
+  c.Rect(at(2, 6), 20, 2, 44, kDarkWood[0]);
+  c.Rect(at(58, 5), 36, 5, 28, kDarkWood[2]);  // foot post
+  c.Rect(at(6, 54), 38, 54, 14, kWhiteCloth[0]);
+  c.RectShaded(at(18, 42), 34, 42, 18, kBlue, 0, 3);
+  c.Rect(at(18, 42), 34, 42, 2, kBlue[0]);
+  c.Ellipse(at(7, 14), 30, 14, 10, kWhiteCloth[0]);
+  c.Rect(at(6, 56), 52, 56, 6, kDarkWood[2]);
+  c.Rect(at(6, 56), 52, 56, 1, kDarkWood[0]);
 }
 
 // A board `thick` pixels high at `top` on two legs down to the floor (the piece's foot, 64).
@@ -253,12 +277,18 @@ void Table(Canvas& c, const Plaster& p) {
   c.Rect(10, 10, 44, 4, kDarkWood[2]);
 }
 
+// The wooden carcass of a tall piece: its top and left edges `edge` pixels wide in the light,
+// its right edge in shade.
+void Carcass(Canvas& c, int x, int y, int w, int h, int edge) {
+  c.Rect(x, y, w, h, kWood[2]);
+  c.Rect(x, y, w, edge, kWood[0]);
+  c.Rect(x, y, edge, h, kWood[1]);
+  c.Rect(x + w - edge, y, edge, h, kWood[3]);
+}
+
 void Cupboard(Canvas& c, const Plaster& p) {
   Backdrop(c, 3, p);
-  c.Rect(4, 4, 56, 92, kWood[2]);
-  c.Rect(4, 4, 56, 3, kWood[0]);
-  c.Rect(4, 4, 3, 92, kWood[1]);
-  c.Rect(57, 4, 3, 92, kWood[3]);
+  Carcass(c, 4, 4, 56, 92, 3);
   for (int shelf = 0; shelf < 2; ++shelf) {
     const int sy = 12 + shelf * 22;
     c.Rect(9, sy, 46, 20, kDarkWood[3]);
@@ -365,6 +395,62 @@ void Barrels(Canvas& c, const Plaster& p) {
   }
 }
 
+// A shop's counter: a panelled front under a lit top board, and on the top the wares for the
+// asking: a jar of sweets, a row of potions, a folded cloth and a bag of coins' change.
+void Counter(Canvas& c, const Plaster& p) {
+  Backdrop(c, 2, p);
+  c.Rect(0, 30, 64, 34, kWood[2]);
+  for (int px = 3; px < 60; px += 20) {
+    c.Rect(px, 36, 17, 22, kWood[1]);
+    c.Rect(px, 36, 17, 1, kWood[3]);
+    c.Rect(px, 36, 1, 22, kWood[3]);
+  }
+  c.Rect(0, 62, 64, 2, kDarkWood[2]);
+  c.Rect(0, 24, 64, 6, kDarkWood[1]);  // the top board
+  c.Rect(0, 24, 64, 1, kDarkWood[0]);
+  c.Rect(0, 29, 64, 1, kOutlineBrown);
+  c.RectShaded(4, 8, 12, 16, kSky, 0, 2);  // the jar of sweets
+  c.Rect(4, 6, 12, 3, kWood[1]);
+  for (int k = 0; k < 5; ++k) c.Circle(7 + (k % 3) * 3, 14 + (k / 3) * 5, 1, k % 2 ? kRed[1] : kGold[0]);
+  Flask(c, 20, 24, 7, kMagic);
+  Flask(c, 29, 24, 6, kRed);
+  Flask(c, 37, 24, 7, kGreen);
+  c.RectShaded(46, 16, 14, 8, kBlue, 0, 2);  // a folded cloth
+  c.Rect(46, 19, 14, 1, kBlue[3]);
+}
+
+// Shelves stocked with a shop's wares, from the top: potions of every colour, books of spells,
+// boots and bags.
+void Wares(Canvas& c, const Plaster& p) {
+  Backdrop(c, 3, p);
+  Carcass(c, 2, 2, 60, 94, 2);
+  for (int shelf = 0; shelf < 3; ++shelf) {
+    const int top = 6 + shelf * 30, floor = top + 26;
+    c.Rect(6, top, 52, 26, kDarkWood[3]);
+    c.Rect(4, floor, 56, 3, kWood[1]);
+    c.Rect(4, floor, 56, 1, kWood[0]);
+    if (shelf == 0) {
+      const Ramp potions[] = {kMagic, kRed, kGreen, kGold, kSky};
+      for (int k = 0; k < 5; ++k) Flask(c, 7 + k * 10, floor, 8, potions[k]);
+    } else if (shelf == 1) {
+      const Ramp covers[] = {kRed, kBlue, kGreen, kMagic, kBrick, kTeal};
+      for (int k = 0; k < 6; ++k) {
+        const int h = 16 + static_cast<int>(Noise(k, 2, 81) % 6);
+        c.Rect(8 + k * 6, floor - h, 5, h, covers[k][1]);
+        c.Rect(8 + k * 6, floor - h, 1, h, covers[k][0]);
+        c.Rect(8 + k * 6, floor - h + 3, 5, 1, kGold[0]);
+      }
+      c.Line(45, floor - 1, 55, floor - 16, kDarkWood[1]);  // one leaning on the side
+      c.Line(46, floor - 1, 56, floor - 16, kRed[1]);
+    } else {
+      Boots(c, 7, floor, Ramp{static_cast<uint8_t>(kGrey.first + 16), 4});  // lead boots
+      Boots(c, 26, floor, kWood);
+      c.Ellipse(45, floor - 14, 12, 14, kBrick[1]);  // a bag tied at the neck
+      c.Rect(49, floor - 16, 4, 3, kBrick[2]);
+    }
+  }
+}
+
 // The pieces of furniture against one plaster, at their places from `first`.
 void FurniturePieces(SheetBuilder& b, int first, const Plaster& p) {
   Bed(b.Cell(first + room::kBed), p);
@@ -377,6 +463,9 @@ void FurniturePieces(SheetBuilder& b, int first, const Plaster& p) {
   Armchair(b.Cell(first + room::kArmchair), p);
   Workbench(b.Cell(first + room::kWorkbench), p);
   Barrels(b.Cell(first + room::kBarrels), p);
+  Counter(b.Cell(first + room::kCounter), p);
+  Wares(b.Cell(first + room::kWares), p);
+  Bed(b.Cell(first + room::kGuestBed), p, true);
 }
 
 Canvas FurnitureSheet() {

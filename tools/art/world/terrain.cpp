@@ -253,13 +253,13 @@ void Decor(Canvas& c, int kind, const Theme& t, int seed) {
       break;
     case 6:                                                                        // crystal
     {
-      Point p[4] = {{16, 4}, {24, 20}, {16, 31}, {8, 20}};
+      Point p[5] = {{16, 4}, {24, 20}, {18, 32}, {14, 32}, {8, 20}};  // its foot on the floor
       c.Polygon(p, pal::kIce[3]);
       c.Line(16, 5, 16, 30, pal::kIce[0]);
       break;
     }
     default:                                                                       // skull-ish bones
-      c.Ellipse(9, 20, 14, 11, pal::kGrey[4]);
+      c.Ellipse(9, 20, 14, 12, pal::kGrey[4]);
       c.Rect(12, 24, 3, 3, pal::kOutline);
       c.Rect(18, 24, 3, 3, pal::kOutline);
       break;
@@ -370,23 +370,44 @@ Canvas PieceSheet(const Theme& t, int seed) {
   return b.Build(16);
 }
 
+// The timber bed a rail is laid on, from under the rail's line (its rows y0 + 4 on, for x0..x1)
+// down to the cell's bottom row, so that the track sits on whatever carries it: the ground, the
+// head of a post, the bed of the piece below. Ties show along its top; the rest is a beam.
+void RailBed(Canvas& c, int x0, int y0, int x1, int y1) {
+  for (int x = x0; x <= x1; ++x) {
+    const int line = x1 == x0 ? y0 : y0 + (y1 - y0) * (x - x0) / (x1 - x0);
+    for (int y = line + 4; y < 32; ++y) {
+      const int depth = y - line - 4;
+      uint8_t shade = pal::kDarkWood[2];
+      if (depth < 3) shade = (x + 2) % 8 < 6 ? pal::kDarkWood[1] : pal::kOutlineBrown;  // the ties
+      else if (depth == 3) shade = pal::kDarkWood[0];   // the beam's lit top
+      else if (y == 31) shade = pal::kDarkWood[3];      // its foot in shade
+      else if (x % 16 == 11 && depth % 8 == 6) shade = pal::kGrey[20];  // a bolt
+      c.Set(x, y, shade);
+    }
+  }
+}
+
 // Track pieces in the order of their kinds 240-258; the line of each piece as the rail cart
-// follows it, codes 6-11 drawn as level rails with a buffer or marker.
+// follows it, codes 6-11 drawn as level rails with a buffer or marker. A slope leaves half its
+// cell to the piece it meets above or below; a slope that runs on in the cell above (code 2) or
+// came from the cell above (code 4) carries that piece's bed on a full column in its other half.
 Canvas TrackSheet() {
   constexpr int kCodes[19] = {1, 3, 5, 4, 2, 0, 4, 2, 6, 7, 1, 4, 2, 1, 1, 8, 9, 10, 11};
   SheetBuilder b(32, 32, 8);
   for (int k = 0; k < 19; ++k) {
     Canvas& c = b.Cell(k);
     auto rail = [&](int x0, int y0, int x1, int y1) {
+      RailBed(c, x0, y0, x1, y1);
       for (int d = 0; d < 3; ++d) c.Line(x0, y0 + d + 1, x1, y1 + d + 1, pal::kDarkWood[1]);
       c.Line(x0, y0, x1, y1, pal::kGrey[12]);
       c.Line(x0, y0 + 1, x1, y1 + 1, pal::kGrey[18]);
     };
     switch (kCodes[k]) {
       case 0: break;
-      case 2: rail(0, 15, 15, 0); break;
+      case 2: RailBed(c, 16, -4, 31, -4); rail(0, 15, 15, 0); break;
       case 3: rail(0, 16, 15, 31); break;
-      case 4: rail(16, 0, 31, 15); break;
+      case 4: RailBed(c, 0, -4, 15, -4); rail(16, 0, 31, 15); break;
       case 5: rail(16, 31, 31, 16); break;
       default: rail(0, 16, 31, 16); break;
     }

@@ -166,10 +166,10 @@ void VolcanoPiece(Canvas& c, int kind) {
       c.Ellipse(13, 8, 8, 7, pal::kNeutral[1]);
       break;
     case 6:  // charred bones
-      c.Line(5, 29, 18, 26, pal::kGrey[12]);
-      c.Line(12, 30, 26, 29, pal::kGrey[14]);
-      c.Ellipse(20, 22, 8, 7, pal::kGrey[13]);
-      c.Rect(22, 24, 2, 2, pal::kOutline);
+      c.Line(5, 30, 18, 27, pal::kGrey[12]);
+      c.Line(12, 31, 26, 30, pal::kGrey[14]);
+      c.Ellipse(20, 23, 8, 7, pal::kGrey[13]);
+      c.Rect(22, 25, 2, 2, pal::kOutline);
       break;
     case 7:  // a vein of magma in the wall
       for (int x = 2; x < 30; ++x) c.Set(x, 16 + (x * 7 / 5) % 5 - 2, pal::kFire[x % 5 ? 4 : 2]);

@@ -1,21 +1,47 @@
 #include "platform/sys/headless/instance_lock.h"
 
+#include <pthread.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
+#include <vector>
 
 namespace sys {
+namespace {
+
+// The locks held now. The mutex is taken across a fork, so the child's copy of the list is whole.
+std::mutex g_heldMutex;
+std::vector<InstanceLock*>& Held() {
+  static auto* held = new std::vector<InstanceLock*>;  // never freed: a fork may come at exit
+  return *held;
+}
+
+}  // namespace
+
+void InstanceLock::CloseAllInChild() {
+  for (InstanceLock* lock : Held()) {
+    close(lock->fd_);
+    lock->fd_ = -1;
+  }
+  Held().clear();
+  g_heldMutex.unlock();
+}
 
 InstanceLock::~InstanceLock() { Release(); }
 
 void InstanceLock::Release() {
-  if (fd_ >= 0) close(fd_);
+  if (fd_ < 0) return;
+  std::lock_guard<std::mutex> hold(g_heldMutex);
+  close(fd_);
   fd_ = -1;
+  std::erase(Held(), this);
 }
 
 bool InstanceLock::Acquire(const std::string& name) {
@@ -34,6 +60,10 @@ bool InstanceLock::Acquire(const std::string& name) {
     key = key.substr(0, kRoom - 17) + tail;
   }
   std::memcpy(addr.sun_path + 1, key.data(), key.size());
+  static std::once_flag registered;
+  std::call_once(registered, [] {
+    pthread_atfork([] { g_heldMutex.lock(); }, [] { g_heldMutex.unlock(); }, CloseAllInChild);
+  });
   int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
   if (fd < 0) return false;
   auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + key.size());
@@ -41,7 +71,9 @@ bool InstanceLock::Acquire(const std::string& name) {
     close(fd);
     return false;
   }
+  std::lock_guard<std::mutex> hold(g_heldMutex);
   fd_ = fd;
+  Held().push_back(this);
   return true;
 }
 

@@ -1,6 +1,8 @@
 // The single-instance lock: an abstract-namespace Unix socket bound to the lock's name. The
-// kernel frees the name when the process ends however it ends, and no file is written.
-// Shared by both back ends.
+// kernel frees the name when the process ends however it ends, and no file is written. A child
+// forked from the process does not keep it (SDL draws its message boxes from a forked child,
+// which would otherwise hold the name past the game): the lock dies with the process that took
+// it. Shared by both back ends.
 #pragma once
 #include <string>
 
@@ -20,6 +22,8 @@ class InstanceLock {
   bool IsHeld() const { return fd_ >= 0; }
 
  private:
+  static void CloseAllInChild();
+
   int fd_ = -1;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/sys/child_tie.h"
 #include "platform/sys/sdl/sdl_host_impl.h"
 #include "platform/sys/stop_signals.h"
 #include "platform/sys/text.h"
@@ -44,10 +45,15 @@ void SdlHost::OnWindowOpened() {
 void SdlHost::MessageBox(const std::string& textSjis, const std::string& captionSjis, MsgBoxIcon icon,
                          const std::string& detailUtf8) {
   const std::string text = MessageBoxText(textSjis, detailUtf8), caption = SjisToUtf8(captionSjis);
-  if (videoOk_) {
+  // After a stop signal the game is on its way out: the message goes to standard error instead.
+  if (videoOk_ && !StopSignalReceived()) {
     Uint32 flags = icon == MsgBoxIcon::Error     ? SDL_MESSAGEBOX_ERROR
                    : icon == MsgBoxIcon::Warning ? SDL_MESSAGEBOX_WARNING
                                                  : SDL_MESSAGEBOX_INFORMATION;
+    // SDL's X11 back end draws the box in a forked child and waits for it: tied, a stop signal
+    // closes the box as its button does (the message then goes to standard error too), and the
+    // box goes with the game when the game is killed.
+    const ChildTie tie;
     if (SDL_ShowSimpleMessageBox(flags, caption.c_str(), text.c_str(), window_.Handle()) == 0) return;
   }
   std::string line = caption + ": " + text;

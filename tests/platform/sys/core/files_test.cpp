@@ -3,10 +3,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <string>
 
+#include "platform/sys/file_faults.h"
 #include "platform/sys/files.h"
 
 namespace {
@@ -115,6 +118,54 @@ TEST_F(Files, CanCreateFileInTouchesNothingAlreadyThere) {
     EXPECT_FALSE(fs::CanCreateFileIn(dir_ + "/"));
   }
   chmod(dir_.c_str(), 0755);
+}
+
+// A refusal says why, as the system said it: what the start-up tells the player rests on it.
+TEST_F(Files, CanCreateFileInGivesTheReasonOfARefusal) {
+  ASSERT_TRUE(fs::WriteAllAtomic(Path("plain"), "x", 1));
+  const std::string longest(255, 'n'), tooLong(256, 'n');
+  ASSERT_EQ(mkdir(Path(longest).c_str(), 0755), 0);
+  struct Case {
+    std::string folder;
+    int error;
+  };
+  const Case cases[] = {
+      {dir_ + "/", 0},
+      {dir_ + "/" + longest + "/", 0},
+      {dir_ + "/missing/", ENOENT},
+      {dir_ + "/missing/deeper/", ENOENT},
+      {dir_ + "/plain/", ENOTDIR},
+      {dir_ + "/" + tooLong + "/", ENAMETOOLONG},
+      {dir_ + "/" + tooLong + "/usr/", ENAMETOOLONG},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.folder);
+    int error = -1;
+    EXPECT_EQ(fs::CanCreateFileIn(c.folder, &error), c.error == 0);
+    EXPECT_EQ(error, c.error) << std::strerror(error);
+  }
+  fs::FileFaultPlan plan({{"test.tmp", fs::FileOp::kCreate, 1}, {"test.tmp", fs::FileOp::kClose, 1}});
+  fs::SetFileFaultHook(&plan);
+  for (int error : {EACCES, EIO}) {
+    int said = 0;
+    EXPECT_FALSE(fs::CanCreateFileIn(dir_ + "/", &said));
+    EXPECT_EQ(said, error);
+  }
+  fs::SetFileFaultHook(nullptr);
+}
+
+// Only a plain file goes: a link (and what it names) and a folder of the name stay.
+TEST_F(Files, RemovePlainFileRemovesNothingElse) {
+  ASSERT_TRUE(fs::WriteAllAtomic(Path("plain"), "x", 1));
+  ASSERT_EQ(symlink(Path("plain").c_str(), Path("link").c_str()), 0);
+  ASSERT_EQ(mkdir(Path("folder").c_str(), 0755), 0);
+  EXPECT_FALSE(fs::RemovePlainFile(Path("link")));
+  EXPECT_FALSE(fs::RemovePlainFile(Path("folder")));
+  EXPECT_FALSE(fs::RemovePlainFile(Path("missing")));
+  EXPECT_TRUE(fs::Exists(Path("link")));
+  EXPECT_TRUE(fs::IsDirectory(Path("folder")));
+  EXPECT_TRUE(fs::RemovePlainFile(Path("plain")));
+  EXPECT_FALSE(fs::Exists(Path("plain")));
 }
 
 TEST_F(Files, TemporaryNamesAreTheTargetTheMarkAndSixCharacters) {

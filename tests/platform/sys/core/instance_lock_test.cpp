@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -36,6 +37,57 @@ TEST(InstanceLock, AnotherProcessIsRefusedWhileHeld) {
   waitpid(child, &status, 0);
   EXPECT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+// A child forked from the holder (SDL draws its message boxes from one) does not keep the lock:
+// once the holder is killed, the name is free though the child lives on.
+TEST(InstanceLock, AForkedChildDoesNotKeepItPastTheHolder) {
+  const std::string name = UniqueName("fork");
+  int report[2];
+  ASSERT_EQ(pipe(report), 0);
+  const pid_t holder = fork();
+  ASSERT_GE(holder, 0);
+  if (holder == 0) {
+    close(report[0]);
+    sys::InstanceLock lock;
+    if (!lock.Acquire(name)) _exit(2);
+    if (fork() == 0) {
+      const pid_t self = getpid();
+      (void)!write(report[1], &self, sizeof self);  // running: whatever the fork does is done
+      for (;;) pause();
+    }
+    for (;;) pause();
+  }
+  close(report[1]);
+  pid_t child = 0;
+  const bool reported = read(report[0], &child, sizeof child) == static_cast<ssize_t>(sizeof child);
+  close(report[0]);
+  kill(holder, SIGKILL);
+  int status = 0;
+  ASSERT_EQ(waitpid(holder, &status, 0), holder);
+  ASSERT_TRUE(reported) << "the holder ended with " << WEXITSTATUS(status);
+  EXPECT_EQ(kill(child, 0), 0) << "the child is still there";
+  sys::InstanceLock next;
+  EXPECT_TRUE(next.Acquire(name));
+  kill(child, SIGKILL);
+}
+
+// In the holder itself, and for its other locks, a fork changes nothing.
+TEST(InstanceLock, TheHolderKeepsItAcrossAFork) {
+  const std::string name = UniqueName("kept");
+  sys::InstanceLock lock, other;
+  ASSERT_TRUE(lock.Acquire(name));
+  ASSERT_TRUE(other.Acquire(name + "-other"));
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) _exit(lock.IsHeld() || other.IsHeld() ? 1 : 0);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the child still held a lock";
+  EXPECT_TRUE(lock.IsHeld());
+  EXPECT_TRUE(other.IsHeld());
+  sys::InstanceLock second;
+  EXPECT_FALSE(second.Acquire(name));
 }
 
 TEST(InstanceLock, LongNamesStayDistinct) {

@@ -1,16 +1,27 @@
 // The SDL back end on SDL's offscreen video driver and dummy audio driver.
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <cerrno>
 #include <csignal>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "platform/sys/headless/instance_lock.h"
 #include "platform/sys/keycodes.h"
 #include "platform/sys/sdl/sdl_host.h"
 #include "platform/sys/sdl/sdl_window.h"
+#include "process_end.h"
 
 namespace {
 
@@ -229,6 +240,115 @@ TEST(SdlHost, MessageBoxWithoutADisplayIsOneLineOnStderr) {
   testing::internal::CaptureStderr();
   host->MessageBox("text", "caption", sys::MsgBoxIcon::Info, "/caf\xc3\xa9/usr/");
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "caption: text /caf\xc3\xa9/usr/\n");
+}
+
+// An X display that takes connections and never answers: SDL's X11 message box, drawn from a
+// child that SDL forks and waits for, connects to it and then waits as a box waits for its
+// button. Bound in the abstract namespace, where X clients look first, under a display number
+// that no server here uses.
+class SilentDisplay {
+ public:
+  SilentDisplay() {
+    for (int n = 4000 + getpid() % 1000, tries = 0; tries < 100 && name_.empty(); ++n, ++tries) {
+      const std::string path = "/tmp/.X11-unix/X" + std::to_string(n);
+      if (access(path.c_str(), F_OK) == 0) continue;
+      fd_ = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+      sockaddr_un addr{};
+      addr.sun_family = AF_UNIX;
+      std::memcpy(addr.sun_path + 1, path.data(), path.size());
+      const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + path.size());
+      if (fd_ >= 0 && bind(fd_, reinterpret_cast<const sockaddr*>(&addr), length) == 0 && listen(fd_, 4) == 0) {
+        name_ = ":" + std::to_string(n);
+      } else if (fd_ >= 0) {
+        close(fd_);
+        fd_ = -1;
+      }
+    }
+  }
+  ~SilentDisplay() {
+    for (int client : clients_) close(client);
+    if (fd_ >= 0) close(fd_);
+  }
+  SilentDisplay(const SilentDisplay&) = delete;
+  SilentDisplay& operator=(const SilentDisplay&) = delete;
+
+  // The DISPLAY value; empty when no number was free.
+  const std::string& Name() const { return name_; }
+  // The process of the next client to connect, kept waiting; 0 when none came within the time.
+  pid_t AwaitClient(int timeoutMs) {
+    pollfd ready{fd_, POLLIN, 0};
+    if (poll(&ready, 1, timeoutMs) != 1) return 0;
+    const int client = accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC);
+    if (client < 0) return 0;
+    clients_.push_back(client);
+    ucred peer{};
+    socklen_t size = sizeof peer;
+    return getsockopt(client, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 ? peer.pid : 0;
+  }
+
+ private:
+  int fd_ = -1;
+  std::string name_;
+  std::vector<int> clients_;
+};
+
+// A stop signal while a message box is up ("すでに実行中です。", the refused folder, a fatal
+// message): the box closes and the call returns as the box's button makes it return, with the
+// message on standard error since no one read it. Before, the game waited for the box for good
+// and the box's child, which took the game's handler along, only noted the signal.
+void StopSignalWithABoxUp(int sig) {
+  alarm(10);  // a box that stays up fails the case instead of hanging it
+  SilentDisplay display;
+  if (display.Name().empty()) std::exit(5);
+  setenv("DISPLAY", display.Name().c_str(), 1);
+  auto host = sys::CreateSdlHost();
+  std::atomic<pid_t> box{0};
+  std::thread outside([&] {
+    box = display.AwaitClient(10000);
+    if (box != 0) kill(getpid(), sig);
+  });
+  host->MessageBox("text", "caption", sys::MsgBoxIcon::Info, "");
+  outside.join();
+  if (box == 0 || box == getpid()) std::exit(6);  // SDL drew no box from a child of its own
+  std::exit(kill(box, 0) != 0 && errno == ESRCH ? 0 : 7);  // closed, and waited for
+}
+
+TEST(SdlHostDeathTest, AStopSignalClosesAMessageBox) {
+  for (int sig : {SIGTERM, SIGINT, SIGHUP}) {
+    SCOPED_TRACE(strsignal(sig));
+    EXPECT_EXIT(StopSignalWithABoxUp(sig), ::testing::ExitedWithCode(0), "caption: text");
+  }
+}
+
+// Killed with a box up, the game leaves its single-instance lock free for the next start: the
+// box's child never held it, and goes with the game.
+TEST(SdlHost, AGameKilledWithABoxUpFreesItsLockAndTakesTheBoxAlong) {
+  SilentDisplay display;
+  ASSERT_FALSE(display.Name().empty());
+  const std::string name = "test-box-" + std::to_string(getpid());
+  std::fflush(nullptr);
+  const pid_t game = fork();
+  ASSERT_GE(game, 0);
+  if (game == 0) {
+    alarm(10);
+    setenv("DISPLAY", display.Name().c_str(), 1);
+    auto host = sys::CreateSdlHost();
+    if (!host->AcquireInstanceLock(name)) _exit(2);
+    host->MessageBox("text", "caption", sys::MsgBoxIcon::Info, "");
+    _exit(3);
+  }
+  const pid_t box = display.AwaitClient(10000);
+  ASSERT_NE(box, 0) << "SDL drew no box";
+  EXPECT_NE(box, game) << "SDL drew the box in the game's own process";
+  kill(game, SIGKILL);
+  int status = 0;
+  ASSERT_EQ(waitpid(game, &status, 0), game);
+  EXPECT_TRUE(WIFSIGNALED(status)) << "the game ended on its own with " << WEXITSTATUS(status);
+  sys::InstanceLock next;
+  EXPECT_TRUE(next.Acquire(name)) << "the lock outlived the game";
+  const bool ended = ProcessEnded(box, 5000);
+  EXPECT_TRUE(ended) << "the box outlived the game";
+  if (!ended) kill(box, SIGKILL);
 }
 
 }  // namespace

@@ -1,0 +1,62 @@
+// The look a townsperson's variant gives them: their picture and, with it, the name plate of the
+// variant's row in the game's own table. A map's table of who is who says which looks a role may
+// take, so that an edit of a map cannot draw a mother as a young man or an innkeeper as the
+// wizard again.
+#pragma once
+#include <cstdint>
+
+#include "actors/character_kinds.h"
+
+namespace looks {
+
+using Looks = uint32_t;
+
+constexpr Looks Of(chars::Name n) { return Looks{1} << static_cast<unsigned>(n); }
+
+// No claim: the placement is no townsperson, or its look is not the map's to fix.
+constexpr Looks kAny = 0;
+constexpr Looks kMan = Of(chars::Name::Uncle) | Of(chars::Name::YoungMan);
+constexpr Looks kWoman = Of(chars::Name::YoungWoman) | Of(chars::Name::Aunt);
+constexpr Looks kOldMan = Of(chars::Name::OldMan);
+constexpr Looks kOldWoman = Of(chars::Name::OldWoman);
+// A grown man whose age nothing says.
+constexpr Looks kMale = kMan | kOldMan;
+// A grown-up whom neither the talk nor the voice makes a man or a woman: anyone but the wizard.
+constexpr Looks kGrownUp = kMan | kWoman | kOldMan | kOldWoman;
+constexpr Looks kBoy = Of(chars::Name::Boy);
+constexpr Looks kGirl = Of(chars::Name::Girl);
+constexpr Looks kChild = kBoy | kGirl;
+constexpr Looks kDog = Of(chars::Name::Dog);
+constexpr Looks kCat = Of(chars::Name::Cat);
+constexpr Looks kWizard = Of(chars::Name::Wizard);
+
+// The look of the kind's variant; None for a variant the table does not list, which has no
+// name plate and no voice (and, for a child, shows frames of another's walk).
+inline chars::Name LookOf(uint32_t kind, int32_t variant) {
+  const chars::TownVariant* v = chars::FindTownVariant(static_cast<int32_t>(kind), variant);
+  return v ? v->name : chars::Name::None;
+}
+
+// The look in words, for a failure's message.
+inline const char* Word(chars::Name n) {
+  using enum chars::Name;
+  switch (n) {
+    case None: return "nobody (a variant with no row)";
+    case Wizard: return "the wizard";
+    case Uncle: case YoungMan: return "a man";
+    case YoungWoman: case Aunt: return "a woman";
+    case OldMan: return "an old man";
+    case OldWoman: return "an old woman";
+    case Girl: return "a girl";
+    case Boy: return "a boy";
+    case Dog: return "a dog";
+    case Cat: return "a cat";
+    default: return "no townsperson";
+  }
+}
+
+inline bool Fits(uint32_t kind, int32_t variant, Looks allowed) {
+  return allowed == kAny || (allowed & Of(LookOf(kind, variant))) != 0;
+}
+
+}  // namespace looks
