@@ -15,11 +15,11 @@
 #include <utility>
 #include <vector>
 
+#include "area_maps.h"
 #include "core/catalogue_table.h"
 #include "core/progress_record.h"
 #include "headless_run.h"
 #include "platform/formats/map_format.h"
-#include "platform/sys/resources.h"
 #include "temp_folder.h"
 
 namespace {
@@ -36,19 +36,8 @@ struct Arrival {
 
 bool IsExit(const fmt::MapPlacement& p) { return p.kind >= 3011 && p.kind <= 3013; }
 
-std::map<int32_t, fmt::MapResource> LoadMaps() {
-  std::map<int32_t, fmt::MapResource> maps;
-  for (const AreaRow& a : catalogue::kAreas) {
-    sys::ResourceView v;
-    fmt::MapResource m;
-    if (sys::FindResource("DATA", static_cast<uint32_t>(a.mapId), v) && fmt::ReadMap({v.data, v.size}, m))
-      maps[a.areaId] = std::move(m);
-  }
-  return maps;
-}
-
 const std::map<int32_t, fmt::MapResource>& Maps() {
-  static const std::map<int32_t, fmt::MapResource> maps = LoadMaps();
+  static const std::map<int32_t, fmt::MapResource> maps = LoadAreaMaps();
   return maps;
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "actors/character_kinds.h"
+#include "area_maps.h"
 #include "cell_blocks.h"
 #include "map_text.h"
 #include "palette.h"
@@ -37,19 +38,8 @@ int GroundSheet(int32_t backgroundKind) {
   return 0;
 }
 
-std::map<int32_t, MapResource> LoadMaps() {
-  std::map<int32_t, MapResource> maps;
-  for (const catalogue::AreaRow& a : catalogue::kAreas) {
-    sys::ResourceView v;
-    MapResource m;
-    if (sys::FindResource("DATA", static_cast<uint32_t>(a.mapId), v) && fmt::ReadMap({v.data, v.size}, m))
-      maps[a.areaId] = std::move(m);
-  }
-  return maps;
-}
-
 const std::map<int32_t, MapResource>& Maps() {
-  static const std::map<int32_t, MapResource> maps = LoadMaps();
+  static const std::map<int32_t, MapResource> maps = LoadAreaMaps();
   return maps;
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "area_maps.h"
 #include "core/catalogue_table.h"
 #include "run_search.h"
 #include "placement_points.h"
@@ -82,21 +83,10 @@ Worst MostHidden(const MapResource& m, const Reached& reached, const Mask& mask,
   return worst;
 }
 
-std::map<int32_t, MapResource> LoadMaps() {
-  std::map<int32_t, MapResource> maps;
-  for (const catalogue::AreaRow& a : catalogue::kAreas) {
-    sys::ResourceView v;
-    MapResource m;
-    if (sys::FindResource("DATA", static_cast<uint32_t>(a.mapId), v) && fmt::ReadMap({v.data, v.size}, m))
-      maps[a.areaId] = std::move(m);
-  }
-  return maps;
-}
-
 TEST(SceneryView, LargeSceneryLeavesHerInView) {
   Mask mask;
   ASSERT_TRUE(LoadMask(mask));
-  const std::map<int32_t, MapResource> maps = LoadMaps();
+  const std::map<int32_t, MapResource> maps = LoadAreaMaps();
   std::map<int32_t, std::vector<Place>> arrivals;  // area, the places exits bring her in at
   for (const auto& [areaId, m] : maps)
     for (const MapPlacement& p : m.placements)
