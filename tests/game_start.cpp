@@ -14,7 +14,7 @@
 #include <system_error>
 
 #include "core/game_globals.h"
-#include "scene/director_requests.h"
+#include "scene/events/director_requests.h"
 #include "scripts/dispatchers.h"
 #include "shell/play_loop_hooks.h"
 #include "temp_folder.h"

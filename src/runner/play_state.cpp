@@ -18,7 +18,7 @@
 #include "runner/run_context.h"
 #include "runner/state_json.h"
 #include "runner/story_driver.h"
-#include "scene/event_runner.h"
+#include "scene/events/event_runner.h"
 #include "scripts/dispatchers.h"
 #include "render/screen_text_slot.h"
 #include "shell/asset_loader.h"

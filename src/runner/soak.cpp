@@ -18,7 +18,7 @@
 #include "platform/wave_sound.h"
 #include "runner/heap_count.h"
 #include "runner/pool_count.h"
-#include "scene/event_runner.h"
+#include "scene/events/event_runner.h"
 #include "core/game_globals.h"
 #include "world/effect.h"
 #include "world/gimmick.h"

@@ -5,7 +5,7 @@
 #include <charconv>
 
 #include "runner/key_script.h"
-#include "scene/event_flags.h"
+#include "scene/events/event_flags.h"
 
 namespace runner {
 namespace {

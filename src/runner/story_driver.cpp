@@ -14,11 +14,11 @@
 #include "platform/sys/text.h"
 #include "runner/group_timers.h"
 #include "runner/state_json.h"
-#include "scene/choice_menu.h"
+#include "scene/windows/choice_menu.h"
 #include "scripts/examine_reach.h"
-#include "scene/event_runner.h"
-#include "scene/items.h"
-#include "scene/message_window.h"
+#include "scene/events/event_runner.h"
+#include "scene/shop/equipment.h"
+#include "scene/windows/message_window.h"
 #include "core/story_observer.h"
 #include "core/game_globals.h"
 #include "core/progress_record.h"
@@ -410,7 +410,7 @@ void PrepareStory(shell::ProgressRecord& p) {
       }
     p.mp = p.mpMax;
   }
-  for (uint32_t id : o.items) GiveItem(id);
+  for (uint32_t id : o.items) GiveEquipment(id);
   if (o.money) p.money = *o.money;
   if (o.hp) {
     if (p.hpMax < *o.hp) p.hpMax = *o.hp;

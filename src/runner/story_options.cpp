@@ -8,8 +8,8 @@
 #include "runner/key_script.h"
 #include "runner/options.h"
 #include "core/map_cell.h"
-#include "scene/event_flags.h"
-#include "scene/items.h"
+#include "scene/events/event_flags.h"
+#include "scene/shop/equipment.h"
 
 namespace runner {
 
@@ -152,7 +152,7 @@ int ParseStoryOption(int argc, char** argv, int& i, StoryOptions& out) {
     out.hp = n;
   } else if (arg == "--item") {
     uint32_t id = 0;
-    if (!Number(value, id) || !FindItemDef(id)) return Refuse(arg, value, "an item id of the item table");
+    if (!Number(value, id) || !FindEquipmentDef(id)) return Refuse(arg, value, "an item id of the item table");
     out.items.push_back(id);
   } else if (arg == "--arrival") {
     int32_t id = 0;

@@ -7,7 +7,7 @@
 #include "runner/pool_count.h"
 #include "runner/state_json.h"
 #include "runner/story_driver.h"
-#include "scene/event_runner.h"
+#include "scene/events/event_runner.h"
 #include "core/game_globals.h"
 #include "world/effect.h"
 #include "world/gimmick.h"

@@ -5,7 +5,7 @@
 // the map each time.
 #include <cstdint>
 
-#include "scene/event_runner.h"
+#include "scene/events/event_runner.h"
 #include "core/story_observer.h"
 #include "scripts/dispatchers.h"
 #include "scripts/scene_steps.h"

@@ -5,7 +5,7 @@
 // replaced, or cleared to keep her where she stands.
 #include <cstdint>
 
-#include "scene/event_runner.h"
+#include "scene/events/event_runner.h"
 #include "scripts/dispatchers.h"
 #include "scripts/script_tables.h"
 #include "scripts/stage1/scenes.h"

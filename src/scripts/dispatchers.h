@@ -1,6 +1,6 @@
 // The story's dispatchers: each finds its moment or conversation in a constexpr table of this
 // folder keyed by area id, talk id or event id, and plays it. The director reaches the first six
-// through its SceneScripts interface (scene/scene_scripts.h), which InstallStory fills at
+// through its SceneScripts interface (scene/events/scene_scripts.h), which InstallStory fills at
 // start-up; the others are called by the scripts themselves.
 #pragma once
 #include <cstdint>

@@ -5,7 +5,7 @@
 
 #include "actors/character.h"
 #include "actors/player.h"
-#include "scene/event_runner.h"
+#include "scene/events/event_runner.h"
 #include "scripts/story_flags.h"
 #include "scripts/talk_lines.h"
 #include "core/bgm.h"

@@ -1,5 +1,5 @@
 // The story's scripts as the director asks for them.
-#include "scene/scene_scripts.h"
+#include "scene/events/scene_scripts.h"
 #include "scripts/dispatchers.h"
 
 namespace story {

@@ -2,8 +2,8 @@
 
 #include "actors/companion.h"
 #include "actors/player.h"
-#include "scene/actor_command_slot.h"
-#include "scene/event_runner.h"
+#include "scene/events/actor_command_slot.h"
+#include "scene/events/event_runner.h"
 #include "scripts/scene_steps.h"
 #include "core/game_globals.h"
 #include "world/entity_pools.h"

@@ -3,7 +3,7 @@
 // that must burn burns and no decoy does.
 #include <cstdint>
 
-#include "scene/event_runner.h"
+#include "scene/events/event_runner.h"
 #include "core/game_globals.h"
 #include "world/door_group.h"
 #include "world/entity_pools.h"

@@ -7,8 +7,8 @@
 
 #include "actors/player.h"
 #include "world/entity_pools.h"
-#include "scene/actor_command_slot.h"
-#include "scene/event_runner.h"
+#include "scene/events/actor_command_slot.h"
+#include "scene/events/event_runner.h"
 #include "scripts/scene_steps.h"
 #include "core/game_globals.h"
 #include "world/camera.h"

@@ -10,7 +10,7 @@
 #include "actors/player.h"
 #include "world/entity_pools.h"
 #include "render/costume_colours.h"
-#include "scene/event_runner.h"
+#include "scene/events/event_runner.h"
 #include "scripts/dispatchers.h"
 #include "scripts/script_tables.h"
 #include "scripts/story_flags.h"

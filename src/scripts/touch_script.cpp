@@ -1,7 +1,7 @@
 // The touch scene: an item with an event id was picked up, or a character with one was defeated.
 #include <cstdint>
 
-#include "scene/event_runner.h"
+#include "scene/events/event_runner.h"
 #include "scripts/dispatchers.h"
 #include "scripts/script_tables.h"
 #include "scripts/stage4/scenes.h"

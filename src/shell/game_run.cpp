@@ -5,7 +5,7 @@
 #include "actors/actor_pools.h"
 #include "platform/gdi.h"
 #include "platform/music_system.h"
-#include "scene/key_config.h"
+#include "scene/keys/key_config.h"
 #include "shell/asset_loader.h"
 #include "core/bgm.h"
 #include "core/frame_pump.h"

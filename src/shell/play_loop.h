@@ -1,9 +1,9 @@
 // The area play loop; the pieces of one logic step it shares with the scene director's frame
-// runner are scene/world_step.h.
+// runner are scene/events/world_step.h.
 #pragma once
 #include <cstdint>
 
-#include "scene/world_step.h"
+#include "scene/events/world_step.h"
 
 class Game;
 class MidiTrack;

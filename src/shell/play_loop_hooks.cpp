@@ -10,7 +10,7 @@
 #include "render/screen_text_slot.h"
 #include "render/stage_tally.h"
 #include "render/world_renderer.h"
-#include "scene/scene_overlays.h"
+#include "scene/overlays/scene_overlays.h"
 #include "core/bgm.h"
 #include "shell/game.h"
 #include "core/game_globals.h"

@@ -1,7 +1,7 @@
 #include "shell/play_seams.h"
 
-#include "scene/director_requests.h"
-#include "scene/event_runner.h"
+#include "scene/events/director_requests.h"
+#include "scene/events/event_runner.h"
 #include "shell/asset_loader.h"
 #include "core/game_globals.h"
 #include "shell/game_session.h"

@@ -8,12 +8,12 @@
 #include "actors/companion.h"
 #include "actors/player.h"
 #include "platform/input_device.h"
-#include "scene/scene_kinds.h"
+#include "scene/events/scene_kinds.h"
 #include "core/scene_requests.h"
 #include "core/story_observer.h"
 #include "core/game_globals.h"
 #include "core/play_loop_hooks.h"
-#include "scene/save_load.h"
+#include "scene/saves/save_load.h"
 #include "world/entity_list.h"
 
 namespace play {

@@ -7,7 +7,7 @@
 #include "platform/formats/demo_format.h"
 #include "core/game_globals.h"
 #include "shell/player_commands.h"
-#include "scene/save_load.h"
+#include "scene/saves/save_load.h"
 
 namespace {
 

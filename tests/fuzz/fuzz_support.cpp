@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "scene/director_requests.h"
-#include "scene/event_runner.h"
+#include "scene/events/director_requests.h"
+#include "scene/events/event_runner.h"
 #include "shell/game.h"
 #include "core/game_globals.h"
 #include "temp_folder.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "fuzz_support.h"
-#include "scene/key_config.h"
+#include "scene/keys/key_config.h"
 #include "core/game_globals.h"
 
 namespace {

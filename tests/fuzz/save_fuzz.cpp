@@ -3,12 +3,12 @@
 #include <cstring>
 
 #include "fuzz_support.h"
-#include "scene/event_flags.h"
-#include "scene/event_runner.h"
+#include "scene/events/event_flags.h"
+#include "scene/events/event_runner.h"
 #include "platform/formats/save_format.h"
-#include "scene/save_game.h"
+#include "scene/saves/save_game.h"
 #include "core/game_globals.h"
-#include "scene/save_load.h"
+#include "scene/saves/save_load.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "fuzz_support.h"
-#include "scene/system_file.h"
+#include "scene/title/system_file.h"
 #include "core/game_globals.h"
 #include "core/system_settings.h"
 

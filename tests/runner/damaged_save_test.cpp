@@ -12,7 +12,7 @@
 #include "headless_run.h"
 #include "platform/sys/files.h"
 #include "platform/sys/text.h"
-#include "scene/diary_texts.h"
+#include "scene/title/diary_texts.h"
 #include "temp_folder.h"
 #include "texts/scenes.h"
 #include "texts/title.h"

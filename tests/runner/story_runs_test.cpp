@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/sys/text.h"
-#include "scene/items.h"
+#include "scene/shop/equipment.h"
 #include "headless_output.h"
 #include "runner/story_run.h"
 #include "temp_folder.h"
@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(DefaultContent, StoryRun, ::testing::ValuesIn(StoryCase
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StoryState, MoneyHeartsAndItems) {
-  const uint32_t item = ItemDefs()[0].id;
+  const uint32_t item = EquipmentDefs()[0].id;
   const RunResult run = RunHeadless("--area 900105 --money 1234 --hp 2 --item " + std::to_string(item) + " --ms 7000");
   ASSERT_EQ(run.status, 0) << run.error;
   EXPECT_EQ(Field(run.state, "money"), 1234);

@@ -12,7 +12,7 @@
 #include "actors/actor_pools.h"
 #include "actors/player.h"
 #include "actors/player_setup.h"
-#include "scene/choice_menu.h"
+#include "scene/windows/choice_menu.h"
 #include "scene/scene_host_fixture.h"
 #include "core/progress_record.h"
 #include "core/system_settings.h"

@@ -3,7 +3,7 @@
 // to fill. Everything is put back when it goes, so that no test leaves a dangling pointer behind.
 #pragma once
 
-#include "scene/event_runner.h"
+#include "scene/events/event_runner.h"
 #include "shell/game.h"
 #include "core/game_globals.h"
 #include "core/hook_table.h"

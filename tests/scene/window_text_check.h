@@ -13,8 +13,8 @@
 
 #include "platform/display.h"
 #include "platform/surface.h"
-#include "scene/choice_menu.h"
-#include "scene/message_window.h"
+#include "scene/windows/choice_menu.h"
+#include "scene/windows/message_window.h"
 
 struct PixelBox {
   int32_t left = 1 << 20, top = 1 << 20, right = -1, bottom = -1;  // right and bottom inclusive

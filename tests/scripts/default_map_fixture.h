@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "render/area_palette.h"
-#include "scene/event_runner.h"
+#include "scene/events/event_runner.h"
 #include "shell/game.h"
 #include "core/game_globals.h"
 #include "core/progress_record.h"

@@ -11,7 +11,7 @@
 
 #include "platform/sys/text.h"
 
-#include "scene/message_window.h"
+#include "scene/windows/message_window.h"
 #include "texts/area_entry.h"
 #include "texts/area_exit.h"
 #include "texts/gnome_village.h"

@@ -4,7 +4,7 @@
 // place) and read at once; questions take the answer the test gives.
 #pragma once
 #include "core/hook_table.h"
-#include "scene/stage_select/town_fixture.h"
+#include "scene/title/town_fixture.h"
 
 #include <string>
 #include <vector>
@@ -13,7 +13,7 @@
 #include "actors/character.h"
 #include "actors/companion.h"
 #include "actors/player_setup.h"
-#include "scene/glyph_text.h"
+#include "scene/windows/glyph_text.h"
 #include "world/world_ground.h"
 
 class StorySceneTest : public TownTest {

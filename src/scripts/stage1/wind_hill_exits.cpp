@@ -5,8 +5,8 @@
 
 #include "actors/companion.h"
 #include "actors/player.h"
-#include "scene/actor_command_slot.h"
-#include "scene/event_runner.h"
+#include "scene/events/actor_command_slot.h"
+#include "scene/events/event_runner.h"
 #include "scripts/scene_steps.h"
 #include "scripts/stage1/scenes.h"
 #include "scripts/story_flags.h"

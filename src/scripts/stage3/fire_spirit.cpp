@@ -6,7 +6,7 @@
 #include "actors/companion.h"
 #include "actors/player.h"
 #include "actors/spirits.h"
-#include "scene/event_runner.h"
+#include "scene/events/event_runner.h"
 #include "scripts/scene_steps.h"
 #include "scripts/stage3/scenes.h"
 #include "scripts/story_spirits.h"

@@ -4,8 +4,8 @@
 
 #include "actors/character.h"
 #include "actors/player.h"
-#include "scene/actor_command_slot.h"
-#include "scene/event_runner.h"
+#include "scene/events/actor_command_slot.h"
+#include "scene/events/event_runner.h"
 #include "scripts/scene_steps.h"
 #include "scripts/stage3/scenes.h"
 #include "scripts/story_flags.h"

@@ -6,9 +6,9 @@
 
 #include "actors/character.h"
 #include "actors/player.h"
-#include "scene/actor_command_slot.h"
-#include "scene/event_runner.h"
-#include "scene/scene_kinds.h"
+#include "scene/events/actor_command_slot.h"
+#include "scene/events/event_runner.h"
+#include "scene/events/scene_kinds.h"
 #include "scripts/scene_steps.h"
 #include "scripts/stage4/cast.h"
 #include "scripts/stage4/scenes.h"

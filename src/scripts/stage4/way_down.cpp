@@ -4,7 +4,7 @@
 
 #include "actors/companion.h"
 #include "actors/player.h"
-#include "scene/event_runner.h"
+#include "scene/events/event_runner.h"
 #include "scripts/scene_steps.h"
 #include "scripts/stage4/cast.h"
 #include "scripts/stage4/scenes.h"

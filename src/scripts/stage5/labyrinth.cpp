@@ -4,7 +4,7 @@
 
 #include "actors/character.h"
 #include "actors/player.h"
-#include "scene/event_runner.h"
+#include "scene/events/event_runner.h"
 #include "scripts/dispatchers.h"
 #include "scripts/scene_steps.h"
 #include "scripts/stage4/cast.h"

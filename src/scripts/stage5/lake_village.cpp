@@ -5,7 +5,7 @@
 #include "actors/companion.h"
 #include "actors/player.h"
 #include "actors/spirits.h"
-#include "scene/event_runner.h"
+#include "scene/events/event_runner.h"
 #include "scripts/scene_steps.h"
 #include "scripts/stage4/cast.h"
 #include "scripts/stage5/scenes.h"

@@ -5,8 +5,8 @@
 #include <cstdint>
 
 #include "actors/player.h"
-#include "scene/event_runner.h"
-#include "scene/save_game.h"
+#include "scene/events/event_runner.h"
+#include "scene/saves/save_game.h"
 #include "scripts/dispatchers.h"
 #include "scripts/scene_steps.h"
 #include "scripts/stage5/rival_witch_cast.h"

@@ -3,7 +3,7 @@
 
 #include "actors/character.h"
 #include "actors/companion.h"
-#include "scene/event_runner.h"
+#include "scene/events/event_runner.h"
 #include "core/bgm.h"
 #include "core/game_globals.h"
 #include "core/sound_list.h"

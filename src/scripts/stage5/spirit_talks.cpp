@@ -5,8 +5,8 @@
 
 #include "actors/companion.h"
 #include "actors/player.h"
-#include "scene/event_runner.h"
-#include "scene/scene_kinds.h"
+#include "scene/events/event_runner.h"
+#include "scene/events/scene_kinds.h"
 #include "scripts/stage4/cast.h"
 #include "scripts/stage5/party.h"
 #include "scripts/stage5/scenes.h"

@@ -6,8 +6,8 @@
 
 #include "actors/companion.h"
 #include "actors/player.h"
-#include "scene/actor_command_slot.h"
-#include "scene/event_runner.h"
+#include "scene/events/actor_command_slot.h"
+#include "scene/events/event_runner.h"
 #include "scripts/story_flags.h"
 #include "scripts/story_spirits.h"
 #include "scripts/conversation.h"

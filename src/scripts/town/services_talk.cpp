@@ -3,10 +3,10 @@
 #include <cstdint>
 
 #include "actors/player.h"
-#include "scene/event_runner.h"
-#include "scene/shop_visit.h"
-#include "scene/inn.h"
-#include "scene/scene_kinds.h"
+#include "scene/events/event_runner.h"
+#include "scene/shop/shop_visit.h"
+#include "scene/shop/inn.h"
+#include "scene/events/scene_kinds.h"
 #include "scripts/story_flags.h"
 #include "scripts/conversation.h"
 #include "scripts/talk_lines.h"

@@ -2,7 +2,7 @@
 // talk and opened. Nothing is said while an opened stage is still to be cleared.
 #include <cstdint>
 
-#include "scene/event_runner.h"
+#include "scene/events/event_runner.h"
 #include "scripts/story_flags.h"
 #include "scripts/conversation.h"
 #include "core/game_globals.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "actors/player.h"
-#include "scene/event_runner.h"
+#include "scene/events/event_runner.h"
 #include "scripts/scene_steps.h"
 #include "scripts/story_flags.h"
 #include "scripts/town/scenes.h"

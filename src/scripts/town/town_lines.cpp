@@ -1,8 +1,8 @@
 #include "scripts/town/town_lines.h"
 
 #include "actors/player.h"
-#include "scene/actor_command_slot.h"
-#include "scene/event_runner.h"
+#include "scene/events/actor_command_slot.h"
+#include "scene/events/event_runner.h"
 #include "scripts/talk_lines.h"
 #include "world/effect.h"
 #include "world/entity.h"

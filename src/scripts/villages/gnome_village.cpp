@@ -5,8 +5,8 @@
 #include <initializer_list>
 
 #include "actors/player.h"
-#include "scene/event_runner.h"
-#include "scene/scene_kinds.h"
+#include "scene/events/event_runner.h"
+#include "scene/events/scene_kinds.h"
 #include "scripts/story_flags.h"
 #include "scripts/conversation.h"
 #include "scripts/talk_lines.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "actors/player.h"
-#include "scene/event_runner.h"
+#include "scene/events/event_runner.h"
 #include "scripts/dispatchers.h"
 #include "scripts/script_tables.h"
 #include "scripts/story_flags.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "actors/player.h"
-#include "scene/event_runner.h"
+#include "scene/events/event_runner.h"
 #include "scripts/story_flags.h"
 #include "scripts/conversation.h"
 #include "scripts/talk_lines.h"

@@ -9,7 +9,7 @@
 #include "actors/character.h"
 #include "actors/player.h"
 #include "actors/player_setup.h"
-#include "scene/scene_kinds.h"
+#include "scene/events/scene_kinds.h"
 #include "core/scene_requests.h"
 #include "core/game_globals.h"
 #include "world/area.h"

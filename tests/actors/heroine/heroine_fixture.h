@@ -10,7 +10,7 @@
 #include "actors/companion.h"
 #include "actors/player.h"
 #include "actors/player_setup.h"
-#include "scene/scene_kinds.h"
+#include "scene/events/scene_kinds.h"
 #include "core/scene_requests.h"
 #include "core/sound_list.h"
 #include "core/voice_bank.h"

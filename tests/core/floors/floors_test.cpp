@@ -52,12 +52,12 @@ TEST(Floors, AnIncludeIsRefusedOnlyWhenItReachesAHigherFloor) {
       {"world/area.cpp", "render/blend_tables.h", true},
       {"actors/player.cpp", "render/costume_colours.h", true},
       {"core/random.cpp", "world/entity.h", true},
-      {"scene/inn.cpp", "shell/game.h", true},
+      {"scene/shop/inn.cpp", "shell/game.h", true},
       {"render/hud.cpp", "actors/player.h", false},      // the renderer draws the actors
       {"actors/player.cpp", "world/entity.h", false},
       {"world/area.cpp", "core/game_globals.h", false},
       {"core/random.cpp", "platform/gdi.h", false},
-      {"scripts/talk.cpp", "scene/event_runner.h", false},
+      {"scripts/talk.cpp", "scene/events/event_runner.h", false},
       {"runner/main.cpp", "scripts/dispatchers.h", false},
       {"world/area.cpp", "world/entity.h", false},
       {"world/area.cpp", "texts/shell.h", false},        // not a floor: the generated text tables

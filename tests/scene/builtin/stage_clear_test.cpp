@@ -4,7 +4,7 @@
 
 #include "actors/player.h"
 #include "render/stage_tally.h"
-#include "scene/stage_bonus.h"
+#include "scene/builtin/stage_bonus.h"
 #include "shell/play_loop.h"
 #include "core/hook_table.h"
 #include "shell/play/play_world_fixture.h"

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "scene/overlays/scene_overlays.h"
+#include "scene/overlays/staff_roll.h"
 #include "scene/scene_host_fixture.h"
-#include "scene/scene_overlays.h"
-#include "scene/staff_roll.h"
 #include "scene/window_display.h"
 
 namespace {

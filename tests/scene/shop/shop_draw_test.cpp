@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "scene/items.h"
-#include "scene/shop_list.h"
+#include "scene/shop/equipment.h"
+#include "scene/shop/shop_list.h"
 #include "scene/window_display.h"
 #include "scene/window_text_check.h"
 #include "shop_fixture.h"
@@ -116,7 +116,7 @@ TEST_F(ShopDescriptionsTest, EveryDescriptionIsReadWholeUnderTheList) {
   int32_t offers = 0;
   for (int32_t shop = 0; shop < kShopNumbers; ++shop) {
     SCOPED_TRACE(shop);
-    const ItemDef* list[ChoiceMenu::kEntries];
+    const EquipmentDef* list[ChoiceMenu::kEntries];
     offers += ListShopOffers(shop, list, ChoiceMenu::kEntries - 1);
     EXPECT_EQ(VisitShop(shop), 0);
   }

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "actors/character.h"
-#include "scene/inn.h"
-#include "scene/shop_visit.h"
+#include "scene/shop/inn.h"
+#include "scene/shop/shop_visit.h"
 #include "texts/shoptest.h"
 #include "scene/room_scene_fixture.h"
 

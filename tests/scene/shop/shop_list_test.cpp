@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "scene/items.h"
-#include "scene/shop_list.h"
+#include "scene/shop/equipment.h"
+#include "scene/shop/shop_list.h"
 #include "core/game_globals.h"
 #include "core/progress_record.h"
 #include "texts/items.h"
@@ -20,7 +20,7 @@ namespace {
 std::vector<uint32_t> Offers(int32_t shop, std::vector<int32_t> owned) {
   shell::FillNewGameProgress(gg.g_Progress, 2);
   for (size_t i = 0; i < owned.size(); ++i) gg.g_Progress.inventory[i] = owned[i];
-  const ItemDef* rows[32];
+  const EquipmentDef* rows[32];
   const int32_t n = ListShopOffers(shop, rows, 32);
   std::vector<uint32_t> ids;
   for (int32_t i = 0; i < n; ++i) ids.push_back(rows[i]->id);
@@ -57,24 +57,24 @@ TEST(ShopListTest, OffersFollowTheInventory) {
   }
   // The list never takes more than it is given room for.
   shell::FillNewGameProgress(gg.g_Progress, 2);
-  const ItemDef* three[3];
+  const EquipmentDef* three[3];
   EXPECT_EQ(ListShopOffers(1, three, 3), 3);
 }
 
 TEST(ShopListTest, RowsPadTheNameAndShowTheGoldCoinsFullWidth) {
   char row[128];
-  ShopRowText(*FindItemDef(1101), row, sizeof row);
+  ShopRowText(*FindEquipmentDef(1101), row, sizeof row);
   const std::string lead = std::string(texts::items::LEAD_SHOES) + std::string(40 - 12, ' ') + texts::shoptest::LEAD_PRICE;
   EXPECT_EQ(row, lead);
-  ShopRowText(*FindItemDef(1204), row, sizeof row);
+  ShopRowText(*FindEquipmentDef(1204), row, sizeof row);
   std::string book = texts::items::BOOK_4;
   book += std::string(40 - book.size(), ' ') + texts::shoptest::BOOK_4_PRICE;
   EXPECT_EQ(row, book) << "a Latin title as the table writes it";
-  ShopRowText(*FindItemDef(1401), row, sizeof row);
+  ShopRowText(*FindEquipmentDef(1401), row, sizeof row);
   EXPECT_EQ(std::strncmp(row, texts::shoptest::OAK_1_WIDE, std::strlen(texts::shoptest::OAK_1_WIDE)), 0);
   // A short buffer is cut whole.
   char small[7];
-  ShopRowText(*FindItemDef(1101), small, sizeof small);
+  ShopRowText(*FindEquipmentDef(1101), small, sizeof small);
   EXPECT_EQ(std::string(small), std::string(texts::items::LEAD_SHOES, 6));
 }
 
@@ -90,7 +90,7 @@ TEST(ShopListTest, RowsWidenCapitalsAndDigitsOutsideLatinWordsOnly) {
   };
   for (const auto& [name, shown] : cases) {
     SCOPED_TRACE(shown);
-    ItemDef item;
+    EquipmentDef item;
     item.id = 1;
     item.name = name;
     item.price = 1200;

@@ -3,7 +3,7 @@
 // could not be carried, and the description window beside the list.
 #include <string>
 
-#include "scene/items.h"
+#include "scene/shop/equipment.h"
 #include "shop_fixture.h"
 #include "texts/items.h"
 #include "texts/shop.h"
@@ -33,7 +33,7 @@ TEST_F(ShopVisitTest, BuyingWithEnoughMoney) {
   answers = {1101, 0};
   EXPECT_EQ(Visit(), 1);
   EXPECT_EQ(gg.g_Progress.money, 0) << "exactly the price";
-  EXPECT_EQ(HasItem(1101), 1);
+  EXPECT_EQ(HasEquipment(1101), 1);
   EXPECT_EQ(gg.g_Progress.stompDamage, 3);
   EXPECT_EQ(KeeperLines(), std::vector<std::string>{t::ANYTHING_ELSE});
   EXPECT_EQ(std::count(sounds.begin(), sounds.end(), 9), 1) << "the item jingle once";
@@ -57,7 +57,7 @@ TEST_F(ShopVisitTest, NotEnoughMoneyBuysNothing) {
   answers = {1101, 0};
   EXPECT_EQ(Visit(), 0);
   EXPECT_EQ(gg.g_Progress.money, 1199);
-  EXPECT_EQ(HasItem(1101), 0);
+  EXPECT_EQ(HasEquipment(1101), 0);
   EXPECT_EQ(KeeperLines(), (std::vector<std::string>{t::NO_MONEY, t::ANYTHING_ELSE}));
   EXPECT_EQ(std::count(sounds.begin(), sounds.end(), 9), 0);
 }
@@ -66,7 +66,7 @@ TEST_F(ShopVisitTest, ADamagedNegativePurseBuysNothingAndStaysAsItWas) {
   gg.g_Progress.money = -50000;
   answers = {1201, 0};
   EXPECT_EQ(Visit(), 0);
-  EXPECT_EQ(HasItem(1201), 0);
+  EXPECT_EQ(HasEquipment(1201), 0);
   EXPECT_EQ(gg.g_Progress.money, -50000);
 }
 
@@ -78,8 +78,8 @@ TEST_F(ShopVisitTest, TradingInTheOwnedShoes) {
   answers = {1104, 0};
   EXPECT_EQ(Visit(), 1);
   EXPECT_EQ(gg.g_Progress.money, 400);
-  EXPECT_EQ(HasItem(1103), 0);
-  EXPECT_EQ(HasItem(1104), 1);
+  EXPECT_EQ(HasEquipment(1103), 0);
+  EXPECT_EQ(HasEquipment(1104), 1);
   EXPECT_EQ(gg.g_Progress.inventory[1], 1104) << "into the slot the old shoes left";
   EXPECT_EQ(gg.g_Progress.stompDamage, 6);
   EXPECT_EQ(KeeperLines(), (std::vector<std::string>{t::BUSTER_TRADED, t::ANYTHING_ELSE}));
@@ -91,13 +91,13 @@ TEST_F(ShopVisitTest, TheTradeInCountsTowardThePriceOnlyWhenItReaches) {
   gg.g_Progress.money = 8000;
   answers = {1104, 0};
   EXPECT_EQ(Visit(), 0);
-  EXPECT_EQ(HasItem(1103), 1);
+  EXPECT_EQ(HasEquipment(1103), 1);
   EXPECT_EQ(gg.g_Progress.money, 8000);
   EXPECT_EQ(KeeperLines(), (std::vector<std::string>{t::NO_MONEY, t::ANYTHING_ELSE}));
 }
 
 TEST_F(ShopVisitTest, BearSocksTakeOffTheFeatherSocks) {
-  GiveItem(1501);
+  GiveEquipment(1501);
   gg.g_Progress.money = 0;
   answers = {1502, 0};
   EXPECT_EQ(Visit(), 1);

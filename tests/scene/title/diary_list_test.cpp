@@ -5,9 +5,9 @@
 #include <cstdio>
 
 #include "platform/sys/files.h"
-#include "scene/diary_texts.h"
-#include "scene/save_game.h"
-#include "scene/save_load.h"
+#include "scene/saves/save_game.h"
+#include "scene/saves/save_load.h"
+#include "scene/title/diary_texts.h"
 #include "texts/scenes.h"
 #include "texts/title.h"
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "scene/diary_texts.h"
-#include "scene/save_game.h"
-#include "scene/settings_menu.h"
-#include "scene/save_load.h"
+#include "scene/title/diary_texts.h"
+#include "scene/saves/save_game.h"
+#include "scene/title/settings_menu.h"
+#include "scene/saves/save_load.h"
 #include "core/system_settings.h"
 #include "scene/window_display.h"
 #include "scene/window_text_check.h"

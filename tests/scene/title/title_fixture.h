@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "scene/choice_menu.h"
 #include "scene/scene_host_fixture.h"
+#include "scene/windows/choice_menu.h"
 
 class TitleTest : public SceneHostTest {
  protected:

@@ -10,7 +10,7 @@
 
 #include "platform/sys/file_faults.h"
 #include "platform/sys/files.h"
-#include "scene/save_game.h"
+#include "scene/saves/save_game.h"
 #include "texts/score.h"
 #include "texts/title.h"
 

@@ -14,7 +14,7 @@
 #include "actors/player.h"
 #include "actors/player_setup.h"
 #include "platform/sys/headless/headless_host.h"
-#include "scene/event_runner.h"
+#include "scene/events/event_runner.h"
 #include "core/frame_pump.h"
 #include "shell/game.h"
 #include "core/game_globals.h"

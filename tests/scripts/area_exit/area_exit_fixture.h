@@ -1,7 +1,7 @@
 // The area-exit scene on the scene host: a walled room given an area's id, the heroine at its
 // start with the spirits and flags a case names, a request pending, and the scene played.
 #pragma once
-#include "scene/stage_select/town_fixture.h"
+#include "scene/title/town_fixture.h"
 
 #include <vector>
 

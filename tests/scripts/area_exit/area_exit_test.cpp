@@ -8,7 +8,7 @@
 
 #include "actors/actor_pools.h"
 #include "actors/player_setup.h"
-#include "scene/save_game.h"
+#include "scene/saves/save_game.h"
 #include "texts/area_exit.h"
 #include "texts/stage3.h"
 #include "scripts/story_flags.h"

@@ -9,7 +9,7 @@
 #include "headless_output.h"
 #include "png_rgb.h"
 #include "runner/headless_run.h"
-#include "scene/staff_roll.h"
+#include "scene/overlays/staff_roll.h"
 #include "temp_folder.h"
 
 namespace {

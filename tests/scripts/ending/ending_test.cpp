@@ -8,9 +8,9 @@
 #include "actors/companion.h"
 #include "render/palette_modes.h"
 #include "scene/room_scene_fixture.h"
-#include "scene/scene_kinds.h"
-#include "scene/scene_overlays.h"
-#include "scene/staff_roll.h"
+#include "scene/events/scene_kinds.h"
+#include "scene/overlays/scene_overlays.h"
+#include "scene/overlays/staff_roll.h"
 #include "core/hook_table.h"
 #include "texts/ending.h"
 

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "scene/staff_roll.h"
+#include "scene/overlays/staff_roll.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Ids that no talk script knows: the companions are sent back beside the heroine, and nothing
 // else happens, not one frame, so that the examine key can go on to the exits.
 #include "actors/companion.h"
-#include "scene/actor_command_slot.h"
+#include "scene/events/actor_command_slot.h"
 #include "talk_fixture.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "shell/play/play_world_fixture.h"
 
 #include "actors/character.h"
-#include "scene/scene_kinds.h"
+#include "scene/events/scene_kinds.h"
 #include "scripts/story_flags.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "scene/scene_kinds.h"
+#include "scene/events/scene_kinds.h"
 #include "scripts/teacher/teacher_house_fixture.h"
 #include "texts/teacher.h"
 #include "scripts/story_flags.h"

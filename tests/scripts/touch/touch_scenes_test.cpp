@@ -3,7 +3,7 @@
 // already out, or not owned at all, once only also across a retry's kept flags; and the earth
 // spirit freed from its stone, joining the heroine and lifting the seal on her magic, also when
 // the companion pool has no record left for it.
-#include "scene/stage_select/town_fixture.h"
+#include "scene/title/town_fixture.h"
 
 #include <string>
 

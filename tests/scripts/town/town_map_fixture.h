@@ -5,7 +5,7 @@
 #include "actors/actor_pools.h"
 #include "platform/formats/map_format.h"
 #include "platform/sys/resources.h"
-#include "scene/scene_kinds.h"
+#include "scene/events/scene_kinds.h"
 #include "core/catalogue_table.h"
 #include "actors/character_kinds.h"
 #include "actors/player_setup.h"

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "actors/character.h"
+#include "scene/events/scene_kinds.h"
 #include "scene/room_scene_fixture.h"
-#include "scene/scene_kinds.h"
 #include "scripts/story_flags.h"
 
 class TownTalkTest : public RoomSceneTest {

@@ -9,8 +9,8 @@
 
 #include "actors/actor_pools.h"
 #include "actors/character.h"
-#include "scene/inn.h"
-#include "scene/scene_kinds.h"
+#include "scene/shop/inn.h"
+#include "scene/events/scene_kinds.h"
 #include "scene/window_display.h"
 #include "shell/player_commands.h"
 #include "core/sheet_resources.h"

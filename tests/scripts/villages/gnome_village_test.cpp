@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "actors/player.h"
-#include "scene/scene_kinds.h"
+#include "scene/events/scene_kinds.h"
 #include "core/bgm.h"
 #include "texts/gnome_village.h"
 #include "texts/quoted.h"

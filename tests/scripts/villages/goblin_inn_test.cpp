@@ -6,7 +6,7 @@
 
 #include "actors/companion.h"
 #include "actors/player.h"
-#include "scene/scene_kinds.h"
+#include "scene/events/scene_kinds.h"
 #include "texts/goblin_inn.h"
 #include "texts/quoted.h"
 #include "village_fixture.h"

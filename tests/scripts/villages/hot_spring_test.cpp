@@ -7,7 +7,7 @@
 #include "actors/player.h"
 #include "platform/sound_system.h"
 #include "platform/wave_sound.h"
-#include "scene/scene_kinds.h"
+#include "scene/events/scene_kinds.h"
 #include "core/sound_list.h"
 #include "texts/hot_spring.h"
 #include "texts/quoted.h"

@@ -7,7 +7,7 @@
 
 #include "actors/companion.h"
 #include "actors/player.h"
-#include "scene/scene_kinds.h"
+#include "scene/events/scene_kinds.h"
 #include "scripts/dispatchers.h"
 #include "texts/gimmicks.h"
 #include "texts/lake_village.h"

@@ -6,7 +6,7 @@
 
 #include "actors/player.h"
 #include "platform/midi_track.h"
-#include "scene/scene_kinds.h"
+#include "scene/events/scene_kinds.h"
 #include "core/bgm.h"
 #include "texts/sealed_cave.h"
 #include "village_fixture.h"

@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "platform/sys/headless/headless_host.h"
-#include "scene/event_runner.h"
+#include "scene/events/event_runner.h"
 #include "shell/game.h"
 #include "core/game_globals.h"
 #include "shell/game_session.h"
 #include "shell/play_loop.h"
 #include "core/hook_table.h"
-#include "scene/save_load.h"
+#include "scene/saves/save_load.h"
 #include "world/area.h"
 #include "world/camera.h"
 #include "world/stage_record.h"

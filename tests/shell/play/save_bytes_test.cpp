@@ -16,10 +16,10 @@
 #include <vector>
 
 #include "platform/formats/save_format.h"
-#include "scene/save_game.h"
+#include "scene/saves/save_game.h"
 #include "scripts/default_map_fixture.h"
 #include "core/game_globals.h"
-#include "scene/save_load.h"
+#include "scene/saves/save_load.h"
 #include "world/area.h"
 #include "world/stage_record.h"
 

@@ -8,10 +8,10 @@
 #include <fstream>
 
 #include "platform/sys/files.h"
-#include "scene/event_runner.h"
-#include "scene/save_game.h"
+#include "scene/events/event_runner.h"
+#include "scene/saves/save_game.h"
 #include "core/game_globals.h"
-#include "scene/save_load.h"
+#include "scene/saves/save_load.h"
 #include "world/area.h"
 #include "world/stage_record.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/sys/files.h"
-#include "scene/key_config.h"
+#include "scene/keys/key_config.h"
 #include "scene/key_binding_file.h"
 #include "startup_fixture.h"
 

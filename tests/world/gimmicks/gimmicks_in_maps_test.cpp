@@ -12,7 +12,7 @@
 #include "core/catalogue_table.h"
 #include "core/game_globals.h"
 #include "render/frame_scene.h"
-#include "scene/world_step.h"
+#include "scene/events/world_step.h"
 #include "scripts/default_map_fixture.h"
 #include "world/gimmick.h"
 #include "world/gimmick_kinds.h"

@@ -1,0 +1,144 @@
+// Actor orders: standing orders that write an actor's command words each step, as the player's
+// input would, until the actor has got where it was sent.
+#include <cstdlib>
+
+#include "platform/midi_track.h"
+#include "scene/events/event_runner.h"
+#include "core/game_globals.h"
+#include "world/entity.h"
+
+namespace {
+
+constexpr int32_t kArrival = 160;  // 16 pixels on each axis, on the box corner
+// A wait of n frames ends in its n-th step before the world moves: two frames are one step of it.
+constexpr int32_t kOneWorldStep = 2;
+
+int32_t* Commands(Entity* e) { return e->isActor ? static_cast<Actor*>(e)->commands : nullptr; }
+
+void SetWord(Entity* e, int word, int32_t value) {
+  if (int32_t* c = Commands(e)) c[word] = value;
+}
+
+}  // namespace
+
+void EventRunner::QueueActorMove(int32_t command, Entity* actor, int32_t x, int32_t y, int32_t facing,
+                                 Entity* reference) {
+  for (ActorCommandSlot& slot : playing_.actorCommands)
+    if (slot.command != 0 && slot.actor == actor) slot.command = 0;
+  for (ActorCommandSlot& slot : playing_.actorCommands) {
+    if (slot.command != 0) continue;
+    slot = ActorCommandSlot{actor, command, facing, x, y, 0, reference};
+    break;
+  }
+  playing_.waitState = WaitState::kActors;
+}
+
+void EventRunner::MoveActorWithin(int32_t command, Entity& actor, int32_t x, int32_t y, int32_t facing,
+                                  int32_t maxSteps) {
+  QueueActorMove(command, &actor, x, y, facing, nullptr);
+  auto order = [&]() -> ActorCommandSlot* {
+    for (ActorCommandSlot& s : playing_.actorCommands)
+      if (s.command != 0 && s.actor == &actor) return &s;
+    return nullptr;
+  };
+  for (int32_t step = 0; step < maxSteps && order(); ++step) {
+    WaitFrames(kOneWorldStep);
+    RunFrames();
+  }
+  if (ActorCommandSlot* s = order()) {
+    s->command = 0;
+    actor.ClearCommands();
+    actor.vx = actor.vy = 0;
+    actor.Relocate(x, y, facing, 0);
+  }
+}
+
+void EventRunner::QueueActorCommand(int32_t command, Entity* actor) {
+  QueueActorMove(command, actor, 0, 0, 0, nullptr);
+}
+
+void EventRunner::StepActorCommand(ActorCommandSlot* slot) {
+  Entity* a = slot->actor;
+  // An actor that left the world (a spirit sent away, a character removed) can carry out no
+  // order: waiting on it would hold the scene for ever. Waiting for it to be gone is done.
+  if (!a || !a->active) {
+    slot->command = 0;
+    return;
+  }
+  switch (slot->command) {
+    case CMD_WAIT_LANDED:
+      if (!a->airborne && !a->asleep) slot->command = 0;
+      return;
+    case CMD_STOP:
+      if (a->vx != 0) SetWord(a, 0, 0);
+      else slot->command = 0;
+      return;
+    case CMD_WAIT_IDLE:
+      if (a->state == 0) slot->command = 0;
+      return;
+    case CMD_WAIT_GONE:
+      if (!a->active) slot->command = 0;
+      return;
+    case CMD_TITLE_WALK: {
+      const MidiTrack* tune = gg.g_CurrentBgm;
+      const bool directMusic = gg.g_SystemSettings[shell::SystemSettings::kMusic] == 1;
+      int32_t pace = 0;
+      if (directMusic) {
+        bool run = !tune;
+        if (tune && tune->backEnd == 0) {
+          const int32_t t = tune->GetSeek();
+          run = (t >= 28000 && t < 52000) || (t >= 76000 && t < 100000);
+        }
+        pace = run ? 1 : (a->vx > 200 ? 2 : 0);
+      }
+      slot->progress = pace;
+      SetWord(a, 0, pace == 0 ? 2 : pace == 1 ? 4 : 0);
+      if (a->x > 60000) a->x -= 51200;
+      return;
+    }
+    case CMD_WALK_TO:
+    case CMD_FLY_TO:
+    case CMD_FLY_TO_AND_STOP:
+    case CMD_RUN_TO:
+    case CMD_WALK_TO_NEAR: break;
+    default: slot->command = 0; return;
+  }
+
+  int32_t tx = slot->x, ty = slot->y;
+  if (slot->command == CMD_WALK_TO_NEAR) {
+    const Entity* ref = slot->reference ? slot->reference : a;
+    tx = ref->facing == 1 ? ref->x + slot->x : ref->x - slot->x;
+    ty = ref->y + slot->y;
+  }
+  const bool running = slot->command == CMD_RUN_TO;
+  const bool flies = slot->command == CMD_FLY_TO || slot->command == CMD_FLY_TO_AND_STOP ||
+                     slot->command == CMD_WALK_TO_NEAR;
+  const bool atHeight = std::abs(a->y - ty) < kArrival;
+  if (flies) {
+    if (atHeight) {
+      SetWord(a, 1, 0);
+      if (slot->command == CMD_FLY_TO_AND_STOP) a->vy = 0;
+    } else {
+      SetWord(a, 1, a->y < ty ? 6 : 5);
+    }
+  }
+  if (std::abs(a->x - tx) < kArrival) {
+    if (!running) {
+      a->vx = 0;
+      a->facing = slot->facing;
+    }
+    if (a->facing == slot->facing) {
+      SetWord(a, 0, 0);
+      if (atHeight) {
+        SetWord(a, 1, 0);
+        slot->command = 0;
+      }
+    } else {
+      SetWord(a, 0, slot->facing == 0 ? 1 : 2);
+    }
+  } else if (a->x < tx) {
+    SetWord(a, 0, running ? 4 : 2);
+  } else {
+    SetWord(a, 0, running ? 3 : 1);
+  }
+}

@@ -1,0 +1,112 @@
+// PlayScene: the reset before a scene, the dispatch by kind, the clean-up after it, and the
+// queue that keeps a scene asked for by the world during another scene from trampling it.
+#include "scene/events/event_runner.h"
+#include "scene/events/scene_scripts.h"
+#include "core/story_observer.h"
+#include "core/game_globals.h"
+#include "world/entity.h"
+#include "world/entity_list.h"
+#include "texts/scenes.h"
+
+void ProtectEntitiesForScene() {
+  if (!gg.g_Riders) return;
+  for (Entity* e : *gg.g_Riders) {
+    if (!e) continue;
+    e->ClearCommands();
+    if (e->isActor) static_cast<Actor*>(e)->noDamage = 1;
+  }
+}
+
+namespace {
+
+void ReleaseActorsAfterScene() {
+  if (!gg.g_Riders) return;
+  for (Entity* e : *gg.g_Riders) {
+    if (!e) continue;
+    e->ClearCommands();
+    if (e->isActor) static_cast<Actor*>(e)->noDamage = 0;
+  }
+}
+
+}  // namespace
+
+bool EventRunner::IsReservedForScene(const Entity* entity) const {
+  for (int i = 0; i < queuedCount_; ++i)
+    if (queue_[i].argument == entity) return true;
+  return false;
+}
+
+int32_t EventRunner::PlayScene(int32_t kind, Entity* argument) {
+  const int32_t argumentId = argument ? argument->id : 0;
+  if (sceneDepth_ > 0) {
+    // The world stepped by the outer scene asked for this one: resetting the runner now would
+    // leave the outer scene waiting on a state that never ends, so it plays afterwards.
+    if (queuedCount_ < kSceneQueue)
+      queue_[queuedCount_++] = QueuedScene{kind, argument, argumentId, gg.g_AreaGeneration};
+    return 0;
+  }
+  const int32_t result = PlayOneScene(kind, argument, argumentId);
+  while (queuedCount_ > 0) {
+    const QueuedScene next = queue_[0];
+    for (int i = 1; i < queuedCount_; ++i) queue_[i - 1] = queue_[i];
+    --queuedCount_;
+    // The entity belonged to a world that is gone.
+    if (next.areaGeneration != gg.g_AreaGeneration) continue;
+    PlayOneScene(next.kind, next.argument, next.argumentId);
+  }
+  return result;
+}
+
+int32_t EventRunner::PlayOneScene(int32_t kind, Entity* argument, int32_t argumentId) {
+  ProtectEntitiesForScene();
+  playing_.sceneArgument = argument;
+  playing_.sceneKind = kind;
+  stepLengthMs_ = 9;
+  windows_.shownMessage = nullptr;
+  windows_.shownMenu = nullptr;
+  staging_.captionShown = 0;
+  staging_.worldMode = WORLD_RUN;
+  fade_.active = 0;
+  cameraXOffset_ = 0;
+  staging_.hudHidden = 0;
+  playing_.musicPoll = 0;
+  staging_.cameraMode = CAMERA_STILL;
+  frameCountdownActive_ = 0;
+  blackScreen_ = 0;
+  staging_.overlay = OVERLAY_NONE;
+  playing_.skippable = 0;
+  letterboxWanted_ = 0;
+  staging_.letterboxAmount = 0;
+  playing_.waitState = WaitState::kNone;
+  for (ActorCommandSlot& slot : playing_.actorCommands) slot.command = 0;
+
+  ++sceneDepth_;
+  Story().OnSceneStart(kind, argumentId);
+  const int32_t result = Dispatch(kind, argumentId);
+  Story().OnSceneEnd(kind, result);
+  --sceneDepth_;
+
+  ReleaseActorsAfterScene();
+  gg.FlushInputEvents();
+  return result;
+}
+
+int32_t EventRunner::Dispatch(int32_t kind, int32_t argumentId) {
+  switch (kind) {
+    case SCENE_GAME_OVER: return RunGameOverScene();
+    case SCENE_TIME_UP: return RunTimeUpScene();
+    case SCENE_FADE_OUT: RunFadeOutScene(); return 0;
+    case SCENE_TALK: return Scripts().Talk(*this);
+    case SCENE_AREA_ENTRY: return Scripts().AreaEntry(*this);
+    case SCENE_AREA_EXIT: return Scripts().AreaExit(*this);
+    case SCENE_STAGE_CLEAR: RunStageClearScene(); return 0;
+    case SCENE_TITLE_MENU: return RunTitleMenu();
+    case SCENE_PROLOGUE: RunPrologueScene(); return 0;
+    case SCENE_TOUCH: return Scripts().Touch(*this, argumentId);
+    case SCENE_SWITCH: return Scripts().Switch(*this);
+    case SCENE_ENDING: Scripts().Ending(*this); return 0;
+    case SCENE_NO_SAVE_DATA: return RunSaveNoticeScene(texts::scenes::NO_SAVE_DATA);
+    case SCENE_DAMAGED_SAVE: return RunSaveNoticeScene(texts::scenes::DAMAGED_SAVE);
+    default: return 0;  // NONE, 13 and anything outside the table play nothing
+  }
+}

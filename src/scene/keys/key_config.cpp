@@ -1,0 +1,119 @@
+#include "scene/keys/key_config.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/sys/files.h"
+#include "core/game_globals.h"
+
+void CopySjisText(char* dst, size_t size, const char* src) {
+  std::memset(dst, 0, size);
+  if (!src || size == 0) return;
+  // Cut on a whole character: a lead byte of 0x80 or above starts a two-byte one.
+  size_t i = 0;
+  while (src[i] != '\0') {
+    const size_t len = static_cast<unsigned char>(src[i]) >= 0x80 && src[i + 1] != '\0' ? 2 : 1;
+    if (i + len > size - 1) break;
+    std::memcpy(dst + i, src + i, len);
+    i += len;
+  }
+}
+
+void KeyConfigScreen::Setup(std::span<const KeyNameEntry> names, int32_t dev, const std::string& filePath,
+                            uint32_t format, const char* titleText, const char* choose, const char* wait,
+                            const char* help, uint32_t confirm, uint32_t button, uint32_t cancel, uint32_t clear) {
+  keyNames = names;
+  device = dev;
+  path = filePath;
+  formatId = format;
+  CopySjisText(title, sizeof title, titleText);
+  CopySjisText(promptChoose, sizeof promptChoose, choose);
+  CopySjisText(promptWait, sizeof promptWait, wait);
+  CopySjisText(helpWait, sizeof helpWait, help);
+  confirmKey = confirm;
+  confirmButton = button;
+  cancelKey = cancel;
+  clearKey = clear;
+  itemCount = 0;
+  bindingCount = 0;
+  selected = 0;
+  mode = 0;
+  rowsPerColumn = 10;
+  blinkTimer = 0;
+  blinkOn = 1;
+  dialogCount = dialogCursor = 0;
+  closedWith = 0;
+}
+
+void KeyConfigScreen::AddBinding(int32_t bindingId, const char* label, uint32_t defaultKey) {
+  if (itemCount >= kMaxKeyConfigItems) return;
+  KeyConfigItem& item = items[itemCount++];
+  item = KeyConfigItem{};
+  item.kind = 0;
+  CopySjisText(item.label, sizeof item.label, label);
+  item.keyCode = item.defaultKey = defaultKey;
+  item.bindingId = bindingId;
+}
+
+void KeyConfigScreen::AddCommand(const char* label, uint32_t resultCode, const char* question,
+                                 const char* errorText) {
+  if (itemCount >= kMaxKeyConfigItems) return;
+  KeyConfigItem& item = items[itemCount++];
+  item = KeyConfigItem{};
+  item.kind = 1;
+  CopySjisText(item.label, sizeof item.label, label);
+  CopySjisText(item.question, sizeof item.question, question);
+  CopySjisText(item.errorText, sizeof item.errorText, errorText);
+  item.keyCode = resultCode;
+}
+
+int32_t KeyConfigScreen::FindKeyRow(uint32_t code) const {
+  for (size_t i = 0; i < keyNames.size() && keyNames[i].end == 0; ++i)
+    if (keyNames[i].code == code) return static_cast<int32_t>(i);
+  return -1;
+}
+
+bool KeyConfigScreen::AcceptsCode(uint32_t code) const {
+  if (device == 1) return code == kNoKey || (code >= 0x30 && code <= 0x3B);
+  return FindKeyRow(code) >= 0;
+}
+
+uint32_t KeyConfigScreen::GetBindingCode(int32_t bindingId) const {
+  for (int32_t i = 0; i < itemCount; ++i)
+    if (items[i].kind == 0 && items[i].bindingId == bindingId) return items[i].keyCode;
+  return kNoKey;
+}
+
+uint32_t KeyConfigScreen::GetBindingKey(int32_t bindingId) const {
+  for (int32_t i = 0; i < itemCount; ++i) {
+    if (items[i].kind != 0 || items[i].bindingId != bindingId) continue;
+    const int32_t row = FindKeyRow(items[i].keyCode);
+    return row < 0 ? kNoKey : keyNames[row].value;
+  }
+  return kNoKey;
+}
+
+int32_t KeyConfigScreen::Load() {
+  const auto bytes = sys::fs::ReadAll(path, kKeyConfigFileMaxSize);
+  return bytes ? ApplyKeyConfigFile(*this, *bytes) : 0;
+}
+
+void KeyConfigScreen::FreeGdiIfCreated() {
+  if (!gdiCreated) return;
+  DeleteObject(titleFont);
+  DeleteObject(textFont);
+  for (HPEN& p : pens) DeleteObject(p), p = nullptr;
+  for (HBRUSH& b : brushes) DeleteObject(b), b = nullptr;
+  titleFont = textFont = nullptr;
+  gdiCreated = false;
+}
+
+void ApplyKeyboardBindings(GameGlobals& g, const KeyConfigScreen& screen) {
+  constexpr int32_t ids[] = {JUMP, MAGIC_EXAMINE, SPIRIT, LOOK_UP, LOOK_DOWN, SKIP_MESSAGE};
+  for (int i = 0; i < 6; ++i) g.g_KeySlots[7 + i] = static_cast<int32_t>(screen.GetBindingCode(ids[i]));
+}
+
+void ApplyControllerBindings(GameGlobals& g, const KeyConfigScreen& screen) {
+  constexpr int32_t ids[] = {JUMP, MAGIC_EXAMINE, SPIRIT, PAUSE, LOOK_UP, LOOK_DOWN, SKIP_MESSAGE};
+  for (int i = 0; i < 7; ++i) g.g_KeySlots[i] = static_cast<int32_t>(screen.GetBindingKey(ids[i]));
+}

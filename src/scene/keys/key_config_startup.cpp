@@ -1,0 +1,77 @@
+// Both key configuration screens built exactly as the settings menu builds them, so that the
+// start-up reads the same files with the same defaults.
+#include "scene/keys/key_config.h"
+#include "core/game_globals.h"
+#include "texts/startup.h"
+
+namespace {
+
+namespace t = texts::startup;
+
+struct BindingDef {
+  int32_t id;
+  const char* label;
+  uint32_t padDefault;
+  uint32_t keyDefault;  // 255: not on the keyboard screen
+};
+
+constexpr BindingDef kBindings[] = {
+    {JUMP, t::LABEL_JUMP, 0x31, 0x2E},          {MAGIC_EXAMINE, t::LABEL_MAGIC, 0x32, 0x2D},
+    {SPIRIT, t::LABEL_SPIRIT, 0x30, 0x2C},      {LOOK_UP, t::LABEL_LOOK_UP, 0x35, 0xC9},
+    {LOOK_DOWN, t::LABEL_LOOK_DOWN, 0x34, 0xD1}, {SKIP_MESSAGE, t::LABEL_SKIP, 0x33, 0x0F},
+    {PAUSE, t::LABEL_PAUSE, 0x39, kNoKey},
+};
+
+constexpr uint32_t kEnter = 0x1C;
+constexpr uint32_t kDelete = 0xD3;
+
+void AddCommands(KeyConfigScreen& s) {
+  s.AddCommand(t::COMMAND_DONE, 1, t::QUESTION_DONE, t::ERROR_DUPLICATE);
+  s.AddCommand(t::COMMAND_RESTORE, 3, t::QUESTION_RESTORE, "");
+  s.AddCommand(t::COMMAND_CANCEL, 2, t::QUESTION_CANCEL, "");
+}
+
+// The magic/examine button confirms on both screens; unbound, no button does.
+uint32_t ConfirmButton(const GameGlobals& g) {
+  const int32_t slot = g.g_KeySlots[1];
+  return slot < 0 || slot >= 32 ? 0x30 + kNoKey : 0x30 + static_cast<uint32_t>(slot);
+}
+
+}  // namespace
+
+void BuildControllerScreen(KeyConfigScreen& pad, const GameGlobals& g) {
+  pad.Setup(g_ControllerKeyNames, 1, g.g_UserDataPath + "keyconf2.dat", kKeyConfigFormat, t::PAD_TITLE, t::PAD_PROMPT,
+            t::PAD_WAIT, t::PAD_HELP, kEnter, ConfirmButton(g), kEnter, kDelete);
+  for (const BindingDef& b : kBindings) pad.AddBinding(b.id, b.label, b.padDefault);
+  AddCommands(pad);
+  pad.bindingCount = 7;
+  pad.rowsPerColumn = 7;
+}
+
+void BuildKeyboardScreen(KeyConfigScreen& keys, const GameGlobals& g) {
+  keys.Setup(g_KeyboardKeyNames, 0, g.g_UserDataPath + "keyconf1.dat", kKeyConfigFormat, t::KEY_TITLE, t::KEY_PROMPT,
+             t::KEY_WAIT, t::KEY_HELP, kEnter, ConfirmButton(g), kEnter, 0);
+  for (const BindingDef& b : kBindings)
+    if (b.keyDefault != kNoKey) keys.AddBinding(b.id, b.label, b.keyDefault);
+  AddCommands(keys);
+  keys.bindingCount = 6;
+  keys.rowsPerColumn = 6;
+}
+
+void LoadKeyBindings(GameGlobals& g) {
+  {
+    // Built before slot 1 holds the file's magic button: that button confirms on no screen yet.
+    auto* pad = new KeyConfigScreen();
+    BuildControllerScreen(*pad, g);
+    pad->Load();
+    ApplyControllerBindings(g, *pad);
+    pad->FreeGdiIfCreated();
+    delete pad;
+  }
+  auto* keys = new KeyConfigScreen();
+  BuildKeyboardScreen(*keys, g);
+  keys->Load();
+  ApplyKeyboardBindings(g, *keys);
+  keys->FreeGdiIfCreated();
+  delete keys;
+}

@@ -1,0 +1,81 @@
+#include "scene/title/diary_texts.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "core/game_globals.h"
+#include "texts/title.h"
+#include "world/area.h"
+#include "world/stage_record.h"
+
+namespace diary {
+
+namespace {
+
+template <class... A>
+std::string Format(const char* format, A... args) {
+  char text[512];
+  std::snprintf(text, sizeof text, format, args...);
+  return text;
+}
+
+}  // namespace
+
+std::string SlotLabel(int32_t slot) {
+  if (slot == 8) return texts::title::TOWN_LABEL;
+  return Format(texts::title::DIARY_LABEL, slot);
+}
+
+std::string SpiritLetters(const shell::ProgressRecord& progress) {
+  std::string letters;
+  for (int i = 0; i < shell::kUsedSpiritSlots; ++i) {
+    switch (progress.spirits[i].kind) {
+      case shell::kWindSpirit: letters += texts::title::SPIRIT_WIND; break;
+      case shell::kFireSpirit: letters += texts::title::SPIRIT_FIRE; break;
+      case shell::kWaterSpirit: letters += texts::title::SPIRIT_WATER; break;
+      case shell::kEarthSpirit: letters += texts::title::SPIRIT_EARTH; break;
+      case 0: letters += texts::title::SPIRIT_NONE; break;
+      default: break;
+    }
+  }
+  return letters;
+}
+
+std::string PlaceText(int32_t areaId) {
+  const Area* area = FindArea(areaId);
+  if (!area) return {};
+  const std::string own(area->name, strnlen(area->name, sizeof area->name));
+  if (!own.empty()) return own;
+  std::string text = texts::title::STAGE;
+  if (area->group) text.append(area->group->name, strnlen(area->group->name, sizeof area->group->name));
+  return text;
+}
+
+std::string EntryText(int32_t slot, const std::tm* written, const shell::ProgressRecord* summary) {
+  const std::string label = SlotLabel(slot);
+  if (!written) return Format(texts::title::ENTRY_ABSENT, label.c_str());
+  const int year = written->tm_year + 1900, month = written->tm_mon + 1;
+  if (!summary)
+    return Format(texts::title::ENTRY_DAMAGED, label.c_str(), year, month, written->tm_mday, written->tm_hour,
+                  written->tm_min);
+  const std::string spirits = SpiritLetters(*summary);
+  const std::string place = PlaceText(summary->areaId);
+  return Format(texts::title::ENTRY_PRESENT, label.c_str(), year, month, written->tm_mday, written->tm_hour,
+                written->tm_min, spirits.c_str(), place.c_str());
+}
+
+std::string SubText(int32_t mode, int32_t slot, bool present, bool loads) {
+  const std::string label = SlotLabel(slot);
+  switch (mode) {
+    case MODE_LOAD:
+      if (!present) return texts::title::NO_DATA;
+      if (!loads) return texts::title::DAMAGED_DATA;
+      if (slot == 8) return texts::title::TOWN_LOAD_SUB;
+      return Format(texts::title::LOAD_SUB, label.c_str());
+    case MODE_WRITE: return Format(texts::title::WRITE_SUB, label.c_str());
+    case MODE_COPY: return Format(texts::title::COPY_SUB, label.c_str());
+    default: return {};
+  }
+}
+
+}  // namespace diary

@@ -1,0 +1,145 @@
+// The title scene: the title area with the heroine walking, the animated title picture and the
+// main menu. Copying the automatic save into a diary and the settings menu run inside it; new
+// game, continue, a chosen diary, quit and the idle time-out go back to the title loop.
+#include <cstdio>
+
+#include "actors/player.h"
+#include "platform/display.h"
+#include "platform/sys/files.h"
+#include "render/palette_modes.h"
+#include "scene/windows/choice_menu.h"
+#include "scene/title/diary_texts.h"
+#include "scene/events/event_runner.h"
+#include "scene/saves/save_game.h"
+#include "scene/title/settings_menu.h"
+#include "scene/title/system_file.h"
+#include "core/fatal.h"
+#include "core/game_globals.h"
+#include "core/play_loop_hooks.h"
+#include "texts/startup.h"
+#include "texts/title.h"
+
+namespace {
+
+constexpr int32_t kTitleAreaId = 909900;
+constexpr int32_t kTitleRowHeight = 28;
+constexpr int16_t kGreyFadeSteps = 50;
+constexpr int32_t kDiarySound = 9;
+
+bool AnyDiaryExists() {
+  for (int32_t slot = 1; slot <= save::kTownDiarySlot; ++slot)
+    if (sys::fs::Exists(save::BuildSavePath(SaveKind::kDiary, slot))) return true;
+  return false;
+}
+
+// The grey behind a sub-menu, faded in from the title's colours, and the colours back after it.
+void GreyOutForSubMenu(EventRunner& runner) {
+  for (int i = 0; i < 256; ++i) {
+    const PALETTEENTRY& c = g_WorkPalette[i];
+    const uint8_t grey = static_cast<uint8_t>((c.red + c.green + c.blue) / 3);
+    runner.Staging().fadeScratch[i] = {grey, grey, grey, c.flags};
+  }
+  runner.StartPaletteFade(g_WorkPalette, runner.Staging().fadeScratch, kGreyFadeSteps, 1, 223);
+}
+
+void ColourBackFromSubMenu(EventRunner& runner) {
+  runner.StartPaletteFade(runner.Staging().fadeScratch, g_WorkPalette, kGreyFadeSteps, 1, 223);
+}
+
+}  // namespace
+
+int32_t EventRunner::RunTitleMenu() {
+  WarpToArea(kTitleAreaId, 1, 0);
+  staging_.overlay = OVERLAY_TITLE_PICTURE;
+  staging_.titlePicture.Start();
+  Hooks().StartRequestedBgm();
+
+  staging_.titlePicture.LoadPicture(gg.g_Display);
+
+  staging_.hudHidden = 1;
+  if (Player* heroine = gg.g_Player) {
+    PanCameraToActor(heroine, -2400, 1);
+    QueueActorCommand(CMD_TITLE_WALK, heroine);
+  }
+  FadeInFromGrey(0, 150, 1);
+  RunFrames();
+
+  int32_t remembered = RESULT_NEW_GAME;
+  int32_t result = 0;
+  while (result == 0) {
+    gg.ReacquireJoystick();  // a controller plugged in while the title shows is taken up
+    const bool autosave = sys::fs::Exists(save::BuildSavePath(SaveKind::kAuto, save::kAutoSaveSlot));
+    const bool diaries = AnyDiaryExists();
+    ChoiceMenu& menu = windows_.menu;
+    menu.Init(240);
+    menu.rowHeight = kTitleRowHeight;
+    menu.AddItem(RESULT_NEW_GAME, texts::title::NEW_GAME, "", 1);
+    menu.AddItem(RESULT_CONTINUE, texts::title::CONTINUE, "", autosave);
+    menu.AddItem(RESULT_LOAD_DIARY, texts::title::LOAD_DIARY, "", diaries);
+    menu.AddItem(RESULT_COPY_TO_DIARY, texts::title::COPY_TO_DIARY, "", autosave);
+    menu.AddItem(RESULT_SETTINGS, texts::title::SETTINGS, "", 1);
+    menu.AddItem(RESULT_QUIT, texts::title::QUIT, "", 1);
+    for (int16_t i = 0; i < menu.count; ++i)
+      if (menu.entries[i].value == remembered && menu.entries[i].enabled) menu.cursor = i;
+    ShowChoiceMenu(&menu);
+    RunFrames();
+    if (staging_.titlePicture.IdleRanOut()) {
+      result = RESULT_DEMO;
+      break;
+    }
+    remembered = menu.GetSelectedValue();
+    switch (remembered) {
+      case RESULT_NEW_GAME:
+      case RESULT_CONTINUE:
+      case RESULT_QUIT: result = remembered; break;
+      case RESULT_LOAD_DIARY: {
+        staging_.overlay = OVERLAY_NONE;
+        windows_.shownMenu = nullptr;
+        const int32_t slot = ChooseDiarySlot(diary::MODE_LOAD);
+        playing_.selectedDiarySlot = slot;
+        CloseSceneWindows();
+        staging_.overlay = OVERLAY_TITLE_PICTURE;
+        if (slot != 0) result = RESULT_LOAD_DIARY;
+        break;
+      }
+      case RESULT_COPY_TO_DIARY: {
+        staging_.overlay = OVERLAY_NONE;
+        windows_.shownMenu = nullptr;
+        GreyOutForSubMenu(*this);
+        const int32_t slot = ChooseDiarySlot(diary::MODE_COPY);
+        const CopyResult copied = slot != 0 ? CopyAutosaveToDiary(slot) : CopyResult::kBadSlot;
+        if (copied == CopyResult::kCopied) Hooks().PlaySystemSound(kDiarySound);
+        if (copied != CopyResult::kBadSlot) {
+          char text[160];
+          std::snprintf(text, sizeof text, copied == CopyResult::kCopied ? texts::title::COPIED : texts::title::COPY_FAILED,
+                        slot);
+          ShowNotice(text);
+        }
+        CloseSceneWindows();
+        staging_.overlay = OVERLAY_TITLE_PICTURE;
+        ColourBackFromSubMenu(*this);
+        break;
+      }
+      case RESULT_SETTINGS:
+        staging_.overlay = OVERLAY_NONE;
+        windows_.shownMenu = nullptr;
+        GreyOutForSubMenu(*this);
+        OpenMenuCaption(texts::title::SETTINGS_PLATE, 0xFF8888);
+        windows_.menu.linkedWindow = &windows_.message;
+        SettingsMenu(*this).Run(0);
+        CloseSceneWindows();
+        staging_.overlay = OVERLAY_TITLE_PICTURE;
+        ColourBackFromSubMenu(*this);
+        // A user-data folder that takes no file cannot keep a game either.
+        if (std::string error; !WriteSystemFile(&error)) ExitWithFatal(texts::startup::CANNOT_WRITE, error);
+        break;
+      default: break;
+    }
+  }
+
+  staging_.titlePicture.FreePicture(gg.g_Display);
+  staging_.overlay = OVERLAY_NONE;
+  CloseSceneWindows();
+  UnloadCurrentArea();
+  return result;
+}
