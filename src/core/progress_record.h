@@ -42,7 +42,7 @@ struct ProgressRecord {
   SpiritSlot spirits[kSpiritSlots] = {};
   int16_t selectedSpirit = 0;  // 0-3
   uint8_t unused0[2] = {};
-  int32_t inventory[kInventorySlots] = {};  // item ids, 0 empty
+  int32_t inventory[kInventorySlots] = {};  // equipment ids, 0 empty
   int32_t stompDamage = 0;                  // read as a 16-bit value
   int32_t runSpeedMax = 0;
   int32_t runSpeedMid = 0;

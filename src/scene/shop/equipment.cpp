@@ -1,4 +1,4 @@
-// The item table and the inventory.
+// The equipment table and the inventory.
 #include "scene/shop/equipment.h"
 
 #include <algorithm>
@@ -45,10 +45,13 @@ constexpr EquipmentDef kEquipmentDefs[] = {
     Row(1005, EQUIPMENT_EFFECT_HEART, t::LEVEL_UP_5, 16000, 1004, 0, 0, false, t::LEVEL_UP_5_ABOUT),
     Row(1101, EQUIPMENT_EFFECT_STOMP, t::LEAD_SHOES, 1200, 0, EQUIPMENT_KIND_SHOES, 1, true, t::LEAD_SHOES_ABOUT, 3),
     Row(1102, EQUIPMENT_EFFECT_STOMP, t::SPIKE_SHOES, 3000, 0, EQUIPMENT_KIND_SHOES, 2, true, t::SPIKE_SHOES_ABOUT, 4),
-    Row(1103, EQUIPMENT_EFFECT_STOMP, t::BUSTER_SHOES, 5800, 0, EQUIPMENT_KIND_SHOES, 3, true, t::BUSTER_SHOES_ABOUT, 5),
+    Row(1103, EQUIPMENT_EFFECT_STOMP, t::BUSTER_SHOES, 5800, 0, EQUIPMENT_KIND_SHOES, 3, true, t::BUSTER_SHOES_ABOUT,
+        5),
     Row(1104, EQUIPMENT_EFFECT_STOMP, t::STEEL_SHOES, 11500, 0, EQUIPMENT_KIND_SHOES, 4, true, t::STEEL_SHOES_ABOUT, 6),
-    Row(1105, EQUIPMENT_EFFECT_STOMP, t::SILVER_SHOES, 20000, 0, EQUIPMENT_KIND_SHOES, 5, false, t::SILVER_SHOES_ABOUT, 7),
-    Row(1106, EQUIPMENT_EFFECT_STOMP, t::LEGEND_SHOES, 32000, 0, EQUIPMENT_KIND_SHOES, 6, false, t::LEGEND_SHOES_ABOUT, 8),
+    Row(1105, EQUIPMENT_EFFECT_STOMP, t::SILVER_SHOES, 20000, 0, EQUIPMENT_KIND_SHOES, 5, false,
+        t::SILVER_SHOES_ABOUT, 7),
+    Row(1106, EQUIPMENT_EFFECT_STOMP, t::LEGEND_SHOES, 32000, 0, EQUIPMENT_KIND_SHOES, 6, false,
+        t::LEGEND_SHOES_ABOUT, 8),
     Row(1201, EQUIPMENT_EFFECT_CHARGE, t::BOOK_1, 600, 0, 0, 0, true, t::BOOK_1_ABOUT, 58, 60),
     Row(1202, EQUIPMENT_EFFECT_CHARGE, t::BOOK_2, 1800, 1201, 0, 0, true, t::BOOK_2_ABOUT, 60, 65),
     Row(1203, EQUIPMENT_EFFECT_CHARGE, t::BOOK_3, 5200, 1202, 0, 0, true, t::BOOK_3_ABOUT, 62, 70),
@@ -60,13 +63,16 @@ constexpr EquipmentDef kEquipmentDefs[] = {
     Row(1401, EQUIPMENT_EFFECT_WAND, t::OAK_WAND_1, 2400, 0, EQUIPMENT_KIND_WAND, 1, true, t::OAK_WAND_1_ABOUT, 1),
     Row(1402, EQUIPMENT_EFFECT_WAND, t::OAK_WAND_2, 4800, 0, EQUIPMENT_KIND_WAND, 2, true, t::OAK_WAND_2_ABOUT, 2),
     Row(1404, EQUIPMENT_EFFECT_WAND, t::OAK_WAND_3, 10000, 0, EQUIPMENT_KIND_WAND, 3, true, t::OAK_WAND_3_ABOUT, 3),
-    Row(1403, EQUIPMENT_EFFECT_WAND, t::MAHOGANY_WAND, 22000, 0, EQUIPMENT_KIND_WAND, 4, true, t::MAHOGANY_WAND_ABOUT, 4),
-    Row(1501, EQUIPMENT_EFFECT_RUN, t::FEATHER_SOCKS, 1100, 0, EQUIPMENT_KIND_SOCKS, 0, true, t::FEATHER_SOCKS_ABOUT, 420,
+    Row(1403, EQUIPMENT_EFFECT_WAND, t::MAHOGANY_WAND, 22000, 0, EQUIPMENT_KIND_WAND, 4, true, t::MAHOGANY_WAND_ABOUT,
+        4),
+    Row(1501, EQUIPMENT_EFFECT_RUN, t::FEATHER_SOCKS, 1100, 0, EQUIPMENT_KIND_SOCKS, 0, true, t::FEATHER_SOCKS_ABOUT,
+        420,
         380, 280),
     Row(1502, EQUIPMENT_EFFECT_RUN, t::BEAR_SOCKS, 200, 0, EQUIPMENT_KIND_SOCKS, 0, true, t::BEAR_SOCKS_ABOUT, 400, 350,
         250),
     Row(2001, EQUIPMENT_EFFECT_RING, t::FIRE_RING, 3200, 0, EQUIPMENT_KIND_RING, 1, true, t::FIRE_RING_ABOUT, 2, 1),
-    Row(2002, EQUIPMENT_EFFECT_RING, t::FIRE_RING_PLUS, 7000, 0, EQUIPMENT_KIND_RING, 2, false, t::FIRE_RING_PLUS_ABOUT, 2, 2),
+    Row(2002, EQUIPMENT_EFFECT_RING, t::FIRE_RING_PLUS, 7000, 0, EQUIPMENT_KIND_RING, 2, false,
+        t::FIRE_RING_PLUS_ABOUT, 2, 2),
 };
 
 constexpr bool IdsAreUnique() {
@@ -112,16 +118,16 @@ void ApplyEffect(const EquipmentDef& d, shell::ProgressRecord& p) {
 
 std::span<const EquipmentDef> EquipmentDefs() { return kEquipmentDefs; }
 
-int32_t HasEquipment(uint32_t itemId) {
+int32_t HasEquipment(uint32_t id) {
   for (int32_t slot : gg.g_Progress.inventory)
-    if (slot != 0 && static_cast<uint32_t>(slot) == itemId) return 1;
+    if (slot != 0 && static_cast<uint32_t>(slot) == id) return 1;
   return 0;
 }
 
-const EquipmentDef* FindEquipmentDef(uint32_t itemId) {
-  if (itemId == 0) return nullptr;
+const EquipmentDef* FindEquipmentDef(uint32_t id) {
+  if (id == 0) return nullptr;
   for (const EquipmentDef& d : kEquipmentDefs)
-    if (d.id == itemId) return &d;
+    if (d.id == id) return &d;
   return nullptr;
 }
 
@@ -140,8 +146,8 @@ int32_t HasFreeInventorySlot() {
   return 0;
 }
 
-int32_t GiveEquipment(uint32_t itemId) {
-  const EquipmentDef* d = FindEquipmentDef(itemId);
+int32_t GiveEquipment(uint32_t id) {
+  const EquipmentDef* d = FindEquipmentDef(id);
   if (!d) return 0;
   shell::ProgressRecord& p = gg.g_Progress;
   int32_t* free = std::find(std::begin(p.inventory), std::end(p.inventory), 0);
@@ -152,8 +158,8 @@ int32_t GiveEquipment(uint32_t itemId) {
   return 1;
 }
 
-void RemoveEquipment(uint32_t itemId) {
-  if (itemId == 0) return;
+void RemoveEquipment(uint32_t id) {
+  if (id == 0) return;
   for (int32_t& slot : gg.g_Progress.inventory)
-    if (static_cast<uint32_t>(slot) == itemId) slot = 0;
+    if (static_cast<uint32_t>(slot) == id) slot = 0;
 }

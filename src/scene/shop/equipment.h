@@ -1,7 +1,8 @@
-// The heroine's equipment and upgrades: the constant table of the items the shops sell and the
-// inventory of item ids inside the progress record (so it is saved, loaded and replayed with the
-// rest of the progress). Owning an item applies its effect once, when it is given; items of one
-// kind (shoes, wand, socks, ring) replace each other in the shop by trade-in.
+// The heroine's equipment and upgrades: the constant table of the pieces the shops sell and the
+// inventory of their ids inside the progress record (so it is saved, loaded and replayed with the
+// rest of the progress). Owning a piece applies its effect once, when it is given; pieces of one
+// kind (shoes, wand, socks, ring) replace each other in the shop by trade-in. The pickups the
+// heroine finds in the areas are the world's items (world/item.h), not equipment.
 #pragma once
 #include <cstdint>
 #include <span>
@@ -39,21 +40,21 @@ struct EquipmentDef {
   int32_t param1 = 0, param2 = 0, param3 = 0;
 };
 
-// Every row of the item table, in the order the shops list them.
+// Every row of the equipment table, in the order the shops list them.
 std::span<const EquipmentDef> EquipmentDefs();
 
 // The inventory lookups read gg.g_Progress. Ids come from saved games, so any value is
 // possible there: unknown ids are kept but have no row.
-int32_t HasEquipment(uint32_t itemId);
+int32_t HasEquipment(uint32_t id);
 // The first row with that id; null for 0 or an id without a row.
-const EquipmentDef* FindEquipmentDef(uint32_t itemId);
-// The row of the first owned item (in slot order) of that kind; null for kind 0 or none.
+const EquipmentDef* FindEquipmentDef(uint32_t id);
+// The row of the first owned piece (in slot order) of that kind; null for kind 0 or none.
 const EquipmentDef* FindOwnedEquipmentOfKind(int16_t kind);
 // 1 when an inventory slot is empty.
 int32_t HasFreeInventorySlot();
-// Puts the item into the first empty slot, plays the item jingle and applies its effect.
-// Nothing happens (no sound either) for 0, an id without a row or a full inventory; returns 1
-// when the item was given.
-int32_t GiveEquipment(uint32_t itemId);
+// Puts the piece into the first empty slot, plays the jingle and applies its effect. Nothing
+// happens (no sound either) for 0, an id without a row or a full inventory; returns 1 when the
+// piece was given. The runner's --item option gives one this way.
+int32_t GiveEquipment(uint32_t id);
 // Empties every slot holding that id.
-void RemoveEquipment(uint32_t itemId);
+void RemoveEquipment(uint32_t id);

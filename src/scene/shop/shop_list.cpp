@@ -72,18 +72,18 @@ int32_t ListShopOffers(int32_t shopNumber, const EquipmentDef** out, int32_t cap
   return n;
 }
 
-void ShopRowText(const EquipmentDef& item, char* out, size_t outSize) {
+void ShopRowText(const EquipmentDef& piece, char* out, size_t outSize) {
   if (outSize == 0) return;
   char name[kNameColumnBytes + 1];
   char wide[2 * kNameColumnBytes + 1];
   // A name is cut to its column before it is widened, so the widening always fits.
-  PadString(name, item.name, 0, kNameColumnBytes);
+  PadString(name, piece.name, 0, kNameColumnBytes);
   WidenName(wide, name);
   char padded[kNameColumnBytes + 1];
   PadString(padded, wide, ' ', kNameColumnBytes);
   // The price and its unit full-width, the coins' digits too.
   char price[32];
-  std::snprintf(price, sizeof price, texts::shop::PRICE, item.price / 100);
+  std::snprintf(price, sizeof price, texts::shop::PRICE, piece.price / 100);
   char priceText[64];
   size_t used = 0;
   priceText[0] = 0;

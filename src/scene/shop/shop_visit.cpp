@@ -1,5 +1,5 @@
 // A whole shop visit: the list of what this shop offers with its prices, the description of the
-// item under the cursor, buying with the heroine's money and trading in the owned item of the
+// piece under the cursor, buying with the heroine's money and trading in the owned piece of the
 // same kind, and the keeper's lines, until she chooses to buy nothing.
 #include "scene/shop/shop_visit.h"
 
@@ -61,14 +61,14 @@ int32_t ShopVisit::Run(int32_t shopNumber, const Lines& lines) {
     choiceMenu.linkedWindow = &messageWindow;
     const int32_t chosen = runner_.AskChoice();
 
-    const EquipmentDef* item = FindEquipmentDef(static_cast<uint32_t>(chosen));
-    if (chosen == 0 || !item) return bought;
+    const EquipmentDef* piece = FindEquipmentDef(static_cast<uint32_t>(chosen));
+    if (chosen == 0 || !piece) return bought;
 
-    const EquipmentDef* traded = item->kind != EQUIPMENT_KIND_NONE ? FindOwnedEquipmentOfKind(item->kind) : nullptr;
-    // Half the old item's price, in whole gold coins.
+    const EquipmentDef* traded = piece->kind != EQUIPMENT_KIND_NONE ? FindOwnedEquipmentOfKind(piece->kind) : nullptr;
+    // Half the old piece's price, in whole gold coins.
     const int32_t tradeValue = traded ? traded->price / 200 * 100 : 0;
     const int64_t funds = int64_t{std::max(progress.money, 0)} + tradeValue;
-    if (funds < item->price) {
+    if (funds < piece->price) {
       KeeperSays(lines.noMoney);
     } else if (!traded && !HasFreeInventorySlot()) {
       // Nothing could be put away: the money stays with her.
@@ -80,8 +80,8 @@ int32_t ShopVisit::Run(int32_t shopNumber, const Lines& lines) {
         KeeperSays(line);
         RemoveEquipment(traded->id);
       }
-      progress.money = AddMoney(progress.money, int64_t{tradeValue} - item->price);
-      GiveEquipment(item->id);
+      progress.money = AddMoney(progress.money, int64_t{tradeValue} - piece->price);
+      GiveEquipment(piece->id);
       bought = 1;
     }
     KeeperSays(lines.anythingElse);

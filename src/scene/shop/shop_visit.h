@@ -8,8 +8,8 @@ class EventRunner;
 
 class ShopVisit {
  public:
-  // The keeper's lines of one shop. tradeIn: "%s" the old item's name, "%d" the gold coins given
-  // for it; noMoney when the money does not reach; anythingElse after every choice of an item.
+  // The keeper's lines of one shop. tradeIn: "%s" the old piece's name, "%d" the gold coins given
+  // for it; noMoney when the money does not reach; anythingElse after every choice of a piece.
   struct Lines {
     const char* noMoney;
     const char* tradeIn;
@@ -20,7 +20,7 @@ class ShopVisit {
   ShopVisit(EventRunner& runner, Entity* keeper) : runner_(runner), keeper_(keeper) {}
 
   // Shop number 0-3 until she buys nothing: the list with prices in gold coins (100 money units
-  // to a coin) and a description window, buying, the trade-in of the owned item of the same
+  // to a coin) and a description window, buying, the trade-in of the owned piece of the same
   // kind for half its price. 1 when anything was bought.
   int32_t Run(int32_t shopNumber, const Lines& lines);
   // One line of the keeper, read to its end.

@@ -1,4 +1,4 @@
-// Items given into the progress record's inventory: the effects each kind of item writes, the
+// Equipment given into the progress record's inventory: the effects each kind of piece writes, the
 // jingle, the first empty slot, a full inventory, lookups by id and by kind, and inventories and
 // counts that only a damaged saved game can hold. The table's own texts are held to what the
 // shop can show.
@@ -100,13 +100,13 @@ TEST_F(EquipmentTest, EachEffectWritesItsValues) {
   EXPECT_EQ(P().runSpeedLow, 250);
 }
 
-TEST_F(EquipmentTest, NewItemsFillTheFirstGapAndTwiceMeansTwice) {
+TEST_F(EquipmentTest, NewPiecesFillTheFirstGapAndTwiceMeansTwice) {
   GiveEquipment(1001);
   GiveEquipment(1101);
   GiveEquipment(1201);
   RemoveEquipment(1101);
   GiveEquipment(1301);
-  EXPECT_EQ(P().inventory[1], 1301) << "the traded item's slot is taken again";
+  EXPECT_EQ(P().inventory[1], 1301) << "the traded piece's slot is taken again";
   EXPECT_EQ(P().inventory[3], 0);
   // A second potion of the same id is stored again and adds a second heart.
   GiveEquipment(1001);
@@ -155,7 +155,7 @@ TEST_F(EquipmentTest, ADamagedRecordNeitherCrashesNorOverflows) {
   EXPECT_EQ(HasEquipment(0xFFFFFFFFu), 1) << "the id as it is stored";
   ASSERT_NE(FindOwnedEquipmentOfKind(EQUIPMENT_KIND_SHOES), nullptr);
   EXPECT_EQ(FindOwnedEquipmentOfKind(EQUIPMENT_KIND_SHOES)->id, 1103u);
-  EXPECT_EQ(HasEquipment(0), 0) << "an empty slot is not an item";
+  EXPECT_EQ(HasEquipment(0), 0) << "an empty slot is no piece";
   // Counts at their limits saturate instead of wrapping round.
   P().hpMax = std::numeric_limits<int32_t>::max();
   P().hp = std::numeric_limits<int32_t>::max();

@@ -90,12 +90,12 @@ TEST(ShopListTest, RowsWidenCapitalsAndDigitsOutsideLatinWordsOnly) {
   };
   for (const auto& [name, shown] : cases) {
     SCOPED_TRACE(shown);
-    EquipmentDef item;
-    item.id = 1;
-    item.name = name;
-    item.price = 1200;
+    EquipmentDef piece;
+    piece.id = 1;
+    piece.name = name;
+    piece.price = 1200;
     char row[128];
-    ShopRowText(item, row, sizeof row);
+    ShopRowText(piece, row, sizeof row);
     std::string expected = shown;
     expected += std::string(40 - expected.size(), ' ') + t::LEAD_PRICE;
     EXPECT_EQ(row, expected);

@@ -1,5 +1,5 @@
 // Whole shop visits through the real frame runner, the player choosing on the keyboard: buying
-// with and without enough money, trading in the owned item of the same kind, a purchase that
+// with and without enough money, trading in the owned piece of the same kind, a purchase that
 // could not be carried, and the description window beside the list.
 #include <string>
 
@@ -36,9 +36,9 @@ TEST_F(ShopVisitTest, BuyingWithEnoughMoney) {
   EXPECT_EQ(HasEquipment(1101), 1);
   EXPECT_EQ(gg.g_Progress.stompDamage, 3);
   EXPECT_EQ(KeeperLines(), std::vector<std::string>{t::ANYTHING_ELSE});
-  EXPECT_EQ(std::count(sounds.begin(), sounds.end(), 9), 1) << "the item jingle once";
+  EXPECT_EQ(std::count(sounds.begin(), sounds.end(), 9), 1) << "the jingle once";
   ASSERT_EQ(menus.size(), 2u);
-  // A new game's first list: ten items and the way out, the way out last.
+  // A new game's first list: ten pieces and the way out, the way out last.
   ASSERT_EQ(menus[0].size(), 11u);
   EXPECT_EQ(menus[0].back().value, 0);
   EXPECT_EQ(menus[0].back().text, texts::shop::BUY_NOTHING);
