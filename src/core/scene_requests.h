@@ -10,8 +10,8 @@
 class Entity;
 
 // What the scene floor answers. Every call answers as if nothing were scripted here; the scene
-// director's answers are registered at start-up (scene/events/director_requests.h), and a test that runs
-// the world alone may give a handler of its own for the touch and switch scenes.
+// director's answers are registered at start-up (scene/events/director_requests.h), and a test
+// that runs the world alone may give a handler of its own for the touch and switch scenes.
 class SceneRequestHandler {
  public:
   virtual ~SceneRequestHandler() = default;

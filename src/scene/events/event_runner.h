@@ -158,8 +158,8 @@ class EventRunner {
   int32_t ChooseDiarySlot(int32_t mode);
   void WriteDiary();
 
-  // The director's state, by what it serves (scene/events/scene_services.h): the windows a scene speaks
-  // and asks through, how the world is shown meanwhile, and the scene being played.
+  // The director's state, by what it serves (scene/events/scene_services.h): the windows a scene
+  // speaks and asks through, how the world is shown meanwhile, and the scene being played.
   SceneWindows& Windows() { return windows_; }
   const SceneWindows& Windows() const { return windows_; }
   SceneStaging& Staging() { return staging_; }
