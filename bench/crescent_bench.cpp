@@ -17,7 +17,7 @@ void BM_CrescentShot(benchmark::State& state) {
   }
   const Shot* crescent = nullptr;
   for (const Shot* s : gg.g_ShotPool)
-    if (s && s->active && s->kind == kCrescentShot) crescent = s;
+    if (s && s->active && s->Kind() == ShotKind::kCrescent) crescent = s;
   if (!crescent) {
     state.SkipWithError("no crescent");
     return;

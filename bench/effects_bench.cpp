@@ -19,11 +19,24 @@ namespace {
 
 constexpr int32_t kCell = 320;
 constexpr int32_t kFloorRow = 20;
-constexpr int32_t kShotKinds[] = {9003, 9005, 9006, 9007, 9008, 9009, 9051, 9052, 9053, 9054, 9055, 9056,
-                                  9057, 9058, 9059, 9060, 9061, 9062, 9063, 9064, 9066, 9067, 9068};
-constexpr int32_t kEffectKinds[] = {8010, 8011, 8012, 8013, 8020, 8030, 8031, 8032, 8033, 8035, 8036,
-                                    8040, 8050, 8051, 8052, 8053, 8054, 8056, 8057, 8058, 8060, 8061,
-                                    8062, 8063, 8064, 8065, 8066, 8067, 8068, 8069, 8080};
+constexpr ShotKind kShotKinds[] = {ShotKind::kCrescent, ShotKind::kWave, ShotKind::kWaveSpark, ShotKind::kRock,
+                                   ShotKind::kMeteorShower, ShotKind::kMeteor, ShotKind::kSpit, ShotKind::kFlame,
+                                   ShotKind::kFireRing, ShotKind::kGlowingOrb, ShotKind::kBomb, ShotKind::kBlastPuff,
+                                   ShotKind::kBlast, ShotKind::kBolt, ShotKind::kCannonShell, ShotKind::kAimedShot,
+                                   ShotKind::kHomingShot, ShotKind::kPellet, ShotKind::kSeekingPellet,
+                                   ShotKind::kBoomerang, ShotKind::kSpiral, ShotKind::kWitchHoming,
+                                   ShotKind::kShadowShot};
+constexpr EffectKind kEffectKinds[] = {EffectKind::kSmoke, EffectKind::kRisingSmoke, EffectKind::kWaterBubble,
+                                       EffectKind::kOtherLiquidBubble, EffectKind::kExplosion,
+                                       EffectKind::kWaterSplash, EffectKind::kOtherLiquidSplash,
+                                       EffectKind::kKnockedOut, EffectKind::kMarkerGlow, EffectKind::kSmallTrail,
+                                       EffectKind::kLargeTrail, EffectKind::kTorchFlame, EffectKind::kSparkle,
+                                       EffectKind::kCoinSparkle, EffectKind::kDebris, EffectKind::kCastParticle,
+                                       EffectKind::kFlamePuff, EffectKind::kCartSpark, EffectKind::kShadowGlow,
+                                       EffectKind::kLightGlow, EffectKind::kSweat, EffectKind::kIdea,
+                                       EffectKind::kSurprise, EffectKind::kFlyingDrops, EffectKind::kPuffs,
+                                       EffectKind::kPuzzled, EffectKind::kSweatStays, EffectKind::kHeart,
+                                       EffectKind::kSong, EffectKind::kSilentSweat, EffectKind::kGustLeaf};
 constexpr int kShotKindCount = sizeof(kShotKinds) / sizeof(kShotKinds[0]);
 constexpr int kEffectKindCount = sizeof(kEffectKinds) / sizeof(kEffectKinds[0]);
 

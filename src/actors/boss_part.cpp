@@ -231,8 +231,8 @@ void BossPart::Update() {
           }
         } else if (subState <= 33) {
           if (stateTimer == 0)
-            SpawnShot(9058, 0, 2500 * (subState - 2), chars::CentreX(*this), chars::CentreY(*this) - 640, 0, 1,
-                             2);
+            SpawnShot(ShotKind::kBolt, 0, 2500 * (subState - 2), chars::CentreX(*this), chars::CentreY(*this) - 640, 0,
+                      1, 2);
           if (++stateTimer >= 11) {
             ++subState;
             stateTimer = 0;

@@ -12,7 +12,6 @@ namespace bosses {
 namespace {
 
 enum : int32_t { kRing = 25, kBreath = 26, kTurnAbout = 29 };
-constexpr int32_t kRingShot = 9053, kFlameShot = 9052;
 constexpr int32_t kRingSound = 33;
 // The depth it dives to while it turns about (held inside a shallower room).
 constexpr int32_t kDiveHeight = 8000;
@@ -21,7 +20,7 @@ int32_t AreaWidth() { return gg.g_CurrentArea ? gg.g_CurrentArea->width : 0; }
 
 void Ring(Character& c) {
   for (int32_t h = 0; h < 36000; h += 4500)
-    if (!SpawnShot(kRingShot, c.facing, h, chars::CentreX(c), chars::CentreY(c), 0, 1, c.side)) break;
+    if (!SpawnShot(ShotKind::kFireRing, c.facing, h, chars::CentreX(c), chars::CentreY(c), 0, 1, c.side)) break;
   chars::PlayNear(c, kRingSound, 0);
   c.SetAction(0);
 }
@@ -43,7 +42,7 @@ void Breath(Character& c) {
     case 2:
       if (c.stateTimer % 5 == 0) {
         const int32_t ahead = (c.stateTimer / 5) * 280 + 480;
-        if (!SpawnShot(kFlameShot, c.facing, 0, chars::CentreX(c) + c.SignByFacing(ahead), chars::CentreY(c) + 80,
+        if (!SpawnShot(ShotKind::kFlame, c.facing, 0, chars::CentreX(c) + c.SignByFacing(ahead), chars::CentreY(c) + 80,
                        100, 1, c.side)) {
           c.stateTimer = 0;
           c.subState = 3;

@@ -9,7 +9,6 @@
 namespace bosses {
 namespace {
 
-constexpr int32_t kShot = 9054;
 constexpr int32_t kShotSound = 25;
 
 enum : int32_t { kSweep = 25, kVolleys = 26, kHighPass = 27 };
@@ -51,7 +50,7 @@ void Sweep(Character& c) {
 // A fan of shots from the aim point; it stops at the first shot the pool cannot make.
 void Fan(Character& c, int32_t count, int32_t base) {
   for (int32_t i = 0; i < count; ++i)
-    if (!SpawnShot(kShot, c.facing, (base + i * 4000) % 36000, AimX(c), AimY(c), 0, 1, c.side)) break;
+    if (!SpawnShot(ShotKind::kGlowingOrb, c.facing, (base + i * 4000) % 36000, AimX(c), AimY(c), 0, 1, c.side)) break;
   chars::PlayNear(c, kShotSound, 0);
 }
 
@@ -122,7 +121,8 @@ void HighPass(Character& c) {
       c.Bob(100);
       if (c.stateTimer % 60 == 0 && c.target) {
         const int32_t h = MathHelper::ToHundredths(MathHelper::AngleRadians(c.target->x - c.x, c.target->y - c.y));
-        if (SpawnShot(kShot, c.facing, h, AimX(c), AimY(c), 0, 1, c.side)) chars::PlayNear(c, kShotSound, 0);
+        if (SpawnShot(ShotKind::kGlowingOrb, c.facing, h, AimX(c), AimY(c), 0, 1, c.side))
+          chars::PlayNear(c, kShotSound, 0);
       }
       if (++c.stateTimer >= 240) c.SetAction(0);
       break;

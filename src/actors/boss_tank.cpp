@@ -19,7 +19,6 @@ enum : int32_t { kGunLeft = 25, kGunRight = 26, kSpecial = 27, kHatch = 28 };
 constexpr int32_t kHatchSlot = 1, kCannonSlot = 17;
 constexpr int32_t kDriveSpeed = 1000;
 constexpr int32_t kGunSound = 26;
-constexpr int32_t kSmoke = 8011;
 constexpr int32_t kMinionPeriod = 500;
 
 int32_t RidersOn(const Entity* part) {
@@ -63,10 +62,10 @@ void Guns(Character& c) {
     MathHelper::VectorToPolar(dx, dy, &length, &angle);
     const int32_t h = MathHelper::ToHundredths(MathHelper::AngleRadians(dx, dy));
     if (length > 4000) {
-      for (int32_t d : {0, 3000, -3000}) SpawnShot(9059, facing, h + d, mx, my, 0, 1, 2);
+      for (int32_t d : {0, 3000, -3000}) SpawnShot(ShotKind::kCannonShell, facing, h + d, mx, my, 0, 1, 2);
       chars::PlayNear(c, kGunSound, 0);
     } else {
-      SpawnShot(9058, facing, h, mx, my, 0, 1, 2);
+      SpawnShot(ShotKind::kBolt, facing, h, mx, my, 0, 1, 2);
     }
   }
   c.cooldown = gg.PickByDifficulty(400, 240, 240);
@@ -121,7 +120,8 @@ void StepTank(Character& c) {
   }
   Drive(c);
   if (c.ticks % 8 == 0)
-    c.SpawnOwnedEffect(kSmoke, chars::CentreX(c) - 640 + RandomBelow(320), c.y - 1600, c.facing, 0, 0);
+    c.SpawnOwnedEffect(EffectKind::kRisingSmoke, chars::CentreX(c) - 640 + RandomBelow(320), c.y - 1600, c.facing, 0,
+                       0);
 }
 
 }  // namespace bosses

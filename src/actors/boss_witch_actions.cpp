@@ -81,7 +81,7 @@ void Summon(Character& c, int32_t kind, Offset o, int32_t cx, int32_t cy) {
   Character* ally = SpawnMinion(kind, 0, cx + ox, cy + o.y, c.facing, 0);
   if (!ally) return;
   ally->SetAction(34);
-  ally->SpawnOwnedEffect(8057, chars::CentreX(*ally), chars::CentreY(*ally), 0, 0, 0);
+  ally->SpawnOwnedEffect(EffectKind::kShadowGlow, chars::CentreX(*ally), chars::CentreY(*ally), 0, 0, 0);
   ally->drawMode = ally->defaultDrawMode = 0;
   ally->blendTable = ally->defaultBlendTable = nullptr;
   ally->SetSide(0);
@@ -107,7 +107,8 @@ void BigSpell(Character& c, int32_t cx, int32_t cy) {
     if (c.state == kSummonFour && t < 200 && t % 50 == 0) Summon(c, 6297, kFourAllies[t / 50], cx, cy);
     if (c.state == kSummonTwo && t < 160 && t % 80 == 0) Summon(c, 6301, kTwoAllies[t / 80], cx, cy);
     if (c.state == kSpiral && t < 160 && t % 40 == 0) {
-      for (int32_t d : {0, 9000, 18000, 27000}) SpawnShot(9066, c.facing, 3000 * (t / 40) + d, cx, cy, 0, 1, c.side);
+      for (int32_t d : {0, 9000, 18000, 27000})
+        SpawnShot(ShotKind::kSpiral, c.facing, 3000 * (t / 40) + d, cx, cy, 0, 1, c.side);
       Sound(c, kShotSound, 0);
     }
     if (++c.stateTimer > 250) c.subState = 3;
@@ -160,7 +161,7 @@ void Bombing(Character& c) {
       if (c.x > kBombRightTurn) c.subState = 1;
     }
     if (c.stateTimer % 60 == 0) {
-      if (Shot* bomb = SpawnShot(9055, c.facing, 0, c.x + c.width / 2, c.y, 0, 1, c.side)) bomb->vx = -50;
+      if (Shot* bomb = SpawnShot(ShotKind::kBomb, c.facing, 0, c.x + c.width / 2, c.y, 0, 1, c.side)) bomb->vx = -50;
       Sound(c, kBombSound, 0);
     }
     if (++c.stateTimer > 400) c.subState = 3;
@@ -192,7 +193,7 @@ void Shots(Character& c, int32_t cx, int32_t cy) {
       const int32_t h[2] = {c.facing == 1 ? 6000 : 24000, c.facing == 1 ? 12000 : 30000};
       Shot* second = nullptr;
       for (int i = 0; i < 2; ++i) {
-        Shot* s = SpawnShot(9067, 0, h[i], cx, cy, 0, 1, c.side);
+        Shot* s = SpawnShot(ShotKind::kWitchHoming, 0, h[i], cx, cy, 0, 1, c.side);
         if (s) s->target = c.target;
         if (i == 1) second = s;
       }
@@ -203,7 +204,7 @@ void Shots(Character& c, int32_t cx, int32_t cy) {
   }
   auto fan = [&](std::initializer_list<int32_t> offsets) {
     Shot* last = nullptr;
-    for (int32_t d : offsets) last = SpawnShot(9068, 0, c.value + d, cx, cy, 0, 1, c.side);
+    for (int32_t d : offsets) last = SpawnShot(ShotKind::kShadowShot, 0, c.value + d, cx, cy, 0, 1, c.side);
     if (last) Sound(c, kFanSound, -2000);
   };
   if (t == 0) {

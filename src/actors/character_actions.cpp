@@ -21,7 +21,7 @@ int32_t FrameIndex(const Character& c) { return c.animFrame; }
 bool Finished(const Character& c) { return c.animDone != 0; }
 int32_t Toward(const Character& c, int32_t d) { return c.facing == 1 ? d : -d; }
 
-Shot* Fire(Character& c, int32_t kind, int32_t heading, int32_t x, int32_t y, int32_t variant) {
+Shot* Fire(Character& c, ShotKind kind, int32_t heading, int32_t x, int32_t y, int32_t variant) {
   return ::SpawnShot(kind, c.facing, heading, x, y, variant, 1, c.side);
 }
 
@@ -29,7 +29,7 @@ void Spit(Character& c) {
   SetAnim(c, Anim::Spit);
   if (FrameIndex(c) >= 3 && c.subState == 0) {
     c.subState = 1;
-    Fire(c, 9051, 0, c.x, c.y + c.height - 361, c.kind == 6220 ? 75 : 200);
+    Fire(c, ShotKind::kSpit, 0, c.x, c.y + c.height - 361, c.kind == 6220 ? 75 : 200);
     if (c.actionSound) c.PlaySoundNear(c.actionSound, 0, 2000, c.actionPitch);
   }
   c.Fall(10, 1);
@@ -140,10 +140,10 @@ void AimedShot(Character& c) {
     case 2: {
       const int32_t px = CentreX(c) - (c.facing == 0 ? 320 : 0);
       const int32_t py = CentreY(c) - 160;
-      Shot* first = Fire(c, 9060, c.value, px, py, 0);
+      Shot* first = Fire(c, ShotKind::kAimedShot, c.value, px, py, 0);
       if (c.kind == 6294) {
-        Fire(c, 9060, c.value - 3000, px, py, 0);
-        Fire(c, 9060, c.value + 3000, px, py, 0);
+        Fire(c, ShotKind::kAimedShot, c.value - 3000, px, py, 0);
+        Fire(c, ShotKind::kAimedShot, c.value + 3000, px, py, 0);
       }
       if (first) PlayNear(c, 27, 0);
       c.subState = 3;
@@ -158,14 +158,14 @@ void AimedShot(Character& c) {
 
 void UpwardFan(Character& c) {
   const int32_t py = c.kind == 6245 ? CentreY(c) : CentreY(c) - 160;
-  for (int32_t heading : {0, 3000, -3000}) Fire(c, 9062, heading, CentreX(c), py, 0);
+  for (int32_t heading : {0, 3000, -3000}) Fire(c, ShotKind::kPellet, heading, CentreX(c), py, 0);
   PlayNear(c, 28, 0);
   c.SetAction(0);
 }
 
 void HomingVolley(Character& c) {
   if (c.stateTimer == 0) {
-    if (Shot* s = Fire(c, 9063, 0, CentreX(c), CentreY(c) - 160, 0)) s->target = c.target;
+    if (Shot* s = Fire(c, ShotKind::kSeekingPellet, 0, CentreX(c), CentreY(c) - 160, 0)) s->target = c.target;
     PlayNear(c, 28, 0);
   }
   if (++c.stateTimer >= 21) {
@@ -203,11 +203,11 @@ void Breath(Character& c) {
     case 2:
       if (c.stateTimer <= 40) {
         if (c.kind == 6251 && c.stateTimer % 5 == 0) {
-          Fire(c, 9052, 0, CentreX(c) + Toward(c, (c.stateTimer / 5) * 280 + 480), c.y - 80, 100);
+          Fire(c, ShotKind::kFlame, 0, CentreX(c) + Toward(c, (c.stateTimer / 5) * 280 + 480), c.y - 80, 100);
         } else if (c.kind == 6291 && c.stateTimer % 20 == 0) {
           const int32_t base = c.facing == 1 ? 9000 : 27000;
           for (int32_t d : {-6000, -3000, 0, 3000, 6000})
-            Fire(c, 9054, base + d, CentreX(c) + Toward(c, 480), c.y - 80, 0);
+            Fire(c, ShotKind::kGlowingOrb, base + d, CentreX(c) + Toward(c, 480), c.y - 80, 0);
           PlayNear(c, 25, 0);
         }
         ++c.stateTimer;
@@ -252,7 +252,7 @@ void Throw(Character& c) {
   if (FrameIndex(c) == 2 && c.subState == 0) {
     c.subState = 1;
     PlayNear(c, 13, 0);
-    Fire(c, 9055, 0, CentreX(c), c.y, 0);
+    Fire(c, ShotKind::kBomb, 0, CentreX(c), c.y, 0);
   }
   c.Fall(10, 1);
   if (Finished(c)) {
@@ -295,12 +295,12 @@ void AimedAtTarget(Character& c) {
       if (FrameIndex(c) == 2 && c.stateTimer != -1) {
         c.stateTimer = -1;  // once per volley
         if (c.kind == 6296) {
-          Shot* a = Fire(c, 9061, c.value + 4500, px, py, 0);
-          Shot* b = Fire(c, 9061, c.value - 4500, px, py, 0);
+          Shot* a = Fire(c, ShotKind::kHomingShot, c.value + 4500, px, py, 0);
+          Shot* b = Fire(c, ShotKind::kHomingShot, c.value - 4500, px, py, 0);
           if (a) a->target = c.target;
           if (b) b->target = c.target;
           if (a) PlayNear(c, 27, 0);
-        } else if (Fire(c, 9060, c.value, px, py, 0)) {
+        } else if (Fire(c, ShotKind::kAimedShot, c.value, px, py, 0)) {
           PlayNear(c, 27, 0);
         }
       }
@@ -357,7 +357,7 @@ void Cast(Character& c) {
       break;
     case 1:
       if (Finished(c)) {
-        Fire(c, 9064, 0, c.x, c.y + 240, c.kind == 6302 ? 2 : 0);
+        Fire(c, ShotKind::kBoomerang, 0, c.x, c.y + 240, c.kind == 6302 ? 2 : 0);
         c.subState = 2;
         c.stateTimer = 0;
       }

@@ -40,7 +40,7 @@ void SpawnExplosionBurst(int32_t x, int32_t y, int32_t width, int32_t height) {
   auto one = [&](int32_t angle) {
     const int32_t px = x + RandomBelow(width - 160) - 80;
     const int32_t py = y + RandomBelow(height - 160) - 80;
-    SpawnEffect(8020, px, py, 0, angle);
+    SpawnEffect(EffectKind::kExplosion, px, py, 0, angle);
   };
   one(0);
   for (int32_t i = 1; i <= n; ++i) {

@@ -86,7 +86,7 @@ void Lift(Character& c) {
 }
 
 void Marker(Character& c) {
-  if (c.param1 == 0 && !c.child) c.child = c.SpawnOwnedEffect(8033, 0, -160, c.facing, 0, 1);
+  if (c.param1 == 0 && !c.child) c.child = c.SpawnOwnedEffect(EffectKind::kMarkerGlow, 0, -160, c.facing, 0, 1);
   if (Entity* ch = c.child) {
     const int32_t ox = c.facing == 0 ? -ch->offsetX : ch->offsetX;
     ch->x = c.x + c.width / 2 - ch->width / 2 + ox;

@@ -7,6 +7,7 @@
 #include "core/game_globals.h"
 #include "core/random.h"
 #include "world/area.h"
+#include "world/effect_kinds.h"
 #include "world/entity_list.h"
 
 namespace {
@@ -64,7 +65,7 @@ void StepLiquid(Character& c) {
     const int32_t r = RandomBelow(5000);
     if (r < c.bubbleTimer) {
       c.bubbleTimer = 0;
-      c.SpawnOwnedEffect(c.liquidKind == 1 ? 8012 : 8013, c.x + c.width / 2, c.y, c.facing, 0, 0);
+      c.SpawnOwnedEffect(BubbleIn(c.liquidKind), c.x + c.width / 2, c.y, c.facing, 0, 0);
     } else {
       ++c.bubbleTimer;
     }

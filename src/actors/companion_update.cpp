@@ -13,8 +13,8 @@ bool IsLiquid(int32_t t) { return t == 1 || t == 2; }
 
 void Sparkle(Companion& c) {
   if (c.ticks % 8 != 0) return;
-  SpawnEffect(8050, c.x + hero::Rand(2 * c.width) - c.width / 2, c.y + hero::Rand(2 * c.height) - c.height / 2,
-              c.facing, 0);
+  SpawnEffect(EffectKind::kSparkle, c.x + hero::Rand(2 * c.width) - c.width / 2,
+              c.y + hero::Rand(2 * c.height) - c.height / 2, c.facing, 0);
 }
 
 void MoveVertically(Companion& c, int32_t dy) {
@@ -60,7 +60,7 @@ void Alarmed(Companion& c) {
   hero::SetAnim(c, c.animSlow);
   switch (c.subState) {
     case 0:
-      c.mark = c.AttachEffect(8063);
+      c.mark = c.AttachEffect(EffectKind::kFlyingDrops);
       c.commands[1] = 0;
       c.vx = c.vy = 0;
       c.subState = 1;
@@ -231,7 +231,7 @@ void Companion::Update() {
         PoseStart(*this);
       } else if (subState == 1) {
         if (MoveToward(BesideOwner(*this, 200), owner->y - 80, 0, 20)) {
-          AttachEffect(8063);
+          AttachEffect(EffectKind::kFlyingDrops);
           subState = 2;
         }
       } else {
@@ -263,7 +263,7 @@ void Companion::Update() {
         commands[1] = 0;
         vx = vy = 0;
         if (++stateTimer > 30) {
-          AttachEffect(8069);
+          AttachEffect(EffectKind::kSilentSweat);
           subState = 1;
         }
       }

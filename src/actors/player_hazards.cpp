@@ -39,7 +39,7 @@ void HurtReaction(Player& p, bool knockedOut) {
     return;
   }
   AlarmCompanions(p);
-  if (Effect* e = p.SpawnOwnedEffect(8032, 0, 0, 0, 0, 1)) {
+  if (Effect* e = p.SpawnOwnedEffect(EffectKind::kKnockedOut, 0, 0, 0, 0, 1)) {
     e->vy = -320;
     e->vx = left ? 150 : -150;
   }

@@ -40,7 +40,7 @@ bool SelectedOut(const Player& p) {
 void ChargeStep(Player& p) {
   if (p.ticks % 8 == 0) {
     const int32_t ox = p.facing == 0 ? -100 : 100;
-    if (Effect* e = p.SpawnOwnedEffect(8053, p.x + (p.hotspotX + 32) * 10 - Rand(160) + ox,
+    if (Effect* e = p.SpawnOwnedEffect(EffectKind::kCastParticle, p.x + (p.hotspotX + 32) * 10 - Rand(160) + ox,
                                        p.y + p.hotspotY * 10 - Rand(160) + 10, p.facing, 0, 0))
       e->vy = 40;
   }
@@ -133,7 +133,8 @@ void Player::EmitCastParticle(int32_t remaining, int32_t total, int32_t every, i
   const int32_t degrees = (18000 - remaining * 18000 / total) / 100;
   int32_t ox = 0, oy = 0;
   hero::ArcOffset(*this, degrees, ox, oy);
-  if (Effect* e = SpawnOwnedEffect(8053, x + (hotspotX + 24) * 10 - hero::Rand(spread) + spread / 2 + ox,
+  if (Effect* e = SpawnOwnedEffect(EffectKind::kCastParticle,
+                                   x + (hotspotX + 24) * 10 - hero::Rand(spread) + spread / 2 + ox,
                                    y + (hotspotY - 8) * 10 - hero::Rand(spread) + spread / 2 + oy, facing, 0, 0))
     e->vy = riseSpeed;
 }
@@ -166,20 +167,20 @@ void Player::CastSpell(int16_t slot, int32_t timer) {
       if (timer == 0) pay(24000, 11);
       for (int i = 0; i < 3; ++i) {
         const int32_t cx = x + width / 2, cy = y + height - 361;
-        if (!::SpawnShot(9003, 0, i * 3000 - 3000, cx, cy, 0, 1, side)) return;
-        if (!::SpawnShot(9003, 1, (3 * i - 21) * 1000, cx, cy, 0, 1, side)) return;
+        if (!::SpawnShot(ShotKind::kCrescent, 0, i * 3000 - 3000, cx, cy, 0, 1, side)) return;
+        if (!::SpawnShot(ShotKind::kCrescent, 1, (3 * i - 21) * 1000, cx, cy, 0, 1, side)) return;
       }
       break;
     case 7020:
       if (timer != 0) return;
       pay(38000, 13);
-      ::SpawnShot(9008, 1, 0, 0, 0, 0, 0, side);
+      ::SpawnShot(ShotKind::kMeteorShower, 1, 0, 0, 0, 0, 0, side);
       break;
     case 7030:
       if (timer % 40 != 0 || timer > 120) return;
       if (timer == 0) pay(24000, 12);
-      ::SpawnShot(9005, facing, 0, x + width / 2 + (facing == 1 ? -640 : 640), y + height - 361, timer / 40, 1,
-                      side);
+      ::SpawnShot(ShotKind::kWave, facing, 0, x + width / 2 + (facing == 1 ? -640 : 640), y + height - 361,
+                  timer / 40, 1, side);
       break;
     case 7040:
       if (timer != 0) return;
@@ -231,7 +232,7 @@ void Player::UpdateMagic() {
         const int32_t elapsed = animFrame * kCastWindUp.ticksPerFrame + (kCastWindUp.ticksPerFrame - animTicks);
         int32_t ox = 0, oy = 0;
         ArcOffset(*this, (18000 - elapsed * 18000 / span) / 100, ox, oy);
-        if (Effect* e = SpawnOwnedEffect(8053, x + (hotspotX + 27) * 10 - Rand(60) + ox,
+        if (Effect* e = SpawnOwnedEffect(EffectKind::kCastParticle, x + (hotspotX + 27) * 10 - Rand(60) + ox,
                                          y + (hotspotY - 5) * 10 - Rand(60) + oy, facing, 0, 0))
           e->vy = 10;
       }

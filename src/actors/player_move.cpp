@@ -131,7 +131,7 @@ void WindBoost(Player& p) {
     return;
   }
   if (p.ticks % 2 == 0)
-    SpawnEffect(8050, p.x + Rand(p.width), p.y + p.height - Rand(p.height / 2), p.facing, 0);
+    SpawnEffect(EffectKind::kSparkle, p.x + Rand(p.width), p.y + p.height - Rand(p.height / 2), p.facing, 0);
   if (!p.noDamage) p.progress->mp = std::max(p.progress->mp - 200, 0);
   if (p.commands[2] == 0 || p.vy >= 0) {
     p.windBoost = 0;
@@ -254,13 +254,13 @@ void HorizontalMotion(Player& p, StepContext& ctx) {
   }
 
   if (!p.immersion) {
-    if (p.skidding && p.ticks % 8 == 0) SpawnEffect(8010, p.x, p.y + p.height - 320, p.facing, 0);
+    if (p.skidding && p.ticks % 8 == 0) SpawnEffect(EffectKind::kSmoke, p.x, p.y + p.height - 320, p.facing, 0);
     if (p.skidding && p.motion == 5) p.slideTimer = 200;
     else if (p.slideTimer > 0) --p.slideTimer;
   } else {
     p.slideTimer = 0;
     if ((p.vy < -200 || p.skidding) && p.ticks % 8 == 0) {
-      SpawnEffect(p.liquidKind == 1 ? 8012 : 8013, p.x - 40 + Rand(80), p.y + p.height - 320 + Rand(160), p.facing, 0);
+      SpawnEffect(BubbleIn(p.liquidKind), p.x - 40 + Rand(80), p.y + p.height - 320 + Rand(160), p.facing, 0);
       p.PlaySoundNear(Snd(kSndBubbles), 0, 2000, 3000 - Rand(8000));
     }
   }

@@ -130,13 +130,13 @@ bool StageClear(Player& p) {
     if (p.subState == 3 && p.animFrame == 0 && p.stateTimer > kThreshold[pose]) {
       p.subState = 4;
       if (pose == 1 || pose == 2) PoseCompanion(p, 23);
-      if (pose == 2) p.AttachEffect(8068);
+      if (pose == 2) p.AttachEffect(EffectKind::kSong);
     }
     ++p.stateTimer;
   } else {
     SetAnim(p, kClearPose[pose]);
     if (pose == 0 && p.animFrame == 1 && p.subState == 4) {
-      p.AttachEffect(8067);
+      p.AttachEffect(EffectKind::kHeart);
       PoseCompanion(p, 22);
       p.subState = 5;
     }
@@ -144,7 +144,7 @@ bool StageClear(Player& p) {
       if (p.animFrame == 2) p.y -= 8;
       if (p.animFrame == 3) p.y += 8;
       if (FrameRanOut(p, 6) && p.subState == 4) {
-        SpawnEffect(8010, p.x, p.y + p.height - 320, p.facing, 0);
+        SpawnEffect(EffectKind::kSmoke, p.x, p.y + p.height - 320, p.facing, 0);
         PoseCompanion(p, 24);
         p.subState = 5;
       }
@@ -184,7 +184,7 @@ void Idle(Player& p, StepContext& ctx, const AnimSeq& seq, bool ends) {
   SetAnim(p, seq);
   ctx.idlePlaying = true;
   if (&seq == &kIdle9 && p.animTicks == 0 && (p.animFrame == 2 || p.animFrame == 6))
-    SpawnEffect(8010, p.x, p.y + p.height - 480, p.facing, 0);
+    SpawnEffect(EffectKind::kSmoke, p.x, p.y + p.height - 480, p.facing, 0);
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ void Liquid(Player& p) {
     default:
       if (Rand(5000) < p.bubbleTimer) {
         p.bubbleTimer = 0;
-        SpawnEffect(p.liquidKind == 1 ? 8012 : 8013, p.x + p.width / 2, p.y, p.facing, 0);
+        SpawnEffect(BubbleIn(p.liquidKind), p.x + p.width / 2, p.y, p.facing, 0);
       } else {
         ++p.bubbleTimer;
       }

@@ -77,7 +77,7 @@ int32_t BreakBlocks(Area& area, int32_t left, int32_t top, int32_t right, int32_
         cell = MapCell{};
         cell.set = 1;
         const int32_t px = c * kCell, py = r * kCell;
-        for (int32_t spread = -1500; spread <= 1500; spread += 500) SpawnEffect(8052, px, py, 0, spread);
+        for (int32_t spread = -1500; spread <= 1500; spread += 500) SpawnEffect(EffectKind::kDebris, px, py, 0, spread);
         Effect probe;
         probe.x = px;
         probe.y = py;

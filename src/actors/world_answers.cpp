@@ -47,7 +47,7 @@ void HurtHeroine(Player& p, int16_t damage) {
           c->subState = 0;
           c->stateTimer = 0;
         }
-    if (Effect* e = p.SpawnOwnedEffect(8032, 0, 0, 0, 0, 1)) {
+    if (Effect* e = p.SpawnOwnedEffect(EffectKind::kKnockedOut, 0, 0, 0, 0, 1)) {
       e->vy = -320;
       e->vx = p.facing == 1 ? -150 : 150;
     }

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int32_t kGlowShadow = 8057, kGlowLight = 8058;
 constexpr int32_t kGlowCell = 2, kGlowSize = 96;
 
 // The first of the four liquid-surface pictures over a cell kind; -1 for dry kinds.
@@ -106,14 +105,14 @@ void DrawEntityInLiquid(const Entity& e, Surface* dest, const View& view) {
 }
 
 void DrawEffectInPass(const Effect& effect, Surface* dest, const View& view, int32_t pass) {
-  if (effect.kind != kGlowShadow && effect.kind != kGlowLight) {
+  if (effect.Kind() != EffectKind::kShadowGlow && effect.Kind() != EffectKind::kLightGlow) {
     DrawEntityInLayer(effect, dest, view, pass);
     return;
   }
   const int32_t size = effect.age * kGlowSize / 1000;
   if (size <= 0 || !gg.g_LargeSheet) return;
   Surface* glow = gg.g_LargeSheet->Cell(kGlowCell);
-  const uint8_t* table = g_BlendTables[effect.kind == kGlowShadow ? BLEND_SHADOW : BLEND_ADD];
+  const uint8_t* table = g_BlendTables[effect.Kind() == EffectKind::kShadowGlow ? BLEND_SHADOW : BLEND_ADD];
   BlendSpriteCentred(dest, view.x, view.y, view.w, view.h, glow, table, effect.x + effect.width / 2,
                      effect.y + effect.height / 2, kGlowSize, kGlowSize, size, size);
 }

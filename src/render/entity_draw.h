@@ -29,7 +29,7 @@ void DrawEntityInLiquid(const Entity& e, Surface* dest, const View& view);
 // Tints the picture on surface whose top-left stands for world point (left, top) over width x
 // height tenths, where the map's layer 0 holds liquid. Locks surface itself.
 void TintLiquidCells(Surface* surface, int32_t left, int32_t top, int32_t width, int32_t height);
-// Glow effects (8057 shadow, 8058 light) blended at their box centre; others in the pass.
+// Glow effects (the shadow and the light glow) blended at their box centre; others in the pass.
 // Glows lock dest themselves, so dest must not be locked.
 void DrawEffectInPass(const Effect& effect, Surface* dest, const View& view, int32_t pass);
 

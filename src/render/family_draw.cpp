@@ -301,7 +301,7 @@ void DrawCrescent(const Shot& shot) {
 }
 
 void BlendShotInPass(const Shot& shot, Surface* dest, const View& view, int32_t pass) {
-  if (shot.kind != kCrescentShot) {
+  if (shot.Kind() != ShotKind::kCrescent) {
     BlendEntityInLayer(shot, dest, view, pass);
     return;
   }

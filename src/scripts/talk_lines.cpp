@@ -138,13 +138,13 @@ void Thinks(EventRunner& runner, Entity* speaker, const char* text) {
   if (speaker) Show(runner, speaker, text, 1);
 }
 
-Effect* HoldMark(Entity* entity, int32_t mark) { return entity ? entity->AttachEffect(mark) : nullptr; }
+Effect* HoldMark(Entity* entity, Mark mark) { return entity ? entity->AttachEffect(mark) : nullptr; }
 
 void DropMark(Entity* entity) {
   if (entity) entity->DetachEffect();
 }
 
-void PlayMark(EventRunner& runner, Entity* entity, int32_t mark) {
+void PlayMark(EventRunner& runner, Entity* entity, Mark mark) {
   Effect* e = HoldMark(entity, mark);
   if (!e) return;
   runner.QueueActorCommand(CMD_WAIT_GONE, e);
@@ -162,11 +162,11 @@ void PlayMark(EventRunner& runner, Entity* entity, int32_t mark) {
   if (entity && entity->attached == e) entity->DetachEffect();
 }
 
-void FlashMark(EventRunner& runner, Entity* entity, int32_t mark) {
+void FlashMark(EventRunner& runner, Entity* entity, Mark mark) {
   if (Effect* e = HoldMark(entity, mark)) runner.QueueActorCommand(CMD_WAIT_GONE, e);
 }
 
-void PlayMarks(EventRunner& runner, std::initializer_list<Entity*> entities, int32_t mark) {
+void PlayMarks(EventRunner& runner, std::initializer_list<Entity*> entities, Mark mark) {
   Effect* marks[8] = {};
   size_t count = 0;
   for (Entity* e : entities)

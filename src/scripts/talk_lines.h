@@ -5,18 +5,19 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "world/effect_kinds.h"
+
 class Effect;
 class Entity;
 class EventRunner;
 
 namespace talk {
 
-// Emotion marks shown over a speaker's head.
-enum Mark : int32_t {
-  kNoMark = 0,  // no mark
-  kSweat = 8060, kIdea = 8061, kSurprise = 8062, kFlyingDrops = 8063, kPuffs = 8064, kPuzzled = 8065,
-  kStars = 8066, kHeart = 8067, kSong = 8068,
-};
+// Emotion marks shown over a speaker's head: the effect kinds of the marks, by their names.
+using Mark = EffectKind;
+inline constexpr Mark kNoMark{};  // no mark
+using EffectKind::kSweat, EffectKind::kIdea, EffectKind::kSurprise, EffectKind::kFlyingDrops, EffectKind::kPuffs,
+    EffectKind::kPuzzled, EffectKind::kSweatStays, EffectKind::kHeart, EffectKind::kSong, EffectKind::kSilentSweat;
 
 // When the speaker's head would sit above the view, the camera climbs until a balloon fits over
 // it; it never scrolls down.
@@ -54,13 +55,13 @@ void HeroineThinks(EventRunner& runner, const char* text);
 void Thinks(EventRunner& runner, Entity* speaker, const char* text);
 
 // A mark held over the lines that follow; DropMark takes it away at once.
-Effect* HoldMark(Entity* entity, int32_t mark);
+Effect* HoldMark(Entity* entity, Mark mark);
 void DropMark(Entity* entity);
 // A mark played to its end before the script goes on.
-void PlayMark(EventRunner& runner, Entity* entity, int32_t mark);
+void PlayMark(EventRunner& runner, Entity* entity, Mark mark);
 // A mark that goes by itself while the next line is already shown.
-void FlashMark(EventRunner& runner, Entity* entity, int32_t mark);
+void FlashMark(EventRunner& runner, Entity* entity, Mark mark);
 // The same mark over each of them (the absent skipped), all played out together.
-void PlayMarks(EventRunner& runner, std::initializer_list<Entity*> entities, int32_t mark);
+void PlayMarks(EventRunner& runner, std::initializer_list<Entity*> entities, Mark mark);
 
 }  // namespace talk

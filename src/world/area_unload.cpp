@@ -67,7 +67,7 @@ void Area::Unload() {
   DeactivateAll(gg.g_ItemPool);
   for (Shot* s : gg.g_ShotPool) {
     if (!s || !s->active) continue;
-    if (s->kind == 9007) s->PlaySoundNear(SoundSlot(gg.g_SoundSlots, kSoundBreak), 0, 2000, 0);
+    if (s->Kind() == ShotKind::kRock) s->PlaySoundNear(SoundSlot(gg.g_SoundSlots, kSoundBreak), 0, 2000, 0);
     s->Deactivate();
   }
   DeactivateAll(gg.g_GimmickPool);
@@ -96,7 +96,7 @@ void Area::BreakCell(int32_t column, int32_t row, int32_t layer) {
   InitMapCell(cell, 0, 0, nullptr, kNoFrame, 0, 0);
   cell.kind = 0;
   const int32_t cx = column * 320, cy = row * 320;
-  for (int32_t degrees = -15; degrees <= 15; degrees += 5) SpawnEffect(8052, cx, cy, 0, degrees * 100);
+  for (int32_t degrees = -15; degrees <= 15; degrees += 5) SpawnEffect(EffectKind::kDebris, cx, cy, 0, degrees * 100);
   PlayCellSound(SoundSlot(gg.g_SoundSlots, kSoundBreak), cx, cy);
   if (layer > 0) {
     MapCell& below = gg.g_MapGrid[column][row][0];

@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr int32_t kRockShot = 9007;
-constexpr int32_t kGustLeaf = 8080;
 
 // Moves a rider of the gust by the map and the solids, carrying what stands on it.
 void Push(Entity& e, int32_t p) {
@@ -53,7 +51,7 @@ void Area::StepQuake() {
   if (quakeCellCount > 0 && frameCounter % 4 == 0) {
     const int32_t i = RandomBelow(quakeCellCount);
     if (Shot* rock = FirstFreeSlot(gg.g_ShotPool))
-      rock->Init(kRockShot, 1, 0, 0, quakeCells[i].column * 320, quakeCells[i].row * 320, 0, 0);
+      rock->Init(ShotKind::kRock, 1, 0, 0, quakeCells[i].column * 320, quakeCells[i].row * 320, 0, 0);
     // The cell is used up whether or not a rock could fall from it.
     quakeCells[i] = quakeCells[quakeCellCount - 1];
     --quakeCellCount;
@@ -84,7 +82,7 @@ void Area::StepGust() {
       const Camera& c = *gg.g_Camera;
       const int32_t lx = c.viewX + c.viewWidth + 320 + RandomBelow(2560);
       const int32_t ly = c.viewY + RandomBelow(c.viewHeight);
-      SpawnEffect(kGustLeaf, lx, ly, 0, 0);
+      SpawnEffect(EffectKind::kGustLeaf, lx, ly, 0, 0);
     }
     ++gustTimer;
     p = GustPush(gustTimer, gustStrength);

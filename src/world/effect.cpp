@@ -18,7 +18,6 @@
 namespace {
 
 constexpr int32_t kGlowSoundSlot = 22;
-constexpr int32_t kAfterimageKind = 8034;
 constexpr int32_t kSeqFrames = 32;  // the length of every sequence's frame list
 
 const Camera& View() {
@@ -70,13 +69,13 @@ const uint8_t* BlendOf(Blend blend) {
 
 }  // namespace fx
 
-void Effect::Init(int32_t newKind, int32_t px, int32_t py, int32_t newFacing, int32_t direction, Entity* newOwner,
+void Effect::Init(EffectKind newKind, int32_t px, int32_t py, int32_t newFacing, int32_t direction, Entity* newOwner,
                   int32_t newFollow) {
-  const fx::EffectKind* k = fx::FindEffectKind(newKind);
+  const fx::EffectDef* k = fx::FindEffectDef(newKind);
   if (!k) return;
   InitBase(0, 0, k->width, k->height, k->align, fx::SheetOf(k->sheet), fx::DrawModeOf(k->blend),
            fx::BlendOf(k->blend), k->baseFrame, k->rightFrameOffset);
-  kind = newKind;
+  kind = static_cast<int32_t>(newKind);
   age = phase = timer = 0;
   owner = newOwner;
   follow = newFollow;
@@ -89,28 +88,28 @@ void Effect::Init(int32_t newKind, int32_t px, int32_t py, int32_t newFacing, in
   px += k->markerDx;
   py += k->markerDy;
   switch (newKind) {
-    case 8012:
-    case 8013: timer = 160; break;
-    case 8020: PolarOffset(500, direction / 100.0 * std::numbers::pi / 180.0, 0, 0, &vx, &vy); break;
-    case 8050:
-    case 8053: vy = 100; break;
-    case 8052: {
+    case EffectKind::kWaterBubble:
+    case EffectKind::kOtherLiquidBubble: timer = 160; break;
+    case EffectKind::kExplosion: PolarOffset(500, direction / 100.0 * std::numbers::pi / 180.0, 0, 0, &vx, &vy); break;
+    case EffectKind::kSparkle:
+    case EffectKind::kCastParticle: vy = 100; break;
+    case EffectKind::kDebris: {
       const double a = direction / 100.0 * std::numbers::pi / 180.0;
       vx = RoundToInt(std::sin(a) * 300);
       vy = -RoundToInt(std::cos(a) * 300);
       break;
     }
-    case 8056: vy = -100 - RandomBelow(100); break;
-    case 8057:
-    case 8058:
+    case EffectKind::kCartSpark: vy = -100 - RandomBelow(100); break;
+    case EffectKind::kShadowGlow:
+    case EffectKind::kLightGlow:
       if (SoundList* glow = SoundSlot(gg.g_SoundSlots, kGlowSoundSlot)) glow->EnsureLoaded();
       px -= width / 2;
       py -= height / 2;
       break;
     default: break;
   }
-  if (newKind == 8055 || newKind == 8056) layer = 4;
-  if (newKind == 8055) {
+  if (newKind == EffectKind::kMeteorSparkle || newKind == EffectKind::kCartSpark) layer = 4;
+  if (newKind == EffectKind::kMeteorSparkle) {
     // The meteor's sparkles keep their place on the screen, not in the world.
     offsetX = px;
     offsetY = py;
@@ -139,24 +138,24 @@ void Effect::FollowOwner() {
   facing = owner->facing;
 }
 
-Effect* SpawnEffect(int32_t kind, int32_t x, int32_t y, int32_t facing, int32_t direction) {
-  if (!fx::FindEffectKind(kind)) return nullptr;
+Effect* SpawnEffect(EffectKind kind, int32_t x, int32_t y, int32_t facing, int32_t direction) {
+  if (!fx::FindEffectDef(kind)) return nullptr;
   Effect* e = FirstFreeSlot(gg.g_EffectPool);
   if (e) e->Init(kind, x, y, facing, direction, nullptr, 0);
   return e;
 }
 
-Effect* Entity::SpawnOwnedEffect(int32_t kind, int32_t px, int32_t py, int32_t newFacing, int32_t direction,
+Effect* Entity::SpawnOwnedEffect(EffectKind kind, int32_t px, int32_t py, int32_t newFacing, int32_t direction,
                                  int32_t follow) {
   // An unknown kind must not hand out a slot that stays free: the caller would write into it.
-  if (!fx::FindEffectKind(kind)) return nullptr;
+  if (!fx::FindEffectDef(kind)) return nullptr;
   Effect* e = FirstFreeSlot(gg.g_EffectPool);
   if (!e) return nullptr;
   e->Init(kind, px, py, newFacing, direction, this, follow);
   return e;
 }
 
-Effect* Entity::AttachEffect(int32_t kind) {
+Effect* Entity::AttachEffect(EffectKind kind) {
   attached = SpawnOwnedEffect(kind, markerX, markerY, facing, 0, 1);
   return static_cast<Effect*>(attached);
 }
@@ -180,7 +179,7 @@ Effect* Entity::SpawnAfterimage(int32_t fadeAfter, int32_t lifetime) {
   }
   if (facing == 1) frame += rightFrameOffset;
   e->InitBase(0, 0, width, height, 1, sheet, 2, g_BlendTables[3], static_cast<int16_t>(frame), 0);
-  e->kind = kAfterimageKind;
+  e->kind = static_cast<int32_t>(EffectKind::kAfterimage);
   e->age = e->phase = e->timer = 0;
   e->owner = this;
   e->follow = 0;

@@ -1,9 +1,58 @@
-// How each effect kind looks when it is set up: sheet, frames, drawing, box and animation.
-// The rules by which the kinds move and end are in effect.cpp.
+// The effect kinds, and how each looks when it is set up: sheet, frames, drawing, box and
+// animation. The rules by which the kinds move and end are in effect_update.cpp.
 #pragma once
 #include <cstdint>
 
 #include "world/anim_sequence.h"
+
+// The kinds of effect: the numbers are those an effect carries in its kind, in the one number
+// space of every entity kind.
+enum class EffectKind : int32_t {
+  kSmoke = 8010,              // a puff of smoke
+  kRisingSmoke = 8011,        // a puff of smoke that rises as it plays
+  kWaterBubble = 8012,        // a bubble rising in water (liquid 1), gone when it leaves it
+  kOtherLiquidBubble = 8013,  // the same in the other liquid (2)
+  kExplosion = 8020,          // a piece of an explosion burst, thrown out and falling
+  kWaterSplash = 8030,        // the splash of entering or leaving water (liquid 1)
+  kOtherLiquidSplash = 8031,  // the same for the other liquid
+  kKnockedOut = 8032,         // the heroine knocked out, falling off the screen
+  kMarkerGlow = 8033,         // the glow over a marker character, kept by it
+  kAfterimage = 8034,         // a fading copy of its source's frame (Entity::SpawnAfterimage)
+  kSmallTrail = 8035,         // the trail of the aimed and homing shots
+  kLargeTrail = 8036,         // the trail of the witch's spiral and homing shots
+  kTorchFlame = 8040,         // the flame of a lit torch or brazier, kept by it
+  kSparkle = 8050,            // a sparkle that sinks (the heroine, companions)
+  kCoinSparkle = 8051,        // the sparkle of a coin picked up
+  kDebris = 8052,             // a piece of a broken cell or rock, thrown at its direction
+  kCastParticle = 8053,       // a particle of the heroine's casting, sinking
+  kFlamePuff = 8054,          // a flame left by the fire ring's shots
+  kMeteorSparkle = 8055,      // a sparkle of a meteor's tail, kept in place on the screen
+  kCartSpark = 8056,          // a spark of a rail cart's wheels
+  kShadowGlow = 8057,         // a dark glow before a boss acts, rising fast (drawn as a glow)
+  kLightGlow = 8058,          // a bright glow before a boss acts, rising slowly (the same)
+  // The emotion marks over a speaker's head.
+  kSweat = 8060,              // a sweat drop that sinks, with a sound; gone after 128 steps
+  kIdea = 8061,               // a light bulb that blinks, with a sound
+  kSurprise = 8062,           // an exclamation mark that jumps up, with a sound
+  kFlyingDrops = 8063,        // flying drops (animated), until taken away
+  kPuffs = 8064,              // puffs (animated), until taken away
+  kPuzzled = 8065,            // question marks (animated), until taken away
+  kSweatStays = 8066,         // a sweat drop that sinks, with a sound, until taken away
+  kHeart = 8067,              // a heart that rises, swaying
+  kSong = 8068,               // a musical note that rises, swaying
+  kSilentSweat = 8069,        // a sweat drop that sinks, without a sound; gone after 160 steps
+
+  kGustLeaf = 8080,           // a leaf blown across the view by a gust
+};
+
+// The bubble rising in a liquid and the splash of going in or out: water's for liquid 1, the
+// other liquid's for any other value.
+constexpr EffectKind BubbleIn(int32_t liquid) {
+  return liquid == 1 ? EffectKind::kWaterBubble : EffectKind::kOtherLiquidBubble;
+}
+constexpr EffectKind SplashOf(int32_t liquid) {
+  return liquid == 1 ? EffectKind::kWaterSplash : EffectKind::kOtherLiquidSplash;
+}
 
 namespace fx {
 
@@ -48,8 +97,8 @@ inline constexpr AnimSeq kTorchFlameSeq{{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 1
 inline constexpr AnimSeq kFlameOnceSeq{{0, 1, 2, 3, 4, 5, 6, 7}, 8, 4, 1, 0};  // first particle sheet
 inline constexpr AnimSeq kFlameLoopSeq{{0, 1, 2, 3, 4, 5, 6, 7}, 8, 4, 0, 0};
 
-struct EffectKind {
-  int32_t kind;
+struct EffectDef {
+  EffectKind kind;
   Sheet sheet;
   int16_t baseFrame;
   int16_t rightFrameOffset;
@@ -60,44 +109,44 @@ struct EffectKind {
   int32_t markerDx, markerDy;  // added to the given point of the emotion marks
 };
 
-inline constexpr EffectKind kEffectKinds[] = {
-    {8010, Sheet::Particle2, 0, 0, Blend::Smoke, 320, 320, 1, &kSmokeSeq, 0, 0},
-    {8011, Sheet::Particle2, 0, 0, Blend::Smoke, 320, 320, 1, &kSmokeSeq, 0, 0},
-    {8012, Sheet::Effect, 32, 0, Blend::Plain, 320, 320, 1, &kSeqF, 0, 0},
-    {8013, Sheet::Effect, 36, 0, Blend::Plain, 320, 320, 1, &kSeqF, 0, 0},
-    {8020, Sheet::Effect, 8, 0, Blend::Add, 320, 320, 1, &kSeqG, 0, 0},
-    {8030, Sheet::Shot, 40, 0, Blend::Light, 320, 320, 1, &kSeqH, 0, 0},
-    {8031, Sheet::Shot, 43, 0, Blend::Light, 320, 320, 1, &kSeqH, 0, 0},
-    {8032, Sheet::Effect, 40, 0, Blend::Plain, 320, 320, 1, &kSeqI, 0, 0},
-    {8033, Sheet::Actor14, 5, 0, Blend::Add, 640, 640, 1, &kSeqJ, 0, 0},
-    {8035, Sheet::Shot32, 11, 0, Blend::Add, 200, 200, 1, &kSeqK, 0, 0},
-    {8036, Sheet::Shot, 17, 0, Blend::Add, 400, 400, 1, &kSeqK, 0, 0},
-    {8040, Sheet::Particle1, 0, 0, Blend::Fire, 480, 640, 0, &kTorchFlameSeq, 0, 0},
-    {8050, Sheet::SmallEffect, 4, 0, Blend::Add, 160, 160, 1, &kSeqL, 0, 0},
-    {8051, Sheet::Effect, 12, 0, Blend::Add, 320, 320, 1, &kSeqN, 0, 0},
-    {8052, Sheet::SmallEffect, 2, 0, Blend::Plain, 160, 160, 1, &kSeqO, 0, 0},
-    {8053, Sheet::SmallEffect, 4, 0, Blend::Add, 160, 160, 1, &kSeqM, 0, 0},
-    {8054, Sheet::Particle0, 0, 0, Blend::Fire, 480, 480, 1, &kFlameOnceSeq, 0, 0},
-    {8055, Sheet::Effect64, 0, 0, Blend::Add, 640, 640, 1, &kSeqP, 0, 0},
-    {8056, Sheet::SmallEffect, 12, 0, Blend::Plain, 160, 160, 1, &kSeqQ, 0, 0},
-    {8057, Sheet::None, 0, 0, Blend::Hidden, 960, 960, 1, nullptr, 0, 0},
-    {8058, Sheet::None, 0, 0, Blend::Hidden, 960, 960, 1, nullptr, 0, 0},
-    {8060, Sheet::Hud, 64, 0, Blend::Plain, 320, 320, 1, nullptr, -160, -80},
-    {8061, Sheet::Hud, 66, 0, Blend::Plain, 320, 320, 1, nullptr, 160, -320},
-    {8062, Sheet::Hud, 65, 0, Blend::Plain, 320, 320, 1, nullptr, 80, 0},
-    {8063, Sheet::Hud, 72, 3, Blend::Plain, 320, 320, 1, &kSeqR, -80, -320},
-    {8064, Sheet::Hud, 80, 3, Blend::Plain, 320, 320, 1, &kSeqR, -120, -240},
-    {8065, Sheet::Hud, 78, 0, Blend::Plain, 320, 320, 1, &kSeqS, -80, -240},
-    {8066, Sheet::Hud, 64, 0, Blend::Plain, 320, 320, 1, nullptr, -160, -80},
-    {8067, Sheet::Hud, 67, 0, Blend::Plain, 320, 320, 1, nullptr, 0, -160},
-    {8068, Sheet::Hud, 68, 0, Blend::Plain, 320, 320, 1, nullptr, 0, -160},
-    {8069, Sheet::Hud, 64, 0, Blend::Plain, 320, 320, 1, nullptr, -160, -80},
-    {8080, Sheet::SmallEffect, 0, 0, Blend::Plain, 160, 160, 1, &kSeqO, 0, 0},
+inline constexpr EffectDef kEffectDefs[] = {
+    {EffectKind::kSmoke, Sheet::Particle2, 0, 0, Blend::Smoke, 320, 320, 1, &kSmokeSeq, 0, 0},
+    {EffectKind::kRisingSmoke, Sheet::Particle2, 0, 0, Blend::Smoke, 320, 320, 1, &kSmokeSeq, 0, 0},
+    {EffectKind::kWaterBubble, Sheet::Effect, 32, 0, Blend::Plain, 320, 320, 1, &kSeqF, 0, 0},
+    {EffectKind::kOtherLiquidBubble, Sheet::Effect, 36, 0, Blend::Plain, 320, 320, 1, &kSeqF, 0, 0},
+    {EffectKind::kExplosion, Sheet::Effect, 8, 0, Blend::Add, 320, 320, 1, &kSeqG, 0, 0},
+    {EffectKind::kWaterSplash, Sheet::Shot, 40, 0, Blend::Light, 320, 320, 1, &kSeqH, 0, 0},
+    {EffectKind::kOtherLiquidSplash, Sheet::Shot, 43, 0, Blend::Light, 320, 320, 1, &kSeqH, 0, 0},
+    {EffectKind::kKnockedOut, Sheet::Effect, 40, 0, Blend::Plain, 320, 320, 1, &kSeqI, 0, 0},
+    {EffectKind::kMarkerGlow, Sheet::Actor14, 5, 0, Blend::Add, 640, 640, 1, &kSeqJ, 0, 0},
+    {EffectKind::kSmallTrail, Sheet::Shot32, 11, 0, Blend::Add, 200, 200, 1, &kSeqK, 0, 0},
+    {EffectKind::kLargeTrail, Sheet::Shot, 17, 0, Blend::Add, 400, 400, 1, &kSeqK, 0, 0},
+    {EffectKind::kTorchFlame, Sheet::Particle1, 0, 0, Blend::Fire, 480, 640, 0, &kTorchFlameSeq, 0, 0},
+    {EffectKind::kSparkle, Sheet::SmallEffect, 4, 0, Blend::Add, 160, 160, 1, &kSeqL, 0, 0},
+    {EffectKind::kCoinSparkle, Sheet::Effect, 12, 0, Blend::Add, 320, 320, 1, &kSeqN, 0, 0},
+    {EffectKind::kDebris, Sheet::SmallEffect, 2, 0, Blend::Plain, 160, 160, 1, &kSeqO, 0, 0},
+    {EffectKind::kCastParticle, Sheet::SmallEffect, 4, 0, Blend::Add, 160, 160, 1, &kSeqM, 0, 0},
+    {EffectKind::kFlamePuff, Sheet::Particle0, 0, 0, Blend::Fire, 480, 480, 1, &kFlameOnceSeq, 0, 0},
+    {EffectKind::kMeteorSparkle, Sheet::Effect64, 0, 0, Blend::Add, 640, 640, 1, &kSeqP, 0, 0},
+    {EffectKind::kCartSpark, Sheet::SmallEffect, 12, 0, Blend::Plain, 160, 160, 1, &kSeqQ, 0, 0},
+    {EffectKind::kShadowGlow, Sheet::None, 0, 0, Blend::Hidden, 960, 960, 1, nullptr, 0, 0},
+    {EffectKind::kLightGlow, Sheet::None, 0, 0, Blend::Hidden, 960, 960, 1, nullptr, 0, 0},
+    {EffectKind::kSweat, Sheet::Hud, 64, 0, Blend::Plain, 320, 320, 1, nullptr, -160, -80},
+    {EffectKind::kIdea, Sheet::Hud, 66, 0, Blend::Plain, 320, 320, 1, nullptr, 160, -320},
+    {EffectKind::kSurprise, Sheet::Hud, 65, 0, Blend::Plain, 320, 320, 1, nullptr, 80, 0},
+    {EffectKind::kFlyingDrops, Sheet::Hud, 72, 3, Blend::Plain, 320, 320, 1, &kSeqR, -80, -320},
+    {EffectKind::kPuffs, Sheet::Hud, 80, 3, Blend::Plain, 320, 320, 1, &kSeqR, -120, -240},
+    {EffectKind::kPuzzled, Sheet::Hud, 78, 0, Blend::Plain, 320, 320, 1, &kSeqS, -80, -240},
+    {EffectKind::kSweatStays, Sheet::Hud, 64, 0, Blend::Plain, 320, 320, 1, nullptr, -160, -80},
+    {EffectKind::kHeart, Sheet::Hud, 67, 0, Blend::Plain, 320, 320, 1, nullptr, 0, -160},
+    {EffectKind::kSong, Sheet::Hud, 68, 0, Blend::Plain, 320, 320, 1, nullptr, 0, -160},
+    {EffectKind::kSilentSweat, Sheet::Hud, 64, 0, Blend::Plain, 320, 320, 1, nullptr, -160, -80},
+    {EffectKind::kGustLeaf, Sheet::SmallEffect, 0, 0, Blend::Plain, 160, 160, 1, &kSeqO, 0, 0},
 };
 
 // The row of a kind, or null for a kind the game does not make.
-constexpr const EffectKind* FindEffectKind(int32_t kind) {
-  for (const EffectKind& k : kEffectKinds)
+constexpr const EffectDef* FindEffectDef(EffectKind kind) {
+  for (const EffectDef& k : kEffectDefs)
     if (k.kind == kind) return &k;
   return nullptr;
 }

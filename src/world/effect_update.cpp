@@ -48,23 +48,23 @@ SoundList* Slot(int32_t n) { return SoundSlot(gg.g_SoundSlots, n); }
 void Effect::Update() {
   if (anim) StepAnimation();
   auto remove = [this] { Deactivate(); };
-  switch (kind) {
-    case 8010:
-    case 8030:
-    case 8031:
-    case 8035:
-    case 8036:
-    case 8051:
-    case 8054:
+  switch (Kind()) {
+    case EffectKind::kSmoke:
+    case EffectKind::kWaterSplash:
+    case EffectKind::kOtherLiquidSplash:
+    case EffectKind::kSmallTrail:
+    case EffectKind::kLargeTrail:
+    case EffectKind::kCoinSparkle:
+    case EffectKind::kFlamePuff:
       if (animDone) remove();
       break;
-    case 8011:
+    case EffectKind::kRisingSmoke:
       y -= 10;
       if (animDone) remove();
       break;
-    case 8012:
-    case 8013: {
-      const bool keep = TopInLiquid(*this, kind == 8012 ? 1 : 2) && timer > 0;
+    case EffectKind::kWaterBubble:
+    case EffectKind::kOtherLiquidBubble: {
+      const bool keep = TopInLiquid(*this, Kind() == EffectKind::kWaterBubble ? 1 : 2) && timer > 0;
       // The rise of the last step still happens: the record is free, so nothing sees it.
       timer -= 1;
       x += vx / 10;
@@ -73,51 +73,51 @@ void Effect::Update() {
       if (!keep) remove();
       break;
     }
-    case 8020:
+    case EffectKind::kExplosion:
       vy += 25;
       x += vx / 10;
       y += vy / 10;
       if (age > 40) remove();
       break;
-    case 8032:
+    case EffectKind::kKnockedOut:
       x += vx / 10;
       y += vy / 10;
       vy += 5;
       vx += vx > 0 ? -1 : vx < 0 ? 1 : 0;
       if (!OverlapsView(*this, 640)) remove();
       break;
-    case 8034:
+    case EffectKind::kAfterimage:
       if (age > fadeAfter) {
         drawMode = 2;
         blendTable = g_BlendTables[2];
       }
       if (age > lifetime) remove();
       break;
-    case 8050:
-    case 8053:
+    case EffectKind::kSparkle:
+    case EffectKind::kCastParticle:
       y += vy / 10;
       if (animDone) remove();
       break;
-    case 8052:
+    case EffectKind::kDebris:
       vy += 10;
       x += vx / 10;
       y += vy / 10;
       if (age > 80) remove();
       break;
-    case 8055:
+    case EffectKind::kMeteorSparkle:
       offsetY -= 10;
       x = View().viewX + offsetX;
       y = View().viewY + offsetY;
       if (!OverlapsView(*this, 0) || --timer <= 0) remove();
       break;
-    case 8056:
+    case EffectKind::kCartSpark:
       vy += 10;
       y += vy / 10;
       if (age > 10) remove();
       break;
-    case 8057:
-    case 8058: {
-      const int32_t rate = kind == 8057 ? 10 : 5;
+    case EffectKind::kShadowGlow:
+    case EffectKind::kLightGlow: {
+      const int32_t rate = Kind() == EffectKind::kShadowGlow ? 10 : 5;
       if (phase == 0) {
         PlaySoundNear(Slot(22), 0, 2000, 0);
         phase = 1;
@@ -142,18 +142,18 @@ void Effect::Update() {
       }
       break;
     }
-    case 8060:
+    case EffectKind::kSweat:
       if (age > 128) {
         remove();
         break;
       }
       [[fallthrough]];
-    case 8066:
+    case EffectKind::kSweatStays:
       if (age == 0) PlaySoundNear(Slot(3), -300, 2000, 0);
       if (8 < age && age < 120) followY += 2;
       FollowOwner();
       break;
-    case 8069:
+    case EffectKind::kSilentSweat:
       if (age > 160) {
         remove();
         break;
@@ -161,7 +161,7 @@ void Effect::Update() {
       if (8 < age && age < 120) followY += 2;
       FollowOwner();
       break;
-    case 8061:
+    case EffectKind::kIdea:
       if ((age / 16) % 2 == 0) {
         drawMode = 1;
         if (age % 16 == 0) PlaySoundNear(Slot(4), 0, 2000, 0);
@@ -170,16 +170,16 @@ void Effect::Update() {
       }
       if (age >= 63) remove();
       break;
-    case 8062:
+    case EffectKind::kSurprise:
       if (age == 0) PlaySoundNear(Slot(2), 0, 2000, 0);
       if (age < 16) y -= 20;
       if (age > 48) remove();
       break;
-    case 8063:
-    case 8064:
-    case 8065: FollowOwner(); break;
-    case 8067:
-    case 8068:
+    case EffectKind::kFlyingDrops:
+    case EffectKind::kPuffs:
+    case EffectKind::kPuzzled: FollowOwner(); break;
+    case EffectKind::kHeart:
+    case EffectKind::kSong:
       if (age > 80) {
         remove();
         break;
@@ -188,12 +188,12 @@ void Effect::Update() {
       y -= 5;
       Wobble(*this, 80);
       break;
-    case 8080:
+    case EffectKind::kGustLeaf:
       x -= 30;
       y += 10;
       if (age > 400) remove();
       break;
-    default: break;  // 8033, 8040: their owners end them
+    default: break;  // the marker glow and the torch flame: their owners end them
   }
   // Also in the step of removal (the glow kinds count it into their strength).
   age += 1;

@@ -12,6 +12,7 @@ class MagicCircle;
 class VoiceBank;
 class SoundList;
 class Effect;
+enum class EffectKind : int32_t;
 
 class Entity {
  public:
@@ -88,10 +89,10 @@ class Entity {
   void ProbeLiquid();
 
   // Effects made by this entity; null when the effect pool is full or the kind is unknown.
-  Effect* SpawnOwnedEffect(int32_t kind, int32_t px, int32_t py, int32_t newFacing, int32_t direction,
+  Effect* SpawnOwnedEffect(EffectKind kind, int32_t px, int32_t py, int32_t newFacing, int32_t direction,
                            int32_t follow);
   // An effect following the entity at its marker offsets, kept in attached.
-  Effect* AttachEffect(int32_t kind);
+  Effect* AttachEffect(EffectKind kind);
   void DetachEffect();
   // A still copy of the current frame that fades and ends; null when the frame is hidden.
   Effect* SpawnAfterimage(int32_t fadeAfter, int32_t lifetime);

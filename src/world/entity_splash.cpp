@@ -1,15 +1,12 @@
 // The splash every family makes when it enters or leaves a liquid.
 #include "core/game_globals.h"
 #include "core/sound_slots.h"
+#include "world/effect_kinds.h"
 #include "world/entity.h"
-
-namespace {
-constexpr int32_t kSplashWater = 8030, kSplashOther = 8031;
-}  // namespace
 
 void Entity::PlaySplash(int32_t liquidKind) {
   PlaySoundNear(SoundSlot(gg.g_SoundSlots, kSoundSplash), 0, 2000, 0);
   // The middle of the cell row 48 pixels above the feet; the division truncates toward zero.
   const int32_t rowMiddle = ((y + height - 480) / 320) * 320 + 160;
-  SpawnOwnedEffect(liquidKind == 1 ? kSplashWater : kSplashOther, x, rowMiddle, facing, 0, 0);
+  SpawnOwnedEffect(SplashOf(liquidKind), x, rowMiddle, facing, 0, 0);
 }

@@ -34,7 +34,7 @@ void Gimmick::UpdateFlameJet(int32_t offsetY, int32_t stepY) {
         // to minutes), so the volley ends before them.
         const int32_t lifetime = (150 - counter) * 2;
         if (lifetime <= 0 ||
-            !SpawnShot(kShotFlame, 0, 0, x + width / 2, y + offsetY + n * stepY, lifetime, 1, 2))
+            !SpawnShot(ShotKind::kFlame, 0, 0, x + width / 2, y + offsetY + n * stepY, lifetime, 1, 2))
           phase = 3;
       }
     }

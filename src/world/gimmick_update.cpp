@@ -107,7 +107,7 @@ void Gimmick::StepLiquid() {
       const int32_t r = RandomBelow(5000);
       if (r < bubbleTimer) {
         bubbleTimer = 0;
-        SpawnOwnedEffect(liquidKind == 1 ? kEffectBubble1 : kEffectBubble2, x + width / 2, y, 0, 0, 0);
+        SpawnOwnedEffect(BubbleIn(liquidKind), x + width / 2, y, 0, 0, 0);
       } else {
         ++bubbleTimer;
       }
@@ -302,7 +302,7 @@ void Gimmick::StepFlame(int32_t dx, int32_t dy) {
   // A flame that ended by itself (or was taken by a scene) is made again.
   if (child && !child->active) child = nullptr;
   if (!asleep && p1 == kFlameLit) {
-    if (!child) child = SpawnOwnedEffect(kEffectFlame, x + dx, y + dy, 0, 0, 0);
+    if (!child) child = SpawnOwnedEffect(EffectKind::kTorchFlame, x + dx, y + dy, 0, 0, 0);
   } else if (child) {
     Entity* c = child;
     child = nullptr;
@@ -314,5 +314,5 @@ void Gimmick::StepSmoke() {
   if (ticks % 30 != 0 || asleep) return;
   const int32_t sy = RandomBelow(boxBottom - y);
   const int32_t sx = RandomBelow(boxRight - x);
-  SpawnOwnedEffect(kEffectSmoke, x + sx, y + sy - 160, 0, 0, 0);
+  SpawnOwnedEffect(EffectKind::kSmoke, x + sx, y + sy - 160, 0, 0, 0);
 }

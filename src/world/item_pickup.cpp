@@ -6,6 +6,7 @@
 #include "core/sound_slots.h"
 #include "core/voice_bank.h"
 #include "world/area.h"
+#include "world/effect_kinds.h"
 #include "world/item.h"
 #include "world/item_kinds.h"
 #include "world/stage_record.h"
@@ -36,7 +37,7 @@ int32_t Item::OnPickup() {
   shell::ProgressRecord& progress = own ? *own : gg.g_Progress;
 
   if (const items::CoinKind* coin = items::FindCoin(kind)) {
-    SpawnOwnedEffect(8051, x, y, 0, 0, 0);
+    SpawnOwnedEffect(EffectKind::kCoinSparkle, x, y, 0, 0, 0);
     if (!Actors().GiveCoins(coin->value)) {  // with her own record: the value, 100 points and some magic
       progress.money += coin->value;
       AddMagic(progress, items::kCoinMagic);

@@ -8,6 +8,7 @@
 #include "core/game_globals.h"
 #include "core/random.h"
 #include "world/area.h"
+#include "world/effect_kinds.h"
 #include "world/gimmick.h"
 #include "world/gimmick_kinds.h"
 #include "world/math_helper.h"
@@ -174,7 +175,7 @@ void Gimmick::UpdateRailCart() {
   }
   if (sparkTimer > 0 && motionC == 0) {
     --sparkTimer;
-    SpawnOwnedEffect(kEffectSpark, x + width / 2 + (facing == 1 ? 200 : -200), y + height - 61, 0, 0, 0);
+    SpawnOwnedEffect(EffectKind::kCartSpark, x + width / 2 + (facing == 1 ? 200 : -200), y + height - 61, 0, 0, 0);
   }
 
   MoveX(px - width / 2 - x);

@@ -47,22 +47,22 @@ void Shot::Launch(int32_t px, int32_t py, int32_t newFacing, int32_t heading, in
   originY = py;
 }
 
-void Shot::Init(int32_t newKind, int32_t newSide, int32_t newFacing, int32_t heading, int32_t px, int32_t py,
+void Shot::Init(ShotKind newKind, int32_t newSide, int32_t newFacing, int32_t heading, int32_t px, int32_t py,
                 int32_t newVariant, int32_t centreX) {
-  const fx::ShotKind* k = fx::FindShotKind(newKind);
+  const fx::ShotDef* k = fx::FindShotDef(newKind);
   if (!k) return;
-  if (newKind == 9059) newSide = 2;  // always the enemies', whoever throws it
+  if (newKind == ShotKind::kCannonShell) newSide = 2;  // always the enemies', whoever throws it
   InitBase(0, newSide, k->width, k->height, k->align, fx::SheetOf(k->sheet), fx::DrawModeOf(k->blend),
            fx::BlendOf(k->blend), k->baseFrame, k->rightFrameOffset);
-  kind = newKind;
+  kind = static_cast<int32_t>(newKind);
   variant = newVariant;
   phase = age = targetAngle = 0;
   swayAmplitude = 0;
   layer = k->layer;
   hitsMap = 1;
   hitsSolids = k->hitsSolids ? 1 : 0;
-  if (newKind == 9064) baseFrame = static_cast<int16_t>(k->baseFrame + newVariant);
-  if (newKind == 9003) {
+  if (newKind == ShotKind::kBoomerang) baseFrame = static_cast<int16_t>(k->baseFrame + newVariant);
+  if (newKind == ShotKind::kCrescent) {
     hotspotX = -64;
     hotspotY = 0;
   }
@@ -74,17 +74,17 @@ void Shot::Init(int32_t newKind, int32_t newSide, int32_t newFacing, int32_t hea
   }
   const int32_t life = k->lifetime == fx::kLifetimeFromVariant ? newVariant : k->lifetime;
   const int32_t dmg = k->damage + (k->wandBonus ? gg.g_Progress.wandLevel : 0);
-  const bool atOrigin = newKind == 9008 || newKind == 9009;
+  const bool atOrigin = newKind == ShotKind::kMeteorShower || newKind == ShotKind::kMeteor;
   Launch(atOrigin ? 0 : px, atOrigin ? 0 : py, newFacing, heading, static_cast<int16_t>(life),
          static_cast<int16_t>(k->speed), static_cast<int16_t>(dmg), Slot(k->launchSound), Slot(k->hitSound),
          k->pierce, atOrigin ? 0 : centreX);
   switch (newKind) {
-    case 9005:
+    case ShotKind::kWave:
       swayAmplitude = newVariant <= 1 ? 100 : newVariant <= 3 ? 400 : 600;
       phase = newVariant % 2;
       vy = phase == 0 ? -swayAmplitude : swayAmplitude;
       break;
-    case 9009:
+    case ShotKind::kMeteor:
       // The meteors fall across the screen, whatever the view does meanwhile.
       offsetX = px;
       offsetY = py;
@@ -93,11 +93,11 @@ void Shot::Init(int32_t newKind, int32_t newSide, int32_t newFacing, int32_t hea
       PlaySoundNear(Slot(kMeteorLaunchSound), 1000, 1000, 0);
       for (int i = 0; i < kMeteorSparkles; ++i) SpawnSparkle();
       break;
-    case 9055:
+    case ShotKind::kBomb:
       vx = 160;
       vy = -200;
       break;
-    case 9066: spin = 100; break;
+    case ShotKind::kSpiral: spin = 100; break;
     default: break;
   }
 }
@@ -110,13 +110,13 @@ void Shot::SpawnSparkle() {
   const int32_t r = 160 + RandomBelow(640);
   int32_t px = 0, py = 0;
   PolarOffset(r, a, headX, headY, &px, &py);
-  SpawnOwnedEffect(8055, px - 320, py - 320, 0, 0, 0);
+  SpawnOwnedEffect(EffectKind::kMeteorSparkle, px - 320, py - 320, 0, 0, 0);
 }
 
-Shot* SpawnShot(int32_t kind, int32_t facing, int32_t heading, int32_t x, int32_t y, int32_t variant,
+Shot* SpawnShot(ShotKind kind, int32_t facing, int32_t heading, int32_t x, int32_t y, int32_t variant,
                 int32_t centreX, int32_t side) {
   // An unknown kind gets no slot: a caller writing into a free slot would corrupt the pool.
-  if (!fx::FindShotKind(kind)) return nullptr;
+  if (!fx::FindShotDef(kind)) return nullptr;
   Shot* s = FirstFreeSlot(gg.g_ShotPool);
   if (!s) return nullptr;
   s->Init(kind, side, facing, heading, x, y, variant, centreX);

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "world/entity.h"
+#include "world/shot_kinds.h"
 
 class SoundList;
 
@@ -14,7 +15,7 @@ class Shot : public Entity {
   }
   // Sets this pool slot up as a shot of that kind at (x, y), tenths: the box's top-left corner,
   // or with centreX the middle of its top edge.
-  void Init(int32_t kind, int32_t side, int32_t facing, int32_t heading, int32_t x, int32_t y, int32_t variant,
+  void Init(ShotKind kind, int32_t side, int32_t facing, int32_t heading, int32_t x, int32_t y, int32_t variant,
             int32_t centreX);
   // The common tail of the set-ups: lifetime, damage, heading, speed, sounds and the start point.
   void Launch(int32_t px, int32_t py, int32_t newFacing, int32_t heading, int16_t newLifetime, int16_t speed,
@@ -23,6 +24,7 @@ class Shot : public Entity {
   void Update();
   // One sparkle of the meteor's tail.
   void SpawnSparkle();
+  ShotKind Kind() const { return static_cast<ShotKind>(kind); }
   int16_t lifetime = 0;  // steps left; the shot ends when it reaches 0
   int16_t damage = 0;    // 0 harmless
   int32_t phase = 0;
@@ -39,5 +41,5 @@ class Shot : public Entity {
 // A shot in the first free slot of the pool; null when all are in use or the kind is not one the
 // game makes (the slot then stays free). (x, y): the box's top-left corner, or with centreX the
 // middle of its top edge.
-Shot* SpawnShot(int32_t kind, int32_t facing, int32_t heading, int32_t x, int32_t y, int32_t variant,
+Shot* SpawnShot(ShotKind kind, int32_t facing, int32_t heading, int32_t x, int32_t y, int32_t variant,
                 int32_t centreX, int32_t side);

@@ -1,10 +1,38 @@
-// How each shot kind is launched: look, box, lifetime, speed, damage, piercing, sounds, layer.
-// Their motions are in shot_update.cpp.
+// The shot kinds, and how each is launched: look, box, lifetime, speed, damage, piercing,
+// sounds, layer. Their motions are in shot_update.cpp.
 #pragma once
 #include <cstdint>
 
 #include "world/anim_sequence.h"
 #include "world/effect_kinds.h"
+
+// The kinds of shot: the numbers are those a shot carries in its kind, in the one number space
+// of every entity kind.
+enum class ShotKind : int32_t {
+  kCrescent = 9003,       // the wind spell: a crescent that widens as it flies
+  kWave = 9005,           // the water spell: a wave that sways ever wider, shedding sparks
+  kWaveSpark = 9006,      // a spark the wave leaves behind, fading where it stands
+  kRock = 9007,           // a rock of an earthquake, falling until the ground breaks it
+  kMeteorShower = 9008,   // the fire spell: the unseen source of seven meteors
+  kMeteor = 9009,         // a meteor falling across the view, with a sparkling tail
+  kSpit = 9051,           // spat along the ground, ended by a wall or a hit
+  kFlame = 9052,          // a standing flame (breaths, flame jets)
+  kFireRing = 9053,       // one of a ring of unseen shots, leaving flame puffs
+  kGlowingOrb = 9054,     // a glowing orb that flies straight through what it hits
+  kBomb = 9055,           // thrown in an arc, bursting into a blast where it lands
+  kBlastPuff = 9056,      // a puff of a blast, gone when it has played
+  kBlast = 9057,          // the unseen zone of a blast, scattering puffs
+  kBolt = 9058,           // a straight bolt leaving afterimages (guns, boss parts)
+  kCannonShell = 9059,    // a smoking cannon shell, always the enemies'
+  kAimedShot = 9060,      // a straight shot leaving a small trail
+  kHomingShot = 9061,     // turns once toward the target, leaving a small trail
+  kPellet = 9062,         // flies until the map or a solid stops it
+  kSeekingPellet = 9063,  // the same, steering at the target for a while
+  kBoomerang = 9064,      // thrown out, slowing, and back
+  kSpiral = 9066,         // the witch's: spirals out ever straighter, leaving a large trail
+  kWitchHoming = 9067,    // the witch's: turns once toward the target, leaving a large trail
+  kShadowShot = 9068,     // the witch's: straight, drawn dark
+};
 
 namespace fx {
 
@@ -16,8 +44,8 @@ inline constexpr AnimSeq kShotSeqD{{0, 1, 2, 3}, 4, 6, 0, 0};
 inline constexpr int32_t kLifetimeFromVariant = -1;
 inline constexpr int32_t kNoSound = -1;
 
-struct ShotKind {
-  int32_t kind;
+struct ShotDef {
+  ShotKind kind;
   Sheet sheet;
   int16_t baseFrame;
   int16_t rightFrameOffset;
@@ -35,41 +63,58 @@ struct ShotKind {
   const AnimSeq* anim;
 };
 
-inline constexpr ShotKind kShotKinds[] = {
-    {9003, Sheet::None, 0, 0, Blend::Plain, 320, 320, 2, 150, 300, 8, true, 1, 35, 35, 4, false, nullptr},
-    {9005, Sheet::None, 0, 0, Blend::Hidden, 480, 480, 1, 200, 400, 8, true, 1, 34, kNoSound, 4, false, nullptr},
-    {9006, Sheet::Shot, 8, 4, Blend::Plain, 480, 480, 1, 60, 0, 8, true, 1, kNoSound, 34, 4, false, &kShotSeqA},
-    {9007, Sheet::Shot, 22, 0, Blend::Plain, 400, 400, 1, 400, 200, 8, true, 0, kNoSound, kNoSound, 2, false, nullptr},
-    {9008, Sheet::None, 0, 0, Blend::Hidden, 10, 10, 1, 350, 0, 0, false, 1, kNoSound, kNoSound, 2, false, nullptr},
-    {9009, Sheet::Large, 1, 0, Blend::Plain, 1600, 1600, 1, 200, 400, 12, true, 1, kNoSound, 37, 4, false, nullptr},
-    {9051, Sheet::Shot32, 0, 1, Blend::Plain, 200, 20, 1, kLifetimeFromVariant, 400, 1, false, 0, 31, kNoSound, 2,
-     true, nullptr},
-    {9052, Sheet::Particle0, 0, 0, Blend::Fire, 320, 320, 1, kLifetimeFromVariant, 0, 1, false, 1, 33, kNoSound, 2,
-     false, &kFlameLoopSeq},
-    {9053, Sheet::None, 0, 0, Blend::Hidden, 320, 320, 1, 300, 350, 1, false, 1, kNoSound, kNoSound, 2, false, nullptr},
-    {9054, Sheet::Shot, 0, 0, Blend::Add, 400, 400, 1, 400, 250, 1, false, 1, kNoSound, kNoSound, 2, false, nullptr},
-    {9055, Sheet::Shot32, 8, 0, Blend::Plain, 160, 160, 0, 240, 0, 0, false, 0, kNoSound, kNoSound, 2, true,
-     &kShotSeqB},
-    {9056, Sheet::Shot, 1, 0, Blend::Strong, 320, 320, 1, 999, 0, 0, false, 1, kNoSound, kNoSound, 4, false, &kShotSeqC},
-    {9057, Sheet::None, 0, 0, Blend::Hidden, 800, 800, 1, 200, 0, 1, false, 1, 24, kNoSound, 2, false, nullptr},
-    {9058, Sheet::Shot, 6, 0, Blend::Plain, 400, 400, 1, 400, 250, 1, false, 1, 26, kNoSound, 4, false, nullptr},
-    {9059, Sheet::Actor43, 16, 1, Blend::Plain, 800, 160, 1, 400, 350, 1, false, 1, kNoSound, kNoSound, 4, false,
+inline constexpr ShotDef kShotDefs[] = {
+    {ShotKind::kCrescent, Sheet::None, 0, 0, Blend::Plain, 320, 320, 2, 150, 300, 8, true, 1, 35, 35, 4, false,
      nullptr},
-    {9060, Sheet::Shot32, 10, 0, Blend::Plain, 200, 200, 1, 400, 250, 1, false, 1, kNoSound, kNoSound, 2, false, nullptr},
-    {9061, Sheet::Shot32, 10, 0, Blend::Plain, 200, 200, 1, 400, 250, 1, false, 1, kNoSound, kNoSound, 2, false, nullptr},
-    {9062, Sheet::Shot32, 16, 0, Blend::Plain, 120, 120, 1, 200, 200, 1, false, 1, kNoSound, kNoSound, 2, true,
-     &kShotSeqD},
-    {9063, Sheet::Shot32, 16, 0, Blend::Plain, 120, 120, 1, 200, 200, 1, false, 1, kNoSound, kNoSound, 2, true,
-     &kShotSeqD},
-    {9064, Sheet::Shot32, 20, 1, Blend::Plain, 200, 20, 1, 200, 500, 1, false, 1, kNoSound, kNoSound, 2, false, nullptr},
-    {9066, Sheet::Shot, 16, 0, Blend::Plain, 400, 400, 1, 400, 100, 1, false, 1, kNoSound, kNoSound, 2, false, nullptr},
-    {9067, Sheet::Shot, 16, 0, Blend::Plain, 400, 400, 1, 400, 250, 1, false, 1, kNoSound, kNoSound, 2, false, nullptr},
-    {9068, Sheet::Shot, 21, 0, Blend::Shadow, 400, 400, 1, 400, 300, 1, false, 1, kNoSound, kNoSound, 2, false,
+    {ShotKind::kWave, Sheet::None, 0, 0, Blend::Hidden, 480, 480, 1, 200, 400, 8, true, 1, 34, kNoSound, 4, false,
      nullptr},
+    {ShotKind::kWaveSpark, Sheet::Shot, 8, 4, Blend::Plain, 480, 480, 1, 60, 0, 8, true, 1, kNoSound, 34, 4, false,
+     &kShotSeqA},
+    {ShotKind::kRock, Sheet::Shot, 22, 0, Blend::Plain, 400, 400, 1, 400, 200, 8, true, 0, kNoSound, kNoSound, 2,
+     false, nullptr},
+    {ShotKind::kMeteorShower, Sheet::None, 0, 0, Blend::Hidden, 10, 10, 1, 350, 0, 0, false, 1, kNoSound, kNoSound, 2,
+     false, nullptr},
+    {ShotKind::kMeteor, Sheet::Large, 1, 0, Blend::Plain, 1600, 1600, 1, 200, 400, 12, true, 1, kNoSound, 37, 4,
+     false, nullptr},
+    {ShotKind::kSpit, Sheet::Shot32, 0, 1, Blend::Plain, 200, 20, 1, kLifetimeFromVariant, 400, 1, false, 0, 31,
+     kNoSound, 2, true, nullptr},
+    {ShotKind::kFlame, Sheet::Particle0, 0, 0, Blend::Fire, 320, 320, 1, kLifetimeFromVariant, 0, 1, false, 1, 33,
+     kNoSound, 2, false, &kFlameLoopSeq},
+    {ShotKind::kFireRing, Sheet::None, 0, 0, Blend::Hidden, 320, 320, 1, 300, 350, 1, false, 1, kNoSound, kNoSound, 2,
+     false, nullptr},
+    {ShotKind::kGlowingOrb, Sheet::Shot, 0, 0, Blend::Add, 400, 400, 1, 400, 250, 1, false, 1, kNoSound, kNoSound, 2,
+     false, nullptr},
+    {ShotKind::kBomb, Sheet::Shot32, 8, 0, Blend::Plain, 160, 160, 0, 240, 0, 0, false, 0, kNoSound, kNoSound, 2,
+     true, &kShotSeqB},
+    {ShotKind::kBlastPuff, Sheet::Shot, 1, 0, Blend::Strong, 320, 320, 1, 999, 0, 0, false, 1, kNoSound, kNoSound, 4,
+     false, &kShotSeqC},
+    {ShotKind::kBlast, Sheet::None, 0, 0, Blend::Hidden, 800, 800, 1, 200, 0, 1, false, 1, 24, kNoSound, 2, false,
+     nullptr},
+    {ShotKind::kBolt, Sheet::Shot, 6, 0, Blend::Plain, 400, 400, 1, 400, 250, 1, false, 1, 26, kNoSound, 4, false,
+     nullptr},
+    {ShotKind::kCannonShell, Sheet::Actor43, 16, 1, Blend::Plain, 800, 160, 1, 400, 350, 1, false, 1, kNoSound,
+     kNoSound, 4, false, nullptr},
+    {ShotKind::kAimedShot, Sheet::Shot32, 10, 0, Blend::Plain, 200, 200, 1, 400, 250, 1, false, 1, kNoSound, kNoSound,
+     2, false, nullptr},
+    {ShotKind::kHomingShot, Sheet::Shot32, 10, 0, Blend::Plain, 200, 200, 1, 400, 250, 1, false, 1, kNoSound,
+     kNoSound, 2, false, nullptr},
+    {ShotKind::kPellet, Sheet::Shot32, 16, 0, Blend::Plain, 120, 120, 1, 200, 200, 1, false, 1, kNoSound, kNoSound, 2,
+     true, &kShotSeqD},
+    {ShotKind::kSeekingPellet, Sheet::Shot32, 16, 0, Blend::Plain, 120, 120, 1, 200, 200, 1, false, 1, kNoSound,
+     kNoSound, 2, true, &kShotSeqD},
+    {ShotKind::kBoomerang, Sheet::Shot32, 20, 1, Blend::Plain, 200, 20, 1, 200, 500, 1, false, 1, kNoSound, kNoSound,
+     2, false, nullptr},
+    {ShotKind::kSpiral, Sheet::Shot, 16, 0, Blend::Plain, 400, 400, 1, 400, 100, 1, false, 1, kNoSound, kNoSound, 2,
+     false, nullptr},
+    {ShotKind::kWitchHoming, Sheet::Shot, 16, 0, Blend::Plain, 400, 400, 1, 400, 250, 1, false, 1, kNoSound, kNoSound,
+     2, false, nullptr},
+    {ShotKind::kShadowShot, Sheet::Shot, 21, 0, Blend::Shadow, 400, 400, 1, 400, 300, 1, false, 1, kNoSound, kNoSound,
+     2, false, nullptr},
 };
 
-constexpr const ShotKind* FindShotKind(int32_t kind) {
-  for (const ShotKind& k : kShotKinds)
+// The row of a kind, or null for a kind the game does not make.
+constexpr const ShotDef* FindShotDef(ShotKind kind) {
+  for (const ShotDef& k : kShotDefs)
     if (k.kind == kind) return &k;
   return nullptr;
 }

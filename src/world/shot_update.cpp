@@ -124,7 +124,7 @@ void SwayAndShedSparks(Shot& s) {
   }
   s.x += s.facing == 1 ? s.motionB / 10 : -(s.motionB / 10);
   s.y += s.vy / 10;
-  if (s.age % 5 == 0) SpawnShot(9006, s.facing, 0, s.x, s.y, 0, 0, s.side);
+  if (s.age % 5 == 0) SpawnShot(ShotKind::kWaveSpark, s.facing, 0, s.x, s.y, 0, 0, s.side);
 }
 
 // A spark stands still and fades in two steps before it ends.
@@ -153,7 +153,7 @@ void RainMeteors(Shot& s) {
   static constexpr int32_t kMeteorStarts[6][2] = {{-1280, -1280}, {2560, -1280}, {-1280, 1280},
                                                   {1280, -1280},  {-1280, 0},     {0, -1280}};
   const int32_t* p = kMeteorStarts[(s.age / 56) % 6];
-  SpawnShot(9009, s.facing, 13500, p[0], p[1], 0, 1, s.side);
+  SpawnShot(ShotKind::kMeteor, s.facing, 13500, p[0], p[1], 0, 1, s.side);
 }
 
 // A meteor falls across the screen, its place kept relative to the view, with a sparkling tail.
@@ -169,23 +169,24 @@ void FallAcrossTheView(Shot& s) {
 
 // Straight along the heading, leaving the kind's own trail.
 void FlyStraight(Shot& s) {
-  switch (s.kind) {
-    case 9053:
-      if (s.lifetime % 8 == 0) SpawnEffect(8054, s.x, s.y - 160, 0, 0);
+  switch (s.Kind()) {
+    case ShotKind::kFireRing:
+      if (s.lifetime % 8 == 0) SpawnEffect(EffectKind::kFlamePuff, s.x, s.y - 160, 0, 0);
       break;
-    case 9058:
+    case ShotKind::kBolt:
       if (s.age % 8 == 0) s.SpawnAfterimage(16, 24);
       break;
-    case 9059:
+    case ShotKind::kCannonShell:
       if (s.age % 4 == 0) {
         const int32_t cx = s.x + s.width / 2;
-        SpawnEffect(8010, s.facing == 1 ? cx - 400 : cx + 400, s.y + s.height / 2 - 320 + RandomBelow(160), 0, 0);
+        SpawnEffect(EffectKind::kSmoke, s.facing == 1 ? cx - 400 : cx + 400,
+                    s.y + s.height / 2 - 320 + RandomBelow(160), 0, 0);
       }
       break;
-    case 9060:
-      if (s.age % 4 == 0) SpawnEffect(8035, s.x, s.y, 0, 0);
+    case ShotKind::kAimedShot:
+      if (s.age % 4 == 0) SpawnEffect(EffectKind::kSmallTrail, s.x, s.y, 0, 0);
       break;
-    default: break;  // 9054, 9068: no trail
+    default: break;  // the glowing orb and the shadow shot: no trail
   }
   MoveByHeading(s);
 }
@@ -202,7 +203,7 @@ Motion FallAndBurst(Shot& s) {
     for (Entity* e : *solids)
       if (e && e != &s && OverlapsInclusive(s, *e)) motion = Motion::kEnds;
   if (motion == Motion::kEnds || s.lifetime == 1)
-    SpawnShot(9057, s.facing, 0, s.x + s.width / 2 - 400, s.y + s.height / 2 - 400, 0, 0, s.side);
+    SpawnShot(ShotKind::kBlast, s.facing, 0, s.x + s.width / 2 - 400, s.y + s.height / 2 - 400, 0, 0, s.side);
   return motion;
 }
 
@@ -218,11 +219,12 @@ void ScatterPuffs(Shot& s) {
   if (s.lifetime <= 20 || s.age % 5 != 0) return;
   const int32_t r1 = RandomBelow(800);
   const int32_t r2 = RandomBelow(800);
-  SpawnShot(9056, s.facing, 0, s.x + s.width / 2 + r1 - 640, s.y + s.height / 2 + r2 - 640, 0, 1, s.side);
+  SpawnShot(ShotKind::kBlastPuff, s.facing, 0, s.x + s.width / 2 + r1 - 640, s.y + s.height / 2 + r2 - 640, 0, 1,
+            s.side);
 }
 
 // Flies on for twenty steps, takes the target's bearing once, turns to it and flies on, trailing.
-void HomeIn(Shot& s, int32_t turn, int32_t trail) {
+void HomeIn(Shot& s, int32_t turn, EffectKind trail) {
   if (s.phase == 0) {
     if (s.age > 20) {
       s.phase = 1;
@@ -239,7 +241,7 @@ void HomeIn(Shot& s, int32_t turn, int32_t trail) {
 // Along the heading until the map or a solid stops it; the seeking kind steers at the target for
 // its first 150 steps.
 Motion FlyUntilBlocked(Shot& s) {
-  if (s.kind == 9063 && s.phase == 0) {
+  if (s.Kind() == ShotKind::kSeekingPellet && s.phase == 0) {
     if (s.target) TurnToward(s, AngleToTarget(s), 100);
     if (s.age > 150) s.phase = 1;
   }
@@ -280,29 +282,35 @@ void SpiralOut(Shot& s) {
   if (s.motionB < 400) s.motionB += 2;
   else if (s.spin > 10) s.spin -= 10;
   s.motionA = Wrap(s.facing == 1 ? s.motionA + s.spin : s.motionA - s.spin);
-  if (s.age % 4 == 0) SpawnEffect(8036, s.x, s.y, 0, 0);
+  if (s.age % 4 == 0) SpawnEffect(EffectKind::kLargeTrail, s.x, s.y, 0, 0);
   MoveByHeading(s);
 }
 
 Motion MoveByKind(Shot& s) {
-  switch (s.kind) {
-    case 9003: WidenCrescent(s); break;
-    case 9005: SwayAndShedSparks(s); break;
-    case 9006: FadeSpark(s); break;
-    case 9007: return DropRock(s);
-    case 9008: RainMeteors(s); break;
-    case 9009: FallAcrossTheView(s); break;
-    case 9051: return GoesOnIf(MoveAcross(s, s.motionB / 10));
-    case 9053: case 9054: case 9058: case 9059: case 9060: case 9068: FlyStraight(s); break;
-    case 9055: return FallAndBurst(s);
-    case 9056: return PuffOut(s);
-    case 9057: ScatterPuffs(s); break;
-    case 9061: HomeIn(s, 100, 8035); break;
-    case 9067: HomeIn(s, 200, 8036); break;
-    case 9062: case 9063: return FlyUntilBlocked(s);
-    case 9064: return GoOutAndBack(s);
-    case 9066: SpiralOut(s); break;
-    default: break;  // 9052: nothing of its own
+  switch (s.Kind()) {
+    case ShotKind::kCrescent: WidenCrescent(s); break;
+    case ShotKind::kWave: SwayAndShedSparks(s); break;
+    case ShotKind::kWaveSpark: FadeSpark(s); break;
+    case ShotKind::kRock: return DropRock(s);
+    case ShotKind::kMeteorShower: RainMeteors(s); break;
+    case ShotKind::kMeteor: FallAcrossTheView(s); break;
+    case ShotKind::kSpit: return GoesOnIf(MoveAcross(s, s.motionB / 10));
+    case ShotKind::kFireRing:
+    case ShotKind::kGlowingOrb:
+    case ShotKind::kBolt:
+    case ShotKind::kCannonShell:
+    case ShotKind::kAimedShot:
+    case ShotKind::kShadowShot: FlyStraight(s); break;
+    case ShotKind::kBomb: return FallAndBurst(s);
+    case ShotKind::kBlastPuff: return PuffOut(s);
+    case ShotKind::kBlast: ScatterPuffs(s); break;
+    case ShotKind::kHomingShot: HomeIn(s, 100, EffectKind::kSmallTrail); break;
+    case ShotKind::kWitchHoming: HomeIn(s, 200, EffectKind::kLargeTrail); break;
+    case ShotKind::kPellet:
+    case ShotKind::kSeekingPellet: return FlyUntilBlocked(s);
+    case ShotKind::kBoomerang: return GoOutAndBack(s);
+    case ShotKind::kSpiral: SpiralOut(s); break;
+    default: break;  // the flame: nothing of its own
   }
   return Motion::kGoesOn;
 }
@@ -324,8 +332,8 @@ void Shot::Update() {
   // A lifetime of 0 or less at launch ends the shot at once rather than wrapping round the
   // 16-bit count into minutes.
   if (!alive || lifetime <= 0) {
-    if (kind == 9007) {
-      for (int32_t dir : {-500, 0, 500}) SpawnOwnedEffect(8052, x, y, 0, dir, 0);
+    if (Kind() == ShotKind::kRock) {
+      for (int32_t dir : {-500, 0, 500}) SpawnOwnedEffect(EffectKind::kDebris, x, y, 0, dir, 0);
       PlaySoundNear(SoundSlot(gg.g_SoundSlots, kRockBreakSound), 0, 2000, 0);
     }
     Deactivate();

@@ -97,7 +97,7 @@ class FrameScene {
   // Glows below full age are stretched before they are blended.
   void SetGlowAge(int32_t age) {
     for (Effect* e : gg.g_EffectPool)
-      if (e && e->active && (e->kind == 8057 || e->kind == 8058)) e->age = age;
+      if (e && e->active && (e->Kind() == EffectKind::kShadowGlow || e->Kind() == EffectKind::kLightGlow)) e->age = age;
   }
 
   const Area* area() const { return area_; }
@@ -134,12 +134,15 @@ class FrameScene {
   }
 
   static void SpawnAround(int32_t x, int32_t y) {
-    static constexpr int32_t kEffects[20] = {8012, 8013, 8020, 8030, 8032, 8035, 8036, 8040, 8050, 8051,
-                                             8053, 8054, 8055, 8056, 8010, 8031, 8052, 8080, 8033, 8011};
+    using enum EffectKind;
+    static constexpr EffectKind kEffects[20] = {
+        kWaterBubble, kOtherLiquidBubble, kExplosion, kWaterSplash, kKnockedOut, kSmallTrail, kLargeTrail,
+        kTorchFlame, kSparkle, kCoinSparkle, kCastParticle, kFlamePuff, kMeteorSparkle, kCartSpark, kSmoke,
+        kOtherLiquidSplash, kDebris, kGustLeaf, kMarkerGlow, kRisingSmoke};
     for (int32_t i = 0; i < 20; ++i) SpawnEffect(kEffects[i], x - 2400 + i * 240, y - 600 + (i % 5) * 300, i % 2, 0);
-    for (int32_t i = 0; i < 4; ++i) SpawnEffect(i < 2 ? 8057 : 8058, x - 1500 + i * 1000, y - 300, 0, 0);
+    for (int32_t i = 0; i < 4; ++i) SpawnEffect(i < 2 ? kShadowGlow : kLightGlow, x - 1500 + i * 1000, y - 300, 0, 0);
     // Every fourth shot a crescent: figures drawn through a drawing context.
-    const int32_t kinds[4] = {9003, 9005, 9009, 9055};
+    const ShotKind kinds[4] = {ShotKind::kCrescent, ShotKind::kWave, ShotKind::kMeteor, ShotKind::kBomb};
     for (int32_t i = 0; i < 12; ++i)
       SpawnShot(kinds[i % 4], i % 2, 9000, x - 2000 + i * 350, y - 200 + (i % 3) * 150, 0, 0, 1);
   }

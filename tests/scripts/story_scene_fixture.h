@@ -14,6 +14,7 @@
 #include "actors/companion.h"
 #include "actors/player_setup.h"
 #include "scene/windows/glyph_text.h"
+#include "scripts/talk_lines.h"
 #include "world/world_ground.h"
 
 class StorySceneTest : public TownTest {
@@ -24,7 +25,7 @@ class StorySceneTest : public TownTest {
     std::string plate;
     int32_t colour, voice;
     bool waits, fixed;
-    int32_t speakerMark;  // the emotion mark over the speaker as the line shows, 0 for none
+    talk::Mark speakerMark;  // the emotion mark over the speaker as the line shows
     int32_t heroineState;
   };
   static constexpr int32_t kYes = 0, kNo = 1;
@@ -112,7 +113,8 @@ class StorySceneTest : public TownTest {
       const Entity* mark = who ? who->attached : nullptr;
       said.push_back({CellText(w.text), who, w.hasNamePlate ? std::string(w.name) : std::string(), w.nameColour,
                       w.voice, w.advanceMode == MessageWindow::ADVANCE_KEY, w.fixed != 0,
-                      mark && mark->active ? mark->kind : 0, GetPlayer() ? GetPlayer()->state : -1});
+                      mark && mark->active ? static_cast<talk::Mark>(mark->kind) : talk::kNoMark,
+                      GetPlayer() ? GetPlayer()->state : -1});
       return true;
     }
     if (r.Playing().waitState == WaitState::kChoice && r.Windows().shownMenu) {

@@ -18,7 +18,6 @@
 #include "world/stage_record.h"
 
 namespace {
-constexpr int32_t kPuzzledMark = 8065;
 constexpr int32_t kMenuTop = 280;
 constexpr int32_t kRowHeight = 24;
 constexpr int32_t kHomeTownNumber = 99;
@@ -29,7 +28,7 @@ void EventRunner::RunStageSelect() {
   gg.ClearTransition();
   Player* heroine = GetPlayer();
   if (heroine) {
-    if (Entity* mark = heroine->AttachEffect(kPuzzledMark)) QueueActorCommand(CMD_WAIT_GONE, mark);
+    if (Entity* mark = heroine->AttachEffect(EffectKind::kPuzzled)) QueueActorCommand(CMD_WAIT_GONE, mark);
     ShowMessageWindow(&windows_.message);
     windows_.message.Speak(texts::stage_select::WHERE_TO, *heroine, MessageWindow::kNoKeyWait);
     windows_.message.silent = 1;

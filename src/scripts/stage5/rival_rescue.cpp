@@ -31,7 +31,6 @@ constexpr int32_t kDarkWitch = 6852, kTeacherKind = 6030;
 constexpr int32_t kAfterFightTuneSlot = 16, kTeacherTuneSlot = 12;
 constexpr int32_t kFloorY = 7040;
 constexpr int32_t kBeatenPose = 49, kStandPose = 0, kTeacherArrives = 34, kTeacherRecovers = 35;
-constexpr int32_t kTeacherGlow = 8058;
 constexpr int32_t kDarkWitchArrivalPitch = -2000;
 
 void Pose(Entity* who, int32_t action) {
@@ -50,8 +49,8 @@ Character* TeacherArrives(EventRunner& runner) {
   if (!teacher) return nullptr;
   teacher->SetName(t::TEACHER);
   teacher->SetAction(kTeacherArrives);
-  if (!teacher->SpawnOwnedEffect(kTeacherGlow, teacher->x + teacher->width / 2, teacher->y + teacher->height / 2,
-                                 teacher->facing, 0, 1))
+  if (!teacher->SpawnOwnedEffect(EffectKind::kLightGlow, teacher->x + teacher->width / 2,
+                                 teacher->y + teacher->height / 2, teacher->facing, 0, 1))
     teacher->SetAction(kTeacherRecovers);
   teacher->SetDrawMode(0, nullptr, 1);
   teacher->SetSide(0);

@@ -22,7 +22,6 @@ namespace {
 
 namespace t = texts::town_friend;
 
-constexpr int32_t kHeart = 8067;
 // Where the heroine stands to show a spirit, and where it comes out beside her.
 constexpr int32_t kMeetX = 4640, kMeetY = 3200;
 constexpr int32_t kAheadX = 320, kBelowY = 80;
@@ -38,7 +37,7 @@ void Wind(EventRunner& r, Entity* friendGirl, const story::CalledSpirit& s) {
   using enum talk::Who;
   constexpr talk::Who kFriendGirl = talk::Who::kFirst;
   constexpr talk::Who kS = talk::Who::kSecond;
-  town::MarkOverNextLine(r, friendGirl, kHeart);
+  town::MarkOverNextLine(r, friendGirl, talk::kHeart);
   static constexpr talk::Line kCuteLines[] = {
       {kFriendGirl, t::CUTE_BUNNY},
       {kHeroine, t::NOT_A_BUNNY},

@@ -66,7 +66,7 @@ constexpr talk::Line kVolcanoLines[] = {
     Plain(kTeacherSpeaks, t::VOLCANO_T2),
     Plain(kTeacherSpeaks, t::VOLCANO_T3),
     // Her stars are taken away as soon as the line is read.
-    {.who = kHeroine, .text = t::VOLCANO_H2, .mark = talk::kStars, .way = Way::kPlain, .hold = Hold::kFlash,
+    {.who = kHeroine, .text = t::VOLCANO_H2, .mark = talk::kSweatStays, .way = Way::kPlain, .hold = Hold::kFlash,
      .drops = kHeroine},
 };
 

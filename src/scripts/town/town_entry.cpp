@@ -23,7 +23,6 @@
 namespace {
 
 constexpr int32_t kFather = 1051, kMother = 1052, kTeacher = 1101, kFriendsFather = 1401;
-constexpr int32_t kStartledMark = 8062;
 
 void RemoveAll(std::initializer_list<int32_t> ids) {
   for (int32_t id : ids) steps::RemoveById(id);
@@ -109,9 +108,9 @@ void ParentsWarning(EventRunner& runner) {
   if (father) father->FaceToward(*heroine);
   heroine->FaceToward(*mother);
   // Both startle; the marks play out over the mother's first line.
-  if (Effect* m = mother->AttachEffect(kStartledMark)) runner.QueueActorCommand(CMD_WAIT_GONE, m);
+  if (Effect* m = mother->AttachEffect(talk::kSurprise)) runner.QueueActorCommand(CMD_WAIT_GONE, m);
   if (father)
-    if (Effect* m = father->AttachEffect(kStartledMark)) runner.QueueActorCommand(CMD_WAIT_GONE, m);
+    if (Effect* m = father->AttachEffect(talk::kSurprise)) runner.QueueActorCommand(CMD_WAIT_GONE, m);
 
   namespace t = texts::area_entry;
   steps::Line(runner, mother, t::WARNING_MOTHER_1);

@@ -14,16 +14,16 @@ void Lines(EventRunner& runner, Entity* speaker, std::initializer_list<const cha
   for (const char* text : texts) talk::Say(runner, speaker, text);
 }
 
-void MarkOverNextLine(EventRunner& runner, Entity* speaker, int32_t mark) {
+void MarkOverNextLine(EventRunner& runner, Entity* speaker, talk::Mark mark) {
   if (Effect* e = talk::HoldMark(speaker, mark)) runner.QueueActorCommand(CMD_WAIT_GONE, e);
 }
 
-void HeroineSaysMarked(EventRunner& runner, int32_t mark, const char* text) {
+void HeroineSaysMarked(EventRunner& runner, talk::Mark mark, const char* text) {
   MarkOverNextLine(runner, GetPlayer(), mark);
   talk::HeroineSays(runner, text);
 }
 
-void MarkAfterWindow(EventRunner& runner, Entity* entity, int32_t mark) {
+void MarkAfterWindow(EventRunner& runner, Entity* entity, talk::Mark mark) {
   runner.ShowMessageWindow(nullptr);
   talk::PlayMark(runner, entity, mark);
 }

@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "core/flag_id.h"
+#include "scripts/talk_lines.h"
 
 class Entity;
 class EventRunner;
@@ -15,11 +16,11 @@ namespace town {
 // The lines in turn, each over the same speaker (nothing when there is no speaker).
 void Lines(EventRunner& runner, Entity* speaker, std::initializer_list<const char*> texts);
 // A mark over the speaker that plays to its end while the next line is read, not before it.
-void MarkOverNextLine(EventRunner& runner, Entity* speaker, int32_t mark);
+void MarkOverNextLine(EventRunner& runner, Entity* speaker, talk::Mark mark);
 // The heroine's line with a mark over her that plays out while it is read.
-void HeroineSaysMarked(EventRunner& runner, int32_t mark, const char* text);
+void HeroineSaysMarked(EventRunner& runner, talk::Mark mark, const char* text);
 // The window closed, then a mark over the entity played to its end on a clear screen.
-void MarkAfterWindow(EventRunner& runner, Entity* entity, int32_t mark);
+void MarkAfterWindow(EventRunner& runner, Entity* entity, talk::Mark mark);
 
 // The heroine walks to the place and turns that way; when the walk has not ended after
 // kWalkSteps logic steps (something in her way) she is put there.

@@ -27,7 +27,7 @@ constexpr int32_t kInnPrice = 100, kInnBedX = 1600;
 constexpr int32_t kShopNumber = 1;
 
 // A mark played out over each of them together.
-void PlayMarks(EventRunner& r, Entity* a, Entity* b, int32_t mark) {
+void PlayMarks(EventRunner& r, Entity* a, Entity* b, talk::Mark mark) {
   for (Entity* e : {a, b})
     if (Effect* m = talk::HoldMark(e, mark)) r.QueueActorCommand(CMD_WAIT_GONE, m);
   r.RunFrames();

@@ -31,7 +31,6 @@ constexpr int32_t kSwitchSound = 44;
 constexpr int32_t kSwitchDoor = 8040;
 constexpr int32_t kSwitchPause = 50, kSwitchFade = 2000;
 constexpr int32_t kWindBehind = -800, kEarthBesideCounter = -480, kEarthBehind = -640;
-constexpr int32_t kJoy = 8067;
 constexpr int32_t kShopNumber = 1;
 constexpr int32_t kInnPrice = 100, kInnBedX = 2880;
 
@@ -40,7 +39,7 @@ void TurnAround() {
 }
 
 // A mark over the entity that the next lines wait out.
-void MarkToTheEnd(EventRunner& r, Entity* over, int32_t mark) {
+void MarkToTheEnd(EventRunner& r, Entity* over, talk::Mark mark) {
   if (Effect* e = talk::HoldMark(over, mark)) r.QueueActorCommand(CMD_WAIT_GONE, e);
 }
 
@@ -72,7 +71,7 @@ void InnService(EventRunner& r, Entity* keeper) {
       };
       talk::Play(r, kTodaysLines, {vev, keeper});
       TurnAround();
-      MarkToTheEnd(r, vev, kJoy);
+      MarkToTheEnd(r, vev, talk::kHeart);
       talk::Say(r, vev, t::TEMPURA_CHEER);
       story::SendAway(called);
       MarkToTheEnd(r, GetPlayer(), talk::kSweat);

@@ -27,7 +27,7 @@ void Tell(EventRunner& r, Entity* speaker, std::initializer_list<const char*> li
   for (const char* line : lines) talk::Say(r, speaker, line);
 }
 
-void HeroineMarked(EventRunner& r, int32_t mark, const char* text) {
+void HeroineMarked(EventRunner& r, talk::Mark mark, const char* text) {
   Player* heroine = GetPlayer();
   talk::HoldMark(heroine, mark);
   talk::HeroineSays(r, text);

@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "scripts/story_spirits.h"
+#include "scripts/talk_lines.h"
 
 class Companion;
 class Entity;
@@ -15,7 +16,7 @@ namespace villages {
 // The usual opening with the speaker, then his lines one after the other.
 void Tell(EventRunner& runner, Entity* speaker, std::initializer_list<const char*> lines);
 // A line of the heroine with the mark held over her while she says it.
-void HeroineMarked(EventRunner& runner, int32_t mark, const char* text);
+void HeroineMarked(EventRunner& runner, talk::Mark mark, const char* text);
 // The ground rumbles (the rumble looping) and the view shakes sideways until the shake ends.
 void Earthquake(EventRunner& runner);
 // What an innkeeper answers to the heroine's choice; the morning talk goes heroine, keeper,

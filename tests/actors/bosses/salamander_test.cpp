@@ -15,7 +15,7 @@ TEST_F(BossTest, SalamanderRingsAtMiddleDistanceAndBreathesCloseInFront) {
   ASSERT_EQ(sal->state, 25);
   EXPECT_EQ(sal->cooldown, 240);
   sal->Update();
-  EXPECT_EQ(ActiveShots(9053), 8) << "a ring of eight";
+  EXPECT_EQ(ActiveShots(ShotKind::kFireRing), 8) << "a ring of eight";
   EXPECT_EQ(sal->state, 0);
 
   // Close in front, standing a little lower than it: the breath, once the cooldown is over.
@@ -27,7 +27,7 @@ TEST_F(BossTest, SalamanderRingsAtMiddleDistanceAndBreathesCloseInFront) {
   int32_t flames = 0;
   for (int i = 0; i < 400 && sal->state == 26; ++i) {
     sal->Update();
-    flames = std::max(flames, ActiveShots(9052));
+    flames = std::max(flames, ActiveShots(ShotKind::kFlame));
   }
   EXPECT_EQ(sal->state, 0);
   EXPECT_EQ(flames, 8) << "one flame every five steps for forty steps";

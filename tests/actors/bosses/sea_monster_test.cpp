@@ -6,10 +6,10 @@ namespace {
 
 using BossTest = CharacterTest;
 
-std::vector<int32_t> ShotHeadings(int32_t kind) {
+std::vector<int32_t> ShotHeadings(ShotKind kind) {
   std::vector<int32_t> h;
   for (Shot* s : gg.g_ShotPool)
-    if (s->active && s->kind == kind) h.push_back(s->motionA);
+    if (s->active && s->Kind() == kind) h.push_back(s->motionA);
   return h;
 }
 
@@ -52,10 +52,10 @@ TEST_F(BossTest, SeaMonsterVolleysFireFourThreeFourThreeFromAheadOfIt) {
   for (int i = 0; i < 4000 && fish->state == 26 && fish->subState < 6; ++i) {
     const int32_t sub = fish->subState;
     fish->Update();
-    const int32_t now = ActiveShots(9054);
+    const int32_t now = ActiveShots(ShotKind::kGlowingOrb);
     if (fish->subState != sub && sub >= 2) {
       perVolley.push_back(now - before);
-      if (firstHeadings.empty()) firstHeadings = ShotHeadings(9054);
+      if (firstHeadings.empty()) firstHeadings = ShotHeadings(ShotKind::kGlowingOrb);
     }
     before = now;
   }

@@ -73,7 +73,7 @@ TEST_F(BossTest, TankGunsFireOnEitherSideByDistance) {
   ASSERT_EQ(Decide(*tank), 25);
   EXPECT_EQ(tank->commands[0], 1) << "it keeps driving";
   tank->Update();
-  EXPECT_EQ(ActiveShots(9059), 3);
+  EXPECT_EQ(ActiveShots(ShotKind::kCannonShell), 3);
   EXPECT_EQ(tank->cooldown, gg.PickByDifficulty(400, 240, 240));
   EXPECT_EQ(tank->state, 0);
   tank->cooldown = 0;
@@ -81,7 +81,7 @@ TEST_F(BossTest, TankGunsFireOnEitherSideByDistance) {
   PutHeroine(tank->x + 5500, tank->y + tank->height);  // to its right, close to the right muzzle
   ASSERT_EQ(Decide(*tank), 26);
   tank->Update();
-  EXPECT_EQ(ActiveShots(9058), 1);
+  EXPECT_EQ(ActiveShots(ShotKind::kBolt), 1);
 }
 
 struct HatchCase {

@@ -20,10 +20,10 @@ class WitchTest : public CharacterTest {
       if (c->active && c->kind == kind) v.push_back(c);
     return v;
   }
-  static std::vector<int32_t> Headings(int32_t kind) {
+  static std::vector<int32_t> Headings(ShotKind kind) {
     std::vector<int32_t> h;
     for (Shot* s : gg.g_ShotPool)
-      if (s->active && s->kind == kind) h.push_back(s->motionA);
+      if (s->active && s->Kind() == kind) h.push_back(s->motionA);
     std::sort(h.begin(), h.end());
     return h;
   }
@@ -51,7 +51,7 @@ TEST_F(WitchTest, BigSpellWaitsForTheWholeChargeAndTheCircleShrinksAfter) {
   EXPECT_EQ(a.state, 34) << "held until its glow is full";
   EXPECT_EQ(a.side, 0);
   EXPECT_EQ(a.drawMode, 0);
-  EXPECT_EQ(ActiveEffects(8057), 1);
+  EXPECT_EQ(ActiveEffects(EffectKind::kShadowGlow), 1);
 
   int32_t ended = -1;
   for (int32_t step = 304; step <= 700 && ended < 0; ++step) {
@@ -102,7 +102,7 @@ TEST_F(WitchTest, SpiralFiresFourVolleysAtRightAnglesTurningThirtyDegrees) {
   for (int32_t v = 0; v < 4; ++v)
     for (int32_t d : {0, 9000, 18000, 27000}) expected.push_back(3000 * v + d);
   std::sort(expected.begin(), expected.end());
-  EXPECT_EQ(Headings(9066), expected);
+  EXPECT_EQ(Headings(ShotKind::kSpiral), expected);
 }
 
 TEST_F(WitchTest, SecondFanFillsTheGapsAlongTheFirstAim) {
@@ -111,15 +111,15 @@ TEST_F(WitchTest, SecondFanFillsTheGapsAlongTheFirstAim) {
   PutHeroine(w->x + 4000, kFloorY);
   w->SetAction(48);
   int i = 0;
-  for (; i < 300 && ActiveShots(9068) == 0; ++i) w->Update();
-  ASSERT_EQ(ActiveShots(9068), 3);
+  for (; i < 300 && ActiveShots(ShotKind::kShadowShot) == 0; ++i) w->Update();
+  ASSERT_EQ(ActiveShots(ShotKind::kShadowShot), 3);
   const int32_t aim = w->value;
   PutHeroine(w->x - 4000, kFloorY - 3000);  // she moves; the aim stays
   for (; i < 600 && w->state == 48; ++i) w->Update();
   EXPECT_EQ(w->state, 0);
   std::vector<int32_t> expected;
   for (int32_t d : {-4500, -3000, -1500, 0, 1500, 3000, 4500}) expected.push_back(aim + d);
-  EXPECT_EQ(Headings(9068), expected);
+  EXPECT_EQ(Headings(ShotKind::kShadowShot), expected);
 }
 
 TEST_F(WitchTest, FlinchPushesHerBackWithoutWalkingOrShowingHerFigure) {
@@ -139,7 +139,7 @@ TEST_F(WitchTest, FlinchPushesHerBackWithoutWalkingOrShowingHerFigure) {
   }
   EXPECT_EQ(steps, 41) << "over once the timer passes 40";
   EXPECT_EQ(w->x, x0 - 41 * 10) << "only the push moves her";
-  EXPECT_EQ(ActiveEffects(8034), 0);
+  EXPECT_EQ(ActiveEffects(EffectKind::kAfterimage), 0);
 }
 
 TEST_F(WitchTest, SheGloatsWhenTheHeroineFalls) {

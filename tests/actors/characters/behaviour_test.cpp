@@ -69,7 +69,7 @@ TEST_F(CharacterTest, SpitFiresOnceAtItsFourthFrameAndReturnsToWalking) {
     Step(*c);
     ++steps;
   }
-  EXPECT_EQ(ActiveShots(9051), 1);
+  EXPECT_EQ(ActiveShots(ShotKind::kSpit), 1);
   EXPECT_LT(steps, 6 * 16);
   EXPECT_EQ(c->state, 0);
 }
@@ -78,7 +78,7 @@ TEST_F(CharacterTest, UpwardFanThreeShotsAtOnce) {
   Character* c = Stand(6245, 6400, 0);
   PutHeroine(6400, kFloorY - 1000);
   Step(*c);
-  EXPECT_EQ(ActiveShots(9062), 3);
+  EXPECT_EQ(ActiveShots(ShotKind::kPellet), 3);
   EXPECT_EQ(c->state, 0);
 }
 

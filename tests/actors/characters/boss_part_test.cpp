@@ -99,10 +99,10 @@ TEST_F(CharacterTest, TankPartsSwingAndTheCannonFiresAVolley) {
     cannon->Update();
     ++steps;
   }
-  EXPECT_EQ(ActiveShots(9058), 32);
+  EXPECT_EQ(ActiveShots(ShotKind::kBolt), 32);
   Shot* first = nullptr;
   for (Shot* s : gg.g_ShotPool)
-    if (s->active && s->kind == 9058) {
+    if (s->active && s->Kind() == ShotKind::kBolt) {
       first = s;
       break;
     }

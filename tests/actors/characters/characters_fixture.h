@@ -83,16 +83,16 @@ class CharacterTest : public ::testing::Test {
     p->y = bottom - p->height;
   }
 
-  static int32_t ActiveEffects(int32_t kind) {
+  static int32_t ActiveEffects(EffectKind kind) {
     int32_t n = 0;
     for (Effect* e : gg.g_EffectPool)
-      if (e->active && e->kind == kind) ++n;
+      if (e->active && e->Kind() == kind) ++n;
     return n;
   }
-  static int32_t ActiveShots(int32_t kind) {
+  static int32_t ActiveShots(ShotKind kind) {
     int32_t n = 0;
     for (Shot* s : gg.g_ShotPool)
-      if (s->active && s->kind == kind) ++n;
+      if (s->active && s->Kind() == kind) ++n;
     return n;
   }
   static int32_t ActiveCharacters() {

@@ -29,7 +29,7 @@ TEST_F(CharacterTest, ExplosionBurstHasTwoNPlusOneEffects) {
   for (const auto& t : cases) {
     for (Effect* e : gg.g_EffectPool) e->active = 0;
     SpawnExplosionBurst(3200, 3200, t.w, t.h);
-    EXPECT_EQ(ActiveEffects(8020), t.effects) << t.w << "x" << t.h;
+    EXPECT_EQ(ActiveEffects(EffectKind::kExplosion), t.effects) << t.w << "x" << t.h;
   }
 }
 
@@ -66,7 +66,7 @@ TEST_F(CharacterTest, LastHitDefeatsWithBurstAndTouchSceneAfterLeavingTheWorld) 
   Character* c = SpawnCharacter(321, 6210, 0, 6400, kFloorY, 0, nullptr, 1);
   c->TakeDamage(1, 1);
   EXPECT_EQ(c->active, 1);
-  EXPECT_GE(ActiveEffects(8020), 5);
+  EXPECT_GE(ActiveEffects(EffectKind::kExplosion), 5);
   c->hurtTimer[1] = 0;
   c->TakeDamage(1, 1);
   EXPECT_EQ(c->active, 0);
@@ -190,7 +190,7 @@ TEST_F(CharacterTest, ContactWithHerLastHitPointKnocksHerOut) {
   EXPECT_EQ(p->state, 1);
   EXPECT_EQ(p->vx, 200);
   EXPECT_EQ(p->vy, -300);
-  EXPECT_EQ(ActiveEffects(8032), 1);
+  EXPECT_EQ(ActiveEffects(EffectKind::kKnockedOut), 1);
 }
 
 TEST_F(CharacterTest, TankWheelHurtsTheHeroineLikeAnyEnemy) {

@@ -148,7 +148,7 @@ TEST_F(CompanionTest, EarthDashBreaksBlocksByHits) {
   for (int i = 0; i < 300 && c->state == 15; ++i) Steps(1);
   EXPECT_EQ(once.breakable, 0);
   EXPECT_EQ(once.block, 0);
-  EXPECT_GT(CountActive(8052), 0);
+  EXPECT_GT(CountActive(EffectKind::kDebris), 0);
   EXPECT_LT(thrice.hits, 30);
 }
 

@@ -124,12 +124,16 @@ class HeroineTest : public ::testing::Test {
     Steps(20);
   }
   int32_t Feet() const { return p->y + p->height; }
-  int CountActive(int32_t kind) const {
+  int CountActive(ShotKind kind) const {
     int n = 0;
-    for (Entity* e : gg.g_ShotPool)
-      if (e && e->active && e->kind == kind) ++n;
-    for (Entity* e : gg.g_EffectPool)
-      if (e && e->active && e->kind == kind) ++n;
+    for (Shot* s : gg.g_ShotPool)
+      if (s && s->active && s->Kind() == kind) ++n;
+    return n;
+  }
+  int CountActive(EffectKind kind) const {
+    int n = 0;
+    for (Effect* e : gg.g_EffectPool)
+      if (e && e->active && e->Kind() == kind) ++n;
     return n;
   }
   void GiveSpirit(int32_t kind) { p->AddSpirit(kind); }

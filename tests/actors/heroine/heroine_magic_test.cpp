@@ -84,10 +84,14 @@ TEST_F(MagicTest, SummonNeedsMpAndAFreeCompanionSlot) {
 
 TEST_F(MagicTest, SpellsCostsAndShots) {
   struct Case {
-    int32_t kind, cost, voice, shotKind, shots;
+    int32_t kind, cost, voice;
+    ShotKind shotKind;
+    int32_t shots;
   };
-  const Case cases[] = {
-      {7010, 24000, 11, 9003, 12}, {7030, 24000, 12, 9005, 4}, {7020, 38000, 13, 9008, 1}, {7040, 24000, 14, 0, 0}};
+  const Case cases[] = {{7010, 24000, 11, ShotKind::kCrescent, 12},
+                        {7030, 24000, 12, ShotKind::kWave, 4},
+                        {7020, 38000, 13, ShotKind::kMeteorShower, 1},
+                        {7040, 24000, 14, ShotKind{}, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);
     for (auto& s : gg.g_Progress.spirits) s = {};
@@ -105,7 +109,7 @@ TEST_F(MagicTest, SpellsCostsAndShots) {
     EXPECT_EQ(gg.g_Progress.mp, 80000 - c.cost);
     EXPECT_EQ(voices.Total(), 1);
     EXPECT_EQ(voices.Count(c.voice), 1);
-    if (c.shotKind) {
+    if (c.shotKind != ShotKind{}) {
       EXPECT_EQ(CountActive(c.shotKind), c.shots);
     }
     if (c.kind == 7040) {

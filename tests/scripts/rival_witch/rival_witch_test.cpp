@@ -198,7 +198,7 @@ TEST_F(RivalWitchTest, TheRescueBringsTheDarkWitchAndTheTeacherEvenWithoutHisGlo
     runner->SetFlag(flags::kRivalFight, 2, 0);
     gg.RequestTransition(0, 900101, 0, 5);
     if (effectsFull)
-      while (SpawnEffect(8058, 320, 320, 0, 0)) {
+      while (SpawnEffect(EffectKind::kLightGlow, 320, 320, 0, 0)) {
       }
     story::RunRivalWitchScript(*runner, 0);
     EXPECT_EQ(gg.g_TransitionRequest.areaId, 900101) << "the way home is still pending";

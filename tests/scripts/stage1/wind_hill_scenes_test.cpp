@@ -73,9 +73,9 @@ TEST_F(WindHillTest, KingSlimeTalksOnlyOnTheFirstEntry) {
   EXPECT_EQ(Find(t::SLIME_LOOKS_HER_OVER)->plate, std::string(slime->name)) << "named from then on";
   ASSERT_NE(Find(t::HEROINE_SCREAM), nullptr);
   EXPECT_EQ(said[0].speaker, GetPlayer());
-  EXPECT_EQ(said[0].speakerMark, 8063) << "her fright shows as she screams";
-  EXPECT_EQ(Find(t::HEROINE_WHAT)->speakerMark, 8065);
-  EXPECT_EQ(Find(t::SLIME_EAT_HER_TODAY)->speakerMark, 8061);
+  EXPECT_EQ(said[0].speakerMark, talk::kFlyingDrops) << "her fright shows as she screams";
+  EXPECT_EQ(Find(t::HEROINE_WHAT)->speakerMark, talk::kPuzzled);
+  EXPECT_EQ(Find(t::SLIME_EAT_HER_TODAY)->speakerMark, talk::kIdea);
   EXPECT_EQ(said.size(), 15u);
   EXPECT_EQ(runner->GetFlag(flags::kKingSlimeMet), 1);
   runner->SetFlag(flags::kKingSlimeMet, 0, 0);
@@ -123,7 +123,7 @@ TEST_F(WindHillTest, OnceOnlyRemarksOnTheWayUp) {
   Enter();
   ASSERT_EQ(said.size(), 2u);
   EXPECT_EQ(said[1].speaker, GetPlayer());
-  EXPECT_EQ(said[1].speakerMark, 8063);
+  EXPECT_EQ(said[1].speakerMark, talk::kFlyingDrops);
 }
 
 TEST_F(WindHillTest, TheLittleWindSpiritJoinsAfterTheKingSlime) {
@@ -145,7 +145,7 @@ TEST_F(WindHillTest, TheLittleWindSpiritJoinsAfterTheKingSlime) {
   EXPECT_EQ(unknown->plate, Cells(t::UNKNOWN_SPEAKER));
   ASSERT_NE(Find(t::CHILD_LOST_MOTHER), nullptr);
   EXPECT_EQ(Find(t::CHILD_LOST_MOTHER)->plate, Cells(texts::heroine::WIND_SPIRIT));
-  EXPECT_EQ(Find(t::CHILD_DELIGHTED)->speakerMark, 8068);
+  EXPECT_EQ(Find(t::CHILD_DELIGHTED)->speakerMark, talk::kSong);
   const Said& notice = said.back();
   EXPECT_EQ(notice.text, Cells(texts::area_exit::WIND_SPIRIT_JOINS));
   EXPECT_EQ(notice.speaker, nullptr);

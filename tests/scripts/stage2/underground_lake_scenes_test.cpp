@@ -35,7 +35,7 @@ TEST_F(UndergroundLakeTest, GhostFishSingsOnTheFirstEntryOnly) {
     ASSERT_NE(Find(t::FISH_SONG_1), nullptr);
     EXPECT_EQ(Find(t::FISH_SONG_1)->speaker, fish);
     EXPECT_EQ(Find(t::FISH_SONG_1)->plate, Cells(t::UNKNOWN_SPEAKER));
-    EXPECT_EQ(Find(t::FISH_SONG_2)->speakerMark, 8068);
+    EXPECT_EQ(Find(t::FISH_SONG_2)->speakerMark, talk::kSong);
     EXPECT_EQ(Find(t::FISH_MY_FINE_VOICE)->plate, Cells(t::UNKNOWN_SPEAKER));
     EXPECT_EQ(Find(t::FISH_WATER_CHILD)->plate, std::string(fish->name));
     EXPECT_EQ(Count(t::RUR_THIS_IS_THE_FISH), c.spirits.empty() ? 0 : 1);
@@ -135,7 +135,7 @@ TEST_F(UndergroundLakeTest, TheWaterSpiritRisesFromTheLakeAndJoins) {
     const std::string page = Cells(t::HEROINE_CAME_FOR_SPIRITS) + Cells(t::HEROINE_WHAT_DO_YOU_MEAN);
     bool samePage = false;
     for (const Said& s : said)
-      if (s.text == page) samePage = s.waits && s.speakerMark == 8065;
+      if (s.text == page) samePage = s.waits && s.speakerMark == talk::kPuzzled;
     EXPECT_TRUE(samePage);
     EXPECT_EQ(Count(t::VUVE_ONLY_AN_APPRENTICE), vuve ? 1 : 0);
     EXPECT_EQ(Count(t::HEROINE_HUFF), vuve ? 1 : 0);

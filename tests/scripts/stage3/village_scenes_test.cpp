@@ -103,7 +103,7 @@ TEST_F(VillageTest, TheChiefsHouseByTheFireQuest) {
     if (c.quest == 0) {
       EXPECT_EQ(said[0].speaker, girl);
       EXPECT_EQ(CountBy(chief), 12);
-      EXPECT_EQ(Find(t::HEROINE_UM)->speakerMark, 8063);
+      EXPECT_EQ(Find(t::HEROINE_UM)->speakerMark, talk::kFlyingDrops);
     }
     if (c.quest == 2) {
       EXPECT_EQ(runner->GetFlag(flags::kChapter), 3);
@@ -111,7 +111,7 @@ TEST_F(VillageTest, TheChiefsHouseByTheFireQuest) {
       EXPECT_EQ(Find(t::SILENCE)->speaker->kind, kFire);
       EXPECT_EQ(Find(t::GIRL_FIRE_SPIRIT)->speaker, girl);
       EXPECT_EQ(Find(t::VILLAGER_THE_REAL_ONE)->speaker, villager);
-      EXPECT_EQ(Find(t::VILLAGER_THE_REAL_ONE)->speakerMark, 8063);
+      EXPECT_EQ(Find(t::VILLAGER_THE_REAL_ONE)->speakerMark, talk::kFlyingDrops);
       const Said& notice = said.back();
       EXPECT_EQ(notice.text, Cells(t::FIRE_SPIRIT_TRUE_PACT));
       EXPECT_EQ(notice.speaker, nullptr);

@@ -26,7 +26,7 @@ TEST_F(VolcanoTest, VolcanoEntranceRemarkPlaysOnceWithOrWithoutTheWaterSpirit) {
     EXPECT_EQ(said.size(), owned ? 4u : 1u);
     EXPECT_EQ(said.back().text, Cells(owned ? t::HEROINE_HOTTER_INSIDE : t::HEROINE_WAY_IN_ALONE));
     if (owned) {
-      EXPECT_EQ(said.back().speakerMark, 8063);
+      EXPECT_EQ(said.back().speakerMark, talk::kFlyingDrops);
       ASSERT_NE(FindActive(kWater), nullptr);
       EXPECT_NE(FindActive(kWater)->state, kVanishing) << "the water spirit stays out";
     }
@@ -71,7 +71,7 @@ TEST_F(VolcanoTest, TheFireSpiritsLessonsOnceEach) {
   const Said* silence = Find(t::SILENCE);
   ASSERT_NE(silence, nullptr);
   EXPECT_EQ(silence->speaker->kind, kFire);
-  EXPECT_EQ(silence->speakerMark, 8063);
+  EXPECT_EQ(silence->speakerMark, talk::kFlyingDrops);
   EXPECT_EQ(Find(t::HEROINE_IN_HIS_PLACE)->heroineState, 4) << "her explaining pose";
   EXPECT_EQ(GetPlayer()->facing, 1);
 }
@@ -84,9 +84,9 @@ TEST_F(VolcanoTest, SalamanderTalksOnItsFirstMeetingThenComesStraightUp) {
   EXPECT_EQ(said.size(), 11u);
   EXPECT_EQ(said[0].text, Cells(t::SALAMANDER_HOT_BATH));
   EXPECT_EQ(said[0].plate, Cells(t::UNKNOWN_SPEAKER));
-  EXPECT_EQ(said[0].speakerMark, 8068);
+  EXPECT_EQ(said[0].speakerMark, talk::kSong);
   EXPECT_EQ(Find(t::SALAMANDER_HUMAN_SHRIMP)->plate, std::string(salamander->name));
-  EXPECT_EQ(Find(t::HEROINE_SHRIMP)->speakerMark, 8064);
+  EXPECT_EQ(Find(t::HEROINE_SHRIMP)->speakerMark, talk::kPuffs);
   EXPECT_EQ(Find(t::VUDO_COMING)->speaker->kind, kFire);
   EXPECT_NEAR(salamander->x, 3000, 320);
   EXPECT_EQ(salamander->state, 29);
@@ -127,7 +127,7 @@ TEST_F(VolcanoTest, TheFireSpiritOfItsRoomJoinsHer) {
   EXPECT_TRUE(Owns(kFire));
   EXPECT_EQ(waiting->state, kVanishing);
   EXPECT_EQ(Find(t::VUDO_ALWAYS_THIS_FACE)->plate, Cells(t::UNKNOWN_SPEAKER));
-  EXPECT_EQ(Find(t::VUDO_ALWAYS_THIS_FACE)->speakerMark, 8060);
+  EXPECT_EQ(Find(t::VUDO_ALWAYS_THIS_FACE)->speakerMark, talk::kSweat);
   EXPECT_EQ(Find(t::VUDO_NOT_ANGRY)->plate, Cells(texts::heroine::FIRE_SPIRIT));
   EXPECT_EQ(said.back().text, Cells(texts::area_exit::FIRE_SPIRIT_JOINS));
   EXPECT_EQ(gg.g_StageTimer.on, 1);

@@ -11,13 +11,15 @@ namespace {
 namespace tt = texts::talktest;
 using enum talk::Who;
 using talk::Hold;
+using talk::kNoMark;
+using Marks = std::vector<talk::Mark>;
 
 // The marks over the heroine and over the person she talks with as each line waits to be read.
 class ConversationTest : public TalkTest {
  protected:
   struct Seen {
     const Entity* speaker;
-    int32_t heroineMark, otherMark;
+    talk::Mark heroineMark, otherMark;
   };
   void SetUp() override {
     TalkTest::SetUp();
@@ -33,16 +35,16 @@ class ConversationTest : public TalkTest {
     wasWaiting = waiting;
     TalkTest::OnWorldStep();
   }
-  static int32_t MarkOver(const Entity* e) {
-    return e && e->attached && e->attached->active ? e->attached->kind : talk::kNoMark;
+  static talk::Mark MarkOver(const Entity* e) {
+    return e && e->attached && e->attached->active ? static_cast<talk::Mark>(e->attached->kind) : talk::kNoMark;
   }
-  std::vector<int32_t> HeroineMarks() const {
-    std::vector<int32_t> marks;
+  std::vector<talk::Mark> HeroineMarks() const {
+    std::vector<talk::Mark> marks;
     for (const Seen& s : seen) marks.push_back(s.heroineMark);
     return marks;
   }
-  std::vector<int32_t> OtherMarks() const {
-    std::vector<int32_t> marks;
+  std::vector<talk::Mark> OtherMarks() const {
+    std::vector<talk::Mark> marks;
     for (const Seen& s : seen) marks.push_back(s.otherMark);
     return marks;
   }
@@ -63,9 +65,9 @@ TEST_F(ConversationTest, AKeptMarkStaysOverAnotherSpeakersLinesUntilTheRowThatDr
   talk::Play(*runner, kLines, {other});
   ASSERT_EQ(seen.size(), 5u);
   EXPECT_EQ(seen[1].speaker, other);
-  EXPECT_EQ(HeroineMarks(), (std::vector<int32_t>{talk::kFlyingDrops, talk::kFlyingDrops, talk::kFlyingDrops, 0, 0}));
+  EXPECT_EQ(HeroineMarks(), (Marks{talk::kFlyingDrops, talk::kFlyingDrops, talk::kFlyingDrops, kNoMark, kNoMark}));
   // The other's own mark is its line's only, and comes and goes whatever hers does.
-  EXPECT_EQ(OtherMarks(), (std::vector<int32_t>{0, 0, talk::kPuffs, 0, 0}));
+  EXPECT_EQ(OtherMarks(), (Marks{kNoMark, kNoMark, talk::kPuffs, kNoMark, kNoMark}));
   EXPECT_EQ(MarkOver(heroine), talk::kNoMark);
   EXPECT_EQ(MarkOver(other), talk::kNoMark);
 }
@@ -83,7 +85,7 @@ TEST_F(ConversationTest, AKeptMarkOutlivesItsTableAndTheNextTableDropsIt) {
   // Whatever runs between the tables runs under her mark.
   EXPECT_EQ(MarkOver(heroine), talk::kPuffs);
   talk::Play(*runner, kAfter, {other});
-  EXPECT_EQ(HeroineMarks(), (std::vector<int32_t>{talk::kPuffs, talk::kPuffs, talk::kPuffs, 0}));
+  EXPECT_EQ(HeroineMarks(), (Marks{talk::kPuffs, talk::kPuffs, talk::kPuffs, kNoMark}));
   EXPECT_EQ(MarkOver(heroine), talk::kNoMark);
 }
 
@@ -93,13 +95,13 @@ TEST_F(ConversationTest, RowsHoldingTheirMarkForTheLineAloneDoNotLetItOutliveThe
   static constexpr talk::Line kLines[] = {
       {.who = kHeroine, .text = tt::EMPTY, .mark = talk::kPuzzled},
       {.who = kHeroine, .text = tt::KEEP, .mark = talk::kPuzzled},
-      {.who = kHeroine, .text = tt::USUAL, .mark = talk::kStars},
+      {.who = kHeroine, .text = tt::USUAL, .mark = talk::kSweatStays},
       {kFirst, tt::COOL},
-      {.who = kHeroine, .text = tt::WIND, .mark = talk::kStars},
+      {.who = kHeroine, .text = tt::WIND, .mark = talk::kSweatStays},
   };
   talk::Play(*runner, kLines, {other});
   EXPECT_EQ(HeroineMarks(),
-            (std::vector<int32_t>{talk::kPuzzled, talk::kPuzzled, talk::kStars, 0, talk::kStars}));
+            (Marks{talk::kPuzzled, talk::kPuzzled, talk::kSweatStays, kNoMark, talk::kSweatStays}));
   EXPECT_EQ(MarkOver(heroine), talk::kNoMark);
 }
 
@@ -115,7 +117,7 @@ TEST_F(ConversationTest, AMarkPlayedOutIsGoneBeforeItsLineAndADropOfAnAbsentSpea
   // The absent second speaker says nothing, and its row still drops her mark.
   ASSERT_EQ(seen.size(), 2u);
   EXPECT_EQ(OtherMarks()[0], talk::kNoMark);
-  EXPECT_EQ(HeroineMarks(), (std::vector<int32_t>{0, talk::kPuzzled}));
+  EXPECT_EQ(HeroineMarks(), (Marks{kNoMark, talk::kPuzzled}));
   EXPECT_EQ(MarkOver(heroine), talk::kNoMark);
 }
 

@@ -284,7 +284,7 @@ TEST_F(AreaUpdateTest, QuakeEndsAtZeroOrBelowAndDropsCellsWithoutAFreeShot) {
   EXPECT_EQ(area.quakeCellCount, 0);
   EXPECT_EQ(area.quakeActive, 1);
   ASSERT_TRUE(gg.g_ShotPool[0]->active);
-  EXPECT_EQ(gg.g_ShotPool[0]->kind, 9007);
+  EXPECT_EQ(gg.g_ShotPool[0]->Kind(), ShotKind::kRock);
   EXPECT_EQ(gg.g_ShotPool[0]->side, 1);
 }
 

@@ -19,7 +19,7 @@ struct Flame {
 std::vector<Flame> Flames() {
   std::vector<Flame> out;
   for (Shot* s : gg.g_ShotPool)
-    if (s && s->active && s->kind == 9052) out.push_back({s->x + s->width / 2, s->y, s->lifetime});
+    if (s && s->active && s->Kind() == ShotKind::kFlame) out.push_back({s->x + s->width / 2, s->y, s->lifetime});
   return out;
 }
 
@@ -103,7 +103,7 @@ TEST_F(MechanismsTest, TorchesAndBraziersBurnOnlyWhenLitAndAwake) {
     Step(g, 3);
     ASSERT_EQ(g.child != nullptr, c.lit);
     if (c.lit) {
-      EXPECT_EQ(g.child->kind, 8040);
+      EXPECT_EQ(g.child->kind, static_cast<int32_t>(EffectKind::kTorchFlame));
       EXPECT_EQ(g.child->x, 2000 + c.dx);
       EXPECT_EQ(g.child->y, 3000 + c.dy);
       g.asleep = 1;  // out of view the flame goes out
@@ -191,7 +191,7 @@ TEST_F(MechanismsTest, SmokeSourceRisesInsideItsBoxEveryThirtySteps) {
   auto smoke = [] {
     std::vector<Effect*> out;
     for (Effect* e : gg.g_EffectPool)
-      if (e->active && e->kind == 8010) out.push_back(e);
+      if (e->active && e->Kind() == EffectKind::kSmoke) out.push_back(e);
     return out;
   };
   Step(g, 29);

@@ -276,7 +276,7 @@ TEST_F(RailCartTest, FixedSpeedCartAndItsSparksOnLanding) {
   EXPECT_EQ(landing.motionC, 0);
   EXPECT_EQ(landing.sparkTimer, 9);  // ten steps of sparks, one spent at once
   int sparks = 0;
-  for (Effect* e : gg.g_EffectPool) sparks += e->active && e->kind == 8056;
+  for (Effect* e : gg.g_EffectPool) sparks += e->active && e->Kind() == EffectKind::kCartSpark;
   EXPECT_EQ(sparks, 1);
 }
 

@@ -127,7 +127,7 @@ TEST_F(ContactDamageTest, LastHitPointKnocksHerOutAndRecallsHerCompanions) {
   EXPECT_EQ(p.anim->frames[1], 49);
   Effect* mark = nullptr;
   for (Effect* e : gg.g_EffectPool)
-    if (e->active && e->kind == 8032) mark = e;
+    if (e->active && e->Kind() == EffectKind::kKnockedOut) mark = e;
   ASSERT_NE(mark, nullptr);
   EXPECT_EQ(mark->owner, &p);
   EXPECT_EQ(mark->vx, -150);
@@ -146,7 +146,7 @@ TEST_F(ContactDamageTest, KnockOutWithAFullEffectPoolStillHappens) {
 
 TEST_F(ContactDamageTest, SidesDecideWhoCanBeHit) {
   // A shot of her own side passes over her.
-  Shot* own = SpawnShot(9051, 1, 0, kAt, kAt, 30, 0, 1);
+  Shot* own = SpawnShot(ShotKind::kSpit, 1, 0, kAt, kAt, 30, 0, 1);
   ASSERT_NE(own, nullptr);
   own->motionB = 0;
   own->Update();

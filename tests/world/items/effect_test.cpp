@@ -21,35 +21,39 @@ int32_t StepsToEnd(Effect* e, int32_t limit = 2000) {
 }
 
 TEST_F(EffectTest, EachKindEndsOnItsOwnRule) {
+  using enum EffectKind;
   struct Case {
-    int32_t kind;
+    EffectKind kind;
     int32_t steps;
   } cases[] = {
-      {8010, 72},  {8011, 72},  {8020, 42},  {8030, 55},  {8031, 55}, {8035, 20}, {8036, 20},
-      {8050, 48},  {8051, 28},  {8052, 82},  {8053, 30},  {8054, 40}, {8056, 12}, {8060, 130},
-      {8061, 64},  {8062, 50},  {8067, 82},  {8068, 82},  {8069, 162}, {8080, 402},
+      {kSmoke, 72}, {kRisingSmoke, 72}, {kExplosion, 42}, {kWaterSplash, 55}, {kOtherLiquidSplash, 55},
+      {kSmallTrail, 20}, {kLargeTrail, 20}, {kSparkle, 48}, {kCoinSparkle, 28}, {kDebris, 82}, {kCastParticle, 30},
+      {kFlamePuff, 40}, {kCartSpark, 12}, {kSweat, 130}, {kIdea, 64}, {kSurprise, 50}, {kHeart, 82}, {kSong, 82},
+      {kSilentSweat, 162}, {kGustLeaf, 402},
       // Ended only by their owners.
-      {8033, 0},   {8040, 0},   {8063, 0},   {8064, 0},   {8065, 0},  {8066, 0},
+      {kMarkerGlow, 0}, {kTorchFlame, 0}, {kFlyingDrops, 0}, {kPuffs, 0}, {kPuzzled, 0}, {kSweatStays, 0},
   };
   Player owner;
   owner.x = 2000;
   owner.y = 2000;
   owner.width = 240;
   for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int32_t>(c.kind));
     Effect* e = owner.SpawnOwnedEffect(c.kind, 0, 0, 0, 0, 1);
-    ASSERT_NE(e, nullptr) << c.kind;
-    EXPECT_EQ(StepsToEnd(e), c.steps) << c.kind;
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(StepsToEnd(e), c.steps);
     if (e->active) e->Deactivate();
   }
 }
 
 TEST_F(EffectTest, UnknownKindOrFullPoolGivesNoEffect) {
   Player owner;
-  EXPECT_EQ(owner.SpawnOwnedEffect(8059, 0, 0, 0, 0, 0), nullptr);
+  EXPECT_EQ(owner.SpawnOwnedEffect(static_cast<EffectKind>(8059), 0, 0, 0, 0, 0), nullptr);
   EXPECT_EQ(Active(gg.g_EffectPool), 0);
-  for (int i = 0; i < kEffectPoolSize; ++i) ASSERT_NE(owner.SpawnOwnedEffect(8052, 0, 0, 0, 0, 0), nullptr);
-  EXPECT_EQ(owner.SpawnOwnedEffect(8052, 0, 0, 0, 0, 0), nullptr);
-  SpawnEffect(8052, 0, 0, 0, 0);  // nothing, and no slot is overwritten
+  for (int i = 0; i < kEffectPoolSize; ++i)
+    ASSERT_NE(owner.SpawnOwnedEffect(EffectKind::kDebris, 0, 0, 0, 0, 0), nullptr);
+  EXPECT_EQ(owner.SpawnOwnedEffect(EffectKind::kDebris, 0, 0, 0, 0, 0), nullptr);
+  SpawnEffect(EffectKind::kDebris, 0, 0, 0, 0);  // nothing, and no slot is overwritten
   EXPECT_EQ(Active(gg.g_EffectPool), kEffectPoolSize);
 }
 
@@ -62,7 +66,7 @@ TEST_F(EffectTest, AttachedMarkerFollowsAndMirrorsWithItsOwner) {
   speaker.markerX = 100;
   speaker.markerY = -50;
   speaker.facing = 0;
-  Effect* e = speaker.AttachEffect(8063);
+  Effect* e = speaker.AttachEffect(EffectKind::kFlyingDrops);
   ASSERT_NE(e, nullptr);
   EXPECT_EQ(speaker.attached, e);
   const int32_t centre = 3000 + 200 - 160;
@@ -108,7 +112,7 @@ TEST_F(EffectTest, AfterimageFadesAfterItsTimeAndEnds) {
 TEST_F(EffectTest, GlowPeaksInItsNinetyFirstStepAndFadesOut) {
   Player boss;
   boss.state = 25;
-  Effect* e = boss.SpawnOwnedEffect(8057, 1000, 1000, 0, 0, 0);
+  Effect* e = boss.SpawnOwnedEffect(EffectKind::kShadowGlow, 1000, 1000, 0, 0, 0);
   ASSERT_NE(e, nullptr);
   EXPECT_EQ(e->x, 1000 - 480);  // the given point is its centre
   for (int32_t step = 1; step <= 90; ++step) e->Update();
@@ -122,19 +126,19 @@ TEST_F(EffectTest, BubbleEndsWhenItsTopLeavesItsLiquid) {
   for (int32_t c = 0; c < 40; ++c)
     for (int32_t r = 5; r < 30; ++r) At(c, r).liquid = 1;
   Effect* e = nullptr;
-  SpawnEffect(8012, 3200, 5 * kCell + 100, 0, 0);
+  SpawnEffect(EffectKind::kWaterBubble, 3200, 5 * kCell + 100, 0, 0);
   e = gg.g_EffectPool[0];
   ASSERT_TRUE(e->active);
   // Rising 5 a step from 100 below the liquid's top: above it after step 21, gone in step 22.
   EXPECT_EQ(StepsToEnd(e), 22);
-  SpawnEffect(8013, 3200, 5 * kCell + 100, 0, 0);  // the other liquid: removed at once
+  SpawnEffect(EffectKind::kOtherLiquidBubble, 3200, 5 * kCell + 100, 0, 0);  // the other liquid: removed at once
   EXPECT_EQ(StepsToEnd(gg.g_EffectPool[0]), 1);
 }
 
 TEST_F(EffectTest, DebrisFliesUpFallsBackAndEnds) {
   Player owner;
   for (int32_t dir : {-500, 0, 500}) {
-    Effect* e = owner.SpawnOwnedEffect(8052, 1000, 1000, 0, dir, 0);
+    Effect* e = owner.SpawnOwnedEffect(EffectKind::kDebris, 1000, 1000, 0, dir, 0);
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->vy, dir == 0 ? -300 : -RoundToInt(std::cos(5.0 * 3.14159265358979 / 180) * 300));
     EXPECT_EQ(e->vx, dir == 0 ? 0 : dir < 0 ? -26 : 26);
@@ -147,7 +151,7 @@ TEST_F(EffectTest, MeteorSparkleKeepsToTheScreenAndLivesTwentyToThirtyNineSteps)
   for (int i = 0; i < 50; ++i) {
     camera().viewX = 1000;
     camera().viewY = 0;
-    Effect* e = owner.SpawnOwnedEffect(8055, 2000, 3000, 0, 0, 0);
+    Effect* e = owner.SpawnOwnedEffect(EffectKind::kMeteorSparkle, 2000, 3000, 0, 0, 0);
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->layer, 4);
     EXPECT_EQ(e->x, 3000);

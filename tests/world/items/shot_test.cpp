@@ -43,25 +43,25 @@ TEST_F(ShotTest, BoltEndsAtAWallOrWhenItsLifetimeRunsOut) {
   };
   for (const Case& c : cases) {
     for (int32_t r = 0; r < 30; ++r) At(20, r).block = c.wall ? 1 : 0;
-    Shot* s = SpawnShot(9051, 1, 0, 20 * kCell - 200 - 100, 1000, c.variant, 0, 2);
+    Shot* s = SpawnShot(ShotKind::kSpit, 1, 0, 20 * kCell - 200 - 100, 1000, c.variant, 0, 2);
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(StepsToEnd(s), c.steps) << c.variant << " wall " << c.wall;
   }
-  Shot* flame = SpawnShot(9052, 0, 0, 1000, 1000, 0, 0, 2);
+  Shot* flame = SpawnShot(ShotKind::kFlame, 0, 0, 1000, 1000, 0, 0, 2);
   ASSERT_NE(flame, nullptr);
   EXPECT_EQ(StepsToEnd(flame), 1);
 }
 
 TEST_F(ShotTest, UnknownKindOrFullPoolGivesNoShot) {
-  EXPECT_EQ(SpawnShot(9065, 0, 0, 0, 0, 0, 0, 2), nullptr);
+  EXPECT_EQ(SpawnShot(static_cast<ShotKind>(9065), 0, 0, 0, 0, 0, 0, 2), nullptr);
   EXPECT_EQ(Active(gg.g_ShotPool), 0);
-  for (int i = 0; i < kShotPoolSize; ++i) ASSERT_NE(SpawnShot(9054, 0, 0, 0, 0, 0, 0, 2), nullptr);
-  EXPECT_EQ(SpawnShot(9054, 0, 0, 0, 0, 0, 0, 2), nullptr);
+  for (int i = 0; i < kShotPoolSize; ++i) ASSERT_NE(SpawnShot(ShotKind::kGlowingOrb, 0, 0, 0, 0, 0, 0, 2), nullptr);
+  EXPECT_EQ(SpawnShot(ShotKind::kGlowingOrb, 0, 0, 0, 0, 0, 0, 2), nullptr);
 }
 
 TEST_F(ShotTest, HomingOrbTurnsFromItsTwentySecondStepUntilOnTarget) {
   Player target;
-  Shot* s = SpawnShot(9061, 1, 0, 3000, 3000, 0, 0, 2);
+  Shot* s = SpawnShot(ShotKind::kHomingShot, 1, 0, 3000, 3000, 0, 0, 2);
   ASSERT_NE(s, nullptr);
   target.x = 3000 + 100 + 100000;  // far to the right, level with the orb's centre
   target.y = 3000 + 100;
@@ -81,13 +81,13 @@ TEST_F(ShotTest, HomingOrbTurnsFromItsTwentySecondStepUntilOnTarget) {
 
 TEST_F(ShotTest, BombExplodesIntoABlastCentredOnItWhenItLandsOrRunsOut) {
   for (int32_t c = 0; c < 40; ++c) At(c, 20).block = 1;
-  Shot* bomb = SpawnShot(9055, 1, 0, 3000, 20 * kCell - 400, 0, 0, 2);
+  Shot* bomb = SpawnShot(ShotKind::kBomb, 1, 0, 3000, 20 * kCell - 400, 0, 0, 2);
   ASSERT_NE(bomb, nullptr);
   StepsToEnd(bomb, 240);
   ASSERT_FALSE(bomb->active);
   Shot* blast = nullptr;
   for (Shot* s : gg.g_ShotPool)
-    if (s->active && s->kind == 9057) blast = s;
+    if (s->active && s->Kind() == ShotKind::kBlast) blast = s;
   ASSERT_NE(blast, nullptr);
   EXPECT_EQ(blast->width, 800);
   EXPECT_EQ(blast->y + 400, 20 * kCell - 80);  // the landed bomb's centre
@@ -96,13 +96,13 @@ TEST_F(ShotTest, BombExplodesIntoABlastCentredOnItWhenItLandsOrRunsOut) {
   for (int32_t c = 0; c < 40; ++c) At(c, 20).block = 0;
   area().rows = 300;
   area().height = 300 * kCell;
-  bomb = SpawnShot(9055, 1, 0, 3000, 0, 0, 0, 2);
+  bomb = SpawnShot(ShotKind::kBomb, 1, 0, 3000, 0, 0, 0, 2);
   EXPECT_EQ(StepsToEnd(bomb), 240);
 }
 
 TEST_F(ShotTest, BoomerangComesBackAndVanishesNearItsLaunchPoint) {
   for (bool longLife : {false, true}) {
-    Shot* s = SpawnShot(9064, 1, 0, 5000, 2000, 0, 0, 2);
+    Shot* s = SpawnShot(ShotKind::kBoomerang, 1, 0, 5000, 2000, 0, 0, 2);
     ASSERT_NE(s, nullptr);
     if (longLife) s->lifetime = 1000;
     int32_t farthest = 0, steps = 0, lastX = 0;
@@ -126,14 +126,14 @@ TEST_F(ShotTest, BoomerangComesBackAndVanishesNearItsLaunchPoint) {
 }
 
 TEST_F(ShotTest, MeteorsKeepTheirPlaceOnTheScreen) {
-  Shot* shower = SpawnShot(9008, 1, 0, 0, 0, 0, 0, 1);
+  Shot* shower = SpawnShot(ShotKind::kMeteorShower, 1, 0, 0, 0, 0, 0, 1);
   ASSERT_NE(shower, nullptr);
   int meteors = 0;
   for (int step = 0; step < 350 && shower->active; ++step) {
     camera().viewX += 30;
     shower->Update();
     for (Shot* s : gg.g_ShotPool) {
-      if (!s->active || s->kind != 9009) continue;
+      if (!s->active || s->Kind() != ShotKind::kMeteor) continue;
       s->Update();
       EXPECT_EQ(s->x - camera().viewX, s->offsetX);
     }
@@ -145,12 +145,12 @@ TEST_F(ShotTest, MeteorsKeepTheirPlaceOnTheScreen) {
 TEST_F(ShotTest, PiercingShotHurtsOneCombatantPerStepAndABoltEndsAtItsFirstHit) {
   Character& a = Enemy(0, 3000, 3000);
   Character& b = Enemy(1, 3000, 3000);
-  Shot* orb = SpawnShot(9054, 1, 9000, 3000, 3000, 0, 0, 1);
+  Shot* orb = SpawnShot(ShotKind::kGlowingOrb, 1, 9000, 3000, 3000, 0, 0, 1);
   orb->motionB = 0;
   orb->Update();
   EXPECT_EQ(a.hpValue + b.hpValue, 19);
   EXPECT_TRUE(orb->active);
-  Shot* bolt = SpawnShot(9051, 1, 0, 3000, 3100, 30, 0, 1);
+  Shot* bolt = SpawnShot(ShotKind::kSpit, 1, 0, 3000, 3100, 30, 0, 1);
   bolt->motionB = 0;
   bolt->Update();
   EXPECT_FALSE(bolt->active);
@@ -159,11 +159,11 @@ TEST_F(ShotTest, PiercingShotHurtsOneCombatantPerStepAndABoltEndsAtItsFirstHit) 
 // The two pellets fly alike against walls; only the seeking one steers, and only at first.
 TEST_F(ShotTest, SeekingPelletSteersForItsFirstHundredFiftyStepsAndThePlainOneNever) {
   struct Case {
-    int32_t kind;
+    ShotKind kind;
     int32_t headingAt10, headingAt150, headingAt190;
   } cases[] = {
-      {9062, 0, 0, 0},
-      {9063, 1000, 9000, 9000},  // 100 a step toward the target on its right, then held
+      {ShotKind::kPellet, 0, 0, 0},
+      {ShotKind::kSeekingPellet, 1000, 9000, 9000},  // 100 a step toward the target on its right, then held
   };
   for (const Case& c : cases) {
     Player target;
@@ -178,10 +178,10 @@ TEST_F(ShotTest, SeekingPelletSteersForItsFirstHundredFiftyStepsAndThePlainOneNe
       s->Update();
       headings.push_back(s->motionA);
     }
-    ASSERT_EQ(headings.size(), 190u) << c.kind;
-    EXPECT_EQ(headings[9], c.headingAt10) << c.kind;
-    EXPECT_EQ(headings[149], c.headingAt150) << c.kind;
-    EXPECT_EQ(headings[189], c.headingAt190) << c.kind;
+    ASSERT_EQ(headings.size(), 190u) << static_cast<int32_t>(c.kind);
+    EXPECT_EQ(headings[9], c.headingAt10) << static_cast<int32_t>(c.kind);
+    EXPECT_EQ(headings[149], c.headingAt150) << static_cast<int32_t>(c.kind);
+    EXPECT_EQ(headings[189], c.headingAt190) << static_cast<int32_t>(c.kind);
     s->Deactivate();
   }
 }

@@ -257,13 +257,15 @@ TEST(SplashTest, SoundAndEffectOfTheLiquid) {
   gg.g_SoundSlots[62] = &list;
 
   struct Case {
-    int32_t liquid, x, y, height, effectKind, effectY;
+    int32_t liquid, x, y, height;
+    EffectKind effectKind;
+    int32_t effectY;
   } const cases[] = {
-      {1, 3200, 2400, 480, 8030, 2240 + 160},   // 48 pixels above feet at 2880 lies in row 7
-      {2, 3200, 2410, 480, 8031, 2240 + 160},
-      {0, 3200, 1000, 320, 8031, 640 + 160},    // 840 lies in row 2
-      {1, 3200, -100, 480, 8030, 160},          // -100 / 320 truncates toward zero, to row 0
-      {1, 3200 + 9601, 2400, 480, 8030, 2400},  // too far to hear: still the effect
+      {1, 3200, 2400, 480, EffectKind::kWaterSplash, 2240 + 160},   // 48 pixels above feet at 2880 lies in row 7
+      {2, 3200, 2410, 480, EffectKind::kOtherLiquidSplash, 2240 + 160},
+      {0, 3200, 1000, 320, EffectKind::kOtherLiquidSplash, 640 + 160},    // 840 lies in row 2
+      {1, 3200, -100, 480, EffectKind::kWaterSplash, 160},          // -100 / 320 truncates toward zero, to row 0
+      {1, 3200 + 9601, 2400, 480, EffectKind::kWaterSplash, 2400},  // too far to hear: still the effect
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "liquid " << c.liquid << " at " << c.x << "," << c.y);
@@ -279,7 +281,7 @@ TEST(SplashTest, SoundAndEffectOfTheLiquid) {
     for (Effect* e : gg.g_EffectPool)
       if (e && e->active && e->owner == &a) made = e;
     ASSERT_NE(made, nullptr);
-    EXPECT_EQ(made->kind, c.effectKind);
+    EXPECT_EQ(made->Kind(), c.effectKind);
     EXPECT_EQ(made->y, c.effectY);
     const_cast<Effect*>(made)->Deactivate();
   }
