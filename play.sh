@@ -7,7 +7,9 @@ echo "== installing packages (when missing)"
 tools/deps.sh || { echo "play.sh: package installation failed" >&2; exit 1; }
 
 echo "== configuring (build/)"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null \
+# Warnings stay warnings here even after ./test.sh has built build/ with them as errors: a
+# newer compiler than the one the game was written with may warn where it did not.
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESARI_WERROR=OFF >/dev/null \
   || { echo "play.sh: cmake configure failed" >&2; exit 1; }
 
 echo "== building"

@@ -26,11 +26,12 @@ run_suite() {
   ctest --test-dir "$dir" -j "$JOBS" --output-on-failure ${skip:+-LE "$skip"} || { echo "test.sh: tests failed in $dir" >&2; exit 1; }
 }
 
-run_suite build "" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Both builds treat a warning as an error, as does the fuzz build.
+run_suite build "" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESARI_WERROR=ON
 # The whole story's chain plays every part that also runs alone, in order: under the sanitizers
 # (ten times slower) the parts alone cover the same code, so the chain runs in the optimised
 # build only.
-run_suite build-asan chain -DCMAKE_BUILD_TYPE=Debug -DTESARI_SANITIZE=ON
+run_suite build-asan chain -DCMAKE_BUILD_TYPE=Debug -DTESARI_SANITIZE=ON -DTESARI_WERROR=ON
 # Each fuzz target from its corpus for 20 seconds, all side by side; a finding fails the run.
 echo "== fuzzing"
 fuzz_start=$SECONDS

@@ -15,10 +15,7 @@ namespace {
 
 Area* Largest() {
   static bool built = false;
-  if (!built) {
-    Game game;
-    built = BuildAreaCatalog();
-  }
+  if (!built) built = BuildAreaCatalog();
   Area* best = nullptr;
   for (Area* a : gg.g_Areas)
     if (a && (!best || a->cols * a->rows > best->cols * best->rows)) best = a;

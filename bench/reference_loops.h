@@ -31,7 +31,7 @@ struct Screens {
       a[i] = static_cast<uint8_t>(i * 7 + i / 640);
       b[i] = static_cast<uint8_t>(i * 13 + i / 320);
     }
-    for (size_t i = 0; i < table.size(); ++i) table[i] = static_cast<uint8_t>((i >> 8) + (i & 255) >> 1);
+    for (size_t i = 0; i < table.size(); ++i) table[i] = static_cast<uint8_t>(((i >> 8) + (i & 255)) >> 1);
     for (uint32_t i = 0; i < 256; ++i) lut[i] = 0xFF000000u | i << 16 | (255 - i) << 8 | (i * 3 & 255);
   }
   std::vector<uint8_t> a, b;

@@ -56,7 +56,9 @@ void LayOutKeyPixels(const uint8_t* pixels, int32_t width, int32_t height, uint8
     const uint8_t* row = pixels + static_cast<size_t>(y) * width;
     const int32_t from = FirstNotKey(row, width, key, keys);
     const int32_t to = EndOfLastNotKey(row, from, width, key, keys);
-    const bool solid = std::memchr(row + from, key, static_cast<size_t>(to - from)) == nullptr;
+    // An empty run is solid. Testing it first also shows g++ what it cannot see by itself, that
+    // to is never below from, so it does not warn of a negative length for memchr.
+    const bool solid = to <= from || std::memchr(row + from, key, static_cast<size_t>(to - from)) == nullptr;
     rows[y] = {static_cast<uint16_t>(from), static_cast<uint16_t>(to), solid};
     anyKey |= from > 0 || to < width || !solid;
     if (from < to) {

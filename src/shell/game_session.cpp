@@ -33,7 +33,7 @@ void RestoreGustModes() {
   }
 }
 
-void ResetWorld(Game& game) {
+void ResetWorld() {
   for (AreaGroup* g : gg.g_AreaGroups)
     if (g) g->counter = 0;
   for (Area* a : gg.g_Areas)
@@ -82,7 +82,7 @@ int32_t RunGameSession(Game& game, int32_t mode, SaveKind saveKind, int32_t slot
                        int32_t gameMode) {
   for (;;) {
     ResetPlayState(game, clearKept, gameMode);
-    ResetWorld(game);
+    ResetWorld();
     int32_t header = 0;
     if (gg.g_GameMode >= 10) {
       save::LoadDemo(slot);
@@ -125,7 +125,7 @@ int32_t RunDemoSession(Game& game, int32_t gameMode) {
 int32_t RunDemoNumber(Game& game, int32_t gameMode, int32_t n) {
   gg.g_DemoIndex = n;
   ResetPlayState(game, 1, gameMode);
-  ResetWorld(game);
+  ResetWorld();
   save::LoadDemo(gg.g_DemoIndex);
   Hooks().ApplyCostumeColours();
   gg.g_Progress.score = 0;
@@ -139,7 +139,7 @@ int32_t RunDemoNumber(Game& game, int32_t gameMode, int32_t n) {
 
 int32_t RunDemoSetUpSession(Game& game, int32_t n) {
   ResetPlayState(game, 1, 0);
-  ResetWorld(game);
+  ResetWorld();
   save::LoadDemo(n);
   Hooks().ApplyCostumeColours();
   gg.g_Progress.score = 0;
@@ -151,7 +151,7 @@ int32_t RunDemoSetUpSession(Game& game, int32_t n) {
 
 int32_t RunSessionInArea(Game& game, int32_t areaId, void (*prepare)(shell::ProgressRecord&)) {
   ResetPlayState(game, 1, 0);
-  ResetWorld(game);
+  ResetWorld();
   if (FindArea(areaId)) gg.g_Progress.areaId = areaId;
   if (prepare) prepare(gg.g_Progress);
   Hooks().ApplyCostumeColours();

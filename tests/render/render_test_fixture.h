@@ -11,6 +11,7 @@
 
 #include "platform/image_data.h"
 #include "platform/win_types.h"
+#include "temp_folder.h"
 
 // The game's master palette from its picture resource.
 inline bool LoadMasterPalette(PALETTEENTRY out[256]) {
@@ -41,10 +42,7 @@ inline void FillCoarsePalette(PALETTEENTRY out[256]) {
 
 class ScratchFolder {
  public:
-  ScratchFolder() {
-    std::string pattern = std::filesystem::temp_directory_path() / "render_test_XXXXXX";
-    path_ = mkdtemp(pattern.data()) ? pattern : std::string();
-  }
+  ScratchFolder() : path_(MakeTempFolder("render_test").string()) {}
   ~ScratchFolder() {
     std::error_code ignored;
     if (!path_.empty()) std::filesystem::remove_all(path_, ignored);

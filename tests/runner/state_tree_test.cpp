@@ -123,8 +123,10 @@ TEST_F(StateTreeTest, UnknownPathsAreToldFromAbsentOnes) {
     tree.ReadLive();  // read again into the same tree, as a route does each pass
     int64_t value = -1;
     EXPECT_EQ(tree.Read(c.path, value), c.read) << c.path;
-    if (c.read == PathRead::Value) EXPECT_EQ(value, c.value) << c.path;
-    if (c.read == PathRead::Unknown) EXPECT_NE(tree.WhyUnknown(c.path).find(c.why), std::string::npos) << tree.WhyUnknown(c.path);
+    if (c.read == PathRead::Value) { EXPECT_EQ(value, c.value) << c.path; }
+    if (c.read == PathRead::Unknown) {
+      EXPECT_NE(tree.WhyUnknown(c.path).find(c.why), std::string::npos) << tree.WhyUnknown(c.path);
+    }
   }
 }
 

@@ -30,8 +30,9 @@ struct StoryCase {
   std::vector<std::string> inTranscript;   // each must appear
   std::vector<std::string> notInTranscript;
   std::vector<std::string> inState;
+  // What a run that ends well leaves out.
   int status = 0;
-  std::string inError;
+  std::string inError = {};
 };
 
 inline void PrintTo(const StoryCase& c, std::ostream* os) { *os << c.name; }

@@ -5,7 +5,6 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -61,24 +60,10 @@ class RoomSceneTest : public SceneHostTest {
 
   void OnWorldStep() override {
     ++steps;
-    if (Elapsed() < busyUntil) return;
-    EventRunner& r = *runner;
-    if (r.Playing().waitState == WaitState::kChoice && r.Windows().shownMenu && r.Windows().shownMenu->shown) {
-      ChoiceMenu& m = *r.Windows().shownMenu;
-      if (answers.empty()) return;
-      if (m.GetSelectedValue() == answers.front() || downs >= m.count) {
-        menus.push_back(Rows(m));
-        answers.pop_front();
-        downs = 0;
-        Tap(input::kKeyEnter);
-      } else {
-        ++downs;
-        Tap(input::kKeyDown);
-      }
-    } else if (r.Playing().waitState == WaitState::kMessage && r.Windows().shownMessage &&
-               r.Windows().shownMessage->waitingMark) {
-      said.push_back({r.Windows().shownMessage->speaker, WindowText()});
-      Tap(input::kKeyEnter);
+    switch (AnswerAsAsked()) {
+      case Answered::kChoice: menus.push_back(Rows(*runner->Windows().shownMenu)); break;
+      case Answered::kLine: said.push_back({runner->Windows().shownMessage->speaker, WindowText()}); break;
+      case Answered::kNothing: break;
     }
   }
 
@@ -100,8 +85,6 @@ class RoomSceneTest : public SceneHostTest {
     std::string text;
   };
   Player* heroine = nullptr;
-  std::deque<int32_t> answers;  // the value to choose in each menu, in order
   std::vector<std::vector<Row>> menus;
   std::vector<Line> said;
-  int downs = 0;
 };

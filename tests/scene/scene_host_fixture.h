@@ -4,6 +4,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -96,6 +97,36 @@ class SceneHostTest : public ::testing::Test {
     busyUntil = Elapsed() + 60;
   }
 
+  // What the player of the conversation fixtures did at a step.
+  enum class Answered { kNothing, kChoice, kLine };
+  // That player, answering as the frame runner asks: a menu gets Down until the row of the first
+  // answer left is under the cursor (or it has gone once round them all), then Enter; a line
+  // typed out is read with Enter. Nothing while its last key is on the way, nor at a menu when
+  // no answer is left.
+  Answered AnswerAsAsked() {
+    if (Elapsed() < busyUntil) return Answered::kNothing;
+    EventRunner& r = *runner;
+    const ChoiceMenu* m = r.Windows().shownMenu;
+    if (r.Playing().waitState == WaitState::kChoice && m && m->shown) {
+      if (answers.empty()) return Answered::kNothing;
+      if (m->GetSelectedValue() != answers.front() && downs < m->count) {
+        ++downs;
+        Tap(input::kKeyDown);
+        return Answered::kNothing;
+      }
+      answers.pop_front();
+      downs = 0;
+      Tap(input::kKeyEnter);
+      return Answered::kChoice;
+    }
+    const MessageWindow* w = r.Windows().shownMessage;
+    if (r.Playing().waitState == WaitState::kMessage && w && w->waitingMark) {
+      Tap(input::kKeyEnter);
+      return Answered::kLine;
+    }
+    return Answered::kNothing;
+  }
+
   // A text as its glyph cells hold it.
   static std::string CellText(const GlyphText& t) {
     std::string s;
@@ -122,4 +153,6 @@ class SceneHostTest : public ::testing::Test {
   uint32_t start = 0;
   uint32_t busyUntil = 0;
   int32_t steps = 0;
+  std::deque<int32_t> answers;  // the value AnswerAsAsked chooses in each menu, in order
+  int downs = 0;                // the Downs it gave at the menu shown
 };

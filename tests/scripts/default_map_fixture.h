@@ -3,9 +3,10 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include "catalogue_suite.h"
+
 #include "render/area_palette.h"
 #include "scene/events/event_runner.h"
-#include "shell/game.h"
 #include "core/game_globals.h"
 #include "core/progress_record.h"
 #include "world/area.h"
@@ -13,13 +14,8 @@
 #include "world/entity_pools.h"
 #include "world/world_ground.h"
 
-class DefaultMapTest : public ::testing::Test {
+class DefaultMapTest : public CatalogueSuite<> {
  protected:
-  static void SetUpTestSuite() {
-    Game game;
-    ASSERT_TRUE(BuildAreaCatalog());
-  }
-  static void TearDownTestSuite() { FreeAreaCatalog(); }
   void SetUp() override {
     ground::NewGame();
     gg.g_Camera = &camera;

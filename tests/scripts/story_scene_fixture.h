@@ -23,7 +23,8 @@ class StorySceneTest : public TownTest {
     std::string text;  // the window's whole page: a line that runs on joins the one before
     const Entity* speaker;
     std::string plate;
-    int32_t colour, voice;
+    COLORREF colour;
+    int32_t voice;
     bool waits, fixed;
     talk::Mark speakerMark;  // the emotion mark over the speaker as the line shows
     int32_t heroineState;

@@ -24,7 +24,6 @@ class CatalogueTest : public ::testing::Test {
     for (size_t i = 0; i < shell::kMusicSlotMidi.size(); ++i)
       ASSERT_EQ(gg.g_MusicSystem->CreateTrack(&gg.g_MusicSlots[i], shell::kMusicSlotMidi[i], 0), 1);
     gg.g_FatalMessage.clear();
-    Game game;
     built_ = BuildAreaCatalog();
   }
   static void TearDownTestSuite() { FreeAreaCatalog(); }

@@ -24,7 +24,6 @@ TEST(NewGameProgress, BytesForEachDifficulty) {
     std::memset(static_cast<void*>(&gg.g_Progress), 0xAB, sizeof gg.g_Progress);
     gg.g_HudInfoToggle = 1;
     gg.g_SystemSettings[shell::SystemSettings::kDifficulty] = c.difficulty;
-    Game game;
     ResetProgressForNewGame();
     const auto b = shell::ProgressToBytes(gg.g_Progress);
 

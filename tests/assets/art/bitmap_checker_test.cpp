@@ -172,7 +172,7 @@ TEST(BitmapChecker, SharedPlatformsAndBlocksAreTexturedAndTakeTheStagesLight) {
     }
     ASSERT_GT(inkedRows, 0);
     EXPECT_GE(texturedRows * 4, inkedRows * 3) << texturedRows << " of " << inkedRows << " rows textured";
-    if (p.moodShaded) EXPECT_TRUE(mood) << "no shade of the mood ramp";
+    if (p.moodShaded) { EXPECT_TRUE(mood) << "no shade of the mood ramp"; }
   }
 }
 

@@ -310,8 +310,12 @@ TEST_F(DefaultMaps, BreakableBlocksAreDrawnAsRock) {
       for (uint32_t c = 0; c < m->cols; ++c)
         for (uint32_t r = 0; r < m->rows; ++r) {
           const fmt::MapCell& cell = m->Cell(c, r, l);
-          if (cell.kind == 110) EXPECT_EQ(cell.param, art::tiles::kBreakable) << a.areaId << " " << c << "," << r;
-          if (cell.kind == 111) EXPECT_EQ(cell.param, art::tiles::kBreakableHard) << a.areaId << " " << c << "," << r;
+          if (cell.kind == 110) {
+            EXPECT_EQ(cell.param, art::tiles::kBreakable) << a.areaId << " " << c << "," << r;
+          }
+          if (cell.kind == 111) {
+            EXPECT_EQ(cell.param, art::tiles::kBreakableHard) << a.areaId << " " << c << "," << r;
+          }
         }
   }
 }
@@ -605,10 +609,10 @@ TEST_F(DefaultMaps, HomeTownTalkTargetsStandInTheirHouses) {
     EXPECT_STREQ(p->name, t.name ? t.name : "");
     EXPECT_TRUE(lk::Fits(p->kind, p->param, t.look))
         << "variant " << p->param << " draws " << lk::Word(lk::LookOf(p->kind, p->param));
-    if (t.kind == kChild) EXPECT_TRUE(p->param != 0 && p->param != 16) << "a child that wanders";
-    if (t.id == 1403) EXPECT_EQ(p->param, 56);
-    if (t.kind == kBookshelf) EXPECT_EQ(p->param, 1) << "the tall scenery's bookshelf, not its chest";
-    if (t.id == 1402) EXPECT_EQ(p->param, 24);
+    if (t.kind == kChild) { EXPECT_TRUE(p->param != 0 && p->param != 16) << "a child that wanders"; }
+    if (t.id == 1403) { EXPECT_EQ(p->param, 56); }
+    if (t.kind == kBookshelf) { EXPECT_EQ(p->param, 1) << "the tall scenery's bookshelf, not its chest"; }
+    if (t.id == 1402) { EXPECT_EQ(p->param, 24); }
   }
 }
 
@@ -673,7 +677,7 @@ TEST_F(DefaultMaps, HomeTownStreetLeavesRoomForItsScenes) {
     ASSERT_NE(p, nullptr);
     const auto [c, r] = StandingCell(*p);
     EXPECT_TRUE(reach.count({c, r + 1})) << "its floor can be reached";
-    if (id != 1019) EXPECT_LT(r + 1, kStreetFloor) << "up high";
+    if (id != 1019) { EXPECT_LT(r + 1, kStreetFloor) << "up high"; }
   }
   // The boy waits at the town's entrance.
   const MapPlacement* boy = PlacedWithId(*m, 1014, kChild);

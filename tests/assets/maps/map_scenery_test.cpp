@@ -111,13 +111,15 @@ TEST(MapScenery, AColumnRunsFromFloorToRoof) {
     const uint32_t floor = onPillar ? 4 : 12;
     for (const mapc::MapSource* src : {&tall, &low}) {
       const bool stands = src->map.Cell(c, floor, 0).kind == 300;
-      if (src == &low && !onPillar) EXPECT_FALSE(stands) << c;
+      if (src == &low && !onPillar) { EXPECT_FALSE(stands) << c; }
       const bool leftOnPillar = c - 1 == 30;
-      if (stands && c > 0 && leftOnPillar == onPillar) EXPECT_NE(src->map.Cell(c - 1, floor, 0).kind, 300u) << c << ": side by side";
+      if (stands && c > 0 && leftOnPillar == onPillar) {
+        EXPECT_NE(src->map.Cell(c - 1, floor, 0).kind, 300u) << c << ": side by side";
+      }
       for (uint32_t r = 1; r <= floor; ++r) {
         const fmt::MapCell& cell = src->map.Cell(c, r, 0);
         EXPECT_EQ(cell.kind, stands ? 300u : 0u) << c << "," << r << ": the whole run or nothing";
-        if (stands) EXPECT_EQ(cell.param, r == floor ? 173 : r == 1 ? 175 : 174) << c << "," << r;
+        if (stands) { EXPECT_EQ(cell.param, r == floor ? 173 : r == 1 ? 175 : 174) << c << "," << r; }
       }
     }
   }

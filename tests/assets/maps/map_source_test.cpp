@@ -163,7 +163,7 @@ TEST(MapSource, DressedCellsAreDrawnOverByTheirShape) {
   for (const Case& c : cases) {
     const fmt::MapCell& over = src.map.Cell(c.c, c.r, 1);
     EXPECT_EQ(over.kind, c.kind) << c.c << "," << c.r;
-    if (c.kind == 181) EXPECT_EQ(over.param, c.param) << c.c << "," << c.r;
+    if (c.kind == 181) { EXPECT_EQ(over.param, c.param) << c.c << "," << c.r; }
   }
   EXPECT_EQ(src.map.Cell(0, 13, 0).kind, 100u);
   EXPECT_EQ(src.map.Cell(10, 13, 0).kind, 101u);

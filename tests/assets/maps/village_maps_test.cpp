@@ -191,7 +191,7 @@ TEST_F(VillageMaps, EveryTalkTargetIsPlacedAsItsConversationExpects) {
     const MapPlacement* p = Find(c.areaId, c.id);
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->kind, c.kind);
-    if (c.variant != kAnyVariant) EXPECT_EQ(p->param, c.variant);
+    if (c.variant != kAnyVariant) { EXPECT_EQ(p->param, c.variant); }
     EXPECT_TRUE(Fits(p->kind, p->param, c.look))
         << "variant " << p->param << " draws " << Word(LookOf(p->kind, p->param));
   }

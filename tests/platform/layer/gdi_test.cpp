@@ -6,7 +6,6 @@
 #include "layer_fixture.h"
 #include "platform/device_context.h"
 #include "platform/gdi.h"
-#include "platform/system_palette.h"
 
 namespace {
 
@@ -111,9 +110,10 @@ TEST(GdiColourTest, NearestIndexTakesTheLowestOnTies) {
   EXPECT_EQ(system[8].green, 220);
   EXPECT_EQ(system[246].red, 255);
   EXPECT_EQ(system[246].blue, 240);
-  EXPECT_EQ(system[100].red, 0);
+  // Ten reserved colours at each end, black between them.
+  for (int i = 10; i < 246; ++i) EXPECT_EQ(system[i].red | system[i].green | system[i].blue, 0) << i;
+  EXPECT_NE(system[9].red | system[9].green | system[9].blue, 0);
   EXPECT_EQ(GetSystemPaletteEntries(nullptr, 250, 100, system), 6u);
-  EXPECT_EQ(kReservedColours, 20);
 }
 
 TEST(GdiColourTest, LerpTruncatesTowardZero) {

@@ -8,6 +8,7 @@
 
 #include "file_fault_run.h"
 #include "layer_fixture.h"
+#include "temp_folder.h"
 #include "platform/dx_root.h"
 #include "platform/formats/smf_writer.h"
 #include "platform/midi_track.h"
@@ -21,9 +22,8 @@ class MusicTest : public HostTest {
  protected:
   void SetUp() override {
     HostTest::SetUp();
-    char pattern[] = "/tmp/music_test_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir = pattern;
+    dir = MakeTempFolder("tesari_music").string();
+    ASSERT_FALSE(dir.empty());
     // Two quarter notes at 120 beats a minute: one second, 1536 units of music time.
     fmt::SmfTrack track;
     track.Tempo(0, 500000);

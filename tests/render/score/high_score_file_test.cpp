@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "temp_folder.h"
+
 #include "platform/sys/files.h"
 #include "render/high_score_file.h"
 
@@ -48,9 +50,9 @@ std::string UnusedGroup() {
 class HighScoreFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/score_code_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir = std::string(pattern) + "/";
+    const std::filesystem::path made = MakeTempFolder("tesari_score_code");
+    ASSERT_FALSE(made.empty());
+    dir = made.string() + "/";
   }
   void TearDown() override { std::filesystem::remove_all(dir); }
   std::string FilePath() const { return dir + score_code::kFileName; }

@@ -16,6 +16,7 @@
 #include "render/stage_tally.h"
 #include "shell/game.h"
 #include "core/game_globals.h"
+#include "temp_folder.h"
 #include "texts/score.h"
 
 namespace {
@@ -23,9 +24,9 @@ namespace {
 class ScoreGameTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/score_game_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir = std::string(pattern) + "/";
+    const std::filesystem::path made = MakeTempFolder("tesari_score_game");
+    ASSERT_FALSE(made.empty());
+    dir = made.string() + "/";
     gg.g_UserDataPath = dir;
     gg.g_HighScore = 0;
     gg.g_HighScoreDifficulty = 0;

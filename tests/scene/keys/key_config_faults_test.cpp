@@ -48,7 +48,7 @@ TEST_F(KeyConfigFaultsTest, EitherDevicesFileIsWrittenWholeOrNotAtAll) {
       KeyConfigScreen s;
       if (device == 0) BuildKeyboardScreen(s, gg);
       else BuildControllerScreen(s, gg);
-      if (oldFile) ASSERT_EQ(s.Save(), 1);
+      if (oldFile) { ASSERT_EQ(s.Save(), 1); }
       s.items[0].keyCode = device == 0 ? kA : 5;
       fault_run::Writer w = Writer(file, device);
       w.run = [&s] { std::exit(s.Save() == 1 ? 0 : 6); };

@@ -14,7 +14,7 @@
 #include "scene/keys/key_config.h"
 #include "scene/keys/rebinding_screen.h"
 #include "scene/scene_host_fixture.h"
-#include "temp_folder.h"
+#include "user_folder.h"
 
 class KeyConfigTest : public SceneHostTest {
  protected:
@@ -22,13 +22,7 @@ class KeyConfigTest : public SceneHostTest {
 
   void SetUp() override {
     SceneHostTest::SetUp();
-    dir = MakeTempFolder("tesari_key_config");
-    ASSERT_FALSE(dir.empty());
-    gg.g_UserDataPath = dir.string() + "/";
-  }
-  void TearDown() override {
-    SceneHostTest::TearDown();
-    std::filesystem::remove_all(dir);
+    ASSERT_TRUE(dir.Make("tesari_key_config"));
   }
   void OnSystemSound(int32_t slot) override { sounds.push_back(slot); }
   void OnWorldStep() override {
@@ -68,7 +62,7 @@ class KeyConfigTest : public SceneHostTest {
     return s.GetBindingCode(bindingId);
   }
 
-  std::filesystem::path dir;
+  UserFolder dir;
   std::vector<int32_t> sounds;
   std::vector<std::string> dialogTexts;
   int32_t lastSelected = -1;

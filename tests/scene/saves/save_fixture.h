@@ -3,7 +3,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include "temp_folder.h"
+#include "user_folder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -31,9 +31,7 @@ inline void WriteBytes(const std::string& path, const std::vector<uint8_t>& b) {
 class SaveKindsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = MakeTempFolder("tesari_scene_save");
-    ASSERT_FALSE(dir_.empty());
-    gg.g_UserDataPath = dir_.string() + "/";
+    ASSERT_TRUE(dir_.Make("tesari_scene_save"));
     kept_.keepState = 1;
     area_ = std::make_unique<Area>();
     area_->areaId = 10100;
@@ -52,7 +50,6 @@ class SaveKindsTest : public ::testing::Test {
   void TearDown() override {
     gg.g_Areas[0] = gg.g_Areas[1] = nullptr;
     gg.g_EventRunner = nullptr;
-    std::filesystem::remove_all(dir_);
   }
   void Progress(int32_t areaId, int32_t score) {
     gg.g_Progress = shell::NewGameProgress(2);
@@ -63,7 +60,7 @@ class SaveKindsTest : public ::testing::Test {
   }
   std::string Path(SaveKind kind, int32_t slot) const { return save::BuildSavePath(kind, slot); }
 
-  std::filesystem::path dir_;
+  UserFolder dir_;
   AreaGroup kept_;
   std::unique_ptr<Area> area_, town_;
   EventRunner runner_;

@@ -14,7 +14,7 @@
 #include "scene/title/settings_menu.h"
 #include "scene/title/system_file.h"
 #include "core/system_settings.h"
-#include "temp_folder.h"
+#include "user_folder.h"
 #include "texts/settings.h"
 #include "texts/startup.h"
 
@@ -32,9 +32,7 @@ class SettingsMenuTest : public SceneHostTest {
  protected:
   void SetUp() override {
     SceneHostTest::SetUp();
-    dir = MakeTempFolder("tesari_settings");
-    ASSERT_FALSE(dir.empty());
-    gg.g_UserDataPath = dir.string() + "/";
+    ASSERT_TRUE(dir.Make("tesari_settings"));
     shell::SystemSettings s;
     shell::ApplySettingDefaults(s);
     gg.g_SystemSettings = s;
@@ -52,7 +50,6 @@ class SettingsMenuTest : public SceneHostTest {
   void TearDown() override {
     gg.g_GothicFont = gg.g_MinchoFont = gg.g_MessageFont = nullptr;
     SceneHostTest::TearDown();
-    std::filesystem::remove_all(dir);
   }
   void OnWorldStep() override {
     ++steps;
@@ -89,7 +86,7 @@ class SettingsMenuTest : public SceneHostTest {
     return all;
   }
 
-  std::filesystem::path dir;
+  UserFolder dir;
   int gothic = 0, mincho = 0;
   int32_t padEnabled = -1;
   std::string keyScreenTitle, plateDuringScreen;

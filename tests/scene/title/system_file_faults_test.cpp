@@ -22,7 +22,7 @@ TEST(SystemFileFaults, AFailedWriteIsReportedAndKeepsTheOldFileOrNone) {
     SCOPED_TRACE(oldFile ? "over an old file" : "with none");
     std::filesystem::remove(dir / "system.dat");
     shell::ApplySettingDefaults(gg.g_SystemSettings);
-    if (oldFile) ASSERT_TRUE(WriteSystemFile());
+    if (oldFile) { ASSERT_TRUE(WriteSystemFile()); }
     gg.g_SystemSettings[F::kDifficulty] = 3;
     fault_run::Writer w;
     w.folder = dir;

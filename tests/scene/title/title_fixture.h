@@ -3,7 +3,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include "temp_folder.h"
+#include "user_folder.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -21,16 +21,10 @@ class TitleTest : public SceneHostTest {
     area->areaId = 10100;
     std::snprintf(group.name, sizeof group.name, "1-1");
     gg.g_SystemSettings[shell::SystemSettings::kMessageSpeed] = 2;
-    dir = MakeTempFolder("tesari_scene_title");
-    ASSERT_FALSE(dir.empty());
-    gg.g_UserDataPath = dir.string() + "/";
-  }
-  void TearDown() override {
-    SceneHostTest::TearDown();
-    std::filesystem::remove_all(dir);
+    ASSERT_TRUE(dir.Make("tesari_scene_title"));
   }
   void OnSystemSound(int32_t slot) override { sounds.push_back(slot); }
 
-  std::filesystem::path dir;
+  UserFolder dir;
   std::vector<int32_t> sounds;
 };

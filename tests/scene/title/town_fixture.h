@@ -4,7 +4,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include "temp_folder.h"
+#include "user_folder.h"
 
 #include <filesystem>
 #include <initializer_list>
@@ -28,9 +28,7 @@ class TownTest : public SceneHostTest {
 
   void SetUp() override {
     SceneHostTest::SetUp();
-    dir = MakeTempFolder("tesari_town");
-    ASSERT_FALSE(dir.empty());
-    gg.g_UserDataPath = dir.string() + "/";
+    ASSERT_TRUE(dir.Make("tesari_town"));
     gg.g_SystemSettings[shell::SystemSettings::kMessageSpeed] = 2;
     ground::NewGame();
     ground::FloorMap(kFloorRow, 60);
@@ -55,7 +53,6 @@ class TownTest : public SceneHostTest {
     ground::BetweenStages();
     FreeEntityPools();
     SceneHostTest::TearDown();
-    std::filesystem::remove_all(dir);
   }
 
   static void ExpectRequest(int32_t exitNumber, int32_t areaId, int32_t arrival, int32_t kind) {
@@ -65,5 +62,5 @@ class TownTest : public SceneHostTest {
     EXPECT_EQ(gg.g_TransitionRequest.kind, kind);
   }
 
-  std::filesystem::path dir;
+  UserFolder dir;
 };

@@ -158,7 +158,7 @@ TEST_F(MessageDrawTest, EveryNamePlateReadsOnThePaper) {
     EXPECT_GT(text, 40) << "the name's strokes";
     EXPECT_GE(least, kPlateContrast);
     // A colour that reads already is drawn as it is.
-    if (ContrastRatio(colour, kWindowPaper) >= 6) EXPECT_EQ(w.PlateColour(nullptr, nullptr), colour);
+    if (ContrastRatio(colour, kWindowPaper) >= 6) { EXPECT_EQ(w.PlateColour(nullptr, nullptr), colour); }
   }
 }
 

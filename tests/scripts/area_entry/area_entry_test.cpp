@@ -26,7 +26,7 @@
 #include "world/stage_record.h"
 #include "world/world_ground.h"
 #include "scripts/story_flags.h"
-#include "temp_folder.h"
+#include "user_folder.h"
 
 namespace {
 
@@ -43,9 +43,7 @@ class AreaEntryTest : public ::testing::Test {
     host_ = sys::CreateHeadlessHost();
     ASSERT_TRUE(host_->GetWindow().Open("entry", false));
     // The rival witch's defeat writes the story save.
-    dir_ = MakeTempFolder("tesari_area_entry_test");
-    ASSERT_FALSE(dir_.empty());
-    gg.g_UserDataPath = dir_.string() + "/";
+    ASSERT_TRUE(dir_.Make("tesari_area_entry_test"));
     gg.g_Game = &game_;
     gg.g_AppActive = 1;
     gg.g_EventRunner = &runner_;
@@ -69,7 +67,6 @@ class AreaEntryTest : public ::testing::Test {
     gg.g_EventRunner = nullptr;
     gg.g_Game = nullptr;
     host_.reset();
-    std::filesystem::remove_all(dir_);
   }
 
   // A fresh room with that id: the world emptied, the heroine at the start, townsfolk placed.
@@ -94,7 +91,7 @@ class AreaEntryTest : public ::testing::Test {
   }
 
   std::unique_ptr<sys::HeadlessHost> host_;
-  std::filesystem::path dir_;
+  UserFolder dir_;
   Game game_;
   EventRunner runner_;
   Camera camera_;

@@ -21,7 +21,7 @@ TEST(StaffRoll, TheTableHasTheFormTheRollReads) {
     // Right of the message window, which keeps within the left 512 pixels while the roll shows;
     // the overlay's drawing test measures that the text also ends before the screen's edge.
     const size_t n = strnlen(r.text, sizeof r.text);
-    if (n > 0) EXPECT_GE(StaffRollX(r.column), kStaffRollLeft) << r.text;
+    if (n > 0) { EXPECT_GE(StaffRollX(r.column), kStaffRollLeft) << r.text; }
     EXPECT_LT(n, sizeof r.text) << "a terminator within the row's 40 bytes";
     for (size_t c = 0; c < n; ++c) EXPECT_LT(static_cast<uint8_t>(r.text[c]), 0x80) << "Latin letters only";
   }

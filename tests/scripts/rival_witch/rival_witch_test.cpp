@@ -15,7 +15,7 @@
 #include "scene/events/scene_kinds.h"
 #include "scripts/dispatchers.h"
 #include "shell/game.h"
-#include "temp_folder.h"
+#include "user_folder.h"
 #include "texts/rival_witch.h"
 #include "world/effect.h"
 #include "world/entity_pools.h"
@@ -35,8 +35,7 @@ class RivalWitchTest : public RoomSceneTest {
 
   void SetUp() override {
     RoomSceneTest::SetUp();
-    dir = MakeTempFolder("tesari_rival_witch");
-    gg.g_UserDataPath = dir.string() + "/";
+    ASSERT_TRUE(dir.Make("tesari_rival_witch"));
     ground::ClearMap();
     for (int c = 0; c < kCols; ++c)
       for (int r = kFloor; r < kRows; ++r) gg.g_MapGrid[c][r][0].block = 1;
@@ -58,7 +57,6 @@ class RivalWitchTest : public RoomSceneTest {
   void TearDown() override {
     gg.g_Boss = nullptr;
     RoomSceneTest::TearDown();
-    std::filesystem::remove_all(dir);
   }
   // Every plate shown, with its line.
   void OnWorldStep() override {
@@ -92,7 +90,7 @@ class RivalWitchTest : public RoomSceneTest {
       if (said[i].text == text) return static_cast<int>(i);
     return -1;
   }
-  std::filesystem::path dir;
+  UserFolder dir;
   Character* friendHeld = nullptr;
   std::vector<std::string> plates;
 };

@@ -52,7 +52,7 @@ TEST_F(WindHillTest, DryCaveRemarkByTheWaterSpiritOnEveryEntry) {
         EXPECT_EQ(said[0].speaker, spirit);
         EXPECT_EQ(CountActive(kWater), 1);
         EXPECT_EQ(spirit->state == kVanishing, c.sentAway);
-        if (out) EXPECT_EQ(spirit, out);
+        if (out) { EXPECT_EQ(spirit, out); }
       }
     }
   }
@@ -191,7 +191,7 @@ TEST_F(WindHillTest, HisMotherSpeaksWithoutABodyAndTheChapterEnds) {
         EXPECT_EQ(s.speaker, nullptr);
         EXPECT_TRUE(s.fixed);
         EXPECT_TRUE(s.waits);
-        EXPECT_EQ(s.colour, 0xFF8080);
+        EXPECT_EQ(s.colour, 0xFF8080u);
         EXPECT_EQ(s.voice, 3000);
       }
     EXPECT_EQ(mother, 7);

@@ -55,7 +55,7 @@ TEST_F(UndergroundLakeTest, AfterTheGhostFishTheStageMovesOnWithOrWithoutTheWate
     gg.g_Progress.spirits[1].state = 5;
     Enter();
     EXPECT_EQ(said.size(), owned ? 7u : 0u);
-    if (owned) EXPECT_EQ(said[0].text, Cells(t::RUR_THANK_YOU));
+    if (owned) { EXPECT_EQ(said[0].text, Cells(t::RUR_THANK_YOU)); }
     EXPECT_EQ(gg.g_Progress.spirits[1].state, 0) << "the water spirit's slot starts over";
     ExpectRequest(0, 20500, 0, 2);
   }

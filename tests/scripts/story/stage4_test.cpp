@@ -68,8 +68,8 @@ TEST_F(Stage4Test, OnceOnlyMomentsOnTheWayAndInTheTemple) {
       ASSERT_NE(spirit, nullptr);
       EXPECT_EQ(said[0].speaker == spirit || said[1].speaker == spirit, true);
     }
-    if (spirit) EXPECT_EQ(spirit->state == kVanishing, c.leaves);
-    if (c.lines.size() == 1) EXPECT_GE(watchedSteps - before, 50) << "she waits before speaking alone";
+    if (spirit) { EXPECT_EQ(spirit->state == kVanishing, c.leaves); }
+    if (c.lines.size() == 1) { EXPECT_GE(watchedSteps - before, 50) << "she waits before speaking alone"; }
     // The flag is kept: the moment does not come again.
     runner->SetFlag(FlagId{c.flag}, 0, 0);
     runner->ApplyKeptFlags();

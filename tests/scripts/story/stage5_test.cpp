@@ -169,7 +169,7 @@ TEST_F(Stage5Test, TheLakeVillageErrandFollowsItsFlag) {
     EXPECT_EQ(said.size(), c.lines);
     EXPECT_EQ(runner->GetFlag(flags::kLakeVillage), c.after);
     EXPECT_EQ(FindEntityById(50322) != nullptr, c.secondThere);
-    if (c.area == 50307 && c.lines > 0) EXPECT_EQ(gg.g_Progress.spirits[1].state, 0) << "the water spirit's slot";
+    if (c.area == 50307 && c.lines > 0) { EXPECT_EQ(gg.g_Progress.spirits[1].state, 0) << "the water spirit's slot"; }
   }
   // The villager's lines are his; the overheard ones the two villagers'.
   runner->ClearFlags(1);

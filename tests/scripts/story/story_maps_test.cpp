@@ -75,7 +75,7 @@ TEST_F(StoryMapsTest, ThePeopleOfTheScenesStandInTheirRooms) {
     EXPECT_EQ(c->kind, r.kind);
     EXPECT_EQ(c->passive, r.passive);
     // The goblins are named by their scenes; the others speak under the plates of their kinds.
-    if (r.kind == 6040 || r.kind == 6030) EXPECT_NE(c->name[0], 0) << "a name plate to speak under";
+    if (r.kind == 6040 || r.kind == 6030) { EXPECT_NE(c->name[0], 0) << "a name plate to speak under"; }
   }
 }
 

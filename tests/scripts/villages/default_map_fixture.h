@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "catalogue_suite.h"
+
 #include "actors/actor_pools.h"
 #include "actors/character.h"
 #include "actors/player.h"
@@ -21,18 +23,12 @@
 #include "world/gimmick.h"
 #include "world/world_ground.h"
 
-class DefaultMapTalkTest : public SceneHostTest {
+class DefaultMapTalkTest : public CatalogueSuite<SceneHostTest> {
  protected:
   static constexpr int32_t kWaitMessage = 1, kWaitChoice = 8;
   static constexpr uint32_t kGiveUpAfterMs = 120000;
   // How far before a person or thing she stands to examine it.
   static constexpr int32_t kExamineGap = 320;
-
-  static void SetUpTestSuite() {
-    Game builder;
-    ASSERT_TRUE(BuildAreaCatalog());
-  }
-  static void TearDownTestSuite() { FreeAreaCatalog(); }
 
   void SetUp() override {
     Area* first = gg.g_Areas[0];
@@ -83,24 +79,7 @@ class DefaultMapTalkTest : public SceneHostTest {
   void OnWorldStep() override {
     ++steps;
     if (loaded) loaded->Update();
-    if (Elapsed() < busyUntil) return;
-    EventRunner& r = *runner;
-    if (r.Playing().waitState == WaitState::kChoice && r.Windows().shownMenu && r.Windows().shownMenu->shown &&
-        !answers.empty()) {
-      ChoiceMenu& m = *r.Windows().shownMenu;
-      if (m.GetSelectedValue() == answers.front() || downs >= m.count) {
-        answers.erase(answers.begin());
-        downs = 0;
-        Tap(input::kKeyEnter);
-      } else {
-        ++downs;
-        Tap(input::kKeyDown);
-      }
-    } else if (r.Playing().waitState == WaitState::kMessage && r.Windows().shownMessage &&
-               r.Windows().shownMessage->waitingMark) {
-      said.push_back(WindowText());
-      Tap(input::kKeyEnter);
-    }
+    if (AnswerAsAsked() == Answered::kLine) said.push_back(WindowText());
   }
 
   int32_t Examine(int32_t id) {
@@ -120,6 +99,4 @@ class DefaultMapTalkTest : public SceneHostTest {
   Area* loaded = nullptr;
   Player* heroine = nullptr;
   std::vector<std::string> said;
-  std::vector<int32_t> answers;  // the value to choose in each menu, in order
-  int downs = 0;
 };

@@ -59,7 +59,7 @@ TEST_F(GnomeVillageTest, EveryVillagerSaysHisLinesInOrder) {
     EXPECT_EQ(gnome->facing, 0) << "he turned to her";
     EXPECT_TRUE(NoMark(heroine)) << "her marks are taken away";
     for (size_t i = 0; i < said.size(); ++i)
-      if (said[i].speaker == gnome) EXPECT_EQ(plates[i], q::GNOME_PLATE) << "a gnome's plate from his kind";
+      if (said[i].speaker == gnome) { EXPECT_EQ(plates[i], q::GNOME_PLATE) << "a gnome's plate from his kind"; }
     gnome->Deactivate();
   }
 }
@@ -185,7 +185,7 @@ TEST_F(ElderTest, TheMeetingPlaysOnceWithItsTuneAndThenHeWarnsHer) {
     EXPECT_EQ(scenes[i].tune, &elderTune);
     EXPECT_EQ(scenes[i].loop, 1);
     EXPECT_EQ(scenes[i].letterbox, 1);
-    if (said[i].speaker == elder) EXPECT_EQ(plates[i], t::ELDER_PLATE);
+    if (said[i].speaker == elder) { EXPECT_EQ(plates[i], t::ELDER_PLATE); }
   }
   for (const Scene& s : scenes) {
     EXPECT_EQ(s.hudHidden, 1);

@@ -101,7 +101,7 @@ TEST_F(HotSpringTest, TheBookshelvesNameTheirBooks) {
     std::snprintf(line, sizeof line, q::BOOKSHELF, c.title);
     EXPECT_EQ(said[0].text, line);
     EXPECT_EQ(Speakers(shelf), c.remark ? "nh" : "n");
-    if (c.remark) EXPECT_EQ(said[1].text, c.remark);
+    if (c.remark) { EXPECT_EQ(said[1].text, c.remark); }
     shelf->Deactivate();
   }
   Forget();
@@ -204,7 +204,7 @@ TEST_F(HotSpringTest, EarthquakesShakeTheViewBeforeTheLinesOnEveryTalk) {
       EXPECT_EQ(camera.shakeSwings, 0) << "the shake has ended";
       EXPECT_EQ(camera.shakeOffsetX, 0);
       EXPECT_TRUE(NoMark(heroine));
-      if (c.id != 2402) EXPECT_TRUE(NoMark(target)) << "the child's note may still be playing";
+      if (c.id != 2402) { EXPECT_TRUE(NoMark(target)) << "the child's note may still be playing"; }
       target->Deactivate();
       target = nullptr;
     }

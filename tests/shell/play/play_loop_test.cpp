@@ -1,7 +1,7 @@
 // The area play loop on the headless host with a world of hooks: exits, saves and retries.
 #include <gtest/gtest.h>
 
-#include "temp_folder.h"
+#include "user_folder.h"
 
 #include <filesystem>
 #include <memory>
@@ -50,8 +50,7 @@ class PlayLoopTest : public ::testing::Test {
       areas_[i]->group = &group_;
       gg.g_Areas[i] = areas_[i].get();
     }
-    dir_ = MakeTempFolder("tesari_play_loop_test");
-    gg.g_UserDataPath = dir_.string() + "/";
+    ASSERT_TRUE(dir_.Make("tesari_play_loop_test"));
     gg.g_Progress = shell::NewGameProgress(2);
     gg.g_Progress.areaId = 10100;
     g_steps = g_loads = 0;
@@ -63,7 +62,6 @@ class PlayLoopTest : public ::testing::Test {
     gg.g_EventRunner = nullptr;
     gg.g_Camera = nullptr;
     gg.g_Game = nullptr;
-    std::filesystem::remove_all(dir_);
   }
   std::unique_ptr<sys::HeadlessHost> host_;
   Game game_;
@@ -72,7 +70,7 @@ class PlayLoopTest : public ::testing::Test {
   PlayLoopHooks* saved_ = nullptr;
   AreaGroup group_;
   std::unique_ptr<Area> areas_[2];
-  std::filesystem::path dir_;
+  UserFolder dir_;
 };
 
 TEST_F(PlayLoopTest, StageEndWritesTheAutomaticSaveAndAContinueReadsIt) {

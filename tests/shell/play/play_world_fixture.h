@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "actors/actor_pools.h"
-#include "temp_folder.h"
+#include "user_folder.h"
 
 #include "actors/player.h"
 #include "platform/dx_root.h"
@@ -102,8 +102,7 @@ class PlayWorldTest : public ::testing::Test {
     TestHooks().showScorePanel = [](const char* title) { self->Log(std::string("panel ") + title); };
     TestHooks().writeScoreCodeFile = [] { self->Log("score file"); };
 
-    dir = MakeTempFolder("tesari_play_world_test");
-    gg.g_UserDataPath = dir.string() + "/";
+    ASSERT_TRUE(dir.Make("tesari_play_world_test"));
     shell::FillNewGameProgress(gg.g_Progress, 2);
     gg.g_Progress.areaId = 10100;
     gg.g_Difficulty = 2;
@@ -137,7 +136,6 @@ class PlayWorldTest : public ::testing::Test {
     gg.g_FatalMessage.clear();
     gg.g_Game = nullptr;
     host.reset();
-    std::filesystem::remove_all(dir);
     self = nullptr;
   }
 
@@ -204,7 +202,7 @@ class PlayWorldTest : public ::testing::Test {
   SceneRequestHandler* savedScenes = nullptr;
   AreaGroup group;
   std::vector<std::unique_ptr<Area>> areas;
-  std::filesystem::path dir;
+  UserFolder dir;
   std::vector<ReplayRecord> replay;
 
   std::vector<sys::ScriptedInput> script;

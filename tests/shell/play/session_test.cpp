@@ -52,7 +52,7 @@ class SessionTest : public PlayWorldTest {
 // Continue or a diary that does not load: the notice says whether there is no save or a damaged
 // one, and the session goes back to the title without playing.
 TEST_F(SessionTest, ASaveThatDoesNotLoadShowsWhyAndReturns) {
-  const std::string autosave = dir.string() + "/saves.tdx";
+  const std::string autosave = (dir / "saves.tdx").string();
   struct Case {
     const char* what;
     SaveKind kind;
@@ -73,7 +73,7 @@ TEST_F(SessionTest, ASaveThatDoesNotLoadShowsWhyAndReturns) {
        [&] { ASSERT_TRUE(std::filesystem::create_directory(autosave)); }, SCENE_DAMAGED_SAVE},
       {"no diary", SaveKind::kDiary, 3, [] {}, SCENE_NO_SAVE_DATA},
       {"a diary of text", SaveKind::kDiary, 3,
-       [&] { ASSERT_TRUE(sys::fs::WriteAllAtomic(dir.string() + "/save03.tdx", "diary", 5)); }, SCENE_DAMAGED_SAVE},
+       [&] { ASSERT_TRUE(sys::fs::WriteAllAtomic((dir / "save03.tdx").string(), "diary", 5)); }, SCENE_DAMAGED_SAVE},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -2,7 +2,6 @@
 // finds once the program start has chosen the folder and the launcher has answered.
 #pragma once
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <memory>
@@ -12,14 +11,15 @@
 #include "shell/game.h"
 #include "core/game_globals.h"
 #include "shell/shutdown.h"
+#include "temp_folder.h"
 
 class StartupTest : public ::testing::Test {
  protected:
   void SetUp() override {
     host = sys::CreateHeadlessHost();
-    char tmpl[] = "/tmp/startup-test-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    folder = std::string(tmpl) + "/";
+    const std::filesystem::path made = MakeTempFolder("tesari_startup");
+    ASSERT_FALSE(made.empty());
+    folder = made.string() + "/";
     // Tests run side by side: each one's lock is its own folder's.
     host->SetUserDataFolder(folder);
     gg.g_UserDataPath = folder;

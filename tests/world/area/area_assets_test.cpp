@@ -30,7 +30,6 @@ class AreaAssetsTest : public ::testing::Test {
     ASSERT_EQ(gg.g_DxRoot.CreateSoundSystem(&gg.g_SoundSystem, nullptr), 1);
     ASSERT_EQ(CreateSoundSlots(gg.g_SoundSystem, gg.g_SoundSlots), 1);
     CreateSheetResources();
-    Game game;
     ASSERT_TRUE(BuildAreaCatalog());
     CreateEntityPools();
     gg.g_Camera = new Camera();

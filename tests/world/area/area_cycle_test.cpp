@@ -2,13 +2,14 @@
 // that nothing active or listed is left behind; the per-step area update.
 #include <gtest/gtest.h>
 
+#include "catalogue_suite.h"
+
 #include "actors/actor_pools.h"
 #include "actors/boss_part.h"
 #include "actors/character.h"
 #include "actors/companion.h"
 #include "actors/player.h"
 #include "platform/sprite_sheet.h"
-#include "shell/game.h"
 #include "core/game_globals.h"
 #include "core/sheet_resources.h"
 #include "world/area.h"
@@ -36,13 +37,8 @@ int ListEntries(const EntityList* list) {
   return n;
 }
 
-class AreaCycleTest : public ::testing::Test {
+class AreaCycleTest : public CatalogueSuite<> {
  protected:
-  static void SetUpTestSuite() {
-    Game game;
-    ASSERT_TRUE(BuildAreaCatalog());
-  }
-  static void TearDownTestSuite() { FreeAreaCatalog(); }
   void SetUp() override {
     CreateEntityPools();
     gg.g_Camera = new Camera();

@@ -5,12 +5,13 @@
 
 #include <vector>
 
+#include "catalogue_suite.h"
+
 #include "actors/actor_pools.h"
 #include "actors/player.h"
 #include "actors/player_setup.h"
 #include "render/area_palette.h"
 #include "core/score_rules.h"
-#include "shell/game.h"
 #include "core/game_globals.h"
 #include "core/progress_record.h"
 #include "world/area.h"
@@ -23,13 +24,8 @@ namespace {
 
 constexpr int32_t kFirstArea = 10100;
 
-class AreaItemsTest : public ::testing::Test {
+class AreaItemsTest : public CatalogueSuite<> {
  protected:
-  static void SetUpTestSuite() {
-    Game game;
-    ASSERT_TRUE(BuildAreaCatalog());
-  }
-  static void TearDownTestSuite() { FreeAreaCatalog(); }
   void SetUp() override {
     CreateEntityPools();
     gg.g_Camera = new Camera();

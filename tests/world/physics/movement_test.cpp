@@ -178,10 +178,19 @@ TEST_F(MovementTest, RidersThatRideEachOtherDoNotRecurseForever) {
   a.ridingOn = &b;
   b.ridingOn = &a;
   a.hitsMap = b.hitsMap = 0;
-  a.MoveX(10);
-  a.MoveY(-10);
+  // Each carries the other round the ring as a stack of riders is carried, sixteen riders deep,
+  // and there the move ends: 17 moves in all, the first mover's at 0, 2, ... 16 deep.
+  EXPECT_EQ(a.MoveX(10), 1);
+  EXPECT_EQ(a.x, 1800 + 9 * 10);
+  EXPECT_EQ(b.x, 1800 + 8 * 10);
+  EXPECT_EQ(a.MoveY(-10), 1);
+  EXPECT_EQ(a.y, 2800 - 9 * 10);
+  EXPECT_EQ(b.y, 2400 - 8 * 10);
+  // Moving only its riders, it does not move itself but is carried back by its rider: the other
+  // moves at 0, 2, ... 14 deep, it at 1, 3, ... 15.
   a.MoveRidersY(-10);
-  SUCCEED();
+  EXPECT_EQ(a.y, 2800 - 9 * 10 - 8 * 10);
+  EXPECT_EQ(b.y, 2400 - 8 * 10 - 8 * 10);
 }
 
 TEST_F(MovementTest, LiquidProbe) {

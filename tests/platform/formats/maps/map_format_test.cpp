@@ -276,7 +276,7 @@ TEST(MapFormat, PositionsThatTenthsCannotHoldMakeTheMapBroken) {
     MapResource read;
     std::string error;
     EXPECT_EQ(fmt::ReadMap(bytes, read, &error), c.accepted) << error;
-    if (c.accepted) EXPECT_EQ(read.placements[0].*c.field, c.value);
+    if (c.accepted) { EXPECT_EQ(read.placements[0].*c.field, c.value); }
   }
 }
 

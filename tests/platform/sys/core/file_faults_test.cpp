@@ -16,9 +16,10 @@ TEST(FileFaultText, ParsesNameOperationAndCountAndRefusesTheRest) {
   struct Case {
     const char* text;
     bool ok;
-    const char* name;
-    fs::FileOp op;
-    int nth;
+    // What a refused text leaves out.
+    const char* name = nullptr;
+    fs::FileOp op{};
+    int nth = 0;
   };
   const Case cases[] = {
       {"saves.tdx:write:2", true, "saves.tdx", fs::FileOp::kWrite, 2},
@@ -77,7 +78,7 @@ TEST_F(FileFaults, AnAtomicWriteInPiecesIsWholeOrAbsent) {
   for (bool old : {true, false}) {
     SCOPED_TRACE(old ? "over an old file" : "with none");
     std::filesystem::remove(Path("f.dat"));
-    if (old) ASSERT_TRUE(fs::WriteAllAtomic(Path("f.dat"), "old contents", 12));
+    if (old) { ASSERT_TRUE(fs::WriteAllAtomic(Path("f.dat"), "old contents", 12)); }
     fault_run::ExpectWholeOrNothing(Writer("f.dat", [this] {
       fs::File file;
       return file.Create(Path("f.dat"), true) && file.Write("first half, ", 12) &&

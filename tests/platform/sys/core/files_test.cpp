@@ -9,6 +9,8 @@
 #include <ctime>
 #include <string>
 
+#include "temp_folder.h"
+
 #include "platform/sys/file_faults.h"
 #include "platform/sys/files.h"
 
@@ -19,9 +21,8 @@ namespace fs = sys::fs;
 class Files : public ::testing::Test {
  protected:
   void SetUp() override {
-    char tmpl[] = "/tmp/tesari-files-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    dir_ = tmpl;
+    dir_ = MakeTempFolder("tesari_files").string();
+    ASSERT_FALSE(dir_.empty());
   }
   void TearDown() override { std::system(("rm -rf " + dir_).c_str()); }
   std::string Path(const std::string& name) const { return dir_ + "/" + name; }
