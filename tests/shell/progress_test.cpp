@@ -8,7 +8,7 @@
 
 namespace {
 
-int32_t WordAt(const std::array<uint8_t, shell::kProgressRecordSize>& b, size_t at) {
+int32_t WordAt(const std::array<uint8_t, core::kProgressRecordSize>& b, size_t at) {
   int32_t v;
   std::memcpy(&v, b.data() + at, 4);
   return v;
@@ -23,10 +23,10 @@ TEST(NewGameProgress, BytesForEachDifficulty) {
     // Leftovers of an earlier game: the new game must overwrite them, except spirit slots 4-31.
     std::memset(static_cast<void*>(&gg.g_Progress), 0xAB, sizeof gg.g_Progress);
     gg.g_HudInfoToggle = 1;
-    gg.g_SystemSettings[shell::SystemSettings::kDifficulty] = c.difficulty;
+    gg.g_SystemSettings[core::SystemSettings::kDifficulty] = c.difficulty;
     Game game;
     ResetProgressForNewGame();
-    const auto b = shell::ProgressToBytes(gg.g_Progress);
+    const auto b = core::ProgressToBytes(gg.g_Progress);
 
     // Offset, value of every word written, in file order.
     const std::pair<size_t, int32_t> words[] = {
@@ -49,14 +49,14 @@ TEST(NewGameProgress, BytesForEachDifficulty) {
 }
 
 TEST(GameGlobals, TransitionReplacesAndClears) {
-  gg.RequestTransition(1, 10100, 0, shell::TransitionKind::kMoveInPlay);
-  gg.RequestTransition(7, 20100, 55, shell::TransitionKind::kClearStage);
+  gg.RequestTransition(1, 10100, 0, core::TransitionKind::kMoveInPlay);
+  gg.RequestTransition(7, 20100, 55, core::TransitionKind::kClearStage);
   EXPECT_EQ(gg.g_TransitionRequest.exitNumber, 7);
   EXPECT_EQ(gg.g_TransitionRequest.areaId, 20100);
   EXPECT_EQ(gg.g_TransitionRequest.arrivalId, 55);
-  EXPECT_EQ(gg.g_TransitionRequest.Kind(), shell::TransitionKind::kClearStage);
+  EXPECT_EQ(gg.g_TransitionRequest.Kind(), core::TransitionKind::kClearStage);
   gg.ClearTransition();
-  EXPECT_EQ(gg.g_TransitionRequest.Kind(), shell::TransitionKind::kNone);
+  EXPECT_EQ(gg.g_TransitionRequest.Kind(), core::TransitionKind::kNone);
   EXPECT_EQ(gg.g_TransitionRequest.areaId, 0);
 }
 

@@ -60,7 +60,7 @@ TEST(Floors, AnIncludeIsRefusedOnlyWhenItReachesAHigherFloor) {
       {"scripts/talk.cpp", "scene/event_runner.h", false},
       {"runner/main.cpp", "scripts/dispatchers.h", false},
       {"world/area.cpp", "world/entity.h", false},
-      {"world/area.cpp", "texts/shell.h", false},        // not a floor: the generated text tables
+      {"world/area.cpp", "texts/fatal.h", false},        // not a floor: the generated text tables
   };
   const fs::path folder = MakeTempFolder("floors");
   ASSERT_FALSE(folder.empty());

@@ -31,7 +31,7 @@ class TownTest : public SceneHostTest {
     dir = MakeTempFolder("tesari_town");
     ASSERT_FALSE(dir.empty());
     gg.g_UserDataPath = dir.string() + "/";
-    gg.g_SystemSettings[shell::SystemSettings::kMessageSpeed] = 2;
+    gg.g_SystemSettings[core::SystemSettings::kMessageSpeed] = 2;
     ground::NewGame();
     ground::FloorMap(kFloorRow, 60);
     ground::SizeRoom(*area, 60, 30, 3200, kFloorRow * 320);

@@ -104,7 +104,7 @@ class PlayWorldTest : public ::testing::Test {
 
     dir = MakeTempFolder("tesari_play_world_test");
     gg.g_UserDataPath = dir.string() + "/";
-    shell::FillNewGameProgress(gg.g_Progress, 2);
+    core::FillNewGameProgress(gg.g_Progress, 2);
     gg.g_Progress.areaId = 10100;
     gg.g_Difficulty = 2;
     gg.g_GameMode = 0;

@@ -259,12 +259,12 @@ TEST_F(LoadingTest, FatalMessageIsShownEvenWithoutTheGameObject) {
 // The file sequencer's tune file cannot be written (a full disk, a folder of its name): the start
 // fails as a device would, but the message names the file and the cause, not the device.
 TEST_F(LoadingTest, ATuneFileThatCannotBeWrittenNamesTheFileAndTheCause) {
-  shell::SystemSettings settings;
-  shell::ApplySettingDefaults(settings);
-  settings[shell::SystemSettings::kMusic] = 2;
+  core::SystemSettings settings;
+  core::ApplySettingDefaults(settings);
+  settings[core::SystemSettings::kMusic] = 2;
   uint8_t bytes[72];
-  shell::SystemSettingsBytes(settings, bytes);
-  ASSERT_TRUE(sys::fs::WriteAllAtomic(folder + shell::kSystemSettingsFile, bytes, sizeof bytes));
+  core::SystemSettingsBytes(settings, bytes);
+  ASSERT_TRUE(sys::fs::WriteAllAtomic(folder + core::kSystemSettingsFile, bytes, sizeof bytes));
   struct Case {
     const char* what;
     const char* cause;

@@ -71,7 +71,7 @@ TEST(DemoFormat, CountMustMatchTheSize) {
 TEST(ProgressRecord, NewGameBytesPerDifficulty) {
   const std::pair<int32_t, int32_t> hpByDifficulty[] = {{1, 5}, {2, 4}, {3, 3}, {0, 3}, {7, 3}};
   for (auto [difficulty, hp] : hpByDifficulty) {
-    const auto b = shell::ProgressToBytes(shell::NewGameProgress(difficulty));
+    const auto b = core::ProgressToBytes(core::NewGameProgress(difficulty));
     EXPECT_EQ(Get32(b.data(), 0), 0);
     EXPECT_EQ(Get32(b.data(), 8), 900101);
     EXPECT_EQ(Get32(b.data(), 12), hp) << difficulty;
@@ -98,17 +98,17 @@ TEST(ProgressRecord, NewGameBytesPerDifficulty) {
 }
 
 TEST(ProgressRecord, NewGameLeavesTheUnusedSpiritSlotsAlone) {
-  shell::ProgressRecord p;
+  core::ProgressRecord p;
   p.spirits[4].kind = 7050;
   p.spirits[0].kind = 7010;
   p.spirits[0].companionOut = 1;
-  shell::FillNewGameProgress(p, 2);
+  core::FillNewGameProgress(p, 2);
   EXPECT_EQ(p.spirits[4].kind, 7050);
   EXPECT_EQ(p.spirits[0].kind, 0);
   EXPECT_EQ(p.spirits[0].companionOut, 0);
-  shell::ProgressRecord q;
+  core::ProgressRecord q;
   const std::vector<uint8_t> shortBytes(1475, 0);
-  EXPECT_FALSE(shell::ProgressFromBytes(shortBytes, q));
+  EXPECT_FALSE(core::ProgressFromBytes(shortBytes, q));
 }
 
 }  // namespace
