@@ -1,4 +1,5 @@
-// "system.dat" as the game reads it: whatever the file holds, the block ends up sane.
+// "system.dat" as the game reads it: whatever the file holds, the block ends up sane; and the
+// working values the settings turn into.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -107,6 +108,12 @@ TEST(SystemSettings, SpecialAndHugeFilesGiveTheirDefaultsOrTheirBlock) {
 TEST(SystemSettings, DashTime) {
   for (auto [setting, ms] : {std::pair{1, 250u}, {2, 500u}, {3, 650u}, {7, 500u}, {0, 500u}, {-3, 500u}})
     EXPECT_EQ(core::DashTapMsFor(setting), ms) << setting;
+}
+
+TEST(MessageFont, GothicForAnythingButMincho) {
+  HFONT gothic = reinterpret_cast<HFONT>(0x10), mincho = reinterpret_cast<HFONT>(0x20);
+  EXPECT_EQ(MessageFontFor(1, gothic, mincho), mincho);
+  for (int32_t setting : {2, 0, 3, -1, 99}) EXPECT_EQ(MessageFontFor(setting, gothic, mincho), gothic) << setting;
 }
 
 }  // namespace

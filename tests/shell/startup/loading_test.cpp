@@ -139,12 +139,6 @@ TEST_F(LoadingTest, RunBakesTheParticleSheetsTheSameEveryStart) {
   EXPECT_EQ(first, startAndBake());
 }
 
-TEST(MessageFont, GothicForAnythingButMincho) {
-  HFONT gothic = reinterpret_cast<HFONT>(0x10), mincho = reinterpret_cast<HFONT>(0x20);
-  EXPECT_EQ(MessageFontFor(1, gothic, mincho), mincho);
-  for (int32_t setting : {2, 0, 3, -1, 99}) EXPECT_EQ(MessageFontFor(setting, gothic, mincho), gothic) << setting;
-}
-
 TEST(BlendCacheNames, ModesAndWindowPrefix) {
   EXPECT_EQ(BlendCacheName(0, 0, false), "cdt_nml_ad1.tmp");
   EXPECT_EQ(BlendCacheName(6, 6, true), "w_cdt_dblue_smk.tmp");
