@@ -155,7 +155,7 @@ class GameGlobals {
   // Raised by every area unload: code that runs across an area change (a scene that moved the
   // heroine elsewhere) compares it to see that the world it was stepping is gone.
   uint32_t g_AreaGeneration = 0;
-  // The sheets of characters and gimmicks read on first use (shell/sheet_resources.h).
+  // The sheets of characters and gimmicks read on first use (core/sheet_resources.h).
   SpriteSheetResource* g_ActorSheetResources[48] = {};
   SpriteSheetResource* g_GimmickSheetResources[20] = {};
 

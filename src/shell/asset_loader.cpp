@@ -173,7 +173,7 @@ int32_t StepBlendTables() {
   BuildBlendTablesOfModes(
       kBlendModeOrder, 7, [&](int32_t mode, int32_t t) { return gg.g_UserDataPath + BlendCacheName(mode, t, windowed); },
       [](int32_t k, int32_t t) {
-        // The working palette follows the modes as their tables come in, as it did one by one.
+        // The working palette is each mode's in turn, set as the mode's first table comes in.
         if (t == 0) ComputeModePalette(kBlendModeOrder[k], g_WorkPalette);
         ShowLoadingProgress(BlendProgressAfterTable(k, t));
         if (t == BLEND_TABLE_KINDS - 1) ShowLoadingProgress(BlendProgressAfterMode(k));
