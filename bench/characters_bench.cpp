@@ -21,7 +21,7 @@ constexpr int32_t kKinds[] = {6210, 6211, 6220, 6240, 6250, 6252, 6261, 6262,
 
 void CharacterPlayStep(benchmark::State& state) {
   CreateEntityPools();
-  shell::FillNewGameProgress(gg.g_Progress, 2);
+  core::FillNewGameProgress(gg.g_Progress, 2);
   for (auto& column : gg.g_MapGrid)
     for (auto& row : column)
       for (MapCell& c : row) c = MapCell{};

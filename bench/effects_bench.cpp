@@ -64,7 +64,7 @@ void FillPools(int& serial) {
 
 void EffectsAndShotsStep(benchmark::State& state) {
   CreateEntityPools();
-  shell::FillNewGameProgress(gg.g_Progress, 2);
+  core::FillNewGameProgress(gg.g_Progress, 2);
   for (auto& column : gg.g_MapGrid)
     for (auto& row : column)
       for (MapCell& c : row) c = MapCell{};

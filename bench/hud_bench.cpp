@@ -27,13 +27,13 @@ void BM_Hud(benchmark::State& state) {
   if (const std::string failed = scene.Start(); !failed.empty()) return state.SkipWithError(failed.c_str());
   Player& p = *gg.g_Player;
   // Mid-game: a filled magic bar, hearts lost and spirits called.
-  shell::ProgressRecord& record = p.progress ? *p.progress : gg.g_Progress;
+  core::ProgressRecord& record = p.progress ? *p.progress : gg.g_Progress;
   record.hpMax = 8;
   record.hp = 5;
   record.mpMax = 100000;
   record.mp = 60000;
-  record.spirits[0].kind = shell::kWindSpirit;
-  record.spirits[1].kind = shell::kFireSpirit;
+  record.spirits[0].kind = core::kWindSpirit;
+  record.spirits[1].kind = core::kFireSpirit;
   record.difficulty = 3;
   gg.g_StageTimer.on = 1;
   gg.g_StageTimer.stepsLeft = 12345;

@@ -25,8 +25,8 @@ std::string MakeFolder() {
 bool LoadOnce(sys::HeadlessHost& host, const std::string& folder, int32_t musicSetting) {
   gg.g_UserDataPath = folder;
   gg.g_WindowMode = 1;
-  gg.g_SystemSettings = shell::SystemSettings{};
-  gg.g_SystemSettings[shell::SystemSettings::kMusic] = musicSetting;
+  gg.g_SystemSettings = core::SystemSettings{};
+  gg.g_SystemSettings[core::SystemSettings::kMusic] = musicSetting;
   if (!host.GetWindow().IsOpen()) host.GetWindow().Open("bench", false);
   host.GetWindow().Show(true);
   gg.g_hWnd = &host.GetWindow();

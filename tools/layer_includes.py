@@ -1,38 +1,22 @@
 #!/usr/bin/env python3
 """Counts the include lines of src/ that run against the floors' order.
 
-Usage: layer_includes.py [--check] [--all] [--order a,b,c] [SRC]
+Usage: layer_includes.py [--check] [--order a,b,c] [SRC]
 A file of floor F may include headers of F and of the floors below it. Each line from a lower
-floor into a higher one is counted per pair of floors; the known seams listed in
-tools/layer_seams.txt (the exceptions docs/architecture.md names) are left out unless --all is
-given. With --check the exit status is 1 when a line outside the seams runs against the order,
-so the build refuses it.
+floor into a higher one is counted per pair of floors and named. With --check the exit status is
+1 when there is such a line, so the build refuses it.
 """
 import os
 import re
 import sys
 
 ORDER = ["platform", "core", "world", "actors", "render", "scene", "shell", "scripts", "runner"]
-SEAMS_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "layer_seams.txt")
-
-
-def read_seams():
-    """{file under src/: {header, ...}} from lines "FILE HEADER" ('#' starts a note)."""
-    seams = {}
-    with open(SEAMS_FILE, encoding="utf-8") as f:
-        for line in f:
-            words = line.split("#", 1)[0].split()
-            if len(words) == 2:
-                seams.setdefault(words[0], set()).add(words[1])
-    return seams
-
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([a-z_]+)/([^"]+)"')
 
 
 def main(argv):
     check = "--check" in argv
-    seams = {} if "--all" in argv else read_seams()
-    args = [a for a in argv if a not in ("--check", "--all")]
+    args = [a for a in argv if a != "--check"]
     order = ORDER
     if "--order" in args:
         i = args.index("--order")
@@ -60,8 +44,6 @@ def main(argv):
                     if rank[target] <= rank[floor]:
                         continue
                     header = target + "/" + m.group(2)
-                    if header in seams.get(rel.replace(os.sep, "/"), ()):
-                        continue
                     counts[(floor, target)] = counts.get((floor, target), 0) + 1
                     bad.append(f"{rel}:{number}: {floor} includes {header}")
     total = sum(counts.values())

@@ -37,7 +37,7 @@ void Wind(Companion& c) {
 void Water(Companion& c) {
   hero::SetAnim(c, c.animSlow);
   Player& o = *c.Heroine();
-  shell::SpiritSlot& light = o.progress->spirits[1];
+  core::SpiritSlot& light = o.progress->spirits[1];
   if (c.subState == 0) {
     if (!c.MoveToward(OwnerCentreLess(c, 80, -80), o.y, 0, 100)) return;
     c.subState = 1;

@@ -71,7 +71,7 @@ class Player : public Actor {
   int16_t lookRamp = 0;
   int16_t lookOffset = 0;
   int16_t jumpHold = 0;
-  shell::ProgressRecord* progress = nullptr;
+  core::ProgressRecord* progress = nullptr;
   int32_t dashKey = 0;
   uint32_t dashKeyTime = 0;
   int32_t runMeter = 0;

@@ -124,7 +124,7 @@ void Player::Respawn(int32_t px, int32_t py, int32_t newFacing) {
   }
   // Only a slot that holds its own spirit comes out; a full pool leaves that spirit in and its
   // flag as it is, so that the next entry brings it out again.
-  for (int slot = 0; slot < shell::kUsedSpiritSlots && progress; ++slot) {
+  for (int slot = 0; slot < core::kUsedSpiritSlots && progress; ++slot) {
     if (!progress->spirits[slot].companionOut || !hero::SlotHoldsItsSpirit(slot)) continue;
     companions[slot] = hero::SetUpCompanion(progress->spirits[slot].kind, x, y - 480, facing, this);
   }

@@ -25,7 +25,7 @@ bool SpiritOut(const Player& p, int32_t slot) {
 }
 
 void AlarmCompanions(Player& p) {
-  for (int slot = 0; slot < shell::kUsedSpiritSlots; ++slot)
+  for (int slot = 0; slot < core::kUsedSpiritSlots; ++slot)
     if (SpiritOut(p, slot)) p.GetCompanion(slot)->SetAction(20);
 }
 

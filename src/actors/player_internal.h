@@ -27,7 +27,7 @@ inline void Sound(Entity& e, int32_t slot) { e.PlaySoundNear(Snd(slot), 0, 2000,
 void StopCurrent(int32_t slot);
 // A voice of the heroine's bank at her place.
 inline void Voice(Player& p, int32_t group) { p.PlayVoice(gg.g_PlayerVoices, group, -300, 0); }
-inline bool VoicesOn() { return gg.g_SystemSettings[shell::SystemSettings::kVoice] != 1; }
+inline bool VoicesOn() { return gg.g_SystemSettings[core::SystemSettings::kVoice] != 1; }
 inline int32_t Rand(int32_t below) { return RandomBelow(below); }
 // The liquid type (0-3) of the current area's collision layer at a point; 0 without an area.
 inline int32_t LiquidAt(int32_t px, int32_t py) {

@@ -29,7 +29,7 @@ void ArcOffset(const Player& p, int32_t degrees, int32_t& ox, int32_t& oy) {
 
 int32_t Selected(const Player& p) {
   const int32_t s = p.progress ? p.progress->selectedSpirit : -1;
-  return s >= 0 && s < shell::kUsedSpiritSlots ? s : -1;
+  return s >= 0 && s < core::kUsedSpiritSlots ? s : -1;
 }
 
 bool SelectedOut(const Player& p) {
@@ -156,7 +156,7 @@ Companion* Player::SummonSpirit(int16_t slot) {
 }
 
 void Player::CastSpell(int16_t slot, int32_t timer) {
-  if (!progress || slot < 0 || slot >= shell::kUsedSpiritSlots) return;
+  if (!progress || slot < 0 || slot >= core::kUsedSpiritSlots) return;
   auto pay = [&](int32_t amount, int32_t voice) {
     if (!noDamage && progress->mp != 0) progress->mp = std::max(progress->mp - amount, 0);
     hero::Voice(*this, progress->mp <= 0 ? 15 : voice);

@@ -30,7 +30,7 @@ score::ScoreContext PlayerScoreContext(Player& player) {
   ctx.highScore = &gg.g_HighScore;
   ctx.highScoreDifficulty = &gg.g_HighScoreDifficulty;
   // The high score keeps the difficulty setting in force, not the one the game was begun on.
-  ctx.settingDifficulty = gg.g_SystemSettings[shell::SystemSettings::kDifficulty];
+  ctx.settingDifficulty = gg.g_SystemSettings[core::SystemSettings::kDifficulty];
   ctx.sounds = &g_gameScoreSounds;
   return ctx;
 }

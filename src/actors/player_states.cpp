@@ -95,7 +95,7 @@ void PoseCompanion(Player& p, int32_t state) {
 bool StageClear(Player& p) {
   if (p.subState == 0) {
     p.posingCompanion = nullptr;
-    for (int slot = 0; slot < shell::kUsedSpiritSlots && !p.posingCompanion; ++slot)
+    for (int slot = 0; slot < core::kUsedSpiritSlots && !p.posingCompanion; ++slot)
       p.posingCompanion = p.GetCompanion(slot);
     int32_t& pose = gg.g_VictoryPoseIndex;
     pose = pose >= 3 ? 0 : pose + 1;

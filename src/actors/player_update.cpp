@@ -46,7 +46,7 @@ void Liquid(Player& p) {
 
 void LightStep(Player& p) {
   if (!p.progress) return;
-  shell::SpiritSlot& light = p.progress->spirits[1];
+  core::SpiritSlot& light = p.progress->spirits[1];
   if (light.state != 0 && p.noDamage == 0 && p.progress->mp > 0) p.progress->mp = std::max(p.progress->mp - 10, 0);
   switch (light.state) {
     case 1:

@@ -37,7 +37,7 @@ int32_t SlotOfSpirit(int32_t kind) {
 }
 
 bool SlotHoldsItsSpirit(int32_t slot) {
-  if (slot < 0 || slot >= shell::kUsedSpiritSlots) return false;
+  if (slot < 0 || slot >= core::kUsedSpiritSlots) return false;
   return SlotOfSpirit(gg.g_Progress.spirits[slot].kind) == slot;
 }
 
@@ -89,21 +89,21 @@ void SpawnCompanion(int32_t kind, int32_t x, int32_t y, int32_t facing, Companio
 }
 
 void SetSpiritState(int32_t slot, int32_t state) {
-  if (slot < 0 || slot >= shell::kUsedSpiritSlots) return;
-  shell::SpiritSlot& s = gg.g_Progress.spirits[slot];
+  if (slot < 0 || slot >= core::kUsedSpiritSlots) return;
+  core::SpiritSlot& s = gg.g_Progress.spirits[slot];
   s.state = state;
   if (state == 0 || state == 1) s.gauge = 0;
   else if (state == 2 || state == 3) s.gauge = 1000;
 }
 
 int16_t Player::FindSpiritSlot(int32_t spiritKind) const {
-  for (int16_t i = 0; i < shell::kUsedSpiritSlots; ++i)
+  for (int16_t i = 0; i < core::kUsedSpiritSlots; ++i)
     if (progress && progress->spirits[i].kind == spiritKind) return i;
   return -1;
 }
 
 Companion* Player::GetCompanion(int32_t slot) const {
-  if (slot < 0 || slot >= shell::kUsedSpiritSlots) return nullptr;
+  if (slot < 0 || slot >= core::kUsedSpiritSlots) return nullptr;
   Companion* c = companions[slot];
   // A record reused by another set-up, or freed by an unload, is no longer hers.
   return c && c->active && c->owner == this ? c : nullptr;
@@ -127,7 +127,7 @@ int32_t Player::SummonCompanion(int32_t spiritKind, Companion** outCompanion, in
 }
 
 void Player::DismissCompanions() {
-  for (int slot = 0; slot < shell::kUsedSpiritSlots; ++slot) {
+  for (int slot = 0; slot < core::kUsedSpiritSlots; ++slot) {
     if (!companions[slot]) continue;
     if (progress) progress->spirits[slot].companionOut = 0;
     if (Companion* c = GetCompanion(slot)) c->Deactivate();
@@ -146,12 +146,12 @@ void Player::StandFacing(int32_t newFacing) {
 void Player::AddSpirit(int32_t spiritKind) {
   const int32_t slot = hero::SlotOfSpirit(spiritKind);
   if (slot < 0 || !progress) return;
-  shell::SpiritSlot& s = progress->spirits[slot];
+  core::SpiritSlot& s = progress->spirits[slot];
   if (s.kind == spiritKind) return;
   s.kind = spiritKind;
   s.companionOut = 0;
   const int16_t sel = progress->selectedSpirit;
-  if (sel < 0 || sel >= shell::kUsedSpiritSlots || progress->spirits[sel].kind == 0)
+  if (sel < 0 || sel >= core::kUsedSpiritSlots || progress->spirits[sel].kind == 0)
     progress->selectedSpirit = static_cast<int16_t>(slot);
 }
 

@@ -40,7 +40,7 @@ void HurtHeroine(Player& p, int16_t damage) {
   p.runMeter = p.idleTimer = p.slideTimer = 0;
   if (p.LoseHp(damage)) {
     if (p.progress)
-      for (int slot = 0; slot < shell::kUsedSpiritSlots; ++slot)
+      for (int slot = 0; slot < core::kUsedSpiritSlots; ++slot)
         if (p.progress->spirits[slot].companionOut && p.companions[slot]) {
           Companion* c = p.companions[slot];
           c->state = kCompanionRecalled;
@@ -84,7 +84,7 @@ void FreeVoiceBank(Actor& a) {
 class Answers : public WorldActors {
  public:
   Entity* Heroine() override { return gg.g_Player; }
-  shell::ProgressRecord* HeroineProgress() override { return gg.g_Player ? gg.g_Player->progress : nullptr; }
+  core::ProgressRecord* HeroineProgress() override { return gg.g_Player ? gg.g_Player->progress : nullptr; }
   bool GiveCoins(int32_t amount) override {
     Player* heroine = gg.g_Player;
     if (!heroine || !heroine->progress) return false;

@@ -14,12 +14,12 @@ GameGlobals::GameGlobals() {
 GameGlobals::~GameGlobals() = default;
 
 void GameGlobals::RequestTransition(int32_t exitNumber, int32_t areaId, int32_t arrivalId,
-                                    shell::TransitionKind kind) {
-  RequestTransition(exitNumber, areaId, arrivalId, shell::ToInt(kind));
+                                    core::TransitionKind kind) {
+  RequestTransition(exitNumber, areaId, arrivalId, core::ToInt(kind));
 }
 
 void GameGlobals::RequestTransition(int32_t exitNumber, int32_t areaId, int32_t arrivalId, int32_t kind) {
-  g_TransitionRequest = shell::TransitionRequest{exitNumber, areaId, arrivalId, kind};
+  g_TransitionRequest = core::TransitionRequest{exitNumber, areaId, arrivalId, kind};
   if (kind != 0) Story().OnRequest(exitNumber, areaId, arrivalId, kind);
 }
 

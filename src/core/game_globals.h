@@ -82,11 +82,11 @@ class GameGlobals {
   GameGlobals& operator=(const GameGlobals&) = delete;
 
   // Stores the four values, replacing any pending request; (0, 0, 0, 0) clears it.
-  void RequestTransition(int32_t exitNumber, int32_t areaId, int32_t arrivalId, shell::TransitionKind kind);
+  void RequestTransition(int32_t exitNumber, int32_t areaId, int32_t arrivalId, core::TransitionKind kind);
   // The same with the kind as a number, as maps and the story scripts give it.
   void RequestTransition(int32_t exitNumber, int32_t areaId, int32_t arrivalId, int32_t kind);
   // Nothing pending any more.
-  void ClearTransition() { RequestTransition(0, 0, 0, shell::TransitionKind::kNone); }
+  void ClearTransition() { RequestTransition(0, 0, 0, core::TransitionKind::kNone); }
   // difficulty 1 takes easy, 2 normal, any other hard.
   int32_t PickByDifficulty(int32_t easy, int32_t normal, int32_t hard) const {
     return g_Difficulty == 1 ? easy : g_Difficulty == 2 ? normal : hard;
@@ -119,7 +119,7 @@ class GameGlobals {
   uint32_t g_LastUpdateTick = 0;
 
   // Settings and input.
-  shell::SystemSettings g_SystemSettings;
+  core::SystemSettings g_SystemSettings;
   uint32_t g_DashTapMs = 500;
   int32_t g_KeySlots[kKeySlots] = {};
   InputSystem* g_Input = nullptr;
@@ -131,7 +131,7 @@ class GameGlobals {
   int32_t g_VictoryPoseIndex = 0;
 
   // Progress and session.
-  shell::ProgressRecord g_Progress;
+  core::ProgressRecord g_Progress;
   int32_t& g_Difficulty = g_Progress.difficulty;  // the progress record's own field
   int32_t g_HighScore = 0;
   int32_t g_HighScoreDifficulty = 0;
@@ -141,7 +141,7 @@ class GameGlobals {
   ReplayRecord* g_ReplayRecords = nullptr;
   int32_t g_ReplayNext = 0;
   int32_t g_ReplayCount = 0;
-  shell::TransitionRequest g_TransitionRequest;
+  core::TransitionRequest g_TransitionRequest;
   StageTimer g_StageTimer;
 
   // Catalogue and current area.
@@ -155,7 +155,7 @@ class GameGlobals {
   // Raised by every area unload: code that runs across an area change (a scene that moved the
   // heroine elsewhere) compares it to see that the world it was stepping is gone.
   uint32_t g_AreaGeneration = 0;
-  // The sheets of characters and gimmicks read on first use (shell/sheet_resources.h).
+  // The sheets of characters and gimmicks read on first use (core/sheet_resources.h).
   SpriteSheetResource* g_ActorSheetResources[48] = {};
   SpriteSheetResource* g_GimmickSheetResources[20] = {};
 

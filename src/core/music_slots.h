@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-namespace shell {
+namespace core {
 
 inline constexpr std::array<uint16_t, 20> kMusicSlotMidi{
     3001, 3002, 3902, 3011, 3012, 3901, 3021, 3022, 3023, 3024,
@@ -17,4 +17,4 @@ constexpr int MusicSlotOfMidi(int32_t midiId) {
   return -1;
 }
 
-}  // namespace shell
+}  // namespace core

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <span>
 
-namespace shell {
+namespace core {
 
 // One spirit's place in the progress record; the used slots are fixed per spirit
 // (wind 0, water 1, fire 2, earth 3). Slot 1's state and gauge are the heroine's light.
@@ -116,4 +116,4 @@ inline bool ProgressFromBytes(std::span<const uint8_t> bytes, ProgressRecord& p)
   return true;
 }
 
-}  // namespace shell
+}  // namespace core

@@ -3,7 +3,7 @@
 namespace score {
 
 int32_t AddPoints(const ScoreContext& ctx, int32_t points) {
-  shell::ProgressRecord& p = *ctx.progress;
+  core::ProgressRecord& p = *ctx.progress;
   const int32_t oldScore = p.score;
   p.score = SaturatingAdd(oldScore, points);
   const int32_t crossed = ThresholdsCrossed(oldScore, p.score, p.difficulty);
@@ -28,12 +28,12 @@ int32_t AddPoints(const ScoreContext& ctx, int32_t points) {
 }
 
 void AddCoins(const ScoreContext& ctx, int32_t amount, int32_t withBonus) {
-  shell::ProgressRecord& p = *ctx.progress;
+  core::ProgressRecord& p = *ctx.progress;
   p.money = SaturatingAdd(p.money, amount);
   if (!withBonus) return;
   AddPoints(ctx, kCoinBonusPoints);
   bool spiritWithHer = false;
-  for (int i = 0; i < shell::kUsedSpiritSlots; ++i) spiritWithHer |= p.spirits[i].kind != 0;
+  for (int i = 0; i < core::kUsedSpiritSlots; ++i) spiritWithHer |= p.spirits[i].kind != 0;
   if (spiritWithHer && p.mp < p.mpMax) {
     const int32_t mp = SaturatingAdd(p.mp, kCoinBonusMagic);
     p.mp = mp < p.mpMax ? mp : p.mpMax;

@@ -61,7 +61,7 @@ class ScoreSounds {
 // progress record); the high score pair is the run's best with the difficulty setting it was made
 // on, which is the setting in force, not the progress record's difficulty.
 struct ScoreContext {
-  shell::ProgressRecord* progress = nullptr;
+  core::ProgressRecord* progress = nullptr;
   int32_t* hp = nullptr;
   int32_t* hpMax = nullptr;
   int32_t* highScore = nullptr;

@@ -5,7 +5,7 @@
 
 #include "platform/sys/files.h"
 
-namespace shell {
+namespace core {
 namespace {
 
 struct Range {
@@ -72,4 +72,4 @@ uint32_t DashTapMsFor(int32_t dashSetting) {
   }
 }
 
-}  // namespace shell
+}  // namespace core

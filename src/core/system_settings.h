@@ -8,7 +8,7 @@
 
 #include "platform/gdi_api.h"
 
-namespace shell {
+namespace core {
 
 struct SystemSettings {
   static constexpr int kFields = 16;
@@ -48,7 +48,7 @@ void SystemSettingsBytes(const SystemSettings& s, uint8_t out[72]);
 // The double-tap time of a dash setting, in milliseconds.
 uint32_t DashTapMsFor(int32_t dashSetting);
 
-}  // namespace shell
+}  // namespace core
 
 class GameGlobals;
 // Turns the settings that need it into working values at once: the dash's double-tap time, and

@@ -2,7 +2,7 @@
 #pragma once
 #include <cstdint>
 
-namespace shell {
+namespace core {
 
 // What the play loop does with a pending request once the area-exit scene has let it stand.
 enum class TransitionKind : int32_t {
@@ -27,4 +27,4 @@ struct TransitionRequest {
   TransitionKind Kind() const { return static_cast<TransitionKind>(kind); }
 };
 
-}  // namespace shell
+}  // namespace core

@@ -107,5 +107,5 @@ int32_t PlayVoiceFrom(VoiceBank* bank, int32_t group, int32_t voiceSetting) {
 }
 
 void PlaySystemVoice(int32_t group) {
-  PlayVoiceFrom(gg.g_SystemVoices, group, gg.g_SystemSettings[shell::SystemSettings::kVoice]);
+  PlayVoiceFrom(gg.g_SystemVoices, group, gg.g_SystemSettings[core::SystemSettings::kVoice]);
 }

@@ -1,6 +1,6 @@
-// A small drawing interface over 8-bit surfaces, in the shape the game's drawing code was written
-// against: pens, brushes, fonts and palettes as objects selected into a surface's context, lines,
-// polygons, arcs and text. Everything is clipped to the surface. Colour references become the
+// A small drawing interface over 8-bit surfaces for the game's figures and texts: pens, brushes,
+// fonts and palettes as objects selected into a surface's context, and lines, polygons, arcs and
+// text drawn with what is selected. Everything is clipped to the surface. Colour references become the
 // nearest entry of the surface's palette (squared distance, lowest index on ties).
 #pragma once
 #include <cstdint>

@@ -1,6 +1,6 @@
 // The keyboard and the controller: an immediate state and the buffered events of the last read.
-// A device can lose its input when the window loses the foreground (the shell signals that);
-// a read of a lost device that is still marked acquired acquires it again once and retries.
+// A device can lose its input when the window loses the foreground (the message pump signals
+// that); a read of a lost device that is still marked acquired acquires it again once and retries.
 #pragma once
 #include <cstdint>
 #include <vector>

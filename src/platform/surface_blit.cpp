@@ -1,6 +1,6 @@
-// The blits. Every destination cuts what it is given to its own edges (the back buffer's clipper
-// did that in the original design; here every surface does, so no caller can write outside a
-// buffer). The source rectangle must lie inside the source, as a hardware blit demands.
+// The blits. Every destination cuts what it is given to its own edges, the back buffer and every
+// other surface alike, so that no caller can write outside a buffer. The source rectangle must
+// lie inside the source: one reaching past it is refused (DXERR_INVALIDRECT) and draws nothing.
 #include <algorithm>
 #include <cstring>
 #include <vector>

@@ -1,6 +1,6 @@
-// The small value and handle types the wrapper classes pass around. They keep the shapes the
-// game's code was written against (rectangles, palette entries, colour references, the bitmap
-// info header), but they are our own: nothing here comes from a system header.
+// The small value and handle types the platform layer's classes pass around: rectangles, palette
+// entries, input records, colour references, the bitmap info header (laid out as a DIB file holds
+// it), the window handle and the drawing results. Nothing here comes from a system header.
 #pragma once
 #include <cstdint>
 

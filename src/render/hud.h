@@ -107,7 +107,7 @@ struct HudValues {
   int32_t score = 0, money = 0, hp = 0, hpMax = 0, mp = 0, mpMax = 0, shownMp = 0;
   int32_t magicLocked = 0;
   int32_t difficulty = 0;
-  shell::SpiritSlot spirits[shell::kUsedSpiritSlots] = {};
+  core::SpiritSlot spirits[core::kUsedSpiritSlots] = {};
   int32_t selectedSpirit = 0;
   bool bossBar = false;  // a boss is there and the caller allows its bar
   int32_t bossHp = 0, bossHpMax = 0;

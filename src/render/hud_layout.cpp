@@ -120,20 +120,20 @@ void DrawMagicBar(const HudValues& v, HudCanvas& canvas) {
 
 int32_t SpiritIconCell(int32_t kind, int32_t frameCell) {
   switch (kind) {
-    case shell::kWindSpirit: return 16;
-    case shell::kFireSpirit: return 17;
-    case shell::kWaterSpirit: return 18;
-    case shell::kEarthSpirit: return 19;
+    case core::kWindSpirit: return 16;
+    case core::kFireSpirit: return 17;
+    case core::kWaterSpirit: return 18;
+    case core::kEarthSpirit: return 19;
     default: return frameCell;  // a spirit without an icon of its own shows its frame twice
   }
 }
 
 void DrawSpirits(const HudValues& v, HudCanvas& canvas) {
   // A selection outside the four used slots has no slot to look at: no icons.
-  if (v.selectedSpirit < 0 || v.selectedSpirit >= shell::kUsedSpiritSlots) return;
+  if (v.selectedSpirit < 0 || v.selectedSpirit >= core::kUsedSpiritSlots) return;
   if (v.spirits[v.selectedSpirit].companionOut != 0) return;
   const int32_t ready = v.mp >= kMagicReady && v.magicLocked == 0 ? kSpiritReadyOffset : 0;
-  for (int32_t i = 0; i < shell::kUsedSpiritSlots; ++i) {
+  for (int32_t i = 0; i < core::kUsedSpiritSlots; ++i) {
     const int32_t x = 480 + 32 * i;
     const int32_t kind = v.spirits[i].kind;
     if (kind != 0) {

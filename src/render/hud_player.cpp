@@ -20,7 +20,7 @@
 namespace hud {
 namespace {
 
-const shell::ProgressRecord& ProgressOf(const Player& player) {
+const core::ProgressRecord& ProgressOf(const Player& player) {
   return player.progress ? *player.progress : gg.g_Progress;
 }
 
@@ -67,7 +67,7 @@ int32_t OverlapsRect(const Entity& e, int32_t left, int32_t top, int32_t right, 
 }
 
 void DrawHudFor(const Player& player, Display* display, int32_t withBossBar, HudCanvas& canvas, uint32_t now) {
-  const shell::ProgressRecord& p = ProgressOf(player);
+  const core::ProgressRecord& p = ProgressOf(player);
   const Rect view = CameraRect();
   HudValues v;
   v.phase = Phase(player.ticks);
@@ -82,7 +82,7 @@ void DrawHudFor(const Player& player, Display* display, int32_t withBossBar, Hud
   v.shownMp = player.shownMp;
   v.magicLocked = player.magicLocked;
   v.difficulty = p.difficulty;
-  std::copy_n(p.spirits, shell::kUsedSpiritSlots, v.spirits);
+  std::copy_n(p.spirits, core::kUsedSpiritSlots, v.spirits);
   v.selectedSpirit = p.selectedSpirit;
   if (gg.g_Boss && withBossBar != 0) {
     v.bossBar = true;
@@ -103,7 +103,7 @@ void DrawHudFor(const Player& player, Display* display, int32_t withBossBar, Hud
 }
 
 void DrawStatusPanelFor(const Player& player, Display* display, HudCanvas& canvas, uint32_t now) {
-  const shell::ProgressRecord& p = ProgressOf(player);
+  const core::ProgressRecord& p = ProgressOf(player);
   PanelValues v;
   v.hp = p.hp;
   v.hpMax = p.hpMax;

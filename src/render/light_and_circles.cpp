@@ -87,7 +87,7 @@ int32_t HeroineLightSize(int32_t state, int32_t gauge) {
 }
 
 void DrawHeroineLight(const Player& player, Surface* dest, const View& view) {
-  const shell::SpiritSlot& light = gg.g_Progress.spirits[kLightSlot];
+  const core::SpiritSlot& light = gg.g_Progress.spirits[kLightSlot];
   const int32_t d = HeroineLightSize(light.state, light.gauge);
   if (d <= 0 || !gg.g_LargeSheet) return;
   BlendSpriteCentred(dest, view.x, view.y, view.w, view.h, gg.g_LargeSheet->Cell(0), g_BlendTables[BLEND_ADD],

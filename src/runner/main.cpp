@@ -282,8 +282,8 @@ int Main(int argc, char** argv) {
   host->SetUserDataFolder(g_context.userDir);
   // The settings block as the game reads it at start-up.
   gg.g_UserDataPath = g_context.userDir;
-  gg.g_SystemSettings = shell::LoadSystemSettings(gg.g_UserDataPath + shell::kSystemSettingsFile);
-  gg.g_DashTapMs = shell::DashTapMsFor(gg.g_SystemSettings[shell::SystemSettings::kDash]);
+  gg.g_SystemSettings = core::LoadSystemSettings(gg.g_UserDataPath + core::kSystemSettingsFile);
+  gg.g_DashTapMs = core::DashTapMsFor(gg.g_SystemSettings[core::SystemSettings::kDash]);
   std::atexit(AtExit);
 
   SeedRandom(options.seed);

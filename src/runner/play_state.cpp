@@ -197,7 +197,7 @@ PlayState Capture() {
   s.timer[0] = gg.g_StageTimer.on;
   s.timer[1] = gg.g_StageTimer.stepsLeft;
   s.timer[2] = gg.g_StageTimer.limit;
-  const shell::TransitionRequest& t = gg.g_TransitionRequest;
+  const core::TransitionRequest& t = gg.g_TransitionRequest;
   const int32_t words[4] = {t.exitNumber, t.areaId, t.arrivalId, t.kind};
   std::copy(std::begin(words), std::end(words), s.transition);
   CaptureTextsAndLoops(s);
@@ -239,7 +239,7 @@ void RunChosenSession(Game& game) {
 // The title loop with the difficulty asked for in place of the settings file's, as the settings
 // menu would have left it before the title's new game.
 void RunTitleLoopOnDifficulty(Game& game) {
-  gg.g_SystemSettings[shell::SystemSettings::kDifficulty] = *g_options->story.difficulty;
+  gg.g_SystemSettings[core::SystemSettings::kDifficulty] = *g_options->story.difficulty;
   play::RunTitleLoop(game);
 }
 

@@ -385,14 +385,14 @@ void InstallStoryDriver(RunContext& context, RunFailure fail) {
   RegisterStateWriter([](JsonWriter& json) { g_driver->WritePages(json); });
 }
 
-void PrepareStory(shell::ProgressRecord& p) {
+void PrepareStory(core::ProgressRecord& p) {
   if (!g_story) return;
   const StoryOptions& o = *g_story;
   if (o.difficulty) {
     // The new game as the settings of that difficulty would have made it, in the same area.
     const int32_t area = p.areaId;
-    gg.g_SystemSettings[shell::SystemSettings::kDifficulty] = *o.difficulty;
-    shell::FillNewGameProgress(p, *o.difficulty);
+    gg.g_SystemSettings[core::SystemSettings::kDifficulty] = *o.difficulty;
+    core::FillNewGameProgress(p, *o.difficulty);
     p.areaId = area;
   }
   if (o.spiritMask) {

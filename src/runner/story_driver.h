@@ -6,7 +6,7 @@
 
 #include "runner/run_context.h"
 
-namespace shell {
+namespace core {
 struct ProgressRecord;
 }
 
@@ -18,7 +18,7 @@ using RunFailure = void (*)(int status, const std::string& message);
 // Installs the watcher and answers for the run's options; context gives the clock and steps.
 void InstallStoryDriver(RunContext& context, RunFailure fail);
 // The --area session's progress and flags, changed after the new game is set up.
-void PrepareStory(shell::ProgressRecord& progress);
+void PrepareStory(core::ProgressRecord& progress);
 // What a route changes while the game runs: pages advancing by themselves (as --auto-advance)
 // and the value the next menu takes after those already queued (as --choose); `origin` names
 // where it was asked for (the route's line) when no enabled row has that value.

@@ -37,7 +37,7 @@ void WriteStory(JsonWriter& json) {
 
   json.Key("spirits");
   json.BeginArray();
-  for (int32_t slot = 0; slot < shell::kUsedSpiritSlots; ++slot) {
+  for (int32_t slot = 0; slot < core::kUsedSpiritSlots; ++slot) {
     json.BeginObject();
     json.Int("kind", gg.g_Progress.spirits[slot].kind);
     json.Int("pact", hero::SlotHoldsItsSpirit(slot) ? 1 : 0);

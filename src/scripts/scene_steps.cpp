@@ -155,7 +155,7 @@ bool AskLeaveArea(EventRunner& runner) {
 void EndChapter(EventRunner& runner, FlagId stageFlag) {
   runner.SetFlag(flags::kChapter, runner.GetFlag(flags::kChapter) + 1, 0);
   runner.MarkFlagDone(stageFlag);
-  gg.RequestTransition(0, kTeacherHouse, 0, shell::TransitionKind::kClearStage);
+  gg.RequestTransition(0, kTeacherHouse, 0, core::TransitionKind::kClearStage);
 }
 
 }  // namespace steps

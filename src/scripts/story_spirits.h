@@ -10,10 +10,10 @@ class EventRunner;
 namespace story {
 
 // The four kinds are the progress record's.
-using shell::kEarthSpirit;
-using shell::kFireSpirit;
-using shell::kWaterSpirit;
-using shell::kWindSpirit;
+using core::kEarthSpirit;
+using core::kFireSpirit;
+using core::kWaterSpirit;
+using core::kWindSpirit;
 
 // The companions' own moves in a scene.
 inline constexpr int32_t kSinkAction = 16;    // sinks down slowly, fading in

@@ -173,7 +173,7 @@ int32_t StepBlendTables() {
   BuildBlendTablesOfModes(
       kBlendModeOrder, 7, [&](int32_t mode, int32_t t) { return gg.g_UserDataPath + BlendCacheName(mode, t, windowed); },
       [](int32_t k, int32_t t) {
-        // The working palette follows the modes as their tables come in, as it did one by one.
+        // The working palette is each mode's in turn, set as the mode's first table comes in.
         if (t == 0) ComputeModePalette(kBlendModeOrder[k], g_WorkPalette);
         ShowLoadingProgress(BlendProgressAfterTable(k, t));
         if (t == BLEND_TABLE_KINDS - 1) ShowLoadingProgress(BlendProgressAfterMode(k));
@@ -258,9 +258,9 @@ int32_t SetUpMusic(int32_t musicSetting) {
   gg.g_MusicSystem->SetTempPrefix(AbsoluteFolder(gg.g_UserDataPath) + "tsm");
   for (int slot : kFirstTuneSlots) {
     const int32_t loadNow = slot == 11 || slot == 17 || slot == 2;
-    if (!gg.g_MusicSystem->CreateTrack(&gg.g_MusicSlots[slot], shell::kMusicSlotMidi[slot], loadNow)) return 0;
+    if (!gg.g_MusicSystem->CreateTrack(&gg.g_MusicSlots[slot], core::kMusicSlotMidi[slot], loadNow)) return 0;
   }
-  for (int slot : kLaterTuneSlots) gg.g_MusicSystem->CreateTrack(&gg.g_MusicSlots[slot], shell::kMusicSlotMidi[slot], 0);
+  for (int slot : kLaterTuneSlots) gg.g_MusicSystem->CreateTrack(&gg.g_MusicSlots[slot], core::kMusicSlotMidi[slot], 0);
   return 1;
 }
 
@@ -299,7 +299,7 @@ int32_t RunLoadSteps(Game& game, int32_t lastStep) {
       case 10: ok = StepBlendTables(); break;
       case 11: ok = StepSound(); break;
       case 12: ok = StepVoices(); break;
-      case 13: ok = SetUpMusic(gg.g_SystemSettings[shell::SystemSettings::kMusic]); break;
+      case 13: ok = SetUpMusic(gg.g_SystemSettings[core::SystemSettings::kMusic]); break;
       case 14: ok = StepFinish(); break;
     }
     if (!ok) return 0;

@@ -1,6 +1,7 @@
-// Start-up asset loading behind the "NOW LOADING ..." screen, and the seams through which the
-// start-up reaches the parts of the game that are not there yet (the scene director, the title
-// loop). A seam left empty is skipped.
+// Start-up asset loading behind the "NOW LOADING ..." screen, and the start-up's seams: the scene
+// director made and freed, and the title loop run after the opening logo. The play seams install
+// the game's own (shell/play_seams.h); the runner and the tests put a title loop of their own in
+// its place. A seam left empty is skipped.
 #pragma once
 #include <cstdint>
 #include <string>

@@ -8,7 +8,7 @@
 #include "world/stage_record.h"
 
 void ResetProgressForNewGame() {
-  shell::FillNewGameProgress(gg.g_Progress, gg.g_SystemSettings[shell::SystemSettings::kDifficulty]);
+  core::FillNewGameProgress(gg.g_Progress, gg.g_SystemSettings[core::SystemSettings::kDifficulty]);
   gg.g_HudInfoToggle = 0;
 }
 
@@ -34,7 +34,7 @@ bool BuildAreaCatalog() {
         if (a.group != static_cast<int32_t>(gi)) continue;
         Area* area = group->NewArea();
         if (!area) return false;
-        const int slot = shell::MusicSlotOfMidi(a.midiId);
+        const int slot = core::MusicSlotOfMidi(a.midiId);
         MidiTrack* track = slot >= 0 ? gg.g_MusicSlots[slot] : nullptr;
         area->midiId = a.midiId;
         ok = area->Init(static_cast<uint16_t>(a.mapId), a.areaId, a.backgroundKind,

@@ -87,7 +87,7 @@ void RunGameRoutine(Game& game, HWND window, HINSTANCE instance) {
     gg.g_WindowTimer = 0;
   }
 
-  gg.g_SystemSettings = shell::LoadSystemSettings(gg.g_UserDataPath + shell::kSystemSettingsFile);
+  gg.g_SystemSettings = core::LoadSystemSettings(gg.g_UserDataPath + core::kSystemSettingsFile);
 
   if (!LoadAllAssets(game, instance)) {
     // A tune file the music could not write fails the start as a device would, but the message
@@ -105,9 +105,9 @@ void RunGameRoutine(Game& game, HWND window, HINSTANCE instance) {
   CreateGdiObjects();
   BakeGameParticleSheets(gg.g_Display, gg.g_ParticleSheets, g_ParticleSeqs);
 
-  gg.g_DashTapMs = shell::DashTapMsFor(gg.g_SystemSettings[shell::SystemSettings::kDash]);
+  gg.g_DashTapMs = core::DashTapMsFor(gg.g_SystemSettings[core::SystemSettings::kDash]);
   gg.g_MessageFont =
-      MessageFontFor(gg.g_SystemSettings[shell::SystemSettings::kMessageFont], gg.g_GothicFont, gg.g_MinchoFont);
+      MessageFontFor(gg.g_SystemSettings[core::SystemSettings::kMessageFont], gg.g_GothicFont, gg.g_MinchoFont);
 
   if (gg.g_CurrentBgm) PlayMusic(nullptr, 0);
   gg.g_CurrentBgm = gg.g_RequestedBgm = nullptr;

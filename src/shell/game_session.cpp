@@ -104,7 +104,7 @@ int32_t RunGameSession(Game& game, int32_t mode, SaveKind saveKind, int32_t slot
       if (gg.g_Difficulty == 1 || gg.g_Difficulty == 2) gg.g_Progress.hp = gg.g_Progress.hpMax;
     }
     StartMusicAfresh();
-    if (mode == 0 && gg.g_SystemSettings[shell::SystemSettings::kPrologue] == 1 && gg.g_EventRunner)
+    if (mode == 0 && gg.g_SystemSettings[core::SystemSettings::kPrologue] == 1 && gg.g_EventRunner)
       gg.g_EventRunner->PlayScene(SCENE_PROLOGUE, nullptr);
     bool retry = false;
     const int32_t r = PlayUntilTitle(game, retry);
@@ -149,7 +149,7 @@ int32_t RunDemoSetUpSession(Game& game, int32_t n) {
   return PlayUntilTitle(game, retry);
 }
 
-int32_t RunSessionInArea(Game& game, int32_t areaId, void (*prepare)(shell::ProgressRecord&)) {
+int32_t RunSessionInArea(Game& game, int32_t areaId, void (*prepare)(core::ProgressRecord&)) {
   ResetPlayState(game, 1, 0);
   ResetWorld();
   if (FindArea(areaId)) gg.g_Progress.areaId = areaId;

@@ -6,7 +6,7 @@
 #include "core/save_kinds.h"
 
 class Game;
-namespace shell {
+namespace core {
 struct ProgressRecord;
 }
 
@@ -25,7 +25,7 @@ int32_t RunDemoSession(Game& game, int32_t gameMode);
 int32_t RunDemoNumber(Game& game, int32_t gameMode, int32_t n);
 // A new-game session started directly in a catalogue area (tests and recordings); prepare, when
 // given, changes the new game's progress record before the area is entered.
-int32_t RunSessionInArea(Game& game, int32_t areaId, void (*prepare)(shell::ProgressRecord&) = nullptr);
+int32_t RunSessionInArea(Game& game, int32_t areaId, void (*prepare)(core::ProgressRecord&) = nullptr);
 // Demonstration n's set-up (its progress record) played with live input, for recording one.
 int32_t RunDemoSetUpSession(Game& game, int32_t n);
 void ResetPlayState(Game& game, int32_t clearKept, int32_t gameMode);

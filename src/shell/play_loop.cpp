@@ -15,7 +15,7 @@
 #include "core/game_globals.h"
 #include "core/play_loop_hooks.h"
 #include "shell/player_commands.h"
-#include "texts/shell.h"
+#include "texts/fatal.h"
 #include "world/area.h"
 #include "world/camera.h"
 #include "world/item.h"
@@ -29,7 +29,7 @@ namespace {
 
 bool Timed(const Area* area) { return area && area->group && area->group->untimed == 0; }
 
-using shell::TransitionKind;
+using core::TransitionKind;
 
 // The kinds that count the stage-clear tally when they leave a timed area.
 bool Tallied(TransitionKind k) { return k == TransitionKind::kClearStage || k == TransitionKind::kMoveInPlayTallied; }
@@ -94,11 +94,11 @@ int32_t RunStep(Game& game) {
   }
   if (gg.g_TransitionRequest.Kind() != TransitionKind::kNone) {
     PlaySceneResult(SCENE_AREA_EXIT);
-    const shell::TransitionKind k = gg.g_TransitionRequest.Kind();
+    const core::TransitionKind k = gg.g_TransitionRequest.Kind();
     if (Tallied(k) && Timed(area)) PlaySceneResult(SCENE_STAGE_CLEAR);
     if (gg.g_TransitionRequest.Kind() != TransitionKind::kNone) {
       PlaySceneResult(SCENE_FADE_OUT);
-      return shell::ToInt(k);
+      return core::ToInt(k);
     }
   }
   if (player) player->UpdateCamera();
@@ -111,10 +111,10 @@ int32_t RunStep(Game& game) {
     }
   }
   if (gg.g_Camera) gg.g_Camera->Update();
-  SteerCompanions();
-  DecideCharacters();
-  StepWorld();
-  AnimateTexts();
+  world_step::SteerCompanions();
+  world_step::DecideCharacters();
+  world_step::StepWorld();
+  world_step::AnimateTexts();
   if (gg.g_StageTimer.on) --gg.g_StageTimer.stepsLeft;
   Story().OnPlayStep();
   return 0;
@@ -122,7 +122,7 @@ int32_t RunStep(Game& game) {
 
 void DrawPass(Game& game) {
   PlayLoopHooks& h = Hooks();
-  if (!PictureWanted()) {
+  if (!world_step::PictureWanted()) {
     h.AdvanceWorldPass();
     return;
   }
@@ -189,7 +189,7 @@ void RunPause(Game& game) {
       blink = blink >= 160 ? 0 : blink + 1;
       leave = ReadSystemKeys() == RESULT_PAUSE;
     }
-    if (!PictureWanted()) {
+    if (!world_step::PictureWanted()) {
       Hooks().AdvanceWorldPass();
       continue;
     }
@@ -205,7 +205,7 @@ void RunPause(Game& game) {
 
 int32_t RunAreaPlay(Game& game) {
   Area* area = FindArea(gg.g_Progress.areaId);
-  if (!area) ExitWithFatal(texts::shell::MISSING_FILE);
+  if (!area) ExitWithFatal(texts::fatal::MISSING_FILE);
   bool intro = false;
   if (Timed(area)) {
     const int32_t bonus = gg.g_Difficulty == 1 ? 6000 : gg.g_Difficulty == 2 ? 3000 : 0;
@@ -244,12 +244,12 @@ int32_t RunAreaPlay(Game& game) {
         // A target outside the catalogue keeps the current area and writes no save.
         if (!FindArea(gg.g_TransitionRequest.areaId)) return result;
         gg.g_Progress.areaId = gg.g_TransitionRequest.areaId;
-        for (int i = 0; i < shell::kUsedSpiritSlots; ++i) {
+        for (int i = 0; i < core::kUsedSpiritSlots; ++i) {
           gg.g_Progress.spirits[i].companionOut = 0;
           gg.g_Progress.spirits[i].state = 0;
           gg.g_Progress.spirits[i].gauge = 0;
         }
-        if (result != shell::ToInt(TransitionKind::kLeaveUnsaved)) {
+        if (result != core::ToInt(TransitionKind::kLeaveUnsaved)) {
           SaveGame(SaveKind::kAuto, save::kAutoSaveSlot, save::kAutoSaveHeader);
           game.restartKind = SaveKind::kAuto;
           game.restartSlot = save::kAutoSaveSlot;

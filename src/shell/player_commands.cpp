@@ -41,7 +41,7 @@ int32_t ReadSystemKeys() {
 }
 
 void SpiritRequest(Player& player) {
-  shell::ProgressRecord& p = gg.g_Progress;
+  core::ProgressRecord& p = gg.g_Progress;
   if (player.magicState == 2 && player.charge > 0) {
     player.commands[6] = 13;
     return;

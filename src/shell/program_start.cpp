@@ -13,6 +13,7 @@
 #include "core/game_globals.h"
 #include "core/random.h"
 #include "shell/shutdown.h"
+#include "texts/fatal.h"
 #include "texts/startup.h"
 
 namespace startup {
@@ -86,7 +87,7 @@ bool IsOwnUserFile(std::string_view name) {
 bool IsOwnTuneFile(std::string_view name) {
   std::string_view middle;
   if (!Between(name, "tsm", ".mid", middle)) return false;
-  for (uint16_t midi : shell::kMusicSlotMidi)
+  for (uint16_t midi : core::kMusicSlotMidi)
     if (middle == std::to_string(midi)) return true;
   return false;
 }
@@ -97,7 +98,7 @@ int RemoveStaleTemporaries(const std::string& folder) {
 
 int RemoveLeftTuneFiles(const std::string& folder) {
   int removed = 0;
-  for (uint16_t midi : shell::kMusicSlotMidi)
+  for (uint16_t midi : core::kMusicSlotMidi)
     removed += sys::fs::RemovePlainFile(folder + "tsm" + std::to_string(midi) + ".mid");
   return removed;
 }
@@ -161,7 +162,7 @@ int32_t RunProgram(sys::Host& host, const StartOptions& options) {
     // The message in CP932 from the text table, the path as the system has it (UTF-8).
     const char* text = why == FolderRefusal::kTooLong       ? texts::startup::PATH_TOO_LONG
                        : why == FolderRefusal::kNameTooLong ? texts::startup::NAME_TOO_LONG
-                                                             : texts::startup::CANNOT_WRITE;
+                                                             : texts::fatal::CANNOT_WRITE;
     host.MessageBox(text, gg.g_ProgramTitle, sys::MsgBoxIcon::Warning, tried);
     return 1;
   }

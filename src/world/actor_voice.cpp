@@ -33,7 +33,7 @@ ActorVoiceMix MixActorVoice(int32_t voiceSetting, int32_t volume, int32_t dx, in
 }
 
 int32_t Entity::PlayVoice(VoiceBank* bank, int32_t group, int32_t volume, int32_t pitch) {
-  const int32_t setting = gg.g_SystemSettings[shell::SystemSettings::kVoice];
+  const int32_t setting = gg.g_SystemSettings[core::SystemSettings::kVoice];
   // A character whose bank was freed (or never made) simply says nothing.
   if (setting == kVoicesOff || !bank) return 0;
   SoundList* list = nullptr;

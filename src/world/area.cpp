@@ -4,7 +4,7 @@
 
 #include "platform/sys/resources.h"
 #include "core/game_globals.h"
-#include "texts/shell.h"
+#include "texts/fatal.h"
 
 void CopyBounded(char* to, size_t size, const char* from) {
   if (size == 0) return;
@@ -45,7 +45,7 @@ bool Area::ReadMapResource(fmt::MapResource& out, bool withCells, std::string* e
 bool Area::ReadPlacements() {
   sys::ResourceView view;
   if (mapResourceId == 0 || !sys::FindResource("DATA", mapResourceId, view)) {
-    gg.SetFatal(texts::shell::MISSING_FILE);
+    gg.SetFatal(texts::fatal::MISSING_FILE);
     return false;
   }
   return ReadPlacementsFrom({view.data, view.size});
@@ -55,7 +55,7 @@ bool Area::ReadPlacementsFrom(std::span<const uint8_t> bytes, std::string* error
   fmt::MapResource map;
   if (!fmt::ReadMap(bytes, map, error, nullptr, false)) {
     // A broken map is as good as a missing one: the game cannot go on with it.
-    gg.SetFatal(texts::shell::MISSING_FILE);
+    gg.SetFatal(texts::fatal::MISSING_FILE);
     return false;
   }
   TakePlacements(map);

@@ -13,7 +13,7 @@
 #include "core/game_globals.h"
 #include "core/sound_list.h"
 #include "core/sound_slots.h"
-#include "texts/shell.h"
+#include "texts/fatal.h"
 #include "world/area.h"
 #include "platform/sys/resources.h"
 #include "world/camera.h"
@@ -161,7 +161,7 @@ void Area::Load() {
   fmt::MapResource map;
   std::string why;
   if (!ReadMapResource(map, true, &why)) {
-    gg.SetFatal(texts::shell::MISSING_FILE);
+    gg.SetFatal(texts::fatal::MISSING_FILE);
     return;
   }
   BuildGrid(map);

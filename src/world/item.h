@@ -27,7 +27,7 @@ class Item : public Entity {
 // the pool is full or the kind is not an item.
 Item* SpawnItem(int32_t kind, int32_t x, int32_t y);
 // Magic added while any spirit is with the heroine; 1 when it was below its maximum.
-namespace shell {
+namespace core {
 struct ProgressRecord;
 }
-int32_t AddMagic(shell::ProgressRecord& progress, int32_t amount);
+int32_t AddMagic(core::ProgressRecord& progress, int32_t amount);

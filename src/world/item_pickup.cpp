@@ -21,9 +21,9 @@ SoundList* Slot(int32_t n) { return SoundSlot(gg.g_SoundSlots, n); }
 
 }  // namespace
 
-int32_t AddMagic(shell::ProgressRecord& p, int32_t amount) {
+int32_t AddMagic(core::ProgressRecord& p, int32_t amount) {
   bool spirit = false;
-  for (int i = 0; i < shell::kUsedSpiritSlots; ++i) spirit |= p.spirits[i].kind != 0;
+  for (int i = 0; i < core::kUsedSpiritSlots; ++i) spirit |= p.spirits[i].kind != 0;
   if (!spirit || p.mp >= p.mpMax) return 0;
   p.mp = static_cast<int32_t>(std::min<int64_t>(int64_t{p.mp} + amount, p.mpMax));
   return 1;
@@ -33,8 +33,8 @@ int32_t Item::OnPickup() {
   const bool voicesOn = gg.g_Boss == nullptr;
   if (!stateRef || *stateRef == 1) return 0;
   Entity* heroine = Actors().Heroine();
-  shell::ProgressRecord* own = Actors().HeroineProgress();
-  shell::ProgressRecord& progress = own ? *own : gg.g_Progress;
+  core::ProgressRecord* own = Actors().HeroineProgress();
+  core::ProgressRecord& progress = own ? *own : gg.g_Progress;
 
   if (const items::CoinKind* coin = items::FindCoin(kind)) {
     SpawnOwnedEffect(EffectKind::kCoinSparkle, x, y, 0, 0, 0);

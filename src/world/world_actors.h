@@ -8,7 +8,7 @@
 
 class Entity;
 struct CharacterPlacement;
-namespace shell {
+namespace core {
 struct ProgressRecord;
 }
 
@@ -26,7 +26,7 @@ class WorldActors {
   // The heroine as an entity, null while there is none; and her progress record, null while she
   // carries none of her own.
   virtual Entity* Heroine() { return nullptr; }
-  virtual shell::ProgressRecord* HeroineProgress() { return nullptr; }
+  virtual core::ProgressRecord* HeroineProgress() { return nullptr; }
   // Coins she picked up, with their points and magic; false when there is no heroine with a
   // progress record to take them.
   virtual bool GiveCoins(int32_t /*amount*/) { return false; }

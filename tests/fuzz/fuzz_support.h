@@ -28,7 +28,7 @@ void PutFile(const std::string& name, std::span<const uint8_t> bytes);
 
 // A progress record the validation passed: an area of the catalogue, a selected spirit 0-3,
 // spirit slots empty or of their own spirit, a costume 1-12, hit points within 0..hpMax.
-void ExpectPlayable(const shell::ProgressRecord& p);
+void ExpectPlayable(const core::ProgressRecord& p);
 
 // The 147 areas of the catalogue with their placements, and an event runner for the flags.
 void EnsureCatalogue();

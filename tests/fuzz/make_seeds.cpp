@@ -68,10 +68,10 @@ void SaveSeeds() {
   Bytes v120;
   for (const Point& p : points) {
     gg.g_EventRunner->ClearFlags(1);
-    gg.g_Progress = shell::NewGameProgress(p.difficulty);
+    gg.g_Progress = core::NewGameProgress(p.difficulty);
     gg.g_Progress.areaId = FindArea(p.areaId) ? p.areaId : 10100;
     if (p.spirits) {
-      const int32_t kinds[4] = {shell::kWindSpirit, shell::kWaterSpirit, shell::kFireSpirit, shell::kEarthSpirit};
+      const int32_t kinds[4] = {core::kWindSpirit, core::kWaterSpirit, core::kFireSpirit, core::kEarthSpirit};
       for (int i = 0; i < 4; ++i) gg.g_Progress.spirits[i].kind = kinds[i];
       gg.g_Progress.selectedSpirit = 2;
       gg.g_Progress.costume = 5;
@@ -84,7 +84,7 @@ void SaveSeeds() {
   Bytes v110(v120.begin() + 4 * fmt::kSaveHeaderWords, v120.end());
   PutU32(v110, 0, fmt::kOldSaveVersion);
   Put("save", "v110", v110);
-  const size_t flagsAt = 4 + 4 * fmt::kSaveHeaderWords + shell::kProgressRecordSize;
+  const size_t flagsAt = 4 + 4 * fmt::kSaveHeaderWords + core::kProgressRecordSize;
   Bytes e = v120;
   PutU32(e, flagsAt, 0xFFFFFFFFu);  // more flags than bytes
   Put("save", "edge-flag-count-beyond-bytes", e);
@@ -113,9 +113,9 @@ void SettingsSeeds() {
   };
   uint8_t bytes[72];
   for (const Row& r : rows) {
-    shell::SystemSettings s;
+    core::SystemSettings s;
     for (int i = 0; i < 8; ++i) s[i] = r.v[i];
-    shell::SystemSettingsBytes(s, bytes);
+    core::SystemSettingsBytes(s, bytes);
     Put("settings", r.name, Bytes(bytes, bytes + 72));
   }
   Bytes e(bytes, bytes + 72);

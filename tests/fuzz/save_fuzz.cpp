@@ -27,23 +27,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // The diary list's summary: taken exactly when the loader takes the file, and then the record
   // as the load brought it into range.
   fuzz::PutFile(save::SaveFileName(SaveKind::kStory, save::kStorySaveSlot), bytes);
-  shell::ProgressRecord summary;
+  core::ProgressRecord summary;
   const int32_t summarised = ReadSaveSummary(SaveKind::kStory, save::kStorySaveSlot, summary);
 
   gg.g_EventRunner->ClearFlags(1);
-  gg.g_Progress = shell::NewGameProgress(2);
+  gg.g_Progress = core::NewGameProgress(2);
   int32_t header = -1;
   const bool loaded = save::ApplySaveBytes(bytes, &header);
   fuzz::Expect(loaded == (summarised == 1) || size > fmt::kMaxSaveSize, "the summary and the loader disagree");
   if (!loaded) return 0;
   const size_t recordAt = U32At(data) == fmt::kSaveVersion ? 4 + 4 * fmt::kSaveHeaderWords : 4;
   if (summarised)
-    fuzz::Expect(std::memcmp(&summary, &gg.g_Progress, shell::kProgressRecordSize) == 0,
+    fuzz::Expect(std::memcmp(&summary, &gg.g_Progress, core::kProgressRecordSize) == 0,
                  "the summary is not the loaded record");
   fuzz::ExpectPlayable(gg.g_Progress);
 
   // The flags: the file's first 512, the rest dropped.
-  const size_t countAt = recordAt + shell::kProgressRecordSize;
+  const size_t countAt = recordAt + core::kProgressRecordSize;
   const uint32_t count = U32At(data + countAt);
   for (uint32_t i = 0; i < count && i < static_cast<uint32_t>(kEventFlagCount); ++i)
     fuzz::Expect(gg.g_EventRunner->GetFlag(static_cast<FlagId>(i)) ==
@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::vector<uint8_t> before = save::BuildSaveBytes(header);
   SaveGame(SaveKind::kDiary, 1, header);
   gg.g_EventRunner->ClearFlags(1);
-  gg.g_Progress = shell::NewGameProgress(1);
+  gg.g_Progress = core::NewGameProgress(1);
   int32_t again = -1;
   fuzz::Expect(save::LoadSavedGame(SaveKind::kDiary, 1, &again) == save::LoadResult::kLoaded,
                "a written save does not load");

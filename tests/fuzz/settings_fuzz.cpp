@@ -19,18 +19,18 @@ constexpr Range kRanges[] = {{0, 1, 3}, {1, 1, 3}, {2, 1, 2}, {3, 1, 2}, {4, 1, 
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string& folder = fuzz::UserFolder();
-  const shell::SystemSettings read = shell::ParseSystemSettings(fuzz::Bytes(data, size));
+  const core::SystemSettings read = core::ParseSystemSettings(fuzz::Bytes(data, size));
   for (const Range& r : kRanges)
     fuzz::Expect(read[r.field] >= r.low && read[r.field] <= r.high, "a setting outside its range");
 
-  fuzz::PutFile(shell::kSystemSettingsFile, fuzz::Bytes(data, size));
-  const shell::SystemSettings loaded = shell::LoadSystemSettings(folder + shell::kSystemSettingsFile);
+  fuzz::PutFile(core::kSystemSettingsFile, fuzz::Bytes(data, size));
+  const core::SystemSettings loaded = core::LoadSystemSettings(folder + core::kSystemSettingsFile);
   fuzz::Expect(std::equal(loaded.values, loaded.values + 16, read.values),
                "the file reads otherwise than its bytes");
 
   gg.g_SystemSettings = read;
   fuzz::Expect(WriteSystemFile(), "system.dat cannot be written");
-  const shell::SystemSettings back = shell::LoadSystemSettings(folder + shell::kSystemSettingsFile);
+  const core::SystemSettings back = core::LoadSystemSettings(folder + core::kSystemSettingsFile);
   fuzz::Expect(std::equal(back.values, back.values + 16, read.values), "the written block reads back otherwise");
   return 0;
 }

@@ -54,8 +54,8 @@ class FrameScene {
     gg.g_hWnd = &host_->GetWindow();
     gg.g_UserDataPath = folder_ + "/";
     gg.g_WindowMode = 1;
-    gg.g_SystemSettings = shell::SystemSettings{};
-    gg.g_SystemSettings[shell::SystemSettings::kMusic] = 3;
+    gg.g_SystemSettings = core::SystemSettings{};
+    gg.g_SystemSettings[core::SystemSettings::kMusic] = 3;
     gg.g_Game = new Game();
     if (LoadAllAssets(*gg.g_Game, nullptr) != 1) return "assets did not load";
     BakeGameParticleSheets(gg.g_Display, gg.g_ParticleSheets, g_ParticleSeqs);

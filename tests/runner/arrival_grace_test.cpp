@@ -95,7 +95,7 @@ TEST_P(ArrivalGrace, SheKeepsHerHeartsWhileSheLooks) {
   const auto [stage, difficulty] = GetParam();
   const std::vector<Arrival> arrivals = ArrivalsOfStage(stage);
   ASSERT_GT(arrivals.size(), 5u) << "stage " << stage;
-  const int hearts = shell::NewGameProgress(difficulty).hp;
+  const int hearts = core::NewGameProgress(difficulty).hp;
   const int steps = (kLookingMs + kStepMs - 1) / kStepMs;
   // One folder for the stage's runs, so that the blend tables are cached after the first.
   const auto dir = MakeTempFolder("tesari_arrival_grace");

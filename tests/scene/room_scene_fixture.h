@@ -36,7 +36,7 @@ class RoomSceneTest : public SceneHostTest {
     answers.clear();
     busyUntil = 0;
     downs = 0;
-    gg.g_SystemSettings[shell::SystemSettings::kMessageSpeed] = 3;
+    gg.g_SystemSettings[core::SystemSettings::kMessageSpeed] = 3;
     ground::NewGame();
     ground::FloorMap(kFloorRow, 60);
     area->areaId = AreaId();

@@ -177,7 +177,7 @@ TEST_F(DoorScriptsTest, CompanionsOutAreSentBackBesideTheHeroine) {
   Player& heroine = *gg.g_Player;
   heroine.active = 1;
   heroine.facing = 1;
-  shell::FillNewGameProgress(gg.g_Progress, 2);
+  core::FillNewGameProgress(gg.g_Progress, 2);
   heroine.progress = &gg.g_Progress;
   Companion* out = gg.g_CompanionPool[0];
   out->active = 1;

@@ -21,8 +21,8 @@ class CatalogueTest : public ::testing::Test {
   static void SetUpTestSuite() {
     host_ = sys::CreateHeadlessHost().release();
     ASSERT_EQ(gg.g_DxRoot.CreateMusicSystem(&gg.g_MusicSystem, &host_->GetWindow(), nullptr, 2), 1);
-    for (size_t i = 0; i < shell::kMusicSlotMidi.size(); ++i)
-      ASSERT_EQ(gg.g_MusicSystem->CreateTrack(&gg.g_MusicSlots[i], shell::kMusicSlotMidi[i], 0), 1);
+    for (size_t i = 0; i < core::kMusicSlotMidi.size(); ++i)
+      ASSERT_EQ(gg.g_MusicSystem->CreateTrack(&gg.g_MusicSlots[i], core::kMusicSlotMidi[i], 0), 1);
     gg.g_FatalMessage.clear();
     built_ = BuildAreaCatalog();
   }

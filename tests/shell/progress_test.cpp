@@ -8,7 +8,7 @@
 
 namespace {
 
-int32_t WordAt(const std::array<uint8_t, shell::kProgressRecordSize>& b, size_t at) {
+int32_t WordAt(const std::array<uint8_t, core::kProgressRecordSize>& b, size_t at) {
   int32_t v;
   std::memcpy(&v, b.data() + at, 4);
   return v;
@@ -23,9 +23,9 @@ TEST(NewGameProgress, BytesForEachDifficulty) {
     // Leftovers of an earlier game: the new game must overwrite them, except spirit slots 4-31.
     std::memset(static_cast<void*>(&gg.g_Progress), 0xAB, sizeof gg.g_Progress);
     gg.g_HudInfoToggle = 1;
-    gg.g_SystemSettings[shell::SystemSettings::kDifficulty] = c.difficulty;
+    gg.g_SystemSettings[core::SystemSettings::kDifficulty] = c.difficulty;
     ResetProgressForNewGame();
-    const auto b = shell::ProgressToBytes(gg.g_Progress);
+    const auto b = core::ProgressToBytes(gg.g_Progress);
 
     // Offset, value of every word written, in file order.
     const std::pair<size_t, int32_t> words[] = {
@@ -45,44 +45,6 @@ TEST(NewGameProgress, BytesForEachDifficulty) {
     EXPECT_EQ(gg.g_Difficulty, c.difficulty);
     EXPECT_EQ(gg.g_HudInfoToggle, 0);
   }
-}
-
-TEST(GameGlobals, TransitionReplacesAndClears) {
-  gg.RequestTransition(1, 10100, 0, shell::TransitionKind::kMoveInPlay);
-  gg.RequestTransition(7, 20100, 55, shell::TransitionKind::kClearStage);
-  EXPECT_EQ(gg.g_TransitionRequest.exitNumber, 7);
-  EXPECT_EQ(gg.g_TransitionRequest.areaId, 20100);
-  EXPECT_EQ(gg.g_TransitionRequest.arrivalId, 55);
-  EXPECT_EQ(gg.g_TransitionRequest.Kind(), shell::TransitionKind::kClearStage);
-  gg.ClearTransition();
-  EXPECT_EQ(gg.g_TransitionRequest.Kind(), shell::TransitionKind::kNone);
-  EXPECT_EQ(gg.g_TransitionRequest.areaId, 0);
-}
-
-TEST(GameGlobals, SmallRules) {
-  gg.g_HighScore = 0;
-  EXPECT_EQ(GetShownHighScore(), 10000);
-  gg.g_HighScore = 12345;
-  EXPECT_EQ(GetShownHighScore(), 12345);
-  for (auto [difficulty, picked] : {std::pair{1, 10}, {2, 20}, {3, 30}, {0, 30}}) {
-    gg.g_Difficulty = difficulty;
-    EXPECT_EQ(gg.PickByDifficulty(10, 20, 30), picked) << difficulty;
-  }
-}
-
-TEST(Game, SeventeenthBossTriggerChangesNothing) {
-  Game game;
-  for (int i = 0; i < 16; ++i) game.AddBossTrigger(2040, i, i * 2, 50);
-  game.AddBossTrigger(2041, 999, 999, 10);
-  for (int i = 0; i < 16; ++i) {
-    EXPECT_EQ(game.bossTriggers[i].armed, 1);
-    EXPECT_EQ(game.bossTriggers[i].itemKind, 2040);
-    EXPECT_EQ(game.bossTriggers[i].x, i);
-  }
-  game.bossTriggers[3].armed = 0;
-  game.AddBossTrigger(2041, 7, 8, 25);
-  EXPECT_EQ(game.bossTriggers[3].itemKind, 2041);
-  EXPECT_EQ(game.bossTriggers[3].hpPercent, 25);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "platform/formats/map_format.h"
 #include "core/catalogue_table.h"
 #include "core/game_globals.h"
-#include "texts/shell.h"
+#include "texts/fatal.h"
 #include "world/area.h"
 
 namespace {
@@ -144,13 +144,13 @@ TEST(AreaPlacements, BrokenMapsAreRefusedAsMissing) {
     std::string error;
     EXPECT_FALSE(a.ReadPlacementsFrom(bytes, &error));
     EXPECT_FALSE(error.empty());
-    EXPECT_EQ(gg.g_FatalMessage, texts::shell::MISSING_FILE);
+    EXPECT_EQ(gg.g_FatalMessage, texts::fatal::MISSING_FILE);
   }
   gg.g_FatalMessage.clear();
   Area missing;
   missing.mapResourceId = 0;
   EXPECT_FALSE(missing.ReadPlacements());
-  EXPECT_EQ(gg.g_FatalMessage, texts::shell::MISSING_FILE);
+  EXPECT_EQ(gg.g_FatalMessage, texts::fatal::MISSING_FILE);
   gg.g_FatalMessage.clear();
   missing.mapResourceId = 9999;
   EXPECT_FALSE(missing.ReadPlacements());

@@ -28,7 +28,7 @@ class PoolsFixture : public ::testing::Test {
     area_->width = 40 * kCell;
     area_->height = 30 * kCell;
     gg.g_CurrentArea = area_.get();
-    gg.g_Progress = shell::ProgressRecord{};
+    gg.g_Progress = core::ProgressRecord{};
   }
   void TearDown() override {
     ground::Leave();

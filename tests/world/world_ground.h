@@ -49,7 +49,7 @@ inline void SizeRoom(Area& area, int32_t columns, int32_t rows, int32_t startX, 
 // Fresh pools and a new game's progress at that difficulty.
 inline void NewGame(int32_t difficulty = 2) {
   CreateEntityPools();
-  shell::FillNewGameProgress(gg.g_Progress, difficulty);
+  core::FillNewGameProgress(gg.g_Progress, difficulty);
 }
 
 // The area current and the camera over it, scrolling within the area.

@@ -119,7 +119,7 @@ bool ParseDemoText(const std::string& text, const std::string& file, DemoSource&
   if (id == 0 || area == 0 || difficulty == 0) return fail("a demonstration needs its demo, area and difficulty lines");
   if (records.empty()) return fail("no steps");
 
-  shell::ProgressRecord p = shell::NewGameProgress(static_cast<int32_t>(difficulty));
+  core::ProgressRecord p = core::NewGameProgress(static_cast<int32_t>(difficulty));
   p.areaId = static_cast<int32_t>(area);
   if (hpMax) p.hpMax = static_cast<int32_t>(*hpMax), p.hp = static_cast<int32_t>(*hp);
   if (mpMax) p.mpMax = static_cast<int32_t>(*mpMax), p.mp = static_cast<int32_t>(*mp);
@@ -136,7 +136,7 @@ bool ParseDemoText(const std::string& text, const std::string& file, DemoSource&
   }
   DemoSource result;
   result.resourceId = static_cast<int>(id);
-  result.demo.progress = shell::ProgressToBytes(p);
+  result.demo.progress = core::ProgressToBytes(p);
   result.demo.records = std::move(records);
   out = std::move(result);
   return true;

@@ -1,6 +1,6 @@
 // Built-in demonstrations: a 1476-byte progress record, a u32 count and one 8-byte command
-// record per logic step. The progress record is kept as raw bytes here; the game's shell gives
-// them their meaning.
+// record per logic step. The progress record is kept as raw bytes here; the game reads them as
+// its progress record (core/progress_record.h).
 #pragma once
 #include <array>
 #include <cstddef>

@@ -19,8 +19,8 @@ struct ResourceView {
   uint32_t size = 0;
 };
 
-// Finds resource type/id; false when there is none. A BITMAP resource holds a DIB as a Windows
-// resource does: the info header, the colour table and the pixels, without the file header.
+// Finds resource type/id; false when there is none. A BITMAP resource holds a DIB without its
+// file header: the info header, the colour table and the pixels.
 //
 // The bytes are the executable's own read-only pages. Every reader decodes a resource into its
 // own memory (or reads it again through another lookup), so finding a resource hands the pages

@@ -1,5 +1,5 @@
 // The main window, its message queue, message boxes, the single-instance lock and the launcher
-// window: what the game's shell takes from the windowing system.
+// window: what the game takes from the windowing system.
 #pragma once
 #include <cstdint>
 #include <memory>

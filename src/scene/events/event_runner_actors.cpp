@@ -81,7 +81,7 @@ void EventRunner::StepActorCommand(ActorCommandSlot* slot) {
       return;
     case CMD_TITLE_WALK: {
       const MidiTrack* tune = gg.g_CurrentBgm;
-      const bool directMusic = gg.g_SystemSettings[shell::SystemSettings::kMusic] == 1;
+      const bool directMusic = gg.g_SystemSettings[core::SystemSettings::kMusic] == 1;
       int32_t pace = 0;
       if (directMusic) {
         bool run = !tune;

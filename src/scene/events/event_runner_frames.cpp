@@ -158,8 +158,8 @@ bool EventRunner::RunOneStep() {
     MidiTrack* tune = gg.g_CurrentBgm;
     if (tune) {
       Hooks().PollTune(tune);
-      if (playing_.waitState == WaitState::kMusicEnd && play::TuneEnded(tune)) return true;
-      if (playing_.waitState == WaitState::kMusicStart && play::TuneStarted(tune) &&
+      if (playing_.waitState == WaitState::kMusicEnd && world_step::TuneEnded(tune)) return true;
+      if (playing_.waitState == WaitState::kMusicStart && world_step::TuneStarted(tune) &&
           static_cast<int32_t>(playing_.deadline - gg.g_FrameTime) < 0)
         return true;
     } else if (playing_.waitState == WaitState::kMusicEnd || playing_.waitState == WaitState::kMusicStart) {
@@ -185,10 +185,10 @@ bool EventRunner::RunOneStep() {
                                                 : staging_.overlay != OVERLAY_NONE && Hooks().StepOverlay(*this))
     return true;
   if (staging_.worldMode == WORLD_RUN) {
-    play::StepWorld();
-    play::AnimateTexts();
+    world_step::StepWorld();
+    world_step::AnimateTexts();
   } else if (staging_.worldMode == WORLD_TEXTS_ONLY) {
-    play::AnimateTexts();
+    world_step::AnimateTexts();
   }
   if (letterboxWanted_) {
     if (staging_.letterboxAmount >= 1000) {
@@ -221,7 +221,7 @@ bool EventRunner::RunOneStep() {
 
 void EventRunner::DrawPass() {
   PlayLoopHooks& h = Hooks();
-  if (!play::PictureWanted()) {
+  if (!world_step::PictureWanted()) {
     // The windows, menus, screens and overlays only draw; the world pass moves the game on.
     if (blackScreen_) {
       h.ApplyPendingPalette();

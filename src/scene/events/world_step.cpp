@@ -14,7 +14,7 @@
 #include "scene/events/world_step.h"
 #include "world/shot.h"
 
-namespace play {
+namespace world_step {
 
 namespace {
 
@@ -65,4 +65,4 @@ void AnimateTexts() {
   for (ScreenTextSlot& slot : gg.g_Game->textSlots) slot.Step();
 }
 
-}  // namespace play
+}  // namespace world_step

@@ -5,7 +5,7 @@
 
 class MidiTrack;
 
-namespace play {
+namespace world_step {
 
 // One logic step of the world in the fixed order: input cool-down, music, the area, the
 // heroine, shots, items, companions, effects, characters, gimmicks.
@@ -22,4 +22,4 @@ bool TuneEnded(const MidiTrack* track);
 // Whether this pass draws a picture: true unless no one will look at it.
 bool PictureWanted();
 
-}  // namespace play
+}  // namespace world_step

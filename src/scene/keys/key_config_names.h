@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "texts/startup.h"
+#include "texts/key_config.h"
 
 struct KeyNameEntry {
   uint32_t code = 0;
@@ -34,7 +34,7 @@ constexpr KeyNameEntry Terminator() {
 constexpr KeyNameEntry ButtonRow(uint32_t n) {
   KeyNameEntry e;
   int i = 0;
-  for (const char* p = texts::startup::BUTTON_NAME; *p != '\0' && i < 20; ++p) e.name[i++] = *p;
+  for (const char* p = texts::key_config::BUTTON_NAME; *p != '\0' && i < 20; ++p) e.name[i++] = *p;
   if (n >= 10) e.name[i++] = static_cast<char>('0' + n / 10);
   e.name[i] = static_cast<char>('0' + n % 10);
   e.code = 0x30 + n;

@@ -2,11 +2,11 @@
 // start-up reads the same files with the same defaults.
 #include "scene/keys/key_config.h"
 #include "core/game_globals.h"
-#include "texts/startup.h"
+#include "texts/key_config.h"
 
 namespace {
 
-namespace t = texts::startup;
+namespace t = texts::key_config;
 
 struct BindingDef {
   int32_t id;

@@ -31,7 +31,7 @@ std::vector<fmt::SavedPlacement> Placements(const P* placements, int count) {
 fmt::SaveFile CaptureSave(int32_t headerValue) {
   fmt::SaveFile save;
   save.header = headerValue;
-  save.progress = shell::ProgressToBytes(gg.g_Progress);
+  save.progress = core::ProgressToBytes(gg.g_Progress);
   const EventRunner* runner = gg.g_EventRunner;
   save.flags.resize(kEventFlagCount);
   for (int i = 0; i < kEventFlagCount; ++i) save.flags[i] = runner ? runner->Flags().flags[i] : 0;

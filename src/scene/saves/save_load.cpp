@@ -15,7 +15,7 @@
 #include "core/scene_requests.h"
 #include "core/fatal.h"
 #include "core/game_globals.h"
-#include "texts/shell.h"
+#include "texts/fatal.h"
 #include "world/area.h"
 #include "world/stage_record.h"
 
@@ -23,7 +23,7 @@ namespace save {
 
 namespace {
 
-static_assert(shell::kProgressRecordSize == fmt::kSaveProgressSize);
+static_assert(core::kProgressRecordSize == fmt::kSaveProgressSize);
 static_assert(kEventFlagCount == fmt::kSavedFlagCount);
 static_assert(Area::kMaxCharacters == fmt::kMaxSavedCharacters && Area::kMaxItems == fmt::kMaxSavedItems &&
               Area::kMaxGimmicks == fmt::kMaxSavedGimmicks);
@@ -59,15 +59,15 @@ int32_t Within(int32_t v, int32_t low, int32_t high) { return v < low ? low : v 
 
 }  // namespace
 
-bool ValidateProgress(shell::ProgressRecord& p) {
+bool ValidateProgress(core::ProgressRecord& p) {
   if (!FindArea(p.areaId)) return false;
   if (p.selectedSpirit < 0 || p.selectedSpirit > 3) p.selectedSpirit = 0;
-  static constexpr int32_t kOwnSpirit[shell::kUsedSpiritSlots] = {shell::kWindSpirit, shell::kWaterSpirit,
-                                                                   shell::kFireSpirit, shell::kEarthSpirit};
-  for (int i = 0; i < shell::kUsedSpiritSlots; ++i)
-    if (p.spirits[i].kind != 0 && p.spirits[i].kind != kOwnSpirit[i]) p.spirits[i] = shell::SpiritSlot{0, 1, 0, 0, 0, 0};
-  for (int i = 0; i < shell::kUsedSpiritSlots; ++i) {
-    shell::SpiritSlot& s = p.spirits[i];
+  static constexpr int32_t kOwnSpirit[core::kUsedSpiritSlots] = {core::kWindSpirit, core::kWaterSpirit,
+                                                                   core::kFireSpirit, core::kEarthSpirit};
+  for (int i = 0; i < core::kUsedSpiritSlots; ++i)
+    if (p.spirits[i].kind != 0 && p.spirits[i].kind != kOwnSpirit[i]) p.spirits[i] = core::SpiritSlot{0, 1, 0, 0, 0, 0};
+  for (int i = 0; i < core::kUsedSpiritSlots; ++i) {
+    core::SpiritSlot& s = p.spirits[i];
     s.level = Within(s.level, 0, kMaxSpiritLevel);
     s.ringBonus = Within(s.ringBonus, 0, kMaxEquipmentValue);
     s.companionOut = Within(s.companionOut, 0, 1);
@@ -93,7 +93,7 @@ bool ValidateProgress(shell::ProgressRecord& p) {
 bool ReadPlayableSave(std::span<const uint8_t> bytes, PlayableSave& out, std::string* error) {
   PlayableSave read;
   if (!fmt::ReadSave(bytes, read.file, CatalogueAreas{}, error)) return false;
-  shell::ProgressFromBytes(read.file.progress, read.progress);
+  core::ProgressFromBytes(read.file.progress, read.progress);
   if (!ValidateProgress(read.progress)) {
     if (error) *error = "area not in the catalogue";
     return false;
@@ -161,8 +161,8 @@ bool ApplyDemoBytes(std::span<const uint8_t> bytes, std::string* error) {
   fmt::ByteReader in(bytes.subspan(fmt::kDemoProgressSize));
   const uint32_t count = in.U32();
   if (count > (bytes.size() - fmt::kDemoHeaderSize) / fmt::kReplayRecordSize) return fail("count beyond its size");
-  shell::ProgressRecord progress;
-  shell::ProgressFromBytes(bytes, progress);
+  core::ProgressRecord progress;
+  core::ProgressFromBytes(bytes, progress);
   if (!ValidateProgress(progress)) return fail("area not in the catalogue");
   FreeReplay();
   gg.g_Progress = progress;
@@ -177,7 +177,7 @@ void LoadDemo(int32_t n) {
   sys::ResourceView view;
   if (!sys::FindResource("DATA", static_cast<uint16_t>(9100 + n), view) || !view.data ||
       !ApplyDemoBytes({view.data, view.size}))
-    ExitWithFatal(texts::shell::MISSING_FILE);
+    ExitWithFatal(texts::fatal::MISSING_FILE);
 }
 
 }  // namespace save

@@ -29,13 +29,13 @@ inline constexpr int32_t kMaxSpiritGauge = 1'000;
 // (score, money, hit points, magic, charge rates, speeds, equipment, spirit values) is brought
 // into its range, so that no arithmetic on them can overflow. Hearts and their maximum are at
 // least 1: a heroine loaded without hearts would fall on the first step of every retry.
-bool ValidateProgress(shell::ProgressRecord& p);
+bool ValidateProgress(core::ProgressRecord& p);
 
 // A saved game read whole and found playable: its file as read and its progress record
 // brought into range.
 struct PlayableSave {
   fmt::SaveFile file;
-  shell::ProgressRecord progress;
+  core::ProgressRecord progress;
 };
 
 // Reads a saved game with every check a load makes: the whole file (fmt::ReadSave, the list of

@@ -8,7 +8,7 @@
 #include "scene/saves/save_load.h"
 #include "texts/score.h"
 
-int32_t ReadSaveSummary(SaveKind kind, int32_t slot, shell::ProgressRecord& out) {
+int32_t ReadSaveSummary(SaveKind kind, int32_t slot, core::ProgressRecord& out) {
   save::PlayableSave read;
   if (!save::ReadPlayableSaveFile(kind, slot, read)) return 0;
   out = read.progress;

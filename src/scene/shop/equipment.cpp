@@ -89,7 +89,7 @@ int32_t SaturatingAdd(int32_t a, int32_t b) {
       std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
-void ApplyEffect(const EquipmentDef& d, shell::ProgressRecord& p) {
+void ApplyEffect(const EquipmentDef& d, core::ProgressRecord& p) {
   switch (d.effect) {
     case EQUIPMENT_EFFECT_HEART:
       p.hpMax = SaturatingAdd(p.hpMax, 1);
@@ -103,7 +103,7 @@ void ApplyEffect(const EquipmentDef& d, shell::ProgressRecord& p) {
       break;
     case EQUIPMENT_EFFECT_WAND: p.wandLevel = d.param1; break;
     case EQUIPMENT_EFFECT_RING:
-      if (d.param1 >= 0 && d.param1 < shell::kSpiritSlots) p.spirits[d.param1].ringBonus = d.param2;
+      if (d.param1 >= 0 && d.param1 < core::kSpiritSlots) p.spirits[d.param1].ringBonus = d.param2;
       break;
     case EQUIPMENT_EFFECT_RUN:
       p.runSpeedMax = d.param1;
@@ -149,7 +149,7 @@ int32_t HasFreeInventorySlot() {
 int32_t GiveEquipment(uint32_t id) {
   const EquipmentDef* d = FindEquipmentDef(id);
   if (!d) return 0;
-  shell::ProgressRecord& p = gg.g_Progress;
+  core::ProgressRecord& p = gg.g_Progress;
   int32_t* free = std::find(std::begin(p.inventory), std::end(p.inventory), 0);
   if (free == std::end(p.inventory)) return 0;
   *free = static_cast<int32_t>(d->id);

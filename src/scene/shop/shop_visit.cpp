@@ -36,7 +36,7 @@ int32_t ShopVisit::Run(int32_t shopNumber, const Lines& lines) {
   ChoiceMenu& choiceMenu = runner_.Windows().menu;
   MessageWindow& messageWindow = runner_.Windows().message;
   int32_t bought = 0;
-  shell::ProgressRecord& progress = gg.g_Progress;
+  core::ProgressRecord& progress = gg.g_Progress;
   for (;;) {
     choiceMenu.Init(kListTop);
     choiceMenu.rowHeight = kRowHeight;

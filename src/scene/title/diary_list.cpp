@@ -64,7 +64,7 @@ int32_t EventRunner::ChooseDiarySlot(int32_t mode) {
     for (int32_t slot = 1; slot <= last; ++slot) {
       const std::string path = save::BuildSavePath(SaveKind::kDiary, slot);
       const auto written = sys::fs::LastWriteTime(path);
-      shell::ProgressRecord summary;
+      core::ProgressRecord summary;
       const bool readable = written && ReadSaveSummary(SaveKind::kDiary, slot, summary);
       const std::string row = diary::EntryText(slot, written ? &*written : nullptr, readable ? &summary : nullptr);
       const std::string sub = diary::SubText(mode, slot, written.has_value(), readable);

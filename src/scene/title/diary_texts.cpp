@@ -26,14 +26,14 @@ std::string SlotLabel(int32_t slot) {
   return Format(texts::title::DIARY_LABEL, slot);
 }
 
-std::string SpiritLetters(const shell::ProgressRecord& progress) {
+std::string SpiritLetters(const core::ProgressRecord& progress) {
   std::string letters;
-  for (int i = 0; i < shell::kUsedSpiritSlots; ++i) {
+  for (int i = 0; i < core::kUsedSpiritSlots; ++i) {
     switch (progress.spirits[i].kind) {
-      case shell::kWindSpirit: letters += texts::title::SPIRIT_WIND; break;
-      case shell::kFireSpirit: letters += texts::title::SPIRIT_FIRE; break;
-      case shell::kWaterSpirit: letters += texts::title::SPIRIT_WATER; break;
-      case shell::kEarthSpirit: letters += texts::title::SPIRIT_EARTH; break;
+      case core::kWindSpirit: letters += texts::title::SPIRIT_WIND; break;
+      case core::kFireSpirit: letters += texts::title::SPIRIT_FIRE; break;
+      case core::kWaterSpirit: letters += texts::title::SPIRIT_WATER; break;
+      case core::kEarthSpirit: letters += texts::title::SPIRIT_EARTH; break;
       case 0: letters += texts::title::SPIRIT_NONE; break;
       default: break;
     }
@@ -51,7 +51,7 @@ std::string PlaceText(int32_t areaId) {
   return text;
 }
 
-std::string EntryText(int32_t slot, const std::tm* written, const shell::ProgressRecord* summary) {
+std::string EntryText(int32_t slot, const std::tm* written, const core::ProgressRecord* summary) {
   const std::string label = SlotLabel(slot);
   if (!written) return Format(texts::title::ENTRY_ABSENT, label.c_str());
   const int year = written->tm_year + 1900, month = written->tm_mon + 1;

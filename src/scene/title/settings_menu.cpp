@@ -14,7 +14,7 @@
 namespace {
 
 namespace t = texts::settings;
-using Field = shell::SystemSettings::Field;
+using Field = core::SystemSettings::Field;
 
 // Under the caption, and eleven rows short enough to end on screen with the frame's border.
 constexpr int32_t kMenuTop = EventRunner::kBelowCaption;

@@ -57,5 +57,5 @@ void EventRunner::RunStageSelect() {
   if (chosen <= 0 || chosen >= kStageRecordSlots || !gg.g_StageRecords[chosen]) return;
   if (gg.g_CurrentArea) gg.g_Progress.areaId = gg.g_CurrentArea->areaId;
   SaveGame(SaveKind::kDiary, save::kTownDiarySlot, save::kDiaryHeader);
-  gg.RequestTransition(kStageExit, gg.g_StageRecords[chosen]->firstAreaId, 0, shell::TransitionKind::kSaveAndLeave);
+  gg.RequestTransition(kStageExit, gg.g_StageRecords[chosen]->firstAreaId, 0, core::TransitionKind::kSaveAndLeave);
 }

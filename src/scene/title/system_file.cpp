@@ -8,11 +8,11 @@
 
 bool WriteSystemFile(std::string* error) {
   uint8_t bytes[72];
-  shell::SystemSettingsBytes(gg.g_SystemSettings, bytes);
+  core::SystemSettingsBytes(gg.g_SystemSettings, bytes);
   sys::fs::File file;
   // A failed write, flush or rename leaves the old file whole, and is a failure all the same: the
   // settings the player just chose would be lost without a word.
-  const bool whole = file.Create(gg.g_UserDataPath + shell::kSystemSettingsFile, true) &&
+  const bool whole = file.Create(gg.g_UserDataPath + core::kSystemSettingsFile, true) &&
                      file.Write(bytes, sizeof bytes) && file.Commit();
   if (!whole && error) *error = file.ErrorText();
   file.Close();

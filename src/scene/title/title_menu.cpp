@@ -16,7 +16,7 @@
 #include "core/fatal.h"
 #include "core/game_globals.h"
 #include "core/play_loop_hooks.h"
-#include "texts/startup.h"
+#include "texts/fatal.h"
 #include "texts/title.h"
 
 namespace {
@@ -131,7 +131,7 @@ int32_t EventRunner::RunTitleMenu() {
         staging_.overlay = OVERLAY_TITLE_PICTURE;
         ColourBackFromSubMenu(*this);
         // A user-data folder that takes no file cannot keep a game either.
-        if (std::string error; !WriteSystemFile(&error)) ExitWithFatal(texts::startup::CANNOT_WRITE, error);
+        if (std::string error; !WriteSystemFile(&error)) ExitWithFatal(texts::fatal::CANNOT_WRITE, error);
         break;
       default: break;
     }

@@ -110,7 +110,7 @@ void MessageWindow::Say(const char* message, Entity* who, const char* plate, COL
   silent = thought = 0;
   blink = 0;
   fixed = 0;
-  switch (gg.g_SystemSettings[shell::SystemSettings::kMessageSpeed]) {
+  switch (gg.g_SystemSettings[core::SystemSettings::kMessageSpeed]) {
     case 1: typingMs = 100; break;
     case 2: typingMs = 80; break;
     case 3: typingMs = 60; break;

@@ -180,7 +180,7 @@ void MessageWindow::Draw(Display* display, int32_t viewWidth) {
     Text(dc, left + 48, top + 25, name, len, kShadow);
     Text(dc, left + 48, top + 24, name, len, PlateColour(dc, display));
   }
-  const bool ruby = gg.g_SystemSettings[shell::SystemSettings::kRuby] == 1;
+  const bool ruby = gg.g_SystemSettings[core::SystemSettings::kRuby] == 1;
   for (int32_t i = 0; i < line && i < kLineBuffers; ++i) {
     const int32_t y = top + topMargin + 32 * i;
     const TypedLine& l = *lineBuffers[i];

@@ -151,7 +151,7 @@ void WindMother(EventRunner& runner, Player& heroine) {
 void LeaveKingSlimeRoom(EventRunner& runner) {
   runner.RunBossDefeatedFanfare(texts::area_exit::KING_SLIME_DEFEATED);
   if (Player* heroine = GetPlayer()) WindChildJoins(runner, *heroine);
-  gg.RequestTransition(0, 10400, 0, shell::TransitionKind::kClearStage);
+  gg.RequestTransition(0, 10400, 0, core::TransitionKind::kClearStage);
 }
 
 // 10502's door back to 10501 (its exit number 2); every other way out of it ends the chapter.

@@ -109,7 +109,7 @@ void EnterAfterGhostFish(EventRunner& runner) {
     story::SendAway(rur);
   }
   steps::EndSceneTune(kThanksTune);
-  gg.RequestTransition(0, 20500, 0, shell::TransitionKind::kClearStage);
+  gg.RequestTransition(0, 20500, 0, core::TransitionKind::kClearStage);
 }
 
 void LakeDepths(EventRunner& runner) {

@@ -226,7 +226,7 @@ void WaterSpiritMeeting(EventRunner& runner) {
 
 void LeaveGhostFishRoom(EventRunner& runner) {
   runner.RunBossDefeatedFanfare(texts::area_exit::GHOST_FISH_DEFEATED);
-  gg.RequestTransition(0, 20402, 0, shell::TransitionKind::kMoveInPlay);
+  gg.RequestTransition(0, 20402, 0, core::TransitionKind::kMoveInPlay);
 }
 
 void LeaveAltarRoom(EventRunner& runner) {

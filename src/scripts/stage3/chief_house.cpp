@@ -127,7 +127,7 @@ void EnterChiefHouse(EventRunner& runner) {
     runner.MarkFlagDone(flags::kStageVolcano);
     runner.SetFlag(flags::kFireQuest, flags::kFireQuestThanked, 0);
     ChiefThanks(runner);
-    gg.RequestTransition(0, steps::kTeacherHouse, 0, shell::TransitionKind::kSaveAndLeave);
+    gg.RequestTransition(0, steps::kTeacherHouse, 0, core::TransitionKind::kSaveAndLeave);
   } else {
     steps::EnterPlainly(runner);
   }

@@ -191,7 +191,7 @@ void EnterVillageStreet(EventRunner& runner) {
   }
   runner.FadeInArea(1);
   VillageArrival(runner);
-  gg.RequestTransition(0, kChiefHouse, 0, shell::TransitionKind::kMoveInPlay);
+  gg.RequestTransition(0, kChiefHouse, 0, core::TransitionKind::kMoveInPlay);
 }
 
 void LeaveVillageStreet(EventRunner& runner) {

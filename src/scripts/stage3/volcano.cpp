@@ -184,7 +184,7 @@ void LeaveVolcanoEntrance(EventRunner& runner) {
 void LeaveSalamanderRoom(EventRunner& runner) {
   runner.RunBossDefeatedFanfare(texts::area_exit::SALAMANDER_DEFEATED);
   runner.SetFlag(flags::kFireQuest, flags::kFireQuestBossBeaten, 0);
-  gg.RequestTransition(0, 30202, 0, shell::TransitionKind::kClearStage);
+  gg.RequestTransition(0, 30202, 0, core::TransitionKind::kClearStage);
 }
 
 }  // namespace stage3

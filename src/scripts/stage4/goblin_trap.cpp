@@ -159,7 +159,7 @@ int32_t story::RunGoblinTrapScript(EventRunner& runner) {
   talk::Say(runner, g[0], TRAP_G1_NEVER_OUT);
   talk::CloseWindow(runner);
 
-  gg.RequestTransition(0, kSealedPit, 0, shell::TransitionKind::kMoveInPlay);
+  gg.RequestTransition(0, kSealedPit, 0, core::TransitionKind::kMoveInPlay);
   return 0;
 }
 

@@ -41,7 +41,7 @@ void SetUpFight() {
 void Defeat(EventRunner& runner) {
   runner.RunBossDefeatedFanfare(texts::area_entry::RIVAL_WITCH_DEFEATED);
   runner.SetFlag(flags::kRivalFight, 1, 0);
-  gg.RequestTransition(0, kRoom, 0, shell::TransitionKind::kMoveInPlayTallied);
+  gg.RequestTransition(0, kRoom, 0, core::TransitionKind::kMoveInPlayTallied);
 }
 
 // Back in the room after her defeat: her friend is free, the chapter is over, the way home is
@@ -50,7 +50,7 @@ void SetUpReturn(EventRunner& runner) {
   runner.SetFlag(flags::kTeacherAway, 0, 0);
   runner.SetFlag(flags::kChapter, runner.GetFlag(flags::kChapter) + 1, 0);
   runner.MarkFlagDone(flags::kStageLabyrinth);
-  gg.RequestTransition(0, steps::kTeacherHouse, 0, shell::TransitionKind::kLeaveUnsaved);
+  gg.RequestTransition(0, steps::kTeacherHouse, 0, core::TransitionKind::kLeaveUnsaved);
   runner.SetFlag(flags::kRivalFight, 2, 0);
   SaveGame(SaveKind::kStory, save::kStorySaveSlot, save::kStorySaveHeader);
 }
@@ -78,7 +78,7 @@ int32_t story::RunRivalWitchScript(EventRunner& runner, int32_t onEntry) {
     case 2:
       // Entered with the return already set up (a game restored into the room): no scene here,
       // only the way home; the exit call that follows plays the rescue, as in the story's course.
-      if (onEntry) gg.RequestTransition(0, steps::kTeacherHouse, 0, shell::TransitionKind::kLeaveUnsaved);
+      if (onEntry) gg.RequestTransition(0, steps::kTeacherHouse, 0, core::TransitionKind::kLeaveUnsaved);
       else stage5::RivalRescue(runner);
       return 0;
     default: return 0;

@@ -89,7 +89,7 @@ int32_t story::RunTeacherCounsel(EventRunner& runner) {
     Entity* teacher = FindEntityById(kTeacher);
     switch (flag) {
       case flags::kStageWindHill:
-        if (gg.g_SystemSettings[shell::SystemSettings::kPrologue] == 1) talk::Play(runner, kOpeningLines, {teacher});
+        if (gg.g_SystemSettings[core::SystemSettings::kPrologue] == 1) talk::Play(runner, kOpeningLines, {teacher});
         break;
       case flags::kStageLake: talk::Play(runner, kLakeLines, {teacher}); break;
       case flags::kStageVolcano: talk::Play(runner, kVolcanoLines, {teacher}); break;

@@ -224,7 +224,7 @@ void FinalTalk(EventRunner& runner) {
   };
   talk::Play(runner, kFinalLines, {Teacher()});
   runner.SetFlag(flags::kStageLabyrinth, flags::kStageReported, 0);
-  gg.RequestTransition(0, 0, 0, shell::TransitionKind::kPlayEnding);
+  gg.RequestTransition(0, 0, 0, core::TransitionKind::kPlayEnding);
 }
 
 }  // namespace

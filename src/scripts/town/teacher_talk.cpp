@@ -162,7 +162,7 @@ void Kidnapping(EventRunner& runner, Entity* cat) {
   runner.SetFlag(flags::kTeacherAway, flags::kFriendTaken, 0);
   PlayMusic(nullptr, 1);
   UnloadMusic(tune);
-  gg.RequestTransition(1, 900100, 1, shell::TransitionKind::kMoveInPlay);
+  gg.RequestTransition(1, 900100, 1, core::TransitionKind::kMoveInPlay);
 }
 
 }  // namespace

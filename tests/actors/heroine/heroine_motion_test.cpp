@@ -304,7 +304,7 @@ class ReachTest : public HeroineTest {
 // under her so the fall below her floor is measured too.
 TEST_F(ReachTest, HeldJumpReachesTheMapCheckersFigures) {
   for (int c = 0; c < area->cols; ++c) Block(c, kFloorRow, c >= 2 && c <= 10 ? 1 : 0), Block(c, 29, 1);
-  shell::FillNewGameProgress(gg.g_Progress, 3);
+  core::FillNewGameProgress(gg.g_Progress, 3);
   struct Case {
     const char* what;
     int run;  // cells of dash before the jump
@@ -330,7 +330,7 @@ TEST_F(ReachTest, HeldJumpReachesTheMapCheckersFigures) {
 // fast as water lets her, carries her at least a cell further.
 TEST_F(ReachTest, AStrokeOutOfWaterReachesTheMapCheckersFigures) {
   for (int c = 0; c < area->cols; ++c) Block(c, kFloorRow, 1);
-  shell::FillNewGameProgress(gg.g_Progress, 3);
+  core::FillNewGameProgress(gg.g_Progress, 3);
   constexpr int kTop = 10;  // the water's highest row, down to the floor
   Liquid(0, 59, kTop, kFloorRow - 1, 1);
   p->x = 8 * 320;
@@ -348,7 +348,7 @@ TEST_F(ReachTest, AStrokeOutOfWaterReachesTheMapCheckersFigures) {
 // test holds the throw: 1000 up, the jump held for 80 steps).
 TEST_F(ReachTest, ASpringsThrowReachesTheMapCheckersFigures) {
   for (int c = 0; c < area->cols; ++c) Block(c, kFloorRow, c >= 7 && c <= 9 ? 1 : 0), Block(c, 29, 1);
-  shell::FillNewGameProgress(gg.g_Progress, 3);
+  core::FillNewGameProgress(gg.g_Progress, 3);
   p->x = 8 * 320;
   p->y = kFloorY - 320 - p->height;  // on a spring a cell high
   p->vx = 0;

@@ -21,8 +21,8 @@ TEST(DefaultDemos, SizeAndStartingProgress) {
     ASSERT_TRUE(fmt::ReadDemo({v.data, v.size}, demo, &error)) << w.id << ": " << error;
     EXPECT_EQ(v.size, 1480u + 8 * demo.records.size());
     EXPECT_GT(demo.records.size(), 0u);
-    shell::ProgressRecord p;
-    ASSERT_TRUE(shell::ProgressFromBytes(demo.progress, p));
+    core::ProgressRecord p;
+    ASSERT_TRUE(core::ProgressFromBytes(demo.progress, p));
     EXPECT_EQ(p.areaId, w.area) << w.id;
     EXPECT_EQ(p.difficulty, 3) << w.id;
     EXPECT_EQ(p.hp, 3) << w.id;
@@ -51,9 +51,9 @@ TEST(DefaultDemos, TheFirstCarriesTheWaterSpirit) {
   ASSERT_TRUE(sys::FindResource("DATA", 9101, v));
   fmt::Demo demo;
   ASSERT_TRUE(fmt::ReadDemo({v.data, v.size}, demo));
-  shell::ProgressRecord p;
-  ASSERT_TRUE(shell::ProgressFromBytes(demo.progress, p));
-  EXPECT_EQ(p.spirits[1].kind, shell::kWaterSpirit);
+  core::ProgressRecord p;
+  ASSERT_TRUE(core::ProgressFromBytes(demo.progress, p));
+  EXPECT_EQ(p.spirits[1].kind, core::kWaterSpirit);
 }
 
 }  // namespace

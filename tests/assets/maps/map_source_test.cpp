@@ -214,8 +214,8 @@ TEST(DemoSource, BuildsTheProgressRecordAndSteps) {
   EXPECT_EQ(d.demo.records[9].horizontal, 0);
   EXPECT_EQ(d.demo.records[10].horizontal, 4);
   EXPECT_EQ(d.demo.records[14].jump, 9);
-  shell::ProgressRecord p;
-  ASSERT_TRUE(shell::ProgressFromBytes(d.demo.progress, p));
+  core::ProgressRecord p;
+  ASSERT_TRUE(core::ProgressFromBytes(d.demo.progress, p));
   EXPECT_EQ(p.areaId, 10200);
   EXPECT_EQ(p.spirits[1].kind, 7030);
   EXPECT_EQ(p.selectedSpirit, 1);

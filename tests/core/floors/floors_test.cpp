@@ -23,10 +23,10 @@ struct CheckRun {
 };
 
 // Runs the check over a tree, its error output kept in the folder given.
-CheckRun RunCheck(const fs::path& src, const fs::path& folder, const std::string& options = "") {
+CheckRun RunCheck(const fs::path& src, const fs::path& folder) {
   const fs::path errors = folder / "errors.txt";
   const std::string command = std::string(TESARI_PYTHON) + " " + kRoot + "/tools/layer_includes.py --check " +
-                              options + " " + src.string() + " > /dev/null 2> " + errors.string();
+                              src.string() + " > /dev/null 2> " + errors.string();
   CheckRun run;
   const int raw = std::system(command.c_str());
   run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -60,7 +60,7 @@ TEST(Floors, AnIncludeIsRefusedOnlyWhenItReachesAHigherFloor) {
       {"scripts/talk.cpp", "scene/events/event_runner.h", false},
       {"runner/main.cpp", "scripts/dispatchers.h", false},
       {"world/area.cpp", "world/entity.h", false},
-      {"world/area.cpp", "texts/shell.h", false},        // not a floor: the generated text tables
+      {"world/area.cpp", "texts/fatal.h", false},        // not a floor: the generated text tables
   };
   const fs::path folder = MakeTempFolder("floors");
   ASSERT_FALSE(folder.empty());
@@ -83,8 +83,7 @@ TEST(Floors, AnIncludeIsRefusedOnlyWhenItReachesAHigherFloor) {
 TEST(Floors, TheGameItselfHasNoIncludeAgainstTheOrder) {
   const fs::path folder = MakeTempFolder("floors_game");
   ASSERT_FALSE(folder.empty());
-  // --all: not even a seam the list would allow.
-  const CheckRun run = RunCheck(kRoot + "/src", folder, "--all");
+  const CheckRun run = RunCheck(kRoot + "/src", folder);
   EXPECT_EQ(run.status, 0) << run.errors;
   fs::remove_all(folder);
 }

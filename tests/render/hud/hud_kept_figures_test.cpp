@@ -121,8 +121,8 @@ class KeptFigures : public ::testing::Test {
     v.shownMp = 40000;
     v.mpMax = 80000;
     v.difficulty = 1;
-    v.spirits[0].kind = shell::kWindSpirit;
-    v.spirits[2].kind = shell::kFireSpirit;
+    v.spirits[0].kind = core::kWindSpirit;
+    v.spirits[2].kind = core::kFireSpirit;
     v.selectedSpirit = 2;
     v.bossBar = true;
     v.bossHp = 50;

@@ -22,8 +22,8 @@ hud::HudValues TypicalFrame() {
   v.mp = v.shownMp = 60000;
   v.mpMax = 80000;
   v.difficulty = 1;
-  v.spirits[0].kind = shell::kWindSpirit;
-  v.spirits[2].kind = shell::kFireSpirit;
+  v.spirits[0].kind = core::kWindSpirit;
+  v.spirits[2].kind = core::kFireSpirit;
   v.spirits[3].kind = 7050;
   v.selectedSpirit = 2;
   v.bossBar = true;
@@ -176,7 +176,7 @@ TEST(HudLayout, SpiritIconsNeedAValidSelectionWithItsCompanionIn) {
     return out;
   };
   hud::HudValues v;
-  for (int i = 0; i < 4; ++i) v.spirits[i].kind = shell::kWindSpirit + 10 * i;
+  for (int i = 0; i < 4; ++i) v.spirits[i].kind = core::kWindSpirit + 10 * i;
   v.mp = 50000;
   v.selectedSpirit = 0;
   const Ops ready = icons(v);

@@ -38,7 +38,7 @@ class HudOnRecords : public ::testing::Test {
     gg.g_StageTimer = {};
     gg.g_HudInfoToggle = 0;
 
-    progress = shell::NewGameProgress(2);
+    progress = core::NewGameProgress(2);
     player.progress = &progress;
     player.x = 12000;
     player.y = 6000;
@@ -83,7 +83,7 @@ class HudOnRecords : public ::testing::Test {
   EntityList combatants{8};
   EntityList byId{8};
   Shot shot;
-  shell::ProgressRecord progress;
+  core::ProgressRecord progress;
   Player player;
 };
 

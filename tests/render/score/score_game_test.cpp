@@ -42,7 +42,7 @@ class ScoreGameTest : public ::testing::Test {
     std::filesystem::remove_all(dir);
   }
   std::string dir;
-  shell::ProgressRecord progress;
+  core::ProgressRecord progress;
   Player player;
 };
 
@@ -51,7 +51,7 @@ TEST_F(ScoreGameTest, PlayerScoreUsesItsRecordAndTheDifficultySetting) {
   progress.score = 4990;
   progress.hp = 4;
   progress.hpMax = 5;
-  gg.g_SystemSettings[shell::SystemSettings::kDifficulty] = 2;
+  gg.g_SystemSettings[core::SystemSettings::kDifficulty] = 2;
   player.AddScore(20);  // no sounds are loaded: the jingle and the voice are skipped quietly
   EXPECT_EQ(progress.score, 5010);
   EXPECT_EQ(progress.hp, 5);
@@ -220,7 +220,7 @@ struct TallyFixture {
     ctx.highScoreDifficulty = &highScoreDifficulty;
   }
   ScreenTextSlot slots[score::kTallySlots];
-  shell::ProgressRecord progress;
+  core::ProgressRecord progress;
   int32_t highScore = 0, highScoreDifficulty = 0;
   int32_t counting = 1, bonus = 0;
   score::ScoreContext ctx;

@@ -80,7 +80,7 @@ TEST_F(StageClearTest, TheTallyCountsTheBonusIntoTheScore) {
       exitStep = s.step;
       gg.g_StageTimer.on = 1;
       gg.g_StageTimer.stepsLeft = 12346;  // 12345 after this step
-      gg.RequestTransition(0, 10200, 0, shell::TransitionKind::kClearStage);
+      gg.RequestTransition(0, 10200, 0, core::TransitionKind::kClearStage);
     };
     if (c.enter) {
       std::vector<sys::ScriptedInput> in;

@@ -3,7 +3,7 @@
 
 #include "key_config_fixture.h"
 #include "core/sound_slots.h"
-#include "texts/startup.h"
+#include "texts/key_config.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ TEST_F(KeyboardConfigTest, ABoundKeyIsSavedAndReadBack) {
   EXPECT_EQ(bytes->size(), 40u + 24u * 7u);
   EXPECT_EQ(FileBinding(0, JUMP), kA);
   EXPECT_EQ(FileBinding(0, SKIP_MESSAGE), kTab);
-  EXPECT_EQ(dialogTexts, std::vector<std::string>{texts::startup::QUESTION_DONE});
+  EXPECT_EQ(dialogTexts, std::vector<std::string>{texts::key_config::QUESTION_DONE});
   EXPECT_FALSE(sys::fs::Exists(Path("keyconf2.dat")));
 }
 
@@ -42,7 +42,8 @@ TEST_F(KeyboardConfigTest, AKeyBoundTwiceStopsTheSaveButNotTheCancel) {
   // Jump on X, which magic already has: "おわる" shows the error, OK, then "キャンセル".
   Keys(100, 150, {kEnterKey, kX, kRight, kEnterKey, kEnterKey, kDown, kDown, kEnterKey, kEnterKey});
   EXPECT_EQ(RunKeyboard(), RebindingScreen::kLeftUnsaved);
-  EXPECT_EQ(dialogTexts, (std::vector<std::string>{texts::startup::ERROR_DUPLICATE, texts::startup::QUESTION_CANCEL}));
+  EXPECT_EQ(dialogTexts,
+            (std::vector<std::string>{texts::key_config::ERROR_DUPLICATE, texts::key_config::QUESTION_CANCEL}));
   EXPECT_FALSE(sys::fs::Exists(Path("keyconf1.dat")));
   // Left without saving, the edited keys are still the ones in use.
   EXPECT_EQ(gg.g_KeySlots[input::kKeyJump], kX);
@@ -126,7 +127,8 @@ TEST_F(ControllerConfigTest, TwoCommandsOnOneButtonAreRefused) {
   Input({Button(250, 2, true), Button(270, 2, false)});
   Keys(400, 150, {kRight, kEnterKey, kEnterKey, kDown, kDown, kEnterKey, kEnterKey});
   EXPECT_EQ(RunController(), RebindingScreen::kLeftUnsaved);
-  EXPECT_EQ(dialogTexts, (std::vector<std::string>{texts::startup::ERROR_DUPLICATE, texts::startup::QUESTION_CANCEL}));
+  EXPECT_EQ(dialogTexts,
+            (std::vector<std::string>{texts::key_config::ERROR_DUPLICATE, texts::key_config::QUESTION_CANCEL}));
   EXPECT_FALSE(sys::fs::Exists(Path("keyconf2.dat")));
 }
 

@@ -12,7 +12,7 @@ class SaveFaultsTest : public save_test::SaveKindsTest {
  protected:
   // The score the next start's diary list reads from the file, or "none".
   std::string Summary(SaveKind kind, int32_t slot) {
-    shell::ProgressRecord summary;
+    core::ProgressRecord summary;
     return ReadSaveSummary(kind, slot, summary) ? std::to_string(summary.score) : "none";
   }
   fault_run::Writer Writer(const std::string& file, std::function<void()> run) {

@@ -52,11 +52,11 @@ class SaveKindsTest : public ::testing::Test {
     gg.g_EventRunner = nullptr;
   }
   void Progress(int32_t areaId, int32_t score) {
-    gg.g_Progress = shell::NewGameProgress(2);
+    gg.g_Progress = core::NewGameProgress(2);
     gg.g_Progress.areaId = areaId;
     gg.g_Progress.score = score;
-    gg.g_Progress.spirits[0].kind = shell::kWindSpirit;
-    gg.g_Progress.spirits[2].kind = shell::kFireSpirit;
+    gg.g_Progress.spirits[0].kind = core::kWindSpirit;
+    gg.g_Progress.spirits[2].kind = core::kFireSpirit;
   }
   std::string Path(SaveKind kind, int32_t slot) const { return save::BuildSavePath(kind, slot); }
 

@@ -50,13 +50,13 @@ TEST_F(SaveKindsTest, SummaryReadsOnlyTheProgressOfEachKind) {
     SaveGame(kind, 2, save::HeaderValueFor(kind));
     Progress(10100, 5);
     runner_.SetFlag(FlagId{3}, 9, 0);
-    shell::ProgressRecord summary;
+    core::ProgressRecord summary;
     ASSERT_EQ(ReadSaveSummary(kind, 2, summary), 1);
     EXPECT_EQ(summary.areaId, 900101);
     EXPECT_EQ(summary.score, 77 + static_cast<int32_t>(kind));
-    EXPECT_EQ(summary.spirits[0].kind, shell::kWindSpirit);
+    EXPECT_EQ(summary.spirits[0].kind, core::kWindSpirit);
     EXPECT_EQ(summary.spirits[1].kind, 0);
-    EXPECT_EQ(summary.spirits[2].kind, shell::kFireSpirit);
+    EXPECT_EQ(summary.spirits[2].kind, core::kFireSpirit);
     // Nothing of the running game is touched.
     EXPECT_EQ(gg.g_Progress.areaId, 10100);
     EXPECT_EQ(runner_.GetFlag(FlagId{3}), 9);
@@ -71,7 +71,7 @@ TEST_F(SaveKindsTest, SummaryOfAnOlderFileHasNoHeaderToSkip) {
   const uint32_t v110 = 110;
   std::memcpy(b.data(), &v110, 4);
   WriteBytes(Path(SaveKind::kDiary, 4), b);
-  shell::ProgressRecord summary;
+  core::ProgressRecord summary;
   ASSERT_EQ(ReadSaveSummary(SaveKind::kDiary, 4, summary), 1);
   EXPECT_EQ(summary.areaId, 10100);
   EXPECT_EQ(summary.score, 4321);
@@ -105,7 +105,7 @@ TEST_F(SaveKindsTest, DamagedAndForeignFilesAreRefusedByTheSummaryAndTheLoader) 
     WriteBytes(Path(SaveKind::kDiary, 5), c.bytes);
     Progress(900101, 99);
     runner_.SetFlag(FlagId{1}, 5, 0);
-    shell::ProgressRecord summary;
+    core::ProgressRecord summary;
     summary.score = -7;
     // The list shows only a diary that loads: a file cut after the record is refused too.
     EXPECT_EQ(ReadSaveSummary(SaveKind::kDiary, 5, summary), 0);
@@ -115,7 +115,7 @@ TEST_F(SaveKindsTest, DamagedAndForeignFilesAreRefusedByTheSummaryAndTheLoader) 
     EXPECT_EQ(gg.g_Progress.score, 99);
     EXPECT_EQ(runner_.GetFlag(FlagId{1}), 5);
   }
-  shell::ProgressRecord summary;
+  core::ProgressRecord summary;
   EXPECT_EQ(ReadSaveSummary(SaveKind::kDiary, 6, summary), 0);  // no such file
   EXPECT_EQ(ReadSaveSummary(static_cast<SaveKind>(9), 1, summary), 0);  // no such kind
 }
@@ -209,7 +209,7 @@ TEST_F(SaveKindsTest, ASpecialFileUnderASavesNameReadsAsNoSave) {
     ASSERT_EQ(c.make(Path(SaveKind::kAuto, 0)), 0);
     int32_t header = -1;
     EXPECT_EQ(save::LoadSavedGame(SaveKind::kAuto, 0, &header), c.loaded);
-    shell::ProgressRecord summary;
+    core::ProgressRecord summary;
     EXPECT_EQ(ReadSaveSummary(SaveKind::kAuto, 0, summary), 0);
     EXPECT_EQ(CopyAutosaveToDiary(4), CopyResult::kUnreadable);
     EXPECT_FALSE(std::filesystem::exists(Path(SaveKind::kDiary, 4)));

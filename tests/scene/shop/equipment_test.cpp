@@ -22,13 +22,13 @@ class EquipmentTest : public ::testing::Test {
     saved_ = InstallEmptyTestHooks();
     current_ = this;
     TestHooks().playSystemSound = [](int32_t slot) { current_->sounds.push_back(slot); };
-    shell::FillNewGameProgress(gg.g_Progress, 2);
+    core::FillNewGameProgress(gg.g_Progress, 2);
   }
   void TearDown() override {
     SetHooks(saved_);
     current_ = nullptr;
   }
-  shell::ProgressRecord& P() { return gg.g_Progress; }
+  core::ProgressRecord& P() { return gg.g_Progress; }
   int Owned() const {
     int n = 0;
     for (int32_t id : gg.g_Progress.inventory) n += id != 0;
@@ -55,28 +55,28 @@ TEST_F(EquipmentTest, EachEffectWritesItsValues) {
   struct Case {
     const char* what;
     uint32_t id;
-    void (*check)(const shell::ProgressRecord&);
+    void (*check)(const core::ProgressRecord&);
   };
   const Case cases[] = {
-      {"lead shoes stomp harder", 1101, [](const shell::ProgressRecord& p) { EXPECT_EQ(p.stompDamage, 3); }},
-      {"steel shoes", 1104, [](const shell::ProgressRecord& p) { EXPECT_EQ(p.stompDamage, 6); }},
+      {"lead shoes stomp harder", 1101, [](const core::ProgressRecord& p) { EXPECT_EQ(p.stompDamage, 3); }},
+      {"steel shoes", 1104, [](const core::ProgressRecord& p) { EXPECT_EQ(p.stompDamage, 6); }},
       {"the primer charges faster", 1201,
-       [](const shell::ProgressRecord& p) {
+       [](const core::ProgressRecord& p) {
          EXPECT_EQ(p.summonChargeRate, 58);
          EXPECT_EQ(p.spellChargeRate, 60);
        }},
-      {"a drop stores more magic", 1301, [](const shell::ProgressRecord& p) { EXPECT_EQ(p.mpMax, 96000); }},
-      {"oak wand +1", 1401, [](const shell::ProgressRecord& p) { EXPECT_EQ(p.wandLevel, 1); }},
-      {"oak wand +2", 1402, [](const shell::ProgressRecord& p) { EXPECT_EQ(p.wandLevel, 2); }},
-      {"oak wand +3 under its own id", 1404, [](const shell::ProgressRecord& p) { EXPECT_EQ(p.wandLevel, 3); }},
-      {"mahogany wand", 1403, [](const shell::ProgressRecord& p) { EXPECT_EQ(p.wandLevel, 4); }},
+      {"a drop stores more magic", 1301, [](const core::ProgressRecord& p) { EXPECT_EQ(p.mpMax, 96000); }},
+      {"oak wand +1", 1401, [](const core::ProgressRecord& p) { EXPECT_EQ(p.wandLevel, 1); }},
+      {"oak wand +2", 1402, [](const core::ProgressRecord& p) { EXPECT_EQ(p.wandLevel, 2); }},
+      {"oak wand +3 under its own id", 1404, [](const core::ProgressRecord& p) { EXPECT_EQ(p.wandLevel, 3); }},
+      {"mahogany wand", 1403, [](const core::ProgressRecord& p) { EXPECT_EQ(p.wandLevel, 4); }},
       {"the ring strengthens the fire spirit's slot only", 2001,
-       [](const shell::ProgressRecord& p) {
+       [](const core::ProgressRecord& p) {
          EXPECT_EQ(p.spirits[2].ringBonus, 1);
          EXPECT_EQ(p.spirits[0].ringBonus + p.spirits[1].ringBonus + p.spirits[3].ringBonus, 0);
        }},
       {"feather socks run faster", 1501,
-       [](const shell::ProgressRecord& p) {
+       [](const core::ProgressRecord& p) {
          EXPECT_EQ(p.runSpeedMax, 420);
          EXPECT_EQ(p.runSpeedMid, 380);
          EXPECT_EQ(p.runSpeedLow, 280);
@@ -84,7 +84,7 @@ TEST_F(EquipmentTest, EachEffectWritesItsValues) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    shell::FillNewGameProgress(P(), 2);
+    core::FillNewGameProgress(P(), 2);
     sounds.clear();
     EXPECT_EQ(GiveEquipment(c.id), 1);
     c.check(P());
@@ -92,7 +92,7 @@ TEST_F(EquipmentTest, EachEffectWritesItsValues) {
     EXPECT_EQ(sounds.size(), 1u);
   }
   // The bear socks put the running values back to a new game's.
-  shell::FillNewGameProgress(P(), 2);
+  core::FillNewGameProgress(P(), 2);
   GiveEquipment(1501);
   GiveEquipment(1502);
   EXPECT_EQ(P().runSpeedMax, 400);
@@ -125,7 +125,7 @@ TEST_F(EquipmentTest, NothingIsGivenIntoAFullInventoryOrForAnUnknownId) {
   EXPECT_TRUE(sounds.empty());
 
   for (int32_t& slot : P().inventory) slot = 1501;
-  const shell::ProgressRecord before = P();
+  const core::ProgressRecord before = P();
   EXPECT_EQ(HasFreeInventorySlot(), 0);
   EXPECT_EQ(GiveEquipment(1001), 0);
   EXPECT_EQ(std::memcmp(&before, &P(), sizeof before), 0) << "the record is untouched";
@@ -201,7 +201,7 @@ TEST_F(EquipmentTest, TheTableFitsTheShop) {
       EXPECT_NE(FindEquipmentDef(d.requiredEquipment), nullptr);
     }
     if (d.effect == EQUIPMENT_EFFECT_RING) {
-      EXPECT_LT(d.param1, shell::kUsedSpiritSlots);
+      EXPECT_LT(d.param1, core::kUsedSpiritSlots);
     }
   }
   EXPECT_EQ(ids.size(), 27u);

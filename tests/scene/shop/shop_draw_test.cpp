@@ -22,7 +22,7 @@ class ShopWithReadings : public WithWindowDisplay<ShopTest> {
  protected:
   void SetUp() override {
     WithWindowDisplay::SetUp();
-    gg.g_SystemSettings[shell::SystemSettings::kRuby] = 1;
+    gg.g_SystemSettings[core::SystemSettings::kRuby] = 1;
   }
 };
 

@@ -18,7 +18,7 @@
 namespace {
 
 std::vector<uint32_t> Offers(int32_t shop, std::vector<int32_t> owned) {
-  shell::FillNewGameProgress(gg.g_Progress, 2);
+  core::FillNewGameProgress(gg.g_Progress, 2);
   for (size_t i = 0; i < owned.size(); ++i) gg.g_Progress.inventory[i] = owned[i];
   const EquipmentDef* rows[32];
   const int32_t n = ListShopOffers(shop, rows, 32);
@@ -56,7 +56,7 @@ TEST(ShopListTest, OffersFollowTheInventory) {
     EXPECT_EQ(Offers(c.shop, c.owned), c.offered);
   }
   // The list never takes more than it is given room for.
-  shell::FillNewGameProgress(gg.g_Progress, 2);
+  core::FillNewGameProgress(gg.g_Progress, 2);
   const EquipmentDef* three[3];
   EXPECT_EQ(ListShopOffers(1, three, 3), 3);
 }

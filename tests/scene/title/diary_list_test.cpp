@@ -21,14 +21,14 @@ class DiaryListTest : public TitleTest {
  protected:
   void SetUp() override {
     TitleTest::SetUp();
-    gg.g_Progress = shell::NewGameProgress(2);
+    gg.g_Progress = core::NewGameProgress(2);
     gg.g_Progress.areaId = 10100;
   }
   std::string Diary(int32_t slot) const { return save::BuildSavePath(SaveKind::kDiary, slot); }
   // A diary of that slot holding a heroine in area 10100 with the wind and the earth spirit.
   void PutDiary(int32_t slot) {
-    gg.g_Progress.spirits[0].kind = shell::kWindSpirit;
-    gg.g_Progress.spirits[3].kind = shell::kEarthSpirit;
+    gg.g_Progress.spirits[0].kind = core::kWindSpirit;
+    gg.g_Progress.spirits[3].kind = core::kEarthSpirit;
     SaveGame(SaveKind::kDiary, slot, save::kDiaryHeader);
     gg.g_Progress.spirits[0].kind = gg.g_Progress.spirits[3].kind = 0;
   }
@@ -90,7 +90,7 @@ TEST_F(DiaryListTest, DeskListsSevenSlotsAndTheWayOut) {
   // The row of a present diary: label, date of the file, spirits, place.
   const auto when = sys::fs::LastWriteTime(Diary(3));
   ASSERT_TRUE(when);
-  shell::ProgressRecord summary;
+  core::ProgressRecord summary;
   ASSERT_EQ(ReadSaveSummary(SaveKind::kDiary, 3, summary), 1);
   EXPECT_EQ(RowText(Menu().entries[2]), diary::EntryText(3, &*when, &summary));
   char absent[64];
@@ -137,11 +137,11 @@ TEST_F(DiaryListTest, EntryTextsBySpiritsPlaceAndBrokenSummaries) {
   when.tm_mday = 5;
   when.tm_hour = 7;
   when.tm_min = 9;
-  shell::ProgressRecord p = shell::NewGameProgress(2);
+  core::ProgressRecord p = core::NewGameProgress(2);
   p.areaId = 10100;
-  p.spirits[0].kind = shell::kWindSpirit;
+  p.spirits[0].kind = core::kWindSpirit;
   p.spirits[1].kind = 7050;  // the dark spirit adds no letter
-  p.spirits[2].kind = shell::kFireSpirit;
+  p.spirits[2].kind = core::kFireSpirit;
   p.spirits[3].kind = 0;
   const std::string letters = std::string(texts::title::SPIRIT_WIND) + texts::title::SPIRIT_FIRE +
                               texts::title::SPIRIT_NONE;
@@ -190,7 +190,7 @@ TEST_F(DiaryListTest, ABrokenDiaryIsListedAsDamagedAndLoadsNothing) {
     EXPECT_EQ(save::LoadSavedGame(SaveKind::kDiary, slot, &header), save::LoadResult::kDamaged);
   }
   // Beside them a diary that loads keeps its summary and its own description.
-  shell::ProgressRecord summary;
+  core::ProgressRecord summary;
   ASSERT_EQ(ReadSaveSummary(SaveKind::kDiary, 7, summary), 1);
   const auto when = sys::fs::LastWriteTime(Diary(7));
   ASSERT_TRUE(when);

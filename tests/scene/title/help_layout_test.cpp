@@ -27,8 +27,8 @@ class HelpLayoutTest : public WithWindowDisplay<TitleTest> {
   bool WithController() const override { return true; }  // the controller's entry has a description too
   void SetUp() override {
     WithWindowDisplay<TitleTest>::SetUp();
-    gg.g_SystemSettings[shell::SystemSettings::kRuby] = 1;
-    gg.g_SystemSettings[shell::SystemSettings::kMessageSpeed] = 3;
+    gg.g_SystemSettings[core::SystemSettings::kRuby] = 1;
+    gg.g_SystemSettings[core::SystemSettings::kMessageSpeed] = 3;
   }
 
   void OnWorldStep() override {
@@ -49,8 +49,8 @@ class HelpLayoutTest : public WithWindowDisplay<TitleTest> {
   }
 
   void PutDiary(int32_t slot) {
-    gg.g_Progress.spirits[0].kind = shell::kWindSpirit;
-    gg.g_Progress.spirits[1].kind = shell::kFireSpirit;
+    gg.g_Progress.spirits[0].kind = core::kWindSpirit;
+    gg.g_Progress.spirits[1].kind = core::kFireSpirit;
     SaveGame(SaveKind::kDiary, slot, save::kDiaryHeader);
   }
   // Down through every row, then confirm the last (the way back).
@@ -77,7 +77,7 @@ TEST_F(HelpLayoutTest, EverySettingsDescriptionIsReadWholeAboveTheList) {
 }
 
 TEST_F(HelpLayoutTest, EveryDiaryDescriptionIsReadWholeAboveTheList) {
-  gg.g_Progress = shell::NewGameProgress(2);
+  gg.g_Progress = core::NewGameProgress(2);
   gg.g_Progress.areaId = 10100;
   for (int32_t slot = 1; slot <= 8; ++slot) PutDiary(slot);
   size_t expected = 0;

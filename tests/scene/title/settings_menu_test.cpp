@@ -16,7 +16,7 @@
 #include "core/system_settings.h"
 #include "user_folder.h"
 #include "texts/settings.h"
-#include "texts/startup.h"
+#include "texts/key_config.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ using input::kKeyDown;
 using input::kKeyEnter;
 using input::kKeyRight;
 using input::kKeyUp;
-using F = shell::SystemSettings::Field;
+using F = core::SystemSettings::Field;
 
 constexpr uint32_t kGap = 300;  // a menu opens in 20 steps
 
@@ -33,8 +33,8 @@ class SettingsMenuTest : public SceneHostTest {
   void SetUp() override {
     SceneHostTest::SetUp();
     ASSERT_TRUE(dir.Make("tesari_settings"));
-    shell::SystemSettings s;
-    shell::ApplySettingDefaults(s);
+    core::SystemSettings s;
+    core::ApplySettingDefaults(s);
     gg.g_SystemSettings = s;
     gg.g_GothicFont = reinterpret_cast<HFONT>(&gothic);
     gg.g_MinchoFont = reinterpret_cast<HFONT>(&mincho);
@@ -114,16 +114,16 @@ TEST_F(SettingsMenuTest, EachPageStoresItsSetting) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    shell::SystemSettings s;
-    shell::ApplySettingDefaults(s);
+    core::SystemSettings s;
+    core::ApplySettingDefaults(s);
     gg.g_SystemSettings = s;
-    shell::SystemSettings expected = s;
+    core::SystemSettings expected = s;
     expected[c.field] = c.value;
     // Back on the entry used: down to "もどる" past the disabled controller entry.
     const int downsToBack = 10 - c.topIndex - 1;
     Keys(Join({Repeat(kKeyDown, c.topIndex), {kKeyEnter}, c.page, {kKeyEnter}, Repeat(kKeyDown, downsToBack), {kKeyEnter}}));
     RunMenu();
-    for (int i = 0; i < shell::SystemSettings::kFields; ++i) EXPECT_EQ(gg.g_SystemSettings[i], expected[i]) << i;
+    for (int i = 0; i < core::SystemSettings::kFields; ++i) EXPECT_EQ(gg.g_SystemSettings[i], expected[i]) << i;
   }
   EXPECT_EQ(padEnabled, 0);
 }
@@ -160,11 +160,11 @@ TEST_F(SettingsMenuTest, MusicFromTheFileSequencerAndBack) {
 
 TEST_F(SettingsMenuTest, LeavingAtOnceChangesNothing) {
   gg.g_SystemSettings[15] = 77;  // an unused word is kept as it is
-  const shell::SystemSettings before = gg.g_SystemSettings;
+  const core::SystemSettings before = gg.g_SystemSettings;
   // Up from the first entry wraps to "もどる".
   Keys({kKeyUp, kKeyEnter});
   RunMenu();
-  for (int i = 0; i < shell::SystemSettings::kFields; ++i) EXPECT_EQ(gg.g_SystemSettings[i], before[i]) << i;
+  for (int i = 0; i < core::SystemSettings::kFields; ++i) EXPECT_EQ(gg.g_SystemSettings[i], before[i]) << i;
   EXPECT_EQ(runner->Windows().shownMenu, nullptr);
 }
 
@@ -174,7 +174,7 @@ TEST_F(SettingsMenuTest, TheKeyboardScreenOpensFromTheMenu) {
   Keys(Join({Repeat(kKeyDown, 8), {kKeyEnter}, {kKeyRight, kKeyDown, kKeyDown, kKeyEnter, kKeyEnter},
              {kKeyDown, kKeyEnter}}));
   RunMenu();
-  EXPECT_EQ(keyScreenTitle, texts::startup::KEY_TITLE);
+  EXPECT_EQ(keyScreenTitle, texts::key_config::KEY_TITLE);
   EXPECT_EQ(plateDuringScreen, texts::settings::PLATE_KEYBOARD);
   EXPECT_EQ(runner->Windows().screen, nullptr);
   EXPECT_FALSE(sys::fs::Exists(gg.g_UserDataPath + "keyconf1.dat"));
@@ -190,7 +190,7 @@ TEST_F(SettingsWithControllerTest, TheControllerScreenOpensWhenAControllerIsTher
              {kKeyDown, kKeyDown, kKeyEnter}}));
   RunMenu();
   EXPECT_EQ(padEnabled, 1);
-  EXPECT_EQ(keyScreenTitle, texts::startup::PAD_TITLE);
+  EXPECT_EQ(keyScreenTitle, texts::key_config::PAD_TITLE);
   EXPECT_EQ(plateDuringScreen, texts::settings::PLATE_PAD);
 }
 
@@ -203,9 +203,9 @@ TEST_F(SettingsMenuTest, TheSettingsFileHoldsTheMenusValues) {
   ASSERT_EQ(bytes->size(), 72u);
   EXPECT_EQ((*bytes)[0], 100);
   EXPECT_EQ((*bytes)[4], 64);
-  const shell::SystemSettings back = shell::ParseSystemSettings(*bytes);
+  const core::SystemSettings back = core::ParseSystemSettings(*bytes);
   EXPECT_EQ(back[F::kDifficulty], 3);
-  for (int i = 0; i < shell::SystemSettings::kFields; ++i) EXPECT_EQ(back[i], gg.g_SystemSettings[i]) << i;
+  for (int i = 0; i < core::SystemSettings::kFields; ++i) EXPECT_EQ(back[i], gg.g_SystemSettings[i]) << i;
   // A folder that takes no file: false, and the written file stays whole.
   const std::string kept = gg.g_UserDataPath;
   gg.g_UserDataPath = kept + "missing/";

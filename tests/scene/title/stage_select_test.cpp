@@ -33,7 +33,7 @@ TEST_F(StageSelectTest, OnlyStagesWhoseFlagIsOpenAreListedAndLeavingAsksForNothi
   runner->SetFlag(FlagId{12}, 1, 0);
   runner->SetFlag(FlagId{13}, 3, 0);
   runner->SetFlag(FlagId{14}, 1, 0);
-  gg.RequestTransition(99, 0, 0, shell::TransitionKind::kClearStage);  // the exit that brought her here
+  gg.RequestTransition(99, 0, 0, core::TransitionKind::kClearStage);  // the exit that brought her here
   Keys(1500, 400, {kKeyUp, kKeyEnter});  // up from the first row wraps to "やめる"
   runner->RunStageSelect();
   ASSERT_EQ(Menu().count, 4);
@@ -74,7 +74,7 @@ TEST_F(StageSelectTest, ChoosingAStageWritesTheTownSaveEveryTimeAndAsksForItsFir
   EXPECT_EQ(RowText(Menu().entries[1]), Row(5));  // "ステージ05 " and the name
   ExpectRequest(99, 50100, 0, 3);
   EXPECT_EQ(gg.g_Progress.areaId, 900100);
-  shell::ProgressRecord saved;
+  core::ProgressRecord saved;
   ASSERT_EQ(ReadSaveSummary(SaveKind::kDiary, save::kTownDiarySlot, saved), 1);
   EXPECT_EQ(saved.areaId, 900100);
   EXPECT_EQ(saved.money, gg.g_Progress.money);

@@ -12,7 +12,7 @@
 
 namespace {
 
-using F = shell::SystemSettings::Field;
+using F = core::SystemSettings::Field;
 
 TEST(SystemFileFaults, AFailedWriteIsReportedAndKeepsTheOldFileOrNone) {
   const std::filesystem::path dir = MakeTempFolder("tesari_system_file");
@@ -21,7 +21,7 @@ TEST(SystemFileFaults, AFailedWriteIsReportedAndKeepsTheOldFileOrNone) {
   for (bool oldFile : {true, false}) {
     SCOPED_TRACE(oldFile ? "over an old file" : "with none");
     std::filesystem::remove(dir / "system.dat");
-    shell::ApplySettingDefaults(gg.g_SystemSettings);
+    core::ApplySettingDefaults(gg.g_SystemSettings);
     if (oldFile) { ASSERT_TRUE(WriteSystemFile()); }
     gg.g_SystemSettings[F::kDifficulty] = 3;
     fault_run::Writer w;
@@ -31,7 +31,7 @@ TEST(SystemFileFaults, AFailedWriteIsReportedAndKeepsTheOldFileOrNone) {
     w.expectFailure = [](const fault_run::End& end) { EXPECT_EQ(end.status, 6); };
     w.readBack = [] {
       const auto bytes = sys::fs::ReadAll(gg.g_UserDataPath + "system.dat");
-      return bytes ? std::to_string(shell::ParseSystemSettings(*bytes)[F::kDifficulty]) : "none";
+      return bytes ? std::to_string(core::ParseSystemSettings(*bytes)[F::kDifficulty]) : "none";
     };
     fault_run::ExpectWholeOrNothing(w);
   }

@@ -20,7 +20,7 @@ class TitleTest : public SceneHostTest {
     SceneHostTest::SetUp();
     area->areaId = 10100;
     std::snprintf(group.name, sizeof group.name, "1-1");
-    gg.g_SystemSettings[shell::SystemSettings::kMessageSpeed] = 2;
+    gg.g_SystemSettings[core::SystemSettings::kMessageSpeed] = 2;
     ASSERT_TRUE(dir.Make("tesari_scene_title"));
   }
   void OnSystemSound(int32_t slot) override { sounds.push_back(slot); }

@@ -28,7 +28,7 @@ class TitleMenuTest : public TitleTest {
  protected:
   void SetUp() override {
     TitleTest::SetUp();
-    gg.g_Progress = shell::NewGameProgress(2);
+    gg.g_Progress = core::NewGameProgress(2);
     gg.g_Progress.areaId = 10100;
   }
   int32_t Title() { return runner->PlayScene(SCENE_TITLE_MENU, nullptr); }

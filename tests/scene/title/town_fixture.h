@@ -29,7 +29,7 @@ class TownTest : public SceneHostTest {
   void SetUp() override {
     SceneHostTest::SetUp();
     ASSERT_TRUE(dir.Make("tesari_town"));
-    gg.g_SystemSettings[shell::SystemSettings::kMessageSpeed] = 2;
+    gg.g_SystemSettings[core::SystemSettings::kMessageSpeed] = 2;
     ground::NewGame();
     ground::FloorMap(kFloorRow, 60);
     ground::SizeRoom(*area, 60, 30, 3200, kFloorRow * 320);

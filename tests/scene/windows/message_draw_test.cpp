@@ -53,11 +53,11 @@ TEST_F(MessageDrawTest, FixedWindowWithNamePlateAndReadings) {
   const int32_t ruby = CountColour(left + 30, top + 52 - 11, 6 * 18, 10, 0xA0A0A0);
   EXPECT_GT(ruby, 0) << "readings over the first word";
   // Without the ruby setting the readings go and the glyphs stay.
-  gg.g_SystemSettings[shell::SystemSettings::kRuby] = 2;
+  gg.g_SystemSettings[core::SystemSettings::kRuby] = 2;
   Back().Clear();
   w.Draw(gg.g_Display, camera.viewWidth);
   EXPECT_LT(CountColour(left + 30, top + 52 - 11, 6 * 18, 10, 0xA0A0A0), ruby);
-  gg.g_SystemSettings[shell::SystemSettings::kRuby] = 1;
+  gg.g_SystemSettings[core::SystemSettings::kRuby] = 1;
   Back().Clear();
   w.Draw(gg.g_Display, camera.viewWidth);
   Shot();

@@ -21,8 +21,8 @@ class MessageTest : public SceneHostTest {
   void SetUp() override {
     SceneHostTest::SetUp();
     gg.g_KeySlots[input::kKeySkip] = sys::key::kS;
-    gg.g_SystemSettings[shell::SystemSettings::kMessageSpeed] = 2;
-    gg.g_SystemSettings[shell::SystemSettings::kRuby] = 1;
+    gg.g_SystemSettings[core::SystemSettings::kMessageSpeed] = 2;
+    gg.g_SystemSettings[core::SystemSettings::kRuby] = 1;
   }
   void OnWorldStep() override {
     ++steps;

@@ -21,7 +21,7 @@ TEST_F(MessageTest, TypingFollowsTheClockAndPausesAfterPunctuation) {
   } speeds[] = {{1, 100}, {2, 80}, {3, 60}};
   for (const auto& s : speeds) {
     SCOPED_TRACE(s.speed);
-    gg.g_SystemSettings[shell::SystemSettings::kMessageSpeed] = s.speed;
+    gg.g_SystemSettings[core::SystemSettings::kMessageSpeed] = s.speed;
     seen.clear();
     steps = 0;
     SayAndWait(Join({t::A, t::I, t::MARU, t::A, t::TEN, t::I, t::SPACE, t::A}), 0);

@@ -174,7 +174,7 @@ TEST_F(AreaEntryTest, WhatEnteringEachAreaDoes) {
     } else {
       EXPECT_EQ(gg.g_Boss, nullptr);
     }
-    const shell::TransitionRequest& r = gg.g_TransitionRequest;
+    const core::TransitionRequest& r = gg.g_TransitionRequest;
     EXPECT_EQ(r.areaId, c.transition[1]);
     EXPECT_EQ(r.kind, c.transition[3]);
     EXPECT_EQ(gg.g_StageTimer.on, c.timerOn);

@@ -180,7 +180,7 @@ TEST_F(AreaExitKeysTest, RoadOutOfTownOpensTheStageSelect) {
   Keys(Elapsed() + 3000, 400, {kKeyEnter});
   Leave(900100, kOuter, {{flags::kTeacherAway, 2}, {flags::kStageLake, 1}});
   ExpectRequest({99, 20100, 0, 3});
-  shell::ProgressRecord saved;
+  core::ProgressRecord saved;
   ASSERT_EQ(ReadSaveSummary(SaveKind::kDiary, save::kTownDiarySlot, saved), 1);
   EXPECT_EQ(saved.areaId, 900100);
 }

@@ -127,11 +127,11 @@ TEST_F(GoblinsTest, TheTrapArguesDropsTheChestBreaksTheFloorAndSendsHerIntoThePi
   EXPECT_EQ(g[2]->facing, 0);
   EXPECT_GT(heroine->y, 14 * 320) << "she fell through the trapdoor";
   EXPECT_LE(lowest, area->height);
-  const shell::TransitionRequest& r = gg.g_TransitionRequest;
+  const core::TransitionRequest& r = gg.g_TransitionRequest;
   EXPECT_EQ(r.exitNumber, 0);
   EXPECT_EQ(r.areaId, kSealedPit);
   EXPECT_EQ(r.arrivalId, 0);
-  EXPECT_EQ(r.Kind(), shell::TransitionKind::kMoveInPlay);
+  EXPECT_EQ(r.Kind(), core::TransitionKind::kMoveInPlay);
 }
 
 TEST_F(GoblinsTest, TheTrapPlaysAgainOnEveryEntryAndInSilenceWithoutMusic) {

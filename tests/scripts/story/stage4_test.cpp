@@ -122,7 +122,7 @@ TEST_F(Stage4Test, SheWakesInTheSealedPitAloneWithHerMagicSealed) {
     Room(40406, c.spirits, c.spirits);
     EXPECT_EQ(Enter(), 0);
     for (int32_t kind : {kWind, kWater, kFire, kEarth}) EXPECT_EQ(FindSpirit(kind), nullptr);
-    for (const shell::SpiritSlot& s : gg.g_Progress.spirits) EXPECT_EQ(s.companionOut, 0);
+    for (const core::SpiritSlot& s : gg.g_Progress.spirits) EXPECT_EQ(s.companionOut, 0);
     EXPECT_EQ(GetPlayer()->magicLocked, 1);
     EXPECT_EQ(gg.g_StageTimer.on, 0);
     EXPECT_EQ(Said(PIT_CALL_SPIRIT), c.tries);

@@ -104,7 +104,7 @@ TEST_F(StoryMapsTest, TheTrapOnItsOwnMapDropsHerIntoTheShaftAndOnToThePit) {
   EXPECT_GT(heroine->y, 14 * 320) << "she fell through the trapdoor";
   EXPECT_LE(heroine->y + heroine->height, loaded->height);
   EXPECT_EQ(gg.g_TransitionRequest.areaId, 40406);
-  EXPECT_EQ(gg.g_TransitionRequest.Kind(), shell::TransitionKind::kMoveInPlay);
+  EXPECT_EQ(gg.g_TransitionRequest.Kind(), core::TransitionKind::kMoveInPlay);
 }
 
 }  // namespace

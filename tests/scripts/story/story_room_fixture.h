@@ -90,7 +90,7 @@ class StoryRoomTest : public SceneHostTest {
     area->areaId = id;
     area->startX = x;
     area->startY = y;
-    shell::FillNewGameProgress(gg.g_Progress, 2);
+    core::FillNewGameProgress(gg.g_Progress, 2);
     CreatePlayerInArea(*area, 0);
     ASSERT_NE(GetPlayer(), nullptr);
     GetPlayer()->noDamage = 1;
@@ -136,7 +136,7 @@ class StoryRoomTest : public SceneHostTest {
   int32_t Leave(int32_t exitNumber) {
     said.clear();
     played.clear();
-    gg.RequestTransition(exitNumber, 0, 0, shell::TransitionKind::kClearStage);
+    gg.RequestTransition(exitNumber, 0, 0, core::TransitionKind::kClearStage);
     return runner->PlayScene(SCENE_AREA_EXIT, nullptr);
   }
 

@@ -21,8 +21,8 @@ class TeacherCounselTest : public SceneHostTest {
   void SetUp() override {
     SceneHostTest::SetUp();
     CreateEntityPools();
-    gg.g_SystemSettings[shell::SystemSettings::kMessageSpeed] = 2;
-    gg.g_SystemSettings[shell::SystemSettings::kPrologue] = 1;
+    gg.g_SystemSettings[core::SystemSettings::kMessageSpeed] = 2;
+    gg.g_SystemSettings[core::SystemSettings::kPrologue] = 1;
     Character* teacher = FirstFreeSlot(gg.g_CharacterPool);
     teacher->active = 1;
     teacher->id = kTeacher;
@@ -78,7 +78,7 @@ TEST_F(TeacherCounselTest, OpensTheFirstStageNeverOpenedOnceTheOpenedOnesAreClea
     SCOPED_TRACE(c.what);
     runner->ClearFlags(1);
     runner->Windows().message.ClearText();
-    gg.g_SystemSettings[shell::SystemSettings::kPrologue] = c.prologue;
+    gg.g_SystemSettings[core::SystemSettings::kPrologue] = c.prologue;
     Flags(c.before);
     EXPECT_EQ(story::RunTeacherCounsel(*runner), 0);
     EXPECT_EQ(FlagsNow(), c.after);
@@ -89,7 +89,7 @@ TEST_F(TeacherCounselTest, OpensTheFirstStageNeverOpenedOnceTheOpenedOnesAreClea
 }
 
 TEST_F(TeacherCounselTest, TheHouseCountsEachClearedStageAsReportedAndSendsHerOn) {
-  gg.g_SystemSettings[shell::SystemSettings::kPrologue] = 2;
+  gg.g_SystemSettings[core::SystemSettings::kPrologue] = 2;
   story::RunTeacherHouseScript(*runner);
   EXPECT_EQ(FlagsNow(), (std::vector<int32_t>{1, 0, 0, 0, 0}));
   story::RunTeacherHouseScript(*runner);  // not cleared yet: nothing moves

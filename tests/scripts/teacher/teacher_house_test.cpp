@@ -19,7 +19,7 @@ class HouseEntryTest : public TeacherHouseTest {
  protected:
   void SetUp() override {
     TeacherHouseTest::SetUp();
-    gg.g_SystemSettings[shell::SystemSettings::kPrologue] = 2;
+    gg.g_SystemSettings[core::SystemSettings::kPrologue] = 2;
     runner->ClearFlags(1);
     gg.ClearTransition();
   }

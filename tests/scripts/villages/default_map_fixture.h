@@ -34,7 +34,7 @@ class DefaultMapTalkTest : public CatalogueSuite<SceneHostTest> {
     Area* first = gg.g_Areas[0];
     SceneHostTest::SetUp();
     gg.g_Areas[0] = first;  // the catalogue's own first area, not the host's empty one
-    gg.g_SystemSettings[shell::SystemSettings::kMessageSpeed] = 3;
+    gg.g_SystemSettings[core::SystemSettings::kMessageSpeed] = 3;
     ground::NewGame();
     gg.g_FatalMessage.clear();
     host->SetPassHook([this](uint32_t now) {

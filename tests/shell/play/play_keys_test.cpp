@@ -95,7 +95,7 @@ TEST_F(PlayKeysTest, GameOverBeatsAnExitPostedInTheSameStep) {
     Script(in);
     onPlayStep = [&c](const PlayStep& s) {
       if (s.step != 5) return;
-      gg.RequestTransition(0, 10200, 0, shell::TransitionKind::kClearStage);
+      gg.RequestTransition(0, 10200, 0, core::TransitionKind::kClearStage);
       if (c.knockedOut) gg.g_Progress.hp = 0;
     };
     EXPECT_EQ(play::RunAreaPlay(game), c.result);
@@ -330,7 +330,7 @@ TEST_F(PlayKeysTest, ExamineTalksInTheBandAheadElseTakesAnExitItem) {
       EXPECT_EQ(gg.g_TransitionRequest.arrivalId, 4);
       EXPECT_EQ(gg.g_TransitionRequest.kind, c.exitKind);
     } else {
-      EXPECT_EQ(gg.g_TransitionRequest.Kind(), shell::TransitionKind::kNone);
+      EXPECT_EQ(gg.g_TransitionRequest.Kind(), core::TransitionKind::kNone);
     }
   }
 }
@@ -367,7 +367,7 @@ TEST_F(PlayKeysTest, ExamineKeyTakesTheExitUnderHerAndReadsNothingMore) {
         door.width = p.width;
         door.height = p.height;
         door.exitArea = 10200;
-        door.exitKind = shell::ToInt(shell::TransitionKind::kLeaveUnsaved);
+        door.exitKind = core::ToInt(core::TransitionKind::kLeaveUnsaved);
         gg.g_EntitiesById->Add(&door);
       }
       door.x = p.x;

@@ -24,7 +24,7 @@ namespace {
 
 int g_steps = 0;
 int g_loads = 0;
-shell::TransitionRequest g_exit;
+core::TransitionRequest g_exit;
 void Load(Area& a) { ++g_loads, gg.g_CurrentArea = &a; }
 void Step(Area&) {
   if (++g_steps == 3) gg.RequestTransition(g_exit.exitNumber, g_exit.areaId, g_exit.arrivalId, g_exit.kind);
@@ -51,7 +51,7 @@ class PlayLoopTest : public ::testing::Test {
       gg.g_Areas[i] = areas_[i].get();
     }
     ASSERT_TRUE(dir_.Make("tesari_play_loop_test"));
-    gg.g_Progress = shell::NewGameProgress(2);
+    gg.g_Progress = core::NewGameProgress(2);
     gg.g_Progress.areaId = 10100;
     g_steps = g_loads = 0;
   }
@@ -79,7 +79,7 @@ TEST_F(PlayLoopTest, StageEndWritesTheAutomaticSaveAndAContinueReadsIt) {
   EXPECT_EQ(gg.g_Progress.areaId, 10200);
   EXPECT_EQ(game_.restartKind, SaveKind::kAuto);
   ASSERT_TRUE(std::filesystem::exists(dir_ / "saves.tdx"));
-  gg.g_Progress = shell::NewGameProgress(2);
+  gg.g_Progress = core::NewGameProgress(2);
   int32_t header = -1;
   ASSERT_EQ(save::LoadSavedGame(SaveKind::kAuto, 0, &header), save::LoadResult::kLoaded);
   EXPECT_EQ(gg.g_Progress.areaId, 10200);
@@ -87,14 +87,14 @@ TEST_F(PlayLoopTest, StageEndWritesTheAutomaticSaveAndAContinueReadsIt) {
 }
 
 TEST_F(PlayLoopTest, ExitKindsByWhatTheyDo) {
-  using shell::TransitionKind;
-  constexpr int32_t kLeaveUnsaved = shell::ToInt(TransitionKind::kLeaveUnsaved);
-  constexpr int32_t kClearStage = shell::ToInt(TransitionKind::kClearStage);
-  constexpr int32_t kBackToTitle = shell::ToInt(TransitionKind::kBackToTitle);
-  constexpr int32_t kPlayEnding = shell::ToInt(TransitionKind::kPlayEnding);
+  using core::TransitionKind;
+  constexpr int32_t kLeaveUnsaved = core::ToInt(TransitionKind::kLeaveUnsaved);
+  constexpr int32_t kClearStage = core::ToInt(TransitionKind::kClearStage);
+  constexpr int32_t kBackToTitle = core::ToInt(TransitionKind::kBackToTitle);
+  constexpr int32_t kPlayEnding = core::ToInt(TransitionKind::kPlayEnding);
   struct Case {
     const char* what;
-    shell::TransitionRequest exit;
+    core::TransitionRequest exit;
     int32_t result, areaAfter;
     bool saved;
   };
@@ -122,7 +122,7 @@ TEST_F(PlayLoopTest, MoveToAnUnknownAreaReentersTheOneLeft) {
   // (The area-entry scene steps the world too, so the exits are posted by entry count.)
   TestHooks().updateArea = [](Area&) {
     if (gg.g_TransitionRequest.kind == 0) gg.RequestTransition(0, g_loads == 1 ? 55555 : 0, 0,
-                          g_loads == 1 ? shell::TransitionKind::kMoveInPlay : shell::TransitionKind::kBackToTitle);
+                          g_loads == 1 ? core::TransitionKind::kMoveInPlay : core::TransitionKind::kBackToTitle);
   };
   EXPECT_EQ(play::RunAreaPlay(game_), RESULT_QUIT);
   EXPECT_EQ(g_loads, 2);

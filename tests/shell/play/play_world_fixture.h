@@ -103,7 +103,7 @@ class PlayWorldTest : public ::testing::Test {
     TestHooks().writeScoreCodeFile = [] { self->Log("score file"); };
 
     ASSERT_TRUE(dir.Make("tesari_play_world_test"));
-    shell::FillNewGameProgress(gg.g_Progress, 2);
+    core::FillNewGameProgress(gg.g_Progress, 2);
     gg.g_Progress.areaId = 10100;
     gg.g_Difficulty = 2;
     gg.g_GameMode = 0;

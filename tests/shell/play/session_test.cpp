@@ -107,7 +107,7 @@ TEST_F(SessionTest, RetryReloadsTheRetryPointWithTheKeptFlags) {
     SCOPED_TRACE(c.what);
     NextCase();
     seen.clear();
-    shell::FillNewGameProgress(gg.g_Progress, 2);
+    core::FillNewGameProgress(gg.g_Progress, 2);
     gg.g_Progress.areaId = 10200;
     gg.g_Progress.score = 700;
     SaveGame(c.kind, c.slot, c.header);
@@ -143,7 +143,7 @@ TEST_F(SessionTest, NewGameKeepsTheRetryPointAndClearsKeptFlags) {
   EXPECT_EQ(game.restartSlot, 3);
   EXPECT_EQ(Count("score file"), 0);
   ASSERT_EQ(seen.size(), 1u);
-  EXPECT_EQ(seen[0].areaId, shell::kNewGameAreaId);
+  EXPECT_EQ(seen[0].areaId, core::kNewGameAreaId);
   EXPECT_EQ(seen[0].score, 0);
   EXPECT_EQ(seen[0].flagKept, 0);
   // A kept value cleared by a session from the title does not come back on a later retry.

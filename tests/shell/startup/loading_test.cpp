@@ -139,12 +139,6 @@ TEST_F(LoadingTest, RunBakesTheParticleSheetsTheSameEveryStart) {
   EXPECT_EQ(first, startAndBake());
 }
 
-TEST(MessageFont, GothicForAnythingButMincho) {
-  HFONT gothic = reinterpret_cast<HFONT>(0x10), mincho = reinterpret_cast<HFONT>(0x20);
-  EXPECT_EQ(MessageFontFor(1, gothic, mincho), mincho);
-  for (int32_t setting : {2, 0, 3, -1, 99}) EXPECT_EQ(MessageFontFor(setting, gothic, mincho), gothic) << setting;
-}
-
 TEST(BlendCacheNames, ModesAndWindowPrefix) {
   EXPECT_EQ(BlendCacheName(0, 0, false), "cdt_nml_ad1.tmp");
   EXPECT_EQ(BlendCacheName(6, 6, true), "w_cdt_dblue_smk.tmp");
@@ -259,12 +253,12 @@ TEST_F(LoadingTest, FatalMessageIsShownEvenWithoutTheGameObject) {
 // The file sequencer's tune file cannot be written (a full disk, a folder of its name): the start
 // fails as a device would, but the message names the file and the cause, not the device.
 TEST_F(LoadingTest, ATuneFileThatCannotBeWrittenNamesTheFileAndTheCause) {
-  shell::SystemSettings settings;
-  shell::ApplySettingDefaults(settings);
-  settings[shell::SystemSettings::kMusic] = 2;
+  core::SystemSettings settings;
+  core::ApplySettingDefaults(settings);
+  settings[core::SystemSettings::kMusic] = 2;
   uint8_t bytes[72];
-  shell::SystemSettingsBytes(settings, bytes);
-  ASSERT_TRUE(sys::fs::WriteAllAtomic(folder + shell::kSystemSettingsFile, bytes, sizeof bytes));
+  core::SystemSettingsBytes(settings, bytes);
+  ASSERT_TRUE(sys::fs::WriteAllAtomic(folder + core::kSystemSettingsFile, bytes, sizeof bytes));
   struct Case {
     const char* what;
     const char* cause;

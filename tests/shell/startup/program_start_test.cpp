@@ -13,6 +13,7 @@
 #include "shell/launcher.h"
 #include "shell/program_start.h"
 #include "startup_fixture.h"
+#include "texts/fatal.h"
 #include "texts/startup.h"
 
 namespace {
@@ -181,7 +182,7 @@ TEST(OwnUserFiles, TheGamesOwnNamesAndNoOthers) {
                             "tsm.mid", "cdt_.tmp", "cdt_nml.tmp", "x_cdt_nml_sb1.tmp", "cdt_nml_SB1.tmp", "usr"})
     EXPECT_FALSE(startup::IsOwnUserFile(other)) << other;
   // The tune files are those of the game's own tunes, named as the music names them.
-  for (uint16_t midi : shell::kMusicSlotMidi)
+  for (uint16_t midi : core::kMusicSlotMidi)
     EXPECT_TRUE(startup::IsOwnTuneFile("tsm" + std::to_string(midi) + ".mid")) << midi;
   for (const char* other : {"tsm3005.mid", "tsm03001.mid", "tsm3001.MID", "tsm3001.mid~", "xtsm3001.mid", "tsm3001",
                             "tsm-3001.mid", "tsm 3001.mid", "tsm3001.mid.mid"})
@@ -227,7 +228,7 @@ TEST_F(ProgramStartTest, UnwritableFolderIsRefusedWithStatusOne) {
   o.userFolders = {folder + "missing/"};
   EXPECT_EQ(startup::RunProgram(*host, o), 1);
   ASSERT_EQ(host->MessageBoxes().size(), 1u);
-  EXPECT_EQ(host->MessageBoxes()[0].textSjis, texts::startup::CANNOT_WRITE);
+  EXPECT_EQ(host->MessageBoxes()[0].textSjis, texts::fatal::CANNOT_WRITE);
   EXPECT_EQ(host->MessageBoxes()[0].detailUtf8, folder + "missing/");
 }
 
@@ -241,7 +242,7 @@ TEST_F(ProgramStartTest, TheRefusalShowsAJapaneseFolderNameAsItIs) {
     const char* text;
   };
   const std::string nameTooLong = folder + std::string(256, 'n') + "/";
-  for (const Case& c : {Case{named, texts::startup::CANNOT_WRITE}, Case{tooLong, texts::startup::PATH_TOO_LONG},
+  for (const Case& c : {Case{named, texts::fatal::CANNOT_WRITE}, Case{tooLong, texts::startup::PATH_TOO_LONG},
                         Case{nameTooLong, texts::startup::NAME_TOO_LONG}}) {
     SCOPED_TRACE(c.text);
     startup::StartOptions o = Options();

@@ -24,9 +24,9 @@ class StartupTest : public ::testing::Test {
     host->SetUserDataFolder(folder);
     gg.g_UserDataPath = folder;
     gg.g_FatalMessage.clear();
-    gg.g_SystemSettings = shell::SystemSettings{};
+    gg.g_SystemSettings = core::SystemSettings{};
     // Silent music unless a test asks for the synthesizer: the soundfont takes a while to load.
-    gg.g_SystemSettings[shell::SystemSettings::kMusic] = 3;
+    gg.g_SystemSettings[core::SystemSettings::kMusic] = 3;
     gg.g_ProgramTitle = "T";
   }
 

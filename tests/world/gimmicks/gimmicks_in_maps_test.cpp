@@ -111,7 +111,7 @@ TEST(CartRide, TheFirstCartOf40200CarriesHerThroughItsCoinLine) {
   for (int step = 0; step < 3000 && p.x < (kLastColumn + 1) * kCell; ++step) {
     p.UpdateCamera();
     gg.g_Camera->Update();
-    play::StepWorld();
+    world_step::StepWorld();
   }
   ASSERT_GE(p.x, (kLastColumn + 1) * kCell) << "the cart did not carry her past the line";
   EXPECT_EQ(p.ridingOn, cart);

@@ -33,7 +33,7 @@ class ActorVoiceTest : public ::testing::Test {
     ASSERT_EQ(root_.CreateSoundSystem(&sound_, nullptr), 1);
     camera_ = std::make_unique<Camera>();
     gg.g_Camera = camera_.get();
-    gg.g_SystemSettings[shell::SystemSettings::kVoice] = 2;
+    gg.g_SystemSettings[core::SystemSettings::kVoice] = 2;
     speaker_.x = kCentreX;
     speaker_.y = kCentreY;
   }
@@ -85,7 +85,7 @@ class ActorVoiceTest : public ::testing::Test {
 // volume, and distance up to the limit takes nothing away.
 TEST_F(ActorVoiceTest, VolumeFollowsTheSettingAndNeverExceedsFull) {
   AddClip(0, kClipA, 0, 1);
-  gg.g_SystemSettings[shell::SystemSettings::kVoice] = 3;
+  gg.g_SystemSettings[core::SystemSettings::kVoice] = 3;
   ASSERT_EQ(speaker_.PlayVoice(&Bank(), 0, -300, 0), 1);
   const Heard full = Listen();
   ASSERT_GT(full.left, 0);
@@ -100,7 +100,7 @@ TEST_F(ActorVoiceTest, VolumeFollowsTheSettingAndNeverExceedsFull) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "setting " << c.setting << " volume " << c.volume << " dy " << c.dy);
-    gg.g_SystemSettings[shell::SystemSettings::kVoice] = c.setting;
+    gg.g_SystemSettings[core::SystemSettings::kVoice] = c.setting;
     speaker_.y = kCentreY + c.dy;
     ASSERT_EQ(speaker_.PlayVoice(&Bank(), 0, c.volume, 0), 1);
     const Heard h = Listen();
@@ -108,7 +108,7 @@ TEST_F(ActorVoiceTest, VolumeFollowsTheSettingAndNeverExceedsFull) {
     EXPECT_DOUBLE_EQ(h.left, h.right);
   }
   speaker_.y = kCentreY;
-  gg.g_SystemSettings[shell::SystemSettings::kVoice] = 1;
+  gg.g_SystemSettings[core::SystemSettings::kVoice] = 1;
   EXPECT_EQ(speaker_.PlayVoice(&Bank(), 0, 0, 0), 0);
   EXPECT_FALSE(Playing(0));
   EXPECT_EQ(Listen().left, 0);

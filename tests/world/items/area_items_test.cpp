@@ -29,7 +29,7 @@ class AreaItemsTest : public CatalogueSuite<> {
   void SetUp() override {
     CreateEntityPools();
     gg.g_Camera = new Camera();
-    shell::FillNewGameProgress(gg.g_Progress, 2);
+    core::FillNewGameProgress(gg.g_Progress, 2);
     gg.g_FatalMessage.clear();
     gg.g_TransitionRequest = {};
     area = FindArea(kFirstArea);
@@ -133,7 +133,7 @@ TEST_F(AreaItemsTest, CoinsAreCountedAndTakenAndTheDoorAsksForTheNextArea) {
   }
   EXPECT_GT(airSteps, 1);
   EXPECT_EQ(p->airborne, 0);
-  const shell::TransitionRequest& r = gg.g_TransitionRequest;
+  const core::TransitionRequest& r = gg.g_TransitionRequest;
   EXPECT_EQ(r.exitNumber, door->exitEntrance);
   EXPECT_EQ(r.areaId, door->exitArea);
   EXPECT_EQ(r.arrivalId, door->exitExtra);

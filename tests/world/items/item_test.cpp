@@ -39,11 +39,11 @@ TEST_F(ItemTest, CoinsAddTheirValuePointsAndMagic) {
       {2030, 1, 0, 10000, false, 0},         // no spirit, no magic
   };
   for (const Case& c : cases) {
-    gg.g_Progress = shell::ProgressRecord{};
+    gg.g_Progress = core::ProgressRecord{};
     gg.g_Progress.difficulty = 2;
     gg.g_Progress.mp = c.mp;
     gg.g_Progress.mpMax = c.mpMax;
-    gg.g_Progress.spirits[2].kind = c.spirit ? shell::kFireSpirit : 0;
+    gg.g_Progress.spirits[2].kind = c.spirit ? core::kFireSpirit : 0;
     uint32_t state = 0;
     Item* coin = Placed(c.kind, 77, &state);
     EXPECT_EQ(coin->id, 0);  // coins never play a scene
@@ -86,18 +86,18 @@ TEST_F(ItemTest, DoorIsRefusedInTheAirAndTakenOnLandingAndStays) {
   gg.ClearTransition();
   heroine().airborne = 1;
   EXPECT_EQ(door->OnPickup(), 0);
-  EXPECT_EQ(gg.g_TransitionRequest.Kind(), shell::TransitionKind::kNone);
+  EXPECT_EQ(gg.g_TransitionRequest.Kind(), core::TransitionKind::kNone);
   heroine().airborne = 0;
   EXPECT_EQ(door->OnPickup(), 1);
   EXPECT_EQ(gg.g_TransitionRequest.exitNumber, 1);
   EXPECT_EQ(gg.g_TransitionRequest.areaId, 2);
   EXPECT_EQ(gg.g_TransitionRequest.arrivalId, 3);
-  EXPECT_EQ(gg.g_TransitionRequest.Kind(), shell::TransitionKind::kMoveInPlayTallied);
+  EXPECT_EQ(gg.g_TransitionRequest.Kind(), core::TransitionKind::kMoveInPlayTallied);
   EXPECT_TRUE(door->active);
   EXPECT_EQ(door->OnPickup(), 1);  // asked again on a new touch
   gg.ClearTransition();
   EXPECT_EQ(exit->OnPickup(), 1);  // the examined exit does nothing on touch
-  EXPECT_EQ(gg.g_TransitionRequest.Kind(), shell::TransitionKind::kNone);
+  EXPECT_EQ(gg.g_TransitionRequest.Kind(), core::TransitionKind::kNone);
 }
 
 TEST_F(ItemTest, TouchSceneSeesTheItemTakenAndALeftAreaIsNotTouched) {

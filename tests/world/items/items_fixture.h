@@ -7,7 +7,7 @@ class ItemsFixture : public PoolsFixture {
  protected:
   void SetUp() override {
     PoolsFixture::SetUp();
-    gg.g_SystemSettings[shell::SystemSettings::kVoice] = 2;
+    gg.g_SystemSettings[core::SystemSettings::kVoice] = 2;
     gg.g_Boss = nullptr;
   }
   template <class T, size_t N>

@@ -20,8 +20,7 @@ class MsgQueue {
     }
     ring_[(head_ + count_++) % kCapacity] = msg;
   }
-  // Windows keeps at most one timer message waiting; so do we, so that a slow pass cannot pile
-  // them up.
+  // At most one timer message waits, so that a slow pass cannot pile them up.
   void PushTimer() {
     if (!HasTimer()) Push(Msg{MsgType::Timer, 0, 0});
   }

@@ -29,7 +29,7 @@ struct Fixture {
     ctx.settingDifficulty = difficulty;
     ctx.sounds = &sounds;
   }
-  shell::ProgressRecord p;
+  core::ProgressRecord p;
   int32_t highScore = 0;
   int32_t highScoreDifficulty = 0;
   RecordingSounds sounds;
@@ -112,7 +112,7 @@ TEST(ScoreRules, CoinsWithBonusAddPointsAndMagicOnlyWithASpirit) {
   EXPECT_EQ(f.p.mp, 79000);  // no spirit with her
   EXPECT_EQ(f.highScore, 100);
 
-  f.p.spirits[3].kind = shell::kEarthSpirit;
+  f.p.spirits[3].kind = core::kEarthSpirit;
   score::AddCoins(f.ctx, 10, 1);
   EXPECT_EQ(f.p.mp, 80000);  // held at the maximum
   f.p.mp = 1000;
@@ -127,7 +127,7 @@ TEST(ScoreRules, CoinsWithBonusAddPointsAndMagicOnlyWithASpirit) {
   Fixture g(2);
   g.p.mp = 0;
   g.p.mpMax = 80000;
-  g.p.spirits[4].kind = shell::kWindSpirit;
+  g.p.spirits[4].kind = core::kWindSpirit;
   score::AddCoins(g.ctx, 1, 1);
   EXPECT_EQ(g.p.mp, 0);
 

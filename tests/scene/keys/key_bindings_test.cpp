@@ -6,7 +6,8 @@
 #include "platform/sys/files.h"
 #include "scene/keys/key_config.h"
 #include "scene/key_binding_file.h"
-#include "startup_fixture.h"
+#include "shell/startup/startup_fixture.h"
+#include "texts/key_config.h"
 
 namespace {
 
@@ -114,14 +115,14 @@ TEST(KeyConfigScreen, LookupsAndItemLimit) {
   EXPECT_EQ(s.FindKeyRow(0), -1);  // the terminator row is never compared
   for (int i = 0; i < 40; ++i) s.AddBinding(2000 + i, "x", 0x30);
   EXPECT_EQ(s.itemCount, kMaxKeyConfigItems);
-  EXPECT_EQ(g_ControllerKeyNames[11].name, std::string(texts::startup::BUTTON_NAME) + "11");
+  EXPECT_EQ(g_ControllerKeyNames[11].name, std::string(texts::key_config::BUTTON_NAME) + "11");
 }
 
 TEST(KeyConfigScreen, LongLabelsAreCutOnWholeCharacters) {
   KeyConfigScreen s;
   s.Setup(g_KeyboardKeyNames, 0, "", kKeyConfigFormat, "", "", "", "", 0, 0, 0, 0);
   std::string label;
-  for (int i = 0; i < 30; ++i) label += texts::startup::BUTTON_NAME;  // two-byte characters
+  for (int i = 0; i < 30; ++i) label += texts::key_config::BUTTON_NAME;  // two-byte characters
   s.AddBinding(JUMP, ("a" + label).c_str(), 0x2E);
   const std::string kept = s.items[0].label;
   EXPECT_LE(kept.size(), 39u);

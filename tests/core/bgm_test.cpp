@@ -4,7 +4,7 @@
 #include "platform/music_system.h"
 #include "shell/asset_loader.h"
 #include "core/bgm.h"
-#include "startup_fixture.h"
+#include "shell/startup/startup_fixture.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ class BgmTest : public StartupTest {
  protected:
   void Start(int32_t musicSetting) {
     OpenWindow(true);
-    gg.g_SystemSettings[shell::SystemSettings::kMusic] = musicSetting;
+    gg.g_SystemSettings[core::SystemSettings::kMusic] = musicSetting;
     ASSERT_EQ(RunLoadSteps(*gg.g_Game, 13), 1);
     gg.g_CurrentBgm = gg.g_RequestedBgm = nullptr;
   }

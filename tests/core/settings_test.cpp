@@ -1,4 +1,5 @@
-// "system.dat" as the game reads it: whatever the file holds, the block ends up sane.
+// "system.dat" as the game reads it: whatever the file holds, the block ends up sane; and the
+// working values the settings turn into.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -12,7 +13,7 @@
 
 namespace {
 
-using shell::SystemSettings;
+using core::SystemSettings;
 
 std::vector<uint8_t> File(uint32_t count, std::initializer_list<int32_t> fields, size_t extraBytes = 0) {
   std::vector<uint8_t> b;
@@ -55,7 +56,7 @@ TEST(SystemSettings, ReaderCases) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const SystemSettings s = shell::ParseSystemSettings(c.bytes);
+    const SystemSettings s = core::ParseSystemSettings(c.bytes);
     for (int i = 0; i < 16; ++i) EXPECT_EQ(s[i], c.expected[i]) << "field " << i;
   }
 }
@@ -64,15 +65,15 @@ TEST(SystemSettings, MissingFileGivesDefaultsAndWrittenFileReadsBack) {
   char folder[] = "/tmp/spine-settings-XXXXXX";
   ASSERT_NE(mkdtemp(folder), nullptr);
   const std::string path = std::string(folder) + "/system.dat";
-  SystemSettings s = shell::LoadSystemSettings(path);
+  SystemSettings s = core::LoadSystemSettings(path);
   for (int i = 0; i < 8; ++i) EXPECT_EQ(s[i], kDefaults[i]) << i;
 
-  s[shell::SystemSettings::kVoice] = 3;
+  s[core::SystemSettings::kVoice] = 3;
   s[12] = 77;
   uint8_t bytes[72];
-  shell::SystemSettingsBytes(s, bytes);
+  core::SystemSettingsBytes(s, bytes);
   ASSERT_TRUE(sys::fs::WriteAllAtomic(path, bytes, sizeof bytes));
-  const SystemSettings back = shell::LoadSystemSettings(path);
+  const SystemSettings back = core::LoadSystemSettings(path);
   for (int i = 0; i < 16; ++i) EXPECT_EQ(back[i], s[i]) << i;
   sys::fs::Remove(path);
   rmdir(folder);
@@ -89,7 +90,7 @@ TEST(SystemSettings, SpecialAndHugeFilesGiveTheirDefaultsOrTheirBlock) {
     ASSERT_EQ(kind == 0 ? mkfifo(path.c_str(), 0644)
                         : kind == 1 ? mkdir(path.c_str(), 0755) : symlink("/nonexistent-tesari", path.c_str()),
               0);
-    const SystemSettings s = shell::LoadSystemSettings(path);
+    const SystemSettings s = core::LoadSystemSettings(path);
     for (int i = 0; i < 8; ++i) EXPECT_EQ(s[i], kDefaults[i]) << i;
     if (kind == 1) rmdir(path.c_str());
     else sys::fs::Remove(path);
@@ -97,7 +98,7 @@ TEST(SystemSettings, SpecialAndHugeFilesGiveTheirDefaultsOrTheirBlock) {
   const std::vector<uint8_t> head = File(64, {3, 1, 2, 2, 3, 1, 900, 1});
   ASSERT_TRUE(sys::fs::WriteAllAtomic(path, head.data(), head.size()));
   ASSERT_EQ(truncate(path.c_str(), 1ll << 32), 0);  // sparse: 4 GB that take no room
-  const SystemSettings s = shell::LoadSystemSettings(path);
+  const SystemSettings s = core::LoadSystemSettings(path);
   EXPECT_EQ(s[0], 3);
   EXPECT_EQ(s[6], 900);
   sys::fs::Remove(path);
@@ -106,7 +107,13 @@ TEST(SystemSettings, SpecialAndHugeFilesGiveTheirDefaultsOrTheirBlock) {
 
 TEST(SystemSettings, DashTime) {
   for (auto [setting, ms] : {std::pair{1, 250u}, {2, 500u}, {3, 650u}, {7, 500u}, {0, 500u}, {-3, 500u}})
-    EXPECT_EQ(shell::DashTapMsFor(setting), ms) << setting;
+    EXPECT_EQ(core::DashTapMsFor(setting), ms) << setting;
+}
+
+TEST(MessageFont, GothicForAnythingButMincho) {
+  HFONT gothic = reinterpret_cast<HFONT>(0x10), mincho = reinterpret_cast<HFONT>(0x20);
+  EXPECT_EQ(MessageFontFor(1, gothic, mincho), mincho);
+  for (int32_t setting : {2, 0, 3, -1, 99}) EXPECT_EQ(MessageFontFor(setting, gothic, mincho), gothic) << setting;
 }
 
 }  // namespace

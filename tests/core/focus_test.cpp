@@ -6,7 +6,7 @@
 #include "platform/sys/keycodes.h"
 #include "shell/asset_loader.h"
 #include "core/frame_pump.h"
-#include "startup_fixture.h"
+#include "shell/startup/startup_fixture.h"
 
 namespace {
 

@@ -166,18 +166,18 @@ TEST_F(VoiceBankTest, VoiceSettingGivesVolumeOrSilence) {
 TEST_F(VoiceBankTest, SystemVoicesFollowTheVoiceSetting) {
   VoiceBank* bank = CreateSystemVoices(sound);
   gg.g_SystemVoices = bank;
-  const int32_t saved = gg.g_SystemSettings[shell::SystemSettings::kVoice];
-  gg.g_SystemSettings[shell::SystemSettings::kVoice] = 1;
+  const int32_t saved = gg.g_SystemSettings[core::SystemSettings::kVoice];
+  gg.g_SystemSettings[core::SystemSettings::kVoice] = 1;
   PlaySystemVoice(kSystemVoiceHurryUp);
   EXPECT_EQ(bank->lastClip, nullptr);
-  gg.g_SystemSettings[shell::SystemSettings::kVoice] = 3;
+  gg.g_SystemSettings[core::SystemSettings::kVoice] = 3;
   PlaySystemVoice(kSystemVoiceHurryUp);
   ASSERT_EQ(bank->lastClip, &bank->groups[kSystemVoiceHurryUp].clips[0]);
   EXPECT_TRUE(host->GetMixer().IsPlaying(bank->lastClip->sound->buffers[0]->buffer));
   PlaySystemVoice(kVoiceGroups);  // outside the bank: nothing
   gg.g_SystemVoices = nullptr;
   PlaySystemVoice(kSystemVoiceHurryUp);  // no bank yet: nothing
-  gg.g_SystemSettings[shell::SystemSettings::kVoice] = saved;
+  gg.g_SystemSettings[core::SystemSettings::kVoice] = saved;
   bank->Destroy(1);
 }
 

@@ -50,7 +50,7 @@ class SaveFileTest : public ::testing::Test {
     gg.g_Areas[1] = b_.get();
     gg.g_Areas[2] = c_.get();
     gg.g_EventRunner = &runner_;
-    gg.g_Progress = shell::NewGameProgress(2);
+    gg.g_Progress = core::NewGameProgress(2);
     gg.g_Progress.areaId = 10100;
     gg.g_Progress.score = 4321;
     runner_.ClearFlags(1);
@@ -100,7 +100,7 @@ TEST_F(SaveFileTest, ReadBackRestoresProgressFlagsAndStates) {
   const auto bytes = save::BuildSaveBytes(0);
   a_->items[0].state = 0;
   a_->gimmicks[0].state = a_->gimmicks[1].state = 0;
-  gg.g_Progress = shell::NewGameProgress(2);
+  gg.g_Progress = core::NewGameProgress(2);
   runner_.ClearFlags(1);
   int32_t header = -1;
   ASSERT_TRUE(save::ApplySaveBytes(bytes, &header));
@@ -147,7 +147,7 @@ TEST_F(SaveFileTest, ReaderOnDamagedAndOlderFiles) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    gg.g_Progress = shell::NewGameProgress(3);
+    gg.g_Progress = core::NewGameProgress(3);
     int32_t header = -1;
     EXPECT_EQ(save::ApplySaveBytes(c.bytes, &header), c.loads);
     if (c.loads) {
@@ -157,14 +157,14 @@ TEST_F(SaveFileTest, ReaderOnDamagedAndOlderFiles) {
       EXPECT_EQ(header, -1);
     }
   }
-  gg.g_Progress = shell::NewGameProgress(3);
+  gg.g_Progress = core::NewGameProgress(3);
   int32_t header = -1;
   ASSERT_TRUE(save::ApplySaveBytes(old, &header));
   EXPECT_EQ(header, 0);
   // Cut anywhere after the flags, the file is refused and changes nothing.
   a_->items[0].state = 4;
   for (size_t size = 3936; size < good.size(); ++size) {
-    gg.g_Progress = shell::NewGameProgress(3);
+    gg.g_Progress = core::NewGameProgress(3);
     ASSERT_FALSE(save::ApplySaveBytes(std::span(good.data(), size), nullptr)) << size;
     ASSERT_EQ(gg.g_Progress.difficulty, 3) << size;
   }
@@ -179,15 +179,15 @@ TEST_F(SaveFileTest, DamagedCountsInTheRecordLoadInRange) {
     const char* what;
     size_t at;
     uint32_t value;
-    int32_t shell::ProgressRecord::*field;
+    int32_t core::ProgressRecord::*field;
     int32_t loaded;
   };
   const Case cases[] = {
-      {"magic at the lowest", 436, 0x80000000u, &shell::ProgressRecord::mp, 0},
-      {"max magic at the lowest", 440, 0x80000000u, &shell::ProgressRecord::mpMax, 0},
-      {"summon charge rate at the highest", 428, 0x7FFFFFFFu, &shell::ProgressRecord::summonChargeRate,
+      {"magic at the lowest", 436, 0x80000000u, &core::ProgressRecord::mp, 0},
+      {"max magic at the lowest", 440, 0x80000000u, &core::ProgressRecord::mpMax, 0},
+      {"summon charge rate at the highest", 428, 0x7FFFFFFFu, &core::ProgressRecord::summonChargeRate,
        save::kMaxChargeRate},
-      {"money's top byte flipped", 412, 0xFF000000u | 1270u, &shell::ProgressRecord::money, 0},
+      {"money's top byte flipped", 412, 0xFF000000u | 1270u, &core::ProgressRecord::money, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -234,17 +234,17 @@ TEST_F(SaveFileTest, SurplusFlagsAreSkipped) {
 }
 
 TEST_F(SaveFileTest, ValidationSetsARecordRight) {
-  shell::ProgressRecord p = shell::NewGameProgress(1);
+  core::ProgressRecord p = core::NewGameProgress(1);
   p.areaId = 10100;
   p.selectedSpirit = 7;
-  p.spirits[0].kind = shell::kFireSpirit;  // not this slot's spirit
-  p.spirits[1].kind = shell::kWaterSpirit;
+  p.spirits[0].kind = core::kFireSpirit;  // not this slot's spirit
+  p.spirits[1].kind = core::kWaterSpirit;
   p.costume = 13;
   p.hp = 99;
   ASSERT_TRUE(save::ValidateProgress(p));
   EXPECT_EQ(p.selectedSpirit, 0);
   EXPECT_EQ(p.spirits[0].kind, 0);
-  EXPECT_EQ(p.spirits[1].kind, shell::kWaterSpirit);
+  EXPECT_EQ(p.spirits[1].kind, core::kWaterSpirit);
   EXPECT_EQ(p.costume, 1);
   EXPECT_EQ(p.hp, p.hpMax);
   p.areaId = 1;
@@ -253,7 +253,7 @@ TEST_F(SaveFileTest, ValidationSetsARecordRight) {
 
 // Each count of a damaged record brought into its range; a value in range stays as it is.
 TEST_F(SaveFileTest, ValidationBringsEveryCountIntoItsRange) {
-  using shell::ProgressRecord;
+  using core::ProgressRecord;
   struct Case {
     const char* what;
     int32_t ProgressRecord::*field;
@@ -284,7 +284,7 @@ TEST_F(SaveFileTest, ValidationBringsEveryCountIntoItsRange) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    ProgressRecord p = shell::NewGameProgress(2);
+    ProgressRecord p = core::NewGameProgress(2);
     p.areaId = 10100;
     p.*c.field = c.stored;
     ASSERT_TRUE(save::ValidateProgress(p));
@@ -292,9 +292,9 @@ TEST_F(SaveFileTest, ValidationBringsEveryCountIntoItsRange) {
     EXPECT_TRUE(p.mp >= 0 && p.mp <= p.mpMax);
     EXPECT_TRUE(p.hp >= 1 && p.hp <= p.hpMax);
   }
-  ProgressRecord p = shell::NewGameProgress(2);
+  ProgressRecord p = core::NewGameProgress(2);
   p.areaId = 10100;
-  p.spirits[0] = shell::SpiritSlot{shell::kWindSpirit, INT32_MAX, INT32_MIN, 7, -3, INT32_MAX};
+  p.spirits[0] = core::SpiritSlot{core::kWindSpirit, INT32_MAX, INT32_MIN, 7, -3, INT32_MAX};
   ASSERT_TRUE(save::ValidateProgress(p));
   EXPECT_EQ(p.spirits[0].level, save::kMaxSpiritLevel);
   EXPECT_EQ(p.spirits[0].ringBonus, 0);
@@ -303,7 +303,7 @@ TEST_F(SaveFileTest, ValidationBringsEveryCountIntoItsRange) {
   EXPECT_EQ(p.spirits[0].gauge, save::kMaxSpiritGauge);
   // The new game's own values are all in range, and stay.
   const ProgressRecord fresh = [] {
-    ProgressRecord r = shell::NewGameProgress(1);
+    ProgressRecord r = core::NewGameProgress(1);
     r.areaId = 10100;
     return r;
   }();
@@ -314,7 +314,7 @@ TEST_F(SaveFileTest, ValidationBringsEveryCountIntoItsRange) {
 
 TEST_F(SaveFileTest, DemoCountIsCheckedAgainstItsSize) {
   std::vector<uint8_t> demo(1480 + 8 * 3, 0);
-  shell::ProgressRecord p = shell::NewGameProgress(3);
+  core::ProgressRecord p = core::NewGameProgress(3);
   p.areaId = 10200;
   std::memcpy(demo.data(), &p, sizeof p);
   PutU32At(demo, 1476, 3);
