@@ -76,7 +76,8 @@ int32_t EventRunner::RunPrologueScene() {
   RunFrames();
 
   ShowNotice(texts::scenes::PROLOGUE_SMALL_TOWN);
-  for (const char* page : {texts::scenes::PROLOGUE_APPRENTICE_WITCH, texts::scenes::PROLOGUE_HER_TEACHER, texts::scenes::PROLOGUE_ONE_DAY}) {
+  for (const char* page : {texts::scenes::PROLOGUE_APPRENTICE_WITCH, texts::scenes::PROLOGUE_HER_TEACHER,
+                           texts::scenes::PROLOGUE_ONE_DAY}) {
     windows_.message.ClearText();
     windows_.message.AppendText(page, 0);
     ShowMessageWindow(&windows_.message);

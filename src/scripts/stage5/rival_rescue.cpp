@@ -225,7 +225,8 @@ void RivalRescue(EventRunner& runner) {
   static constexpr talk::Line kFarewellLines[] = {
       {kRival, t::RESCUE_RIVAL_NEVER_AGAIN},
       {.who = kRival, .text = t::RESCUE_RIVAL_HURRY_UP, .mark = talk::kPuffs, .hold = talk::Hold::kKeep},
-      {.who = kSpirit, .text = t::RESCUE_DARK_SPIRIT_WAIT_FOR_ME, .mark = talk::kFlyingDrops, .hold = talk::Hold::kKeep},
+      {.who = kSpirit, .text = t::RESCUE_DARK_SPIRIT_WAIT_FOR_ME, .mark = talk::kFlyingDrops,
+       .hold = talk::Hold::kKeep},
   };
   talk::Play(runner, kFarewellLines, {friendFreed, rival, spirit, witch});
   runner.ShowMessageWindow(nullptr);

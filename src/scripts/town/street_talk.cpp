@@ -89,7 +89,9 @@ void SpiritsRemembered(EventRunner& r, Entity* woman) {
     case 0: Lines(r, woman, {t::SPIRITS_PROTECT_US, t::SPIRITS_IN_EVERYTHING}); break;
     case 1: Lines(r, woman, {t::SPIRITS_PLAYED_IN_THE_FOREST, t::SPIRITS_NOT_SEEN_NOW}); break;
     case 2: Lines(r, woman, {t::SPIRITS_FOREST_OF_LIGHT}); break;
-    case 3: Lines(r, woman, {t::SPIRITS_CHILDREN_SEE_THEM, t::SPIRITS_ONLY_WITCHES_WHEN_GROWN, t::SPIRITS_A_LITTLE_SAD}); break;
+    case 3:
+      Lines(r, woman, {t::SPIRITS_CHILDREN_SEE_THEM, t::SPIRITS_ONLY_WITCHES_WHEN_GROWN, t::SPIRITS_A_LITTLE_SAD});
+      break;
     default: break;
   }
   RaiseCounter(r, flags::kWomanTalks, 4, true);
@@ -461,7 +463,9 @@ void MothersTips(EventRunner& r, Entity* child) {
   talk::OpenTalk(r, child);
   switch (r.GetFlag(flags::kChildTalks)) {
     case 0: Lines(r, child, {t::MOTHER_SAYS, t::BRAKE_RUN, t::DID_YOU_KNOW}); break;
-    case 1: Lines(r, child, {t::MOTHER_SAYS_JUMP, t::BRAKE_JUMP_IN_THE_AIR, t::BRAKE_JUMP_PRESS_BACK, t::DID_YOU_KNOW}); break;
+    case 1:
+      Lines(r, child, {t::MOTHER_SAYS_JUMP, t::BRAKE_JUMP_IN_THE_AIR, t::BRAKE_JUMP_PRESS_BACK, t::DID_YOU_KNOW});
+      break;
     case 2: talk::Say(r, child, t::PAPA_OUT); break;
     default: break;
   }

@@ -200,7 +200,8 @@ void TalkToCat(EventRunner& runner, Entity* cat) {
     static constexpr talk::Line kCatLines[] = {
         {kHeroine, t::CAT_FAREWELL_HEROINE_MIND_THE_HOUSE},
         {.who = kCat, .text = t::CAT_PROTEST, .mark = talk::kFlyingDrops},
-        {.who = kCat, .text = t::CAT_FAREWELL_THINK_FOOD_FORGOTTEN, .mark = talk::kFlyingDrops, .way = talk::Way::kThinks},
+        {.who = kCat, .text = t::CAT_FAREWELL_THINK_FOOD_FORGOTTEN, .mark = talk::kFlyingDrops,
+         .way = talk::Way::kThinks},
         {kHeroine, t::CAT_FAREWELL_HEROINE_WILL_RESCUE},
     };
     talk::Play(runner, kCatLines, {cat});

@@ -147,7 +147,9 @@ TEST_F(RivalWitchTest, TheMeetingGivesHerAwayAsAnApprentice) {
   story::RunRivalWitchScript(*runner, 1);
   Character* rival = Find(kRival);
   ASSERT_NE(rival, nullptr);
-  const int named = IndexOf(t::MEET_RIVAL_NAMES_HERSELF), giveaway = IndexOf(t::MEET_DARK_SPIRIT_ONLY_AN_APPRENTICE), snap = IndexOf(t::MEET_RIVAL_HOLD_YOUR_TONGUE);
+  const int named = IndexOf(t::MEET_RIVAL_NAMES_HERSELF),
+            giveaway = IndexOf(t::MEET_DARK_SPIRIT_ONLY_AN_APPRENTICE),
+            snap = IndexOf(t::MEET_RIVAL_HOLD_YOUR_TONGUE);
   ASSERT_GE(named, 0);
   ASSERT_GT(giveaway, named);
   ASSERT_GT(snap, giveaway);
