@@ -36,8 +36,9 @@ constexpr int32_t kDoorSettleSteps = 10;
 
 // The wardrobe's rows: the value is the costume.
 constexpr const char* kCostumeRows[12] = {
-    t::COSTUME_1, t::COSTUME_2, t::COSTUME_3,  t::COSTUME_4,  t::COSTUME_5,  t::COSTUME_6,
-    t::COSTUME_7, t::COSTUME_8, t::COSTUME_9, t::COSTUME_10, t::COSTUME_11, t::COSTUME_12,
+    t::COSTUME_PURPLE_ORANGE, t::COSTUME_SKY_BLUE_WHITE, t::COSTUME_CHERRY_WHITE, t::COSTUME_WHITE_RED,
+    t::COSTUME_LEMON_GREEN,   t::COSTUME_BROWN_WHITE,    t::COSTUME_PINK_BLACK,   t::COSTUME_BLACK_WHITE,
+    t::COSTUME_CHERRY_PINK,   t::COSTUME_SKY_BLUE_GREEN, t::COSTUME_ORANGE_ORANGE, t::COSTUME_LEMON_BROWN,
 };
 
 // The talk target as a gimmick of the pool, or null: only a gimmick holds coins.
@@ -147,8 +148,8 @@ constexpr TalkRow kFurniture[] = {
     {8015, [](EventRunner& r, Entity*) { talk::Narrate(r, t::ORE_BOX); }},
     {8016,
      [](EventRunner& r, Entity*) {
-       talk::HeroineSays(r, t::TOOLS_1);
-       talk::HeroineSays(r, t::TOOLS_2);
+       talk::HeroineSays(r, t::TOOLS_DIGGING);
+       talk::HeroineSays(r, t::TOOLS_WHAT_NAME);
      }},
     {8017,
      [](EventRunner& r, Entity*) {

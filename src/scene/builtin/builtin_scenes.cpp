@@ -75,8 +75,9 @@ int32_t EventRunner::RunPrologueScene() {
   StartPaletteFade(staging_.fadeScratch, g_WorkPalette, 150, 1, 245);
   RunFrames();
 
-  ShowNotice(texts::scenes::PROLOGUE_1);
-  for (const char* page : {texts::scenes::PROLOGUE_2, texts::scenes::PROLOGUE_3, texts::scenes::PROLOGUE_4}) {
+  ShowNotice(texts::scenes::PROLOGUE_SMALL_TOWN);
+  for (const char* page : {texts::scenes::PROLOGUE_APPRENTICE_WITCH, texts::scenes::PROLOGUE_HER_TEACHER,
+                           texts::scenes::PROLOGUE_ONE_DAY}) {
     windows_.message.ClearText();
     windows_.message.AppendText(page, 0);
     ShowMessageWindow(&windows_.message);

@@ -97,19 +97,19 @@ void ClosingTalk(EventRunner& runner, const Spirits& s) {
   Entity* wind = s.wind;
   Entity* water = s.water;
   Entity* fire = s.fire;
-  ClosingLine(runner, heroine, t::CLOSE_H1);
-  ClosingLine(runner, wind, t::CLOSE_WIND1);
-  ClosingLine(runner, wind, t::CLOSE_WIND2);
-  ClosingLine(runner, heroine, t::CLOSE_H2);
-  ClosingLine(runner, heroine, t::CLOSE_H3);
+  ClosingLine(runner, heroine, t::CLOSE_HEROINE_WHERE_NEXT);
+  ClosingLine(runner, wind, t::CLOSE_WIND_MISSES_MOTHER);
+  ClosingLine(runner, wind, t::CLOSE_WIND_BACK_TO_THE_HILL);
+  ClosingLine(runner, heroine, t::CLOSE_HEROINE_NOT_AN_ADVENTURE);
+  ClosingLine(runner, heroine, t::CLOSE_HEROINE_SOMEWHERE_NEW);
   if (heroine) heroine->TurnAround();
-  ClosingLine(runner, water, t::CLOSE_WATER1);
-  ClosingLine(runner, water, t::CLOSE_WATER2);
-  ClosingLine(runner, heroine, t::CLOSE_H4);
-  ClosingLine(runner, heroine, t::CLOSE_H5);
-  ClosingLine(runner, fire, t::CLOSE_FIRE1);
-  ClosingLine(runner, heroine, t::CLOSE_H6);
-  ClosingLine(runner, heroine, t::CLOSE_H7);
+  ClosingLine(runner, water, t::CLOSE_WATER_FOREST_OF_LIGHT);
+  ClosingLine(runner, water, t::CLOSE_WATER_SPIRITS_THERE);
+  ClosingLine(runner, heroine, t::CLOSE_HEROINE_SOUNDS_GOOD);
+  ClosingLine(runner, heroine, t::CLOSE_HEROINE_WATER_KNOWS_A_LOT);
+  ClosingLine(runner, fire, t::CLOSE_FIRE_TOLD_TO_REST);
+  ClosingLine(runner, heroine, t::CLOSE_HEROINE_DO_NOT_BE_STIFF);
+  ClosingLine(runner, heroine, t::CLOSE_HEROINE_SECRET_FROM_MOTHER);
 }
 
 void SettingOff(EventRunner& runner, const Spirits& s) {
@@ -117,10 +117,10 @@ void SettingOff(EventRunner& runner, const Spirits& s) {
   talk::PlayMarks(runner, {s.wind, s.water, s.fire, s.earth}, talk::kSweat);
   if (heroine) heroine->TurnAround();
   Entity* earth = s.earth;
-  ClosingLine(runner, earth, t::CLOSE_EARTH1);
-  ClosingLine(runner, earth, t::CLOSE_EARTH2);
-  ClosingLine(runner, heroine, t::CLOSE_H8);
-  ClosingLine(runner, heroine, t::CLOSE_H9);
+  ClosingLine(runner, earth, t::CLOSE_EARTH_NEVER_STILL);
+  ClosingLine(runner, earth, t::CLOSE_EARTH_HIS_SUPPER);
+  ClosingLine(runner, heroine, t::CLOSE_HEROINE_ALWAYS_FOOD);
+  ClosingLine(runner, heroine, t::CLOSE_HEROINE_SET_OFF);
   runner.ShowMessageWindow(nullptr);
 }
 
@@ -151,15 +151,15 @@ void Epilogue(EventRunner& runner) {
   runner.RunFrames();
 
   static constexpr talk::Line kEpiLines[] = {
-      {kHeroine, t::EPI_H1},
-      {kHeroine, t::EPI_H2},
-      {kWind, t::EPI_WIND1},
-      {kHeroine, t::EPI_H3},
-      {kEarth, t::EPI_EARTH1},
-      {kEarth, t::EPI_EARTH2},
-      {kWind, t::EPI_WIND2},
-      {kEarth, t::EPI_EARTH3},
-      {kHeroine, t::EPI_H4},
+      {kHeroine, t::EPILOGUE_HEROINE_DID_YOU_ENJOY},
+      {kHeroine, t::EPILOGUE_HEROINE_MANY_SECRETS},
+      {kWind, t::EPILOGUE_WIND_PLAY_AGAIN},
+      {kHeroine, t::EPILOGUE_HEROINE_HIDDEN_STAGES},
+      {kEarth, t::EPILOGUE_EARTH_A_BIG_HINT},
+      {kEarth, t::EPILOGUE_EARTH_CHANGE_THE_ORDER},
+      {kWind, t::EPILOGUE_WIND_MISSED_COINS},
+      {kEarth, t::EPILOGUE_EARTH_JOIN_SOONER},
+      {kHeroine, t::EPILOGUE_HEROINE_SEE_YOU},
   };
   talk::Play(runner, kEpiLines, {wind, earth});
   runner.ShowMessageWindow(nullptr);

@@ -53,8 +53,8 @@ void GhostFishMeeting(EventRunner& runner) {
   }
   talk::HoldMark(fish, talk::kSong);
   static constexpr talk::Line kFishLines[] = {
-      {.who = kFish, .text = t::FISH_SONG_1, .plate = t::UNKNOWN_SPEAKER},
-      {.who = kFish, .text = t::FISH_SONG_2, .mark = talk::kSong, .plate = t::UNKNOWN_SPEAKER},
+      {.who = kFish, .text = t::FISH_SONG_EATS_ANYTHING, .plate = t::UNKNOWN_SPEAKER},
+      {.who = kFish, .text = t::FISH_SONG_SWALLOWS_ALL, .mark = talk::kSong, .plate = t::UNKNOWN_SPEAKER},
       {kHeroine, t::HEROINE_ODD_SONG},
       {.who = kFish, .text = t::FISH_MY_FINE_VOICE, .plate = t::UNKNOWN_SPEAKER},
       {.who = kHeroine, .text = t::HEROINE_SORRY, .mark = talk::kFlyingDrops},

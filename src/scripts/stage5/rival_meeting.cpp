@@ -66,7 +66,7 @@ void RivalMeeting(EventRunner& runner) {
   // Her friend's drops stay up from her cry for help while the wind spirit comes out, until the
   // heroine has answered it.
   static constexpr talk::Line kCryLines[] = {
-      {.who = kFriend, .text = t::MEET_MARIA1, .mark = talk::kFlyingDrops, .plate = t::UNKNOWN,
+      {.who = kFriend, .text = t::MEET_FRIEND_CRIES, .mark = talk::kFlyingDrops, .plate = t::UNKNOWN,
        .hold = talk::Hold::kKeep},
   };
   talk::Play(runner, kCryLines, {nullptr, nullptr, nullptr, friendHeld});
@@ -75,21 +75,21 @@ void RivalMeeting(EventRunner& runner) {
                                                        heroine ? heroine->MirrorByFacing(1) : 1);
   Companion* wind = called.spirit;
   static constexpr talk::Line kHeardLines[] = {
-      {kWind, t::MEET_WIND1},
-      {.who = kHeroine, .text = t::MEET_H1, .drops = kFriend},
+      {kWind, t::MEET_WIND_THAT_CHILD},
+      {.who = kHeroine, .text = t::MEET_HEROINE_CALLS_FRIEND, .drops = kFriend},
   };
   talk::Play(runner, kHeardLines, {wind, nullptr, nullptr, friendHeld});
   talk::PlayMark(runner, friendHeld, talk::kSurprise);
   static constexpr talk::Line kPleaLines[] = {
-      {.who = kFriend, .text = t::MEET_MARIA2, .mark = talk::kFlyingDrops},
-      {.who = kFriend, .text = t::MEET_MARIA3, .mark = talk::kFlyingDrops},
+      {.who = kFriend, .text = t::MEET_FRIEND_IS_IT_YOU, .mark = talk::kFlyingDrops},
+      {.who = kFriend, .text = t::MEET_FRIEND_GET_ME_DOWN, .mark = talk::kFlyingDrops},
   };
   talk::Play(runner, kPleaLines, {wind, nullptr, nullptr, friendHeld});
   runner.ShowMessageWindow(nullptr);
   static constexpr talk::Line kMeetLines[] = {
-      {kHeroine, t::MEET_H2},
-      {kHeroine, t::MEET_H3},
-      {.who = kWind, .text = t::MEET_WIND2, .turn = talk::Turn::kSpeakerAround},
+      {kHeroine, t::MEET_HEROINE_HOLD_ON},
+      {kHeroine, t::MEET_HEROINE_HELP_ME_WIND},
+      {.who = kWind, .text = t::MEET_WIND_LEAVE_IT_TO_ME, .turn = talk::Turn::kSpeakerAround},
   };
   talk::Play(runner, kMeetLines, {wind});
   Turn(wind);
@@ -103,60 +103,61 @@ void RivalMeeting(EventRunner& runner) {
   if (rival) ComeDown(runner, *rival, spirit, kStopX);
   Pause(runner, 100);
   talk::PlayMarks(runner, {heroine, wind}, talk::kSurprise);
-  talk::HeroineSays(runner, t::MEET_H4);
+  talk::HeroineSays(runner, t::MEET_HEROINE_AH);
   MidiTrack* tune = gg.g_MusicSlots[kMeetingTuneSlot];
   LoadMusic(tune);
   PlayMusic(tune, 1);
 
-  static constexpr talk::Line kMas1Lines[] = {
-      {.who = kRival, .text = t::MAS1, .plate = t::UNKNOWN},
-      {.who = kSpirit, .text = t::CHL1, .plate = t::UNKNOWN},
-      {.who = kRival, .text = t::MAS2, .plate = t::UNKNOWN},
-      {.who = kRival, .text = t::MAS3, .plate = t::UNKNOWN},
-      {.who = kHeroine, .text = t::MEET_H5, .mark = talk::kPuzzled},
-      {.who = kRival, .text = t::MAS4, .plate = t::UNKNOWN},
-      {kHeroine, t::MEET_H6},
-      {.who = kRival, .text = t::MAS5, .plate = t::UNKNOWN},
-      {kHeroine, t::MEET_H7},
-      {kHeroine, t::MEET_H8},
-      {.who = kRival, .text = t::MAS6, .plate = t::UNKNOWN},
-      {.who = kRival, .text = t::MAS7, .plate = t::UNKNOWN},
-      {kRival, t::MAS8},
-      {.who = kSpirit, .text = t::CHL2, .mark = talk::kFlyingDrops, .turn = talk::Turn::kSpeakerAround},
-      {kRival, t::MAS9},
-      {kWind, t::MEET_WIND3},
-      {kWind, t::MEET_WIND4},
-      {.who = kSpirit, .text = t::CHL3, .turn = talk::Turn::kSpeakerAround},
-      {kHeroine, t::MEET_H9},
-      {kHeroine, t::MEET_H10},
-      {kRival, t::MAS10},
-      {kHeroine, t::MEET_H11},
-      {kRival, t::MAS11},
-      {kRival, t::MAS12},
-      {kSpirit, t::CHL4},
+  static constexpr talk::Line kIntroductionLines[] = {
+      {.who = kRival, .text = t::MEET_RIVAL_WHAT_ARE_YOU_DOING, .plate = t::UNKNOWN},
+      {.who = kSpirit, .text = t::MEET_DARK_SPIRIT_KEEP_OUT, .plate = t::UNKNOWN},
+      {.who = kRival, .text = t::MEET_RIVAL_OUR_HOME, .plate = t::UNKNOWN},
+      {.who = kRival, .text = t::MEET_RIVAL_DO_NOT_BARGE_IN, .plate = t::UNKNOWN},
+      {.who = kHeroine, .text = t::MEET_HEROINE_A_LABYRINTH_HOME, .mark = talk::kPuzzled},
+      {.who = kRival, .text = t::MEET_RIVAL_ANY_COMPLAINT, .plate = t::UNKNOWN},
+      {kHeroine, t::MEET_HEROINE_WHO_ARE_YOU},
+      {.who = kRival, .text = t::MEET_RIVAL_NAME_YOURSELF_FIRST, .plate = t::UNKNOWN},
+      {kHeroine, t::MEET_HEROINE_NAMES_HERSELF},
+      {kHeroine, t::MEET_HEROINE_NAMES_WIND},
+      {.who = kRival, .text = t::MEET_RIVAL_MERE_SPIRIT_USER, .plate = t::UNKNOWN},
+      {.who = kRival, .text = t::MEET_RIVAL_NAMES_HERSELF, .plate = t::UNKNOWN},
+      {kRival, t::MEET_RIVAL_NAMES_SERVANT},
+      {.who = kSpirit, .text = t::MEET_DARK_SPIRIT_NOT_A_SERVANT, .mark = talk::kFlyingDrops,
+       .turn = talk::Turn::kSpeakerAround},
+      {kRival, t::MEET_RIVAL_QUIET},
+      {kWind, t::MEET_WIND_A_REAL_DARK_WITCH},
+      {kWind, t::MEET_WIND_SHE_TOOK_FRIEND},
+      {.who = kSpirit, .text = t::MEET_DARK_SPIRIT_SKELETONS_BROUGHT_HER, .turn = talk::Turn::kSpeakerAround},
+      {kHeroine, t::MEET_HEROINE_SHE_IS_SCARED},
+      {kHeroine, t::MEET_HEROINE_EVERYONE_WORRIES},
+      {kRival, t::MEET_RIVAL_MOTHER},
+      {kHeroine, t::MEET_HEROINE_WHY_SO_CRUEL},
+      {kRival, t::MEET_RIVAL_FEAR_FEEDS_DARKNESS},
+      {kRival, t::MEET_RIVAL_MY_RESEARCH},
+      {kSpirit, t::MEET_DARK_SPIRIT_ONLY_AN_APPRENTICE},
   };
-  talk::Play(runner, kMas1Lines, {wind, rival, spirit});
+  talk::Play(runner, kIntroductionLines, {wind, rival, spirit});
   if (rival) rival->SetName(t::APPRENTICE);
   talk::HoldMark(rival, talk::kPuffs);
-  talk::Say(runner, rival, t::MAS13);
+  talk::Say(runner, rival, t::MEET_RIVAL_HOLD_YOUR_TONGUE);
   talk::DropMark(rival);
   Turn(spirit);
   talk::HoldMark(spirit, talk::kFlyingDrops);
-  talk::Say(runner, spirit, t::CHL5);
+  talk::Say(runner, spirit, t::MEET_DARK_SPIRIT_SORRY);
   talk::DropMark(spirit);
   Turn(spirit);
 
   PlayMusic(nullptr, 0);
   UnloadMusic(tune);
-  static constexpr talk::Line kMas14Lines[] = {
-      {kRival, t::MAS14},
-      {kHeroine, t::MEET_H12},
-      {kRival, t::MAS15},
-      {kRival, t::MAS16},
-      {kRival, t::MAS17},
-      {kWind, t::MEET_WIND5},
+  static constexpr talk::Line kChallengeLines[] = {
+      {kRival, t::MEET_RIVAL_NO_INTERFERENCE},
+      {kHeroine, t::MEET_HEROINE_NEVER_FORGIVE},
+      {kRival, t::MEET_RIVAL_BOLD},
+      {kRival, t::MEET_RIVAL_WITCH_BLOOD},
+      {kRival, t::MEET_RIVAL_SHOW_YOU},
+      {kWind, t::MEET_WIND_GOOD_LUCK},
   };
-  talk::Play(runner, kMas14Lines, {wind, rival});
+  talk::Play(runner, kChallengeLines, {wind, rival});
   runner.ShowMessageWindow(nullptr);
   story::SendAway(called);
   runner.ScrollCameraTo(3840, 2720, 20, 20, 0);

@@ -87,10 +87,10 @@ void RivalRescue(EventRunner& runner) {
   OpenOnRoom(runner, 0, 3360);
 
   static constexpr talk::Line kResLines[] = {
-      {kHeroine, t::RES_H1},
-      {.who = kFriendFreed, .text = t::RES_MARIA1, .mark = talk::kFlyingDrops},
-      {kHeroine, t::RES_H2},
-      {kHeroine, t::RES_H3},
+      {kHeroine, t::RESCUE_HEROINE_ARE_YOU_ALL_RIGHT},
+      {.who = kFriendFreed, .text = t::RESCUE_FRIEND_I_WAS_SCARED, .mark = talk::kFlyingDrops},
+      {kHeroine, t::RESCUE_HEROINE_SAFE_NOW},
+      {kHeroine, t::RESCUE_HEROINE_LETS_GO_HOME},
   };
   talk::Play(runner, kResLines, {friendFreed});
   runner.ShowMessageWindow(nullptr);
@@ -103,18 +103,18 @@ void RivalRescue(EventRunner& runner) {
   Turn(heroine);
 
   static constexpr talk::Line kResLines2[] = {
-      {kRival, t::RES_MAS1},
-      {kSpirit, t::RES_CHL1},
-      {kRival, t::RES_MAS2},
-      {kHeroine, t::RES_H4},
+      {kRival, t::RESCUE_RIVAL_GROANS},
+      {kSpirit, t::RESCUE_DARK_SPIRIT_PULL_TOGETHER},
+      {kRival, t::RESCUE_RIVAL_NOT_BAD_FOR_A_HUMAN},
+      {kHeroine, t::RESCUE_HEROINE_LEARNT_YOUR_LESSON},
   };
   talk::Play(runner, kResLines2, {friendFreed, rival, spirit});
   Pose(rival, kStandPose);
   // Her drops stay up over her spirit's answer.
   static constexpr talk::Line kStandLines[] = {
-      {.who = kRival, .text = t::RES_MAS3, .mark = talk::kPuffs},
-      {.who = kRival, .text = t::RES_MAS4, .mark = talk::kFlyingDrops, .hold = talk::Hold::kKeep},
-      {.who = kSpirit, .text = t::RES_CHL2, .drops = kRival},
+      {.who = kRival, .text = t::RESCUE_RIVAL_JUST_CARELESS, .mark = talk::kPuffs},
+      {.who = kRival, .text = t::RESCUE_RIVAL_OUCH, .mark = talk::kFlyingDrops, .hold = talk::Hold::kKeep},
+      {.who = kSpirit, .text = t::RESCUE_DARK_SPIRIT_TAKE_IT_EASY, .drops = kRival},
   };
   talk::Play(runner, kStandLines, {friendFreed, rival, spirit});
   runner.ShowMessageWindow(nullptr);
@@ -134,21 +134,21 @@ void RivalRescue(EventRunner& runner) {
   Pause(runner, 50);
 
   static constexpr talk::Line kResLines3[] = {
-      {.who = kWitch, .text = t::RES_DORA1, .mark = talk::kPuffs},
-      {.who = kRival, .text = t::RES_MAS5, .mark = talk::kFlyingDrops},
-      {kWitch, t::RES_DORA2},
+      {.who = kWitch, .text = t::RESCUE_DARK_WITCH_NO_DARK_POWER, .mark = talk::kPuffs},
+      {.who = kRival, .text = t::RESCUE_RIVAL_SHE_GOT_IN_THE_WAY, .mark = talk::kFlyingDrops},
+      {kWitch, t::RESCUE_DARK_WITCH_THIS_CHILD},
   };
   talk::Play(runner, kResLines3, {friendFreed, rival, spirit, witch});
   runner.ShowMessageWindow(nullptr);
   Turn(witch);
   Pause(runner, 100);
   static constexpr talk::Line kResLines4[] = {
-      {kWitch, t::RES_DORA3},
-      {kRival, t::RES_MAS6},
-      {kWitch, t::RES_DORA4},
-      {kWitch, t::RES_DORA5},
-      {kSpirit, t::RES_CHL3},
-      {kRival, t::RES_MAS7},
+      {kWitch, t::RESCUE_DARK_WITCH_WHO_IS_THIS_GIRL},
+      {kRival, t::RESCUE_RIVAL_CHEEKY_HUMAN_WITCH},
+      {kWitch, t::RESCUE_DARK_WITCH_SHAMEFUL_PUPIL},
+      {kWitch, t::RESCUE_DARK_WITCH_FROG},
+      {kSpirit, t::RESCUE_DARK_SPIRIT_NONE_CAN_MATCH},
+      {kRival, t::RESCUE_RIVAL_THIS_IS_THE_END},
   };
   talk::Play(runner, kResLines4, {friendFreed, rival, spirit, witch});
   runner.ShowMessageWindow(nullptr);
@@ -157,11 +157,11 @@ void RivalRescue(EventRunner& runner) {
   // The heroine's drops and her friend's stay up over the witch's answer; the friend's go once
   // the window has closed.
   static constexpr talk::Line kThreatLines[] = {
-      {kWitch, t::RES_DORA6},
-      {.who = kHeroine, .text = t::RES_THINK1, .mark = talk::kFlyingDrops, .way = talk::Way::kThinks,
+      {kWitch, t::RESCUE_DARK_WITCH_READY},
+      {.who = kHeroine, .text = t::RESCUE_THINK_NO_MAGIC_LEFT, .mark = talk::kFlyingDrops, .way = talk::Way::kThinks,
        .hold = talk::Hold::kKeep},
-      {.who = kFriendFreed, .text = t::RES_MARIA2, .mark = talk::kFlyingDrops, .hold = talk::Hold::kKeep},
-      {.who = kWitch, .text = t::RES_DORA7, .drops = kHeroine},
+      {.who = kFriendFreed, .text = t::RESCUE_FRIEND_SO_SCARED, .mark = talk::kFlyingDrops, .hold = talk::Hold::kKeep},
+      {.who = kWitch, .text = t::RESCUE_DARK_WITCH_TAKE_THIS, .drops = kHeroine},
   };
   talk::Play(runner, kThreatLines, {friendFreed, rival, spirit, witch});
   runner.ShowMessageWindow(nullptr);
@@ -172,7 +172,7 @@ void RivalRescue(EventRunner& runner) {
   Character* teacher = TeacherArrives(runner);
   talk::PlayMarks(runner, {heroine, witch}, talk::kSurprise);
   Pause(runner, 30);
-  talk::Say(runner, teacher, t::RES_T1);
+  talk::Say(runner, teacher, t::RESCUE_TEACHER_THAT_IS_ENOUGH);
   MidiTrack* teacherTune = gg.g_MusicSlots[kTeacherTuneSlot];
   LoadMusic(teacherTune);
   PlayMusic(teacherTune, 1);
@@ -180,17 +180,17 @@ void RivalRescue(EventRunner& runner) {
   if (witch) steps::MoveInto(runner, CMD_FLY_TO_AND_STOP, *witch, 6400, 6000, 0);
 
   static constexpr talk::Line kResLines5[] = {
-      {kWitch, t::RES_DORA8},
-      {kHeroine, t::RES_H5},
-      {kTeacher, t::RES_T2},
-      {kWitch, t::RES_DORA9},
-      {kTeacher, t::RES_T3},
-      {kWitch, t::RES_DORA10},
-      {kTeacher, t::RES_T4},
-      {kTeacher, t::RES_T5},
-      {kHeroine, t::RES_H6},
-      {kWitch, t::RES_DORA11},
-      {kWitch, t::RES_DORA12},
+      {kWitch, t::RESCUE_DARK_WITCH_YOU},
+      {kHeroine, t::RESCUE_HEROINE_CALLS_TEACHER},
+      {kTeacher, t::RESCUE_TEACHER_JUST_IN_TIME},
+      {kWitch, t::RESCUE_DARK_WITCH_KNEW_IT},
+      {kTeacher, t::RESCUE_TEACHER_LONG_TIME},
+      {kWitch, t::RESCUE_DARK_WITCH_YOU_HAVE_AGED},
+      {kTeacher, t::RESCUE_TEACHER_SO_HAVE_YOU},
+      {kTeacher, t::RESCUE_TEACHER_SAME_SHARP_TONGUE},
+      {kHeroine, t::RESCUE_HEROINE_YOU_KNOW_HER},
+      {kWitch, t::RESCUE_DARK_WITCH_YOUR_PUPIL},
+      {kWitch, t::RESCUE_DARK_WITCH_HOW_CONVENIENT},
   };
   talk::Play(runner, kResLines5, {friendFreed, rival, spirit, witch, teacher});
   runner.ShowMessageWindow(nullptr);
@@ -204,7 +204,7 @@ void RivalRescue(EventRunner& runner) {
   }
   Pause(runner, 50);
   Turn(witch);
-  talk::Say(runner, witch, t::RES_DORA13);
+  talk::Say(runner, witch, t::RESCUE_DARK_WITCH_WITHDRAW);
   runner.ShowMessageWindow(nullptr);
   Pause(runner, 50);
   if (rival) {
@@ -213,8 +213,8 @@ void RivalRescue(EventRunner& runner) {
   }
   Pause(runner, 50);
   Turn(witch);
-  talk::Say(runner, witch, t::RES_DORA14);
-  talk::Say(runner, witch, t::RES_DORA15);
+  talk::Say(runner, witch, t::RESCUE_DARK_WITCH_TOAD_NEXT_TIME);
+  talk::Say(runner, witch, t::RESCUE_DARK_WITCH_JUST_YOU_WAIT);
   runner.ShowMessageWindow(nullptr);
   // She waits for her apprentice at the room's left, still in view for her last words.
   if (witch) steps::MoveInto(runner, CMD_FLY_TO_AND_STOP, *witch, 3200, 4000, 0);
@@ -222,16 +222,17 @@ void RivalRescue(EventRunner& runner) {
   // Her puffs stay up while her spirit goes to her side and over the witch's call; the spirit's
   // drops, and hers after the call, stay up until everyone has gone.
   static constexpr talk::Line kFarewellLines[] = {
-      {kRival, t::RES_MAS8},
-      {.who = kRival, .text = t::RES_MAS9, .mark = talk::kPuffs, .hold = talk::Hold::kKeep},
-      {.who = kSpirit, .text = t::RES_CHL4, .mark = talk::kFlyingDrops, .hold = talk::Hold::kKeep},
+      {kRival, t::RESCUE_RIVAL_NEVER_AGAIN},
+      {.who = kRival, .text = t::RESCUE_RIVAL_HURRY_UP, .mark = talk::kPuffs, .hold = talk::Hold::kKeep},
+      {.who = kSpirit, .text = t::RESCUE_DARK_SPIRIT_WAIT_FOR_ME, .mark = talk::kFlyingDrops,
+       .hold = talk::Hold::kKeep},
   };
   talk::Play(runner, kFarewellLines, {friendFreed, rival, spirit, witch});
   runner.ShowMessageWindow(nullptr);
   Order(runner, CMD_WALK_TO_NEAR, spirit, 640, -80, 0, rival);
   static constexpr talk::Line kCalledLines[] = {
-      {.who = kWitch, .text = t::RES_DORA16, .drops = kRival},
-      {.who = kRival, .text = t::RES_MAS10, .mark = talk::kFlyingDrops, .hold = talk::Hold::kKeep},
+      {.who = kWitch, .text = t::RESCUE_DARK_WITCH_BE_QUICK, .drops = kRival},
+      {.who = kRival, .text = t::RESCUE_RIVAL_WAIT_MISTRESS, .mark = talk::kFlyingDrops, .hold = talk::Hold::kKeep},
   };
   talk::Play(runner, kCalledLines, {friendFreed, rival, spirit, witch});
   runner.ShowMessageWindow(nullptr);

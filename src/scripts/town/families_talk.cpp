@@ -169,7 +169,7 @@ void FriendsFather(EventRunner& r, Entity* father) {
   talk::OpenTalk(r, father);
   switch (r.GetFlag(flags::kStageLake)) {
     case flags::kStageNew: {
-      Lines(r, father, {t::LAKE_1, t::LAKE_2, t::LAKE_3, t::LAKE_4});
+      Lines(r, father, {t::LAKE_A_CAVE_NEAR_TOWN, t::LAKE_DEEP_INSIDE, t::LAKE_ONCE_GUARDED, t::LAKE_MONSTERS_NOW});
       MarkOverNextLine(r, GetPlayer(), talk::kIdea);
       static constexpr talk::Line kWaterLines[] = {
           {.who = kHeroine, .text = t::WATER_SPIRIT_THOUGHT, .way = talk::Way::kThinks},
@@ -203,9 +203,9 @@ void OldMansBroom(EventRunner& r, Entity* old) {
   }
   switch (Chapter(r)) {
     case 0: talk::Say(r, old, t::MONSTERS_OUTSIDE); break;
-    case 1: Lines(r, old, {t::WEAK_POINT_1, t::WEAK_POINT_2, t::WEAK_POINT_3}); break;
+    case 1: Lines(r, old, {t::WEAK_POINT_EVERY_BIG_MONSTER, t::WEAK_POINT_STRIKE_IT, t::WEAK_POINT_RIDE_THEM}); break;
     case 2: talk::Say(r, old, t::MAGIC_ONLY); break;
-    default: Lines(r, old, {t::PATTERNS_1, t::PATTERNS_2}); break;
+    default: Lines(r, old, {t::PATTERNS_FOLLOW_OR_REPEAT, t::PATTERNS_READ_THEIR_HABITS}); break;
   }
 }
 

@@ -30,7 +30,7 @@ constexpr int32_t kWaitAtTurn = 100;
 constexpr int32_t kFacingLeft = 0, kFacingRight = 1;
 
 void Quiz(EventRunner& r, Entity* girl) {
-  town::Lines(r, girl, {t::QUIZ_1, t::QUIZ_2, t::QUIZ_3, t::QUIZ_QUESTION});
+  town::Lines(r, girl, {t::QUIZ_HERE_IS_ONE, t::QUIZ_PIRATE_SILVER, t::QUIZ_TREASURE_FOUND, t::QUIZ_QUESTION});
   r.Windows().menu.Init(kQuizMenuTop);
   r.Windows().menu.AddChoice(1, t::QUIZ_THIEF);
   r.Windows().menu.AddChoice(2, t::QUIZ_GOLD_21);
@@ -38,7 +38,7 @@ void Quiz(EventRunner& r, Entity* girl) {
   r.Windows().menu.AddChoice(0, t::QUIZ_GOLD_3);
   r.Windows().menu.AddChoice(1, t::QUIZ_RICH);
   switch (r.AskChoice()) {
-    case 0: town::Lines(r, girl, {t::QUIZ_RIGHT_1, t::QUIZ_RIGHT_2}); break;
+    case 0: town::Lines(r, girl, {t::QUIZ_RIGHT, t::QUIZ_FROM_SCHOOL}); break;
     case 1: talk::Say(r, girl, t::QUIZ_NOT_THE_ANSWER); break;
     case 2: talk::Say(r, girl, t::QUIZ_WRONG); break;
     default: break;
@@ -82,14 +82,16 @@ namespace town {
 void SpiritsRemembered(EventRunner& r, Entity* woman) {
   talk::OpenTalk(r, woman);
   if (FriendMissing(r)) {
-    Lines(r, woman, {t::LABYRINTH_1, t::LABYRINTH_2});
+    Lines(r, woman, {t::LABYRINTH_DOOR_TO_DARKNESS, t::LABYRINTH_NOBODY_HAS_LOOKED});
     return;
   }
   switch (r.GetFlag(flags::kWomanTalks)) {
-    case 0: Lines(r, woman, {t::SPIRITS_0_1, t::SPIRITS_0_2}); break;
-    case 1: Lines(r, woman, {t::SPIRITS_1_1, t::SPIRITS_1_2}); break;
-    case 2: Lines(r, woman, {t::SPIRITS_2_1}); break;
-    case 3: Lines(r, woman, {t::SPIRITS_3_1, t::SPIRITS_3_2, t::SPIRITS_3_3}); break;
+    case 0: Lines(r, woman, {t::SPIRITS_PROTECT_US, t::SPIRITS_IN_EVERYTHING}); break;
+    case 1: Lines(r, woman, {t::SPIRITS_PLAYED_IN_THE_FOREST, t::SPIRITS_NOT_SEEN_NOW}); break;
+    case 2: Lines(r, woman, {t::SPIRITS_FOREST_OF_LIGHT}); break;
+    case 3:
+      Lines(r, woman, {t::SPIRITS_CHILDREN_SEE_THEM, t::SPIRITS_ONLY_WITCHES_WHEN_GROWN, t::SPIRITS_A_LITTLE_SAD});
+      break;
     default: break;
   }
   RaiseCounter(r, flags::kWomanTalks, 4, true);
@@ -101,7 +103,7 @@ void GoodAndBadWitches(EventRunner& r, Entity* man) {
     talk::Say(r, man, t::VILLAIN);
     return;
   }
-  Lines(r, man, {t::GOOD_AND_BAD_1, t::GOOD_AND_BAD_2});
+  Lines(r, man, {t::GOOD_AND_BAD_WITCHES, t::GOOD_AND_BAD_TAKE_CARE});
 }
 
 void PlayedWitch(EventRunner& r, Entity* woman) {
@@ -109,7 +111,7 @@ void PlayedWitch(EventRunner& r, Entity* woman) {
   constexpr talk::Who kWoman = talk::Who::kFirst;
   talk::OpenTalk(r, woman);
   if (FriendMissing(r)) {
-    Lines(r, woman, {t::NO_GAME_1, t::NO_GAME_2});
+    Lines(r, woman, {t::NO_GAME_DO_NOT_GO, t::NO_GAME_THIS_IS_SERIOUS});
     return;
   }
   switch (Chapter(r)) {
@@ -124,7 +126,7 @@ void PlayedWitch(EventRunner& r, Entity* woman) {
       break;
     case 1:
       MarkOverNextLine(r, woman, talk::kSong);
-      Lines(r, woman, {t::WITCH_TIP_1, t::WITCH_TIP_2, t::WITCH_TIP_3});
+      Lines(r, woman, {t::WITCH_TIP_OFFER, t::WITCH_TIP_A_BROOM, t::WITCH_TIP_PLAY_AGAIN});
       talk::HeroineThinks(r, t::NOT_A_GAME);
       r.SetFlag(flags::kBroom, 1, 0);
       break;
@@ -138,15 +140,15 @@ void Grateful(EventRunner& r, Entity* old) {
     talk::Say(r, old, t::PRAYER);
     return;
   }
-  Lines(r, old, {t::GRATEFUL_1, t::GRATEFUL_2});
+  Lines(r, old, {t::GRATEFUL_SPIRITS_GUARD_THE_TOWN, t::GRATEFUL_GIVE_THANKS});
 }
 
 void RunningLesson(EventRunner& r, Entity* old) {
   talk::OpenTalk(r, old);
   if (FriendMissing(r)) {
-    Lines(r, old, {t::TOO_OLD_1, t::TOO_OLD_2});
+    Lines(r, old, {t::TOO_OLD_WORRIED, t::TOO_OLD_IF_I_WERE_YOUNGER});
   } else if (Chapter(r) == 0) {
-    Lines(r, old, {t::RUNNING_1, t::RUNNING_2});
+    Lines(r, old, {t::RUNNING_PRESS_TWICE, t::RUNNING_LIKE_A_CHILD});
   } else {
     talk::Say(r, old, t::CHILDREN_RUN);
   }
@@ -172,7 +174,7 @@ void BrotherAndSister(EventRunner& r, Entity*) {
     talk::Say(r, brother, t::BAD_COMPANY);
   } else if (turn == 1 && sister) {
     talk::OpenTalk(r, sister);
-    Lines(r, sister, {t::NO_SWEETHEART_1, t::NO_SWEETHEART_2});
+    Lines(r, sister, {t::NO_SWEETHEART_BROTHER, t::NO_SWEETHEART_WORRIED});
   }
   RaiseCounter(r, flags::kPairSpeaker, 2, true);
 }
@@ -182,9 +184,9 @@ void Schoolgirl(EventRunner& r, Entity* girl) {
   talk::OpenTalk(r, girl);
   if (FriendMissing(r)) {
     static constexpr talk::Line kKidnappedLines[] = {
-        {kGirl, t::KIDNAPPED_1},
-        {.who = kGirl, .text = t::KIDNAPPED_2, .mark = talk::kFlyingDrops},
-        {kGirl, t::KIDNAPPED_3},
+        {kGirl, t::KIDNAPPED_A_GIRL_TAKEN},
+        {.who = kGirl, .text = t::KIDNAPPED_MONSTERS_RUMOUR, .mark = talk::kFlyingDrops},
+        {kGirl, t::KIDNAPPED_NO_SCHOOL},
     };
     talk::Play(r, kKidnappedLines, {girl});
     return;
@@ -193,7 +195,7 @@ void Schoolgirl(EventRunner& r, Entity* girl) {
     case 1: Quiz(r, girl); break;
     case 2:
     case 3: talk::Say(r, girl, t::HERO_AT_INN); break;
-    default: Lines(r, girl, {t::COINS_1, t::COINS_2, t::COINS_3}); break;
+    default: Lines(r, girl, {t::COINS_COPPER_SILVER_GOLD, t::COINS_TEN_MAKE_ONE, t::COINS_LEARNT_AT_SCHOOL}); break;
   }
 }
 
@@ -202,9 +204,9 @@ void SlimeStomper(EventRunner& r, Entity* boy) {
   constexpr talk::Who kBoy = talk::Who::kFirst;
   talk::OpenTalk(r, boy);
   if (FriendMissing(r)) {
-    talk::Say(r, boy, t::SKELETON_1);
+    talk::Say(r, boy, t::SKELETON_I_SAW_IT);
     talk::HoldMark(boy, talk::kFlyingDrops);
-    Lines(r, boy, {t::SKELETON_2, t::SKELETON_3});
+    Lines(r, boy, {t::SKELETON_WALKED_BY, t::SKELETON_TOOK_FRIEND});
     talk::DropMark(boy);
     return;
   }
@@ -219,7 +221,7 @@ void SlimeStomper(EventRunner& r, Entity* boy) {
       talk::Play(r, kSneakedLines, {boy});
       Lines(r, boy, {t::STOMP_HOW, t::STOMP_MISS});
       break;
-    case 1: Lines(r, boy, {t::BIRTHDAY_1, t::BIRTHDAY_2}); break;
+    case 1: Lines(r, boy, {t::BIRTHDAY_SPIKE_SHOES, t::BIRTHDAY_FOR_STOMPING}); break;
     case 2:
       talk::Say(r, boy, t::NEW_SHOES);
       HeroineSaysMarked(r, talk::kSweat, t::SUITS_YOU);
@@ -256,7 +258,7 @@ void Gossip(EventRunner& r, Entity* woman) {
     HeroineSaysMarked(r, talk::kSweat, t::NOT_THAT_MAGIC);
     talk::Say(r, woman, t::OH_REALLY);
   } else {
-    Lines(r, woman, {t::DRUNKARD_1, t::DRUNKARD_2, t::DRUNKARD_3});
+    Lines(r, woman, {t::DRUNKARD_HUSBAND, t::DRUNKARD_EVERY_NIGHT, t::DRUNKARD_MAGIC_CURE});
     HeroineSaysMarked(r, talk::kSweat, t::DONT_ASK_ME);
   }
 }
@@ -268,7 +270,7 @@ void AfraidOfSlimes(EventRunner& r, Entity* man) {
     return;
   }
   if (Chapter(r) == 0) {
-    Lines(r, man, {t::WINDMILL_1, t::WINDMILL_2});
+    Lines(r, man, {t::WINDMILL_WIND_NEVER_STOPS, t::WINDMILL_GRIND_WHEAT});
     return;
   }
   switch (r.GetFlag(flags::kSlimeFearTalks)) {
@@ -277,7 +279,7 @@ void AfraidOfSlimes(EventRunner& r, Entity* man) {
       talk::HeroineSays(r, t::HELLO_BACK);
       Lines(r, man, {t::OUTSIDE, t::AFRAID});
       break;
-    case 1: Lines(r, man, {t::RED_SLIME_1, t::RED_SLIME_2}); break;
+    case 1: Lines(r, man, {t::RED_SLIME_HURT_AS_A_CHILD, t::RED_SLIME_AFRAID_EVER_SINCE}); break;
     default: break;
   }
   RaiseCounter(r, flags::kSlimeFearTalks, 1, false);
@@ -376,7 +378,7 @@ void JumpingLesson(EventRunner& r, Entity* woman) {
     talk::Say(r, woman, t::SAD_PARK);
     return;
   }
-  Lines(r, woman, {t::JUMP_1, t::JUMP_2, t::JUMP_3, t::JUMP_4});
+  Lines(r, woman, {t::JUMP_MOST_IMPORTANT, t::JUMP_SHORT_AND_LONG, t::JUMP_RUNNING, t::JUMP_PRACTISE_HERE});
 }
 
 void MasterOfGames(EventRunner& r, Entity* master) {
@@ -387,8 +389,8 @@ void MasterOfGames(EventRunner& r, Entity* master) {
   }
   switch (Chapter(r)) {
     case 0: talk::Say(r, master, t::SLIDE); break;
-    case 1: Lines(r, master, {t::WALL_JUMP_1, t::WALL_JUMP_2}); break;
-    case 2: Lines(r, master, {t::TURN_1, t::TURN_2, t::TURN_3}); break;
+    case 1: Lines(r, master, {t::WALL_JUMP_BEFORE_A_WALL, t::WALL_JUMP_STRAIGHT_UP}); break;
+    case 2: Lines(r, master, {t::TURN_HIT_A_WALL, t::TURN_PRESS_BACK, t::TURN_NEEDED}); break;
     default: talk::Say(r, master, t::NEW_TRICKS); break;
   }
 }
@@ -461,7 +463,9 @@ void MothersTips(EventRunner& r, Entity* child) {
   talk::OpenTalk(r, child);
   switch (r.GetFlag(flags::kChildTalks)) {
     case 0: Lines(r, child, {t::MOTHER_SAYS, t::BRAKE_RUN, t::DID_YOU_KNOW}); break;
-    case 1: Lines(r, child, {t::MOTHER_SAYS_JUMP, t::BRAKE_JUMP_1, t::BRAKE_JUMP_2, t::DID_YOU_KNOW}); break;
+    case 1:
+      Lines(r, child, {t::MOTHER_SAYS_JUMP, t::BRAKE_JUMP_IN_THE_AIR, t::BRAKE_JUMP_PRESS_BACK, t::DID_YOU_KNOW});
+      break;
     case 2: talk::Say(r, child, t::PAPA_OUT); break;
     default: break;
   }

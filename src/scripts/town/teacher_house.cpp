@@ -54,22 +54,22 @@ struct Report {
   void (*shown)(EventRunner&, Entity* spirit);  // spirit null: she has none to show
 };
 
-void WindLeadIn(EventRunner& r) { talk::HeroineSays(r, t::WIND_LEAD_H1); }
-void WaterLeadIn(EventRunner& r) { talk::HeroineSays(r, t::WATER_LEAD_H1); }
+void WindLeadIn(EventRunner& r) { talk::HeroineSays(r, t::WIND_LEAD_HEROINE_LOOK); }
+void WaterLeadIn(EventRunner& r) { talk::HeroineSays(r, t::WATER_LEAD_HEROINE_I_DID_IT); }
 
 void FireLeadIn(EventRunner& r) {
   using enum talk::Who;
   constexpr talk::Who kTheTeacher = talk::Who::kFirst;
   static constexpr talk::Line kFireLeadLines[] = {
-      {kHeroine, t::FIRE_LEAD_H1},
-      {kTheTeacher, t::FIRE_LEAD_T1},
-      {kHeroine, t::FIRE_LEAD_H2},
-      {kTheTeacher, t::FIRE_LEAD_T2},
-      {kTheTeacher, t::FIRE_LEAD_T3},
-      {kTheTeacher, t::FIRE_LEAD_T4},
-      {kHeroine, t::FIRE_LEAD_H3},
-      {kHeroine, t::FIRE_LEAD_H4},
-      {kHeroine, t::FIRE_LEAD_H5},
+      {kHeroine, t::FIRE_LEAD_HEROINE_A_YEAR_OF_BUNS},
+      {kTheTeacher, t::FIRE_LEAD_TEACHER_LOOKS_FORWARD},
+      {kHeroine, t::FIRE_LEAD_HEROINE_VILLAGE_AT_PEACE},
+      {kTheTeacher, t::FIRE_LEAD_TEACHER_SPIRITS_CLOSE_BY},
+      {kTheTeacher, t::FIRE_LEAD_TEACHER_MISUNDERSTANDINGS},
+      {kTheTeacher, t::FIRE_LEAD_TEACHER_YOU_PREVENTED_IT},
+      {kHeroine, t::FIRE_LEAD_HEROINE_SHY},
+      {kHeroine, t::FIRE_LEAD_HEROINE_OH_YES},
+      {kHeroine, t::FIRE_LEAD_HEROINE_A_SURPRISE},
   };
   talk::Play(r, kFireLeadLines, {Teacher()});
 }
@@ -78,38 +78,38 @@ void EarthLeadIn(EventRunner& r) {
   using enum talk::Who;
   constexpr talk::Who kTheTeacher = talk::Who::kFirst;
   static constexpr talk::Line kEarthLeadLines[] = {
-      {kTheTeacher, t::EARTH_LEAD_T1},
-      {kHeroine, t::EARTH_LEAD_H1},
-      {kHeroine, t::EARTH_LEAD_H2},
-      {kTheTeacher, t::EARTH_LEAD_T2},
-      {kHeroine, t::EARTH_LEAD_H3},
-      {kHeroine, t::EARTH_LEAD_H4},
-      {kTheTeacher, t::EARTH_LEAD_T3},
-      {kHeroine, t::EARTH_LEAD_H5},
+      {kTheTeacher, t::EARTH_LEAD_TEACHER_WHAT_OF_THE_GOBLINS},
+      {kHeroine, t::EARTH_LEAD_HEROINE_GOBLINS_PROMISED},
+      {kHeroine, t::EARTH_LEAD_HEROINE_GEM_RETURNED},
+      {kTheTeacher, t::EARTH_LEAD_TEACHER_GOBLIN_PRANKS},
+      {kHeroine, t::EARTH_LEAD_HEROINE_NO_PRANK},
+      {kHeroine, t::EARTH_LEAD_HEROINE_TRAPPED_IN_THE_PIT},
+      {kTheTeacher, t::EARTH_LEAD_TEACHER_SAFE_AND_A_PACT},
+      {kHeroine, t::EARTH_LEAD_HEROINE_CAME_FOR_FOOD},
   };
   talk::Play(r, kEarthLeadLines, {Teacher()});
 }
 
 void WindShown(EventRunner& r, Entity*) {
-  TeacherSays(r, t::PACT_T1);
-  talk::HeroineSays(r, t::WIND_H1);
+  TeacherSays(r, t::PACT_TEACHER_YOU_MADE_A_PACT);
+  talk::HeroineSays(r, t::WIND_HEROINE_INTRODUCES);
 }
 void WaterShown(EventRunner& r, Entity*) {
-  TeacherSays(r, t::PACT_T1);
-  talk::HeroineSays(r, t::WATER_H1);
+  TeacherSays(r, t::PACT_TEACHER_YOU_MADE_A_PACT);
+  talk::HeroineSays(r, t::WATER_HEROINE_INTRODUCES);
 }
 void FireShown(EventRunner& r, Entity*) {
-  TeacherSays(r, t::PACT_T1);
-  talk::HeroineSays(r, t::FIRE_H1);
+  TeacherSays(r, t::PACT_TEACHER_YOU_MADE_A_PACT);
+  talk::HeroineSays(r, t::FIRE_HEROINE_INTRODUCES);
 }
 // The earth spirit speaks for itself; without it only her introduction is left.
 void EarthShown(EventRunner& r, Entity* spirit) {
   using enum talk::Who;
   constexpr talk::Who kSpirit = talk::Who::kFirst;
   static constexpr talk::Line kEarthLines[] = {
-      {kSpirit, t::EARTH_SPIRIT_1},
-      {kHeroine, t::EARTH_H1},
-      {kSpirit, t::EARTH_SPIRIT_2},
+      {kSpirit, t::EARTH_SPIRIT_PROTESTS},
+      {kHeroine, t::EARTH_HEROINE_INTRODUCES},
+      {kSpirit, t::EARTH_SPIRIT_GREETS},
   };
   talk::Play(r, kEarthLines, {spirit});
 }
@@ -133,19 +133,19 @@ void TeacherLeaves(EventRunner& runner) {
   using enum talk::Who;
   constexpr talk::Who kTheTeacher = talk::Who::kFirst;
   static constexpr talk::Line kFourLines[] = {
-      {kTheTeacher, t::FOUR_T1},
-      {kTheTeacher, t::FOUR_T2},
-      {kTheTeacher, t::FOUR_T3},
-      {kTheTeacher, t::FOUR_T4},
-      {kHeroine, t::FOUR_H1},
-      {kTheTeacher, t::FOUR_T5},
-      {kHeroine, t::FOUR_H2},
-      {kTheTeacher, t::FOUR_T6},
-      {kHeroine, t::FOUR_H3},
-      {kTheTeacher, t::FOUR_T7},
-      {kTheTeacher, t::FOUR_T8},
-      {kTheTeacher, t::FOUR_T9},
-      {kHeroine, t::FOUR_H4},
+      {kTheTeacher, t::FOUR_TEACHER_ALL_FOUR_PACTS},
+      {kTheTeacher, t::FOUR_TEACHER_FINE_APPRENTICE},
+      {kTheTeacher, t::FOUR_TEACHER_HELP_PEOPLE},
+      {kTheTeacher, t::FOUR_TEACHER_WHAT_MATTERS},
+      {kHeroine, t::FOUR_HEROINE_WHAT_MATTERS},
+      {kTheTeacher, t::FOUR_TEACHER_LEARN_IT_YOURSELF},
+      {kHeroine, t::FOUR_HEROINE_WILL_KEEP_TRYING},
+      {kTheTeacher, t::FOUR_TEACHER_CALLED_TO_THE_CASTLE},
+      {kHeroine, t::FOUR_HEROINE_RIGHT_NOW},
+      {kTheTeacher, t::FOUR_TEACHER_BACK_IN_A_WEEK},
+      {kTheTeacher, t::FOUR_TEACHER_TAKE_A_REST},
+      {kTheTeacher, t::FOUR_TEACHER_HOMEWORK},
+      {kHeroine, t::FOUR_HEROINE_OKAY},
   };
   talk::Play(runner, kFourLines, {Teacher()});
   runner.ShowMessageWindow(nullptr);
@@ -160,9 +160,9 @@ void TeacherLeaves(EventRunner& runner) {
   runner.RunFrames();
 
   static constexpr talk::Line kDepartLines[] = {
-      {kTheTeacher, t::DEPART_T1},
-      {kTheTeacher, t::DEPART_T2},
-      {kHeroine, t::DEPART_H1},
+      {kTheTeacher, t::DEPART_TEACHER_TIME_TO_GO},
+      {kTheTeacher, t::DEPART_TEACHER_FEED_THE_CAT},
+      {kHeroine, t::DEPART_HEROINE_GOODBYE},
   };
   talk::Play(runner, kDepartLines, {Teacher()});
   runner.SetFlag(flags::kTeacherAway, flags::kTeacherOut, 0);
@@ -188,9 +188,9 @@ void PlayReport(EventRunner& runner, const Report& report) {
     return;
   }
   static constexpr talk::Line kCloseLines[] = {
-      {kTheTeacher, t::CLOSE_T1},
-      {kTheTeacher, t::CLOSE_T2},
-      {kHeroine, t::CLOSE_H1},
+      {kTheTeacher, t::CLOSE_TEACHER_WELL_DONE},
+      {kTheTeacher, t::CLOSE_TEACHER_KEEP_IT_UP},
+      {kHeroine, t::CLOSE_HEROINE_YES_TEACHER},
   };
   talk::Play(runner, kCloseLines, {Teacher()});
   story::RunTeacherCounsel(runner);
@@ -202,25 +202,25 @@ void FinalTalk(EventRunner& runner) {
   constexpr talk::Who kTheTeacher = talk::Who::kFirst;
   OpenScene(runner);
   static constexpr talk::Line kFinalLines[] = {
-      {kHeroine, t::FINAL_H1},
-      {kTheTeacher, t::FINAL_T1},
-      {kHeroine, t::FINAL_H2},
-      {kTheTeacher, t::FINAL_T2},
-      {kTheTeacher, t::FINAL_T3},
-      {kHeroine, t::FINAL_H3},
-      {kTheTeacher, t::FINAL_T4},
-      {kTheTeacher, t::FINAL_T5},
-      {kHeroine, t::FINAL_H4},
-      {kTheTeacher, t::FINAL_T6},
-      {kTheTeacher, t::FINAL_T7},
-      {kHeroine, t::FINAL_H5},
-      {kTheTeacher, t::FINAL_T8},
-      {kTheTeacher, t::FINAL_T9},
-      {kTheTeacher, t::FINAL_T10},
-      {kTheTeacher, t::FINAL_T11},
-      {kTheTeacher, t::FINAL_T12},
-      {kHeroine, t::FINAL_H6},
-      {kTheTeacher, t::FINAL_T13},
+      {kHeroine, t::FINAL_HEROINE_TRAINED_TOGETHER},
+      {kTheTeacher, t::FINAL_TEACHER_SHE_CHOSE_WITCHCRAFT},
+      {kHeroine, t::FINAL_HEROINE_CAN_HUMANS_BE_WITCHES},
+      {kTheTeacher, t::FINAL_TEACHER_A_SPECIAL_WAY},
+      {kTheTeacher, t::FINAL_TEACHER_AT_A_COST},
+      {kHeroine, t::FINAL_HEROINE_HMM},
+      {kTheTeacher, t::FINAL_TEACHER_SEEMS_STRONG},
+      {kTheTeacher, t::FINAL_TEACHER_TRAINING_IS_AS_STRONG},
+      {kHeroine, t::FINAL_HEROINE_ARE_YOU_STRONGER},
+      {kTheTeacher, t::FINAL_TEACHER_WHO_KNOWS},
+      {kTheTeacher, t::FINAL_TEACHER_WHY_DO_YOU_TRAIN},
+      {kHeroine, t::FINAL_HEROINE_TO_BECOME_A_WIZARD},
+      {kTheTeacher, t::FINAL_TEACHER_TRAINING_ITSELF},
+      {kTheTeacher, t::FINAL_TEACHER_DAY_BY_DAY},
+      {kTheTeacher, t::FINAL_TEACHER_EASY_POWER_FADES},
+      {kTheTeacher, t::FINAL_TEACHER_OF_NO_USE},
+      {kTheTeacher, t::FINAL_TEACHER_KEEP_TRAINING},
+      {kHeroine, t::FINAL_HEROINE_LIKE_YOU},
+      {kTheTeacher, t::FINAL_TEACHER_THAT_IS_THE_SPIRIT},
   };
   talk::Play(runner, kFinalLines, {Teacher()});
   runner.SetFlag(flags::kStageLabyrinth, flags::kStageReported, 0);

@@ -39,21 +39,21 @@ void BasicLesson(EventRunner& r, Entity* teacher) {
   using enum talk::Who;
   constexpr talk::Who kTeacher = talk::Who::kFirst;
   static constexpr talk::Line kBasicLines[] = {
-      {kHeroine, t::BASIC_H1},
-      {kTeacher, t::BASIC_T1},
-      {kHeroine, t::BASIC_H2},
-      {kTeacher, t::BASIC_T2},
-      {kTeacher, t::BASIC_T3},
-      {kHeroine, t::BASIC_H3},
-      {kTeacher, t::BASIC_T4},
-      {kTeacher, t::BASIC_T5},
-      {kTeacher, t::BASIC_T6},
-      {kTeacher, t::BASIC_T7},
-      {kTeacher, t::BASIC_T8},
-      {kTeacher, t::BASIC_T9},
-      {kTeacher, t::BASIC_T10},
-      {kTeacher, t::BASIC_T11},
-      {kHeroine, t::BASIC_H4},
+      {kHeroine, t::BASIC_HEROINE_FORGOT},
+      {kTeacher, t::BASIC_TEACHER_SPIRITS_NEEDED},
+      {kHeroine, t::BASIC_HEROINE_SPIRIT_IS_ENOUGH},
+      {kTeacher, t::BASIC_TEACHER_MAGIC_POWER_NEEDED},
+      {kTeacher, t::BASIC_TEACHER_HOW_TO_GATHER},
+      {kHeroine, t::BASIC_HEROINE_COLLECT_COINS},
+      {kTeacher, t::BASIC_TEACHER_FIND_MANY_COINS},
+      {kTeacher, t::BASIC_TEACHER_GAUGE_TURNS_BLUE},
+      {kTeacher, t::BASIC_TEACHER_SPELL_NEEDED},
+      {kTeacher, t::BASIC_TEACHER_HOLD_THE_BUTTON},
+      {kTeacher, t::BASIC_TEACHER_RELEASE_AT_THE_CIRCLE},
+      {kTeacher, t::BASIC_TEACHER_SUMMONING},
+      {kTeacher, t::BASIC_TEACHER_SPIRITS_ELEMENTS},
+      {kTeacher, t::BASIC_TEACHER_THINK_WHERE},
+      {kHeroine, t::BASIC_HEROINE_UNDERSTOOD},
   };
   talk::Play(r, kBasicLines, {teacher});
 }
@@ -62,12 +62,12 @@ void GreatMagicLesson(EventRunner& r, Entity* teacher) {
   using enum talk::Who;
   constexpr talk::Who kTeacher = talk::Who::kFirst;
   static constexpr talk::Line kGreatLines[] = {
-      {kTeacher, t::GREAT_T1},
-      {kTeacher, t::GREAT_T2},
-      {kHeroine, t::GREAT_H1},
-      {kTeacher, t::GREAT_T3},
-      {kTeacher, t::GREAT_T4},
-      {kTeacher, t::GREAT_T5},
+      {kTeacher, t::GREAT_TEACHER_SUMMON_FIRST},
+      {kTeacher, t::GREAT_TEACHER_SAME_AS_SUMMONING},
+      {kHeroine, t::GREAT_HEROINE_HOLD_THEN_RELEASE},
+      {kTeacher, t::GREAT_TEACHER_LITTLE_POWER},
+      {kTeacher, t::GREAT_TEACHER_SPIRIT_LEAVES},
+      {kTeacher, t::GREAT_TEACHER_TAKES_TIME},
   };
   talk::Play(r, kGreatLines, {teacher});
 }
@@ -83,9 +83,9 @@ void Kidnapping(EventRunner& runner, Entity* cat) {
   runner.Staging().hudHidden = 1;
   runner.ScrollCameraTo(2560, 3520, 20, 10, 1);
   runner.RunFrames();
-  talk::HeroineSays(runner, t::KID_H1);
+  talk::HeroineSays(runner, t::KID_HEROINE_FEEDS_THE_CAT);
   talk::FlashMark(runner, cat, talk::kSong);
-  talk::Say(runner, cat, t::KID_CAT1);
+  talk::Say(runner, cat, t::KID_CAT_MEOW);
 
   runner.ShowMessageWindow(nullptr);
   Character* mother = SpawnCharacter(1402, 6030, 24, 1440, 6400, 1, nullptr, 1);
@@ -94,8 +94,8 @@ void Kidnapping(EventRunner& runner, Entity* cat) {
   runner.RunFrames();
   PlayMusic(nullptr, 0);
   talk::HoldMark(mother, talk::kFlyingDrops);
-  talk::Say(runner, mother, t::KID_M1);
-  talk::Say(runner, mother, t::KID_M2);
+  talk::Say(runner, mother, t::KID_MOTHER_CALLS_TEACHER);
+  talk::Say(runner, mother, t::KID_MOTHER_NOBODY_HOME);
 
   runner.ShowMessageWindow(nullptr);
   if (heroine) {
@@ -104,24 +104,24 @@ void Kidnapping(EventRunner& runner, Entity* cat) {
     steps::MoveInto(runner, CMD_WALK_TO, *heroine, 1920, 6720, 0);
   }
   static constexpr talk::Line kKidLines[] = {
-      {kHeroine, t::KID_H2},
-      {kMother, t::KID_M3},
-      {kHeroine, t::KID_H3},
+      {kHeroine, t::KID_HEROINE_WHAT_IS_IT},
+      {kMother, t::KID_MOTHER_WHERE_IS_TEACHER},
+      {kHeroine, t::KID_HEROINE_TEACHER_AT_THE_CASTLE},
   };
   talk::Play(runner, kKidLines, {mother});
   talk::DropMark(mother);
   static constexpr talk::Line kKidLines2[] = {
-      {kMother, t::KID_M4},
-      {kHeroine, t::KID_H4},
-      {kMother, t::KID_M5},
+      {kMother, t::KID_MOTHER_NO},
+      {kHeroine, t::KID_HEROINE_YOU_ARE_PALE},
+      {kMother, t::KID_MOTHER_FRIEND_GONE},
   };
   talk::Play(runner, kKidLines2, {mother});
   talk::FlashMark(runner, heroine, talk::kSurprise);
   static constexpr talk::Line kKidLines3[] = {
-      {kHeroine, t::KID_H5},
-      {kMother, t::KID_M6},
-      {kMother, t::KID_M7},
-      {.who = kHeroine, .text = t::KID_H6, .mark = talk::kFlyingDrops},
+      {kHeroine, t::KID_HEROINE_WHAT_HAPPENED},
+      {kMother, t::KID_MOTHER_EMPTY_BED},
+      {kMother, t::KID_MOTHER_TAKEN_TO_THE_LABYRINTH},
+      {.who = kHeroine, .text = t::KID_HEROINE_FULL_OF_GHOSTS, .mark = talk::kFlyingDrops},
   };
   talk::Play(runner, kKidLines3, {mother});
 
@@ -129,13 +129,13 @@ void Kidnapping(EventRunner& runner, Entity* cat) {
   LoadMusic(tune);
   PlayMusic(tune, 1);
   static constexpr talk::Line kKidLines4[] = {
-      {kMother, t::KID_M8},
-      {kHeroine, t::KID_H7},
-      {.who = kHeroine, .text = t::KID_THINK1, .way = talk::Way::kThinks},
-      {kHeroine, t::KID_H8},
-      {kMother, t::KID_M9},
-      {kHeroine, t::KID_H9},
-      {kHeroine, t::KID_H10},
+      {kMother, t::KID_MOTHER_ONLY_HOPE},
+      {kHeroine, t::KID_HEROINE_NAMES_FRIEND},
+      {.who = kHeroine, .text = t::KID_THINK_HELP_PEOPLE, .way = talk::Way::kThinks},
+      {kHeroine, t::KID_HEROINE_WILL_SEARCH},
+      {kMother, t::KID_MOTHER_TOO_DANGEROUS},
+      {kHeroine, t::KID_HEROINE_ONLY_WITCH_HERE},
+      {kHeroine, t::KID_HEROINE_BEST_FRIEND},
   };
   talk::Play(runner, kKidLines4, {mother});
 
@@ -145,7 +145,7 @@ void Kidnapping(EventRunner& runner, Entity* cat) {
     heroine->facing = 1;
   }
   if (mother) mother->facing = 0;
-  talk::HeroineSays(runner, t::KID_H11);
+  talk::HeroineSays(runner, t::KID_HEROINE_LEAVE_IT_TO_ME);
   // She runs off: out of the area until the street makes her again.
   if (heroine) {
     heroine->FreeAuxRecord();
@@ -153,8 +153,8 @@ void Kidnapping(EventRunner& runner, Entity* cat) {
   }
 
   static constexpr talk::Line kKidLines5[] = {
-      {.who = kMother, .text = t::KID_M10, .mark = talk::kFlyingDrops},
-      {.who = kCat, .text = t::KID_CAT2, .mark = talk::kFlyingDrops, .turn = talk::Turn::kSpeakerLeft},
+      {.who = kMother, .text = t::KID_MOTHER_WAIT, .mark = talk::kFlyingDrops},
+      {.who = kCat, .text = t::KID_CAT_STARTLED, .mark = talk::kFlyingDrops, .turn = talk::Turn::kSpeakerLeft},
       {.who = kCat, .text = t::KID_CAT_THINK, .mark = talk::kFlyingDrops, .way = talk::Way::kThinks},
   };
   talk::Play(runner, kKidLines5, {mother, cat});
@@ -198,20 +198,21 @@ void TalkToCat(EventRunner& runner, Entity* cat) {
   }
   if (away >= flags::kFriendTaken) {
     static constexpr talk::Line kCatLines[] = {
-        {kHeroine, t::CAT_FAREWELL_H1},
+        {kHeroine, t::CAT_FAREWELL_HEROINE_MIND_THE_HOUSE},
         {.who = kCat, .text = t::CAT_PROTEST, .mark = talk::kFlyingDrops},
-        {.who = kCat, .text = t::CAT_FAREWELL_THINK1, .mark = talk::kFlyingDrops, .way = talk::Way::kThinks},
-        {kHeroine, t::CAT_FAREWELL_H2},
+        {.who = kCat, .text = t::CAT_FAREWELL_THINK_FOOD_FORGOTTEN, .mark = talk::kFlyingDrops,
+         .way = talk::Way::kThinks},
+        {kHeroine, t::CAT_FAREWELL_HEROINE_WILL_RESCUE},
     };
     talk::Play(runner, kCatLines, {cat});
     runner.ShowMessageWindow(nullptr);
     talk::FlashMark(runner, cat, talk::kSweat);
-    talk::Thinks(runner, cat, t::CAT_FAREWELL_THINK2);
+    talk::Thinks(runner, cat, t::CAT_FAREWELL_THINK_ALL_FORGOTTEN);
   } else if (runner.GetFlag(flags::kChapter) == 0) {
     talk::Say(runner, cat, t::CAT_PURR);
-    talk::HeroineSays(runner, t::CAT_GOOD_H1);
+    talk::HeroineSays(runner, t::CAT_GOOD_HEROINE_BE_GOOD);
   } else {
-    talk::HeroineSays(runner, t::CAT_ASK_H1);
+    talk::HeroineSays(runner, t::CAT_ASK_HEROINE_WERE_YOU_GOOD);
     talk::Say(runner, cat, t::CAT_MEOW);
   }
   runner.ShowMessageWindow(nullptr);

@@ -113,19 +113,19 @@ void ParentsWarning(EventRunner& runner) {
     if (Effect* m = father->AttachEffect(talk::kSurprise)) runner.QueueActorCommand(CMD_WAIT_GONE, m);
 
   namespace t = texts::area_entry;
-  steps::Line(runner, mother, t::WARNING_MOTHER_1);
-  steps::Line(runner, mother, t::WARNING_MOTHER_2);
+  steps::Line(runner, mother, t::WARNING_MOTHER_FRIEND_GONE);
+  steps::Line(runner, mother, t::WARNING_MOTHER_STAY_INSIDE);
   if (father) {
     static constexpr talk::Line kWarningFatherLines[] = {
-        {.who = kFatherSpeaker, .text = t::WARNING_FATHER_1, .way = talk::Way::kPlain},
-        {.who = kFatherSpeaker, .text = t::WARNING_FATHER_2, .way = talk::Way::kPlain},
-        {.who = kFatherSpeaker, .text = t::WARNING_FATHER_3, .way = talk::Way::kPlain},
+        {.who = kFatherSpeaker, .text = t::WARNING_FATHER_NOT_ON_YOUR_OWN, .way = talk::Way::kPlain},
+        {.who = kFatherSpeaker, .text = t::WARNING_FATHER_GONE_FOR_TEACHER, .way = talk::Way::kPlain},
+        {.who = kFatherSpeaker, .text = t::WARNING_FATHER_WAIT_HERE, .way = talk::Way::kPlain},
     };
     talk::Play(runner, kWarningFatherLines, {father});
   }
-  steps::Line(runner, mother, t::WARNING_MOTHER_3);
+  steps::Line(runner, mother, t::WARNING_MOTHER_YOU_PROMISED);
   steps::Line(runner, heroine, t::WARNING_SILENCE);
-  for (const char* thought : {t::WARNING_THOUGHT_1, t::WARNING_THOUGHT_2}) {
+  for (const char* thought : {t::WARNING_THOUGHT_SORRY, t::WARNING_THOUGHT_CANNOT_WAIT}) {
     runner.ShowMessageWindow(&runner.Windows().message);
     runner.Windows().message.Speak(thought, *heroine, MessageWindow::kWaitForKey);
     runner.Windows().message.thought = 1;

@@ -171,8 +171,8 @@ TEST_F(BuiltinSceneTest, PrologueNarratesOverTheHomeStreet) {
   EXPECT_EQ(Count("unload 900100"), 1);
   EXPECT_EQ(gg.g_CurrentBgm, nullptr);
   // Every page was shown whole, in the runner's fixed window.
-  for (const char* page : {texts::scenes::PROLOGUE_1, texts::scenes::PROLOGUE_2, texts::scenes::PROLOGUE_3,
-                           texts::scenes::PROLOGUE_4})
+  for (const char* page : {texts::scenes::PROLOGUE_SMALL_TOWN, texts::scenes::PROLOGUE_APPRENTICE_WITCH,
+                           texts::scenes::PROLOGUE_HER_TEACHER, texts::scenes::PROLOGUE_ONE_DAY})
     EXPECT_EQ(pages.count(page), 1u) << page;
   EXPECT_EQ(runner.Windows().message.fixed, 1);
   EXPECT_EQ(runner.Windows().shownMessage, nullptr);

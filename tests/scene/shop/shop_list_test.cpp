@@ -67,8 +67,8 @@ TEST(ShopListTest, RowsPadTheNameAndShowTheGoldCoinsFullWidth) {
   const std::string lead = std::string(texts::items::LEAD_SHOES) + std::string(40 - 12, ' ') + texts::shoptest::LEAD_PRICE;
   EXPECT_EQ(row, lead);
   ShopRowText(*FindEquipmentDef(1204), row, sizeof row);
-  std::string book = texts::items::BOOK_4;
-  book += std::string(40 - book.size(), ' ') + texts::shoptest::BOOK_4_PRICE;
+  std::string book = texts::items::BOOK_ADVANCED_SORCERY;
+  book += std::string(40 - book.size(), ' ') + texts::shoptest::BOOK_ADVANCED_SORCERY_PRICE;
   EXPECT_EQ(row, book) << "a Latin title as the table writes it";
   ShopRowText(*FindEquipmentDef(1401), row, sizeof row);
   EXPECT_EQ(std::strncmp(row, texts::shoptest::OAK_1_WIDE, std::strlen(texts::shoptest::OAK_1_WIDE)), 0);

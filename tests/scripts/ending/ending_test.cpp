@@ -62,16 +62,16 @@ class EndingTest : public RoomSceneTest {
         (seen.empty() || seen.back() != WindowText()))
       seen.push_back(WindowText());
     if (r.Staging().overlay == 3 && r.Staging().staffRollScroll < kStaffRollStart) rollMoved = true;
-    const bool talked = Said(t::CLOSE_H1);
+    const bool talked = Said(t::CLOSE_HEROINE_WHERE_NEXT);
     if (r.Playing().skippable && firstSkippableStep < 0) firstSkippableStep = steps;
-    if (r.Playing().skippable && Said(t::EPI_H1)) epilogueSkippable = true;
+    if (r.Playing().skippable && Said(t::EPILOGUE_HEROINE_DID_YOU_ENJOY)) epilogueSkippable = true;
     if (stepsAtClosing < 0 && talked && r.Staging().overlay == 0) stepsAtClosing = steps;
-    if (closedAtStep < 0 && Said(t::CLOSE_H9) && !r.Windows().shownMessage) closedAtStep = steps;
-    const bool inClosingSteps = talked && r.Staging().overlay == 0 && !Said(t::EPI_H1);
+    if (closedAtStep < 0 && Said(t::CLOSE_HEROINE_SET_OFF) && !r.Windows().shownMessage) closedAtStep = steps;
+    const bool inClosingSteps = talked && r.Staging().overlay == 0 && !Said(t::EPILOGUE_HEROINE_DID_YOU_ENJOY);
     switch (skip) {
       case Skip::Never: break;
       case Skip::DuringTalk:
-        if (Said(t::CLOSE_H3)) F9Once(1);
+        if (Said(t::CLOSE_HEROINE_SOMEWHERE_NEW)) F9Once(1);
         break;
       case Skip::AfterWalkOff:
         if (closedAtStep >= 0 && steps > closedAtStep + 20) F9Once(1);
@@ -126,9 +126,9 @@ TEST_F(EndingTest, ByWhenF9IsPressed) {
     skip = c.skip;
     for (int32_t kind : {kWind, kWater, kFire, kEarth}) heroine->AddSpirit(kind);
     EXPECT_EQ(runner->PlayScene(SCENE_ENDING, nullptr), 0);  // it ends
-    EXPECT_EQ(Said(t::EPI_H1), c.epilogue);
-    EXPECT_EQ(Said(t::EPI_H4), c.epilogue);
-    EXPECT_TRUE(Said(t::CLOSE_H1));
+    EXPECT_EQ(Said(t::EPILOGUE_HEROINE_DID_YOU_ENJOY), c.epilogue);
+    EXPECT_EQ(Said(t::EPILOGUE_HEROINE_SEE_YOU), c.epilogue);
+    EXPECT_TRUE(Said(t::CLOSE_HEROINE_WHERE_NEXT));
     EXPECT_EQ(Said(t::CLOSE_NARRATION), c.skip == Skip::Never);
     EXPECT_TRUE(rollMoved) << "the roll scrolls beside the closing scene";
     EXPECT_EQ(runner->Staging().overlay, 0) << "switched off wherever it had got to";
@@ -147,11 +147,11 @@ TEST_F(EndingTest, OnlyTheSpiritsSheHasTakeTheirPlacesAndSpeak) {
   heroine->AddSpirit(kWind);
   heroine->AddSpirit(kEarth);
   EXPECT_EQ(runner->PlayScene(SCENE_ENDING, nullptr), 0);
-  EXPECT_FALSE(Said(t::CLOSE_WATER1));
-  EXPECT_FALSE(Said(t::CLOSE_FIRE1));
-  EXPECT_TRUE(Said(t::CLOSE_WIND1));
-  EXPECT_TRUE(Said(t::CLOSE_EARTH2));
-  EXPECT_TRUE(Said(t::EPI_EARTH3));
+  EXPECT_FALSE(Said(t::CLOSE_WATER_FOREST_OF_LIGHT));
+  EXPECT_FALSE(Said(t::CLOSE_FIRE_TOLD_TO_REST));
+  EXPECT_TRUE(Said(t::CLOSE_WIND_MISSES_MOTHER));
+  EXPECT_TRUE(Said(t::CLOSE_EARTH_HIS_SUPPER));
+  EXPECT_TRUE(Said(t::EPILOGUE_EARTH_JOIN_SOONER));
 }
 
 }  // namespace

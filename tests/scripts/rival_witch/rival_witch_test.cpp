@@ -122,8 +122,8 @@ TEST_F(RivalWitchTest, TheFightsFlagChoosesWhatTheRoomPlays) {
     story::RunRivalWitchScript(*runner, c.onEntry);
     EXPECT_EQ(runner->GetFlag(flags::kRivalFight), c.stateAfter);
     EXPECT_EQ(runner->GetFlag(flags::kRivalMet), c.metAfter);
-    EXPECT_EQ(IndexOf(t::MAS1) >= 0, c.meeting);
-    EXPECT_EQ(IndexOf(t::RES_T1) >= 0, c.rescue);
+    EXPECT_EQ(IndexOf(t::MEET_RIVAL_WHAT_ARE_YOU_DOING) >= 0, c.meeting);
+    EXPECT_EQ(IndexOf(t::RESCUE_TEACHER_THAT_IS_ENOUGH) >= 0, c.rescue);
     EXPECT_EQ(ArmedTriggers(), c.fight ? 11 : 0);
     if (c.fight) {
       ASSERT_NE(gg.g_Boss, nullptr);
@@ -145,17 +145,19 @@ TEST_F(RivalWitchTest, TheMeetingGivesHerAwayAsAnApprentice) {
   story::RunRivalWitchScript(*runner, 1);
   Character* rival = Find(kRival);
   ASSERT_NE(rival, nullptr);
-  const int named = IndexOf(t::MAS7), giveaway = IndexOf(t::CHL4), snap = IndexOf(t::MAS13);
+  const int named = IndexOf(t::MEET_RIVAL_NAMES_HERSELF),
+            giveaway = IndexOf(t::MEET_DARK_SPIRIT_ONLY_AN_APPRENTICE),
+            snap = IndexOf(t::MEET_RIVAL_HOLD_YOUR_TONGUE);
   ASSERT_GE(named, 0);
   ASSERT_GT(giveaway, named);
   ASSERT_GT(snap, giveaway);
-  EXPECT_EQ(plates[IndexOf(t::MAS1)], t::UNKNOWN) << "a stranger until she names herself";
+  EXPECT_EQ(plates[IndexOf(t::MEET_RIVAL_WHAT_ARE_YOU_DOING)], t::UNKNOWN) << "a stranger until she names herself";
   EXPECT_EQ(plates[named], t::UNKNOWN);
-  EXPECT_EQ(plates[IndexOf(t::MAS8)], t::WITCH);
-  EXPECT_EQ(plates[IndexOf(t::CHL1)], t::UNKNOWN);
+  EXPECT_EQ(plates[IndexOf(t::MEET_RIVAL_NAMES_SERVANT)], t::WITCH);
+  EXPECT_EQ(plates[IndexOf(t::MEET_DARK_SPIRIT_KEEP_OUT)], t::UNKNOWN);
   EXPECT_EQ(plates[snap], t::APPRENTICE);
-  EXPECT_EQ(said[IndexOf(t::MEET_WIND1)].speaker->kind, kWind);
-  EXPECT_EQ(said[IndexOf(t::CHL3)].speaker, DarkSpirit());
+  EXPECT_EQ(said[IndexOf(t::MEET_WIND_THAT_CHILD)].speaker->kind, kWind);
+  EXPECT_EQ(said[IndexOf(t::MEET_DARK_SPIRIT_SKELETONS_BROUGHT_HER)].speaker, DarkSpirit());
   EXPECT_EQ(std::string(rival->name), t::APPRENTICE);
   EXPECT_NEAR(rival->x, 8000, 160);
   EXPECT_EQ(rival->y + rival->height, 7040) << "on the arena's floor";
@@ -201,15 +203,15 @@ TEST_F(RivalWitchTest, TheRescueBringsTheDarkWitchAndTheTeacherEvenWithoutHisGlo
     story::RunRivalWitchScript(*runner, 0);
     EXPECT_EQ(gg.g_TransitionRequest.areaId, 900101) << "the way home is still pending";
     EXPECT_EQ(gg.g_TransitionRequest.kind, 5);
-    const int halt = IndexOf(t::RES_T1);
+    const int halt = IndexOf(t::RESCUE_TEACHER_THAT_IS_ENOUGH);
     ASSERT_GE(halt, 0);
     EXPECT_EQ(said[halt].text, "\x82\xbb\x82\xb1\x82\xdc\x82\xc5\x82\xb6\x82\xe1\x81\x49");  // his fixed words
     EXPECT_EQ(plates[halt], t::TEACHER);
     EXPECT_EQ(AsCharacter(const_cast<Entity*>(said[halt].speaker))->kind, kTeacherKind);
     const Character* witch = Find(kDarkWitch);
     ASSERT_NE(witch, nullptr);
-    EXPECT_EQ(said[IndexOf(t::RES_DORA1)].speaker, witch);
-    EXPECT_EQ(said.back().text, t::RES_MAS10);
+    EXPECT_EQ(said[IndexOf(t::RESCUE_DARK_WITCH_NO_DARK_POWER)].speaker, witch);
+    EXPECT_EQ(said.back().text, t::RESCUE_RIVAL_WAIT_MISTRESS);
     EXPECT_EQ(CountActiveOwnSpirits(), 0) << "her spirits were sent home";
   }
 }

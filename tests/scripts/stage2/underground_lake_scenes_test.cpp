@@ -32,10 +32,10 @@ TEST_F(UndergroundLakeTest, GhostFishSingsOnTheFirstEntryOnly) {
     ASSERT_NE(gg.g_Boss, nullptr);
     const Entity* fish = gg.g_Boss;
     EXPECT_EQ(said.size(), static_cast<size_t>(c.lines));
-    ASSERT_NE(Find(t::FISH_SONG_1), nullptr);
-    EXPECT_EQ(Find(t::FISH_SONG_1)->speaker, fish);
-    EXPECT_EQ(Find(t::FISH_SONG_1)->plate, Cells(t::UNKNOWN_SPEAKER));
-    EXPECT_EQ(Find(t::FISH_SONG_2)->speakerMark, talk::kSong);
+    ASSERT_NE(Find(t::FISH_SONG_EATS_ANYTHING), nullptr);
+    EXPECT_EQ(Find(t::FISH_SONG_EATS_ANYTHING)->speaker, fish);
+    EXPECT_EQ(Find(t::FISH_SONG_EATS_ANYTHING)->plate, Cells(t::UNKNOWN_SPEAKER));
+    EXPECT_EQ(Find(t::FISH_SONG_SWALLOWS_ALL)->speakerMark, talk::kSong);
     EXPECT_EQ(Find(t::FISH_MY_FINE_VOICE)->plate, Cells(t::UNKNOWN_SPEAKER));
     EXPECT_EQ(Find(t::FISH_WATER_CHILD)->plate, std::string(fish->name));
     EXPECT_EQ(Count(t::RUR_THIS_IS_THE_FISH), c.spirits.empty() ? 0 : 1);

@@ -64,14 +64,17 @@ TEST_F(TeacherCounselTest, OpensTheFirstStageNeverOpenedOnceTheOpenedOnesAreClea
     const char* lastLine;  // null: nothing is said
   };
   const Case cases[] = {
-      {"a new game: the opening talk", 1, {0, 0, 0, 0, 0}, {1, 0, 0, 0, 0}, texts::teacher::OPEN_T12},
+      {"a new game: the opening talk", 1, {0, 0, 0, 0, 0}, {1, 0, 0, 0, 0},
+       texts::teacher::OPEN_TEACHER_WIND_HILL_FIRST},
       {"a new game without the prologue: silently", 2, {0, 0, 0, 0, 0}, {1, 0, 0, 0, 0}, nullptr},
-      {"the wind hill reported: the lake", 1, {3, 0, 0, 0, 0}, {3, 1, 0, 0, 0}, texts::teacher::LAKE_H2},
-      {"then the volcano", 1, {3, 3, 0, 0, 0}, {3, 3, 1, 0, 0}, texts::teacher::VOLCANO_H2},
-      {"then the gnome village, never the fifth", 1, {3, 3, 3, 0, 0}, {3, 3, 3, 1, 0}, texts::teacher::GNOME_H2},
+      {"the wind hill reported: the lake", 1, {3, 0, 0, 0, 0}, {3, 1, 0, 0, 0},
+       texts::teacher::LAKE_HEROINE_OFF_AT_ONCE},
+      {"then the volcano", 1, {3, 3, 0, 0, 0}, {3, 3, 1, 0, 0}, texts::teacher::VOLCANO_HEROINE_ALL_RIGHT},
+      {"then the gnome village, never the fifth", 1, {3, 3, 3, 0, 0}, {3, 3, 3, 1, 0},
+       texts::teacher::GNOME_HEROINE_WILL_TAKE_CARE},
       {"the lake still to be cleared: nothing", 1, {3, 1, 0, 0, 0}, {3, 1, 0, 0, 0}, nullptr},
       {"a cleared stage not yet reported still counts as done", 1, {2, 0, 0, 0, 0}, {2, 1, 0, 0, 0},
-       texts::teacher::LAKE_H2},
+       texts::teacher::LAKE_HEROINE_OFF_AT_ONCE},
       {"all four reported: nothing", 1, {3, 3, 3, 3, 0}, {3, 3, 3, 3, 0}, nullptr},
   };
   for (const Case& c : cases) {

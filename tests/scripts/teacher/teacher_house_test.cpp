@@ -28,7 +28,7 @@ class HouseEntryTest : public TeacherHouseTest {
     TeacherHouseTest::OnWorldStep();
     if (teacher->active) teacherFacing = teacher->facing;
     // Where the wind spirit floats while she names it.
-    if (!said.empty() && said.back().text == t::WIND_H1)
+    if (!said.empty() && said.back().text == t::WIND_HEROINE_INTRODUCES)
       if (Companion* c = Spirit(kWind)) spiritOffset = c->x - heroine->x;
   }
   int32_t spiritOffset = 0;
@@ -52,7 +52,8 @@ TEST_F(HouseEntryTest, TheStageFlagsChooseOneSceneAndItsLines) {
     std::vector<int32_t> spirits;
     std::vector<std::string> lines;  // every line said, in order
   };
-  const std::vector<std::string> close = {t::CLOSE_T1, t::CLOSE_T2, t::CLOSE_H1};
+  const std::vector<std::string> close = {t::CLOSE_TEACHER_WELL_DONE, t::CLOSE_TEACHER_KEEP_IT_UP,
+                                          t::CLOSE_HEROINE_YES_TEACHER};
   auto with = [](std::vector<std::string> a, const std::vector<std::string>& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
@@ -65,33 +66,47 @@ TEST_F(HouseEntryTest, TheStageFlagsChooseOneSceneAndItsLines) {
        {2, 2, 0, 0, 0},
        {3, 2, 1, 0, 0},
        {kWind, kWater},
-       with({t::WIND_LEAD_H1, t::PACT_T1, t::WIND_H1}, with(close, {t::NEXT_ASK, t::VOLCANO_T1, t::VOLCANO_H1,
-                                                                      t::VOLCANO_T2, t::VOLCANO_T3, t::VOLCANO_H2}))},
+       with({t::WIND_LEAD_HEROINE_LOOK, t::PACT_TEACHER_YOU_MADE_A_PACT, t::WIND_HEROINE_INTRODUCES},
+            with(close, {t::NEXT_ASK, t::VOLCANO_TEACHER_FIRE_SPIRIT, t::VOLCANO_HEROINE_TO_THE_VILLAGE,
+                         t::VOLCANO_TEACHER_ONE_MORE_THING, t::VOLCANO_TEACHER_BRING_A_PRESENT,
+                         t::VOLCANO_HEROINE_ALL_RIGHT}))},
       {"the lake report, the counsel silent while the volcano is open",
        {3, 2, 1, 0, 0},
        {3, 3, 1, 0, 0},
        {kWind, kWater},
-       with({t::WATER_LEAD_H1, t::PACT_T1, t::WATER_H1}, close)},
+       with({t::WATER_LEAD_HEROINE_I_DID_IT, t::PACT_TEACHER_YOU_MADE_A_PACT, t::WATER_HEROINE_INTRODUCES},
+            close)},
       {"the fire report's nine lines before the spirit",
        {3, 3, 2, 0, 0},
        {3, 3, 3, 1, 0},
        {kFire},
-       with({t::FIRE_LEAD_H1, t::FIRE_LEAD_T1, t::FIRE_LEAD_H2, t::FIRE_LEAD_T2, t::FIRE_LEAD_T3, t::FIRE_LEAD_T4,
-             t::FIRE_LEAD_H3, t::FIRE_LEAD_H4, t::FIRE_LEAD_H5, t::PACT_T1, t::FIRE_H1},
-            with(close, {t::NEXT_ASK, t::GNOME_T1, t::GNOME_H1, t::GNOME_T2, t::GNOME_T3, t::GNOME_H2}))},
+       with({t::FIRE_LEAD_HEROINE_A_YEAR_OF_BUNS, t::FIRE_LEAD_TEACHER_LOOKS_FORWARD,
+             t::FIRE_LEAD_HEROINE_VILLAGE_AT_PEACE, t::FIRE_LEAD_TEACHER_SPIRITS_CLOSE_BY,
+             t::FIRE_LEAD_TEACHER_MISUNDERSTANDINGS, t::FIRE_LEAD_TEACHER_YOU_PREVENTED_IT,
+             t::FIRE_LEAD_HEROINE_SHY, t::FIRE_LEAD_HEROINE_OH_YES, t::FIRE_LEAD_HEROINE_A_SURPRISE,
+             t::PACT_TEACHER_YOU_MADE_A_PACT, t::FIRE_HEROINE_INTRODUCES},
+            with(close, {t::NEXT_ASK, t::GNOME_TEACHER_EARTH_SPIRIT, t::GNOME_HEROINE_WHERE,
+                         t::GNOME_TEACHER_ROCKY_HILL, t::GNOME_TEACHER_TAKE_CARE,
+                         t::GNOME_HEROINE_WILL_TAKE_CARE}))},
       {"a fourth report with the fifth stage already open: the closing lines and a silent counsel",
        {3, 3, 3, 2, 1},
        {3, 3, 3, 3, 1},
        {kEarth},
-       with({t::EARTH_LEAD_T1, t::EARTH_LEAD_H1, t::EARTH_LEAD_H2, t::EARTH_LEAD_T2, t::EARTH_LEAD_H3,
-             t::EARTH_LEAD_H4, t::EARTH_LEAD_T3, t::EARTH_LEAD_H5, t::EARTH_SPIRIT_1, t::EARTH_H1, t::EARTH_SPIRIT_2},
+       with({t::EARTH_LEAD_TEACHER_WHAT_OF_THE_GOBLINS, t::EARTH_LEAD_HEROINE_GOBLINS_PROMISED,
+             t::EARTH_LEAD_HEROINE_GEM_RETURNED, t::EARTH_LEAD_TEACHER_GOBLIN_PRANKS,
+             t::EARTH_LEAD_HEROINE_NO_PRANK, t::EARTH_LEAD_HEROINE_TRAPPED_IN_THE_PIT,
+             t::EARTH_LEAD_TEACHER_SAFE_AND_A_PACT, t::EARTH_LEAD_HEROINE_CAME_FOR_FOOD,
+             t::EARTH_SPIRIT_PROTESTS, t::EARTH_HEROINE_INTRODUCES, t::EARTH_SPIRIT_GREETS},
             close)},
       {"the earth report without the earth spirit: its two lines left out",
        {3, 3, 3, 2, 1},
        {3, 3, 3, 3, 1},
        {},
-       with({t::EARTH_LEAD_T1, t::EARTH_LEAD_H1, t::EARTH_LEAD_H2, t::EARTH_LEAD_T2, t::EARTH_LEAD_H3,
-             t::EARTH_LEAD_H4, t::EARTH_LEAD_T3, t::EARTH_LEAD_H5, t::EARTH_H1},
+       with({t::EARTH_LEAD_TEACHER_WHAT_OF_THE_GOBLINS, t::EARTH_LEAD_HEROINE_GOBLINS_PROMISED,
+             t::EARTH_LEAD_HEROINE_GEM_RETURNED, t::EARTH_LEAD_TEACHER_GOBLIN_PRANKS,
+             t::EARTH_LEAD_HEROINE_NO_PRANK, t::EARTH_LEAD_HEROINE_TRAPPED_IN_THE_PIT,
+             t::EARTH_LEAD_TEACHER_SAFE_AND_A_PACT, t::EARTH_LEAD_HEROINE_CAME_FOR_FOOD,
+             t::EARTH_HEROINE_INTRODUCES},
             close)},
   };
   for (const Case& c : cases) {
@@ -152,8 +167,8 @@ TEST_F(HouseEntryTest, TheFourthReportSendsTheTeacherAwayAndLeavesTheCatToFeed) 
   EXPECT_EQ(runner->GetFlag(flags::kTeacherAway), 1);
   const std::vector<std::string> texts = Texts();
   ASSERT_GE(texts.size(), 3u);
-  EXPECT_EQ(texts.back(), t::DEPART_H1);
-  EXPECT_EQ(std::find(texts.begin(), texts.end(), t::CLOSE_T1), texts.end());  // no closing lines
+  EXPECT_EQ(texts.back(), t::DEPART_HEROINE_GOODBYE);
+  EXPECT_EQ(std::find(texts.begin(), texts.end(), t::CLOSE_TEACHER_WELL_DONE), texts.end());  // no closing lines
   EXPECT_EQ(std::find(texts.begin(), texts.end(), t::NEXT_ASK), texts.end());  // no counsel
   EXPECT_EQ(cat->x, 5120);
   EXPECT_EQ(cat->y + cat->height, 7040);
@@ -168,7 +183,7 @@ TEST_F(HouseEntryTest, TheLastTalkHasNineteenLinesAndAsksForTheEnding) {
   story::RunTeacherHouseScript(*runner);
   EXPECT_EQ(said.size(), 19u);
   EXPECT_EQ(CountBy(teacher), 13);
-  EXPECT_EQ(Texts().back(), t::FINAL_T13);
+  EXPECT_EQ(Texts().back(), t::FINAL_TEACHER_THAT_IS_THE_SPIRIT);
   EXPECT_EQ(runner->GetFlag(flags::kStageLabyrinth), 3);
   ExpectRequest(0, 0, 0, 6);
   EXPECT_EQ(runner->Staging().hudHidden, 1);

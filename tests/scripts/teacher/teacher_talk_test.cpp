@@ -42,9 +42,9 @@ TEST_F(HouseTalkTest, TheTeacherQuizzesHerByChapter) {
   const Case cases[] = {
       {0, 0, 1, t::TAKE_CARE, false},
       {1, RESULT_YES, 2, t::QUIZ_PRAISE, true},
-      {1, RESULT_NO, 16, t::BASIC_H1, true},
+      {1, RESULT_NO, 16, t::BASIC_HEROINE_FORGOT, true},
       {2, RESULT_YES, 2, t::QUIZ_PLEASED, true},
-      {2, RESULT_NO, 7, t::GREAT_T1, true},
+      {2, RESULT_NO, 7, t::GREAT_TEACHER_SUMMON_FIRST, true},
       {3, 0, 1, t::TAKE_CARE, false},
       {4, 0, 1, t::TAKE_CARE, false},
   };
@@ -74,9 +74,11 @@ TEST_F(HouseTalkTest, TheCatsLinesByTheStory) {
     std::vector<std::string> lines;
   };
   const Case cases[] = {
-      {0, 0, {t::CAT_PURR, t::CAT_GOOD_H1}},
-      {2, 0, {t::CAT_ASK_H1, t::CAT_MEOW}},
-      {5, 3, {t::CAT_FAREWELL_H1, t::CAT_PROTEST, t::CAT_FAREWELL_THINK1, t::CAT_FAREWELL_H2, t::CAT_FAREWELL_THINK2}},
+      {0, 0, {t::CAT_PURR, t::CAT_GOOD_HEROINE_BE_GOOD}},
+      {2, 0, {t::CAT_ASK_HEROINE_WERE_YOU_GOOD, t::CAT_MEOW}},
+      {5, 3,
+       {t::CAT_FAREWELL_HEROINE_MIND_THE_HOUSE, t::CAT_PROTEST, t::CAT_FAREWELL_THINK_FOOD_FORGOTTEN,
+        t::CAT_FAREWELL_HEROINE_WILL_RESCUE, t::CAT_FAREWELL_THINK_ALL_FORGOTTEN}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.lines.front());
