@@ -66,8 +66,8 @@ constexpr talk::Line kVolcanoLines[] = {
     Plain(kTeacherSpeaks, t::VOLCANO_TEACHER_ONE_MORE_THING),
     Plain(kTeacherSpeaks, t::VOLCANO_TEACHER_BRING_A_PRESENT),
     // Her stars are taken away as soon as the line is read.
-    {.who = kHeroine, .text = t::VOLCANO_HEROINE_ALL_RIGHT, .mark = talk::kSweatStays, .way = Way::kPlain, .hold = Hold::kFlash,
-     .drops = kHeroine},
+    {.who = kHeroine, .text = t::VOLCANO_HEROINE_ALL_RIGHT, .mark = talk::kSweatStays, .way = Way::kPlain,
+     .hold = Hold::kFlash, .drops = kHeroine},
 };
 
 constexpr talk::Line kGnomeLines[] = {
