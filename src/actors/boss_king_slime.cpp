@@ -8,7 +8,7 @@ namespace {
 
 constexpr int32_t kCycle = 560;
 constexpr int32_t kThrowAt = 256;
-constexpr int32_t kMinionKind = 6210;
+constexpr chars::Kind kMinionKind = chars::Kind::Slime;
 constexpr int32_t kThrowSound = 10;
 
 void Leap(Character& c) {

@@ -77,7 +77,8 @@ void Hatch(Character& c) {
   if (RidersOn(c.parts[kHatchSlot]) < 3) {
     if (c.minionTimer == 0) {
       const bool big = c.minionCount == 5;
-      if (Character* m = SpawnMinion(big ? 6262 : 6220, 0, c.x + 800, c.y - 960, c.facing, 0)) m->hurtTimer[0] = 80;
+      const chars::Kind kind = big ? chars::Kind::BomberGoblin : chars::Kind::Toad;
+      if (Character* m = SpawnMinion(kind, 0, c.x + 800, c.y - 960, c.facing, 0)) m->hurtTimer[0] = 80;
       c.minionCount = big ? 0 : c.minionCount + 1;
     }
     if (++c.minionTimer > kMinionPeriod) c.minionTimer = 0;

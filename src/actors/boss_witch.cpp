@@ -6,7 +6,7 @@ namespace bosses {
 namespace {
 
 constexpr int32_t kFullReserve = 10000;
-constexpr int32_t kAllyA = 6301, kAllyB = 6297;
+constexpr chars::Kind kAllyA = chars::Kind::Ghost, kAllyB = chars::Kind::Imp;
 constexpr int32_t kMostAllies = 4;
 
 void Start(Character& c, int32_t state, int32_t cooldown) {

@@ -75,7 +75,7 @@ bool Flying(int32_t state) {
 
 // A character fading into being beside her: held, unseen and out of the fight until its glow is
 // full, which brings it back.
-void Summon(Character& c, int32_t kind, Offset o, int32_t cx, int32_t cy) {
+void Summon(Character& c, chars::Kind kind, Offset o, int32_t cx, int32_t cy) {
   const int32_t ox = c.facing == 0 ? -o.x : o.x;
   // A free slot that no queued scene still refers to; none free: no ally this time.
   Character* ally = SpawnMinion(kind, 0, cx + ox, cy + o.y, c.facing, 0);
@@ -104,8 +104,8 @@ void BigSpell(Character& c, int32_t cx, int32_t cy) {
   }
   if (c.subState == 2) {
     const int32_t t = c.stateTimer;
-    if (c.state == kSummonFour && t < 200 && t % 50 == 0) Summon(c, 6297, kFourAllies[t / 50], cx, cy);
-    if (c.state == kSummonTwo && t < 160 && t % 80 == 0) Summon(c, 6301, kTwoAllies[t / 80], cx, cy);
+    if (c.state == kSummonFour && t < 200 && t % 50 == 0) Summon(c, chars::Kind::Imp, kFourAllies[t / 50], cx, cy);
+    if (c.state == kSummonTwo && t < 160 && t % 80 == 0) Summon(c, chars::Kind::Ghost, kTwoAllies[t / 80], cx, cy);
     if (c.state == kSpiral && t < 160 && t % 40 == 0) {
       for (int32_t d : {0, 9000, 18000, 27000}) SpawnShot(9066, c.facing, 3000 * (t / 40) + d, cx, cy, 0, 1, c.side);
       Sound(c, kShotSound, 0);

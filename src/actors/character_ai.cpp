@@ -12,6 +12,8 @@
 #include "core/random.h"
 #include "world/entity_list.h"
 
+using chars::Kind;
+
 namespace {
 
 // What a decision reads of the character and its target, computed once per step.
@@ -128,13 +130,13 @@ void WanderTown(Character& c) {
 // Spits at the target ahead; the farther-reaching kind also turns to one behind.
 void SpitAhead(const View& v) {
   Character& c = v.self;
-  const int32_t range = c.kind == 6263 ? 4400 : 2240;
+  const int32_t range = c.kind == Kind::SpitterGoblin ? 4400 : 2240;
   if (c.state == 0 && c.cooldown == 0 && v.AheadWithin(0, range) && v.ady <= 1280) {
     Start(c, 25, Cooldown(200, 150, 100));
     return;
   }
   bool turn = v.BeyondZone();
-  if (c.kind == 6263 && v.TurnToFace(3200, 640, 3200, -3200, -320)) turn = true;
+  if (c.kind == Kind::SpitterGoblin && v.TurnToFace(3200, 640, 3200, -3200, -320)) turn = true;
   c.Patrol(1, turn, 0);
 }
 
@@ -222,7 +224,7 @@ void ShootUpward(const View& v) {
     Start(c, 25, Cooldown(350, 300, 270));
     return;
   }
-  if (c.kind == 6245 || c.state != 0) return;
+  if (c.kind == Kind::SporePlant || c.state != 0) return;
   GroundPatrol(v, v.BeyondZone() || (v.dy >= 0 && v.dy <= 3200 && v.AheadWithin(-1920, -320)));
 }
 
@@ -230,24 +232,24 @@ void ShootUpward(const View& v) {
 void StrikeWhenClose(const View& v) {
   Character& c = v.self;
   bool attack = false;
-  if (c.kind == 6264)
+  if (c.kind == Kind::PouncerGoblin)
     attack = c.cooldown == 0 && v.AheadWithin(640, 1600) && v.ady <= 1280;
-  else if (c.kind == 6266)
+  else if (c.kind == Kind::Beetle)
     attack = !c.airborne && c.cooldown == 0 && v.AheadWithin(320, 2240) && v.ady <= 960 && *c.hp > 2;
   else
     attack = !c.airborne && c.cooldown == 0 && v.AheadWithin(960, 1280) && v.ady <= 960;
   if (c.state == 0 && attack) {
-    const int32_t cd = c.kind == 6264   ? Cooldown(200, 150, 100)
-                       : c.kind == 6266 ? Cooldown(240, 200, 160)
+    const int32_t cd = c.kind == Kind::PouncerGoblin   ? Cooldown(200, 150, 100)
+                       : c.kind == Kind::Beetle ? Cooldown(240, 200, 160)
                                         : Cooldown(300, 200, 100);
     Start(c, 25, cd);
     return;
   }
-  if (c.kind == 6290 && v.target.ridingOn == &c) {
+  if (c.kind == Kind::ShadowBeetle && v.target.ridingOn == &c) {
     GroundPatrol(v, c.facing != v.target.facing);
     return;
   }
-  const bool turn = c.kind == 6264 ? v.TurnToFace(3200, 640, 1280, -3200, -320)
+  const bool turn = c.kind == Kind::PouncerGoblin ? v.TurnToFace(3200, 640, 1280, -3200, -320)
                                    : v.TurnToFace(1600, 1000, 640, -1600, -640);
   GroundPatrol(v, turn);
 }
@@ -284,7 +286,7 @@ void CryOutOnSight(const View& v) {
 // Floats up and down and shoots at a target ahead; the dashing kind darts off when hit.
 void FloatAndShoot(const View& v) {
   Character& c = v.self;
-  if (c.kind == 6296) {
+  if (c.kind == Kind::DarkWisp) {
     if (c.state == 0 && c.lastHitKind != -1) {
       Start(c, 29, -1);
       return;
@@ -394,28 +396,29 @@ void DriftUntilSighted(const View& v) {
 
 void Decide(const View& v) {
   Character& c = v.self;
-  switch (c.kind) {
-    case 6030: case 6031: case 6040: WanderTown(c); return;
-    case 6210: case 6261: SimplePatrol(v); return;
-    case 6211: case 6293: GroundPatrol(v, false); return;
-    case 6220: case 6263: SpitAhead(v); return;
-    case 6230: case 6265: KeepCrawling(c); return;
-    case 6240: RunAtTarget(v); return;
-    case 6241: ChaseInAir(v); return;
-    case 6242: CarryShell(v); return;
-    case 6243: SwimUpAndDown(v); return;
-    case 6244: case 6294: HoverAndShoot(v); return;
-    case 6245: case 6246: case 6295: ShootUpward(v); return;
-    case 6250: case 6264: case 6266: case 6267: case 6290: StrikeWhenClose(v); return;
-    case 6251: case 6291: BreatheFromAbove(v); return;
-    case 6252: CryOutOnSight(v); return;
-    case 6253: case 6296: FloatAndShoot(v); return;
-    case 6262: ThrowFromTheEdge(v); return;
-    case 6271: case 6281: WalkOn(c, WallAhead(c)); return;
-    case 6280: case 6292: CallThenFollow(v); return;
-    case 6297: FollowTarget(v); return;
-    case 6301: case 6302: HideAndCast(v); return;
-    case 6303: DriftUntilSighted(v); return;
+  switch (chars::KindOf(c.kind)) {
+    case Kind::Adult: case Kind::Child: case Kind::Gnome: WanderTown(c); return;
+    case Kind::Slime: case Kind::Armadillo: SimplePatrol(v); return;
+    case Kind::HoppingSlime: case Kind::ShadowSlime: GroundPatrol(v, false); return;
+    case Kind::Toad: case Kind::SpitterGoblin: SpitAhead(v); return;
+    case Kind::Spider: case Kind::Mole: KeepCrawling(c); return;
+    case Kind::RedFish: RunAtTarget(v); return;
+    case Kind::GreenFish: ChaseInAir(v); return;
+    case Kind::HermitCrab: CarryShell(v); return;
+    case Kind::Jellyfish: SwimUpAndDown(v); return;
+    case Kind::LakeEye: case Kind::DarkEye: HoverAndShoot(v); return;
+    case Kind::SporePlant: case Kind::Mushroom: case Kind::DarkMushroom: ShootUpward(v); return;
+    case Kind::FireSlime: case Kind::PouncerGoblin: case Kind::Beetle: case Kind::BeetleHatchling:
+    case Kind::ShadowBeetle: StrikeWhenClose(v); return;
+    case Kind::Drake: case Kind::ShadowDrake: BreatheFromAbove(v); return;
+    case Kind::Golem: CryOutOnSight(v); return;
+    case Kind::Wisp: case Kind::DarkWisp: FloatAndShoot(v); return;
+    case Kind::BomberGoblin: ThrowFromTheEdge(v); return;
+    case Kind::Boulder: case Kind::Fireball: WalkOn(c, WallAhead(c)); return;
+    case Kind::Bat: case Kind::ShadowBat: CallThenFollow(v); return;
+    case Kind::Imp: FollowTarget(v); return;
+    case Kind::Ghost: case Kind::DarkGhost: HideAndCast(v); return;
+    case Kind::FlyingSkull: DriftUntilSighted(v); return;
     default:
       if (bosses::IsBoss(c.kind)) bosses::Decide(c);
       return;

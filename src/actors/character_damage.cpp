@@ -92,7 +92,7 @@ void Character::Defeat() {
   if (!active || (defeatState != 0 && state == defeatState)) return;
   if (Player* player = gg.g_Player) player->AddScore(score);
 
-  if (kind == 6850) {
+  if (kind == chars::Kind::RivalWitch) {
     PlayVoice(voiceBank, 8, -300, 0);
     if (gg.g_EntitiesById)
       for (Entity* e : *gg.g_EntitiesById)

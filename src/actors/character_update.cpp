@@ -134,7 +134,7 @@ void Character::Update() {
       if (state == 35) StepRecovering(*this);
       if (!chars::RunAction(*this)) chars::NormalMotion(*this);
       if (gone()) return;
-      if (side == 2 && kind != 6300) {
+      if (side == 2 && kind != chars::Kind::SealingStone) {
         if (vy >= -200 && vy <= -1 && !stompProof) LiftTarget();
         if (hurtTimer[0] == 0) DamageArea(1, touchMarginX, touchMarginY, side);
         if (gone()) return;

@@ -72,7 +72,6 @@ inline constexpr int kSoundCartLoop = 41, kSoundCartKnock = 42, kSoundSpring = 4
 // Effect and shot kinds they make.
 inline constexpr int32_t kEffectSmoke = 8010, kEffectBubble1 = 8012, kEffectBubble2 = 8013, kEffectFlame = 8040, kEffectSpark = 8056, kShotFlame = 9052;
 
-inline constexpr int32_t kHeroineKind = 6010;
 inline constexpr int32_t kHeroineCrouched = 5;
 
 // Torches and braziers: p1 0 lit, 1 out, 2 out and armed for the fire spirit.

@@ -24,7 +24,6 @@ namespace {
 namespace t = texts::stage3;
 using story::Facing;
 
-constexpr int32_t kSalamander = 6830;
 constexpr int32_t kSalamanderFighting = 29;
 constexpr int32_t kExplainingPose = 4;
 constexpr int32_t kMeetingTune = 14;
@@ -135,7 +134,7 @@ void CliffAdvice(EventRunner& runner) {
 
 void EnterSalamanderRoom(EventRunner& runner) {
   // Below the view, in the lava, until it comes up to fight.
-  Character* salamander = steps::SetUpBoss(runner, kSalamander, 6400, 10000);
+  Character* salamander = steps::SetUpBoss(runner, chars::Kind::Salamander, 6400, 10000);
   steps::AddBossTriggers(kSalamanderTriggers);
   if (runner.GetFlag(flags::kSalamanderMet) == 0) {
     if (salamander) SalamanderMeeting(runner, *salamander);

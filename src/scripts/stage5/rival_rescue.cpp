@@ -27,7 +27,6 @@ namespace {
 
 namespace t = texts::rival_witch;
 
-constexpr int32_t kDarkWitch = 6852, kTeacherKind = 6030;
 constexpr int32_t kAfterFightTuneSlot = 16, kTeacherTuneSlot = 12;
 constexpr int32_t kFloorY = 7040;
 constexpr int32_t kBeatenPose = 49, kStandPose = 0, kTeacherArrives = 34, kTeacherRecovers = 35;
@@ -46,7 +45,7 @@ void SendSpiritsAway(EventRunner& runner) {
 
 // Her teacher, glowing in: the glow brings him round; without one he is round at once.
 Character* TeacherArrives(EventRunner& runner) {
-  Character* teacher = SpawnCharacter(0, kTeacherKind, 0, 4480, kFloorY, 1, nullptr, 1);
+  Character* teacher = SpawnCharacter(0, chars::Kind::Adult, 0, 4480, kFloorY, 1, nullptr, 1);
   if (!teacher) return nullptr;
   teacher->SetName(t::TEACHER);
   teacher->SetAction(kTeacherArrives);
@@ -121,7 +120,7 @@ void RivalRescue(EventRunner& runner) {
   runner.ShowMessageWindow(nullptr);
 
   // The dark witch.
-  Character* witch = SpawnCharacter(0, kDarkWitch, 0, 3200, 6000, 0, nullptr, 0);
+  Character* witch = SpawnCharacter(0, chars::Kind::DarkWitch, 0, 3200, 6000, 0, nullptr, 0);
   if (witch) {
     witch->noDamage = 1;
     PlaySoundAt(witch, kArrivalSound, kDarkWitchArrivalPitch);

@@ -7,7 +7,7 @@ namespace {
 using BossTest = CharacterTest;
 
 TEST_F(BossTest, KingSlimeLeapsEvery560StepsAndThrowsHalfWayBetween) {
-  Character* slime = Stand(6810, 9600, 0);
+  Character* slime = Stand(Kind::KingSlime, 9600, 0);
   ASSERT_NE(slime, nullptr);
   PutHeroine(1600, kFloorY);
   slime->ticks = 1;  // the cycle is counted on its step clock
@@ -32,7 +32,7 @@ TEST_F(BossTest, KingSlimeLeapsEvery560StepsAndThrowsHalfWayBetween) {
 }
 
 TEST_F(BossTest, KingSlimeLeapLeavesTheGroundAndLandsBackInItsIdle) {
-  Character* slime = Stand(6810, 9600, 0);
+  Character* slime = Stand(Kind::KingSlime, 9600, 0);
   ASSERT_NE(slime, nullptr);
   PutHeroine(1600, kFloorY);
   const int32_t floorY = slime->y;
@@ -60,7 +60,7 @@ class KingSlimeThrow : public CharacterTest, public ::testing::WithParamInterfac
 
 TEST_P(KingSlimeThrow, MinionFliesByTheHeroinesHeight) {
   const ThrowCase& t = GetParam();
-  Character* slime = Stand(6810, 9600, 0);
+  Character* slime = Stand(Kind::KingSlime, 9600, 0);
   ASSERT_NE(slime, nullptr);
   PutHeroine(6400, kFloorY - t.heroineBottomAbove);
   slime->ticks = 256;
@@ -70,7 +70,7 @@ TEST_P(KingSlimeThrow, MinionFliesByTheHeroinesHeight) {
   for (int i = 0; i < 200 && !minion; ++i) {
     Step(*slime);
     for (Character* c : gg.g_CharacterPool)
-      if (c->active && c->kind == 6210) minion = c;
+      if (c->active && c->kind == Kind::Slime) minion = c;
   }
   ASSERT_NE(minion, nullptr);
   // Thrown this very step: the throw is the speed it was given.
@@ -88,10 +88,10 @@ INSTANTIATE_TEST_SUITE_P(Heights, KingSlimeThrow,
                          [](const auto& i) { return std::string(i.param.name); });
 
 TEST_F(BossTest, KingSlimeWithAFullPoolThrowsNothingAndGoesOn) {
-  Character* slime = Stand(6810, 9600, 0);
+  Character* slime = Stand(Kind::KingSlime, 9600, 0);
   ASSERT_NE(slime, nullptr);
   for (Character* c : gg.g_CharacterPool)
-    if (!c->active) c->Init(0, 6032, 0, 0, 0, 0, nullptr, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0);
+    if (!c->active) c->Init({.kind = Kind::Cat, .passive = true});
   slime->ticks = 256;
   Step(*slime);
   ASSERT_EQ(slime->state, 37);

@@ -7,7 +7,7 @@ namespace {
 using BossTest = CharacterTest;
 
 TEST_F(BossTest, SalamanderRingsAtMiddleDistanceAndBreathesCloseInFront) {
-  Character* sal = SpawnCharacter(0, 6830, 0, 9600, kFloorY - 400, 0, nullptr, 0);
+  Character* sal = SpawnCharacter(0, Kind::Salamander, 0, 9600, kFloorY - 400, 0, nullptr, 0);
   ASSERT_NE(sal, nullptr);
   // 3.5 cells-ish away to the left, level: not near (2500), but near (4800).
   PutHeroine(sal->x - 3500, sal->y + sal->height);
@@ -34,7 +34,7 @@ TEST_F(BossTest, SalamanderRingsAtMiddleDistanceAndBreathesCloseInFront) {
 }
 
 TEST_F(BossTest, SalamanderTurnsAboutWhenTheHeroineClimbsAboveItNearTheTop) {
-  Character* sal = SpawnCharacter(0, 6830, 0, 9600, 2000, 0, nullptr, 0);
+  Character* sal = SpawnCharacter(0, Kind::Salamander, 0, 9600, 2000, 0, nullptr, 0);
   ASSERT_NE(sal, nullptr);
   sal->cooldown = 100;  // no attack replaces the turn-about
   PutHeroine(sal->x - 8000, 1800);

@@ -14,7 +14,7 @@ std::vector<int32_t> ShotHeadings(int32_t kind) {
 }
 
 TEST_F(BossTest, SeaMonsterRepeatsItsFiveActionsInOrder) {
-  Character* fish = SpawnCharacter(0, 6820, 0, 9600, 3200, 0, nullptr, 0);
+  Character* fish = SpawnCharacter(0, Kind::GhostFish, 0, 9600, 3200, 0, nullptr, 0);
   ASSERT_NE(fish, nullptr);
   std::vector<int32_t> order;
   for (int i = 0; i < 11; ++i) {
@@ -29,7 +29,7 @@ TEST_F(BossTest, SeaMonsterRepeatsItsFiveActionsInOrder) {
 }
 
 TEST_F(BossTest, SeaMonsterSweepLeavesTheRoomAndTurnsRound) {
-  Character* fish = SpawnCharacter(0, 6820, 0, 12800, 3200, 0, nullptr, 0);
+  Character* fish = SpawnCharacter(0, Kind::GhostFish, 0, 12800, 3200, 0, nullptr, 0);
   ASSERT_NE(fish, nullptr);
   PutHeroine(1600, kFloorY);
   fish->SetAction(25);
@@ -42,7 +42,7 @@ TEST_F(BossTest, SeaMonsterSweepLeavesTheRoomAndTurnsRound) {
 }
 
 TEST_F(BossTest, SeaMonsterVolleysFireFourThreeFourThreeFromAheadOfIt) {
-  Character* fish = SpawnCharacter(0, 6820, 0, 9600, 3200, 1, nullptr, 0);
+  Character* fish = SpawnCharacter(0, Kind::GhostFish, 0, 9600, 3200, 1, nullptr, 0);
   ASSERT_NE(fish, nullptr);
   PutHeroine(1600, kFloorY);
   fish->SetAction(26);

@@ -13,7 +13,7 @@ int32_t Decide(Character& tank) {
 }
 
 TEST_F(BossTest, TankSpecialLowersItsMarkByTwentyEachTime) {
-  Character* tank = SpawnCharacter(0, 6840, 0, 9600, 3200, 0, nullptr, 0);
+  Character* tank = SpawnCharacter(0, Kind::GoblinTank, 0, 9600, 3200, 0, nullptr, 0);
   ASSERT_NE(tank, nullptr);
   PutHeroine(1600, kFloorY);  // far to its left: no gun in reach
   tank->hpMark = 100;
@@ -46,7 +46,7 @@ TEST_F(BossTest, TankSpecialLowersItsMarkByTwentyEachTime) {
 // Only the cannon can be hit: it must join the fighters when the area wakes what is near, or
 // neither a stomp nor a spell finds it; the hatch and the wheels stay out of the fight.
 TEST_F(BossTest, TankCannonJoinsTheFightersAndTakesHitsOffTheTank) {
-  Character* tank = SpawnCharacter(0, 6840, 0, 9600, 3200, 0, nullptr, 0);
+  Character* tank = SpawnCharacter(0, Kind::GoblinTank, 0, 9600, 3200, 0, nullptr, 0);
   ASSERT_NE(tank, nullptr);
   BossPart* cannon = tank->parts[17];
   ASSERT_NE(cannon, nullptr);
@@ -66,7 +66,7 @@ TEST_F(BossTest, TankCannonJoinsTheFightersAndTakesHitsOffTheTank) {
 }
 
 TEST_F(BossTest, TankGunsFireOnEitherSideByDistance) {
-  Character* tank = SpawnCharacter(0, 6840, 0, 9600, 3200, 0, nullptr, 0);
+  Character* tank = SpawnCharacter(0, Kind::GoblinTank, 0, 9600, 3200, 0, nullptr, 0);
   ASSERT_NE(tank, nullptr);
   tank->cooldown = 0;
   PutHeroine(tank->x - 7000, kFloorY);  // to its left, far from the left muzzle
@@ -95,12 +95,12 @@ class TankHatch : public CharacterTest, public ::testing::WithParamInterface<Hat
 
 TEST_P(TankHatch, ReleasesAMinionUnlessThreeStandOnTheHatch) {
   const HatchCase& t = GetParam();
-  Character* tank = SpawnCharacter(0, 6840, 0, 9600, 3200, 0, nullptr, 0);
+  Character* tank = SpawnCharacter(0, Kind::GoblinTank, 0, 9600, 3200, 0, nullptr, 0);
   ASSERT_NE(tank, nullptr);
   BossPart* hatch = tank->parts[1];
   ASSERT_NE(hatch, nullptr);
   for (int i = 0; i < t.riders; ++i) {
-    Character* r = SpawnCharacter(0, 6032, 0, 2000 + 400 * i, 1000, 0, nullptr, 0);
+    Character* r = SpawnCharacter(0, Kind::Cat, 0, 2000 + 400 * i, 1000, 0, nullptr, 0);
     ASSERT_NE(r, nullptr);
     r->ridingOn = hatch;
   }
@@ -112,7 +112,7 @@ TEST_P(TankHatch, ReleasesAMinionUnlessThreeStandOnTheHatch) {
   EXPECT_EQ(tank->state, 0) << "the hatch returns at once";
   Character* minion = nullptr;
   for (Character* c : gg.g_CharacterPool)
-    if (c->active && (c->kind == 6220 || c->kind == 6262)) minion = c;
+    if (c->active && (c->kind == Kind::Toad || c->kind == Kind::BomberGoblin)) minion = c;
   if (t.expectKind == 0) {
     EXPECT_EQ(minion, nullptr);
     EXPECT_EQ(tank->minionTimer, 0) << "the timer waits too";
@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(Riders, TankHatch,
                          [](const auto& i) { return std::string(i.param.name); });
 
 TEST_F(BossTest, TankHatchReleasesEvery501Steps) {
-  Character* tank = SpawnCharacter(0, 6840, 0, 9600, 3200, 0, nullptr, 0);
+  Character* tank = SpawnCharacter(0, Kind::GoblinTank, 0, 9600, 3200, 0, nullptr, 0);
   ASSERT_NE(tank, nullptr);
   tank->cooldown = 0;
   std::vector<int32_t> at;
@@ -143,7 +143,7 @@ TEST_F(BossTest, TankHatchReleasesEvery501Steps) {
     tank->Update();
     int32_t n = 0;
     for (Character* c : gg.g_CharacterPool)
-      if (c->active && c->kind == 6220) {
+      if (c->active && c->kind == Kind::Toad) {
         ++n;
         c->Remove();
       }
@@ -161,7 +161,7 @@ TEST_F(BossTest, TankDrivesItsTrackAndTurnsRoundAtItsEnd) {
   for (int c = 10; c < 60; ++c) gg.g_MapGrid[c][19][0].track = 1;
   gg.g_MapGrid[10][19][0].track = 8;
   const int32_t line = 19 * kCell + 160;
-  Character* tank = SpawnCharacter(0, 6840, 0, 12800, line - 960, 0, nullptr, 0);
+  Character* tank = SpawnCharacter(0, Kind::GoblinTank, 0, 12800, line - 960, 0, nullptr, 0);
   ASSERT_NE(tank, nullptr);
   PutHeroine(24000, kFloorY);  // far to its right, out of the guns' reach
   tank->cooldown = 100000;

@@ -10,11 +10,11 @@ namespace {
 class WitchTest : public CharacterTest {
  protected:
   Character* Witch(int32_t facing) {
-    Character* w = Stand(6850, 6400, facing);
+    Character* w = Stand(Kind::RivalWitch, 6400, facing);
     if (w) w->noDamage = 1;
     return w;
   }
-  static std::vector<Character*> Allies(int32_t kind) {
+  static std::vector<Character*> Allies(Kind kind) {
     std::vector<Character*> v;
     for (Character* c : gg.g_CharacterPool)
       if (c->active && c->kind == kind) v.push_back(c);
@@ -38,12 +38,12 @@ TEST_F(WitchTest, BigSpellWaitsForTheWholeChargeAndTheCircleShrinksAfter) {
   for (int32_t step = 1; step <= 400 && first < 0; ++step) {
     w->Update();
     if (full < 0 && w->circleSize == 10000) full = step;
-    if (!Allies(6301).empty()) first = step;
+    if (!Allies(Kind::Ghost).empty()) first = step;
   }
   EXPECT_EQ(first, 303) << "the first ally comes in the action's 303rd step";
   EXPECT_EQ(full, 201) << "full size after 200 steps of charging";
   EXPECT_EQ(w->magicReserve, 10000 - 3000 + 302) << "the spell's cost, refilled one a step";
-  const std::vector<Character*> allies = Allies(6301);
+  const std::vector<Character*> allies = Allies(Kind::Ghost);
   ASSERT_EQ(allies.size(), 1u);
   const Character& a = *allies[0];
   EXPECT_EQ(a.x, cx + 1600);
@@ -60,7 +60,7 @@ TEST_F(WitchTest, BigSpellWaitsForTheWholeChargeAndTheCircleShrinksAfter) {
     if (w->state == 0) ended = step;
   }
   EXPECT_EQ(ended, 303 + 251) << "251 steps of attacks, then the end";
-  EXPECT_EQ(Allies(6301).size(), 2u);
+  EXPECT_EQ(Allies(Kind::Ghost).size(), 2u);
   EXPECT_EQ(w->cooldown, 100);
   for (int i = 0; i < 199; ++i) w->Update();
   EXPECT_GT(w->circleSize, 0);
@@ -76,7 +76,7 @@ TEST_F(WitchTest, FacingLeftHerFourAlliesArePlacedMirrored) {
   w->SetAction(40);
   for (int i = 0; i < 303 + 200; ++i) w->Update();
   std::vector<std::pair<int32_t, int32_t>> at;
-  for (Character* a : Allies(6297)) at.emplace_back(a->x - cx, a->y - cy);
+  for (Character* a : Allies(Kind::Imp)) at.emplace_back(a->x - cx, a->y - cy);
   std::sort(at.begin(), at.end());
   const std::vector<std::pair<int32_t, int32_t>> expected = {{-800, -320}, {-400, 320}, {400, 320}, {800, -320}};
   EXPECT_EQ(at, expected);
@@ -86,11 +86,11 @@ TEST_F(WitchTest, SummonWithoutAFreeSlotMakesNothingAndTheSpellGoesOn) {
   Character* w = Witch(1);
   ASSERT_NE(w, nullptr);
   for (Character* c : gg.g_CharacterPool)
-    if (!c->active) c->Init(0, 6032, 0, 0, 0, 0, nullptr, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0);
+    if (!c->active) c->Init({.kind = Kind::Cat, .passive = true});
   w->SetAction(41);
   for (int i = 0; i < 700 && w->state == 41; ++i) w->Update();
   EXPECT_EQ(w->state, 0);
-  EXPECT_TRUE(Allies(6301).empty());
+  EXPECT_TRUE(Allies(Kind::Ghost).empty());
 }
 
 TEST_F(WitchTest, SpiralFiresFourVolleysAtRightAnglesTurningThirtyDegrees) {
@@ -182,7 +182,7 @@ TEST_F(WitchTest, DarkSpiritSpeaksBelowNinetyFiveAndTwentyPercent) {
   EXPECT_EQ(w->spiritLines, 0);
 
   // A stand-in registered under the dark spirit's kind.
-  Character* spirit = SpawnCharacter(0, 6032, 0, 1000, kFloorY, 0, nullptr, 1);
+  Character* spirit = SpawnCharacter(0, Kind::Cat, 0, 1000, kFloorY, 0, nullptr, 1);
   ASSERT_NE(spirit, nullptr);
   spirit->kind = 7050;
   *w->hp = 285;

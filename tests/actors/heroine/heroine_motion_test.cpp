@@ -39,7 +39,7 @@ TEST_F(HeroineTest, CreationAtAnEntranceAndAtTheStart) {
   }
   EXPECT_EQ(p->nameColour, 0xc080ff);
   EXPECT_EQ(p->voice, 5000);
-  EXPECT_EQ(p->kind, 6010);
+  EXPECT_EQ(p->kind, chars::Kind::Heroine);
   EXPECT_EQ(p->hp, &gg.g_Progress.hp);
 }
 

@@ -98,7 +98,7 @@ class StoryRoomTest : public SceneHostTest {
     for (int32_t kind : spirits) GetPlayer()->AddSpirit(kind);
   }
   // A character of the map under that id, standing on the floor of `row` at column x.
-  static Character* Place(int32_t id, int32_t kind, int32_t x, int32_t row, int32_t facing = 1) {
+  static Character* Place(int32_t id, chars::Kind kind, int32_t x, int32_t row, int32_t facing = 1) {
     Character* c = SpawnCharacter(id, kind, 0, x, row * 320, facing, nullptr, 1);
     EXPECT_NE(c, nullptr) << id;
     return c;

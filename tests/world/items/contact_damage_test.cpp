@@ -27,7 +27,7 @@ class ContactDamageTest : public ItemsFixture {
     gg.g_Progress.hp = 3;
     gg.g_Progress.hpMax = 3;
     p.InitBase(0, 1, 200, 400, 0, nullptr, 1, nullptr, 0, 0);
-    p.kind = 6010;
+    p.kind = chars::Id(chars::Kind::Heroine);
     p.x = kAt;
     p.y = kAt;
     p.magicCircle = &circle_;
