@@ -15,6 +15,7 @@
 #include "world/math_helper.h"
 #include "world/shot.h"
 
+using chars::Action;
 using chars::Kind;
 
 namespace {
@@ -232,7 +233,7 @@ void BossPart::Update() {
       DamageArea(1, 0, 0, 2);
       break;
     case Kind::TankCannon:
-      if (state == 25) {
+      if (state == Action::Main) {
         if (subState == 0 || subState == 1) {
           chars::SetAnim(*this, subState == 0 ? chars::Anim::CannonCharge : chars::Anim::CannonGlow);
           if (++stateTimer >= 101) {
@@ -248,7 +249,7 @@ void BossPart::Update() {
             stateTimer = 0;
           }
         } else {
-          SetAction(0);
+          SetAction(Action::Normal);
         }
       } else {
         StopAnimation(*this);

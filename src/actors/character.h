@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 
+#include "actors/character_action.h"
 #include "world/character_kind.h"
 #include "world/entity.h"
 
@@ -42,6 +43,9 @@ class Character : public Actor {
   // The common part of every kind's set-up: parts, score, the actor set-up and the hit points.
   using Actor::SetKind;
   void SetKind(int32_t kind, int32_t hitPoints, int32_t points);
+
+  using Actor::SetAction;
+  void SetAction(chars::Action a) { SetAction(chars::Id(a)); }
 
   // One world step (also in scenes): the command words and action states carried out.
   void Update();

@@ -1,5 +1,5 @@
-// The enemies' actions (states 25 and up) as the world step carries them out: attacks, jumps,
-// hiding and calls. Each ends in state 0, after which the next decision may start another.
+// The enemies' actions (chars::Action) as the world step carries them out: attacks, jumps,
+// hiding and calls. Each ends in Normal, after which the next decision may start another.
 #include <cmath>
 
 #include "actors/boss_part.h"
@@ -35,7 +35,7 @@ void Spit(Character& c) {
   c.Fall(10, 1);
   if (Finished(c)) {
     SetAnim(c, Anim::Walk);
-    c.SetAction(0);
+    c.SetAction(Action::Normal);
   }
 }
 
@@ -66,7 +66,7 @@ void Crawl(Character& c) {
       }
       break;
     default:
-      if (--c.stateTimer <= 0) c.SetAction(0);
+      if (--c.stateTimer <= 0) c.SetAction(Action::Normal);
       break;
   }
 }
@@ -118,7 +118,7 @@ void Shell(Character& c) {
     default:
       if (Finished(c)) {
         Reshape(c, c.standardWidth, c.standardHeight);
-        c.SetAction(0);
+        c.SetAction(Action::Normal);
       }
       break;
   }
@@ -151,7 +151,7 @@ void AimedShot(Character& c) {
       break;
     }
     default:
-      if (++c.stateTimer >= 40) c.SetAction(0);
+      if (++c.stateTimer >= 40) c.SetAction(Action::Normal);
       break;
   }
 }
@@ -160,7 +160,7 @@ void UpwardFan(Character& c) {
   const int32_t py = c.kind == Kind::SporePlant ? CentreY(c) : CentreY(c) - 160;
   for (int32_t heading : {0, 3000, -3000}) Fire(c, 9062, heading, CentreX(c), py, 0);
   PlayNear(c, 28, 0);
-  c.SetAction(0);
+  c.SetAction(Action::Normal);
 }
 
 void HomingVolley(Character& c) {
@@ -170,7 +170,7 @@ void HomingVolley(Character& c) {
   }
   if (++c.stateTimer >= 21) {
     c.stateTimer = 0;
-    if (++c.subState >= 3) c.SetAction(0);
+    if (++c.subState >= 3) c.SetAction(Action::Normal);
   }
 }
 
@@ -184,7 +184,7 @@ void Hatch(Character& c) {
       m->vx = Toward(c, 200);
     }
   }
-  if (++c.stateTimer > 11) c.SetAction(0);
+  if (++c.stateTimer > 11) c.SetAction(Action::Normal);
 }
 
 void Breath(Character& c) {
@@ -224,7 +224,7 @@ void Breath(Character& c) {
       }
       break;
     default:
-      if (++c.stateTimer > 160) c.SetAction(0);
+      if (++c.stateTimer > 160) c.SetAction(Action::Normal);
       break;
   }
   if (c.subState >= 1) {
@@ -235,7 +235,7 @@ void Breath(Character& c) {
 
 void Call(Character& c) {
   PlayNear(c, 14, 0);
-  c.SetAction(0);
+  c.SetAction(Action::Normal);
   if (!gg.g_Riders) return;
   int32_t n = 0;
   for (Entity* e : *gg.g_Riders) {
@@ -256,7 +256,7 @@ void Throw(Character& c) {
   }
   c.Fall(10, 1);
   if (Finished(c)) {
-    c.SetAction(0);
+    c.SetAction(Action::Normal);
     SetAnim(c, Anim::Walk);
   }
 }
@@ -266,7 +266,7 @@ void Dash(Character& c) {
   if (c.ticks % 4 == 0) c.SpawnAfterimage(5, 10);
   if (++c.stateTimer >= 60) {
     c.vx = 0;
-    c.SetAction(0);
+    c.SetAction(Action::Normal);
   }
 }
 
@@ -304,7 +304,7 @@ void AimedAtTarget(Character& c) {
           PlayNear(c, 27, 0);
         }
       }
-      if (Finished(c)) c.SetAction(0);
+      if (Finished(c)) c.SetAction(Action::Normal);
       break;
   }
   ApproachSpeed(0, 0, 0, 1, &c.vx);
@@ -327,7 +327,7 @@ void Hide(Character& c) {
       break;
     default:
       if (++c.stateTimer >= 100) {
-        c.SetAction(0);
+        c.SetAction(Action::Normal);
         c.param1 = 1;
       }
       break;
@@ -342,7 +342,7 @@ void Emerge(Character& c) {
     c.subState = 1;
   } else if (Finished(c)) {
     c.SetSide(c.defaultSide);
-    c.SetAction(0);
+    c.SetAction(Action::Normal);
     c.param1 = 0;
   }
   c.Fall(10, 1);
@@ -369,7 +369,7 @@ void Cast(Character& c) {
       }
       break;
     default:
-      if (Finished(c)) c.SetAction(0);
+      if (Finished(c)) c.SetAction(Action::Normal);
       break;
   }
   c.Fall(10, 1);
@@ -381,34 +381,34 @@ bool RunAction(Character& c) {
   const int32_t k = c.kind;
   if (bosses::IsBoss(k)) return bosses::Step(c);
   // A hidden caster shows only its hiding place and takes no side until it emerges.
-  if ((k == Kind::Ghost || k == Kind::DarkGhost) && c.param1 == 1 && c.state != 26) {
+  if ((k == Kind::Ghost || k == Kind::DarkGhost) && c.param1 == 1 && c.state != Action::Emerge) {
     if (c.side != 0) c.SetSide(0);
     SetAnim(c, Anim::Hidden);
     c.Fall(10, 1);
     return true;
   }
-  switch (c.state) {
-    case 31: c.Jump(400, 50, 40, 10); return true;
-    case 32: c.Jump(350, 100, 40, 10); return true;
-    case 29:
+  switch (ActionOf(c.state)) {
+    case Action::JumpStep: c.Jump(400, 50, 40, 10); return true;
+    case Action::JumpGap: c.Jump(350, 100, 40, 10); return true;
+    case Action::Dash:
       if (k == Kind::DarkWisp) {
         Dash(c);
         return true;
       }
       return false;
-    case 26:
+    case Action::Emerge:
       if (k == Kind::Ghost || k == Kind::DarkGhost) {
         Emerge(c);
         return true;
       }
       return false;
-    case 27:
+    case Action::Cast:
       if (k == Kind::Ghost || k == Kind::DarkGhost) {
         Cast(c);
         return true;
       }
       return false;
-    case 25: break;
+    case Action::Main: break;
     default: return false;
   }
   switch (KindOf(k)) {

@@ -12,6 +12,7 @@
 #include "core/random.h"
 #include "world/entity_list.h"
 
+using chars::Action;
 using chars::Kind;
 
 namespace {
@@ -53,7 +54,7 @@ bool CanMoveY(Character& c, int32_t d) {
 
 int32_t Cooldown(int32_t easy, int32_t normal, int32_t hard) { return gg.PickByDifficulty(easy, normal, hard); }
 
-void Start(Character& c, int32_t state, int32_t cooldown) {
+void Start(Character& c, Action state, int32_t cooldown) {
   c.SetAction(state);
   if (cooldown >= 0) c.cooldown = cooldown;
 }
@@ -67,19 +68,19 @@ void HeightFollow(const View& v) {
 // Walk, jump a step or a gap, turn at walls and deep drops.
 void GroundPatrol(const View& v, bool turn) {
   Character& c = v.self;
-  if (c.state != 0) return;
+  if (c.state != Action::Normal) return;
   c.commands[0] = 0;
   if (c.airborne) return;
   turn = turn || v.BeyondZone();
   if (WallAhead(c)) {
     if (StepFree(c)) {
-      Start(c, 31, -1);
+      Start(c, Action::JumpStep, -1);
       return;
     }
     turn = true;
   } else if (GapAhead(c)) {
     if (FarFloor(c)) {
-      Start(c, 32, -1);
+      Start(c, Action::JumpGap, -1);
       return;
     }
     if (DeepDrop(c)) turn = true;
@@ -89,7 +90,7 @@ void GroundPatrol(const View& v, bool turn) {
 
 void SimplePatrol(const View& v) {
   Character& c = v.self;
-  if (c.state != 0) return;
+  if (c.state != Action::Normal) return;
   if (c.airborne) {
     c.commands[0] = 0;
     return;
@@ -131,8 +132,8 @@ void WanderTown(Character& c) {
 void SpitAhead(const View& v) {
   Character& c = v.self;
   const int32_t range = c.kind == Kind::SpitterGoblin ? 4400 : 2240;
-  if (c.state == 0 && c.cooldown == 0 && v.AheadWithin(0, range) && v.ady <= 1280) {
-    Start(c, 25, Cooldown(200, 150, 100));
+  if (c.state == Action::Normal && c.cooldown == 0 && v.AheadWithin(0, range) && v.ady <= 1280) {
+    Start(c, Action::Main, Cooldown(200, 150, 100));
     return;
   }
   bool turn = v.BeyondZone();
@@ -142,7 +143,7 @@ void SpitAhead(const View& v) {
 
 // Crawls without end: its action is all it does.
 void KeepCrawling(Character& c) {
-  if (c.state == 0) Start(c, 25, -1);
+  if (c.state == Action::Normal) Start(c, Action::Main, -1);
 }
 
 // Walks, and runs at a target not far ahead on its own level.
@@ -170,8 +171,8 @@ void ChaseInAir(const View& v) {
 // Closes its shell on whoever rides it; otherwise walks its round.
 void CarryShell(const View& v) {
   Character& c = v.self;
-  if (c.state == 0 && ShellRidden(c)) {
-    Start(c, 25, -1);
+  if (c.state == Action::Normal && ShellRidden(c)) {
+    Start(c, Action::Main, -1);
     return;
   }
   const bool turn = v.BeyondZone() || (v.Near(1600, 1000) && v.AheadWithin(-1600, -640));
@@ -205,8 +206,8 @@ void HoverAndShoot(const View& v) {
   const Entity& t = v.target;
   const bool inZone = !c.hasZone || (t.y + t.height - 300 >= c.zoneTop && t.y + 300 <= c.zoneBottom);
   if (v.Near(4000, 2400) && inZone) {
-    if (c.state == 0 && c.cooldown == 0 && v.AheadWithin(960, 4000) && v.ady <= 320) {
-      Start(c, 25, Cooldown(240, 200, 150));
+    if (c.state == Action::Normal && c.cooldown == 0 && v.AheadWithin(960, 4000) && v.ady <= 320) {
+      Start(c, Action::Main, Cooldown(240, 200, 150));
       return;
     }
     HeightFollow(v);
@@ -220,11 +221,11 @@ void HoverAndShoot(const View& v) {
 // Shoots up at a target above it; the kinds that walk patrol between shots.
 void ShootUpward(const View& v) {
   Character& c = v.self;
-  if (c.state == 0 && c.cooldown == 0 && v.adx <= 1600 && v.dy >= 480 && v.dy <= 3200) {
-    Start(c, 25, Cooldown(350, 300, 270));
+  if (c.state == Action::Normal && c.cooldown == 0 && v.adx <= 1600 && v.dy >= 480 && v.dy <= 3200) {
+    Start(c, Action::Main, Cooldown(350, 300, 270));
     return;
   }
-  if (c.kind == Kind::SporePlant || c.state != 0) return;
+  if (c.kind == Kind::SporePlant || c.state != Action::Normal) return;
   GroundPatrol(v, v.BeyondZone() || (v.dy >= 0 && v.dy <= 3200 && v.AheadWithin(-1920, -320)));
 }
 
@@ -238,11 +239,11 @@ void StrikeWhenClose(const View& v) {
     attack = !c.airborne && c.cooldown == 0 && v.AheadWithin(320, 2240) && v.ady <= 960 && *c.hp > 2;
   else
     attack = !c.airborne && c.cooldown == 0 && v.AheadWithin(960, 1280) && v.ady <= 960;
-  if (c.state == 0 && attack) {
+  if (c.state == Action::Normal && attack) {
     const int32_t cd = c.kind == Kind::PouncerGoblin   ? Cooldown(200, 150, 100)
                        : c.kind == Kind::Beetle ? Cooldown(240, 200, 160)
                                         : Cooldown(300, 200, 100);
-    Start(c, 25, cd);
+    Start(c, Action::Main, cd);
     return;
   }
   if (c.kind == Kind::ShadowBeetle && v.target.ridingOn == &c) {
@@ -257,8 +258,8 @@ void StrikeWhenClose(const View& v) {
 // Flies after the target and breathes at it from just above.
 void BreatheFromAbove(const View& v) {
   Character& c = v.self;
-  if (c.state == 0 && v.AheadWithin(0, 2500) && v.dy >= -480 && v.dy <= -320) {
-    Start(c, 25, -1);
+  if (c.state == Action::Normal && v.AheadWithin(0, 2500) && v.dy >= -480 && v.dy <= -320) {
+    Start(c, Action::Main, -1);
     return;
   }
   bool turn = false;
@@ -287,18 +288,18 @@ void CryOutOnSight(const View& v) {
 void FloatAndShoot(const View& v) {
   Character& c = v.self;
   if (c.kind == Kind::DarkWisp) {
-    if (c.state == 0 && c.lastHitKind != -1) {
-      Start(c, 29, -1);
+    if (c.state == Action::Normal && c.lastHitKind != -1) {
+      Start(c, Action::Dash, -1);
       return;
     }
-    if (c.state == 29) {
+    if (c.state == Action::Dash) {
       WalkOn(c, WallAt(c, 640) || v.BeyondZone());
       return;
     }
   }
-  if (c.state != 0) return;
+  if (c.state != Action::Normal) return;
   if (c.cooldown == 0 && v.AheadWithin(960, 4000) && v.ady <= 1280 && v.adx > v.ady) {
-    Start(c, 25, Cooldown(240, 200, 150));
+    Start(c, Action::Main, Cooldown(240, 200, 150));
     return;
   }
   WalkOn(c, v.Near(3200, 2560) && v.AheadWithin(-3200, 0));
@@ -308,11 +309,11 @@ void FloatAndShoot(const View& v) {
 // Throws at a target ahead, even far below, and waits at a wall or an edge while it is there.
 void ThrowFromTheEdge(const View& v) {
   Character& c = v.self;
-  if (c.state == 0 && c.cooldown == 0 && v.AheadWithin(0, 2240) && v.dy >= -6400 && v.dy <= 1280) {
-    Start(c, 25, Cooldown(200, 150, 100));
+  if (c.state == Action::Normal && c.cooldown == 0 && v.AheadWithin(0, 2240) && v.dy >= -6400 && v.dy <= 1280) {
+    Start(c, Action::Main, Cooldown(200, 150, 100));
     return;
   }
-  if (c.state != 0) return;
+  if (c.state != Action::Normal) return;
   bool turn = v.BeyondZone() || (!v.OutOfZone() && v.WithinReach(2240) && v.AheadWithin(-2240, -320));
   if (c.airborne) {
     c.commands[0] = 0;
@@ -333,7 +334,7 @@ void CallThenFollow(const View& v) {
   Character& c = v.self;
   bool turn = false;
   if (c.aiPhase == 0) {
-    if (c.state == 0 && v.Near(2000, 1280)) Start(c, 25, -1);
+    if (c.state == Action::Normal && v.Near(2000, 1280)) Start(c, Action::Main, -1);
     turn = v.BeyondZone();
   } else {
     turn = v.ahead >= -6400 && v.ahead <= -320 * c.aiPhase;
@@ -355,16 +356,16 @@ void FollowTarget(const View& v) {
 void HideAndCast(const View& v) {
   Character& c = v.self;
   if (c.param1 != 0) {
-    if (c.state == 0 && v.Near(1920, 960)) Start(c, 26, -1);
+    if (c.state == Action::Normal && v.Near(1920, 960)) Start(c, Action::Emerge, -1);
     return;
   }
-  if (c.lastHitKind != -1 && (c.state == 0 || (c.state == 27 && c.stateTimer >= 2))) {
-    Start(c, 25, -1);
+  if (c.lastHitKind != -1 && (c.state == Action::Normal || (c.state == Action::Cast && c.stateTimer >= 2))) {
+    Start(c, Action::Main, -1);
     return;
   }
-  if (c.state != 0) return;
+  if (c.state != Action::Normal) return;
   if (c.cooldown == 0 && v.AheadWithin(0, 1920) && v.ady <= 1280) {
-    Start(c, 27, Cooldown(500, 450, 400));
+    Start(c, Action::Cast, Cooldown(500, 450, 400));
     return;
   }
   bool turn = v.BeyondZone() || v.TurnToFace(2240, 2000, 160, -2240, -320);
@@ -428,7 +429,7 @@ void Decide(const View& v) {
 }  // namespace
 
 int32_t Character::Patrol(int32_t cliffs, int32_t turn, int32_t stopAtWall) {
-  if (state != 0) return 0;
+  if (state != Action::Normal) return 0;
   if (airborne) {
     commands[0] = 0;
     return 0;
@@ -447,7 +448,7 @@ void Character::UpdateAi() {
   if (!target) return;
   const View v(*this, *target);
   ClearCommandWords();
-  if (!passive && state != 34 && state != 35) {
+  if (!passive && state != Action::Held && state != Action::Recovering) {
     if (cooldown > 0) --cooldown;
     Decide(v);
   }

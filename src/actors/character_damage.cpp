@@ -2,6 +2,7 @@
 #include "actors/boss_part.h"
 #include "actors/character.h"
 #include "actors/character_internal.h"
+#include "actors/companion.h"
 #include "actors/player.h"
 #include "core/scene_requests.h"
 #include "core/game_globals.h"
@@ -16,7 +17,6 @@ namespace {
 constexpr int32_t kHitSoundSlot = 50;
 constexpr int32_t kExplosionSoundSlot = 24;
 constexpr int32_t kDyingSteps = 321;
-constexpr int32_t kDarkSpirit = 7050;
 
 void FreeVoices(Character& c) {
   if (c.voiceBank) {
@@ -96,8 +96,8 @@ void Character::Defeat() {
     PlayVoice(voiceBank, 8, -300, 0);
     if (gg.g_EntitiesById)
       for (Entity* e : *gg.g_EntitiesById)
-        if (e && e->kind == kDarkSpirit) {
-          e->SetAction(20);
+        if (e && e->kind == shell::kDarkSpirit) {
+          e->SetAction(Id(CompanionAction::Alarmed));
           break;
         }
     FreeAuxRecord();

@@ -9,6 +9,8 @@
 #include "world/area.h"
 #include "world/entity_list.h"
 
+using chars::Action;
+
 namespace {
 
 bool OutsideArea(const Character& c) {
@@ -87,7 +89,7 @@ void StepRecovering(Character& c) {
     }
     c.subState = 1;
   }
-  if (++c.stateTimer >= 100) c.SetAction(0);
+  if (++c.stateTimer >= 100) c.SetAction(Action::Normal);
 }
 
 }  // namespace
@@ -123,15 +125,15 @@ void Character::Update() {
   StepBlink(*this);
   StepLiquid(*this);
 
-  if (state == 30) {
+  if (state == Action::Dying) {
     UpdateDying();
     if (gone()) return;
   } else {
     for (int32_t& t : hurtTimer)
       if (t > 0) --t;
     blinkMode = (hurtTimer[0] == 0 && hurtTimer[1] == 0) ? 0 : 2;
-    if (state != 34) {
-      if (state == 35) StepRecovering(*this);
+    if (state != Action::Held) {
+      if (state == Action::Recovering) StepRecovering(*this);
       if (!chars::RunAction(*this)) chars::NormalMotion(*this);
       if (gone()) return;
       if (side == 2 && kind != chars::Kind::SealingStone) {

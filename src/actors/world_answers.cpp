@@ -129,7 +129,7 @@ class Answers : public WorldActors {
   ContactHit HitByContact(Entity& target, int16_t damage) override {
     if (target.kind == chars::Kind::Heroine && &target == gg.g_Player) {
       Player& p = *gg.g_Player;
-      if (p.noDamage || p.hurtTimer[0] > 0 || p.state != 0) return ContactHit::kImmune;
+      if (p.noDamage || p.hurtTimer[0] > 0 || p.State() != HeroineState::kNormal) return ContactHit::kImmune;
       HurtHeroine(p, damage);
       return ContactHit::kTaken;
     }

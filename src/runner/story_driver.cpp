@@ -396,7 +396,7 @@ void PrepareStory(shell::ProgressRecord& p) {
     p.areaId = area;
   }
   if (o.spiritMask) {
-    for (int32_t kind : {7010, 7020, 7030, 7040}) {
+    for (int32_t kind : {shell::kWindSpirit, shell::kFireSpirit, shell::kWaterSpirit, shell::kEarthSpirit}) {
       const int32_t slot = hero::SlotOfSpirit(kind);
       if (slot < 0 || !(*o.spiritMask & (1u << slot))) continue;
       p.spirits[slot].kind = kind;

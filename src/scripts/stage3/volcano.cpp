@@ -24,7 +24,6 @@ namespace {
 namespace t = texts::stage3;
 using story::Facing;
 
-constexpr int32_t kSalamanderFighting = 29;
 constexpr int32_t kExplainingPose = 4;
 constexpr int32_t kMeetingTune = 14;
 constexpr int32_t kLessonTune = 15;
@@ -143,7 +142,7 @@ void EnterSalamanderRoom(EventRunner& runner) {
     Fly(runner, *salamander, {3000, 5600, 0});
   }
   if (salamander) {
-    salamander->state = kSalamanderFighting;
+    salamander->state = chars::Id(chars::Action::SalamanderTurnAbout);  // the fight opens with a dive
     salamander->subState = 0;
     salamander->stateTimer = 0;
   }

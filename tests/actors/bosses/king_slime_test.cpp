@@ -38,13 +38,13 @@ TEST_F(BossTest, KingSlimeLeapLeavesTheGroundAndLandsBackInItsIdle) {
   const int32_t floorY = slime->y;
   slime->ticks = 560;  // the decision reads the step clock before the step counts it
   Step(*slime);
-  ASSERT_EQ(slime->state, 36);
+  ASSERT_EQ(slime->state, Action::SlimeLeap);
   int32_t highest = slime->y;
   for (int i = 0; i < 400 && slime->state == 36; ++i) {
     Step(*slime);
     highest = std::min(highest, slime->y);
   }
-  EXPECT_EQ(slime->state, 0);
+  EXPECT_EQ(slime->state, Action::Normal);
   EXPECT_LT(highest, floorY - 1000) << "a leap of some height";
   EXPECT_EQ(slime->y, floorY);
   EXPECT_EQ(slime->airborne, 0);
@@ -65,7 +65,7 @@ TEST_P(KingSlimeThrow, MinionFliesByTheHeroinesHeight) {
   PutHeroine(6400, kFloorY - t.heroineBottomAbove);
   slime->ticks = 256;
   Step(*slime);
-  ASSERT_EQ(slime->state, 37);
+  ASSERT_EQ(slime->state, Action::SlimeThrow);
   Character* minion = nullptr;
   for (int i = 0; i < 200 && !minion; ++i) {
     Step(*slime);
@@ -78,7 +78,7 @@ TEST_P(KingSlimeThrow, MinionFliesByTheHeroinesHeight) {
   EXPECT_EQ(minion->vx, t.vx);
   EXPECT_EQ(minion->x, slime->x + slime->width / 2);
   for (int i = 0; i < 100 && slime->state == 37; ++i) Step(*slime);
-  EXPECT_EQ(slime->state, 0);
+  EXPECT_EQ(slime->state, Action::Normal);
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, KingSlimeThrow,
@@ -94,9 +94,9 @@ TEST_F(BossTest, KingSlimeWithAFullPoolThrowsNothingAndGoesOn) {
     if (!c->active) c->Init({.kind = Kind::Cat, .passive = true});
   slime->ticks = 256;
   Step(*slime);
-  ASSERT_EQ(slime->state, 37);
+  ASSERT_EQ(slime->state, Action::SlimeThrow);
   for (int i = 0; i < 200 && slime->state == 37; ++i) Step(*slime);
-  EXPECT_EQ(slime->state, 0);
+  EXPECT_EQ(slime->state, Action::Normal);
 }
 
 }  // namespace

@@ -19,27 +19,27 @@ TEST_F(BossTest, TankSpecialLowersItsMarkByTwentyEachTime) {
   tank->hpMark = 100;
   *tank->hp = 55;
   tank->cooldown = 1000;
-  ASSERT_EQ(Decide(*tank), 27);
+  ASSERT_EQ(Decide(*tank), Action::TankVolley);
   EXPECT_EQ(tank->hpMark, 80);
   EXPECT_EQ(tank->commands[0], 0) << "it stops for the special";
   BossPart* cannon = tank->parts[17];
   ASSERT_NE(cannon, nullptr);
-  EXPECT_EQ(cannon->state, 25);
-  for (int i = 0; i < 400 && tank->state == 27; ++i) {
+  EXPECT_EQ(cannon->state, Action::Main);
+  for (int i = 0; i < 400 && tank->state == Action::TankVolley; ++i) {
     tank->Update();
     tank->y = 3200;  // no track in this room: held where it is
   }
-  ASSERT_EQ(tank->state, 0);
+  ASSERT_EQ(tank->state, Action::Normal);
   EXPECT_EQ(tank->cooldown, 480);
-  ASSERT_EQ(Decide(*tank), 27) << "still more than twenty below the new mark";
+  ASSERT_EQ(Decide(*tank), Action::TankVolley) << "still more than twenty below the new mark";
   EXPECT_EQ(tank->hpMark, 60);
-  tank->SetAction(0);
-  EXPECT_EQ(Decide(*tank), 0);
+  tank->SetAction(Action::Normal);
+  EXPECT_EQ(Decide(*tank), Action::Normal);
   EXPECT_EQ(tank->hpMark, 60);
   *tank->hp = 40;
-  EXPECT_EQ(Decide(*tank), 0);
+  EXPECT_EQ(Decide(*tank), Action::Normal);
   *tank->hp = 39;
-  EXPECT_EQ(Decide(*tank), 27);
+  EXPECT_EQ(Decide(*tank), Action::TankVolley);
   EXPECT_EQ(tank->hpMark, 40);
 }
 
@@ -70,16 +70,16 @@ TEST_F(BossTest, TankGunsFireOnEitherSideByDistance) {
   ASSERT_NE(tank, nullptr);
   tank->cooldown = 0;
   PutHeroine(tank->x - 7000, kFloorY);  // to its left, far from the left muzzle
-  ASSERT_EQ(Decide(*tank), 25);
+  ASSERT_EQ(Decide(*tank), Action::TankGunLeft);
   EXPECT_EQ(tank->commands[0], 1) << "it keeps driving";
   tank->Update();
   EXPECT_EQ(ActiveShots(9059), 3);
   EXPECT_EQ(tank->cooldown, gg.PickByDifficulty(400, 240, 240));
-  EXPECT_EQ(tank->state, 0);
+  EXPECT_EQ(tank->state, Action::Normal);
   tank->cooldown = 0;
   tank->y = 3200;
   PutHeroine(tank->x + 5500, tank->y + tank->height);  // to its right, close to the right muzzle
-  ASSERT_EQ(Decide(*tank), 26);
+  ASSERT_EQ(Decide(*tank), Action::TankGunRight);
   tank->Update();
   EXPECT_EQ(ActiveShots(9058), 1);
 }
@@ -107,9 +107,9 @@ TEST_P(TankHatch, ReleasesAMinionUnlessThreeStandOnTheHatch) {
   tank->cooldown = 0;
   tank->minionCount = t.minionCount;
   PutHeroine(tank->x + 1000, tank->y + tank->height);  // near, between the guns' reaches
-  ASSERT_EQ(Decide(*tank), 28);
+  ASSERT_EQ(Decide(*tank), Action::TankHatch);
   tank->Update();
-  EXPECT_EQ(tank->state, 0) << "the hatch returns at once";
+  EXPECT_EQ(tank->state, Action::Normal) << "the hatch returns at once";
   Character* minion = nullptr;
   for (Character* c : gg.g_CharacterPool)
     if (c->active && (c->kind == Kind::Toad || c->kind == Kind::BomberGoblin)) minion = c;

@@ -62,7 +62,7 @@ TEST_F(CharacterTest, SpitFiresOnceAtItsFourthFrameAndReturnsToWalking) {
   Character* c = Stand(Kind::Toad, 6400, 0);
   PutHeroine(6400 - 1500, kFloorY);
   Step(*c);
-  ASSERT_EQ(c->state, 25);
+  ASSERT_EQ(c->state, Action::Main);
   EXPECT_EQ(c->cooldown, 150);
   int steps = 0;
   while (c->state == 25 && steps < 500) {
@@ -71,7 +71,7 @@ TEST_F(CharacterTest, SpitFiresOnceAtItsFourthFrameAndReturnsToWalking) {
   }
   EXPECT_EQ(ActiveShots(9051), 1);
   EXPECT_LT(steps, 6 * 16);
-  EXPECT_EQ(c->state, 0);
+  EXPECT_EQ(c->state, Action::Normal);
 }
 
 TEST_F(CharacterTest, UpwardFanThreeShotsAtOnce) {
@@ -79,7 +79,7 @@ TEST_F(CharacterTest, UpwardFanThreeShotsAtOnce) {
   PutHeroine(6400, kFloorY - 1000);
   Step(*c);
   EXPECT_EQ(ActiveShots(9062), 3);
-  EXPECT_EQ(c->state, 0);
+  EXPECT_EQ(c->state, Action::Normal);
 }
 
 TEST_F(CharacterTest, HatchingCostsAHitPointAndStopsAtTwo) {
@@ -111,7 +111,7 @@ TEST_F(CharacterTest, HiddenCasterTakesNoSideUntilItEmerges) {
   c->lastHitKind = 1;
   c->state = 0;
   c->UpdateAi();
-  EXPECT_EQ(c->state, 25) << "a hit makes it hide again";
+  EXPECT_EQ(c->state, Action::Main) << "a hit makes it hide again";
   EXPECT_EQ(c->lastHitKind, -1) << "a hit counts for one decision only";
 }
 
@@ -128,7 +128,7 @@ TEST_F(CharacterTest, CallNumbersTheFliersAround) {
 
 TEST_F(CharacterTest, HeldCharacterDecidesNothing) {
   Character* c = Stand(Kind::Slime, 6400, 0);
-  c->SetAction(34);
+  c->SetAction(Action::Held);
   c->cooldown = 5;
   c->UpdateAi();
   EXPECT_EQ(c->commands[0], 0);

@@ -93,7 +93,7 @@ TEST_F(CharacterTest, TankPartsSwingAndTheCannonFiresAVolley) {
   }
   EXPECT_EQ(swings[3], 160);
   EXPECT_EQ(swings[11], -160);
-  cannon->SetAction(25);
+  cannon->SetAction(Action::Main);
   int steps = 0;
   while (cannon->state == 25 && steps < 1000) {
     cannon->Update();

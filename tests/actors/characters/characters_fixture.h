@@ -22,6 +22,7 @@
 
 namespace chars_test {
 
+using chars::Action;
 using chars::Kind;
 
 struct SceneCall {

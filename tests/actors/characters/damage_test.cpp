@@ -105,7 +105,7 @@ TEST_F(CharacterTest, DyingBossDefeatsTheOthersThenExplodesFor321Steps) {
   Character* town = Stand(Kind::Adult, 14000);
   gg.g_Progress.score = 0;
   boss->Defeat();
-  EXPECT_EQ(boss->state, 30);
+  EXPECT_EQ(boss->state, Action::Dying);
   EXPECT_EQ(gg.g_Progress.score, boss->score);
   boss->Defeat();  // dying already: no second score
   EXPECT_EQ(gg.g_Progress.score, boss->score);
@@ -175,7 +175,7 @@ TEST_F(CharacterTest, ContactKnocksTheHeroineBackAndGivesHerSafeTime) {
   c->Update();
   EXPECT_EQ(*p->hp, hp - 1) << "a stomped enemy does not hurt by contact";
   c->hurtTimer[0] = 0;
-  c->SetAction(34);
+  c->SetAction(Action::Held);
   c->Update();
   EXPECT_EQ(*p->hp, hp - 1) << "a held character does not hurt";
 }

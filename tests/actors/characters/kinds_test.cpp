@@ -137,7 +137,7 @@ TEST_F(CharacterTest, PassiveTakesNoSideAndNeverAttacks) {
   EXPECT_EQ(c->side, 0);
   PutHeroine(3200 - 1000, kFloorY);
   Step(*c, 5);
-  EXPECT_NE(c->state, 25);
+  EXPECT_NE(c->state, Action::Main);
 }
 
 TEST_F(CharacterTest, TravelSpeedOfPistonAndLift) {

@@ -111,7 +111,7 @@ TEST_F(CharacterTest, FlyerGroundedOnlyByTheFloor) {
 TEST_F(CharacterTest, JumpRunsToItsEndInStateZero) {
   Character* c = Stand(Kind::HoppingSlime, 6400, 1);
   const int32_t x0 = c->x;
-  c->SetAction(31);
+  c->SetAction(Action::JumpStep);
   int32_t steps = 0;
   int32_t highest = c->y;
   while (c->state == 31 && steps < 500) {
@@ -119,7 +119,7 @@ TEST_F(CharacterTest, JumpRunsToItsEndInStateZero) {
     highest = std::min(highest, c->y);
     ++steps;
   }
-  EXPECT_EQ(c->state, 0);
+  EXPECT_EQ(c->state, Action::Normal);
   EXPECT_LT(highest, c->y - 640) << "a high jump clears a cell";
   EXPECT_GT(c->x, x0);
   EXPECT_EQ(c->y + c->height, kFloorY);

@@ -27,7 +27,7 @@ class MagicTest : public HeroineTest {
 };
 
 TEST_F(MagicTest, FullChargeTimingFizzleAndDrain) {
-  GiveSpirit(7010);
+  GiveSpirit(shell::kWindSpirit);
   Settle();
   const int steps = HoldUntilFull();
   EXPECT_NEAR(steps, 24 + 200, 3);
@@ -52,7 +52,7 @@ TEST_F(MagicTest, FullChargeTimingFizzleAndDrain) {
 }
 
 TEST_F(MagicTest, SummonNeedsMpAndAFreeCompanionSlot) {
-  GiveSpirit(7030);
+  GiveSpirit(shell::kWaterSpirit);
   struct Case {
     const char* name;
     int32_t mp;
@@ -73,7 +73,7 @@ TEST_F(MagicTest, SummonNeedsMpAndAFreeCompanionSlot) {
     if (c.summoned) {
       EXPECT_EQ(gg.g_Progress.mp, c.mp - 10000);
       ASSERT_NE(p->GetCompanion(1), nullptr);
-      EXPECT_EQ(p->GetCompanion(1)->state, 13);
+      EXPECT_EQ(p->GetCompanion(1)->state, CompanionAction::Arrive);
     } else {
       // Nothing paid but the light's drain (none here) when no record was free.
       EXPECT_EQ(gg.g_Progress.mp, c.mp);
@@ -87,7 +87,11 @@ TEST_F(MagicTest, SpellsCostsAndShots) {
     int32_t kind, cost, voice, shotKind, shots;
   };
   const Case cases[] = {
-      {7010, 24000, 11, 9003, 12}, {7030, 24000, 12, 9005, 4}, {7020, 38000, 13, 9008, 1}, {7040, 24000, 14, 0, 0}};
+      {shell::kWindSpirit, 24000, 11, 9003, 12},
+      {shell::kWaterSpirit, 24000, 12, 9005, 4},
+      {shell::kFireSpirit, 38000, 13, 9008, 1},
+      {shell::kEarthSpirit, 24000, 14, 0, 0},
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);
     for (auto& s : gg.g_Progress.spirits) s = {};
@@ -108,7 +112,7 @@ TEST_F(MagicTest, SpellsCostsAndShots) {
     if (c.shotKind) {
       EXPECT_EQ(CountActive(c.shotKind), c.shots);
     }
-    if (c.kind == 7040) {
+    if (c.kind == shell::kEarthSpirit) {
       EXPECT_EQ(area->quakeActive, 1);
     }
   }
@@ -121,8 +125,8 @@ TEST_F(MagicTest, SpellsCostsAndShots) {
 }
 
 TEST_F(MagicTest, TapCommandsEarthOverWater) {
-  Out(7030);
-  Out(7040);
+  Out(shell::kWaterSpirit);
+  Out(shell::kEarthSpirit);
   gg.g_Progress.selectedSpirit = 1;
   CreatePlayerInArea(*area, 0);
   Settle();
@@ -139,7 +143,7 @@ TEST_F(MagicTest, TapCommandsEarthOverWater) {
 }
 
 TEST_F(MagicTest, AirJumpCostsAndLimit) {
-  Out(7010);
+  Out(shell::kWindSpirit);
   gg.g_Progress.selectedSpirit = 1;  // a selected idle spirit would leave by itself at MP 0
   CreatePlayerInArea(*area, 0);
   for (int c = 0; c < area->cols; ++c) Block(c, kFloorRow, 0);
@@ -164,7 +168,7 @@ TEST_F(MagicTest, AirJumpCostsAndLimit) {
 }
 
 TEST_F(MagicTest, LightDrainsMp) {
-  Out(7030);
+  Out(shell::kWaterSpirit);
   CreatePlayerInArea(*area, 0);
   gg.g_Progress.spirits[1].state = 1;
   gg.g_Progress.spirits[1].gauge = 0;
@@ -194,7 +198,7 @@ TEST_F(MagicTest, QuakeListsAtMostSixtyFourCells) {
 TEST_F(MagicTest, ChargeStaysInRangeWithAHugeRate) {
   for (int32_t rate : {40000, INT32_MAX}) {
     SCOPED_TRACE(rate);
-    GiveSpirit(7010);
+    GiveSpirit(shell::kWindSpirit);
     gg.g_Progress.summonChargeRate = rate;
     Settle();
     Command(0, false, true);

@@ -24,7 +24,7 @@ hud::HudValues TypicalFrame() {
   v.difficulty = 1;
   v.spirits[0].kind = shell::kWindSpirit;
   v.spirits[2].kind = shell::kFireSpirit;
-  v.spirits[3].kind = 7050;
+  v.spirits[3].kind = shell::kDarkSpirit;
   v.selectedSpirit = 2;
   v.bossBar = true;
   v.bossHp = 50;

@@ -208,7 +208,7 @@ TEST_F(AreaEntryTest, BossRoomsSetUpOneBossOnEveryEntry) {
     Enter(30501);
     EXPECT_EQ(ArmedTriggers(), 4);
     ASSERT_NE(gg.g_Boss, nullptr);
-    EXPECT_EQ(gg.g_Boss->state, 29);
+    EXPECT_EQ(gg.g_Boss->state, chars::Action::SalamanderTurnAbout);
     EXPECT_EQ(runner_.GetFlag(flags::kSalamanderMet), 1);
   }
 }

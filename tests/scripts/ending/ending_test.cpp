@@ -17,7 +17,8 @@
 namespace {
 
 namespace t = texts::ending;
-constexpr int32_t kWind = 7010, kFire = 7020, kWater = 7030, kEarth = 7040;
+constexpr int32_t kWind = shell::kWindSpirit, kFire = shell::kFireSpirit, kWater = shell::kWaterSpirit,
+                  kEarth = shell::kEarthSpirit;
 
 enum class Skip : uint8_t {
   Never,              // the whole ending plays

@@ -10,6 +10,7 @@
 
 #include "actors/character.h"
 #include "actors/companion.h"
+#include "core/progress_record.h"
 #include "scene/room_scene_fixture.h"
 #include "scene/save_game.h"
 #include "scene/scene_kinds.h"
@@ -25,10 +26,9 @@
 namespace {
 
 namespace t = texts::rival_witch;
-constexpr int32_t kDarkSpirit = 7050;
 constexpr chars::Kind kRival = chars::Kind::RivalWitch, kDarkWitch = chars::Kind::DarkWitch,
                       kTeacherKind = chars::Kind::Adult;
-constexpr int32_t kWind = 7010;
+constexpr int32_t kWind = shell::kWindSpirit;
 
 class RivalWitchTest : public RoomSceneTest {
  protected:
@@ -75,7 +75,7 @@ class RivalWitchTest : public RoomSceneTest {
   }
   static Companion* DarkSpirit() {
     for (Companion* c : gg.g_CompanionPool)
-      if (c && c->active && c->kind == kDarkSpirit) return c;
+      if (c && c->active && c->kind == shell::kDarkSpirit) return c;
     return nullptr;
   }
   static int CountActiveOwnSpirits() {

@@ -12,7 +12,7 @@
 namespace {
 
 namespace t = texts::stage2;
-constexpr int32_t kWind = 7010, kWater = 7030;
+constexpr int32_t kWind = shell::kWindSpirit, kWater = shell::kWaterSpirit;
 constexpr int32_t kVanishing = 19;
 
 using UndergroundLakeTest = StorySceneTest;

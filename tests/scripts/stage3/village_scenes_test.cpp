@@ -12,7 +12,8 @@
 namespace {
 
 namespace t = texts::stage3;
-constexpr int32_t kWind = 7010, kFire = 7020, kWater = 7030, kEarth = 7040;
+constexpr int32_t kWind = shell::kWindSpirit, kFire = shell::kFireSpirit, kWater = shell::kWaterSpirit,
+                  kEarth = shell::kEarthSpirit;
 constexpr int32_t kGirl = 2001;
 
 using VillageTest = StorySceneTest;

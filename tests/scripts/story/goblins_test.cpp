@@ -192,7 +192,7 @@ TEST_F(GoblinsTest, TheFlightFadesInFromWhiteTheSpiritAppearsAndTheGoblinsRun) {
   ExpectSaidBy(FLIGHT_HEROINE_I_AM, heroine);
   EXPECT_EQ(said.back().text, Cells(FLIGHT_HEROINE_STOP));
   EXPECT_EQ(said.size(), 17u);
-  EXPECT_EQ(spirit->state, 19) << "the spirit called for the scene leaves";
+  EXPECT_EQ(spirit->state, CompanionAction::Vanish) << "the spirit called for the scene leaves";
   EXPECT_NEAR(heroine->x, 3840, 320);
   for (int i = 0; i < 3; ++i) {
     EXPECT_FALSE(g[i]->active) << "goblin " << i + 1 << " left the room";
@@ -207,7 +207,7 @@ TEST_F(GoblinsTest, TheFlightWithTheSpiritOutOrNotOwned) {
   ASSERT_NE(out, nullptr);
   Enter();
   EXPECT_TRUE(out->active);
-  EXPECT_NE(out->state, 19);
+  EXPECT_NE(out->state, CompanionAction::Vanish);
   ExpectSaidBy(FLIGHT_EARTH_ME_TOO, out);
   // Not owned: his lines are left out, the rest plays; a second entry plays it all again.
   for (int entry = 0; entry < 2; ++entry) {

@@ -40,7 +40,8 @@ struct FadeSeen {
 class StoryRoomTest : public SceneHostTest {
  protected:
   static constexpr int32_t kCols = 72, kRows = 30;
-  static constexpr int32_t kWind = 7010, kFire = 7020, kWater = 7030, kEarth = 7040;
+  static constexpr int32_t kWind = shell::kWindSpirit, kFire = shell::kFireSpirit, kWater = shell::kWaterSpirit,
+                  kEarth = shell::kEarthSpirit;
   static constexpr int32_t kDemo = 10, kDemoWithoutMusic = 11;
 
   void SetUp() override {

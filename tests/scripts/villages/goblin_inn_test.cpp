@@ -18,7 +18,7 @@ namespace t = texts::goblin_inn;
 namespace q = texts::quoted;
 
 constexpr FlagId kHeroFlag = flags::kHeroTalks;
-constexpr int32_t kEarth = 7040;
+constexpr int32_t kEarth = shell::kEarthSpirit;
 using Lines = std::vector<std::string>;
 
 class GoblinInnTest : public VillageTalkTest {
@@ -133,7 +133,7 @@ TEST_F(GoblinInnTest, TheSpiritAlreadyOutWalksUpBehindHerAndStays) {
   ASSERT_NE(lady, nullptr);
   EXPECT_EQ(TalkTo(lady), WithTheSpirit());
   ASSERT_TRUE(out->active);
-  EXPECT_NE(out->state, 19) << "her own spirit stays with her";
+  EXPECT_NE(out->state, CompanionAction::Vanish) << "her own spirit stays with her";
   EXPECT_NEAR(out->x, heroine->x + heroine->SignByFacing(-480), 400) << "behind her";
 }
 

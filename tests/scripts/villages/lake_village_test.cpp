@@ -23,7 +23,7 @@ namespace q = texts::quoted;
 constexpr chars::Kind kAdult = chars::Kind::Adult, kChild = chars::Kind::Child;
 constexpr FlagId kErrand = flags::kLakeVillage, kTempura = flags::kEarthSpiritAtInn, kBoyTurn = flags::kBoyAndMother,
                  kCouple = flags::kOldCouple;
-constexpr int32_t kWind = 7010, kEarth = 7040;
+constexpr int32_t kWind = shell::kWindSpirit, kEarth = shell::kEarthSpirit;
 using Lines = std::vector<std::string>;
 
 class LakeVillageTest : public VillageTalkTest {

@@ -121,7 +121,7 @@ TEST_F(SealedCaveTest, TheVoiceAtTheAltarMakesTheStoneBreakableAndBreakingItFree
   Forget();
   EXPECT_EQ(runner->PlayScene(SCENE_TOUCH, stone), 0);
   EXPECT_EQ(runner->GetFlag(kCaveFlag), 3);
-  EXPECT_EQ(gg.g_Progress.spirits[3].kind, 7040);
+  EXPECT_EQ(gg.g_Progress.spirits[3].kind, shell::kEarthSpirit);
   EXPECT_EQ(heroine->magicLocked, 0);
   EXPECT_FALSE(said.empty());
 }

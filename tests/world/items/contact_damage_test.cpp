@@ -118,7 +118,7 @@ TEST_F(ContactDamageTest, LastHitPointKnocksHerOutAndRecallsHerCompanions) {
   EXPECT_EQ(p.vx, -200);
   EXPECT_EQ(p.vy, -300);
   EXPECT_EQ(p.hurtTimer[0], 0);  // no safe time: she is out
-  EXPECT_EQ(spirit.state, 20);
+  EXPECT_EQ(spirit.state, CompanionAction::Alarmed);
   EXPECT_EQ(spirit.stateTimer, 0);
   EXPECT_EQ(p.magicState, 0);
   EXPECT_EQ(circle_.visible, 0);
