@@ -88,7 +88,8 @@ struct HatchCase {
   const char* name;
   int32_t riders;
   int32_t minionCount;
-  int32_t expectKind;  // 0: none
+  bool minion;
+  Kind expectKind;
 };
 
 class TankHatch : public CharacterTest, public ::testing::WithParamInterface<HatchCase> {};
@@ -113,7 +114,7 @@ TEST_P(TankHatch, ReleasesAMinionUnlessThreeStandOnTheHatch) {
   Character* minion = nullptr;
   for (Character* c : gg.g_CharacterPool)
     if (c->active && (c->kind == Kind::Toad || c->kind == Kind::BomberGoblin)) minion = c;
-  if (t.expectKind == 0) {
+  if (!t.minion) {
     EXPECT_EQ(minion, nullptr);
     EXPECT_EQ(tank->minionTimer, 0) << "the timer waits too";
     return;
@@ -126,8 +127,10 @@ TEST_P(TankHatch, ReleasesAMinionUnlessThreeStandOnTheHatch) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Riders, TankHatch,
-                         ::testing::Values(HatchCase{"none", 0, 0, 6220}, HatchCase{"two", 2, 0, 6220},
-                                           HatchCase{"three", 3, 0, 0}, HatchCase{"sixth", 0, 5, 6262}),
+                         ::testing::Values(HatchCase{"none", 0, 0, true, Kind::Toad},
+                                           HatchCase{"two", 2, 0, true, Kind::Toad},
+                                           HatchCase{"three", 3, 0, false, {}},
+                                           HatchCase{"sixth", 0, 5, true, Kind::BomberGoblin}),
                          [](const auto& i) { return std::string(i.param.name); });
 
 TEST_F(BossTest, TankHatchReleasesEvery501Steps) {
