@@ -16,8 +16,11 @@ namespace {
 
 constexpr int32_t kCell = 320;
 constexpr int32_t kFloorRow = 20;
-constexpr int32_t kKinds[] = {6210, 6211, 6220, 6240, 6250, 6252, 6261, 6262,
-                              6263, 6264, 6271, 6280, 6290, 6293, 6301, 6303};
+using chars::Kind;
+constexpr Kind kKinds[] = {Kind::Slime,         Kind::HoppingSlime, Kind::Toad,          Kind::RedFish,
+                           Kind::FireSlime,     Kind::Golem,        Kind::Armadillo,     Kind::BomberGoblin,
+                           Kind::SpitterGoblin, Kind::PouncerGoblin, Kind::Boulder,      Kind::Bat,
+                           Kind::ShadowBeetle,  Kind::ShadowSlime,  Kind::Ghost,         Kind::FlyingSkull};
 
 void CharacterPlayStep(benchmark::State& state) {
   CreateEntityPools();

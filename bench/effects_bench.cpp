@@ -85,7 +85,8 @@ void EffectsAndShotsStep(benchmark::State& state) {
   gg.g_Camera->SetScrollLimits(area.width, area.height);
   CreatePlayerInArea(area, 0);
   for (int i = 0; i < 8; ++i)
-    if (Character* c = SpawnCharacter(0, 6210, 0, 800 + i * 700, kFloorRow * kCell, i & 1, nullptr, 1)) {
+    if (Character* c =
+            SpawnCharacter(0, chars::Kind::Slime, 0, 800 + i * 700, kFloorRow * kCell, i & 1, nullptr, 1)) {
       c->alwaysAwake = 1;
       c->asleep = 0;
     }

@@ -6,34 +6,36 @@
 #include "world/area.h"
 #include "world/entity_list.h"
 
+using chars::Kind;
+
 namespace bosses {
 
 void Decide(Character& c) {
   if (!c.target) return;
   const Aim a(c, *c.target);
-  switch (c.kind) {
-    case 6810: DecideKingSlime(c, a); break;
-    case 6820: DecideSeaMonster(c); break;
-    case 6830: DecideSalamander(c, a); break;
-    case 6840: DecideTank(c, a); break;
-    case 6850: DecideWitch(c, a); break;
+  switch (chars::KindOf(c.kind)) {
+    case Kind::KingSlime: DecideKingSlime(c, a); break;
+    case Kind::GhostFish: DecideSeaMonster(c); break;
+    case Kind::Salamander: DecideSalamander(c, a); break;
+    case Kind::GoblinTank: DecideTank(c, a); break;
+    case Kind::RivalWitch: DecideWitch(c, a); break;
     default: break;  // the dark witch goes where the scripts send her
   }
 }
 
 bool Step(Character& c) {
-  switch (c.kind) {
-    case 6810: return StepKingSlime(c);
-    case 6820: StepSeaMonster(c); return true;
-    case 6830: StepSalamander(c); return true;
-    case 6840: StepTank(c); return true;
-    case 6850: c.UpdateWitch(); return true;
-    case 6852: StepDarkWitch(c); return true;
+  switch (chars::KindOf(c.kind)) {
+    case Kind::KingSlime: return StepKingSlime(c);
+    case Kind::GhostFish: StepSeaMonster(c); return true;
+    case Kind::Salamander: StepSalamander(c); return true;
+    case Kind::GoblinTank: StepTank(c); return true;
+    case Kind::RivalWitch: c.UpdateWitch(); return true;
+    case Kind::DarkWitch: StepDarkWitch(c); return true;
     default: return false;
   }
 }
 
-int32_t CountKinds(int32_t kindA, int32_t kindB) {
+int32_t CountKinds(Kind kindA, Kind kindB) {
   int32_t n = 0;
   if (!gg.g_EntitiesById) return 0;
   for (Entity* e : *gg.g_EntitiesById)

@@ -6,9 +6,11 @@
 namespace bosses {
 namespace {
 
+using chars::Action;
+
 constexpr int32_t kCycle = 560;
 constexpr int32_t kThrowAt = 256;
-constexpr int32_t kMinionKind = 6210;
+constexpr chars::Kind kMinionKind = chars::Kind::Slime;
 constexpr int32_t kThrowSound = 10;
 
 void Leap(Character& c) {
@@ -30,7 +32,7 @@ void Leap(Character& c) {
       }
       break;
     default:
-      if (c.animDone) c.SetAction(0);
+      if (c.animDone) c.SetAction(Action::Normal);
       break;
   }
 }
@@ -56,7 +58,7 @@ void Throw(Character& c) {
       break;
     }
     default:
-      if (c.animDone) c.SetAction(0);
+      if (c.animDone) c.SetAction(Action::Normal);
       break;
   }
 }
@@ -64,20 +66,20 @@ void Throw(Character& c) {
 }  // namespace
 
 void DecideKingSlime(Character& c, const Aim&) {
-  if (c.state != 0) return;
+  if (c.state != Action::Normal) return;
   const int32_t t = c.ticks % kCycle;
   if (t == 0)
-    c.SetAction(36);
+    c.SetAction(Action::SlimeLeap);
   else if (t == kThrowAt)
-    c.SetAction(37);
+    c.SetAction(Action::SlimeThrow);
   else
     c.Patrol(0, 0, 0);
 }
 
 bool StepKingSlime(Character& c) {
-  if (c.state == 36)
+  if (c.state == Action::SlimeLeap)
     Leap(c);
-  else if (c.state == 37)
+  else if (c.state == Action::SlimeThrow)
     Throw(c);
   else
     return false;  // the normal motion walks, falls and picks the ground or air picture

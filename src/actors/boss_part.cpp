@@ -15,10 +15,13 @@
 #include "world/math_helper.h"
 #include "world/shot.h"
 
+using chars::Action;
+using chars::Kind;
+
 namespace {
 
 struct PartDef {
-  int32_t kind;
+  Kind kind;
   uint16_t sheet;
   int32_t width, height;
   uint8_t align;
@@ -27,13 +30,19 @@ struct PartDef {
 };
 
 constexpr PartDef kPartDefs[] = {
-    {6500, 0, 240, 160, 1, 0, 0},     {6821, 282, 480, 480, 1, 16, -1}, {6822, 282, 480, 480, 1, 16, -1},
-    {6831, 284, 480, 480, 1, 1, -1},  {6841, 285, 960, 960, 2, 0, -1},  {6842, 285, 960, 960, 2, 0, -1},
-    {6843, 0, 2880, 320, 2, 0, 0},    {6844, 285, 640, 640, 1, 0, 12},  {6845, 285, 640, 640, 2, 0, 10},
-    {6851, 286, 640, 560, 0, 4, 8},
+    {Kind::CrabShell, 0, 240, 160, 1, 0, 0},
+    {Kind::GhostFishBody, 282, 480, 480, 1, 16, -1},
+    {Kind::GhostFishFin, 282, 480, 480, 1, 16, -1},
+    {Kind::SalamanderSegment, 284, 480, 480, 1, 1, -1},
+    {Kind::TankHull, 285, 960, 960, 2, 0, -1},
+    {Kind::TankTop, 285, 960, 960, 2, 0, -1},
+    {Kind::TankDeck, 0, 2880, 320, 2, 0, 0},
+    {Kind::TankWheel, 285, 640, 640, 1, 0, 12},
+    {Kind::TankCannon, 285, 640, 640, 2, 0, 10},
+    {Kind::WitchFigure, 286, 640, 560, 0, 4, 8},
 };
 
-const PartDef* FindPart(int32_t kind) {
+const PartDef* FindPart(Kind kind) {
   for (const PartDef& d : kPartDefs)
     if (d.kind == kind) return &d;
   return nullptr;
@@ -66,7 +75,7 @@ int32_t DelayLine::Push(int32_t value, int32_t negate) {
   return negate ? values[n - 1] - offset : values[n - 1] + offset;
 }
 
-BossPart* Character::AttachPart(int16_t partSlot, int32_t partKind, Character* owner, int32_t variant) {
+BossPart* Character::AttachPart(int16_t partSlot, Kind partKind, Character* owner, int32_t variant) {
   hasParts = 1;
   if (partSlot < 0 || partSlot >= kPartSlots) return nullptr;
   BossPart* part = FirstFreeSlot(gg.g_BossPartPool);
@@ -76,7 +85,7 @@ BossPart* Character::AttachPart(int16_t partSlot, int32_t partKind, Character* o
   return part;
 }
 
-void BossPart::Init(int32_t partKind, Character* owner, int32_t variant) {
+void BossPart::Init(Kind partKind, Character* owner, int32_t variant) {
   leader = nullptr;
   linkOffsetX = linkOffsetY = 0;
   swing = swingFalling = 0;
@@ -84,38 +93,40 @@ void BossPart::Init(int32_t partKind, Character* owner, int32_t variant) {
   const PartDef* def = FindPart(partKind);
   const int16_t base = def ? (def->fixedBase < 0 ? static_cast<int16_t>(variant) : def->fixedBase) : 0;
   Reset();
-  InitBase(partKind == 6500 ? 6500 : 0, 0, def ? def->width : 320, def ? def->height : 320, def ? def->align : 1,
-           def ? chars::ActorSheet(def->sheet) : nullptr, partKind == 6500 ? 0 : 1, nullptr, base,
+  // The crab's shell goes by an id, its kind's number, and is not drawn.
+  const bool shell = partKind == Kind::CrabShell;
+  InitBase(shell ? chars::Id(Kind::CrabShell) : 0, 0, def ? def->width : 320, def ? def->height : 320,
+           def ? def->align : 1, def ? chars::ActorSheet(def->sheet) : nullptr, shell ? 0 : 1, nullptr, base,
            def ? def->rightOffset : 0);
-  if (partKind == 6845) {
-    SetKind(partKind, 0, 8000);
+  if (partKind == Kind::TankCannon) {
+    SetKind(chars::Id(partKind), 0, 8000);
     SetSide(2);
     side = defaultSide = 2;
     alwaysAwake = 1;
     parent = owner;
   } else {
-    SetKind(partKind, 0, 0);
+    SetKind(chars::Id(partKind), 0, 0);
   }
   switch (partKind) {
-    case 6500:
-    case 6831:
+    case Kind::CrabShell:
+    case Kind::SalamanderSegment:
       carriesRiders = 1;
       break;
-    case 6821:
+    case Kind::GhostFishBody:
       if (variant >= 5) chars::SetAnim(*this, chars::Anim::PartIdle);
       carriesRiders = 1;
       break;
-    case 6822: chars::SetAnim(*this, chars::Anim::PartIdle); break;
-    case 6841: layer = 3; break;
-    case 6843:
+    case Kind::GhostFishFin: chars::SetAnim(*this, chars::Anim::PartIdle); break;
+    case Kind::TankHull: layer = 3; break;
+    case Kind::TankDeck:
       carriesRiders = 1;
       carryPercent = 100;
       break;
-    case 6844:
+    case Kind::TankWheel:
       layer = 3;
       chars::SetAnim(*this, chars::Anim::WheelForward);
       break;
-    case 6851: chars::SetAnim(*this, chars::Anim::FigureIdle); break;
+    case Kind::WitchFigure: chars::SetAnim(*this, chars::Anim::FigureIdle); break;
     default: break;
   }
   if (carriesRiders && gg.g_SolidEntities) gg.g_SolidEntities->Add(this);
@@ -210,19 +221,19 @@ void BossPart::Update() {
   }
 
   // The kind's own step.
-  switch (kind) {
-    case 6843:
+  switch (chars::KindOf(kind)) {
+    case Kind::TankDeck:
       if (leader) vx = leader->vx;
       break;
-    case 6844:
+    case Kind::TankWheel:
       if (!leader || leader->vx == 0)
         StopAnimation(*this);
       else
         chars::SetAnim(*this, leader->vx < 0 ? chars::Anim::WheelBack : chars::Anim::WheelForward);
       DamageArea(1, 0, 0, 2);
       break;
-    case 6845:
-      if (state == 25) {
+    case Kind::TankCannon:
+      if (state == Action::Main) {
         if (subState == 0 || subState == 1) {
           chars::SetAnim(*this, subState == 0 ? chars::Anim::CannonCharge : chars::Anim::CannonGlow);
           if (++stateTimer >= 101) {
@@ -238,7 +249,7 @@ void BossPart::Update() {
             stateTimer = 0;
           }
         } else {
-          SetAction(0);
+          SetAction(Action::Normal);
         }
       } else {
         StopAnimation(*this);
@@ -246,7 +257,7 @@ void BossPart::Update() {
       break;
     default: break;
   }
-  if (kind == 6841 || kind == 6842 || kind == 6845) {
+  if (kind == Kind::TankHull || kind == Kind::TankTop || kind == Kind::TankCannon) {
     if (swingFalling == 0) {
       swing += 40;
       if (swing >= 160) swingFalling = 1;
@@ -332,51 +343,51 @@ void Character::ReleaseParts() {
 namespace chars {
 
 void AttachKindParts(Character& c) {
-  auto offset = [&](int16_t slot, int32_t kind, int32_t variant, Actor* leader, int32_t ox, int32_t oy,
+  auto offset = [&](int16_t slot, Kind kind, int32_t variant, Actor* leader, int32_t ox, int32_t oy,
                     int32_t follow) -> BossPart* {
     BossPart* p = c.AttachPart(slot, kind, &c, variant);
     if (p) p->LinkOffset(leader, ox, oy, follow);
     return p;
   };
-  switch (c.kind) {
-    case 6242: offset(0, 6500, 0, &c, 160, -160, 1); break;
-    case 6820: {
+  switch (KindOf(c.kind)) {
+    case Kind::HermitCrab: offset(0, Kind::CrabShell, 0, &c, 160, -160, 1); break;
+    case Kind::GhostFish: {
       static constexpr int32_t kBodyOffsets[3] = {560, 320, 480};
       Actor* leader = &c;
       for (int i = 0; i < 3; ++i) {
-        BossPart* p = c.AttachPart(static_cast<int16_t>(1 + i), 6821, &c, 3 + i);
+        BossPart* p = c.AttachPart(static_cast<int16_t>(1 + i), Kind::GhostFishBody, &c, 3 + i);
         if (p && leader) p->LinkDelayed(leader, kBodyOffsets[i], 0, 1, 10);
         leader = p;
       }
       if (BossPart* body = c.parts[1]) {
-        offset(4, 6822, 11, body, 0, -560, 1);
-        offset(0, 6822, 8, body, 80, 400, 1);
+        offset(4, Kind::GhostFishFin, 11, body, 0, -560, 1);
+        offset(0, Kind::GhostFishFin, 8, body, 80, 400, 1);
       }
       break;
     }
-    case 6830: {
+    case Kind::Salamander: {
       Actor* leader = &c;
       for (int16_t slot = 1; slot <= 15; ++slot) {
-        BossPart* p = c.AttachPart(slot, 6831, &c, 0);
+        BossPart* p = c.AttachPart(slot, Kind::SalamanderSegment, &c, 0);
         if (p && leader) p->LinkDistance(leader, 400, 0, 400);
         leader = p;
       }
       break;
     }
-    case 6840: {
-      offset(1, 6843, 0, &c, 160, -440, 0);
-      offset(2, 6842, 8, &c, -480, -1120, 0);
-      offset(3, 6842, 9, &c, 480, -1120, 0);
-      offset(7, 6844, 0, &c, -800, 120, 0);
-      offset(8, 6844, 0, &c, 720, 120, 0);
+    case Kind::GoblinTank: {
+      offset(1, Kind::TankDeck, 0, &c, 160, -440, 0);
+      offset(2, Kind::TankTop, 8, &c, -480, -1120, 0);
+      offset(3, Kind::TankTop, 9, &c, 480, -1120, 0);
+      offset(7, Kind::TankWheel, 0, &c, -800, 120, 0);
+      offset(8, Kind::TankWheel, 0, &c, 720, 120, 0);
       static constexpr int32_t kTileX[4] = {-1440, -480, 480, 1440};
       for (int i = 0; i < 8; ++i)
-        offset(static_cast<int16_t>(9 + i), 6841, i, &c, kTileX[i % 4], i < 4 ? -960 : 0, 0);
-      offset(17, 6845, 10, &c, 760, -640, 0);
+        offset(static_cast<int16_t>(9 + i), Kind::TankHull, i, &c, kTileX[i % 4], i < 4 ? -960 : 0, 0);
+      offset(17, Kind::TankCannon, 10, &c, 760, -640, 0);
       break;
     }
-    case 6850:
-      if (BossPart* p = offset(0, 6851, 0, &c, 640, 0, 1)) p->SetDrawMode(0, nullptr, 1);
+    case Kind::RivalWitch:
+      if (BossPart* p = offset(0, Kind::WitchFigure, 0, &c, 640, 0, 1)) p->SetDrawMode(0, nullptr, 1);
       break;
     default: break;
   }

@@ -21,7 +21,7 @@ struct DelayLine {
 class BossPart : public Character {
  public:
   // Sets the part up as that kind for its owner; the link is set up by the caller afterwards.
-  void Init(int32_t kind, Character* owner, int32_t variant);
+  void Init(chars::Kind kind, Character* owner, int32_t variant);
   // Keeps the part's centre at an offset from the leader's (mirrored by the part's facing).
   void LinkOffset(Actor* newLeader, int32_t offsetX, int32_t offsetY, int32_t newFollowFacing);
   // Follows the leader's centre with a delay: lengths 1 (none) to 32 steps.

@@ -11,7 +11,7 @@
 namespace bosses {
 namespace {
 
-enum : int32_t { kRing = 25, kBreath = 26, kTurnAbout = 29 };
+using chars::Action;
 constexpr int32_t kRingSound = 33;
 // The depth it dives to while it turns about (held inside a shallower room).
 constexpr int32_t kDiveHeight = 8000;
@@ -22,7 +22,7 @@ void Ring(Character& c) {
   for (int32_t h = 0; h < 36000; h += 4500)
     if (!SpawnShot(ShotKind::kFireRing, c.facing, h, chars::CentreX(c), chars::CentreY(c), 0, 1, c.side)) break;
   chars::PlayNear(c, kRingSound, 0);
-  c.SetAction(0);
+  c.SetAction(Action::Normal);
 }
 
 void Breath(Character& c) {
@@ -55,7 +55,7 @@ void Breath(Character& c) {
       }
       break;
     default:
-      if (++c.stateTimer >= 240) c.SetAction(0);
+      if (++c.stateTimer >= 240) c.SetAction(Action::Normal);
       break;
   }
 }
@@ -69,7 +69,7 @@ void TurnAbout(Character& c) {
       if (c.actionSound) c.PlaySoundNear(c.actionSound, 0, 2000, c.actionPitch);
     }
   } else if (c.CrossArea(3000, 3000, 1, 400)) {
-    c.SetAction(0);
+    c.SetAction(Action::Normal);
   }
   MoveBy(c, c.vx / 10, c.vy / 10);
 }
@@ -77,30 +77,30 @@ void TurnAbout(Character& c) {
 }  // namespace
 
 void DecideSalamander(Character& c, const Aim& a) {
-  if (c.state != 0 && c.state != kRing) return;
+  if (c.state != Action::Normal && c.state != Action::SalamanderRing) return;
   const int32_t w = AreaWidth();
   const bool turn = (c.x < -3200 && c.facing == 0) || (c.x > w + 3200 && c.facing == 1) || a.AheadWithin(-64000, -1280);
   c.commands[1] = std::abs(a.dy) <= 80 ? 0 : a.dy < 0 ? 6 : 5;
   c.SetWalkCommand(turn ? 1 : 0, 0);
-  if (c.y < 3000 && c.target && c.target->y < c.y) c.SetAction(kTurnAbout);
+  if (c.y < 3000 && c.target && c.target->y < c.y) c.SetAction(Action::SalamanderTurnAbout);
   if (c.cooldown != 0) return;
   if (!a.Near(2500, 2500) && a.Near(4800, 4800)) {
-    c.SetAction(kRing);
+    c.SetAction(Action::SalamanderRing);
     c.cooldown = 240;
   } else if (a.AheadWithin(640, 2500) && a.dy >= -480 && a.dy <= 0) {
-    c.SetAction(kBreath);
+    c.SetAction(Action::SalamanderBreath);
     c.cooldown = 480;
   }
 }
 
 void StepSalamander(Character& c) {
-  if (c.state == kTurnAbout) {
+  if (c.state == Action::SalamanderTurnAbout) {
     TurnAbout(c);
     return;
   }
-  if (c.state == kRing)
+  if (c.state == Action::SalamanderRing)
     Ring(c);
-  else if (c.state == kBreath)
+  else if (c.state == Action::SalamanderBreath)
     Breath(c);
   const int32_t d = c.noDamage ? 20 : 2;
   if (c.commands[1] == 0) {

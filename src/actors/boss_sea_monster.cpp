@@ -9,9 +9,9 @@
 namespace bosses {
 namespace {
 
+using chars::Action;
 constexpr int32_t kShotSound = 25;
 
-enum : int32_t { kSweep = 25, kVolleys = 26, kHighPass = 27 };
 
 // The heights of its deep room: where it fires its volleys when it faces right, and the line of
 // its high pass; a shallower room keeps them inside.
@@ -43,7 +43,7 @@ void Sweep(Character& c) {
   c.SteerToHeight(ty, 320, 100, 5, 5);
   if (c.CrossArea(2000, 1000, 0, 400)) {
     c.TurnAround();
-    c.SetAction(0);
+    c.SetAction(Action::Normal);
   }
 }
 
@@ -92,11 +92,11 @@ void Volleys(Character& c) {
       }
       break;
     default:
-      if (c.SteerToHeight(c.target ? c.target->y : c.y, 640, 150, 10, 10)) c.SetAction(0);
+      if (c.SteerToHeight(c.target ? c.target->y : c.y, 640, 150, 10, 10)) c.SetAction(Action::Normal);
       break;
   }
   // The volleys move it twice a step.
-  if (c.state == kVolleys) MoveFree(c);
+  if (c.state == Action::FishVolleys) MoveFree(c);
 }
 
 void HighPass(Character& c) {
@@ -124,7 +124,7 @@ void HighPass(Character& c) {
         if (SpawnShot(ShotKind::kGlowingOrb, c.facing, h, AimX(c), AimY(c), 0, 1, c.side))
           chars::PlayNear(c, kShotSound, 0);
       }
-      if (++c.stateTimer >= 240) c.SetAction(0);
+      if (++c.stateTimer >= 240) c.SetAction(Action::Normal);
       break;
   }
 }
@@ -133,18 +133,19 @@ void HighPass(Character& c) {
 
 void DecideSeaMonster(Character& c) {
   c.commands[0] = 0;
-  if (c.state != 0) return;
-  static constexpr int32_t kOrder[5] = {kSweep, kVolleys, kSweep, kHighPass, kSweep};
+  if (c.state != Action::Normal) return;
+  static constexpr Action kOrder[5] = {Action::FishSweep, Action::FishVolleys, Action::FishSweep,
+                                       Action::FishHighPass, Action::FishSweep};
   const int32_t phase = c.aiPhase >= 0 && c.aiPhase < 5 ? c.aiPhase : 0;
   c.SetAction(kOrder[phase]);
   c.aiPhase = (phase + 1) % 5;
 }
 
 void StepSeaMonster(Character& c) {
-  switch (c.state) {
-    case kSweep: Sweep(c); break;
-    case kVolleys: Volleys(c); break;
-    case kHighPass: HighPass(c); break;
+  switch (chars::ActionOf(c.state)) {
+    case Action::FishSweep: Sweep(c); break;
+    case Action::FishVolleys: Volleys(c); break;
+    case Action::FishHighPass: HighPass(c); break;
     default: Normal(c); break;
   }
   MoveFree(c);

@@ -15,7 +15,8 @@
 namespace bosses {
 namespace {
 
-enum : int32_t { kGunLeft = 25, kGunRight = 26, kSpecial = 27, kHatch = 28 };
+using chars::Action;
+
 constexpr int32_t kHatchSlot = 1, kCannonSlot = 17;
 constexpr int32_t kDriveSpeed = 1000;
 constexpr int32_t kGunSound = 26;
@@ -52,7 +53,7 @@ void Drive(Character& c) {
 }
 
 void Guns(Character& c) {
-  const bool left = c.state == kGunLeft;
+  const bool left = c.state == Action::TankGunLeft;
   const int32_t mx = chars::CentreX(c) + (left ? -1920 : 1920), my = chars::CentreY(c) - 320;
   const int32_t facing = left ? 0 : 1;
   if (c.target) {
@@ -69,53 +70,54 @@ void Guns(Character& c) {
     }
   }
   c.cooldown = gg.PickByDifficulty(400, 240, 240);
-  c.SetAction(0);
+  c.SetAction(Action::Normal);
 }
 
 void Hatch(Character& c) {
   if (RidersOn(c.parts[kHatchSlot]) < 3) {
     if (c.minionTimer == 0) {
       const bool big = c.minionCount == 5;
-      if (Character* m = SpawnMinion(big ? 6262 : 6220, 0, c.x + 800, c.y - 960, c.facing, 0)) m->hurtTimer[0] = 80;
+      const chars::Kind kind = big ? chars::Kind::BomberGoblin : chars::Kind::Toad;
+      if (Character* m = SpawnMinion(kind, 0, c.x + 800, c.y - 960, c.facing, 0)) m->hurtTimer[0] = 80;
       c.minionCount = big ? 0 : c.minionCount + 1;
     }
     if (++c.minionTimer > kMinionPeriod) c.minionTimer = 0;
   }
-  c.SetAction(0);
+  c.SetAction(Action::Normal);
 }
 
 }  // namespace
 
 void DecideTank(Character& c, const Aim& a) {
-  if (c.state != 0) return;
+  if (c.state != Action::Normal) return;
   c.commands[0] = 1;
   if (*c.hp < c.hpMark - 20) {
     c.hpMark -= 20;
-    if (BossPart* cannon = c.parts[kCannonSlot]) cannon->SetAction(25);
-    c.SetAction(kSpecial);
+    if (BossPart* cannon = c.parts[kCannonSlot]) cannon->SetAction(Action::Main);
+    c.SetAction(Action::TankVolley);
     c.commands[0] = 0;
     return;
   }
   if (c.cooldown != 0) return;
   if (a.dx >= 1600 && a.dx <= 8000)
-    c.SetAction(kGunLeft);
+    c.SetAction(Action::TankGunLeft);
   else if (a.dx >= -11200 && a.dx <= -4800)
-    c.SetAction(kGunRight);
+    c.SetAction(Action::TankGunRight);
   else if (a.Near(3200, 3200))
-    c.SetAction(kHatch);
+    c.SetAction(Action::TankHatch);
 }
 
 void StepTank(Character& c) {
-  switch (c.state) {
-    case kGunLeft:
-    case kGunRight: Guns(c); break;
-    case kSpecial:
+  switch (chars::ActionOf(c.state)) {
+    case Action::TankGunLeft:
+    case Action::TankGunRight: Guns(c); break;
+    case Action::TankVolley:
       if (++c.stateTimer >= 400) {
-        c.SetAction(0);
+        c.SetAction(Action::Normal);
         c.cooldown = 480;
       }
       break;
-    case kHatch: Hatch(c); break;
+    case Action::TankHatch: Hatch(c); break;
     default: break;
   }
   Drive(c);

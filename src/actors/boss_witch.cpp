@@ -5,11 +5,13 @@
 namespace bosses {
 namespace {
 
+using chars::Action;
+
 constexpr int32_t kFullReserve = 10000;
-constexpr int32_t kAllyA = 6301, kAllyB = 6297;
+constexpr chars::Kind kAllyA = chars::Kind::Ghost, kAllyB = chars::Kind::Imp;
 constexpr int32_t kMostAllies = 4;
 
-void Start(Character& c, int32_t state, int32_t cooldown) {
+void Start(Character& c, Action state, int32_t cooldown) {
   c.SetAction(state);
   if (cooldown >= 0) c.cooldown = cooldown;
 }
@@ -17,38 +19,39 @@ void Start(Character& c, int32_t state, int32_t cooldown) {
 }  // namespace
 
 void DecideWitch(Character& c, const Aim& a) {
-  if (c.state == 0) {
+  if (c.state == Action::Normal) {
     // Each test reads the cooldown as the tests before it left it; a later match wins.
     const bool full = c.magicReserve == kFullReserve;
     if (a.AheadWithin(2000, 6400) && full && c.cooldown == 0 && CountKinds(kAllyA, kAllyB) < kMostAllies)
-      Start(c, c.airborne ? 40 : 41, 1);
-    if (a.AheadWithin(0, 6400) && full && c.cooldown == 0) Start(c, 42, 1);
-    if (a.AheadWithin(3200, 6400) && c.cooldown == 0) Start(c, 48, 300);
-    if (a.AheadWithin(-1600, 2400) && c.cooldown == 0 && c.aiPhase == 1) Start(c, 46, -1);
-    if (a.AheadWithin(1280, 3200) && c.cooldown == 0) Start(c, 47, 150);
-    if (a.AheadWithin(-640, 1280) && c.cooldown == 0 && !c.airborne) Start(c, c.x < 4480 ? 44 : 43, -1);
-    if (a.AheadWithin(5600, 20000)) Start(c, 45, -1);
-    if (c.lastHitKind != -1) Start(c, 51, -1);
+      Start(c, c.airborne ? Action::WitchSummonFour : Action::WitchSummonTwo, 1);
+    if (a.AheadWithin(0, 6400) && full && c.cooldown == 0) Start(c, Action::WitchSpiral, 1);
+    if (a.AheadWithin(3200, 6400) && c.cooldown == 0) Start(c, Action::WitchFans, 300);
+    if (a.AheadWithin(-1600, 2400) && c.cooldown == 0 && c.aiPhase == 1) Start(c, Action::WitchBombing, -1);
+    if (a.AheadWithin(1280, 3200) && c.cooldown == 0) Start(c, Action::WitchHoming, 150);
+    if (a.AheadWithin(-640, 1280) && c.cooldown == 0 && !c.airborne)
+      Start(c, c.x < 4480 ? Action::WitchDashRight : Action::WitchDashLeft, -1);
+    if (a.AheadWithin(5600, 20000)) Start(c, Action::WitchAdvance, -1);
+    if (c.lastHitKind != -1) Start(c, Action::WitchFlinch, -1);
   }
   // The phase clock: up in the air for a while, then down again.
   if (c.aiPhase == 0) {
     if (c.aiCounter < 3000)
       ++c.aiCounter;
-    else if (c.state == 0) {
-      c.SetAction(38);
+    else if (c.state == Action::Normal) {
+      c.SetAction(Action::WitchRise);
       c.aiPhase = 1;
       c.aiCounter = 0;
     }
   } else {
     if (c.aiCounter < 2000)
       ++c.aiCounter;
-    else if (c.state == 0) {
-      c.SetAction(39);
+    else if (c.state == Action::Normal) {
+      c.SetAction(Action::WitchDescend);
       c.aiPhase = 0;
       c.aiCounter = 0;
     }
   }
-  if (c.state == 0) {
+  if (c.state == Action::Normal) {
     if (c.aiPhase == 0 && c.airborne) c.commands[1] = 6;
     if (a.AheadWithin(-20000, 0)) c.SetWalkCommand(1, 0);
   }

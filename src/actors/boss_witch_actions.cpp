@@ -35,12 +35,9 @@ constexpr AnimSeq kCharge = MakeSeq({4, 5}, 16, 0);
 constexpr AnimSeq kCast = MakeSeq({6, 7, 8, 9}, 8, 2);  // goes on 8 9 8 9 ...
 constexpr AnimSeq kFlinch = MakeSeq({10}, 10, 0);
 
-enum : int32_t {
-  kRise = 38, kDescend = 39, kSummonFour = 40, kSummonTwo = 41, kSpiral = 42, kDashLeft = 43, kDashRight = 44,
-  kAdvance = 45, kBombing = 46, kHoming = 47, kFans = 48, kDropIn = 49, kGloat = 50, kFlinchState = 51,
-};
+using chars::Action;
+
 constexpr int32_t kFullCircle = 10000, kFullReserve = 10000, kSpellCost = 3000;
-constexpr int32_t kDarkSpirit = 7050;
 constexpr int32_t kChargeSound = 23, kDashSound = 40, kBombSound = 39, kShotSound = 29, kFanSound = 25;
 
 // Marks of her arena (tenths): one floor of 30 cells, 13 cells high above it. She rises to a
@@ -70,17 +67,18 @@ void SetFigureShown(Character& c, bool shown) {
 }
 
 bool Flying(int32_t state) {
-  return state == kRise || state == kAdvance || state == kBombing || state == kDashLeft || state == kDashRight;
+  return state == Action::WitchRise || state == Action::WitchAdvance || state == Action::WitchBombing ||
+         state == Action::WitchDashLeft || state == Action::WitchDashRight;
 }
 
 // A character fading into being beside her: held, unseen and out of the fight until its glow is
 // full, which brings it back.
-void Summon(Character& c, int32_t kind, Offset o, int32_t cx, int32_t cy) {
+void Summon(Character& c, chars::Kind kind, Offset o, int32_t cx, int32_t cy) {
   const int32_t ox = c.facing == 0 ? -o.x : o.x;
   // A free slot that no queued scene still refers to; none free: no ally this time.
   Character* ally = SpawnMinion(kind, 0, cx + ox, cy + o.y, c.facing, 0);
   if (!ally) return;
-  ally->SetAction(34);
+  ally->SetAction(Action::Held);
   ally->SpawnOwnedEffect(EffectKind::kShadowGlow, chars::CentreX(*ally), chars::CentreY(*ally), 0, 0, 0);
   ally->drawMode = ally->defaultDrawMode = 0;
   ally->blendTable = ally->defaultBlendTable = nullptr;
@@ -98,15 +96,17 @@ void BigSpell(Character& c, int32_t cx, int32_t cy) {
     if (c.chargePhase == 3) {
       c.subState = 2;
       c.stateTimer = 0;
-      Say(c, c.state == kSpiral ? 3 : 5);
+      Say(c, c.state == Action::WitchSpiral ? 3 : 5);
     }
     return;
   }
   if (c.subState == 2) {
     const int32_t t = c.stateTimer;
-    if (c.state == kSummonFour && t < 200 && t % 50 == 0) Summon(c, 6297, kFourAllies[t / 50], cx, cy);
-    if (c.state == kSummonTwo && t < 160 && t % 80 == 0) Summon(c, 6301, kTwoAllies[t / 80], cx, cy);
-    if (c.state == kSpiral && t < 160 && t % 40 == 0) {
+    if (c.state == Action::WitchSummonFour && t < 200 && t % 50 == 0)
+      Summon(c, chars::Kind::Imp, kFourAllies[t / 50], cx, cy);
+    if (c.state == Action::WitchSummonTwo && t < 160 && t % 80 == 0)
+      Summon(c, chars::Kind::Ghost, kTwoAllies[t / 80], cx, cy);
+    if (c.state == Action::WitchSpiral && t < 160 && t % 40 == 0) {
       for (int32_t d : {0, 9000, 18000, 27000})
         SpawnShot(ShotKind::kSpiral, c.facing, 3000 * (t / 40) + d, cx, cy, 0, 1, c.side);
       Sound(c, kShotSound, 0);
@@ -116,11 +116,11 @@ void BigSpell(Character& c, int32_t cx, int32_t cy) {
   }
   c.cooldown = 100;
   c.chargePhase = 4;
-  c.SetAction(0);
+  c.SetAction(Action::Normal);
 }
 
 void Dash(Character& c) {
-  const bool left = c.state == kDashLeft;
+  const bool left = c.state == Action::WitchDashLeft;
   if (c.subState == 0) {
     Sound(c, kDashSound, 0);
     c.subState = 1;
@@ -131,7 +131,7 @@ void Dash(Character& c) {
     return;
   }
   c.commands[0] = 0;
-  if (c.vx == 0) c.SetAction(0);
+  if (c.vx == 0) c.SetAction(Action::Normal);
 }
 
 void Advance(Character& c) {
@@ -141,7 +141,7 @@ void Advance(Character& c) {
     return;
   }
   c.commands[0] = 0;
-  if (c.vx == 0) c.SetAction(0);
+  if (c.vx == 0) c.SetAction(Action::Normal);
 }
 
 void Bombing(Character& c) {
@@ -170,7 +170,7 @@ void Bombing(Character& c) {
   c.commands[0] = 0;
   if (c.vx == 0) {
     c.cooldown = 200;
-    c.SetAction(0);
+    c.SetAction(Action::Normal);
   }
 }
 
@@ -183,12 +183,12 @@ void Shots(Character& c, int32_t cx, int32_t cy) {
     if (c.animFrame == 2) {
       c.subState = 2;
       c.stateTimer = 0;
-      Say(c, c.state == kHoming ? 1 : 2);
+      Say(c, c.state == Action::WitchHoming ? 1 : 2);
     }
     return;
   }
   const int32_t t = c.stateTimer;
-  if (c.state == kHoming) {
+  if (c.state == Action::WitchHoming) {
     if (t == 0) {
       const int32_t h[2] = {c.facing == 1 ? 6000 : 24000, c.facing == 1 ? 12000 : 30000};
       Shot* second = nullptr;
@@ -199,7 +199,7 @@ void Shots(Character& c, int32_t cx, int32_t cy) {
       }
       if (second) Sound(c, kShotSound, 2000);
     }
-    if (++c.stateTimer > 80) c.SetAction(0);
+    if (++c.stateTimer > 80) c.SetAction(Action::Normal);
     return;
   }
   auto fan = [&](std::initializer_list<int32_t> offsets) {
@@ -213,7 +213,7 @@ void Shots(Character& c, int32_t cx, int32_t cy) {
   } else if (t == 80) {
     fan({-4500, -1500, 1500, 4500});  // the gaps of the first fan, along the same aim
   }
-  if (++c.stateTimer > 200) c.SetAction(0);
+  if (++c.stateTimer > 200) c.SetAction(Action::Normal);
 }
 
 void DropIn(Character& c) {
@@ -246,11 +246,11 @@ void Flinch(Character& c) {
     for (Entity* r : *gg.g_Riders)
       if (r && r != &c && r->ridingOn == &c) r->MoveX(allowed);
   c.x += allowed;
-  if (c.stateTimer > 40) c.SetAction(0);
+  if (c.stateTimer > 40) c.SetAction(Action::Normal);
 }
 
 void DarkSpiritLines(Character& c) {
-  Entity* e = bosses::FirstOfKind(kDarkSpirit);
+  Entity* e = bosses::FirstOfKind(core::kDarkSpirit);
   if (!e || !e->isActor) return;
   Actor& spirit = static_cast<Actor&>(*e);
   const int32_t hp = *c.hp, hpMax = *c.hpMax;
@@ -306,7 +306,7 @@ void Move(Character& c) {
 
 void Animate(Character& c) {
   const AnimSeq* seq = nullptr;
-  if ((c.state == kHoming || c.state == kFans) && !c.airborne)
+  if ((c.state == Action::WitchHoming || c.state == Action::WitchFans) && !c.airborne)
     seq = &kCast;
   else if (c.chargePhase == 1 || c.chargePhase == 2)
     seq = &kCharge;
@@ -330,13 +330,14 @@ void Character::UpdateWitch() {
   const int32_t cx = chars::CentreX(*this), cy = chars::CentreY(*this);
   UpdateMagicCircle(magicCircle, circleSize > 0 ? 1 : 0, circleSize > 0 ? circleSize / 100 : 0, 0);
   Charge(*this);
-  if (gg.g_Player && gg.g_Player->hp && *gg.g_Player->hp <= 0 && state == 0) SetAction(kGloat);
+  if (gg.g_Player && gg.g_Player->hp && *gg.g_Player->hp <= 0 && state == Action::Normal)
+    SetAction(Action::WitchGloat);
   if (magicReserve < kFullReserve) ++magicReserve;
   DarkSpiritLines(*this);
 
   const int32_t acting = state;
-  switch (state) {
-    case kRise:
+  switch (chars::ActionOf(state)) {
+    case Action::WitchRise:
       if (subState <= 1) {
         commands[1] = 5;
         if (subState == 0) UpdateLoopSound(0, 2000, -2000);
@@ -345,38 +346,38 @@ void Character::UpdateWitch() {
           ++subState;
         }
       } else if (vy == 0) {
-        SetAction(0);
+        SetAction(Action::Normal);
       }
       break;
-    case kDescend:
+    case Action::WitchDescend:
       if (subState <= 1) {
         commands[1] = 6;
         if (!airborne) ++subState;
       } else {
-        SetAction(0);
+        SetAction(Action::Normal);
       }
       break;
-    case kSummonFour:
-    case kSummonTwo:
-    case kSpiral: BigSpell(*this, cx, cy); break;
-    case kDashLeft:
-    case kDashRight: Dash(*this); break;
-    case kAdvance: Advance(*this); break;
-    case kBombing: Bombing(*this); break;
-    case kHoming:
-    case kFans: Shots(*this, cx, cy); break;
-    case kDropIn: DropIn(*this); break;
-    case kGloat:
+    case Action::WitchSummonFour:
+    case Action::WitchSummonTwo:
+    case Action::WitchSpiral: BigSpell(*this, cx, cy); break;
+    case Action::WitchDashLeft:
+    case Action::WitchDashRight: Dash(*this); break;
+    case Action::WitchAdvance: Advance(*this); break;
+    case Action::WitchBombing: Bombing(*this); break;
+    case Action::WitchHoming:
+    case Action::WitchFans: Shots(*this, cx, cy); break;
+    case Action::WitchDropIn: DropIn(*this); break;
+    case Action::WitchGloat:
       if (subState == 0 && ++stateTimer > 50) {
         Say(*this, 7);
         subState = 1;
       }
       break;
-    case kFlinchState: Flinch(*this); break;
+    case Action::WitchFlinch: Flinch(*this); break;
     default: break;
   }
   // Dropping in and flinching she is carried, not flown, to the end of their last step.
-  if (acting == kDropIn || acting == kFlinchState) {
+  if (acting == Action::WitchDropIn || acting == Action::WitchFlinch) {
     SetFigureShown(*this, false);
     return;
   }

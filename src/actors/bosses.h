@@ -32,7 +32,9 @@ inline void MoveBy(Entity& e, int32_t dx, int32_t dy) {
 int32_t HeldInRoom(const Character& c, int32_t y);
 
 inline bool IsBoss(int32_t kind) {
-  return kind == 6810 || kind == 6820 || kind == 6830 || kind == 6840 || kind == 6850 || kind == 6852;
+  using chars::Kind;
+  return kind == Kind::KingSlime || kind == Kind::GhostFish || kind == Kind::Salamander || kind == Kind::GoblinTank ||
+         kind == Kind::RivalWitch || kind == Kind::DarkWitch;
 }
 
 // The decision of a boss (play only); the common part of the decision has run before.
@@ -52,7 +54,7 @@ void DecideWitch(Character& c, const Aim& a);
 void StepDarkWitch(Character& c);
 
 // The number of characters of either kind in the registry by id.
-int32_t CountKinds(int32_t kindA, int32_t kindB);
+int32_t CountKinds(chars::Kind kindA, chars::Kind kindB);
 // The first entity of that kind in the registry by id, or null.
 Entity* FirstOfKind(int32_t kind);
 

@@ -2,6 +2,8 @@
 #pragma once
 #include <cstdint>
 
+#include "actors/character_action.h"
+#include "world/character_kind.h"
 #include "world/entity.h"
 
 struct AnimSeq;
@@ -17,15 +19,33 @@ class Character : public Actor {
     hp = &hpValue;
     hpMax = &hpMaxValue;
   }
-  // Sets this free pool slot up as a character of that kind at (x, y), tenths. The zone, the two
-  // parameters, the group and passive come from a map placement (zeros for a script's spawn);
-  // yIsBottom: y is the box's bottom edge. An unknown kind leaves the slot free.
-  void Init(int32_t id, int32_t kind, uint16_t variant, int32_t x, int32_t y, int32_t facing, const char* name,
-            int32_t byHotspot, int32_t zoneLeft, int32_t zoneTop, int32_t zoneRight, int32_t zoneBottom,
-            int32_t param1, int32_t param2, int32_t group, int32_t passive, int32_t yIsBottom);
+  // What a character is set up from. The zone, the two parameters, the group and passive come
+  // from a map placement; a script's spawn and another character's call leave them 0.
+  struct Setup {
+    int32_t id = 0;
+    chars::Kind kind{};
+    uint16_t variant = 0;  // a townsperson's figure; a boss part's picture
+    int32_t x = 0, y = 0;  // tenths
+    int32_t facing = 0;
+    const char* name = nullptr;  // null or "": the kind's own
+    bool byHotspot = false;      // (x, y) is where the sprite cell's top-left corner goes
+    struct {
+      int32_t left = 0, top = 0, right = 0, bottom = 0;
+    } zone = {};  // bounds its travel and patrols; all 0: none
+    int32_t param1 = 0, param2 = 0;
+    int32_t group = 0;
+    bool passive = false;    // takes no side and decides nothing
+    bool yIsBottom = false;  // y is the box's bottom edge
+  };
+  // Sets this free pool slot up as a character of the setup's kind. An unknown kind leaves the
+  // slot free.
+  void Init(const Setup& setup);
   // The common part of every kind's set-up: parts, score, the actor set-up and the hit points.
   using Actor::SetKind;
   void SetKind(int32_t kind, int32_t hitPoints, int32_t points);
+
+  using Actor::SetAction;
+  void SetAction(chars::Action a) { SetAction(chars::Id(a)); }
 
   // One world step (also in scenes): the command words and action states carried out.
   void Update();
@@ -69,7 +89,7 @@ class Character : public Actor {
   void Remove();
 
   // Boss parts.
-  BossPart* AttachPart(int16_t partSlot, int32_t kind, Character* owner, int32_t variant);
+  BossPart* AttachPart(int16_t partSlot, chars::Kind kind, Character* owner, int32_t variant);
   void UpdateParts();
   void WakeParts();
   void ReleaseParts();
@@ -119,10 +139,10 @@ class Character : public Actor {
 int32_t ApproachSpeed(int32_t direction, int32_t target, int32_t accel, int32_t decel, int32_t* speed);
 // A character in the first free pool slot set up by a script; null when the pool is full or the
 // kind is unknown (the slot then stays free).
-Character* SpawnCharacter(int32_t id, int32_t kind, uint16_t variant, int32_t x, int32_t y, int32_t facing,
-                          const char* name, int32_t yIsBottom);
+Character* SpawnCharacter(int32_t id, chars::Kind kind, uint16_t variant, int32_t x, int32_t y, int32_t facing,
+                          const char* name, bool yIsBottom);
 // A character made by another one at the box's top-left corner; null as for SpawnCharacter.
-Character* SpawnMinion(int32_t kind, int32_t variant, int32_t x, int32_t y, int32_t facing, int32_t motion);
+Character* SpawnMinion(chars::Kind kind, int32_t variant, int32_t x, int32_t y, int32_t facing, int32_t motion);
 // The character record of an entity of the character or boss-part pool, else null.
 Character* AsCharacter(Entity* e);
 // Explosions fanned over a rectangle: 2n + 1 effects with n from the cells it covers, 2 to 6.

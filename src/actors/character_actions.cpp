@@ -1,5 +1,5 @@
-// The enemies' actions (states 25 and up) as the world step carries them out: attacks, jumps,
-// hiding and calls. Each ends in state 0, after which the next decision may start another.
+// The enemies' actions (chars::Action) as the world step carries them out: attacks, jumps,
+// hiding and calls. Each ends in Normal, after which the next decision may start another.
 #include <cmath>
 
 #include "actors/boss_part.h"
@@ -29,13 +29,13 @@ void Spit(Character& c) {
   SetAnim(c, Anim::Spit);
   if (FrameIndex(c) >= 3 && c.subState == 0) {
     c.subState = 1;
-    Fire(c, ShotKind::kSpit, 0, c.x, c.y + c.height - 361, c.kind == 6220 ? 75 : 200);
+    Fire(c, ShotKind::kSpit, 0, c.x, c.y + c.height - 361, c.kind == Kind::Toad ? 75 : 200);
     if (c.actionSound) c.PlaySoundNear(c.actionSound, 0, 2000, c.actionPitch);
   }
   c.Fall(10, 1);
   if (Finished(c)) {
     SetAnim(c, Anim::Walk);
-    c.SetAction(0);
+    c.SetAction(Action::Normal);
   }
 }
 
@@ -66,7 +66,7 @@ void Crawl(Character& c) {
       }
       break;
     default:
-      if (--c.stateTimer <= 0) c.SetAction(0);
+      if (--c.stateTimer <= 0) c.SetAction(Action::Normal);
       break;
   }
 }
@@ -118,7 +118,7 @@ void Shell(Character& c) {
     default:
       if (Finished(c)) {
         Reshape(c, c.standardWidth, c.standardHeight);
-        c.SetAction(0);
+        c.SetAction(Action::Normal);
       }
       break;
   }
@@ -141,7 +141,7 @@ void AimedShot(Character& c) {
       const int32_t px = CentreX(c) - (c.facing == 0 ? 320 : 0);
       const int32_t py = CentreY(c) - 160;
       Shot* first = Fire(c, ShotKind::kAimedShot, c.value, px, py, 0);
-      if (c.kind == 6294) {
+      if (c.kind == Kind::DarkEye) {
         Fire(c, ShotKind::kAimedShot, c.value - 3000, px, py, 0);
         Fire(c, ShotKind::kAimedShot, c.value + 3000, px, py, 0);
       }
@@ -151,16 +151,16 @@ void AimedShot(Character& c) {
       break;
     }
     default:
-      if (++c.stateTimer >= 40) c.SetAction(0);
+      if (++c.stateTimer >= 40) c.SetAction(Action::Normal);
       break;
   }
 }
 
 void UpwardFan(Character& c) {
-  const int32_t py = c.kind == 6245 ? CentreY(c) : CentreY(c) - 160;
+  const int32_t py = c.kind == Kind::SporePlant ? CentreY(c) : CentreY(c) - 160;
   for (int32_t heading : {0, 3000, -3000}) Fire(c, ShotKind::kPellet, heading, CentreX(c), py, 0);
   PlayNear(c, 28, 0);
-  c.SetAction(0);
+  c.SetAction(Action::Normal);
 }
 
 void HomingVolley(Character& c) {
@@ -170,7 +170,7 @@ void HomingVolley(Character& c) {
   }
   if (++c.stateTimer >= 21) {
     c.stateTimer = 0;
-    if (++c.subState >= 3) c.SetAction(0);
+    if (++c.subState >= 3) c.SetAction(Action::Normal);
   }
 }
 
@@ -178,13 +178,13 @@ void Hatch(Character& c) {
   c.vy = -160;
   c.FallAndCarry(10);
   if (c.stateTimer == 0) {
-    if (Character* m = SpawnMinion(6267, 0, CentreX(c), CentreY(c), c.facing, 0)) {
+    if (Character* m = SpawnMinion(Kind::BeetleHatchling, 0, CentreX(c), CentreY(c), c.facing, 0)) {
       c.LoseHp(1);
       m->vy = -400;
       m->vx = Toward(c, 200);
     }
   }
-  if (++c.stateTimer > 11) c.SetAction(0);
+  if (++c.stateTimer > 11) c.SetAction(Action::Normal);
 }
 
 void Breath(Character& c) {
@@ -202,9 +202,9 @@ void Breath(Character& c) {
       break;
     case 2:
       if (c.stateTimer <= 40) {
-        if (c.kind == 6251 && c.stateTimer % 5 == 0) {
+        if (c.kind == Kind::Drake && c.stateTimer % 5 == 0) {
           Fire(c, ShotKind::kFlame, 0, CentreX(c) + Toward(c, (c.stateTimer / 5) * 280 + 480), c.y - 80, 100);
-        } else if (c.kind == 6291 && c.stateTimer % 20 == 0) {
+        } else if (c.kind == Kind::ShadowDrake && c.stateTimer % 20 == 0) {
           const int32_t base = c.facing == 1 ? 9000 : 27000;
           for (int32_t d : {-6000, -3000, 0, 3000, 6000})
             Fire(c, ShotKind::kGlowingOrb, base + d, CentreX(c) + Toward(c, 480), c.y - 80, 0);
@@ -224,7 +224,7 @@ void Breath(Character& c) {
       }
       break;
     default:
-      if (++c.stateTimer > 160) c.SetAction(0);
+      if (++c.stateTimer > 160) c.SetAction(Action::Normal);
       break;
   }
   if (c.subState >= 1) {
@@ -235,7 +235,7 @@ void Breath(Character& c) {
 
 void Call(Character& c) {
   PlayNear(c, 14, 0);
-  c.SetAction(0);
+  c.SetAction(Action::Normal);
   if (!gg.g_Riders) return;
   int32_t n = 0;
   for (Entity* e : *gg.g_Riders) {
@@ -256,7 +256,7 @@ void Throw(Character& c) {
   }
   c.Fall(10, 1);
   if (Finished(c)) {
-    c.SetAction(0);
+    c.SetAction(Action::Normal);
     SetAnim(c, Anim::Walk);
   }
 }
@@ -266,7 +266,7 @@ void Dash(Character& c) {
   if (c.ticks % 4 == 0) c.SpawnAfterimage(5, 10);
   if (++c.stateTimer >= 60) {
     c.vx = 0;
-    c.SetAction(0);
+    c.SetAction(Action::Normal);
   }
 }
 
@@ -294,7 +294,7 @@ void AimedAtTarget(Character& c) {
     default:
       if (FrameIndex(c) == 2 && c.stateTimer != -1) {
         c.stateTimer = -1;  // once per volley
-        if (c.kind == 6296) {
+        if (c.kind == Kind::DarkWisp) {
           Shot* a = Fire(c, ShotKind::kHomingShot, c.value + 4500, px, py, 0);
           Shot* b = Fire(c, ShotKind::kHomingShot, c.value - 4500, px, py, 0);
           if (a) a->target = c.target;
@@ -304,7 +304,7 @@ void AimedAtTarget(Character& c) {
           PlayNear(c, 27, 0);
         }
       }
-      if (Finished(c)) c.SetAction(0);
+      if (Finished(c)) c.SetAction(Action::Normal);
       break;
   }
   ApproachSpeed(0, 0, 0, 1, &c.vx);
@@ -327,7 +327,7 @@ void Hide(Character& c) {
       break;
     default:
       if (++c.stateTimer >= 100) {
-        c.SetAction(0);
+        c.SetAction(Action::Normal);
         c.param1 = 1;
       }
       break;
@@ -342,7 +342,7 @@ void Emerge(Character& c) {
     c.subState = 1;
   } else if (Finished(c)) {
     c.SetSide(c.defaultSide);
-    c.SetAction(0);
+    c.SetAction(Action::Normal);
     c.param1 = 0;
   }
   c.Fall(10, 1);
@@ -357,7 +357,7 @@ void Cast(Character& c) {
       break;
     case 1:
       if (Finished(c)) {
-        Fire(c, ShotKind::kBoomerang, 0, c.x, c.y + 240, c.kind == 6302 ? 2 : 0);
+        Fire(c, ShotKind::kBoomerang, 0, c.x, c.y + 240, c.kind == Kind::DarkGhost ? 2 : 0);
         c.subState = 2;
         c.stateTimer = 0;
       }
@@ -369,7 +369,7 @@ void Cast(Character& c) {
       }
       break;
     default:
-      if (Finished(c)) c.SetAction(0);
+      if (Finished(c)) c.SetAction(Action::Normal);
       break;
   }
   c.Fall(10, 1);
@@ -381,59 +381,59 @@ bool RunAction(Character& c) {
   const int32_t k = c.kind;
   if (bosses::IsBoss(k)) return bosses::Step(c);
   // A hidden caster shows only its hiding place and takes no side until it emerges.
-  if ((k == 6301 || k == 6302) && c.param1 == 1 && c.state != 26) {
+  if ((k == Kind::Ghost || k == Kind::DarkGhost) && c.param1 == 1 && c.state != Action::Emerge) {
     if (c.side != 0) c.SetSide(0);
     SetAnim(c, Anim::Hidden);
     c.Fall(10, 1);
     return true;
   }
-  switch (c.state) {
-    case 31: c.Jump(400, 50, 40, 10); return true;
-    case 32: c.Jump(350, 100, 40, 10); return true;
-    case 29:
-      if (k == 6296) {
+  switch (ActionOf(c.state)) {
+    case Action::JumpStep: c.Jump(400, 50, 40, 10); return true;
+    case Action::JumpGap: c.Jump(350, 100, 40, 10); return true;
+    case Action::Dash:
+      if (k == Kind::DarkWisp) {
         Dash(c);
         return true;
       }
       return false;
-    case 26:
-      if (k == 6301 || k == 6302) {
+    case Action::Emerge:
+      if (k == Kind::Ghost || k == Kind::DarkGhost) {
         Emerge(c);
         return true;
       }
       return false;
-    case 27:
-      if (k == 6301 || k == 6302) {
+    case Action::Cast:
+      if (k == Kind::Ghost || k == Kind::DarkGhost) {
         Cast(c);
         return true;
       }
       return false;
-    case 25: break;
+    case Action::Main: break;
     default: return false;
   }
-  switch (k) {
-    case 6220: case 6263: Spit(c); return true;
-    case 6230: case 6265: Crawl(c); return true;
-    case 6242: Shell(c); return true;
-    case 6244: case 6294: AimedShot(c); return true;
-    case 6245: case 6246: UpwardFan(c); return true;
-    case 6295: HomingVolley(c); return true;
-    case 6250: case 6267: c.Jump(350, 160, 20, 10); return true;
-    case 6264:
+  switch (KindOf(k)) {
+    case Kind::Toad: case Kind::SpitterGoblin: Spit(c); return true;
+    case Kind::Spider: case Kind::Mole: Crawl(c); return true;
+    case Kind::HermitCrab: Shell(c); return true;
+    case Kind::LakeEye: case Kind::DarkEye: AimedShot(c); return true;
+    case Kind::SporePlant: case Kind::Mushroom: UpwardFan(c); return true;
+    case Kind::DarkMushroom: HomingVolley(c); return true;
+    case Kind::FireSlime: case Kind::BeetleHatchling: c.Jump(350, 160, 20, 10); return true;
+    case Kind::PouncerGoblin:
       if (c.subState == 0 && c.stateTimer == 0) PlayNear(c, 12, 0);
       c.Jump(350, 240, 40, 20);
       if (c.ticks % 4 == 0) c.SpawnAfterimage(5, 10);
       return true;
-    case 6290:
+    case Kind::ShadowBeetle:
       if (c.subState == 0 && c.stateTimer == 0) PlayNear(c, 15, -1000);
       c.Jump(350, 80, 20, 10);
       return false;  // walks and falls as usual in the same step
-    case 6266: Hatch(c); return true;
-    case 6251: case 6291: Breath(c); return true;
-    case 6280: case 6292: Call(c); return false;
-    case 6262: Throw(c); return true;
-    case 6253: case 6296: AimedAtTarget(c); return true;
-    case 6301: case 6302: Hide(c); return true;
+    case Kind::Beetle: Hatch(c); return true;
+    case Kind::Drake: case Kind::ShadowDrake: Breath(c); return true;
+    case Kind::Bat: case Kind::ShadowBat: Call(c); return false;
+    case Kind::BomberGoblin: Throw(c); return true;
+    case Kind::Wisp: case Kind::DarkWisp: AimedAtTarget(c); return true;
+    case Kind::Ghost: case Kind::DarkGhost: Hide(c); return true;
     default: return false;
   }
 }

@@ -12,6 +12,9 @@
 #include "core/random.h"
 #include "world/entity_list.h"
 
+using chars::Action;
+using chars::Kind;
+
 namespace {
 
 // What a decision reads of the character and its target, computed once per step.
@@ -51,7 +54,7 @@ bool CanMoveY(Character& c, int32_t d) {
 
 int32_t Cooldown(int32_t easy, int32_t normal, int32_t hard) { return gg.PickByDifficulty(easy, normal, hard); }
 
-void Start(Character& c, int32_t state, int32_t cooldown) {
+void Start(Character& c, Action state, int32_t cooldown) {
   c.SetAction(state);
   if (cooldown >= 0) c.cooldown = cooldown;
 }
@@ -65,19 +68,19 @@ void HeightFollow(const View& v) {
 // Walk, jump a step or a gap, turn at walls and deep drops.
 void GroundPatrol(const View& v, bool turn) {
   Character& c = v.self;
-  if (c.state != 0) return;
+  if (c.state != Action::Normal) return;
   c.commands[0] = 0;
   if (c.airborne) return;
   turn = turn || v.BeyondZone();
   if (WallAhead(c)) {
     if (StepFree(c)) {
-      Start(c, 31, -1);
+      Start(c, Action::JumpStep, -1);
       return;
     }
     turn = true;
   } else if (GapAhead(c)) {
     if (FarFloor(c)) {
-      Start(c, 32, -1);
+      Start(c, Action::JumpGap, -1);
       return;
     }
     if (DeepDrop(c)) turn = true;
@@ -87,7 +90,7 @@ void GroundPatrol(const View& v, bool turn) {
 
 void SimplePatrol(const View& v) {
   Character& c = v.self;
-  if (c.state != 0) return;
+  if (c.state != Action::Normal) return;
   if (c.airborne) {
     c.commands[0] = 0;
     return;
@@ -128,19 +131,19 @@ void WanderTown(Character& c) {
 // Spits at the target ahead; the farther-reaching kind also turns to one behind.
 void SpitAhead(const View& v) {
   Character& c = v.self;
-  const int32_t range = c.kind == 6263 ? 4400 : 2240;
-  if (c.state == 0 && c.cooldown == 0 && v.AheadWithin(0, range) && v.ady <= 1280) {
-    Start(c, 25, Cooldown(200, 150, 100));
+  const int32_t range = c.kind == Kind::SpitterGoblin ? 4400 : 2240;
+  if (c.state == Action::Normal && c.cooldown == 0 && v.AheadWithin(0, range) && v.ady <= 1280) {
+    Start(c, Action::Main, Cooldown(200, 150, 100));
     return;
   }
   bool turn = v.BeyondZone();
-  if (c.kind == 6263 && v.TurnToFace(3200, 640, 3200, -3200, -320)) turn = true;
+  if (c.kind == Kind::SpitterGoblin && v.TurnToFace(3200, 640, 3200, -3200, -320)) turn = true;
   c.Patrol(1, turn, 0);
 }
 
 // Crawls without end: its action is all it does.
 void KeepCrawling(Character& c) {
-  if (c.state == 0) Start(c, 25, -1);
+  if (c.state == Action::Normal) Start(c, Action::Main, -1);
 }
 
 // Walks, and runs at a target not far ahead on its own level.
@@ -168,8 +171,8 @@ void ChaseInAir(const View& v) {
 // Closes its shell on whoever rides it; otherwise walks its round.
 void CarryShell(const View& v) {
   Character& c = v.self;
-  if (c.state == 0 && ShellRidden(c)) {
-    Start(c, 25, -1);
+  if (c.state == Action::Normal && ShellRidden(c)) {
+    Start(c, Action::Main, -1);
     return;
   }
   const bool turn = v.BeyondZone() || (v.Near(1600, 1000) && v.AheadWithin(-1600, -640));
@@ -203,8 +206,8 @@ void HoverAndShoot(const View& v) {
   const Entity& t = v.target;
   const bool inZone = !c.hasZone || (t.y + t.height - 300 >= c.zoneTop && t.y + 300 <= c.zoneBottom);
   if (v.Near(4000, 2400) && inZone) {
-    if (c.state == 0 && c.cooldown == 0 && v.AheadWithin(960, 4000) && v.ady <= 320) {
-      Start(c, 25, Cooldown(240, 200, 150));
+    if (c.state == Action::Normal && c.cooldown == 0 && v.AheadWithin(960, 4000) && v.ady <= 320) {
+      Start(c, Action::Main, Cooldown(240, 200, 150));
       return;
     }
     HeightFollow(v);
@@ -218,11 +221,11 @@ void HoverAndShoot(const View& v) {
 // Shoots up at a target above it; the kinds that walk patrol between shots.
 void ShootUpward(const View& v) {
   Character& c = v.self;
-  if (c.state == 0 && c.cooldown == 0 && v.adx <= 1600 && v.dy >= 480 && v.dy <= 3200) {
-    Start(c, 25, Cooldown(350, 300, 270));
+  if (c.state == Action::Normal && c.cooldown == 0 && v.adx <= 1600 && v.dy >= 480 && v.dy <= 3200) {
+    Start(c, Action::Main, Cooldown(350, 300, 270));
     return;
   }
-  if (c.kind == 6245 || c.state != 0) return;
+  if (c.kind == Kind::SporePlant || c.state != Action::Normal) return;
   GroundPatrol(v, v.BeyondZone() || (v.dy >= 0 && v.dy <= 3200 && v.AheadWithin(-1920, -320)));
 }
 
@@ -230,24 +233,24 @@ void ShootUpward(const View& v) {
 void StrikeWhenClose(const View& v) {
   Character& c = v.self;
   bool attack = false;
-  if (c.kind == 6264)
+  if (c.kind == Kind::PouncerGoblin)
     attack = c.cooldown == 0 && v.AheadWithin(640, 1600) && v.ady <= 1280;
-  else if (c.kind == 6266)
+  else if (c.kind == Kind::Beetle)
     attack = !c.airborne && c.cooldown == 0 && v.AheadWithin(320, 2240) && v.ady <= 960 && *c.hp > 2;
   else
     attack = !c.airborne && c.cooldown == 0 && v.AheadWithin(960, 1280) && v.ady <= 960;
-  if (c.state == 0 && attack) {
-    const int32_t cd = c.kind == 6264   ? Cooldown(200, 150, 100)
-                       : c.kind == 6266 ? Cooldown(240, 200, 160)
+  if (c.state == Action::Normal && attack) {
+    const int32_t cd = c.kind == Kind::PouncerGoblin   ? Cooldown(200, 150, 100)
+                       : c.kind == Kind::Beetle ? Cooldown(240, 200, 160)
                                         : Cooldown(300, 200, 100);
-    Start(c, 25, cd);
+    Start(c, Action::Main, cd);
     return;
   }
-  if (c.kind == 6290 && v.target.ridingOn == &c) {
+  if (c.kind == Kind::ShadowBeetle && v.target.ridingOn == &c) {
     GroundPatrol(v, c.facing != v.target.facing);
     return;
   }
-  const bool turn = c.kind == 6264 ? v.TurnToFace(3200, 640, 1280, -3200, -320)
+  const bool turn = c.kind == Kind::PouncerGoblin ? v.TurnToFace(3200, 640, 1280, -3200, -320)
                                    : v.TurnToFace(1600, 1000, 640, -1600, -640);
   GroundPatrol(v, turn);
 }
@@ -255,8 +258,8 @@ void StrikeWhenClose(const View& v) {
 // Flies after the target and breathes at it from just above.
 void BreatheFromAbove(const View& v) {
   Character& c = v.self;
-  if (c.state == 0 && v.AheadWithin(0, 2500) && v.dy >= -480 && v.dy <= -320) {
-    Start(c, 25, -1);
+  if (c.state == Action::Normal && v.AheadWithin(0, 2500) && v.dy >= -480 && v.dy <= -320) {
+    Start(c, Action::Main, -1);
     return;
   }
   bool turn = false;
@@ -284,19 +287,19 @@ void CryOutOnSight(const View& v) {
 // Floats up and down and shoots at a target ahead; the dashing kind darts off when hit.
 void FloatAndShoot(const View& v) {
   Character& c = v.self;
-  if (c.kind == 6296) {
-    if (c.state == 0 && c.lastHitKind != -1) {
-      Start(c, 29, -1);
+  if (c.kind == Kind::DarkWisp) {
+    if (c.state == Action::Normal && c.lastHitKind != -1) {
+      Start(c, Action::Dash, -1);
       return;
     }
-    if (c.state == 29) {
+    if (c.state == Action::Dash) {
       WalkOn(c, WallAt(c, 640) || v.BeyondZone());
       return;
     }
   }
-  if (c.state != 0) return;
+  if (c.state != Action::Normal) return;
   if (c.cooldown == 0 && v.AheadWithin(960, 4000) && v.ady <= 1280 && v.adx > v.ady) {
-    Start(c, 25, Cooldown(240, 200, 150));
+    Start(c, Action::Main, Cooldown(240, 200, 150));
     return;
   }
   WalkOn(c, v.Near(3200, 2560) && v.AheadWithin(-3200, 0));
@@ -306,11 +309,11 @@ void FloatAndShoot(const View& v) {
 // Throws at a target ahead, even far below, and waits at a wall or an edge while it is there.
 void ThrowFromTheEdge(const View& v) {
   Character& c = v.self;
-  if (c.state == 0 && c.cooldown == 0 && v.AheadWithin(0, 2240) && v.dy >= -6400 && v.dy <= 1280) {
-    Start(c, 25, Cooldown(200, 150, 100));
+  if (c.state == Action::Normal && c.cooldown == 0 && v.AheadWithin(0, 2240) && v.dy >= -6400 && v.dy <= 1280) {
+    Start(c, Action::Main, Cooldown(200, 150, 100));
     return;
   }
-  if (c.state != 0) return;
+  if (c.state != Action::Normal) return;
   bool turn = v.BeyondZone() || (!v.OutOfZone() && v.WithinReach(2240) && v.AheadWithin(-2240, -320));
   if (c.airborne) {
     c.commands[0] = 0;
@@ -331,7 +334,7 @@ void CallThenFollow(const View& v) {
   Character& c = v.self;
   bool turn = false;
   if (c.aiPhase == 0) {
-    if (c.state == 0 && v.Near(2000, 1280)) Start(c, 25, -1);
+    if (c.state == Action::Normal && v.Near(2000, 1280)) Start(c, Action::Main, -1);
     turn = v.BeyondZone();
   } else {
     turn = v.ahead >= -6400 && v.ahead <= -320 * c.aiPhase;
@@ -353,16 +356,16 @@ void FollowTarget(const View& v) {
 void HideAndCast(const View& v) {
   Character& c = v.self;
   if (c.param1 != 0) {
-    if (c.state == 0 && v.Near(1920, 960)) Start(c, 26, -1);
+    if (c.state == Action::Normal && v.Near(1920, 960)) Start(c, Action::Emerge, -1);
     return;
   }
-  if (c.lastHitKind != -1 && (c.state == 0 || (c.state == 27 && c.stateTimer >= 2))) {
-    Start(c, 25, -1);
+  if (c.lastHitKind != -1 && (c.state == Action::Normal || (c.state == Action::Cast && c.stateTimer >= 2))) {
+    Start(c, Action::Main, -1);
     return;
   }
-  if (c.state != 0) return;
+  if (c.state != Action::Normal) return;
   if (c.cooldown == 0 && v.AheadWithin(0, 1920) && v.ady <= 1280) {
-    Start(c, 27, Cooldown(500, 450, 400));
+    Start(c, Action::Cast, Cooldown(500, 450, 400));
     return;
   }
   bool turn = v.BeyondZone() || v.TurnToFace(2240, 2000, 160, -2240, -320);
@@ -394,28 +397,29 @@ void DriftUntilSighted(const View& v) {
 
 void Decide(const View& v) {
   Character& c = v.self;
-  switch (c.kind) {
-    case 6030: case 6031: case 6040: WanderTown(c); return;
-    case 6210: case 6261: SimplePatrol(v); return;
-    case 6211: case 6293: GroundPatrol(v, false); return;
-    case 6220: case 6263: SpitAhead(v); return;
-    case 6230: case 6265: KeepCrawling(c); return;
-    case 6240: RunAtTarget(v); return;
-    case 6241: ChaseInAir(v); return;
-    case 6242: CarryShell(v); return;
-    case 6243: SwimUpAndDown(v); return;
-    case 6244: case 6294: HoverAndShoot(v); return;
-    case 6245: case 6246: case 6295: ShootUpward(v); return;
-    case 6250: case 6264: case 6266: case 6267: case 6290: StrikeWhenClose(v); return;
-    case 6251: case 6291: BreatheFromAbove(v); return;
-    case 6252: CryOutOnSight(v); return;
-    case 6253: case 6296: FloatAndShoot(v); return;
-    case 6262: ThrowFromTheEdge(v); return;
-    case 6271: case 6281: WalkOn(c, WallAhead(c)); return;
-    case 6280: case 6292: CallThenFollow(v); return;
-    case 6297: FollowTarget(v); return;
-    case 6301: case 6302: HideAndCast(v); return;
-    case 6303: DriftUntilSighted(v); return;
+  switch (chars::KindOf(c.kind)) {
+    case Kind::Adult: case Kind::Child: case Kind::Gnome: WanderTown(c); return;
+    case Kind::Slime: case Kind::Armadillo: SimplePatrol(v); return;
+    case Kind::HoppingSlime: case Kind::ShadowSlime: GroundPatrol(v, false); return;
+    case Kind::Toad: case Kind::SpitterGoblin: SpitAhead(v); return;
+    case Kind::Spider: case Kind::Mole: KeepCrawling(c); return;
+    case Kind::RedFish: RunAtTarget(v); return;
+    case Kind::GreenFish: ChaseInAir(v); return;
+    case Kind::HermitCrab: CarryShell(v); return;
+    case Kind::Jellyfish: SwimUpAndDown(v); return;
+    case Kind::LakeEye: case Kind::DarkEye: HoverAndShoot(v); return;
+    case Kind::SporePlant: case Kind::Mushroom: case Kind::DarkMushroom: ShootUpward(v); return;
+    case Kind::FireSlime: case Kind::PouncerGoblin: case Kind::Beetle: case Kind::BeetleHatchling:
+    case Kind::ShadowBeetle: StrikeWhenClose(v); return;
+    case Kind::Drake: case Kind::ShadowDrake: BreatheFromAbove(v); return;
+    case Kind::Golem: CryOutOnSight(v); return;
+    case Kind::Wisp: case Kind::DarkWisp: FloatAndShoot(v); return;
+    case Kind::BomberGoblin: ThrowFromTheEdge(v); return;
+    case Kind::Boulder: case Kind::Fireball: WalkOn(c, WallAhead(c)); return;
+    case Kind::Bat: case Kind::ShadowBat: CallThenFollow(v); return;
+    case Kind::Imp: FollowTarget(v); return;
+    case Kind::Ghost: case Kind::DarkGhost: HideAndCast(v); return;
+    case Kind::FlyingSkull: DriftUntilSighted(v); return;
     default:
       if (bosses::IsBoss(c.kind)) bosses::Decide(c);
       return;
@@ -425,7 +429,7 @@ void Decide(const View& v) {
 }  // namespace
 
 int32_t Character::Patrol(int32_t cliffs, int32_t turn, int32_t stopAtWall) {
-  if (state != 0) return 0;
+  if (state != Action::Normal) return 0;
   if (airborne) {
     commands[0] = 0;
     return 0;
@@ -444,7 +448,7 @@ void Character::UpdateAi() {
   if (!target) return;
   const View v(*this, *target);
   ClearCommandWords();
-  if (!passive && state != 34 && state != 35) {
+  if (!passive && state != Action::Held && state != Action::Recovering) {
     if (cooldown > 0) --cooldown;
     Decide(v);
   }

@@ -2,6 +2,7 @@
 #include "actors/boss_part.h"
 #include "actors/character.h"
 #include "actors/character_internal.h"
+#include "actors/companion.h"
 #include "actors/player.h"
 #include "core/scene_requests.h"
 #include "core/game_globals.h"
@@ -16,7 +17,6 @@ namespace {
 constexpr int32_t kHitSoundSlot = 50;
 constexpr int32_t kExplosionSoundSlot = 24;
 constexpr int32_t kDyingSteps = 321;
-constexpr int32_t kDarkSpirit = 7050;
 
 void FreeVoices(Character& c) {
   if (c.voiceBank) {
@@ -92,12 +92,12 @@ void Character::Defeat() {
   if (!active || (defeatState != 0 && state == defeatState)) return;
   if (Player* player = gg.g_Player) player->AddScore(score);
 
-  if (kind == 6850) {
+  if (kind == chars::Kind::RivalWitch) {
     PlayVoice(voiceBank, 8, -300, 0);
     if (gg.g_EntitiesById)
       for (Entity* e : *gg.g_EntitiesById)
-        if (e && e->kind == kDarkSpirit) {
-          e->SetAction(20);
+        if (e && e->kind == core::kDarkSpirit) {
+          e->SetAction(Id(CompanionAction::Alarmed));
           break;
         }
     FreeAuxRecord();

@@ -73,24 +73,24 @@ void Character::SetKind(int32_t newKind, int32_t hitPoints, int32_t points) {
   hpValue = hpMaxValue = hitPoints;
 }
 
-void Character::Init(int32_t newId, int32_t newKind, uint16_t variant, int32_t px, int32_t py, int32_t newFacing,
-                     const char* placementName, int32_t byHotspot, int32_t left, int32_t top, int32_t right,
-                     int32_t bottom, int32_t newParam1, int32_t newParam2, int32_t newGroup, int32_t newPassive,
-                     int32_t yIsBottom) {
-  const KindDef* def = chars::FindKind(newKind);
+void Character::Init(const Setup& setup) {
+  const chars::Kind newKind = setup.kind;
+  const KindDef* def = chars::FindKind(chars::Id(newKind));
   if (!def) return;  // not a character: the slot stays free
+  const chars::Body& body = *chars::FindBody(chars::Id(newKind));
+  const uint16_t variant = setup.variant;
 
-  param1 = newParam1;
-  param2 = newParam2;
-  passive = newPassive;
+  param1 = setup.param1;
+  param2 = setup.param2;
+  passive = setup.passive ? 1 : 0;
   aiCounter = 0;
   defeatState = 0;
   touchMarginX = touchMarginY = -20;
-  zoneLeft = left;
-  zoneTop = top;
-  zoneRight = right;
-  zoneBottom = bottom;
-  hasZone = (left | top | right | bottom) != 0 ? 1 : 0;
+  zoneLeft = setup.zone.left;
+  zoneTop = setup.zone.top;
+  zoneRight = setup.zone.right;
+  zoneBottom = setup.zone.bottom;
+  hasZone = (zoneLeft | zoneTop | zoneRight | zoneBottom) != 0 ? 1 : 0;
   lastHitKind = -1;
   wanders = 0;
   heldAloft = 0;
@@ -98,7 +98,7 @@ void Character::Init(int32_t newId, int32_t newKind, uint16_t variant, int32_t p
   spiritLines = chargePhase = chargeTimer = circleSize = magicReserve = 0;
 
   const bool town = (def->flags & chars::kTownsfolk) != 0;
-  const chars::TownVariant* tv = town ? chars::FindTownVariant(newKind, variant) : nullptr;
+  const chars::TownVariant* tv = town ? chars::FindTownVariant(chars::Id(newKind), variant) : nullptr;
   const int32_t newSide = (passive || (def->flags & chars::kNeutral)) ? 0 : 2;
   int16_t base = def->baseFrame;
   int16_t rightOffset = def->rightOffset;
@@ -108,10 +108,10 @@ void Character::Init(int32_t newId, int32_t newKind, uint16_t variant, int32_t p
   }
 
   Reset();
-  InitBase(newId, newSide, def->width, def->height, def->align, chars::ActorSheet(def->sheet), 1, nullptr, base,
+  InitBase(setup.id, newSide, body.width, body.height, body.align, chars::ActorSheet(body.sheet), 1, nullptr, base,
            rightOffset);
-  hotspotY -= def->raise;
-  SetKind(newKind, gg.PickByDifficulty(def->hp[0], def->hp[1], def->hp[2]),
+  hotspotY -= body.raise;
+  SetKind(chars::Id(newKind), gg.PickByDifficulty(def->hp[0], def->hp[1], def->hp[2]),
           gg.PickByDifficulty(def->score[0], def->score[1], def->score[2]));
 
   mapClass = def->mapClass;
@@ -143,16 +143,16 @@ void Character::Init(int32_t newId, int32_t newKind, uint16_t variant, int32_t p
   if (tv) {
     SetTalkInfo(chars::NameText(tv->name), RGB(tv->r, tv->g, tv->b), tv->voice, 0, 0);
     wanders = tv->wanders;
-    if (newKind == 6040) markerX = -80;
+    if (newKind == chars::Kind::Gnome) markerX = -80;
   } else if (def->name != chars::Name::None) {
     SetTalkInfo(chars::NameText(def->name), RGB(def->r, def->g, def->b), def->voice, def->markerX, 0);
   }
 
-  if (newKind == 6840) {
+  if (newKind == chars::Kind::GoblinTank) {
     motionA = 18000;
     hpMark = hpMaxValue;
     cooldown = 120;
-  } else if (newKind == 6850) {
+  } else if (newKind == chars::Kind::RivalWitch) {
     magicReserve = 10000;
     magicCircle = new MagicCircle();
     magicCircle->owner = this;
@@ -161,20 +161,20 @@ void Character::Init(int32_t newId, int32_t newKind, uint16_t variant, int32_t p
   }
 
   // Bosses stand where they belong before their parts are attached, so the parts start there.
-  if ((def->flags & chars::kBoss) && newKind != 6840)
-    SetPlacement(px, yIsBottom ? py - height : py, newFacing, byHotspot);
-  if (newKind == 6242 || (def->flags & chars::kBoss)) {
+  const int32_t py = setup.yIsBottom ? setup.y - height : setup.y;
+  if ((def->flags & chars::kBoss) && newKind != chars::Kind::GoblinTank)
+    SetPlacement(setup.x, py, setup.facing, setup.byHotspot);
+  if (newKind == chars::Kind::HermitCrab || (def->flags & chars::kBoss)) {
     // The tank's parts are placed by their first update; the others by their link set-up.
-    if (newKind == 6242) SetPlacement(px, yIsBottom ? py - height : py, newFacing, byHotspot);
+    if (newKind == chars::Kind::HermitCrab) SetPlacement(setup.x, py, setup.facing, setup.byHotspot);
     chars::AttachKindParts(*this);
   }
 
-  if (placementName && placementName[0] != '\0') CopyNameCut(name, placementName);
-  if (yIsBottom) py -= height;
-  SetPlacement(px, py, newFacing, byHotspot);
+  if (setup.name && setup.name[0] != '\0') CopyNameCut(name, setup.name);
+  SetPlacement(setup.x, py, setup.facing, setup.byHotspot);
   ProbeLiquid();
   UpdateSleepCombatant();
-  group = newGroup;
+  group = setup.group;
   target = gg.g_Player;
   ProbeMoveY(0, 10, nullptr, &ridingOn);
   if (carriesRiders && gg.g_SolidEntities) gg.g_SolidEntities->Add(this);
@@ -194,18 +194,19 @@ Character* FreeSlot() {
 
 }  // namespace
 
-Character* SpawnCharacter(int32_t id, int32_t kind, uint16_t variant, int32_t x, int32_t y, int32_t facing,
-                          const char* name, int32_t yIsBottom) {
+Character* SpawnCharacter(int32_t id, chars::Kind kind, uint16_t variant, int32_t x, int32_t y, int32_t facing,
+                          const char* name, bool yIsBottom) {
   Character* c = FreeSlot();
   if (!c) return nullptr;
-  c->Init(id, kind, variant, x, y, facing, name, 0, 0, 0, 0, 0, 0, 0, 0, 0, yIsBottom);
+  c->Init({.id = id, .kind = kind, .variant = variant, .x = x, .y = y, .facing = facing, .name = name,
+           .yIsBottom = yIsBottom});
   return c->active ? c : nullptr;
 }
 
-Character* SpawnMinion(int32_t kind, int32_t variant, int32_t x, int32_t y, int32_t facing, int32_t motion) {
+Character* SpawnMinion(chars::Kind kind, int32_t variant, int32_t x, int32_t y, int32_t facing, int32_t motion) {
   Character* c = FreeSlot();
   if (!c) return nullptr;
-  c->Init(0, kind, static_cast<uint16_t>(variant), x, y, facing, nullptr, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+  c->Init({.kind = kind, .variant = static_cast<uint16_t>(variant), .x = x, .y = y, .facing = facing});
   if (!c->active) return nullptr;
   c->motionA = motion;
   return c;

@@ -1,8 +1,11 @@
-// What each character kind is made of: sheet, box, frames, hit points and score by difficulty,
-// map class, animation, sounds and flags. Character::Init reads these rows; the per-step code of
-// the kinds lives in the behaviour files.
+// What each character kind is made of besides its body (actors/character_bodies.h): frames, hit
+// points and score by difficulty, map class, animation, sounds and flags. Character::Init reads
+// these rows; the per-step code of the kinds lives in the behaviour files.
 #pragma once
 #include <cstdint>
+
+#include "actors/character_bodies.h"
+#include "world/character_kind.h"
 
 struct AnimSeq;
 
@@ -75,8 +78,6 @@ enum class Name : uint8_t {
 // The CP932 text of a name plate; "" for None.
 const char* NameText(Name n);
 
-enum Align : uint8_t { kAlignBottom = 0, kAlignCentre = 1, kAlignNone = 2 };
-
 enum KindFlag : uint16_t {
   kAlwaysAwake = 1 << 0,
   kNoRide = 1 << 1,       // canRide 0
@@ -92,10 +93,7 @@ enum KindFlag : uint16_t {
 inline constexpr int kNoSlot = -1;
 
 struct KindDef {
-  int32_t kind = 0;
-  uint16_t sheet = 0;  // BITMAP number of the actor sheet, 0 none
-  int32_t width = 0, height = 0;
-  uint8_t align = kAlignBottom;
+  Kind kind{};
   int16_t baseFrame = 0, rightOffset = 0;
   int32_t hp[3] = {1, 1, 1};  // easy, normal, hard
   int32_t score[3] = {0, 0, 0};
@@ -115,12 +113,11 @@ struct KindDef {
   uint8_t r = 0, g = 0, b = 0;  // name colour
   int32_t voice = 0;
   int32_t markerX = 0;
-  int16_t raise = 0;  // pixels the hot spot sits higher than its rule puts it
 };
 
 // A townsperson's variant: name plate, colour, voice, and the two exceptions of the child sheet.
 struct TownVariant {
-  int32_t kind;
+  Kind kind;
   int16_t variant;  // -1: any
   Name name;
   uint8_t r, g, b;

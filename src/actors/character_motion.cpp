@@ -100,33 +100,34 @@ void Marker(Character& c) {
 namespace chars {
 
 void NormalMotion(Character& c) {
-  switch (c.kind) {
-    case 6030:
-    case 6031:
-    case 6040:
+  switch (KindOf(c.kind)) {
+    case Kind::Adult:
+    case Kind::Child:
+    case Kind::Gnome:
       if (c.commands[0] != 0) c.WalkRunByCommand(50, 5, 5, 200, 5, 5);
       if (c.heldAloft) c.vy = 0;
       else FallQuietly(c);
       SetAnim(c, c.commands[0] != 0 ? Anim::TownWalk : Anim::TownIdle);
       break;
-    case 6210: case 6211: case 6246: case 6250: case 6266: case 6267: case 6293: case 6295:
+    case Kind::Slime: case Kind::HoppingSlime: case Kind::Mushroom: case Kind::FireSlime: case Kind::Beetle:
+    case Kind::BeetleHatchling: case Kind::ShadowSlime: case Kind::DarkMushroom:
       c.WalkByCommand(50, 5, 2);
       c.FallAndCarry(10);
       GroundOrAir(c, Anim::Walk, Anim::Airborne);
       break;
-    case 6220:
-    case 6263:
-    case 6262:
+    case Kind::Toad:
+    case Kind::SpitterGoblin:
+    case Kind::BomberGoblin:
       c.WalkByCommand(50, 5, 2);
       c.Fall(10, 1);
-      SetAnim(c, c.kind == 6262 ? Anim::Stride : Anim::Walk);
+      SetAnim(c, c.kind == Kind::BomberGoblin ? Anim::Stride : Anim::Walk);
       break;
-    case 6230:
-    case 6265:
+    case Kind::Spider:
+    case Kind::Mole:
       SetAnim(c, Anim::Walk);
       c.airborne = 0;
       break;
-    case 6240: {
+    case Kind::RedFish: {
       const int32_t cmd = c.commands[0];
       if (cmd == 1 || cmd == 3) c.facing = 0;
       if (cmd == 2 || cmd == 4) c.facing = 1;
@@ -137,7 +138,7 @@ void NormalMotion(Character& c) {
       SetAnim(c, Anim::Walk);
       break;
     }
-    case 6241:
+    case Kind::GreenFish:
       c.WalkRunByCommand(120, 2, 1, 480, 2, 1);
       if (c.immersion == 2)
         VerticalByCommand(c, 120, 2, 1);
@@ -145,12 +146,12 @@ void NormalMotion(Character& c) {
         GravityUnlessRiding(c, 10);
       SetAnim(c, Anim::Walk);
       break;
-    case 6242:
+    case Kind::HermitCrab:
       c.WalkRunByCommand(50, 5, 2, 200, 5, 2);
       FallWithLanding(c);
       SetAnim(c, Anim::Walk);
       break;
-    case 6243:
+    case Kind::Jellyfish:
       c.WalkRunByCommand(50, 2, 1, 200, 2, 1);
       if (c.immersion != 0)
         VerticalByCommand(c, 150, 2, 1);
@@ -158,92 +159,92 @@ void NormalMotion(Character& c) {
         GravityUnlessRiding(c, 5);
       SetAnim(c, Anim::Walk);
       break;
-    case 6244:
-    case 6294:
+    case Kind::LakeEye:
+    case Kind::DarkEye:
       ApproachSpeed(0, 0, 0, 1, &c.vx);
       c.MoveX(c.vx / 10);
       VerticalByCommand(c, 80, 2, 1);
       SetAnim(c, Anim::Walk);
       break;
-    case 6251:
-    case 6291:
+    case Kind::Drake:
+    case Kind::ShadowDrake:
       c.WalkByCommand(120, 8, 2);
       c.FlyVertical(120, 8, 2, 0);
       SetAnim(c, Anim::Walk);
       break;
-    case 6252:
+    case Kind::Golem:
       c.WalkRunByCommand(100, 8, 5, 400, 8, 5);
       GravityUnlessRiding(c, 10);
       SetAnim(c, Anim::Stride);
       break;
-    case 6253:
-    case 6296:
+    case Kind::Wisp:
+    case Kind::DarkWisp:
       ApproachSpeed(0, 0, 0, 1, &c.vx);
       c.MoveX(c.vx / 10);
       VerticalByCommand(c, 150, 2, 1);
       SetAnim(c, Anim::Walk);
       break;
-    case 6261:
+    case Kind::Armadillo:
       c.WalkRunByCommand(70, 5, 5, 280, 5, 5);
       FallWithLanding(c);
       GroundOrAir(c, Anim::Walk, Anim::Airborne);
       break;
-    case 6264:
+    case Kind::PouncerGoblin:
       c.WalkByCommand(80, 8, 4);
       c.Fall(10, 1);
       GroundOrAir(c, Anim::Stride, Anim::Leap);
       break;
-    case 6271:
+    case Kind::Boulder:
       c.WalkRunByCommand(160, 8, 8, 640, 8, 8);
       SetAnim(c, Anim::Walk);
       break;
-    case 6272: {
+    case Kind::ChainPiston: {
       if (c.animFrame < 0) return;  // a hidden frame skips the rest of the step
       const int32_t frame = c.anim ? c.anim->frames[c.animFrame] : 0;
       c.linkFrame = frame + c.baseFrame + (c.facing == 1 ? c.rightFrameOffset : 0) + c.linkFrameBase - c.baseFrame;
       Piston(c, true);
       break;
     }
-    case 6273: Lift(c); break;
-    case 6280:
-    case 6292: {
+    case Kind::ChainLift: Lift(c); break;
+    case Kind::Bat:
+    case Kind::ShadowBat: {
       const int32_t s = 160 + c.aiPhase;
       c.WalkRunByCommand(s, 2, 1, 4 * s, 2, 1);
       VerticalByCommand(c, 120 + c.aiPhase, 2, 1);
       SetAnim(c, Anim::Flutter);
       break;
     }
-    case 6281:
+    case Kind::Fireball:
       c.WalkRunByCommand(200, 12, 12, 800, 12, 12);
       SetAnim(c, Anim::Walk);
       break;
-    case 6290:
+    case Kind::ShadowBeetle:
       c.WalkRunByCommand(160, 5, 2, 640, 5, 2);
       c.FallAndCarry(10);
       GroundOrAir(c, Anim::Stride, Anim::Airborne);
       break;
-    case 6297:
+    case Kind::Imp:
       c.WalkRunByCommand(160, 4, 2, 640, 4, 2);
       VerticalByCommand(c, 160, 4, 2);
       SetAnim(c, Anim::Walk);
       break;
-    case 6300:
+    case Kind::SealingStone:
       FallQuietly(c);
       Marker(c);
       break;
-    case 6301:
-    case 6302:
+    case Kind::Ghost:
+    case Kind::DarkGhost:
       c.WalkByCommand(60, 6, 6);
       c.Fall(10, 1);
       SetAnim(c, Anim::SlowStride);
       break;
-    case 6303:
+    case Kind::FlyingSkull:
       c.WalkByCommand(160, 2, 1);
       c.FlyVertical(160, 2, 1, 1);
       SetAnim(c, Anim::Hover);
       if (c.ticks % 4 == 0) c.SpawnAfterimage(5, 10);
       break;
-    case 6810:
+    case Kind::KingSlime:
       c.WalkByCommand(100, 2, 2);
       c.Fall(5, 1);
       GroundOrAir(c, Anim::SlimeIdle, Anim::SlimeAir);

@@ -9,6 +9,8 @@
 #include "world/area.h"
 #include "world/entity_list.h"
 
+using chars::Action;
+
 namespace {
 
 constexpr int32_t kMaxFall = 400;
@@ -200,7 +202,7 @@ void Character::Jump(int32_t jumpSpeed, int32_t forwardSpeed, int32_t rest, int3
       fallStep();
       ApproachSpeed(FacingDirection(*this), 0, 5, 5, &vx);
       MoveX(vx / 10);
-      if (++stateTimer > rest) SetAction(0);
+      if (++stateTimer > rest) SetAction(Action::Normal);
       break;
   }
 }

@@ -10,6 +10,8 @@
 #include "world/effect_kinds.h"
 #include "world/entity_list.h"
 
+using chars::Action;
+
 namespace {
 
 bool OutsideArea(const Character& c) {
@@ -88,7 +90,7 @@ void StepRecovering(Character& c) {
     }
     c.subState = 1;
   }
-  if (++c.stateTimer >= 100) c.SetAction(0);
+  if (++c.stateTimer >= 100) c.SetAction(Action::Normal);
 }
 
 }  // namespace
@@ -124,18 +126,18 @@ void Character::Update() {
   StepBlink(*this);
   StepLiquid(*this);
 
-  if (state == 30) {
+  if (state == Action::Dying) {
     UpdateDying();
     if (gone()) return;
   } else {
     for (int32_t& t : hurtTimer)
       if (t > 0) --t;
     blinkMode = (hurtTimer[0] == 0 && hurtTimer[1] == 0) ? 0 : 2;
-    if (state != 34) {
-      if (state == 35) StepRecovering(*this);
+    if (state != Action::Held) {
+      if (state == Action::Recovering) StepRecovering(*this);
       if (!chars::RunAction(*this)) chars::NormalMotion(*this);
       if (gone()) return;
-      if (side == 2 && kind != 6300) {
+      if (side == 2 && kind != chars::Kind::SealingStone) {
         if (vy >= -200 && vy <= -1 && !stompProof) LiftTarget();
         if (hurtTimer[0] == 0) DamageArea(1, touchMarginX, touchMarginY, side);
         if (gone()) return;

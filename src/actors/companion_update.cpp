@@ -42,15 +42,15 @@ void Arrive(Companion& c) {
       break;
     default:
       if (--c.stateTimer <= 0) {
-        c.state = 0;
+        c.state = Id(CompanionAction::Follow);
         c.commands[0] = c.commands[1] = 0;
       }
       break;
   }
-  if (c.subState >= 2 && c.state == 13) {
-    c.state = 0;  // SteerToLeader only steers a following companion
+  if (c.subState >= 2 && c.state == CompanionAction::Arrive) {
+    c.state = Id(CompanionAction::Follow);  // SteerToLeader only steers a following companion
     c.SteerToLeader();
-    c.state = 13;
+    c.state = Id(CompanionAction::Arrive);
   }
   if (c.subState >= 2) c.Steer();
   c.StepAnimation();
@@ -121,10 +121,10 @@ void Bobbing(Companion& c) {
 
 int32_t PoseIndexOf(int32_t kind) {
   switch (kind) {
-    case 7010: return 0;
-    case 7030: return 1;
-    case 7020: return 2;
-    case 7040: return 3;
+    case core::kWindSpirit: return 0;
+    case core::kWaterSpirit: return 1;
+    case core::kFireSpirit: return 2;
+    case core::kEarthSpirit: return 3;
     default: return -1;
   }
 }
@@ -136,7 +136,7 @@ Player* Companion::Heroine() const {
 }
 
 void Companion::SteerToLeader() {
-  if (state != 0 || !owner) return;
+  if (state != CompanionAction::Follow || !owner) return;
   const int32_t dx = x - owner->x, dy = y - owner->y;
   if (std::abs(dx) > 1280) commands[0] = dx > 0 ? 3 : 4;
   else if (std::abs(dx) > 640) commands[0] = dx > 0 ? 1 : 2;
@@ -165,20 +165,21 @@ void Companion::Update() {
 
   // The states that read the owner do nothing for a companion without one; the heroine's own
   // states (her command and her stage-clear poses) only for hers.
-  const bool needsOwner = state == 13 || state == 20;
-  const bool needsHeroine = state == 15 || (state >= 21 && state <= 23);
+  using A = CompanionAction;
+  const bool needsOwner = state == A::Arrive || state == A::Alarmed;
+  const bool needsHeroine = state == A::Act || state == A::Bob || state == A::PoseDrops || state == A::Pose;
   if ((needsOwner && !owner) || (needsHeroine && !Heroine())) return;
 
-  switch (state) {
-    case 0:
+  switch (static_cast<CompanionAction>(state)) {
+    case CompanionAction::Follow:
       if (!fast && std::abs(vx) > 300 && anim == animSlow) fast = 1;
       else if (fast && std::abs(vx) < 150 && anim == animFast) fast = 0;
       hero::SetAnim(*this, fast ? animFast : animSlow);
       Steer();
       StepAnimation();
       break;
-    case 13: Arrive(*this); break;
-    case 14:
+    case CompanionAction::Arrive: Arrive(*this); break;
+    case CompanionAction::Leave:
       hero::SetAnim(*this, hero::kSpiritHover);
       Leave();
       if (active) {
@@ -186,32 +187,32 @@ void Companion::Update() {
         StepAnimation();
       }
       break;
-    case 15:
+    case CompanionAction::Act:
       Act();
       if (active) StepAnimation();
       break;
-    case 16:
-    case 17:
+    case CompanionAction::Sink:
+    case CompanionAction::Rise:
       hero::SetAnim(*this, hero::kSpiritHover);
-      MoveVertically(*this, state == 16 ? 5 : -5);
+      MoveVertically(*this, state == CompanionAction::Sink ? 5 : -5);
       Sparkle(*this);
       if (subState == 0) {
         flickerTime = 1000;
         subState = 1;
       } else if ((flickerTime -= 2) <= 0) {
-        state = 0;
+        state = Id(CompanionAction::Follow);
       }
       break;
-    case 18:
+    case CompanionAction::Appear:
       hero::SetAnim(*this, hero::kSpiritHover);
       if (subState == 0) {
         flickerTime = 1000;
         subState = 1;
       } else if ((flickerTime -= 10) <= 0) {
-        state = 0;
+        state = Id(CompanionAction::Follow);
       }
       break;
-    case 19:
+    case CompanionAction::Vanish:
       hero::SetAnim(*this, hero::kSpiritHover);
       Sparkle(*this);
       MoveVertically(*this, -10);
@@ -219,13 +220,13 @@ void Companion::Update() {
         flickerTime = 0;
         subState = 1;
       } else if ((flickerTime += 10) > 999) {
-        state = 0;
+        state = Id(CompanionAction::Follow);
         Deactivate();
       }
       break;
-    case 20: Alarmed(*this); break;
-    case 21: Bobbing(*this); break;
-    case 22:
+    case CompanionAction::Alarmed: Alarmed(*this); break;
+    case CompanionAction::Bob: Bobbing(*this); break;
+    case CompanionAction::PoseDrops:
       hero::SetAnim(*this, animSlow);
       if (subState == 0) {
         PoseStart(*this);
@@ -241,8 +242,8 @@ void Companion::Update() {
       Steer();
       StepAnimation();
       break;
-    case 23:
-      if (kind == 7050) {  // the dark spirit has no pose of its own
+    case CompanionAction::Pose:
+      if (kind == core::kDarkSpirit) {  // the dark spirit has no pose of its own
         Bobbing(*this);
         break;
       }
@@ -258,7 +259,7 @@ void Companion::Update() {
       }
       StepAnimation();
       break;
-    case 24:
+    case CompanionAction::Halt:
       if (subState == 0) {
         commands[1] = 0;
         vx = vy = 0;
@@ -285,7 +286,7 @@ void Companion::Leave() {
     default:
       if (--stateTimer <= 0) {
         Deactivate();
-        state = 0;
+        state = Id(CompanionAction::Follow);
         subState = stateTimer = 0;
         commands[0] = commands[1] = 0;
       }

@@ -10,14 +10,13 @@
 #include "core/game_globals.h"
 #include "texts/heroine.h"
 #include "world/area.h"
+#include "world/character_kind.h"
 #include "world/entity_list.h"
 
 SpriteSheet* g_PlayerSheet = nullptr;
 int32_t g_PlayerSheetCostume = 0;
 
 namespace {
-
-constexpr int32_t kHeroineKind = 6010;
 
 bool Overlaps(const Entity& a, const Entity& b) {
   return a.x <= b.x + b.width - 1 && b.x <= a.x + a.width - 1 && a.y <= b.y + b.height - 1 &&
@@ -42,7 +41,7 @@ void CreatePlayerInArea(Area& area, int32_t entrance) {
   p->magicLocked = 0;
   p->bossFraming = 0;
   p->InitBase(0, 1, 280, 560, 0, g_PlayerSheet, 1, nullptr, 0, 160);
-  p->SetKind(kHeroineKind);  // blink, ride and damage flags, and her place in the lists
+  p->SetKind(chars::Id(chars::Kind::Heroine));  // blink, ride and damage flags, and her place in the lists
   p->ResetMotion();
   p->SetTalkInfo(texts::heroine::HEROINE, 0xc080ff, 5000, 0, 0);
   for (Companion*& c : p->companions) c = nullptr;

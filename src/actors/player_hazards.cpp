@@ -26,7 +26,7 @@ bool SpiritOut(const Player& p, int32_t slot) {
 
 void AlarmCompanions(Player& p) {
   for (int slot = 0; slot < core::kUsedSpiritSlots; ++slot)
-    if (SpiritOut(p, slot)) p.GetCompanion(slot)->SetAction(20);
+    if (SpiritOut(p, slot)) p.GetCompanion(slot)->SetAction(CompanionAction::Alarmed);
 }
 
 void HurtReaction(Player& p, bool knockedOut) {
@@ -62,7 +62,7 @@ int32_t Player::LoseHp(int16_t damage) {
 }
 
 int32_t Player::TouchHazard(int32_t damage) {
-  if (noDamage || hurtTimer[0] > 0 || state != 0) return 0;
+  if (noDamage || hurtTimer[0] > 0 || State() != HeroineState::kNormal) return 0;
   hero::Sound(*this, hero::kSndHurt);
   idleTimer = slideTimer = runMeter = 0;
   const bool out = Actor::LoseHp(static_cast<int16_t>(damage)) != 0;

@@ -94,7 +94,7 @@ void Cast(Player& p, StepContext& ctx) {
         if (Companion* c = SpiritOut(p, p.commandSlot) ? p.GetCompanion(p.commandSlot) : nullptr) {
           p.PayMp(p.commandCost);
           c->commands[8] = p.commands[8];
-          c->SetAction(15);
+          c->SetAction(CompanionAction::Act);
         }
       }
       break;
@@ -121,7 +121,7 @@ int32_t Player::PayMp(int32_t amount) {
 }
 
 void Player::CommandSpirit(int32_t slot, int32_t cost) {
-  if (!hero::SpiritOut(*this, slot) || GetCompanion(slot)->state != 0) return;
+  if (!hero::SpiritOut(*this, slot) || GetCompanion(slot)->state != CompanionAction::Follow) return;
   commandSlot = slot;
   castMode = 1;
   commandCost = cost;
@@ -148,7 +148,7 @@ Companion* Player::SummonSpirit(int16_t slot) {
   Companion* c = hero::SetUpCompanion(progress->spirits[slot].kind, px, y - 3200, facing, this);
   if (!c) return nullptr;
   if (!noDamage) progress->mp = std::max(progress->mp - 10000, 0);
-  c->SetAction(13);
+  c->SetAction(CompanionAction::Arrive);
   companions[slot] = c;
   progress->spirits[slot].companionOut = 1;
   hero::Voice(*this, 9);
@@ -162,7 +162,7 @@ void Player::CastSpell(int16_t slot, int32_t timer) {
     hero::Voice(*this, progress->mp <= 0 ? 15 : voice);
   };
   switch (progress->spirits[slot].kind) {
-    case 7010:
+    case core::kWindSpirit:
       if (timer != 0 && timer != 48) return;
       if (timer == 0) pay(24000, 11);
       for (int i = 0; i < 3; ++i) {
@@ -171,18 +171,18 @@ void Player::CastSpell(int16_t slot, int32_t timer) {
         if (!::SpawnShot(ShotKind::kCrescent, 1, (3 * i - 21) * 1000, cx, cy, 0, 1, side)) return;
       }
       break;
-    case 7020:
+    case core::kFireSpirit:
       if (timer != 0) return;
       pay(38000, 13);
       ::SpawnShot(ShotKind::kMeteorShower, 1, 0, 0, 0, 0, 0, side);
       break;
-    case 7030:
+    case core::kWaterSpirit:
       if (timer % 40 != 0 || timer > 120) return;
       if (timer == 0) pay(24000, 12);
       ::SpawnShot(ShotKind::kWave, facing, 0, x + width / 2 + (facing == 1 ? -640 : 640), y + height - 361,
                   timer / 40, 1, side);
       break;
-    case 7040:
+    case core::kEarthSpirit:
       if (timer != 0) return;
       pay(24000, 14);
       if (gg.g_CurrentArea) hero::StartQuake(*gg.g_CurrentArea);
@@ -206,11 +206,11 @@ void Player::UpdateMagic() {
   const int32_t sel = Selected(*this);
   if (sel >= 0 && (progress->mp == 0 || commands[6] == 12) && progress->spirits[sel].companionOut == 1) {
     Companion* c = GetCompanion(sel);
-    if (!c || c->state == 0 || commands[6] == 12) {
+    if (!c || c->state == CompanionAction::Follow || commands[6] == 12) {
       if (commands[6] == 12 && VoicesOn()) Voice(*this, 4);
       commands[6] = 0;
       progress->spirits[sel].companionOut = 0;
-      if (c) c->SetAction(14);
+      if (c) c->SetAction(CompanionAction::Leave);
       companions[sel] = nullptr;
     }
   }

@@ -74,7 +74,7 @@ void Sleep(Player& p) {
       }
       break;
     default:
-      if (p.animDone) p.SetAction(0);
+      if (p.animDone) p.SetAction(HeroineState::kNormal);
       break;
   }
   p.StepAnimation();
@@ -87,7 +87,7 @@ Companion* Poser(Player& p) {
   return c;
 }
 
-void PoseCompanion(Player& p, int32_t state) {
+void PoseCompanion(Player& p, CompanionAction state) {
   if (Companion* c = Poser(p)) c->SetAction(state);
 }
 
@@ -102,8 +102,8 @@ bool StageClear(Player& p) {
     const Companion* c = p.posingCompanion;
     bool skipped = false;
     if (!c && pose == 0) pose = 1, skipped = true;
-    if (c && c->kind == 7030 && pose == 1) pose = 2, skipped = true;
-    if (c && c->kind == 7010 && pose == 2) pose = 3, skipped = true;
+    if (c && c->kind == core::kWaterSpirit && pose == 1) pose = 2, skipped = true;
+    if (c && c->kind == core::kWindSpirit && pose == 2) pose = 3, skipped = true;
     if (skipped && pose >= 4) pose = 0;
     p.subState = 1;
     return false;
@@ -113,7 +113,7 @@ bool StageClear(Player& p) {
     if (p.stateTimer > 100) {
       p.subState = 2;
       p.stateTimer = 0;
-      PoseCompanion(p, 21);
+      PoseCompanion(p, CompanionAction::Bob);
     }
     return false;
   }
@@ -129,7 +129,7 @@ bool StageClear(Player& p) {
     static constexpr int32_t kThreshold[4] = {720, 600, 620, 600};
     if (p.subState == 3 && p.animFrame == 0 && p.stateTimer > kThreshold[pose]) {
       p.subState = 4;
-      if (pose == 1 || pose == 2) PoseCompanion(p, 23);
+      if (pose == 1 || pose == 2) PoseCompanion(p, CompanionAction::Pose);
       if (pose == 2) p.AttachEffect(EffectKind::kSong);
     }
     ++p.stateTimer;
@@ -137,7 +137,7 @@ bool StageClear(Player& p) {
     SetAnim(p, kClearPose[pose]);
     if (pose == 0 && p.animFrame == 1 && p.subState == 4) {
       p.AttachEffect(EffectKind::kHeart);
-      PoseCompanion(p, 22);
+      PoseCompanion(p, CompanionAction::PoseDrops);
       p.subState = 5;
     }
     if (pose == 3) {
@@ -145,7 +145,7 @@ bool StageClear(Player& p) {
       if (p.animFrame == 3) p.y += 8;
       if (FrameRanOut(p, 6) && p.subState == 4) {
         SpawnEffect(EffectKind::kSmoke, p.x, p.y + p.height - 320, p.facing, 0);
-        PoseCompanion(p, 24);
+        PoseCompanion(p, CompanionAction::Halt);
         p.subState = 5;
       }
     }
@@ -178,7 +178,7 @@ bool BossDefeated(Player& p) {
 
 void Idle(Player& p, StepContext& ctx, const AnimSeq& seq, bool ends) {
   if (!ctx.idleEligible || (ends && p.anim == &seq && p.animDone)) {
-    p.SetAction(0);
+    p.SetAction(HeroineState::kNormal);
     return;
   }
   SetAnim(p, seq);
@@ -211,7 +211,7 @@ bool RunState(Player& p, StepContext& ctx) {
           p.stateTimer = 0;
         }
       } else if (p.animDone) {
-        p.SetAction(0);
+        p.SetAction(HeroineState::kNormal);
       }
       p.StepAnimation();
       return true;
@@ -223,7 +223,7 @@ bool RunState(Player& p, StepContext& ctx) {
         int32_t allowed = 0;
         p.ProbeMoveX(p.facing == 0 ? 10 : -10, 0, &allowed);
         p.x += allowed;
-        if (p.animDone) p.SetAction(0);
+        if (p.animDone) p.SetAction(HeroineState::kNormal);
       }
       p.StepAnimation();
       return true;

@@ -107,7 +107,7 @@ void LeavePlatform(Player& p) {
 
 void LiquidDamage(Player& p) {
   if (!p.progress || p.progress->spirits[1].state != 0) return;  // the light keeps liquids off
-  if (p.immersion == 0 || p.noDamage || p.hurtTimer[0] > 0 || p.state != 0) return;
+  if (p.immersion == 0 || p.noDamage || p.hurtTimer[0] > 0 || p.State() != HeroineState::kNormal) return;
   int32_t damage = 0;
   if (p.liquidKind == 1 && p.immersion == 2) damage = 1;
   else if (p.liquidKind == 2) damage = 2;

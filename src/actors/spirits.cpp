@@ -15,10 +15,10 @@ namespace {
 
 const char* SpiritName(int32_t kind) {
   switch (kind) {
-    case 7010: return texts::heroine::WIND_SPIRIT;
-    case 7020: return texts::heroine::FIRE_SPIRIT;
-    case 7030: return texts::heroine::WATER_SPIRIT;
-    case 7040: return texts::heroine::EARTH_SPIRIT;
+    case core::kWindSpirit: return texts::heroine::WIND_SPIRIT;
+    case core::kFireSpirit: return texts::heroine::FIRE_SPIRIT;
+    case core::kWaterSpirit: return texts::heroine::WATER_SPIRIT;
+    case core::kEarthSpirit: return texts::heroine::EARTH_SPIRIT;
     default: return texts::heroine::DARK_SPIRIT;
   }
 }
@@ -60,7 +60,7 @@ bool Companion::Init(int32_t spiritKind, int32_t px, int32_t py, int32_t newFaci
   SetTalkInfo(hero::SpiritName(spiritKind), d->nameColour, d->voice, 0, 0);
   // A record used before by the dark spirit still holds its clips: no other spirit speaks with them.
   if (voiceBank) voiceBank = voiceBank->Destroy(1);
-  if (spiritKind == 7050) {
+  if (spiritKind == core::kDarkSpirit) {
     // The dark spirit speaks with clips of its own.
     animFast = animSlow;
     voiceBank = new VoiceBank();

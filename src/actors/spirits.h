@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 
+#include "core/progress_record.h"
+
 class Companion;
 class Player;
 
@@ -19,8 +21,9 @@ struct SpiritDef {
 };
 
 inline constexpr SpiritDef kSpirits[] = {
-    {7010, 0, 0xff00ff, 4000, 0, 16, 1},  {7020, 2, 0x00a0ff, 2000, 48, 16, 1}, {7030, 1, 0x00ff00, 6000, 24, 16, 1},
-    {7040, 3, 0x00c0c0, 3000, 72, 16, 1}, {7050, -1, 0xc04000, 3000, 0, 4, 0},
+    {core::kWindSpirit, 0, 0xff00ff, 4000, 0, 16, 1},   {core::kFireSpirit, 2, 0x00a0ff, 2000, 48, 16, 1},
+    {core::kWaterSpirit, 1, 0x00ff00, 6000, 24, 16, 1}, {core::kEarthSpirit, 3, 0x00c0c0, 3000, 72, 16, 1},
+    {core::kDarkSpirit, -1, 0xc04000, 3000, 0, 4, 0},
 };
 
 const SpiritDef* FindSpirit(int32_t kind);

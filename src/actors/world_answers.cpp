@@ -104,8 +104,19 @@ class Answers : public WorldActors {
   bool PlaceCharacter(const CharacterPlacement& p) override {
     Character* c = FirstFreeSlot(gg.g_CharacterPool);
     if (!c) return false;
-    c->Init(p.id, p.kind, p.param, p.x, p.y, p.flag, p.name, 1, p.boxLeft, p.boxTop, p.boxRight, p.boxBottom, p.p1,
-            p.p2, p.p3, p.p4, 0);
+    c->Init({.id = p.id,
+             .kind = chars::KindOf(p.kind),
+             .variant = p.param,
+             .x = p.x,
+             .y = p.y,
+             .facing = p.flag,
+             .name = p.name,
+             .byHotspot = true,
+             .zone = {p.boxLeft, p.boxTop, p.boxRight, p.boxBottom},
+             .param1 = p.p1,
+             .param2 = p.p2,
+             .group = p.p3,
+             .passive = p.p4 != 0});
     return true;
   }
   void WakeAndSleepCharacters() override {
@@ -116,9 +127,9 @@ class Answers : public WorldActors {
       }
   }
   ContactHit HitByContact(Entity& target, int16_t damage) override {
-    if (target.kind == gimmicks::kHeroineKind && &target == gg.g_Player) {
+    if (target.kind == chars::Kind::Heroine && &target == gg.g_Player) {
       Player& p = *gg.g_Player;
-      if (p.noDamage || p.hurtTimer[0] > 0 || p.state != 0) return ContactHit::kImmune;
+      if (p.noDamage || p.hurtTimer[0] > 0 || p.State() != HeroineState::kNormal) return ContactHit::kImmune;
       HurtHeroine(p, damage);
       return ContactHit::kTaken;
     }

@@ -28,6 +28,8 @@ inline constexpr int32_t kWindSpirit = 7010;
 inline constexpr int32_t kFireSpirit = 7020;
 inline constexpr int32_t kWaterSpirit = 7030;
 inline constexpr int32_t kEarthSpirit = 7040;
+// The dark spirit: the rival witch's companion, never one of the heroine's.
+inline constexpr int32_t kDarkSpirit = 7050;
 
 struct ProgressRecord {
   int32_t score = 0;

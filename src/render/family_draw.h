@@ -12,8 +12,6 @@ class Gimmick;
 class Shot;
 class Surface;
 
-inline constexpr int32_t kChainedCharacterA = 6272, kChainedCharacterB = 6273;
-inline constexpr int32_t kCircleCharacter = 6850;
 inline constexpr int32_t kBarGimmick = 505;
 
 // A bar of 32-pixel pieces (kind 505): left end, middle pieces, right end.

@@ -100,10 +100,11 @@ void DrawHeroineInPass(const Player& player, Surface* dest, const View& view, in
 
 void DrawCompanion(Companion& c, Surface* dest, const View& view) {
   if (!dest) return;
-  if (c.state == 13 || c.state == 14) {
+  using A = CompanionAction;
+  if (c.state == A::Arrive || c.state == A::Leave) {
     DrawLightColumn(c, dest, view);
-    if ((c.state == 13 && c.subState < 2) || (c.state == 14 && c.subState == 2)) return;
-  } else if (c.state >= 16 && c.state <= 19) {
+    if ((c.state == A::Arrive && c.subState < 2) || (c.state == A::Leave && c.subState == 2)) return;
+  } else if (c.state == A::Sink || c.state == A::Rise || c.state == A::Appear || c.state == A::Vanish) {
     const uint32_t since = gg.g_FrameTime - c.flickerToggleTime;
     const uint32_t phase = c.flickerHidden ? static_cast<uint32_t>(std::max<int32_t>(c.flickerTime, 0) / 10) : 10u;
     if (since > phase) {

@@ -52,7 +52,7 @@ constexpr int32_t kCellPx = 32;
 // She stands two cells tall: a floor counts where two free cells lie above it.
 constexpr uint32_t kHeadroom = 2;
 
-bool IsEnemy(uint32_t kind) { return kind >= 6200 && kind < 6900; }
+bool IsEnemy(uint32_t kind) { return chars::IsStageKind(kind); }
 // Gimmicks that move or hurt: platforms, balls, carts, belts, blocks, hazards and flames.
 bool IsMovingOrHazard(uint32_t kind) {
   using namespace gimmicks;
@@ -112,7 +112,7 @@ int CountLaneColumns(const fmt::MapResource& m) {
 // Where a character's feet are: the middle of the bottom of its sprite cell, which the game
 // stands on its box's bottom (its sheet's cell size from the sheets' table).
 bool CharacterFeet(const fmt::MapPlacement& p, int32_t& col, int32_t& row) {
-  const chars::KindDef* def = chars::FindKind(static_cast<int32_t>(p.kind));
+  const chars::Body* def = chars::FindBody(p.kind);
   if (!def) return false;
   for (const SheetResourceDef& d : kSheetResourceDefs)
     if (!d.gimmick && d.bitmapId == def->sheet) {

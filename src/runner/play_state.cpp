@@ -50,7 +50,7 @@ bool IsMover(int32_t kind) {
   using namespace gimmicks;
   return kind == kMovingPlatform || kind == kMovingBlock || kind == kThinPlatform;
 }
-bool IsStageEnemy(const Character& c) { return c.active && c.kind >= 6200 && c.kind < 6900; }
+bool IsStageEnemy(const Character& c) { return c.active && chars::IsStageKind(c.kind); }
 constexpr const char* kHeroineKeys[] = {"x", "y", "vx", "vy", "state", "hp", "mp", "facing", "airborne"};
 struct PlayState {
   int32_t area = 0;

@@ -396,7 +396,7 @@ void PrepareStory(core::ProgressRecord& p) {
     p.areaId = area;
   }
   if (o.spiritMask) {
-    for (int32_t kind : {7010, 7020, 7030, 7040}) {
+    for (int32_t kind : {core::kWindSpirit, core::kFireSpirit, core::kWaterSpirit, core::kEarthSpirit}) {
       const int32_t slot = hero::SlotOfSpirit(kind);
       if (slot < 0 || !(*o.spiritMask & (1u << slot))) continue;
       p.spirits[slot].kind = kind;

@@ -100,7 +100,7 @@ void MoveInto(EventRunner& runner, int32_t command, Entity& actor, int32_t x, in
   runner.MoveActorWithin(command, actor, x, y, facing, kMoveIntoSteps);
 }
 
-Character* SetUpBoss(EventRunner& runner, int32_t kind, int32_t x, int32_t y) {
+Character* SetUpBoss(EventRunner& runner, chars::Kind kind, int32_t x, int32_t y) {
   PlayMusic(nullptr, 0);
   // A room whose map already places its boss uses that one: a second would fight beside it.
   Character* boss = nullptr;

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "core/flag_id.h"
+#include "world/character_kind.h"
 
 class Character;
 class EventRunner;
@@ -55,7 +56,7 @@ void MoveInto(EventRunner& runner, int32_t command, Entity& actor, int32_t x, in
 // The boss of a boss room, silent and unhurt while the entry plays: the map's own when it places
 // one, else a new one, kept inside the room; the room then comes in without its tune. Null when
 // no character could be made.
-Character* SetUpBoss(EventRunner& runner, int32_t kind, int32_t x, int32_t y);
+Character* SetUpBoss(EventRunner& runner, chars::Kind kind, int32_t x, int32_t y);
 // The refills a boss room drops: a heart and a magic bottle.
 inline constexpr int32_t kHeartRefill = 2040;
 inline constexpr int32_t kMagicRefill = 2041;

@@ -28,7 +28,7 @@ CalledSpirit SetOnItsWay(EventRunner& runner, Player& heroine, int32_t kind, int
     int32_t x = spirit->x, y = spirit->y;
     steps::KeepInRoom(*spirit, x, y);
     spirit->Relocate(x, y, look, 0);
-    spirit->SetAction(kAppearAction);
+    spirit->SetAction(CompanionAction::Appear);
     runner.QueueActorCommand(CMD_WAIT_IDLE, spirit);
   } else {
     runner.QueueActorMove(CMD_WALK_TO_NEAR, spirit, ahead, dy, look, &heroine);
@@ -61,7 +61,7 @@ CalledSpirit SummonSpirit(EventRunner& runner, int32_t kind, int32_t ahead, int3
   return SetOnItsWay(runner, *heroine, kind, ahead, dy, LookOf(*heroine, facing));
 }
 
-Companion* MakeSceneSpirit(int32_t kind, int32_t x, int32_t y, int32_t facing, int32_t action) {
+Companion* MakeSceneSpirit(int32_t kind, int32_t x, int32_t y, int32_t facing, CompanionAction action) {
   Companion* spirit = FirstFreeSlot(gg.g_CompanionPool);
   if (!spirit || !spirit->Init(kind, x, y, facing, nullptr)) return nullptr;
   int32_t px = spirit->x, py = spirit->y;
@@ -72,7 +72,7 @@ Companion* MakeSceneSpirit(int32_t kind, int32_t x, int32_t y, int32_t facing, i
 }
 
 void SendAway(const CalledSpirit& called) {
-  if (called.spirit && called.made && called.spirit->active) called.spirit->SetAction(kVanishAction);
+  if (called.spirit && called.made && called.spirit->active) called.spirit->SetAction(CompanionAction::Vanish);
 }
 
 void JoinSpirit(EventRunner& runner, int32_t spiritKind, const char* notice) {

@@ -9,17 +9,12 @@ class EventRunner;
 
 namespace story {
 
-// The four kinds are the progress record's.
+// The spirit kinds are the progress record's.
 using core::kEarthSpirit;
 using core::kFireSpirit;
 using core::kWaterSpirit;
 using core::kWindSpirit;
-
-// The companions' own moves in a scene.
-inline constexpr int32_t kSinkAction = 16;    // sinks down slowly, fading in
-inline constexpr int32_t kRiseAction = 17;    // rises slowly, fading in
-inline constexpr int32_t kAppearAction = 18;  // fades in where it stands
-inline constexpr int32_t kVanishAction = 19;  // rises and fades out
+using core::kDarkSpirit;
 
 // Which way a called spirit looks.
 enum class Facing : int32_t {
@@ -47,7 +42,7 @@ CalledSpirit SummonSpirit(EventRunner& runner, int32_t kind, int32_t ahead, int3
 // A spirit of the scene's own, owned by nobody (it stands for one that has not joined her yet),
 // made in the first free companion record at a place kept inside the room, taking that action;
 // null when the pool has no record left (the scene then leaves its lines and moves out).
-Companion* MakeSceneSpirit(int32_t kind, int32_t x, int32_t y, int32_t facing, int32_t action);
+Companion* MakeSceneSpirit(int32_t kind, int32_t x, int32_t y, int32_t facing, CompanionAction action);
 // At the end of the scene a spirit the scene called up rises away; one that was out stays.
 void SendAway(const CalledSpirit& called);
 

@@ -6,6 +6,7 @@
 #include "core/game_globals.h"
 #include "core/random.h"
 #include "world/area.h"
+#include "world/character_kind.h"
 #include "world/effect.h"
 #include "world/gimmick.h"
 #include "world/gimmick_kinds.h"
@@ -262,7 +263,7 @@ void Gimmick::StepSpring() {
         // Only the first rider is thrown; a released jump key must not cut the launch short.
         if (Entity* r = FindRider()) {
           r->vy = -1000;
-          if (r->kind == kHeroineKind) Actors().HoldJump(*r, 80);
+          if (r->kind == chars::Kind::Heroine) Actors().HoldJump(*r, 80);
         }
       }
       break;

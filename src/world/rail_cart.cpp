@@ -8,6 +8,7 @@
 #include "core/game_globals.h"
 #include "core/random.h"
 #include "world/area.h"
+#include "world/character_kind.h"
 #include "world/effect_kinds.h"
 #include "world/gimmick.h"
 #include "world/gimmick_kinds.h"
@@ -64,7 +65,7 @@ void Gimmick::UpdateRailCart() {
     return;
   }
 
-  const bool crouch = rider && rider->kind == kHeroineKind && Actors().Crouching(*rider);
+  const bool crouch = rider && rider->kind == chars::Kind::Heroine && Actors().Crouching(*rider);
   if (p2 == 1) motionB = 2000;
   const int32_t oldVx = vx;
   const int32_t f0 = motionC;

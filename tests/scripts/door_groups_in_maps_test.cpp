@@ -127,8 +127,8 @@ TEST_F(DoorGroupsInMapsTest, TheGuardsOf30404HoldTheDoorUntilBothFall) {
 
 TEST_F(DoorGroupsInMapsTest, TheFireSpiritLightsTheTorchOf20504AndItsDoorOpens) {
   Enter(20504);
-  p->AddSpirit(7020);
-  const int16_t slot = p->FindSpiritSlot(7020);
+  p->AddSpirit(core::kFireSpirit);
+  const int16_t slot = p->FindSpiritSlot(core::kFireSpirit);
   ASSERT_GE(slot, 0);
   gg.g_Progress.spirits[slot].companionOut = 1;
   CreatePlayerInArea(*area, 0);
@@ -148,7 +148,7 @@ TEST_F(DoorGroupsInMapsTest, TheFireSpiritLightsTheTorchOf20504AndItsDoorOpens) 
   StandAt(torch->x / 320 - 4);
   Steps(100);
   fire->commands[8] = 0;
-  fire->SetAction(15);
+  fire->SetAction(CompanionAction::Act);
   for (int i = 0; i < 300 && fire->state == 15; ++i) Steps(1);
   EXPECT_EQ(torch->p1, 0);
   EXPECT_FALSE(door->active);

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "actors/character_kinds.h"
+#include "actors/character_bodies.h"
 #include "placement_points.h"
 #include "scripts/default_map_fixture.h"
 #include "scripts/examine_reach.h"
@@ -36,7 +36,7 @@ class ExamineReachInMapsTest : public DefaultMapTest {
   void StandByTheirSpriteCells() {
     for (int i = 0; i < area->characterCount; ++i) {
       const CharacterPlacement& p = area->characters[i];
-      const chars::KindDef* def = chars::FindKind(p.kind);
+      const chars::Body* def = chars::FindBody(p.kind);
       Entity* c = FindEntityById(p.id);
       if (!def || !c || p.id == 0) continue;
       for (const SheetResourceDef& d : kSheetResourceDefs) {

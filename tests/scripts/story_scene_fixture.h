@@ -62,7 +62,7 @@ class StorySceneTest : public TownTest {
     EXPECT_EQ(runner->PlayScene(SCENE_AREA_EXIT, nullptr), 0);
   }
   // A townsperson the map would place under that id, standing on the floor.
-  static Character* Place(int32_t id, int32_t kind, uint16_t variant, int32_t x) {
+  static Character* Place(int32_t id, chars::Kind kind, uint16_t variant, int32_t x) {
     return SpawnCharacter(id, kind, variant, x, kFloorRow * 320, 0, nullptr, 1);
   }
 

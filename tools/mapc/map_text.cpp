@@ -7,7 +7,7 @@
 #include <map>
 #include <sstream>
 
-#include "actors/character_kinds.h"
+#include "actors/character_bodies.h"
 #include "map_scenery.h"
 #include "placement_points.h"
 #include "core/catalogue_table.h"
@@ -24,7 +24,7 @@ constexpr int kCellPixels = 32;
 
 // A character is placed by the corner of its sprite cell, so its point depends on its kind's box,
 // alignment and sheet: the same values the game sets it up with.
-Point CharacterHotSpot(const chars::KindDef& def) {
+Point CharacterHotSpot(const chars::Body& def) {
   int32_t cellW = 0, cellH = 0;
   for (const SheetResourceDef& d : kSheetResourceDefs)
     if (!d.gimmick && def.sheet != 0 && d.bitmapId == def.sheet) cellW = d.cellWidth, cellH = d.cellHeight;
@@ -32,7 +32,7 @@ Point CharacterHotSpot(const chars::KindDef& def) {
 }
 
 Point CharacterPoint(uint32_t kind, int32_t c, int32_t r) {
-  const chars::KindDef* def = chars::FindKind(static_cast<int32_t>(kind));
+  const chars::Body* def = chars::FindBody(kind);
   if (!def) return ItemPoint(c, r);  // not set up by the game at all
   return StandingPoint(def->width, def->height, CharacterHotSpot(*def), c, r);
 }
@@ -469,7 +469,7 @@ class Parser {
 }  // namespace
 
 bool CharacterBox(uint32_t kind, Point p, Box& box) {
-  const chars::KindDef* def = kind <= static_cast<uint32_t>(INT32_MAX) ? chars::FindKind(static_cast<int32_t>(kind)) : nullptr;
+  const chars::Body* def = chars::FindBody(kind);
   if (!def) return false;
   const Point hot = CharacterHotSpot(*def);
   const int64_t left = (static_cast<int64_t>(p.x) - hot.x) * 10, top = (static_cast<int64_t>(p.y) - hot.y) * 10;

@@ -25,7 +25,6 @@ namespace {
 namespace t = texts::stage1;
 using story::Facing;
 
-constexpr int32_t kKingSlime = 6810;
 constexpr int32_t kHeavyLandingSound = 11;
 constexpr int32_t kHop = -800;
 constexpr int32_t kMeetingTune = 14;
@@ -91,7 +90,7 @@ void EnterKingSlimeRoom(EventRunner& runner) {
   // and shakes the view.
   SoundList* thud = SoundSlot(gg.g_SoundSlots, kHeavyLandingSound);
   if (thud) thud->EnsureLoaded();
-  Character* slime = steps::SetUpBoss(runner, kKingSlime, 4800, 0);
+  Character* slime = steps::SetUpBoss(runner, chars::Kind::KingSlime, 4800, 0);
   if (slime) {
     runner.QueueActorCommand(CMD_WAIT_LANDED, slime);
     runner.RunFrames();

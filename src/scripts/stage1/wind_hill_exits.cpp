@@ -44,7 +44,7 @@ void WindChildJoins(EventRunner& runner, Player& heroine) {
   using enum talk::Who;
   constexpr talk::Who kChild = talk::Who::kFirst;
   // A companion of the scene's own, owned by nobody: he only joins her at the end.
-  Companion* child = story::MakeSceneSpirit(story::kWindSpirit, kChildX, kChildY, 0, story::kSinkAction);
+  Companion* child = story::MakeSceneSpirit(story::kWindSpirit, kChildX, kChildY, 0, CompanionAction::Sink);
   if (child) {
     runner.PanCameraToActor(child, 0, 0);
     runner.QueueActorCommand(CMD_WAIT_IDLE, child);
@@ -79,7 +79,7 @@ void WindChildJoins(EventRunner& runner, Player& heroine) {
   }
   runner.SetCameraMode(CAMERA_STILL);
   if (child) {
-    child->SetAction(story::kVanishAction);
+    child->SetAction(CompanionAction::Vanish);
     runner.QueueActorCommand(CMD_WAIT_IDLE, child);
   }
   runner.RunFrames();

@@ -25,7 +25,6 @@ namespace {
 namespace t = texts::stage2;
 using story::Facing;
 
-constexpr int32_t kGhostFish = 6820;
 constexpr int32_t kWaterSlot = 1;
 constexpr int32_t kMeetingTune = 14;
 constexpr int32_t kThanksTune = 15;
@@ -77,7 +76,7 @@ void GhostFishMeeting(EventRunner& runner) {
 }
 
 void EnterGhostFishRoom(EventRunner& runner) {
-  steps::SetUpBoss(runner, kGhostFish, 4800, 5200);
+  steps::SetUpBoss(runner, chars::Kind::GhostFish, 4800, 5200);
   if (runner.GetFlag(flags::kGhostFishMet) == 0) {
     GhostFishMeeting(runner);
     runner.SetFlag(flags::kGhostFishMet, 1, 1);

@@ -212,13 +212,13 @@ void WaterSpiritMeeting(EventRunner& runner) {
   // The water spirit of the scene is its own, owned by nobody until he joins her; with no record
   // left for him the meeting is left out and he joins all the same.
   Companion* rur = story::MakeSceneSpirit(story::kWaterSpirit, heroine->x - kRiseBehind,
-                                          heroine->y + heroine->height + kRiseDepth, 1, story::kRiseAction);
+                                          heroine->y + heroine->height + kRiseDepth, 1, CompanionAction::Rise);
   if (rur) {
     MeetTheWaterSpirit(runner, *heroine, *rur, vuve.spirit);
     talk::CloseWindow(runner);
   }
   story::SendAway(vuve);
-  if (rur) rur->SetAction(story::kVanishAction);
+  if (rur) rur->SetAction(CompanionAction::Vanish);
   heroine->AddSpirit(story::kWaterSpirit);
   runner.HideLetterbox(0);
   story::Announce(runner, texts::area_exit::WATER_SPIRIT_JOINS);

@@ -85,7 +85,7 @@ void LeaveFireSpiritRoom(EventRunner& runner) {
     Companion* spirit = WaitingFireSpirit();
     if (spirit) {
       FireSpiritMeeting(runner, *heroine, *spirit);
-      spirit->SetAction(story::kVanishAction);
+      spirit->SetAction(CompanionAction::Vanish);
     }
     heroine->AddSpirit(story::kFireSpirit);
     runner.HideLetterbox(0);

@@ -34,7 +34,7 @@ constexpr int32_t kChiefHouse = 30202;
 // The girl comes up to her here, then runs back toward the chief's house.
 constexpr int32_t kGirlMeetX = 960, kGirlHomeX = 200;
 // The wizard who comes when it is all over, and the evening he comes in.
-constexpr int32_t kWizardKind = 6030, kWizardVariant = 96;
+constexpr int32_t kWizardVariant = 96;
 constexpr int32_t kWizardX = 640, kWizardY = 6240;
 constexpr int32_t kEvening = 1;
 constexpr int16_t kEveningSteps = 300;
@@ -155,7 +155,7 @@ void WizardArrival(EventRunner& runner) {
   PlayMusic(nullptr, 0);
   Area* village = gg.g_CurrentArea;
   if (village) village->SetGimmickParam(0);  // the torches are lit for the evening
-  Character* wizard = SpawnCharacter(5001, kWizardKind, kWizardVariant, kWizardX, kWizardY, 0,
+  Character* wizard = SpawnCharacter(5001, chars::Kind::Adult, kWizardVariant, kWizardX, kWizardY, 0,
                                      texts::characters::WIZARD, 1);
 
   ComputeModePalette(kEvening, runner.Staging().fadeScratch);

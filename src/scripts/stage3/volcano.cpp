@@ -24,8 +24,6 @@ namespace {
 namespace t = texts::stage3;
 using story::Facing;
 
-constexpr int32_t kSalamander = 6830;
-constexpr int32_t kSalamanderFighting = 29;
 constexpr int32_t kExplainingPose = 4;
 constexpr int32_t kMeetingTune = 14;
 constexpr int32_t kLessonTune = 15;
@@ -135,7 +133,7 @@ void CliffAdvice(EventRunner& runner) {
 
 void EnterSalamanderRoom(EventRunner& runner) {
   // Below the view, in the lava, until it comes up to fight.
-  Character* salamander = steps::SetUpBoss(runner, kSalamander, 6400, 10000);
+  Character* salamander = steps::SetUpBoss(runner, chars::Kind::Salamander, 6400, 10000);
   steps::AddBossTriggers(kSalamanderTriggers);
   if (runner.GetFlag(flags::kSalamanderMet) == 0) {
     if (salamander) SalamanderMeeting(runner, *salamander);
@@ -144,7 +142,7 @@ void EnterSalamanderRoom(EventRunner& runner) {
     Fly(runner, *salamander, {3000, 5600, 0});
   }
   if (salamander) {
-    salamander->state = kSalamanderFighting;
+    salamander->state = chars::Id(chars::Action::SalamanderTurnAbout);  // the fight opens with a dive
     salamander->subState = 0;
     salamander->stateTimer = 0;
   }

@@ -17,6 +17,7 @@
 #include "scripts/stage4/cast.h"
 #include "scripts/stage4/scenes.h"
 #include "scripts/story_flags.h"
+#include "scripts/story_spirits.h"
 #include "core/bgm.h"
 #include "core/game_globals.h"
 #include "texts/heroine.h"
@@ -27,11 +28,9 @@
 
 namespace {
 
-constexpr int32_t kEarthSpirit = 7040;
 constexpr int32_t kMagicRefill = 2041;
 constexpr int32_t kSpiritTuneSlot = 11;
 constexpr int32_t kNoMusicMode = 11;
-constexpr int32_t kComeDownAction = 16, kVanishAction = 19;
 constexpr int32_t kLookAtX = 17600, kLookAtY = 4160;
 // Where she stops, and where the spirit and the refills are, in the deep cave: the heights count
 // from her stopping place.
@@ -113,11 +112,11 @@ void FreeEarthSpirit(EventRunner& runner) {
   // A companion record of its own, owned by nobody until it joins. Only the heroine's four
   // spirits share the pool here, so one is free; should none be, the spirit speaks unseen.
   Companion* spirit = FirstFreeSlot(gg.g_CompanionPool);
-  if (spirit && spirit->Init(kEarthSpirit, kSpiritX, heroine->y + (kSpiritY - kStopY), 0, nullptr)) {
+  if (spirit && spirit->Init(story::kEarthSpirit, kSpiritX, heroine->y + (kSpiritY - kStopY), 0, nullptr)) {
     int32_t x = spirit->x, y = spirit->y;
     steps::KeepInRoom(*spirit, x, y);
     spirit->Relocate(x, y, 0, 0);
-    spirit->SetAction(kComeDownAction);
+    spirit->SetAction(CompanionAction::Sink);
     runner.QueueActorCommand(CMD_WAIT_IDLE, spirit);
     runner.RunFrames();
   } else {
@@ -144,10 +143,10 @@ void FreeEarthSpirit(EventRunner& runner) {
   // The spirit leaves the scene and the bars slide out while the narration is read.
   runner.Staging().cameraMode = CAMERA_STILL;
   if (spirit) {
-    spirit->SetAction(kVanishAction);
+    spirit->SetAction(CompanionAction::Vanish);
     runner.QueueActorCommand(CMD_WAIT_IDLE, spirit);
   }
-  heroine->AddSpirit(kEarthSpirit);
+  heroine->AddSpirit(story::kEarthSpirit);
   runner.HideLetterbox(0);
   runner.ShowNotice(texts::touch::EARTH_SPIRIT_JOINS);
 

@@ -22,8 +22,8 @@
 namespace stage4 {
 
 namespace {
-constexpr int32_t kGoblinTank = 6840;
-constexpr int32_t kGoblinKinds[3] = {6264, 6263, 6262};
+constexpr chars::Kind kGoblinKinds[3] = {chars::Kind::PouncerGoblin, chars::Kind::SpitterGoblin,
+                                        chars::Kind::BomberGoblin};
 // The tank comes in from the right the first time (as far right as the room lets it start), and
 // later waits nearer the middle, a little above the track that runs over the room's floor: it
 // settles on the track as it sets off.
@@ -133,11 +133,11 @@ void GoblinTankMeeting(EventRunner& runner, Character* tank) {
 void EnterGoblinTankRoom(EventRunner& runner) {
   if (runner.GetFlag(flags::kTankMet) == 0) {
     runner.Staging().hudHidden = 1;
-    Character* tank = steps::SetUpBoss(runner, kGoblinTank, kFirstX, kTankY);
+    Character* tank = steps::SetUpBoss(runner, chars::Kind::GoblinTank, kFirstX, kTankY);
     GoblinTankMeeting(runner, tank);
     runner.SetFlag(flags::kTankMet, 1, 1);
   } else {
-    steps::SetUpBoss(runner, kGoblinTank, kLaterX, kTankY);
+    steps::SetUpBoss(runner, chars::Kind::GoblinTank, kLaterX, kTankY);
   }
   steps::StartBossFight();
 }

@@ -10,15 +10,14 @@
 #include "scripts/conversation.h"
 #include "scripts/scene_steps.h"
 #include "scripts/stage5/scenes.h"
+#include "scripts/story_spirits.h"
 #include "texts/touch.h"
 #include "world/entity_pools.h"
 
 namespace {
 
-constexpr int32_t kWaterSpirit = 7030;
 // In front of the heroine and a little higher, facing her.
 constexpr int32_t kAheadX = 640, kAboveY = -80;
-constexpr int32_t kAppearAction = 18, kVanishAction = 19;
 
 }  // namespace
 
@@ -33,14 +32,15 @@ void GiveKeyLesson(EventRunner& runner) {
 
   Companion* spirit = nullptr;
   const int32_t facingHer = heroine->MirrorByFacing(0);
-  const int32_t made = heroine->SummonCompanion(kWaterSpirit, &spirit, heroine->x + heroine->SignByFacing(kAheadX),
-                                                heroine->y + kAboveY, facingHer);
+  const int32_t made = heroine->SummonCompanion(story::kWaterSpirit, &spirit,
+                                                heroine->x + heroine->SignByFacing(kAheadX), heroine->y + kAboveY,
+                                                facingHer);
   if (spirit && made) {
     // Near a wall the place ahead of her may lie outside the room.
     int32_t x = spirit->x, y = spirit->y;
     steps::KeepInRoom(*spirit, x, y);
     spirit->Relocate(x, y, facingHer, 0);
-    spirit->SetAction(kAppearAction);
+    spirit->SetAction(CompanionAction::Appear);
     runner.QueueActorCommand(CMD_WAIT_IDLE, spirit);
     runner.RunFrames();
   } else if (spirit) {
@@ -71,7 +71,7 @@ void GiveKeyLesson(EventRunner& runner) {
   };
   talk::Play(runner, kKeyLines, {spirit});
   // Only the spirit called for the lesson leaves; one already out keeps following her.
-  if (made) spirit->SetAction(kVanishAction);
+  if (made) spirit->SetAction(CompanionAction::Vanish);
 }
 
 }  // namespace stage5

@@ -27,13 +27,11 @@ namespace {
 
 namespace t = texts::rival_witch;
 
-constexpr int32_t kDarkWitch = 6852, kTeacherKind = 6030;
 constexpr int32_t kAfterFightTuneSlot = 16, kTeacherTuneSlot = 12;
 constexpr int32_t kFloorY = 7040;
-constexpr int32_t kBeatenPose = 49, kStandPose = 0, kTeacherArrives = 34, kTeacherRecovers = 35;
 constexpr int32_t kDarkWitchArrivalPitch = -2000;
 
-void Pose(Entity* who, int32_t action) {
+void Pose(Character* who, chars::Action action) {
   if (who) who->SetAction(action);
 }
 
@@ -45,13 +43,13 @@ void SendSpiritsAway(EventRunner& runner) {
 
 // Her teacher, glowing in: the glow brings him round; without one he is round at once.
 Character* TeacherArrives(EventRunner& runner) {
-  Character* teacher = SpawnCharacter(0, kTeacherKind, 0, 4480, kFloorY, 1, nullptr, 1);
+  Character* teacher = SpawnCharacter(0, chars::Kind::Adult, 0, 4480, kFloorY, 1, nullptr, 1);
   if (!teacher) return nullptr;
   teacher->SetName(t::TEACHER);
-  teacher->SetAction(kTeacherArrives);
+  teacher->SetAction(chars::Action::Held);
   if (!teacher->SpawnOwnedEffect(EffectKind::kLightGlow, teacher->x + teacher->width / 2,
                                  teacher->y + teacher->height / 2, teacher->facing, 0, 1))
-    teacher->SetAction(kTeacherRecovers);
+    teacher->SetAction(chars::Action::Recovering);
   teacher->SetDrawMode(0, nullptr, 1);
   teacher->SetSide(0);
   runner.QueueActorCommand(CMD_WAIT_IDLE, teacher);
@@ -75,7 +73,7 @@ void RivalRescue(EventRunner& runner) {
   Character* rival = SpawnRival(8000, kFloorY, t::APPRENTICE);
   if (rival) {
     rival->Relocate(8000, kFloorY - rival->height, rival->facing, 0);
-    rival->SetAction(kBeatenPose);
+    rival->SetAction(chars::Action::WitchDropIn);  // beaten on the floor
   }
   Companion* spirit = rival ? SetUpDarkSpirit(rival, rival->x + rival->SignByFacing(640), rival->y, 1) : nullptr;
   if (spirit) {
@@ -109,7 +107,7 @@ void RivalRescue(EventRunner& runner) {
       {kHeroine, t::RESCUE_HEROINE_LEARNT_YOUR_LESSON},
   };
   talk::Play(runner, kResLines2, {friendFreed, rival, spirit});
-  Pose(rival, kStandPose);
+  Pose(rival, chars::Action::Normal);
   // Her drops stay up over her spirit's answer.
   static constexpr talk::Line kStandLines[] = {
       {.who = kRival, .text = t::RESCUE_RIVAL_JUST_CARELESS, .mark = talk::kPuffs},
@@ -120,7 +118,7 @@ void RivalRescue(EventRunner& runner) {
   runner.ShowMessageWindow(nullptr);
 
   // The dark witch.
-  Character* witch = SpawnCharacter(0, kDarkWitch, 0, 3200, 6000, 0, nullptr, 0);
+  Character* witch = SpawnCharacter(0, chars::Kind::DarkWitch, 0, 3200, 6000, 0, nullptr, 0);
   if (witch) {
     witch->noDamage = 1;
     PlaySoundAt(witch, kArrivalSound, kDarkWitchArrivalPitch);

@@ -4,6 +4,7 @@
 #include "actors/character.h"
 #include "actors/companion.h"
 #include "scene/events/event_runner.h"
+#include "scripts/story_spirits.h"
 #include "core/bgm.h"
 #include "core/game_globals.h"
 #include "core/sound_list.h"
@@ -14,7 +15,7 @@
 namespace stage5 {
 
 Character* SpawnRival(int32_t x, int32_t y, const char* name) {
-  Character* rival = SpawnCharacter(kRivalId, kRivalWitch, 0, x, y, 0, nullptr, 0);
+  Character* rival = SpawnCharacter(kRivalId, chars::Kind::RivalWitch, 0, x, y, 0, nullptr, 0);
   if (!rival) return nullptr;
   rival->ClearCommands();
   // Unhurt while the scene plays; the scene director lifts it when the scene ends.
@@ -27,7 +28,7 @@ Character* SpawnRival(int32_t x, int32_t y, const char* name) {
 Companion* SetUpDarkSpirit(Character* mistress, int32_t x, int32_t y, int32_t facing) {
   if (!mistress) return nullptr;
   Companion* spirit = FirstFreeSlot(gg.g_CompanionPool);
-  if (!spirit || !spirit->Init(kDarkSpirit, x, y, facing, mistress)) return nullptr;
+  if (!spirit || !spirit->Init(story::kDarkSpirit, x, y, facing, mistress)) return nullptr;
   return spirit;
 }
 

@@ -7,7 +7,7 @@ namespace {
 struct ChoiceCase {
   const char* name;
   int32_t front;  // f: the heroine this far in front of her
-  int32_t allies;  // of kinds 6297 and 6301 already out
+  int32_t allies;  // imps and ghosts already out
   int32_t airborne;
   int32_t reserve;
   int32_t phase;
@@ -19,10 +19,11 @@ class WitchChoice : public CharacterTest, public ::testing::WithParamInterface<C
 
 TEST_P(WitchChoice, PicksTheLastMatchingTestOfItsList) {
   const ChoiceCase& t = GetParam();
-  Character* witch = Stand(6850, 3200, 1);
+  Character* witch = Stand(Kind::RivalWitch, 3200, 1);
   ASSERT_NE(witch, nullptr);
   for (int i = 0; i < t.allies; ++i)
-    ASSERT_NE(SpawnCharacter(0, i % 2 ? 6301 : 6297, 0, 16000 + 800 * i, kFloorY, 0, nullptr, 1), nullptr);
+    ASSERT_NE(SpawnCharacter(0, i % 2 ? Kind::Ghost : Kind::Imp, 0, 16000 + 800 * i, kFloorY, 0, nullptr, true),
+              nullptr);
   PutHeroine(witch->x + t.front, kFloorY);
   witch->airborne = t.airborne;
   witch->magicReserve = t.reserve;
@@ -56,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& i) { return std::string(i.param.name); });
 
 TEST_F(CharacterTest, WitchPhaseClockRisesAfter3000StepsAndDescendsAfter2000More) {
-  Character* witch = Stand(6850, 3200, 1);
+  Character* witch = Stand(Kind::RivalWitch, 3200, 1);
   ASSERT_NE(witch, nullptr);
   witch->facing = 0;
   PutHeroine(25000, kFloorY);  // far behind her, out of every test's range and of turning

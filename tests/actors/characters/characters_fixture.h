@@ -22,6 +22,9 @@
 
 namespace chars_test {
 
+using chars::Action;
+using chars::Kind;
+
 struct SceneCall {
   int32_t kind;
   Entity* argument;
@@ -73,7 +76,7 @@ class CharacterTest : public ::testing::Test {
   static void Block(int col, int row, int32_t block) { gg.g_MapGrid[col][row][0].block = block; }
 
   // A character standing on the floor with its left edge at x.
-  Character* Stand(int32_t kind, int32_t x, int32_t facing = 1) {
+  Character* Stand(Kind kind, int32_t x, int32_t facing = 1) {
     Character* c = SpawnCharacter(0, kind, 0, x, kFloorY, facing, nullptr, 1);
     return c;
   }

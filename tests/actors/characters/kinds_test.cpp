@@ -10,7 +10,7 @@ namespace chars_test {
 namespace {
 
 struct KindCase {
-  int32_t kind;
+  Kind kind;
   int32_t difficulty;
   int32_t width, height;
   int32_t hp, score;
@@ -45,15 +45,22 @@ TEST_P(KindTableTest, SetsUpBoxHitPointsScoreAndFlags) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, KindTableTest,
-    ::testing::Values(KindCase{6030, 2, 240, 800, 1, 0, 0, 0, 0, 1, 0, 0}, KindCase{6210, 2, 440, 200, 2, 80, 0, 2, 0, 1, 0, 0},
-                      KindCase{6251, 2, 560, 320, 7, 600, 1, 2, 0, 0, 0, 0}, KindCase{6261, 1, 480, 200, 2, 200, 0, 2, 0, 1, 1, 0},
-                      KindCase{6272, 3, 320, 320, 4, 160, 4, 2, 1, 0, 1, 0}, KindCase{6273, 3, 320, 320, 4, 160, 4, 0, 1, 0, 0, 0},
-                      KindCase{6300, 2, 320, 320, 10, 0, 0, 0, 0, 1, 0, 0},
+    ::testing::Values(KindCase{Kind::Adult, 2, 240, 800, 1, 0, 0, 0, 0, 1, 0, 0},
+                      KindCase{Kind::Slime, 2, 440, 200, 2, 80, 0, 2, 0, 1, 0, 0},
+                      KindCase{Kind::Drake, 2, 560, 320, 7, 600, 1, 2, 0, 0, 0, 0},
+                      KindCase{Kind::Armadillo, 1, 480, 200, 2, 200, 0, 2, 0, 1, 1, 0},
+                      KindCase{Kind::ChainPiston, 3, 320, 320, 4, 160, 4, 2, 1, 0, 1, 0},
+                      KindCase{Kind::ChainLift, 3, 320, 320, 4, 160, 4, 0, 1, 0, 0, 0},
+                      KindCase{Kind::SealingStone, 2, 320, 320, 10, 0, 0, 0, 0, 1, 0, 0},
                       // Bosses by difficulty: 1 easy, 2 normal, anything else hard.
-                      KindCase{6810, 1, 960, 960, 24, 1600, 0, 2, 1, 0, 0, 30}, KindCase{6810, 2, 960, 960, 28, 2000, 0, 2, 1, 0, 0, 30},
-                      KindCase{6810, 3, 960, 960, 36, 2400, 0, 2, 1, 0, 0, 30}, KindCase{6810, 7, 960, 960, 36, 2400, 0, 2, 1, 0, 0, 30},
-                      KindCase{6830, 1, 720, 400, 120, 5600, 4, 2, 1, 0, 0, 30}, KindCase{6840, 2, 3200, 960, 160, 8000, 4, 0, 1, 0, 0, 30},
-                      KindCase{6850, 3, 240, 560, 320, 16000, 0, 2, 1, 1, 0, 30}, KindCase{6852, 2, 800, 800, 800, 100000, 0, 2, 0, 1, 0, 0}));
+                      KindCase{Kind::KingSlime, 1, 960, 960, 24, 1600, 0, 2, 1, 0, 0, 30},
+                      KindCase{Kind::KingSlime, 2, 960, 960, 28, 2000, 0, 2, 1, 0, 0, 30},
+                      KindCase{Kind::KingSlime, 3, 960, 960, 36, 2400, 0, 2, 1, 0, 0, 30},
+                      KindCase{Kind::KingSlime, 7, 960, 960, 36, 2400, 0, 2, 1, 0, 0, 30},
+                      KindCase{Kind::Salamander, 1, 720, 400, 120, 5600, 4, 2, 1, 0, 0, 30},
+                      KindCase{Kind::GoblinTank, 2, 3200, 960, 160, 8000, 4, 0, 1, 0, 0, 30},
+                      KindCase{Kind::RivalWitch, 3, 240, 560, 320, 16000, 0, 2, 1, 1, 0, 30},
+                      KindCase{Kind::DarkWitch, 2, 800, 800, 800, 100000, 0, 2, 0, 1, 0, 0}));
 
 TEST(PickByDifficulty, FirstSecondOrThird) {
   const int32_t saved = gg.g_Difficulty;
@@ -69,20 +76,21 @@ TEST(PickByDifficulty, FirstSecondOrThird) {
 
 TEST_F(CharacterTest, TownsfolkTakeTheirNameFromTheVariant) {
   const struct {
-    int32_t kind, variant;
+    Kind kind;
+    int32_t variant;
     const char* name;
     int32_t voice, rightOffset, wanders;
   } cases[] = {
-      {6030, 8, texts::characters::UNCLE, 1500, 4, 0},   {6030, 48, texts::characters::UNCLE, 1500, 4, 0},
-      {6030, 4, "", 0, 4, 0},                             {6030, 200, "", 0, 4, 0},
-      {6031, 0, texts::characters::GIRL, 5000, 8, 1},    {6031, 40, texts::characters::BOY, 4000, 4, 0},
-      {6031, 64, texts::characters::DOG, -1000, 4, 0},   {6032, 9, texts::characters::CAT, 4500, 4, 0},
+      {Kind::Adult, 8, texts::characters::UNCLE, 1500, 4, 0},  {Kind::Adult, 48, texts::characters::UNCLE, 1500, 4, 0},
+      {Kind::Adult, 4, "", 0, 4, 0},                           {Kind::Adult, 200, "", 0, 4, 0},
+      {Kind::Child, 0, texts::characters::GIRL, 5000, 8, 1},   {Kind::Child, 40, texts::characters::BOY, 4000, 4, 0},
+      {Kind::Child, 64, texts::characters::DOG, -1000, 4, 0},  {Kind::Cat, 9, texts::characters::CAT, 4500, 4, 0},
   };
   for (const auto& t : cases) {
     Character* c = SpawnCharacter(0, t.kind, static_cast<uint16_t>(t.variant), 3200, kFloorY, 0, nullptr, 1);
     ASSERT_NE(c, nullptr);
-    EXPECT_STREQ(c->name, t.name) << t.kind << "/" << t.variant;
-    EXPECT_EQ(c->voice, t.voice) << t.kind << "/" << t.variant;
+    EXPECT_STREQ(c->name, t.name) << Id(t.kind) << "/" << t.variant;
+    EXPECT_EQ(c->voice, t.voice) << Id(t.kind) << "/" << t.variant;
     EXPECT_EQ(c->baseFrame, t.variant);
     EXPECT_EQ(c->rightFrameOffset, t.rightOffset);
     EXPECT_EQ(c->wanders, t.wanders);
@@ -92,62 +100,64 @@ TEST_F(CharacterTest, TownsfolkTakeTheirNameFromTheVariant) {
 }
 
 TEST_F(CharacterTest, PlacementNameReplacesTheKindsAndIsCutOnACharacterBoundary) {
-  Character* named = SpawnCharacter(0, 6030, 8, 3200, kFloorY, 0, "Teacher", 1);
+  Character* named = SpawnCharacter(0, Kind::Adult, 8, 3200, kFloorY, 0, "Teacher", 1);
   EXPECT_STREQ(named->name, "Teacher");
-  Character* empty = SpawnCharacter(0, 6030, 8, 3200, kFloorY, 0, "", 1);
+  Character* empty = SpawnCharacter(0, Kind::Adult, 8, 3200, kFloorY, 0, "", 1);
   EXPECT_STREQ(empty->name, texts::characters::UNCLE);
 
   // 30 single bytes and a two-byte character: the pair does not fit in 31 bytes.
   std::string longName(30, 'a');
   longName += "\x82\xA0xx";
-  Character* cut = SpawnCharacter(0, 6030, 8, 3200, kFloorY, 0, longName.c_str(), 1);
+  Character* cut = SpawnCharacter(0, Kind::Adult, 8, 3200, kFloorY, 0, longName.c_str(), 1);
   EXPECT_EQ(std::strlen(cut->name), 30u);
   std::string fits(29, 'a');
   fits += "\x82\xA0xx";
-  Character* kept = SpawnCharacter(0, 6030, 8, 3200, kFloorY, 0, fits.c_str(), 1);
+  Character* kept = SpawnCharacter(0, Kind::Adult, 8, 3200, kFloorY, 0, fits.c_str(), 1);
   EXPECT_EQ(std::string(kept->name), fits.substr(0, 31));
 }
 
 TEST_F(CharacterTest, UnknownKindLeavesTheSlotFree) {
   const int32_t before = ActiveCharacters();
-  EXPECT_EQ(SpawnCharacter(5, 6999, 0, 3200, kFloorY, 0, nullptr, 1), nullptr);
-  EXPECT_EQ(SpawnMinion(6001, 0, 3200, 3200, 0, 0), nullptr);
+  EXPECT_EQ(SpawnCharacter(5, static_cast<chars::Kind>(6999), 0, 3200, kFloorY, 0, nullptr, 1), nullptr);
+  EXPECT_EQ(SpawnMinion(static_cast<chars::Kind>(6001), 0, 3200, 3200, 0, 0), nullptr);
   EXPECT_EQ(ActiveCharacters(), before);
   EXPECT_EQ(FindEntityById(5), nullptr);
 }
 
 TEST_F(CharacterTest, FullPoolSpawnsNothing) {
   for (Character* c : gg.g_CharacterPool) c->active = 1;
-  EXPECT_EQ(SpawnMinion(6267, 0, 3200, 3200, 0, 0), nullptr);
-  EXPECT_EQ(SpawnCharacter(0, 6210, 0, 3200, kFloorY, 0, nullptr, 1), nullptr);
+  EXPECT_EQ(SpawnMinion(Kind::BeetleHatchling, 0, 3200, 3200, 0, 0), nullptr);
+  EXPECT_EQ(SpawnCharacter(0, Kind::Slime, 0, 3200, kFloorY, 0, nullptr, 1), nullptr);
   for (Character* c : gg.g_CharacterPool) c->active = 0;
 }
 
 TEST_F(CharacterTest, PassiveTakesNoSideAndNeverAttacks) {
   Character* c = FirstFreeSlot(gg.g_CharacterPool);
-  c->Init(0, 6220, 0, 3200, kFloorY, 0, nullptr, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1);
+  c->Init({.kind = Kind::Toad, .x = 3200, .y = kFloorY, .passive = true, .yIsBottom = true});
   EXPECT_EQ(c->side, 0);
   PutHeroine(3200 - 1000, kFloorY);
   Step(*c, 5);
-  EXPECT_NE(c->state, 25);
+  EXPECT_NE(c->state, Action::Main);
 }
 
 TEST_F(CharacterTest, TravelSpeedOfPistonAndLift) {
   const struct {
-    int32_t kind, param1, expected;
-  } cases[] = {{6272, 0, 10}, {6273, 0, 10}, {6272, 25, 25}, {6273, -30, 30}};
+    Kind kind;
+    int32_t param1, expected;
+  } cases[] = {{Kind::ChainPiston, 0, 10}, {Kind::ChainLift, 0, 10}, {Kind::ChainPiston, 25, 25},
+               {Kind::ChainLift, -30, 30}};
   for (const auto& t : cases) {
     Character* c = FirstFreeSlot(gg.g_CharacterPool);
-    c->Init(0, t.kind, 0, 3200, 3200, 0, nullptr, 0, 0, 1600, 6400, 4800, t.param1, 0, 0, 0, 0);
-    EXPECT_EQ(c->param1, t.expected) << t.kind << " " << t.param1;
+    c->Init({.kind = t.kind, .x = 3200, .y = 3200, .zone = {0, 1600, 6400, 4800}, .param1 = t.param1});
+    EXPECT_EQ(c->param1, t.expected) << Id(t.kind) << " " << t.param1;
     c->Remove();
   }
 }
 
 TEST_F(CharacterTest, LiftIsSolidFromTheStartAndWhoStandsOnItRidesIt) {
-  Character* lift = Stand(6273, 3200);
+  Character* lift = Stand(Kind::ChainLift, 3200);
   EXPECT_TRUE(gg.g_SolidEntities->Contains(lift));
-  Character* rider = SpawnCharacter(0, 6210, 0, 3200, lift->y - 5, 0, nullptr, 1);
+  Character* rider = SpawnCharacter(0, Kind::Slime, 0, 3200, lift->y - 5, 0, nullptr, 1);
   EXPECT_EQ(rider->ridingOn, lift);
 }
 
@@ -158,7 +168,7 @@ namespace chars_test {
 namespace {
 
 TEST_F(CharacterTest, RivalWitchOwnsHerVoiceBankWithItsScriptedRolls) {
-  Character* witch = Stand(6850, 6400);
+  Character* witch = Stand(Kind::RivalWitch, 6400);
   ASSERT_NE(witch, nullptr);
   ASSERT_NE(witch->voiceBank, nullptr);
   const struct {

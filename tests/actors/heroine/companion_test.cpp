@@ -19,7 +19,7 @@ class CompanionTest : public HeroineTest {
 };
 
 TEST_F(CompanionTest, SteerToLeaderTable) {
-  Companion* c = Out(7010);
+  Companion* c = Out(core::kWindSpirit);
   ASSERT_NE(c, nullptr);
   struct Case {
     int32_t dx, dy, h, v;
@@ -36,10 +36,10 @@ TEST_F(CompanionTest, SteerToLeaderTable) {
 }
 
 TEST_F(CompanionTest, SummonedSpiritHangsThenJoinsHer) {
-  GiveSpirit(7010);
+  GiveSpirit(core::kWindSpirit);
   Companion* c = p->SummonSpirit(0);
   ASSERT_NE(c, nullptr);
-  EXPECT_EQ(c->state, 13);
+  EXPECT_EQ(c->state, CompanionAction::Arrive);
   const int32_t x0 = c->x, y0 = c->y;
   Steps(101);
   EXPECT_EQ(c->x, x0);
@@ -54,21 +54,21 @@ TEST_F(CompanionTest, SummonedSpiritHangsThenJoinsHer) {
 }
 
 TEST_F(CompanionTest, ReleaseSendsItAway) {
-  Companion* c = Out(7010);
+  Companion* c = Out(core::kWindSpirit);
   p->commands[6] = 12;
   Steps(1);
   EXPECT_EQ(gg.g_Progress.spirits[0].companionOut, 0);
   EXPECT_EQ(p->companions[0], nullptr);
-  EXPECT_EQ(c->state, 14);
+  EXPECT_EQ(c->state, CompanionAction::Leave);
   Steps(250);
   EXPECT_EQ(c->active, 0);
 }
 
 TEST_F(CompanionTest, WaterSpiritSwitchesTheLight) {
-  Companion* c = Out(7030);
+  Companion* c = Out(core::kWaterSpirit);
   ASSERT_NE(c, nullptr);
   auto command = [&] {
-    c->SetAction(15);
+    c->SetAction(CompanionAction::Act);
     for (int i = 0; i < 400 && c->state == 15; ++i) Steps(1);
   };
   command();
@@ -82,13 +82,13 @@ TEST_F(CompanionTest, WaterSpiritSwitchesTheLight) {
   CreatePlayerInArea(*area, 0);
   c = p->GetCompanion(1);
   ASSERT_EQ(p->immersion, 2);
-  c->SetAction(15);
+  c->SetAction(CompanionAction::Act);
   for (int i = 0; i < 400 && c->state == 15; ++i) Steps(1);
   EXPECT_EQ(gg.g_Progress.spirits[1].state, 2);
 }
 
 TEST_F(CompanionTest, FireDashLightsAnOutTorchOnce) {
-  Companion* c = Out(7020);
+  Companion* c = Out(core::kFireSpirit);
   ASSERT_NE(c, nullptr);
   Gimmick* torches[2] = {gg.g_GimmickPool[0], gg.g_GimmickPool[1]};
   const int32_t p1s[2] = {2, 0};
@@ -101,17 +101,17 @@ TEST_F(CompanionTest, FireDashLightsAnOutTorchOnce) {
     g->y = p->y + 200;
   }
   c->commands[8] = 0;
-  c->SetAction(15);
+  c->SetAction(CompanionAction::Act);
   for (int i = 0; i < 300 && c->state == 15; ++i) Steps(1);
   EXPECT_EQ(torches[0]->p1, 0);
   EXPECT_EQ(torches[1]->p1, 0);
   ASSERT_EQ(g_Scenes.size(), 1u);
   EXPECT_EQ(g_Scenes[0], SCENE_SWITCH);
-  EXPECT_EQ(c->state, 0);
+  EXPECT_EQ(c->state, CompanionAction::Follow);
 }
 
 TEST_F(CompanionTest, ASceneThatEndsTheDashLeavesNothingDangling) {
-  Companion* c = Out(7020);
+  Companion* c = Out(core::kFireSpirit);
   Gimmick* g = gg.g_GimmickPool[0];
   g->InitBase(0, 0, 320, 320, 2, nullptr, 1, nullptr, 0, 0);
   g->kind = 601;
@@ -126,14 +126,14 @@ TEST_F(CompanionTest, ASceneThatEndsTheDashLeavesNothingDangling) {
     }
   } sendsThemAway;
   SetSceneHandler(&sendsThemAway);
-  c->SetAction(15);
+  c->SetAction(CompanionAction::Act);
   for (int i = 0; i < 300 && c->active; ++i) Steps(1);
   EXPECT_EQ(c->active, 0);
   EXPECT_EQ(p->GetCompanion(2), nullptr);
 }
 
 TEST_F(CompanionTest, EarthDashBreaksBlocksByHits) {
-  Companion* c = Out(7040);
+  Companion* c = Out(core::kEarthSpirit);
   ASSERT_NE(c, nullptr);
   const int col = (p->x + (p->facing ? 2000 : -2000)) / 320, row = (p->y + 200 + 200) / 320;
   MapCell& once = gg.g_MapGrid[col][row][0];
@@ -144,7 +144,7 @@ TEST_F(CompanionTest, EarthDashBreaksBlocksByHits) {
   thrice.block = 1;
   thrice.breakable = 1;
   thrice.hits = 30;
-  c->SetAction(15);
+  c->SetAction(CompanionAction::Act);
   for (int i = 0; i < 300 && c->state == 15; ++i) Steps(1);
   EXPECT_EQ(once.breakable, 0);
   EXPECT_EQ(once.block, 0);
@@ -154,8 +154,8 @@ TEST_F(CompanionTest, EarthDashBreaksBlocksByHits) {
 
 TEST_F(CompanionTest, MissingRecordsAndOwners) {
   // An out flag with no record (a saved game, a full pool): treated as not out.
-  GiveSpirit(7010);
-  GiveSpirit(7040);
+  GiveSpirit(core::kWindSpirit);
+  GiveSpirit(core::kEarthSpirit);
   gg.g_Progress.spirits[0].companionOut = 1;
   gg.g_Progress.spirits[3].companionOut = 1;
   for (int i = 0; i < 7; ++i) gg.g_CompanionPool[i]->active = 1;  // one record left
@@ -173,7 +173,7 @@ TEST_F(CompanionTest, MissingRecordsAndOwners) {
   // A companion without an owner ignores the states that need one.
   Companion* loose = nullptr;
   for (Companion* k : gg.g_CompanionPool) k->active = 0;
-  SpawnCompanion(7050, 1000, 1000, 0, &loose);
+  SpawnCompanion(core::kDarkSpirit, 1000, 1000, 0, &loose);
   ASSERT_NE(loose, nullptr);
   for (int32_t s : {13, 15, 20, 21, 22, 23}) {
     loose->SetAction(s);
@@ -189,18 +189,18 @@ TEST_F(CompanionTest, MissingRecordsAndOwners) {
 
 TEST_F(CompanionTest, SpiritSlotsAndPacts) {
   gg.g_Progress.selectedSpirit = 0;
-  p->AddSpirit(7030);
-  EXPECT_EQ(gg.g_Progress.spirits[1].kind, 7030);
+  p->AddSpirit(core::kWaterSpirit);
+  EXPECT_EQ(gg.g_Progress.spirits[1].kind, core::kWaterSpirit);
   EXPECT_EQ(gg.g_Progress.selectedSpirit, 1);
   gg.g_Progress.spirits[1].companionOut = 1;
-  p->AddSpirit(7030);
+  p->AddSpirit(core::kWaterSpirit);
   EXPECT_EQ(gg.g_Progress.spirits[1].companionOut, 1);
-  EXPECT_EQ(p->FindSpiritSlot(7040), -1);
+  EXPECT_EQ(p->FindSpiritSlot(core::kEarthSpirit), -1);
   EXPECT_EQ(p->FindSpiritSlot(0), 0);
   Companion* out = nullptr;
-  EXPECT_EQ(p->SummonCompanion(7030, &out, 0, 0, 1), 0);
+  EXPECT_EQ(p->SummonCompanion(core::kWaterSpirit, &out, 0, 0, 1), 0);
   EXPECT_EQ(out, p->GetCompanion(1));
-  EXPECT_EQ(p->SummonCompanion(7040, &out, 0, 0, 1), 0);
+  EXPECT_EQ(p->SummonCompanion(core::kEarthSpirit, &out, 0, 0, 1), 0);
   EXPECT_EQ(out, nullptr);
   SetSpiritState(1, 2);
   EXPECT_EQ(gg.g_Progress.spirits[1].gauge, 1000);

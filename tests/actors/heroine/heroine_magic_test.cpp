@@ -27,7 +27,7 @@ class MagicTest : public HeroineTest {
 };
 
 TEST_F(MagicTest, FullChargeTimingFizzleAndDrain) {
-  GiveSpirit(7010);
+  GiveSpirit(core::kWindSpirit);
   Settle();
   const int steps = HoldUntilFull();
   EXPECT_NEAR(steps, 24 + 200, 3);
@@ -52,7 +52,7 @@ TEST_F(MagicTest, FullChargeTimingFizzleAndDrain) {
 }
 
 TEST_F(MagicTest, SummonNeedsMpAndAFreeCompanionSlot) {
-  GiveSpirit(7030);
+  GiveSpirit(core::kWaterSpirit);
   struct Case {
     const char* name;
     int32_t mp;
@@ -73,7 +73,7 @@ TEST_F(MagicTest, SummonNeedsMpAndAFreeCompanionSlot) {
     if (c.summoned) {
       EXPECT_EQ(gg.g_Progress.mp, c.mp - 10000);
       ASSERT_NE(p->GetCompanion(1), nullptr);
-      EXPECT_EQ(p->GetCompanion(1)->state, 13);
+      EXPECT_EQ(p->GetCompanion(1)->state, CompanionAction::Arrive);
     } else {
       // Nothing paid but the light's drain (none here) when no record was free.
       EXPECT_EQ(gg.g_Progress.mp, c.mp);
@@ -88,10 +88,12 @@ TEST_F(MagicTest, SpellsCostsAndShots) {
     ShotKind shotKind;
     int32_t shots;
   };
-  const Case cases[] = {{7010, 24000, 11, ShotKind::kCrescent, 12},
-                        {7030, 24000, 12, ShotKind::kWave, 4},
-                        {7020, 38000, 13, ShotKind::kMeteorShower, 1},
-                        {7040, 24000, 14, ShotKind{}, 0}};
+  const Case cases[] = {
+      {core::kWindSpirit, 24000, 11, ShotKind::kCrescent, 12},
+      {core::kWaterSpirit, 24000, 12, ShotKind::kWave, 4},
+      {core::kFireSpirit, 38000, 13, ShotKind::kMeteorShower, 1},
+      {core::kEarthSpirit, 24000, 14, ShotKind{}, 0},
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);
     for (auto& s : gg.g_Progress.spirits) s = {};
@@ -112,7 +114,7 @@ TEST_F(MagicTest, SpellsCostsAndShots) {
     if (c.shotKind != ShotKind{}) {
       EXPECT_EQ(CountActive(c.shotKind), c.shots);
     }
-    if (c.kind == 7040) {
+    if (c.kind == core::kEarthSpirit) {
       EXPECT_EQ(area->quakeActive, 1);
     }
   }
@@ -125,8 +127,8 @@ TEST_F(MagicTest, SpellsCostsAndShots) {
 }
 
 TEST_F(MagicTest, TapCommandsEarthOverWater) {
-  Out(7030);
-  Out(7040);
+  Out(core::kWaterSpirit);
+  Out(core::kEarthSpirit);
   gg.g_Progress.selectedSpirit = 1;
   CreatePlayerInArea(*area, 0);
   Settle();
@@ -143,7 +145,7 @@ TEST_F(MagicTest, TapCommandsEarthOverWater) {
 }
 
 TEST_F(MagicTest, AirJumpCostsAndLimit) {
-  Out(7010);
+  Out(core::kWindSpirit);
   gg.g_Progress.selectedSpirit = 1;  // a selected idle spirit would leave by itself at MP 0
   CreatePlayerInArea(*area, 0);
   for (int c = 0; c < area->cols; ++c) Block(c, kFloorRow, 0);
@@ -168,7 +170,7 @@ TEST_F(MagicTest, AirJumpCostsAndLimit) {
 }
 
 TEST_F(MagicTest, LightDrainsMp) {
-  Out(7030);
+  Out(core::kWaterSpirit);
   CreatePlayerInArea(*area, 0);
   gg.g_Progress.spirits[1].state = 1;
   gg.g_Progress.spirits[1].gauge = 0;
@@ -198,7 +200,7 @@ TEST_F(MagicTest, QuakeListsAtMostSixtyFourCells) {
 TEST_F(MagicTest, ChargeStaysInRangeWithAHugeRate) {
   for (int32_t rate : {40000, INT32_MAX}) {
     SCOPED_TRACE(rate);
-    GiveSpirit(7010);
+    GiveSpirit(core::kWindSpirit);
     gg.g_Progress.summonChargeRate = rate;
     Settle();
     Command(0, false, true);

@@ -39,7 +39,7 @@ TEST_F(HeroineTest, CreationAtAnEntranceAndAtTheStart) {
   }
   EXPECT_EQ(p->nameColour, 0xc080ff);
   EXPECT_EQ(p->voice, 5000);
-  EXPECT_EQ(p->kind, 6010);
+  EXPECT_EQ(p->kind, chars::Kind::Heroine);
   EXPECT_EQ(p->hp, &gg.g_Progress.hp);
 }
 
@@ -178,17 +178,17 @@ TEST_F(HeroineTest, HazardCornersCostOnePoint) {
 }
 
 TEST_F(HeroineTest, KnockOutAlarmsTheSpirits) {
-  GiveSpirit(7010);
+  GiveSpirit(core::kWindSpirit);
   gg.g_Progress.spirits[0].companionOut = 1;
   CreatePlayerInArea(*area, 0);
   ASSERT_NE(p->GetCompanion(0), nullptr);
   gg.g_Progress.hp = 5;
   EXPECT_EQ(p->LoseHp(4), 0);
-  EXPECT_EQ(p->GetCompanion(0)->state, 0);
+  EXPECT_EQ(p->GetCompanion(0)->state, CompanionAction::Follow);
   EXPECT_EQ(p->TouchHazard(7), 1);
   EXPECT_EQ(gg.g_Progress.hp, 0);
   EXPECT_EQ(p->state, 1);
-  EXPECT_EQ(p->GetCompanion(0)->state, 20);
+  EXPECT_EQ(p->GetCompanion(0)->state, CompanionAction::Alarmed);
 }
 
 TEST_F(HeroineTest, PitCostsByDifficultyAndRespawns) {

@@ -16,6 +16,7 @@
 #include "core/catalogue_table.h"
 #include "tile_layout.h"
 #include "town_looks.h"
+#include "world/character_kind.h"
 
 namespace {
 
@@ -198,7 +199,7 @@ TEST_F(DefaultMaps, TimedAreasReachTheirExitsOnward) {
     int coins = 0, enemies = 0;
     for (const MapPlacement& p : m->placements) {
       if (p.kind >= 2010 && p.kind <= 2030) ++coins;
-      if (p.kind >= 6200 && p.kind < 6900) ++enemies;
+      if (chars::IsStageKind(p.kind)) ++enemies;
       if (!IsExit(p)) continue;
       if (lastOfGroup ? p.exitEntrance == 99 : p.exitArea == next->areaId) onward.push_back(&p);
       if (lastOfGroup && p.exitEntrance == 99) {
@@ -234,7 +235,7 @@ TEST_F(DefaultMaps, TheSealedPitsEnemiesStayOffTheFloorSheWakesOn) {
   const int floorRow = mapc::StartCell({start->x, start->y}).y;
   int enemies = 0;
   for (const MapPlacement& p : m->placements) {
-    if (p.kind < 6200 || p.kind >= 6900 || p.kind == 6300) continue;  // the sealing stone is no enemy
+    if (!chars::IsStageKind(p.kind) || p.kind == chars::Kind::SealingStone) continue;  // no enemy
     ++enemies;
     EXPECT_LT((p.y + kCell - 1) / kCell, floorRow - 3) << "an enemy of kind " << p.kind << " on the pit's floor";
   }

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "demo_text.h"
-#include "actors/character_kinds.h"
+#include "actors/character_bodies.h"
 #include "map_text.h"
 #include "core/sheet_resources.h"
 #include "core/progress_record.h"
@@ -56,9 +56,11 @@ TEST(MapSource, AGoodRoomCompiles) {
 // Coins fill their cell with their sprite; characters, placed by their sprite's corner, stand on
 // the cell's floor whatever their box, cell size and alignment.
 TEST(MapSource, ItemsAndCharactersSitInTheirCells) {
-  const int32_t kinds[] = {6030, 6210, 6250, 6290, 6820, 6850};
+  using chars::Kind;
+  const Kind kinds[] = {Kind::Adult,        Kind::Slime,     Kind::FireSlime,
+                        Kind::ShadowBeetle, Kind::GhostFish, Kind::RivalWitch};
   std::string extra = "item 2010 7 9\n";
-  for (int32_t k : kinds) extra += "character " + std::to_string(k) + " 9 12\n";
+  for (Kind k : kinds) extra += "character " + std::to_string(chars::Id(k)) + " 9 12\n";
   mapc::MapSource src;
   std::string error;
   ASSERT_TRUE(mapc::ParseMapText(Room(extra), "room.map", src, error)) << error;
@@ -67,7 +69,7 @@ TEST(MapSource, ItemsAndCharactersSitInTheirCells) {
   EXPECT_EQ(src.map.placements[2].y, 9 * 32);
   for (size_t i = 0; i < std::size(kinds); ++i) {
     const fmt::MapPlacement& p = src.map.placements[3 + i];
-    const chars::KindDef* def = chars::FindKind(kinds[i]);
+    const chars::Body* def = chars::FindBody(chars::Id(kinds[i]));
     if (!def) continue;  // a kind the table does not have is not set up at all
     int32_t cw = 0, ch = 0;
     for (const SheetResourceDef& d : kSheetResourceDefs)
@@ -77,9 +79,9 @@ TEST(MapSource, ItemsAndCharactersSitInTheirCells) {
     int32_t hy = def->align == 0 ? (def->height - ch) / 10 : def->align == 1 ? ((def->height - ch) / 10) / 2 : 0;
     hy -= def->raise;
     const int32_t left = p.x * 10 - hx * 10, bottom = p.y * 10 - hy * 10 + def->height;
-    EXPECT_LE(bottom, 13 * 320) << kinds[i];
-    EXPECT_GT(bottom, 13 * 320 - 10) << kinds[i] << ": not on the floor";
-    EXPECT_NEAR(left + def->width / 2, 9 * 320 + 160, 10) << kinds[i] << ": not centred on its cell";
+    EXPECT_LE(bottom, 13 * 320) << chars::Id(kinds[i]);
+    EXPECT_GT(bottom, 13 * 320 - 10) << chars::Id(kinds[i]) << ": not on the floor";
+    EXPECT_NEAR(left + def->width / 2, 9 * 320 + 160, 10) << chars::Id(kinds[i]) << ": not centred on its cell";
   }
 }
 

@@ -24,7 +24,7 @@ hud::HudValues TypicalFrame() {
   v.difficulty = 1;
   v.spirits[0].kind = core::kWindSpirit;
   v.spirits[2].kind = core::kFireSpirit;
-  v.spirits[3].kind = 7050;
+  v.spirits[3].kind = core::kDarkSpirit;
   v.selectedSpirit = 2;
   v.bossBar = true;
   v.bossHp = 50;

@@ -140,7 +140,7 @@ TEST_F(DiaryListTest, EntryTextsBySpiritsPlaceAndBrokenSummaries) {
   core::ProgressRecord p = core::NewGameProgress(2);
   p.areaId = 10100;
   p.spirits[0].kind = core::kWindSpirit;
-  p.spirits[1].kind = 7050;  // the dark spirit adds no letter
+  p.spirits[1].kind = core::kDarkSpirit;  // the dark spirit adds no letter
   p.spirits[2].kind = core::kFireSpirit;
   p.spirits[3].kind = 0;
   const std::string letters = std::string(texts::title::SPIRIT_WIND) + texts::title::SPIRIT_FIRE +

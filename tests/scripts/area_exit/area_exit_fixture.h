@@ -19,7 +19,7 @@ struct Request {
   int32_t exitNumber, areaId, arrival, kind;
 };
 
-constexpr int32_t kWind = 7010, kFire = 7020, kWater = 7030;
+constexpr int32_t kWind = core::kWindSpirit, kFire = core::kFireSpirit, kWater = core::kWaterSpirit;
 
 class AreaExitTest : public TownTest {
  protected:

@@ -17,7 +17,7 @@ namespace {
 using namespace area_exit_test;
 using catalogue::AreaRow;
 
-constexpr int32_t kEarth = 7040;
+constexpr int32_t kEarth = core::kEarthSpirit;
 const std::set<int32_t> kBossRooms = {10301, 20401, 30501, 40601, 50601};
 
 // The spirits she owns while she runs a stage's timed groups: the wind child's from the wind

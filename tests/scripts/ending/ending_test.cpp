@@ -17,7 +17,8 @@
 namespace {
 
 namespace t = texts::ending;
-constexpr int32_t kWind = 7010, kFire = 7020, kWater = 7030, kEarth = 7040;
+constexpr int32_t kWind = core::kWindSpirit, kFire = core::kFireSpirit, kWater = core::kWaterSpirit,
+                  kEarth = core::kEarthSpirit;
 
 enum class Skip : uint8_t {
   Never,              // the whole ending plays

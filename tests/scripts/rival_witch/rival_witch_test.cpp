@@ -10,6 +10,7 @@
 
 #include "actors/character.h"
 #include "actors/companion.h"
+#include "core/progress_record.h"
 #include "scene/room_scene_fixture.h"
 #include "scene/saves/save_game.h"
 #include "scene/events/scene_kinds.h"
@@ -25,8 +26,9 @@
 namespace {
 
 namespace t = texts::rival_witch;
-constexpr int32_t kRival = 6850, kDarkSpirit = 7050, kDarkWitch = 6852, kTeacherKind = 6030;
-constexpr int32_t kWind = 7010;
+constexpr chars::Kind kRival = chars::Kind::RivalWitch, kDarkWitch = chars::Kind::DarkWitch,
+                      kTeacherKind = chars::Kind::Adult;
+constexpr int32_t kWind = core::kWindSpirit;
 
 class RivalWitchTest : public RoomSceneTest {
  protected:
@@ -44,7 +46,7 @@ class RivalWitchTest : public RoomSceneTest {
     area->width = kCols * 320;
     area->height = kRows * 320;
     camera.SetScrollLimits(area->width, area->height);
-    friendHeld = SpawnCharacter(50603, 6031, 56, 4480, kFloor * 320, 0, "vez", 1);
+    friendHeld = SpawnCharacter(50603, chars::Kind::Child, 56, 4480, kFloor * 320, 0, "vez", 1);
     ASSERT_NE(friendHeld, nullptr);
     heroine->Relocate(960, kFloor * 320 - heroine->height, 1, 0);
     heroine->AddSpirit(kWind);
@@ -64,14 +66,14 @@ class RivalWitchTest : public RoomSceneTest {
     RoomSceneTest::OnWorldStep();
     if (said.size() > before) plates.push_back(runner->Windows().message.name);
   }
-  static Character* Find(int32_t kind) {
+  static Character* Find(chars::Kind kind) {
     for (Character* c : gg.g_CharacterPool)
       if (c && c->active && c->kind == kind) return c;
     return nullptr;
   }
   static Companion* DarkSpirit() {
     for (Companion* c : gg.g_CompanionPool)
-      if (c && c->active && c->kind == kDarkSpirit) return c;
+      if (c && c->active && c->kind == core::kDarkSpirit) return c;
     return nullptr;
   }
   static int CountActiveOwnSpirits() {

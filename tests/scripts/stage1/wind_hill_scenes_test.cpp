@@ -12,7 +12,7 @@
 namespace {
 
 namespace t = texts::stage1;
-constexpr int32_t kWind = 7010, kWater = 7030;
+constexpr int32_t kWind = core::kWindSpirit, kWater = core::kWaterSpirit;
 constexpr int32_t kVanishing = 19;
 
 using WindHillTest = StorySceneTest;

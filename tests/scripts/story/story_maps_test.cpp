@@ -58,14 +58,18 @@ class StoryMapsTest : public SceneHostTest {
 
 TEST_F(StoryMapsTest, ThePeopleOfTheScenesStandInTheirRooms) {
   const struct {
-    int32_t area, id, kind;
+    int32_t area, id;
+    chars::Kind kind;
     int32_t passive;
   } rows[] = {
-      {40103, 40101, 6040, 0}, {40103, 40102, 6040, 0}, {40300, 40301, 6040, 0},
-      {40405, 40401, 6264, 0}, {40405, 40402, 6263, 0}, {40405, 40403, 6262, 0},
-      {40503, 40401, 6264, 0}, {40503, 40402, 6263, 0}, {40503, 40403, 6262, 0},
-      {50300, 50301, 6030, 0}, {50302, 50321, 6030, 0}, {50302, 50322, 6030, 0},
-      {50502, 50501, 6264, 1}, {50502, 50502, 6263, 1}, {50502, 50503, 6262, 1},
+      {40103, 40101, chars::Kind::Gnome, 0}, {40103, 40102, chars::Kind::Gnome, 0},
+      {40300, 40301, chars::Kind::Gnome, 0}, {40405, 40401, chars::Kind::PouncerGoblin, 0},
+      {40405, 40402, chars::Kind::SpitterGoblin, 0}, {40405, 40403, chars::Kind::BomberGoblin, 0},
+      {40503, 40401, chars::Kind::PouncerGoblin, 0}, {40503, 40402, chars::Kind::SpitterGoblin, 0},
+      {40503, 40403, chars::Kind::BomberGoblin, 0}, {50300, 50301, chars::Kind::Adult, 0},
+      {50302, 50321, chars::Kind::Adult, 0}, {50302, 50322, chars::Kind::Adult, 0},
+      {50502, 50501, chars::Kind::PouncerGoblin, 1}, {50502, 50502, chars::Kind::SpitterGoblin, 1},
+      {50502, 50503, chars::Kind::BomberGoblin, 1},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(testing::Message() << r.area << " " << r.id);
@@ -75,7 +79,9 @@ TEST_F(StoryMapsTest, ThePeopleOfTheScenesStandInTheirRooms) {
     EXPECT_EQ(c->kind, r.kind);
     EXPECT_EQ(c->passive, r.passive);
     // The goblins are named by their scenes; the others speak under the plates of their kinds.
-    if (r.kind == 6040 || r.kind == 6030) { EXPECT_NE(c->name[0], 0) << "a name plate to speak under"; }
+    if (r.kind == chars::Kind::Gnome || r.kind == chars::Kind::Adult) {
+      EXPECT_NE(c->name[0], 0) << "a name plate to speak under";
+    }
   }
 }
 

@@ -40,7 +40,8 @@ struct FadeSeen {
 class StoryRoomTest : public SceneHostTest {
  protected:
   static constexpr int32_t kCols = 72, kRows = 30;
-  static constexpr int32_t kWind = 7010, kFire = 7020, kWater = 7030, kEarth = 7040;
+  static constexpr int32_t kWind = core::kWindSpirit, kFire = core::kFireSpirit, kWater = core::kWaterSpirit,
+                  kEarth = core::kEarthSpirit;
   static constexpr int32_t kDemo = 10, kDemoWithoutMusic = 11;
 
   void SetUp() override {
@@ -98,7 +99,7 @@ class StoryRoomTest : public SceneHostTest {
     for (int32_t kind : spirits) GetPlayer()->AddSpirit(kind);
   }
   // A character of the map under that id, standing on the floor of `row` at column x.
-  static Character* Place(int32_t id, int32_t kind, int32_t x, int32_t row, int32_t facing = 1) {
+  static Character* Place(int32_t id, chars::Kind kind, int32_t x, int32_t row, int32_t facing = 1) {
     Character* c = SpawnCharacter(id, kind, 0, x, row * 320, facing, nullptr, 1);
     EXPECT_NE(c, nullptr) << id;
     return c;

@@ -13,9 +13,9 @@ TEST_F(TalkTest, IdsWithoutAScriptReturnNotHandledAfterOnlyTheRegroup) {
                          8005,  8009,  8012,  8013,  8014,  8019,  8020,  8029,  8031,  8039,  8044,
                          8050,  8052,  8054,  8080,  8082,  40200, 40203, 40300, 40318, 40411, 40413,
                          40414, 50500, 50505, 50507, -8001, 999999};
-  heroine->AddSpirit(7010);
+  heroine->AddSpirit(core::kWindSpirit);
   Companion* wind = nullptr;
-  heroine->SummonCompanion(7010, &wind, heroine->x - 640, heroine->y, 1);
+  heroine->SummonCompanion(core::kWindSpirit, &wind, heroine->x - 640, heroine->y, 1);
   ASSERT_NE(wind, nullptr);
   heroine->companions[0] = wind;  // as a summoning spell keeps it
   gg.g_Progress.spirits[0].companionOut = 1;

@@ -13,7 +13,8 @@
 namespace {
 
 namespace t = texts::teacher;
-constexpr int32_t kWind = 7010, kFire = 7020, kWater = 7030, kEarth = 7040;
+constexpr int32_t kWind = core::kWindSpirit, kFire = core::kFireSpirit, kWater = core::kWaterSpirit,
+                  kEarth = core::kEarthSpirit;
 
 class HouseEntryTest : public TeacherHouseTest {
  protected:
@@ -150,7 +151,7 @@ TEST_F(HouseEntryTest, TheSpiritOfAReportComesForTheSceneOrWalksOverAndStays) {
       EXPECT_FALSE(EverSetUp(kWind));
     } else if (c.alreadyOut) {
       ASSERT_EQ(spirit, out);
-      EXPECT_NE(spirit->state, 19);  // it stays
+      EXPECT_NE(spirit->state, CompanionAction::Vanish);  // it stays
       EXPECT_NEAR(spiritOffset, heroine->SignByFacing(320), 160);
     } else {
       EXPECT_TRUE(EverSetUp(kWind));

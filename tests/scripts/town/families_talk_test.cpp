@@ -14,8 +14,8 @@ class FamiliesTalkTest : public TownCaseTest {
  protected:
   void SetUp() override {
     TownCaseTest::SetUp();
-    PlaceAll({{1051, 6030, 8}, {1052, 6030, 24}, {1061, 6030, 32}, {1302, 6030, 64}, {1303, 6031, 40},
-              {1304, 6030, 40}, {1401, 6030, 48}, {1402, 6030, 24}});
+    PlaceAll({{1051, Kind::Adult, 8}, {1052, Kind::Adult, 24}, {1061, Kind::Adult, 32}, {1302, Kind::Adult, 64},
+              {1303, Kind::Child, 40}, {1304, Kind::Adult, 40}, {1401, Kind::Adult, 48}, {1402, Kind::Adult, 24}});
   }
 };
 

@@ -17,9 +17,10 @@ class ServicesTalkTest : public TownCaseTest {
  protected:
   void SetUp() override {
     TownCaseTest::SetUp();
-    PlaceAll({{1021, 6030, 80}, {1072, 6030, 16}, {1073, 6030, 32}, {1074, 6030, 48}, {1075, 6031, 48},
-              {1076, 6030, 40}, {1077, 6030, 64}, {1078, 6031, 40}, {1079, 6031, 40}, {1080, 6030, 56},
-              {1081, 6030, 72}, {1091, 6031, 40}, {1092, 6031, 32}});
+    PlaceAll({{1021, Kind::Adult, 80}, {1072, Kind::Adult, 16}, {1073, Kind::Adult, 32}, {1074, Kind::Adult, 48},
+              {1075, Kind::Child, 48}, {1076, Kind::Adult, 40}, {1077, Kind::Adult, 64}, {1078, Kind::Child, 40},
+              {1079, Kind::Child, 40}, {1080, Kind::Adult, 56}, {1081, Kind::Adult, 72}, {1091, Kind::Child, 40},
+              {1092, Kind::Child, 32}});
   }
   void OnWorldStep() override {
     const size_t before = said.size();
@@ -131,7 +132,7 @@ class InnTalkTest : public TownCaseTest {
  protected:
   void SetUp() override {
     TownCaseTest::SetUp();
-    PlaceAll({{1071, 6030, 8}});
+    PlaceAll({{1071, Kind::Adult, 8}});
     keeper = Of(1071);
     gg.g_Progress.hp = 1;
   }

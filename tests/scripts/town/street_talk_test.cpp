@@ -19,11 +19,12 @@ class StreetTalkTest : public TownCaseTest {
   // Everybody of the street a case may need, beside the heroine.
   void SetUp() override {
     TownCaseTest::SetUp();
-    PlaceAll({{1001, 6030, 80},   {1002, 6030, 8},     {1003, 6030, 64},    {1004, 6030, 40}, {1005, 6030, 32},
-              {1006, 6030, 56},   {1007, 6030, 72},    {1008, 6031, 32},    {1009, 6031, 40}, {1010, 6030, 88},
-              {1011, 6030, 48},   {1012, 6032, 0},     {1014, 6031, 40},    {1015, 6031, 48}, {1016, 6030, 24},
-              {1017, 6030, 56},   {1018, 6031, 40},    {1019, 6031, 56},    {900101, 6030, 80},
-              {900102, 6031, 64}, {900103, 6031, 32}});
+    PlaceAll({{1001, Kind::Adult, 80}, {1002, Kind::Adult, 8}, {1003, Kind::Adult, 64}, {1004, Kind::Adult, 40},
+              {1005, Kind::Adult, 32}, {1006, Kind::Adult, 56}, {1007, Kind::Adult, 72}, {1008, Kind::Child, 32},
+              {1009, Kind::Child, 40}, {1010, Kind::Adult, 88}, {1011, Kind::Adult, 48}, {1012, Kind::Cat, 0},
+              {1014, Kind::Child, 40}, {1015, Kind::Child, 48}, {1016, Kind::Adult, 24}, {1017, Kind::Adult, 56},
+              {1018, Kind::Child, 40}, {1019, Kind::Child, 56}, {900101, Kind::Adult, 80}, {900102, Kind::Child, 64},
+              {900103, Kind::Child, 32}});
   }
   void OnWorldStep() override {
     const size_t before = said.size();
@@ -298,7 +299,7 @@ class TravellerGameTest : public TownTalkTest {
     TownTalkTest::SetUp();
     heroine->facing = 0;
     FloorAt(kStreetRow, 2240);
-    boy = SpawnCharacter(1014, 6031, 40, 1400, kStreetFloorY, 1, nullptr, 1);
+    boy = SpawnCharacter(1014, chars::Kind::Child, 40, 1400, kStreetFloorY, 1, nullptr, 1);
     ASSERT_NE(boy, nullptr);
   }
   void OnWorldStep() override {

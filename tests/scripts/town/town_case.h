@@ -28,8 +28,11 @@ inline TownTalkTest::Said L(int32_t who, const char* text) { return {who, text};
 // The people of the cases stand beside the heroine under their ids.
 class TownCaseTest : public TownTalkTest {
  protected:
+  using Kind = chars::Kind;
   struct Folk {
-    int32_t id, kind, variant;
+    int32_t id;
+    Kind kind;
+    int32_t variant;
   };
   void PlaceAll(std::initializer_list<Folk> folk) {
     int32_t dx = 400;

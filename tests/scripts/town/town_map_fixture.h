@@ -7,7 +7,7 @@
 #include "platform/sys/resources.h"
 #include "scene/events/scene_kinds.h"
 #include "core/catalogue_table.h"
-#include "actors/character_kinds.h"
+#include "actors/character_bodies.h"
 #include "actors/player_setup.h"
 #include "placement_points.h"
 #include "core/sheet_resources.h"
@@ -44,7 +44,7 @@ class TownMapTest : public TownTalkTest {
   void StandByTheirSpriteCells() {
     for (int i = 0; i < area->characterCount; ++i) {
       const CharacterPlacement& p = area->characters[i];
-      const chars::KindDef* def = chars::FindKind(p.kind);
+      const chars::Body* def = chars::FindBody(p.kind);
       Entity* c = FindEntityById(p.id);
       if (!def || !c) continue;
       for (const SheetResourceDef& d : kSheetResourceDefs) {

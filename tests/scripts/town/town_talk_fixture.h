@@ -24,7 +24,7 @@ class TownTalkTest : public RoomSceneTest {
   int32_t AreaId() const override { return 900100; }
 
   // A townsperson with that talk id dx ahead of the heroine, on the floor (dy raises it).
-  Character* Person(int32_t id, int32_t kind, int32_t variant, int32_t dx, int32_t dy = 0) {
+  Character* Person(int32_t id, chars::Kind kind, int32_t variant, int32_t dx, int32_t dy = 0) {
     Character* c = SpawnCharacter(id, kind, static_cast<uint16_t>(variant), heroine->x + dx, floorY - dy, 0,
                                   nullptr, 1);
     EXPECT_NE(c, nullptr) << id;

@@ -18,7 +18,7 @@ namespace {
 namespace t = texts::gnome_village;
 namespace q = texts::quoted;
 
-constexpr int32_t kGnome = 6040;
+constexpr chars::Kind kGnome = chars::Kind::Gnome;
 constexpr FlagId kGateFlag = flags::kGnomeGate;
 
 class GnomeVillageTest : public VillageTalkTest {

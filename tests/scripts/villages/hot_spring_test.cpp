@@ -19,14 +19,14 @@ namespace {
 namespace t = texts::hot_spring;
 namespace q = texts::quoted;
 
-constexpr int32_t kAdult = 6030, kChild = 6031;
+constexpr chars::Kind kAdult = chars::Kind::Adult, kChild = chars::Kind::Child;
 using Lines = std::vector<std::string>;
 
 class HotSpringTest : public VillageTalkTest {
  protected:
   int32_t AreaId() const override { return 30200; }
   // Talks to a person of that kind and id standing ahead of her.
-  void TalkTo(int32_t id, int32_t kind, int32_t dx = 800) {
+  void TalkTo(int32_t id, chars::Kind kind, int32_t dx = 800) {
     Forget();
     target = Person(id, kind, dx);
     ASSERT_NE(target, nullptr);
@@ -41,7 +41,8 @@ class HotSpringTest : public VillageTalkTest {
 
 TEST_F(HotSpringTest, EveryVillagerSaysHisLinesInOrder) {
   struct Case {
-    int32_t id, kind;
+    int32_t id;
+    chars::Kind kind;
     Lines lines;
     std::string speakers;
   };
@@ -186,7 +187,8 @@ TEST_F(HotSpringTest, TheHusbandsWifeHearsHimAndWithoutHerHeStillGulps) {
 
 TEST_F(HotSpringTest, EarthquakesShakeTheViewBeforeTheLinesOnEveryTalk) {
   struct Case {
-    int32_t id, kind;
+    int32_t id;
+    chars::Kind kind;
     Lines lines;
   };
   const Case cases[] = {

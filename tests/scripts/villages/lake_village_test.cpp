@@ -20,16 +20,16 @@ namespace {
 namespace t = texts::lake_village;
 namespace q = texts::quoted;
 
-constexpr int32_t kAdult = 6030, kChild = 6031;
+constexpr chars::Kind kAdult = chars::Kind::Adult, kChild = chars::Kind::Child;
 constexpr FlagId kErrand = flags::kLakeVillage, kTempura = flags::kEarthSpiritAtInn, kBoyTurn = flags::kBoyAndMother,
                  kCouple = flags::kOldCouple;
-constexpr int32_t kWind = 7010, kEarth = 7040;
+constexpr int32_t kWind = core::kWindSpirit, kEarth = core::kEarthSpirit;
 using Lines = std::vector<std::string>;
 
 class LakeVillageTest : public VillageTalkTest {
  protected:
   int32_t AreaId() const override { return 50300; }
-  Character* Talker(int32_t id, int32_t kind = kAdult, int32_t dx = 800) {
+  Character* Talker(int32_t id, chars::Kind kind = kAdult, int32_t dx = 800) {
     Character* c = Person(id, kind, dx);
     EXPECT_NE(c, nullptr);
     return c;
@@ -64,7 +64,8 @@ TEST_F(LakeVillageTest, IdsThatAreNotTheVillagesAreLeftToTheDispatch) {
 
 TEST_F(LakeVillageTest, EveryVillagerSaysHisLinesInOrder) {
   struct Case {
-    int32_t id, kind;
+    int32_t id;
+    chars::Kind kind;
     Lines lines;
     std::string speakers;
   };

@@ -25,7 +25,7 @@ class SealedCaveTest : public VillageTalkTest {
   void SetUp() override {
     VillageTalkTest::SetUp();
     heroine->magicLocked = 1;
-    stone = Person(kStone, 6300, 1600);
+    stone = Person(kStone, chars::Kind::SealingStone, 1600);
     ASSERT_NE(stone, nullptr);
     ASSERT_EQ(stone->side, 0) << "the stone cannot be hurt on arrival";
   }
@@ -121,7 +121,7 @@ TEST_F(SealedCaveTest, TheVoiceAtTheAltarMakesTheStoneBreakableAndBreakingItFree
   Forget();
   EXPECT_EQ(runner->PlayScene(SCENE_TOUCH, stone), 0);
   EXPECT_EQ(runner->GetFlag(kCaveFlag), 3);
-  EXPECT_EQ(gg.g_Progress.spirits[3].kind, 7040);
+  EXPECT_EQ(gg.g_Progress.spirits[3].kind, core::kEarthSpirit);
   EXPECT_EQ(heroine->magicLocked, 0);
   EXPECT_FALSE(said.empty());
 }

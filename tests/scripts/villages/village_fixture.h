@@ -31,7 +31,7 @@ class VillageTalkTest : public RoomSceneTest {
   }
 
   // A person of that kind standing dx ahead of the heroine, facing away from her.
-  Character* Person(int32_t id, int32_t kind, int32_t dx, const char* name = nullptr) {
+  Character* Person(int32_t id, chars::Kind kind, int32_t dx, const char* name = nullptr) {
     return SpawnCharacter(id, kind, 0, heroine->x + dx, kFloorY, dx > 0 ? 1 : 0, name, 1);
   }
   // A thing of that gimmick kind and variant beside her.

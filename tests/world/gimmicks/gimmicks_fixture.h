@@ -39,7 +39,7 @@ class GimmicksFixture : public PoolsFixture {
   Player& HeroineOn(Entity& e) {
     Player& p = *gg.g_Player;
     p.active = 1;
-    p.kind = 6010;
+    p.kind = chars::Id(chars::Kind::Heroine);
     p.width = 200;
     p.height = 400;
     p.x = e.x + 200;
