@@ -104,9 +104,9 @@ Surface* LoadPicture(uint16_t bitmap) {
   ImageData image;
   if (!image.LoadBitmapResource(bitmap)) return nullptr;
   Surface* s = nullptr;
-  gg.g_Display->CreateSurfaceFromImage(&s, &image, 0, 0, image.header.biWidth,
-                                       image.header.biHeight < 0 ? -image.header.biHeight : image.header.biHeight,
-                                       0, COLOUR_KEY_NONE, 0, 1);
+  const int32_t height = image.header.biHeight < 0 ? -image.header.biHeight : image.header.biHeight;
+  gg.g_Display->CreateSurfaceFromImage(&s, &image,
+                                       {.width = image.header.biWidth, .height = height, .systemMemory = true});
   return s;
 }
 
