@@ -84,9 +84,10 @@ void BossPart::Init(int32_t partKind, Character* owner, int32_t variant) {
   const PartDef* def = FindPart(partKind);
   const int16_t base = def ? (def->fixedBase < 0 ? static_cast<int16_t>(variant) : def->fixedBase) : 0;
   Reset();
-  InitBase(partKind == 6500 ? 6500 : 0, 0, def ? def->width : 320, def ? def->height : 320, def ? def->align : 1,
-           def ? chars::ActorSheet(def->sheet) : nullptr, partKind == 6500 ? 0 : 1, nullptr, base,
-           def ? def->rightOffset : 0);
+  InitBase({.id = partKind == 6500 ? 6500 : 0, .width = def ? def->width : 320, .height = def ? def->height : 320,
+            .align = def ? def->align : 1, .sheet = def ? chars::ActorSheet(def->sheet) : nullptr,
+            .drawMode = partKind == 6500 ? 0 : 1, .baseFrame = base,
+            .rightFrameOffset = def ? def->rightOffset : int16_t{0}});
   if (partKind == 6845) {
     SetKind(partKind, 0, 8000);
     SetSide(2);

@@ -108,8 +108,8 @@ void Character::Init(int32_t newId, int32_t newKind, uint16_t variant, int32_t p
   }
 
   Reset();
-  InitBase(newId, newSide, def->width, def->height, def->align, chars::ActorSheet(def->sheet), 1, nullptr, base,
-           rightOffset);
+  InitBase({.id = newId, .side = newSide, .width = def->width, .height = def->height, .align = def->align,
+            .sheet = chars::ActorSheet(def->sheet), .drawMode = 1, .baseFrame = base, .rightFrameOffset = rightOffset});
   hotspotY -= def->raise;
   SetKind(newKind, gg.PickByDifficulty(def->hp[0], def->hp[1], def->hp[2]),
           gg.PickByDifficulty(def->score[0], def->score[1], def->score[2]));

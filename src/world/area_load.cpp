@@ -208,8 +208,7 @@ void Area::SpawnPlacements() {
     if (p.state == 1 || !IsDifficultyAllowed(p.difficulty)) continue;
     Gimmick* g = FirstFreeSlot(gg.g_GimmickPool);
     if (!g) break;
-    g->Init(p.id, p.param, p.kind, p.x, p.y, p.boxLeft, p.boxTop, p.boxRight, p.boxBottom, p.p1, p.p2, p.p3,
-            StateWord(p.state));
+    g->Init(p, StateWord(p.state));
   }
   for (int i = 0; i < itemCount; ++i) {
     ItemPlacement& p = items[i];
