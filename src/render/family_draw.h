@@ -38,7 +38,7 @@ void DrawCrescent(const Shot& shot);
 struct ArcBand {
   struct Ellipse {
     int32_t cx = 0, cy = 0, rx = 0, ry = 0;  // centre and radii, pixels
-  } first, second;  // the band runs from a0 to a1 along the first arc and back along the second
+  } first = {}, second = {};  // the band runs from a0 to a1 along the first arc and back along the second
   int16_t a0 = 0, a1 = 0;
 };
 void DrawArcBand(HDC dc, const ArcBand& band);

@@ -50,13 +50,13 @@ enum class FallCount : uint8_t {
 };
 
 struct StepRequest {
-  Motion from;
+  Motion from = {};
   bool branchFirst = false;  // read a cell's other branch first and honour its junction
   FallCount fallCount = FallCount::kEveryMiss;
 };
 
 struct StepResult {
-  Motion to;
+  Motion to = {};
   int32_t vx = 0, vy = 0;  // the step's move in tenths of a pixel; 0 when the point stands
   bool onTrack = false;    // the last slice met a piece
   bool stopped = false;    // a buffer stopped the point (its speed is then 0)
