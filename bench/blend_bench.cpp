@@ -69,8 +69,7 @@ void BM_Build49TablesAsLoaded(benchmark::State& state) {
       for (int32_t k = 0; k < BLEND_TABLE_KINDS; ++k) {
         const BlendTableKind& kind = g_BlendTableKinds[k];
         MakeBlendSourceColours(k, palette, colours);
-        BuildBlendTable(tables, palette, BLEND_FIRST_ENTRY, BLEND_LAST_ENTRY, colours, kind.count, kind.mode,
-                        kind.alpha, 0, nullptr);
+        BuildBlendTable(tables, KindTableSpec(kind, palette, colours), 0, nullptr);
       }
     }
     benchmark::DoNotOptimize(tables);

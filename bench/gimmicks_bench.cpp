@@ -37,7 +37,9 @@ struct World {
       Gimmick* g = gg.g_GimmickPool[i];
       const int32_t kind = kinds[i % 8];
       const int32_t x = 1000 + i * 900, y = kind == 503 ? 19 * kCell : 3000 + (i % 3) * 600;
-      g->Init(0, 20, kind, x, y, x - 600, y - 1000, x + 600, y + 400, kind == 502 ? 300 : 10, i % 3, 0, nullptr);
+      g->Init({.kind = kind, .x = x, .y = y, .param = 20, .boxLeft = x - 600, .boxTop = y - 1000, .boxRight = x + 600,
+               .boxBottom = y + 400, .p1 = kind == 502 ? 300 : 10, .p2 = i % 3},
+              nullptr);
       Character* r = gg.g_CharacterPool[i];
       r->active = 1;
       r->x = g->x + 100;

@@ -95,9 +95,10 @@ void BossPart::Init(Kind partKind, Character* owner, int32_t variant) {
   Reset();
   // The crab's shell goes by an id, its kind's number, and is not drawn.
   const bool shell = partKind == Kind::CrabShell;
-  InitBase(shell ? chars::Id(Kind::CrabShell) : 0, 0, def ? def->width : 320, def ? def->height : 320,
-           def ? def->align : 1, def ? chars::ActorSheet(def->sheet) : nullptr, shell ? 0 : 1, nullptr, base,
-           def ? def->rightOffset : 0);
+  InitBase({.id = shell ? chars::Id(Kind::CrabShell) : 0, .width = def ? def->width : 320,
+            .height = def ? def->height : 320, .align = def ? def->align : 1,
+            .sheet = def ? chars::ActorSheet(def->sheet) : nullptr, .drawMode = shell ? 0 : 1, .baseFrame = base,
+            .rightFrameOffset = def ? def->rightOffset : int16_t{0}});
   if (partKind == Kind::TankCannon) {
     SetKind(chars::Id(partKind), 0, 8000);
     SetSide(2);

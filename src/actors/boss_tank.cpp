@@ -39,16 +39,15 @@ void Drive(Character& c) {
   }
   c.motionB = kDriveSpeed;
   const int32_t px = c.x + c.width / 2, py = c.y + c.height;
-  int32_t nx = px, ny = py, fall = c.motionC, turned = 0, heading = c.motionA, speed = c.motionB, vx = 0, vy = 0;
-  gg.g_CurrentArea->FollowTerrain(px, py, c.motionA, kDriveSpeed, c.motionC, &nx, &ny, &fall, 0, &turned, &heading,
-                                  &speed, &vx, &vy);
-  c.motionA = heading;
-  c.motionB = speed;
-  c.motionC = fall;
-  c.vx = vx;
-  c.vy = vy;
-  c.MoveX(nx - px);
-  c.MoveY(ny - py);
+  const rail::StepResult run = gg.g_CurrentArea->FollowTerrain(
+      {.x = px, .y = py, .heading = c.motionA, .speed = kDriveSpeed, .fall = c.motionC});
+  c.motionA = run.to.heading;
+  c.motionB = run.to.speed;
+  c.motionC = run.to.fall;
+  c.vx = run.vx;
+  c.vy = run.vy;
+  c.MoveX(run.to.x - px);
+  c.MoveY(run.to.y - py);
   c.UpdateLoopSound(0, 2000, -2000);
 }
 

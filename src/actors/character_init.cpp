@@ -108,8 +108,8 @@ void Character::Init(const Setup& setup) {
   }
 
   Reset();
-  InitBase(setup.id, newSide, body.width, body.height, body.align, chars::ActorSheet(body.sheet), 1, nullptr, base,
-           rightOffset);
+  InitBase({.id = setup.id, .side = newSide, .width = body.width, .height = body.height, .align = body.align,
+            .sheet = chars::ActorSheet(body.sheet), .drawMode = 1, .baseFrame = base, .rightFrameOffset = rightOffset});
   hotspotY -= body.raise;
   SetKind(chars::Id(newKind), gg.PickByDifficulty(def->hp[0], def->hp[1], def->hp[2]),
           gg.PickByDifficulty(def->score[0], def->score[1], def->score[2]));

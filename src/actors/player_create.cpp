@@ -40,7 +40,7 @@ void CreatePlayerInArea(Area& area, int32_t entrance) {
   p->charge = 0;
   p->magicLocked = 0;
   p->bossFraming = 0;
-  p->InitBase(0, 1, 280, 560, 0, g_PlayerSheet, 1, nullptr, 0, 160);
+  p->InitBase({.side = 1, .width = 280, .height = 560, .sheet = g_PlayerSheet, .drawMode = 1, .rightFrameOffset = 160});
   p->SetKind(chars::Id(chars::Kind::Heroine));  // blink, ride and damage flags, and her place in the lists
   p->ResetMotion();
   p->SetTalkInfo(texts::heroine::HEROINE, 0xc080ff, 5000, 0, 0);

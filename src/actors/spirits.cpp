@@ -56,7 +56,8 @@ bool Companion::Init(int32_t spiritKind, int32_t px, int32_t py, int32_t newFaci
   owner = newOwner;
   animSlow = &hero::kSpiritSlow;
   animFast = &hero::kSpiritFast;
-  InitBase(spiritKind, d->side, 400, 400, 1, gg.g_CompanionSheet, 1, nullptr, d->baseFrame, d->rightFrameOffset);
+  InitBase({.id = spiritKind, .side = d->side, .width = 400, .height = 400, .align = 1, .sheet = gg.g_CompanionSheet,
+            .drawMode = 1, .baseFrame = d->baseFrame, .rightFrameOffset = d->rightFrameOffset});
   SetTalkInfo(hero::SpiritName(spiritKind), d->nameColour, d->voice, 0, 0);
   // A record used before by the dark spirit still holds its clips: no other spirit speaks with them.
   if (voiceBank) voiceBank = voiceBank->Destroy(1);

@@ -16,17 +16,14 @@
 Display::Display() = default;
 Display::~Display() { Release(); }
 
-int32_t Display::Init(HWND wnd, int32_t w, int32_t h, int32_t bpp, int32_t refresh, int32_t use3dCaps,
-                      int32_t isExclusive, int32_t mode, int32_t backBufferCount, int32_t sysMem,
-                      int32_t displayBpp) {
-  (void)use3dCaps;  // every surface is a memory buffer: no 3-D caps to ask for
-  window = wnd;
-  width = w;
-  height = h;
-  refreshRate = refresh;
-  exclusive = isExclusive;
-  presentMode = mode;
-  systemMemory = sysMem;
+int32_t Display::Init(const DisplaySetup& setup) {
+  window = setup.window;
+  width = setup.width;
+  height = setup.height;
+  refreshRate = setup.refreshRate;
+  exclusive = setup.exclusive;
+  presentMode = setup.presentMode;
+  systemMemory = setup.systemMemory;
 
   if (!sys::HasHost()) {
     RecordFailureOn(this, "", "DirectDrawCreate");
@@ -38,7 +35,7 @@ int32_t Display::Init(HWND wnd, int32_t w, int32_t h, int32_t bpp, int32_t refre
     return 0;
   }
   // The picture is always 8-bit palette indices; full screen needs the window on the desktop.
-  const int32_t depth = displayBpp ? displayBpp : bpp;
+  const int32_t depth = setup.displayBitsPerPixel ? setup.displayBitsPerPixel : setup.bitsPerPixel;
   if (exclusive && (depth != 8 || !window->IsFullScreen())) {
     RecordFailureOn(this, "DirectDraw", "SetDisplayMode");
     return 0;
@@ -49,10 +46,10 @@ int32_t Display::Init(HWND wnd, int32_t w, int32_t h, int32_t bpp, int32_t refre
       return 0;
     }
     primary = 1;
-    if (backBufferCount > 0) flipFlags = 1;
+    if (setup.backBufferCount > 0) flipFlags = 1;
   }
   bitsPerPixel = 8;
-  if (bpp != 8) return 0;
+  if (setup.bitsPerPixel != 8) return 0;
 
   Surface* back = nullptr;
   if (presentMode == 0) {
@@ -205,16 +202,14 @@ int32_t Display::CreateSurface(Surface** out, int32_t w, int32_t h, uint32_t cap
   return 1;
 }
 
-int32_t Display::CreateSurfaceFromImage(Surface** out, ImageData* image, int32_t srcX, int32_t srcY, int32_t w,
-                                        int32_t h, uint32_t caps, uint32_t keyColour, uint32_t keyIndex,
-                                        int32_t sysMem) {
+int32_t Display::CreateSurfaceFromImage(Surface** out, ImageData* image, const ImageCut& cut) {
   if (!image || !image->pixels) return 0;
-  const uint32_t key = ConvertKeyForImage(image, keyColour, keyIndex);
-  if (w == 0) w = image->header.biWidth;
-  if (h == 0) h = image->header.biHeight;
+  const uint32_t key = ConvertKeyForImage(image, cut.keyColour, cut.keyIndex);
+  const int32_t w = cut.width ? cut.width : image->header.biWidth;
+  const int32_t h = cut.height ? cut.height : image->header.biHeight;
   Surface* s = nullptr;
-  if (!CreateSurface(&s, w, h, caps, key, sysMem)) return 0;
-  if (s->CopyFromImage(image, srcX, srcY, w, h) != DX_OK) {
+  if (!CreateSurface(&s, w, h, cut.caps, key, cut.systemMemory)) return 0;
+  if (s->CopyFromImage(image, cut.x, cut.y, w, h) != DX_OK) {
     DestroyChild(s->indexInParent);
     return 0;
   }

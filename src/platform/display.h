@@ -23,14 +23,37 @@ struct PixelFormat16 {
 
 void PackPixels24To16(const PixelFormat16& format, const uint8_t* source, uint8_t* destination, uint32_t byteCount);
 
+// How a display is made.
+struct DisplaySetup {
+  HWND window = nullptr;
+  int32_t width = 640, height = 480;
+  int32_t bitsPerPixel = 8;  // of the picture: only 8 makes a display
+  int32_t refreshRate = 0;
+  bool use3dCaps = false;  // every surface is a memory buffer: it changes nothing
+  bool exclusive = false;  // full screen: needs an 8-bit display mode and the window on the desktop
+  int32_t presentMode = 0;
+  int32_t backBufferCount = 0;
+  bool systemMemory = false;        // every surface in system memory
+  int32_t displayBitsPerPixel = 0;  // the display mode's depth; 0: bitsPerPixel
+};
+
+// A surface cut from an image: the rectangle at (x, y) of width x height pixels (0: the image's
+// own size), keyed by keyColour (keyIndex on a paletted display) or not keyed.
+struct ImageCut {
+  int32_t x = 0, y = 0;
+  int32_t width = 0, height = 0;
+  uint32_t caps = 0;
+  uint32_t keyColour = COLOUR_KEY_NONE;
+  uint32_t keyIndex = 0;
+  bool systemMemory = false;
+};
+
 class Display : public DxNode {
  public:
   Display();
   ~Display() override;
 
-  int32_t Init(HWND window, int32_t width, int32_t height, int32_t bitsPerPixel, int32_t refreshRate,
-               int32_t use3dCaps, int32_t exclusive, int32_t presentMode, int32_t backBufferCount,
-               int32_t systemMemory, int32_t displayBitsPerPixel);
+  int32_t Init(const DisplaySetup& setup);
   void Release() override;
 
   int32_t CreatePalette(const PALETTEENTRY entries[256]);
@@ -49,9 +72,7 @@ class Display : public DxNode {
 
   int32_t CreateSurface(Surface** out, int32_t width, int32_t height, uint32_t caps, uint32_t key,
                         int32_t systemMemory);
-  int32_t CreateSurfaceFromImage(Surface** out, ImageData* image, int32_t srcX, int32_t srcY, int32_t width,
-                                 int32_t height, uint32_t caps, uint32_t keyColour, uint32_t keyIndex,
-                                 int32_t systemMemory);
+  int32_t CreateSurfaceFromImage(Surface** out, ImageData* image, const ImageCut& cut);
   // The pixel buffer of a keyable surface (zeroed); 0 or the failure.
   static int32_t CreateRawSurface(uint8_t** out, int32_t width, int32_t height, uint32_t caps, int32_t systemMemory);
   static bool IsSurfaceSizeValid(int32_t width, int32_t height);

@@ -17,13 +17,10 @@ void DxRoot::RecordFailure(const char* interfaceName, const char* callName) {
 
 // Every factory gives the new node its parent before it initialises, so that failures recorded
 // during the set-up reach this root, and attaches it only once it works.
-int32_t DxRoot::CreateDisplay(Display** out, HWND window, int32_t width, int32_t height, int32_t bitsPerPixel,
-                              int32_t refreshRate, int32_t use3dCaps, int32_t exclusive, int32_t presentMode,
-                              int32_t backBufferCount, int32_t systemMemory, int32_t displayBitsPerPixel) {
+int32_t DxRoot::CreateDisplay(Display** out, const DisplaySetup& setup) {
   auto* display = new Display();
   display->parent = this;
-  if (!display->Init(window, width, height, bitsPerPixel, refreshRate, use3dCaps, exclusive, presentMode,
-                     backBufferCount, systemMemory, displayBitsPerPixel)) {
+  if (!display->Init(setup)) {
     // The half-made display may already own its back buffer: free that with it.
     display->DestroyTree();
     delete display;

@@ -7,6 +7,7 @@
 #include "platform/win_types.h"
 
 class Display;
+struct DisplaySetup;
 class SoundSystem;
 class InputSystem;
 class MusicSystem;
@@ -18,9 +19,7 @@ class DxRoot : public DxNode {
   // lastError := interfaceName + "." + callName + " failed."
   void RecordFailure(const char* interfaceName, const char* callName);
 
-  int32_t CreateDisplay(Display** out, HWND window, int32_t width, int32_t height, int32_t bitsPerPixel,
-                        int32_t refreshRate, int32_t use3dCaps, int32_t exclusive, int32_t presentMode,
-                        int32_t backBufferCount, int32_t systemMemory, int32_t displayBitsPerPixel);
+  int32_t CreateDisplay(Display** out, const DisplaySetup& setup);
   int32_t CreateSoundSystem(SoundSystem** out, HWND window);
   int32_t CreateInput(InputSystem** out, HINSTANCE instance);
   int32_t CreateMusicSystem(MusicSystem** out, HWND window, SoundSystem* soundSystem, int32_t backEnd);

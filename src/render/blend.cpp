@@ -6,6 +6,7 @@
 #include "platform/display.h"
 #include "platform/surface.h"
 #include "core/game_globals.h"
+#include "render/entity_draw.h"
 
 namespace {
 
@@ -33,8 +34,12 @@ inline void BlendKeyedRow(const uint8_t* s, uint8_t* d, int32_t w, const uint8_t
 
 }  // namespace
 
-void BlendRectTo(Surface* source, int32_t sx, int32_t sy, int32_t w, int32_t h, Surface* dest, int32_t x, int32_t y,
-                 const uint8_t* table, int32_t mode) {
+void BlendRectTo(const RectBlend& blend) {
+  Surface* const source = blend.source;
+  Surface* const dest = blend.dest;
+  const uint8_t* const table = blend.table;
+  const int32_t mode = blend.mode;
+  int32_t sx = blend.sx, sy = blend.sy, w = blend.w, h = blend.h, x = blend.x, y = blend.y;
   if (!source || !dest || !table || mode < BLEND_OPAQUE || mode > BLEND_BOTH) return;
   uint8_t* to = dest->Pixels();
   if (!to || source->Lock() != DX_OK) return;
@@ -65,16 +70,20 @@ void BlendRectTo(Surface* source, int32_t sx, int32_t sy, int32_t w, int32_t h, 
 
 void BlendToMode(Surface* source, Surface* dest, int32_t x, int32_t y, const uint8_t* table, int32_t mode) {
   if (!source) return;
-  BlendRectTo(source, 0, 0, source->width, source->height, dest, x, y, table, mode);
+  BlendRectTo({.source = source, .w = source->width, .h = source->height, .dest = dest, .x = x, .y = y, .table = table,
+               .mode = mode});
 }
 
 void BlendTo(Surface* source, Surface* dest, int32_t x, int32_t y, const uint8_t* table) {
   BlendToMode(source, dest, x, y, table, BLEND_KEYED);
 }
 
-void BlendSpriteCentred(Surface* dest, int32_t viewX, int32_t viewY, int32_t viewW, int32_t viewH, Surface* source,
-                        const uint8_t* table, int32_t centreX, int32_t centreY, int32_t srcW, int32_t srcH,
-                        int32_t dstW, int32_t dstH) {
+void BlendSpriteCentred(Surface* dest, const View& view, const CentredSprite& sprite) {
+  Surface* const source = sprite.source;
+  const uint8_t* const table = sprite.table;
+  const int32_t viewX = view.x, viewY = view.y, viewW = view.w, viewH = view.h;
+  const int32_t centreX = sprite.centreX, centreY = sprite.centreY, srcW = sprite.srcW, srcH = sprite.srcH;
+  int32_t dstW = sprite.dstW, dstH = sprite.dstH;
   if (!dest || !source || !table || dstW <= 0 || dstH <= 0 || srcW <= 0 || srcH <= 0) return;
   dstW = std::min(dstW, BLEND_SCALED_MAX);
   dstH = std::min(dstH, BLEND_SCALED_MAX);
@@ -94,7 +103,7 @@ void BlendSpriteCentred(Surface* dest, int32_t viewX, int32_t viewY, int32_t vie
   scratch->Clear();
   if (source->BltStretchTo(scratch, 0, 0, dstW, dstH) != DX_OK) return;
   if (dest->Lock() != DX_OK) return;
-  BlendRectTo(scratch, 0, 0, dstW, dstH, dest, x, y, table, BLEND_KEYED);
+  BlendRectTo({.source = scratch, .w = dstW, .h = dstH, .dest = dest, .x = x, .y = y, .table = table});
   dest->Unlock();
 }
 

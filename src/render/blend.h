@@ -6,6 +6,7 @@
 
 class Display;
 class Surface;
+struct View;
 
 // Rules: 2 source 0 transparent, 1 every pixel looked up, 3 only where both pictures have a
 // pixel; any other mode draws nothing.
@@ -16,15 +17,29 @@ inline constexpr int32_t BLEND_SCALED_MAX = 144;
 // Blends the whole of source into dest (already locked by the caller) at (x, y), cut to dest.
 void BlendTo(Surface* source, Surface* dest, int32_t x, int32_t y, const uint8_t* table);
 void BlendToMode(Surface* source, Surface* dest, int32_t x, int32_t y, const uint8_t* table, int32_t mode);
-// The w x h rectangle of source at (sx, sy), cut to both surfaces.
-void BlendRectTo(Surface* source, int32_t sx, int32_t sy, int32_t w, int32_t h, Surface* dest, int32_t x, int32_t y,
-                 const uint8_t* table, int32_t mode);
+// The w x h rectangle of source at (sx, sy) blended into dest at (x, y), cut to both surfaces.
+struct RectBlend {
+  Surface* source = nullptr;
+  int32_t sx = 0, sy = 0, w = 0, h = 0;
+  Surface* dest = nullptr;
+  int32_t x = 0, y = 0;
+  const uint8_t* table = nullptr;
+  int32_t mode = BLEND_KEYED;
+};
+void BlendRectTo(const RectBlend& blend);
 
-// Blends source (srcW x srcH) scaled to dstW x dstH (at most 144 each) centred on a world point;
-// the view and the point in tenths of a pixel. Locks dest itself: dest must not be locked.
-void BlendSpriteCentred(Surface* dest, int32_t viewX, int32_t viewY, int32_t viewW, int32_t viewH, Surface* source,
-                        const uint8_t* table, int32_t centreX, int32_t centreY, int32_t srcW, int32_t srcH,
-                        int32_t dstW, int32_t dstH);
+// A picture of srcW x srcH pixels to be blended scaled to dstW x dstH (at most 144 each) and
+// centred on a world point, in tenths of a pixel.
+struct CentredSprite {
+  Surface* source = nullptr;
+  const uint8_t* table = nullptr;
+  int32_t centreX = 0, centreY = 0;
+  int32_t srcW = 0, srcH = 0;
+  int32_t dstW = 0, dstH = 0;
+};
+// Blends the sprite into dest where it falls in the view. Locks dest itself: dest must not be
+// locked.
+void BlendSpriteCentred(Surface* dest, const View& view, const CentredSprite& sprite);
 
 // The renderer's work surfaces live in the program-wide state (gg.g_ScratchSquare 144 x 144,
 // g_ScratchColumn 50 x 480, g_ScratchSprite keyed at 0 and as large as the largest cell drawn in

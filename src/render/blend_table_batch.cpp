@@ -46,9 +46,8 @@ void BuildBlendTablesOfModes(const int32_t* modes, int32_t count,
       MakeBlendSourceColours(k, m.palette, t.colours);
       t.file = cacheFile ? cacheFile(modes[i], k) : std::string();
       t.bytes.resize(static_cast<size_t>(kind.count) * 256);
-      t.cached = !t.file.empty() && ReadBlendCache(t.file.c_str(), BLEND_CACHE_VERSION, t.bytes.data(), m.palette,
-                                                   BLEND_FIRST_ENTRY, BLEND_LAST_ENTRY, t.colours, kind.count,
-                                                   kind.mode, kind.alpha) == 1;
+      t.cached = !t.file.empty() && ReadBlendCache(t.file.c_str(), BLEND_CACHE_VERSION, t.bytes.data(),
+                                                   KindTableSpec(kind, m.palette, t.colours)) == 1;
     }
   }
   // The chains: a light kind's tables (few rows, or one search a row) make one chain through
@@ -97,8 +96,7 @@ void BuildBlendTablesOfModes(const int32_t* modes, int32_t count,
       const BlendTableKind& kind = g_BlendTableKinds[k];
       std::memcpy(kind.storage, t.bytes.data(), t.bytes.size());
       if (!t.cached && !t.file.empty())
-        WriteBlendCache(t.file.c_str(), BLEND_CACHE_VERSION, t.bytes.data(), m.palette, BLEND_FIRST_ENTRY,
-                        BLEND_LAST_ENTRY, t.colours, kind.count, kind.mode, kind.alpha);
+        WriteBlendCache(t.file.c_str(), BLEND_CACHE_VERSION, t.bytes.data(), KindTableSpec(kind, m.palette, t.colours));
       if (ready) ready(i, k);
     }
 }

@@ -124,9 +124,8 @@ void ComputeBlendTableFullScan(uint8_t* table, const PALETTEENTRY palette[256], 
   });
 }
 
-int32_t ReadBlendCache(const char* file, uint32_t version, uint8_t* table, const PALETTEENTRY palette[256],
-                       int16_t first, int16_t last, const PALETTEENTRY* colours, int16_t count, int32_t mode,
-                       uint8_t alpha) {
+int32_t ReadBlendCache(const char* file, uint32_t version, uint8_t* table, const BlendTableSpec& spec) {
+  const auto& [palette, first, last, colours, count, mode, alpha] = spec;
   if (!file || !*file || !ValidRequest(table, palette, colours, count)) return 0;
   sys::fs::File in;
   if (!in.OpenRead(file)) return 0;
@@ -164,9 +163,8 @@ void FlushBlendCaches() {
   if (!g_BlendCache.folder.empty()) sys::fs::SyncFolder(g_BlendCache.folder);
 }
 
-int32_t WriteBlendCache(const char* file, uint32_t version, const uint8_t* table, const PALETTEENTRY palette[256],
-                        int16_t first, int16_t last, const PALETTEENTRY* colours, int16_t count, int32_t mode,
-                        uint8_t alpha) {
+int32_t WriteBlendCache(const char* file, uint32_t version, const uint8_t* table, const BlendTableSpec& spec) {
+  const auto& [palette, first, last, colours, count, mode, alpha] = spec;
   if (!file || !*file || !ValidRequest(table, palette, colours, count)) return 0;
   uint8_t header[kHeaderSize];
   PutU32(header, version);
@@ -189,17 +187,13 @@ int32_t WriteBlendCache(const char* file, uint32_t version, const uint8_t* table
   return 1;
 }
 
-void BuildBlendTable(uint8_t* table, const PALETTEENTRY palette[256], int16_t first, int16_t last,
-                     const PALETTEENTRY* colours, int16_t count, int32_t mode, uint8_t alpha, int32_t bias,
-                     const char* cacheFile) {
-  if (!ValidRequest(table, palette, colours, count)) return;
-  if (cacheFile &&
-      ReadBlendCache(cacheFile, BLEND_CACHE_VERSION, table, palette, first, last, colours, count, mode, alpha))
-    return;
+void BuildBlendTable(uint8_t* table, const BlendTableSpec& spec, int32_t bias, const char* cacheFile) {
+  if (!ValidRequest(table, spec.palette, spec.colours, spec.count)) return;
+  if (cacheFile && ReadBlendCache(cacheFile, BLEND_CACHE_VERSION, table, spec)) return;
   PALETTEENTRY masked[256];
-  FillMaskedPalette(masked, palette, first, last);
-  Builder().Compute(table, palette, masked, colours, count, mode, alpha, bias);
-  if (cacheFile) WriteBlendCache(cacheFile, BLEND_CACHE_VERSION, table, palette, first, last, colours, count, mode, alpha);
+  FillMaskedPalette(masked, spec.palette, spec.first, spec.last);
+  Builder().Compute(table, spec.palette, masked, spec.colours, spec.count, spec.mode, spec.alpha, bias);
+  if (cacheFile) WriteBlendCache(cacheFile, BLEND_CACHE_VERSION, table, spec);
 }
 
 const char* BlendCacheModeWord(int32_t paletteMode) {

@@ -48,23 +48,33 @@ void ComputeBlendTable(uint8_t* table, const PALETTEENTRY palette[256], const PA
 void ComputeBlendTableFullScan(uint8_t* table, const PALETTEENTRY palette[256], const PALETTEENTRY masked[256],
                                const PALETTEENTRY* colours, int16_t count, int32_t mode, uint8_t alpha, int32_t bias);
 
+// What a table is made of and what its cache file records: the palette (256 entries), the
+// entries first..last it may answer with, count source colours (its rows), the rule and alpha.
+struct BlendTableSpec {
+  const PALETTEENTRY* palette = nullptr;
+  int16_t first = BLEND_FIRST_ENTRY, last = BLEND_LAST_ENTRY;
+  const PALETTEENTRY* colours = nullptr;
+  int16_t count = 0;
+  int32_t mode = 0;
+  uint8_t alpha = 0;
+};
+// A kind's table for the game: the palette and the kind's source colours of it.
+inline BlendTableSpec KindTableSpec(const BlendTableKind& kind, const PALETTEENTRY palette[256],
+                                    const PALETTEENTRY colours[256]) {
+  return {.palette = palette, .colours = colours, .count = kind.count, .mode = kind.mode, .alpha = kind.alpha};
+}
+
 // 1 when the file matched the request in every field and its table its checksum, and filled the
 // table; a short, long, stale or damaged file gives 0 (the table may then hold part of it and
 // must be computed).
-int32_t ReadBlendCache(const char* file, uint32_t version, uint8_t* table, const PALETTEENTRY palette[256],
-                       int16_t first, int16_t last, const PALETTEENTRY* colours, int16_t count, int32_t mode,
-                       uint8_t alpha);
+int32_t ReadBlendCache(const char* file, uint32_t version, uint8_t* table, const BlendTableSpec& spec);
 // 1 when the whole file was written; it replaces the old one only then. The file is not flushed
 // to the disk on its own (a damaged one is rebuilt): FlushBlendCaches after a batch.
-int32_t WriteBlendCache(const char* file, uint32_t version, const uint8_t* table, const PALETTEENTRY palette[256],
-                        int16_t first, int16_t last, const PALETTEENTRY* colours, int16_t count, int32_t mode,
-                        uint8_t alpha);
-// From the cache file when it matches, else computed (from the last table of the same rule that
-// was computed, where only a few palette entries differ: render/blend_table_builder.h) and
-// cached. A null name computes only.
-void BuildBlendTable(uint8_t* table, const PALETTEENTRY palette[256], int16_t first, int16_t last,
-                     const PALETTEENTRY* colours, int16_t count, int32_t mode, uint8_t alpha, int32_t bias,
-                     const char* cacheFile);
+int32_t WriteBlendCache(const char* file, uint32_t version, const uint8_t* table, const BlendTableSpec& spec);
+// From the cache file when it matches, else computed with that bias (from the last table of the
+// same rule that was computed, where only a few palette entries differ:
+// render/blend_table_builder.h) and cached. A null name computes only.
+void BuildBlendTable(uint8_t* table, const BlendTableSpec& spec, int32_t bias, const char* cacheFile);
 
 // Flushes the cache folder once when cache files were written since the last flush.
 void FlushBlendCaches();

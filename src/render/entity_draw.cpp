@@ -113,8 +113,10 @@ void DrawEffectInPass(const Effect& effect, Surface* dest, const View& view, int
   if (size <= 0 || !gg.g_LargeSheet) return;
   Surface* glow = gg.g_LargeSheet->Cell(kGlowCell);
   const uint8_t* table = g_BlendTables[effect.Kind() == EffectKind::kShadowGlow ? BLEND_SHADOW : BLEND_ADD];
-  BlendSpriteCentred(dest, view.x, view.y, view.w, view.h, glow, table, effect.x + effect.width / 2,
-                     effect.y + effect.height / 2, kGlowSize, kGlowSize, size, size);
+  BlendSpriteCentred(dest, view,
+                     {.source = glow, .table = table, .centreX = effect.x + effect.width / 2,
+                      .centreY = effect.y + effect.height / 2, .srcW = kGlowSize, .srcH = kGlowSize, .dstW = size,
+                      .dstH = size});
 }
 
 void DrawSurfaceWorld(Surface* dest, const View& view, Surface* surface, int32_t worldX, int32_t worldY, int32_t w,

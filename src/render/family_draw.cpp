@@ -159,22 +159,27 @@ constexpr int32_t kMaxBandPoints = 2 * kMaxArcPoints + 1;
 
 // The band's outline: the first arc from a0 to a1, the second back from a1 to a0, closed; the
 // number of points, 0 when the angles make no band.
-int32_t ArcBandPoints(POINT* points, int32_t cx0, int32_t cy0, int32_t rx0, int32_t ry0, int32_t cx1, int32_t cy1,
-                      int32_t rx1, int32_t ry1, int16_t a0, int16_t a1) {
+int32_t ArcBandPoints(POINT* points, const ArcBand& band) {
   static const DegreeTable degrees;
+  const int32_t a0 = band.a0, a1 = band.a1;
   if (a1 <= a0 || a1 - a0 > 360) return 0;
   const int32_t n = (a1 - a0 + 10) / 10;
   int32_t k = 0;
-  for (int32_t i = 0; i < n; ++i) {
-    const int32_t d = a0 + 10 * i;
-    points[k++] = {cx0 + static_cast<int32_t>(rx0 * degrees.Sin(d)), cy0 + static_cast<int32_t>(ry0 * degrees.Cos(d))};
-  }
-  for (int32_t i = 0; i < n; ++i) {
-    const int32_t d = a1 - 10 * i;
-    points[k++] = {cx1 + static_cast<int32_t>(rx1 * degrees.Sin(d)), cy1 + static_cast<int32_t>(ry1 * degrees.Cos(d))};
-  }
+  auto at = [&](const ArcBand::Ellipse& e, int32_t d) {
+    return POINT{e.cx + static_cast<int32_t>(e.rx * degrees.Sin(d)),
+                 e.cy + static_cast<int32_t>(e.ry * degrees.Cos(d))};
+  };
+  for (int32_t i = 0; i < n; ++i) points[k++] = at(band.first, a0 + 10 * i);
+  for (int32_t i = 0; i < n; ++i) points[k++] = at(band.second, a1 - 10 * i);
   points[k++] = points[0];
   return k;
+}
+
+// A band of the crescent: its two arcs centred at (64, cy), r across and 28 and 24 high, over
+// the upper half for facing 0 and the lower half otherwise.
+ArcBand CrescentBand(int32_t facing, int32_t cy, int32_t r) {
+  const int16_t from = facing == 0 ? 90 : 270;
+  return {.first = {64, cy, r, 28}, .second = {64, cy, r, 24}, .a0 = from, .a1 = static_cast<int16_t>(from + 180)};
 }
 
 using Bytes16 = uint8_t __attribute__((vector_size(16)));
@@ -228,10 +233,9 @@ void StampBands(const Surface& figure, int32_t margin, int32_t first, int32_t la
 
 }  // namespace
 
-void DrawArcBand(HDC dc, int32_t cx0, int32_t cy0, int32_t rx0, int32_t ry0, int32_t cx1, int32_t cy1, int32_t rx1,
-                 int32_t ry1, int16_t a0, int16_t a1) {
+void DrawArcBand(HDC dc, const ArcBand& band) {
   POINT points[kMaxBandPoints];
-  const int32_t k = dc ? ArcBandPoints(points, cx0, cy0, rx0, ry0, cx1, cy1, rx1, ry1, a0, a1) : 0;
+  const int32_t k = dc ? ArcBandPoints(points, band) : 0;
   if (k > 0) Polygon(dc, points, k);
 }
 
@@ -268,8 +272,7 @@ void DrawCrescent(const Shot& shot) {
     SelectObject(figureDc, dc->pen);
     POINT points[kMaxBandPoints];
     const int32_t cy = kMargin + (shot.facing == 0 ? 28 : 12);
-    const int32_t n = shot.facing == 0 ? ArcBandPoints(points, 64, cy, r, 28, 64, cy, r, 24, 90, 270)
-                                       : ArcBandPoints(points, 64, cy, r, 28, 64, cy, r, 24, 270, 450);
+    const int32_t n = ArcBandPoints(points, CrescentBand(shot.facing, cy, r));
     PolygonOfIndices(figureDc, points, n, 1, 2);
     figure.ReleaseDC(figureDc);
     // The rows and columns the figure may have ink in: its corners' and a pen's width about them.
@@ -289,13 +292,7 @@ void DrawCrescent(const Shot& shot) {
     for (int32_t k = 0; k < 8; ++k) {
       if (gg.g_VioletGradientPens[k]) SelectObject(dc, gg.g_VioletGradientPens[k]);
       if (gg.g_VioletGradientBrushes[k]) SelectObject(dc, gg.g_VioletGradientBrushes[k]);
-      if (shot.facing == 0) {
-        const int32_t cy = 28 + 2 * k;
-        DrawArcBand(dc, 64, cy, r, 28, 64, cy, r, 24, 90, 270);
-      } else {
-        const int32_t cy = 12 - 2 * k;
-        DrawArcBand(dc, 64, cy, r, 28, 64, cy, r, 24, 270, 450);
-      }
+      DrawArcBand(dc, CrescentBand(shot.facing, shot.facing == 0 ? 28 + 2 * k : 12 - 2 * k, r));
     }
   }
   band->ReleaseDC(dc);

@@ -32,8 +32,13 @@ void DrawCharacterInPass(const Character& c, Surface* dest, const View& view, in
 void DrawCrescent(const Shot& shot);
 // Fills the band between two elliptic arcs from a0 to a1 degrees (0 down the screen, 90 right),
 // a point every 10 degrees; a0 < a1 and the span at most a full turn, else nothing.
-void DrawArcBand(HDC dc, int32_t cx0, int32_t cy0, int32_t rx0, int32_t ry0, int32_t cx1, int32_t cy1, int32_t rx1,
-                 int32_t ry1, int16_t a0, int16_t a1);
+struct ArcBand {
+  struct Ellipse {
+    int32_t cx = 0, cy = 0, rx = 0, ry = 0;  // centre and radii, pixels
+  } first = {}, second = {};  // the band runs from a0 to a1 along the first arc and back along the second
+  int16_t a0 = 0, a1 = 0;
+};
+void DrawArcBand(HDC dc, const ArcBand& band);
 // The crescent blended at the shot's sprite position (the crescent kind, whatever its layer); other
 // shots through their table in the pass. dest locked by the caller.
 void BlendShotInPass(const Shot& shot, Surface* dest, const View& view, int32_t pass);

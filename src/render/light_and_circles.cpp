@@ -90,8 +90,10 @@ void DrawHeroineLight(const Player& player, Surface* dest, const View& view) {
   const core::SpiritSlot& light = gg.g_Progress.spirits[kLightSlot];
   const int32_t d = HeroineLightSize(light.state, light.gauge);
   if (d <= 0 || !gg.g_LargeSheet) return;
-  BlendSpriteCentred(dest, view.x, view.y, view.w, view.h, gg.g_LargeSheet->Cell(0), g_BlendTables[BLEND_ADD],
-                     player.x + player.width / 2, player.y + player.height / 2, kGlowSize, kGlowSize, d, d);
+  BlendSpriteCentred(dest, view,
+                     {.source = gg.g_LargeSheet->Cell(0), .table = g_BlendTables[BLEND_ADD],
+                      .centreX = player.x + player.width / 2, .centreY = player.y + player.height / 2,
+                      .srcW = kGlowSize, .srcH = kGlowSize, .dstW = d, .dstH = d});
 }
 
 void DrawHeroineInPass(const Player& player, Surface* dest, const View& view, int32_t pass) {

@@ -74,8 +74,7 @@ void BuildModeBlendTables(int32_t mode, int32_t showProgress, int32_t progressFr
     const BlendTableKind& kind = g_BlendTableKinds[k];
     MakeBlendSourceColours(k, palette, colours);
     const std::string path = BlendCachePath(mode, kind.word);
-    BuildBlendTable(kind.storage, palette, BLEND_FIRST_ENTRY, BLEND_LAST_ENTRY, colours, kind.count, kind.mode,
-                    kind.alpha, 0, path.empty() ? nullptr : path.c_str());
+    BuildBlendTable(kind.storage, KindTableSpec(kind, palette, colours), 0, path.empty() ? nullptr : path.c_str());
     if (showProgress) DrawLoadingProgress(progressFrom + (progressTo - progressFrom) * kProgressSteps[k] / 9);
   }
   FlushBlendCaches();

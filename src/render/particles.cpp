@@ -15,25 +15,23 @@ int32_t RandomPart(int32_t range) { return static_cast<int32_t>(int64_t{Random()
 
 }  // namespace
 
-void ParticleEmitter::Init(int32_t sub, int32_t spawns, int32_t n, int32_t lifeLo, int32_t lifeHi, int32_t vxLo,
-                           int32_t vxHi, int32_t vyLo, int32_t vyHi, int32_t shrinkXPercent, int32_t shrinkYPercent,
-                           int32_t xLo, int32_t xHi, int32_t yLo, int32_t yHi) {
-  subPixel = sub > 0 ? sub : 1;
-  spawnsPerStep = spawns;
-  lifeMin = lifeLo;
-  lifeRange = lifeHi - lifeLo;
-  vxMin = vxLo;
-  vxRange = vxHi - vxLo;
-  vyMin = vyLo;
-  vyRange = vyHi - vyLo;
-  shrinkX = shrinkXPercent;
-  shrinkY = shrinkYPercent;
-  xMin = xLo;
-  xRange = xHi - xLo;
-  yMin = yLo;
-  yRange = yHi - yLo;
+void ParticleEmitter::Init(const ParticleSetup& setup) {
+  subPixel = setup.subPixel > 0 ? setup.subPixel : 1;
+  spawnsPerStep = setup.spawnsPerStep;
+  lifeMin = setup.lifeMin;
+  lifeRange = setup.lifeMax - setup.lifeMin;
+  vxMin = setup.vxMin;
+  vxRange = setup.vxMax - setup.vxMin;
+  vyMin = setup.vyMin;
+  vyRange = setup.vyMax - setup.vyMin;
+  shrinkX = setup.shrinkX;
+  shrinkY = setup.shrinkY;
+  xMin = setup.xMin;
+  xRange = setup.xMax - setup.xMin;
+  yMin = setup.yMin;
+  yRange = setup.yMax - setup.yMin;
   stampWidth = stampHeight = PARTICLE_STAMP;
-  particles.assign(static_cast<size_t>(std::max(n, 0)), Particle{});
+  particles.assign(static_cast<size_t>(std::max(setup.count, 0)), Particle{});
   count = static_cast<int32_t>(particles.size());
 }
 
@@ -118,43 +116,54 @@ void QuantiseParticleFrame(Surface* frame, int32_t levels) {
 }
 
 SpriteSheet* BakeParticleSheet(ParticleEmitter* emitters, int16_t emitterCount, Display* display,
-                               int32_t framesPerEmitter, int32_t warmUpSteps, int32_t stepsPerFrame,
-                               int32_t frameWidth, int32_t frameHeight, int32_t originX, int32_t originY,
-                               int32_t countDropPerStep, int32_t levels) {
-  if (!emitters || emitterCount <= 0 || !display || framesPerEmitter <= 0) return nullptr;
+                               const ParticleBake& bake) {
+  const int32_t frames = bake.framesPerEmitter;
+  if (!emitters || emitterCount <= 0 || !display || frames <= 0) return nullptr;
   SpriteSheet* sheet = nullptr;
-  if (!display->CreateBlankSpriteSheet(&sheet, emitterCount * framesPerEmitter, frameWidth, frameHeight,
+  if (!display->CreateBlankSpriteSheet(&sheet, emitterCount * frames, bake.frameWidth, bake.frameHeight,
                                        CAPS_MEMORY_SURFACE, COLOUR_KEY_NONE, 1) ||
       !sheet)
     return nullptr;
   for (int32_t e = 0; e < emitterCount; ++e) {
     ParticleEmitter& emitter = emitters[e];
-    for (int32_t s = 0; s < warmUpSteps; ++s) emitter.Step();
-    for (int32_t k = 0; k < framesPerEmitter; ++k) {
-      emitter.StampFrame(sheet->Cell(e * framesPerEmitter + k), originX, originY, 1);
-      for (int32_t s = 0; s < stepsPerFrame; ++s) {
+    for (int32_t s = 0; s < bake.warmUpSteps; ++s) emitter.Step();
+    for (int32_t k = 0; k < frames; ++k) {
+      emitter.StampFrame(sheet->Cell(e * frames + k), bake.originX, bake.originY, 1);
+      for (int32_t s = 0; s < bake.stepsPerFrame; ++s) {
         emitter.Step();
-        emitter.count = std::max(emitter.count - countDropPerStep, 0);
+        emitter.count = std::max(emitter.count - bake.countDropPerStep, 0);
       }
     }
   }
-  for (int32_t k = 0; k < sheet->CellCount(); ++k) QuantiseParticleFrame(sheet->Cell(k), levels);
+  for (int32_t k = 0; k < sheet->CellCount(); ++k) QuantiseParticleFrame(sheet->Cell(k), bake.levels);
   return sheet;
 }
 
 void BakeGameParticleSheets(Display* display, SpriteSheet* sheets[PARTICLE_SHEETS], AnimSeq seqs[PARTICLE_SEQS]) {
   ParticleEmitter emitter;
-  emitter.Init(10, 200, 400, 1, 24, -8, 8, -10, -4, 1, 0, -80, 80, -80, 80);
-  sheets[0] = BakeParticleSheet(&emitter, 1, display, 8, 32, 8, 48, 48, 24, 40, 6, 8);
+  emitter.Init({.subPixel = 10, .spawnsPerStep = 200, .count = 400, .lifeMin = 1, .lifeMax = 24,
+                .vxMin = -8, .vxMax = 8, .vyMin = -10, .vyMax = -4, .shrinkX = 1,
+                .xMin = -80, .xMax = 80, .yMin = -80, .yMax = 80});
+  sheets[0] = BakeParticleSheet(&emitter, 1, display,
+                                {.framesPerEmitter = 8, .warmUpSteps = 32, .stepsPerFrame = 8, .frameWidth = 48,
+                                 .frameHeight = 48, .originX = 24, .originY = 40, .countDropPerStep = 6, .levels = 8});
   InitAnimSeqRange(&seqs[0], 0, sheets[0] ? sheets[0]->CellCount() : 0, 4, 1);
   InitAnimSeqFromSheet(&seqs[1], sheets[0], 4, 0);
 
-  emitter.Init(10, 300, 600, 1, 32, -8, 8, -12, -4, 1, 0, -80, 80, -80, 80);
-  sheets[1] = BakeParticleSheet(&emitter, 1, display, 16, 32, 8, 64, 64, 32, 48, 0, 8);
+  emitter.Init({.subPixel = 10, .spawnsPerStep = 300, .count = 600, .lifeMin = 1, .lifeMax = 32,
+                .vxMin = -8, .vxMax = 8, .vyMin = -12, .vyMax = -4, .shrinkX = 1,
+                .xMin = -80, .xMax = 80, .yMin = -80, .yMax = 80});
+  sheets[1] = BakeParticleSheet(&emitter, 1, display,
+                                {.framesPerEmitter = 16, .warmUpSteps = 32, .stepsPerFrame = 8, .frameWidth = 64,
+                                 .frameHeight = 64, .originX = 32, .originY = 48, .levels = 8});
   InitAnimSeqFromSheet(&seqs[2], sheets[1], 8, 0);
 
-  emitter.Init(10, 400, 800, 8, 80, -8, 8, -6, -1, 0, 0, -100, 100, -20, 20);
-  sheets[2] = BakeParticleSheet(&emitter, 1, display, 8, 4, 16, 32, 48, 16, 44, 8, 8);
+  emitter.Init({.subPixel = 10, .spawnsPerStep = 400, .count = 800, .lifeMin = 8, .lifeMax = 80,
+                .vxMin = -8, .vxMax = 8, .vyMin = -6, .vyMax = -1,
+                .xMin = -100, .xMax = 100, .yMin = -20, .yMax = 20});
+  sheets[2] = BakeParticleSheet(&emitter, 1, display,
+                                {.framesPerEmitter = 8, .warmUpSteps = 4, .stepsPerFrame = 16, .frameWidth = 32,
+                                 .frameHeight = 48, .originX = 16, .originY = 44, .countDropPerStep = 8, .levels = 8});
   InitAnimSeqFromSheet(&seqs[3], sheets[2], 8, 1);
   emitter.FreeParticles();
 }

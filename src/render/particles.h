@@ -30,12 +30,21 @@ inline constexpr uint8_t g_ParticleBrush[PARTICLE_STAMP][PARTICLE_STAMP] = {
     {0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0}, {0, 0, 0, 0, 1, 1, 1, 1, 0, 0, 0, 0},
 };
 
+// An emitter's settings, each range as its minimum and maximum; positions and speeds in
+// sub-pixels from the origin.
+struct ParticleSetup {
+  int32_t subPixel = 1;       // sub-pixels a pixel (less than 1 counts as 1)
+  int32_t spawnsPerStep = 0;  // free slots started at most each step
+  int32_t count = 0;          // particles, all free at first
+  int32_t lifeMin = 0, lifeMax = 0;
+  int32_t vxMin = 0, vxMax = 0, vyMin = 0, vyMax = 0;
+  int32_t shrinkX = 0, shrinkY = 0;  // percent of its scale a particle loses a step
+  int32_t xMin = 0, xMax = 0, yMin = 0, yMax = 0;
+};
+
 class ParticleEmitter {
  public:
-  // Each range is given as its minimum and maximum; count particles start free.
-  void Init(int32_t subPixel, int32_t spawnsPerStep, int32_t count, int32_t lifeMin, int32_t lifeMax, int32_t vxMin,
-            int32_t vxMax, int32_t vyMin, int32_t vyMax, int32_t shrinkX, int32_t shrinkY, int32_t xMin, int32_t xMax,
-            int32_t yMin, int32_t yMax);
+  void Init(const ParticleSetup& setup);
   void FreeParticles();
   // One simulation step: free slots start (five random numbers each) up to spawnsPerStep, live
   // particles move, age and shrink toward the origin.
@@ -59,11 +68,19 @@ class ParticleEmitter {
 // odd squares of a checkerboard.
 void QuantiseParticleFrame(Surface* frame, int32_t levels);
 
+// How an emitter's frames are recorded.
+struct ParticleBake {
+  int32_t framesPerEmitter = 0;
+  int32_t warmUpSteps = 0;  // steps before the first frame
+  int32_t stepsPerFrame = 0;
+  int32_t frameWidth = 0, frameHeight = 0;
+  int32_t originX = 0, originY = 0;  // the emitter's origin in a frame, pixels
+  int32_t countDropPerStep = 0;      // particles the simulation drops after each step
+  int32_t levels = 0;                // intensity steps (QuantiseParticleFrame)
+};
 // A sheet of emitterCount x framesPerEmitter frames (null when it cannot be made).
 SpriteSheet* BakeParticleSheet(ParticleEmitter* emitters, int16_t emitterCount, Display* display,
-                               int32_t framesPerEmitter, int32_t warmUpSteps, int32_t stepsPerFrame,
-                               int32_t frameWidth, int32_t frameHeight, int32_t originX, int32_t originY,
-                               int32_t countDropPerStep, int32_t levels);
+                               const ParticleBake& bake);
 
 // The game's three sheets and their four sequences, baked with the shared random generator.
 inline constexpr int32_t PARTICLE_SHEETS = 3, PARTICLE_SEQS = 4;

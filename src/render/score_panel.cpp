@@ -41,7 +41,8 @@ void Game::ShowScorePanel(const char* title) {
   const char* texts[5] = {title ? title : "", "SCORE", scoreText, "HIGH SCORE", highText};
   for (int32_t i = 0; i < 5; ++i) {
     const PanelLine& l = kPanel[i];
-    textSlots[i].Show(l.x, l.y, texts[i], l.style, l.reveal, l.hide, l.d0, l.d1, l.d2, l.d3);
+    textSlots[i].Show({.x = l.x, .y = l.y, .text = texts[i], .style = l.style, .revealWipe = l.reveal,
+                       .hideWipe = l.hide, .wait = l.d0, .reveal = l.d1, .shown = l.d2, .hide = l.d3});
   }
   for (ScreenTextSlot& slot : textSlots) slot.endState = kShown;
   textPanelShown = 1;

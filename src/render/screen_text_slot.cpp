@@ -50,8 +50,8 @@ void DrawWipedTextStrip(Surface* dest, int32_t x, int32_t y, const char* text, i
   }
 }
 
-void ScreenTextSlot::Show(int32_t nx, int32_t ny, const char* newText, int16_t newStyle, int32_t reveal,
-                          int32_t hide, int32_t d0, int32_t d1, int32_t d2, int32_t d3) {
+void ScreenTextSlot::Show(const ScreenText& caption) {
+  const char* newText = caption.text;
   size_t n = 0;
   if (newText) {
     while (n < TEXT_CAPACITY - 1 && newText[n]) n += (IsLeadByte(newText[n]) && newText[n + 1]) ? 2 : 1;
@@ -59,15 +59,15 @@ void ScreenTextSlot::Show(int32_t nx, int32_t ny, const char* newText, int16_t n
     std::memcpy(text, newText, n);
   }
   text[n] = '\0';
-  x = nx;
-  y = ny;
-  style = newStyle;
-  revealWipe = reveal;
-  hideWipe = hide;
-  durations[0] = d0;
-  durations[1] = d1;
-  durations[2] = d2;
-  durations[3] = d3;
+  x = caption.x;
+  y = caption.y;
+  style = caption.style;
+  revealWipe = caption.revealWipe;
+  hideWipe = caption.hideWipe;
+  durations[0] = caption.wait;
+  durations[1] = caption.reveal;
+  durations[2] = caption.shown;
+  durations[3] = caption.hide;
   state = 0;
   timer = 0;
   endState = 4;

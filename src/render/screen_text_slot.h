@@ -29,13 +29,22 @@ int32_t GlyphAdvance(const char* text, int32_t extraSpacing, int32_t* length);
 void DrawWipedTextStrip(Surface* dest, int32_t x, int32_t y, const char* text, int32_t style, int32_t wipe,
                         int32_t percent, int32_t extraSpacing);
 
+// A caption for a slot: where and in which style, the wipes it comes and goes with, and the steps
+// it waits, takes to reveal, stays shown and takes to hide.
+struct ScreenText {
+  int32_t x = 0, y = 0;
+  const char* text = nullptr;
+  int16_t style = 0;
+  int32_t revealWipe = 0, hideWipe = 0;
+  int32_t wait = 0, reveal = 0, shown = 0, hide = 0;
+};
+
 class ScreenTextSlot {
  public:
   static constexpr int32_t TEXT_CAPACITY = 258;  // 257 bytes and the terminator
 
   // Copies at most 257 bytes of the text (never half a two-byte character) and starts waiting.
-  void Show(int32_t x, int32_t y, const char* text, int16_t style, int32_t revealWipe, int32_t hideWipe, int32_t d0,
-            int32_t d1, int32_t d2, int32_t d3);
+  void Show(const ScreenText& caption);
   void Step();
   void Finish();
   void Draw(Surface* dest) const;

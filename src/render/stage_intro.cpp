@@ -49,7 +49,8 @@ void Game::ShowStageIntro() {
   std::snprintf(texts[8], sizeof texts[8], "LET;S GO >>");
   for (int32_t i = 0; i < 9; ++i) {
     const CardLine& l = kCard[i];
-    textSlots[i].Show(l.x, l.y, texts[i], l.style, l.wipe, l.wipe, l.d0, l.d1, l.d2, l.d3);
+    textSlots[i].Show({.x = l.x, .y = l.y, .text = texts[i], .style = l.style, .revealWipe = l.wipe, .hideWipe = l.wipe,
+                       .wait = l.d0, .reveal = l.d1, .shown = l.d2, .hide = l.d3});
   }
   textPanelShown = 1;
 }

@@ -93,7 +93,7 @@ bool MakePicture(Surface* GameGlobals::*member, uint16_t bitmap) {
   ImageData image;
   if (!image.LoadBitmapResource(bitmap)) return false;
   Surface* surface = nullptr;
-  gg.g_Display->CreateSurfaceFromImage(&surface, &image, 0, 0, 0, 0, 0, kMagenta, 0, 0);
+  gg.g_Display->CreateSurfaceFromImage(&surface, &image, {.keyColour = kMagenta});
   gg.*member = surface;
   return surface != nullptr;
 }
@@ -115,8 +115,11 @@ int32_t StepInput() {
 
 int32_t StepDisplay() {
   const bool windowed = gg.g_WindowMode == 1;
-  if (!gg.g_DxRoot.CreateDisplay(&gg.g_Display, gg.g_hWnd, 640, 480, 8, 0, 0, windowed ? 0 : 1, windowed ? 2 : 0,
-                                 windowed ? 0 : 1, windowed ? 1 : 0, 0))
+  if (!gg.g_DxRoot.CreateDisplay(&gg.g_Display, {.window = gg.g_hWnd,
+                                                 .exclusive = !windowed,
+                                                 .presentMode = windowed ? 2 : 0,
+                                                 .backBufferCount = windowed ? 0 : 1,
+                                                 .systemMemory = windowed}))
     return 0;
   if (!windowed && gg.g_DxRoot.cursorShown) {
     ShowCursor(0);

@@ -105,7 +105,7 @@ void RunOpeningLogo(Display* display) {
   ImageData image;
   if (!image.LoadBitmapResource(150)) return;
   Surface* logo = nullptr;
-  if (!display->CreateSurfaceFromImage(&logo, &image, 0, 0, 0, 0, 0, 0xFF00FF, 0, 0) || !logo) return;
+  if (!display->CreateSurfaceFromImage(&logo, &image, {.keyColour = 0xFF00FF}) || !logo) return;
   PALETTEENTRY logoPalette[256];
   for (int i = 0; i < 256; ++i)
     logoPalette[i] = {image.palette[i].rgbRed, image.palette[i].rgbGreen, image.palette[i].rgbBlue, 0};

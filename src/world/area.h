@@ -7,6 +7,7 @@
 
 #include "platform/formats/map_format.h"
 #include "world/placements.h"
+#include "world/rail_track.h"
 
 class AreaGroup;
 class MidiTrack;
@@ -67,13 +68,10 @@ class Area {
   void SpawnPlacements();
   // The tune of the area now: the home town's late tune once the story has moved on.
   MidiTrack* MusicTrack() const;
-  // Moves a point one step along the track pieces of layer 0, as the rail cart runs: heading in
-  // hundredths of a degree (0 up, clockwise), speed and fall in thousandths of a pixel per step.
-  // branchFirst reads a cell's other branch first and honours its junction. outTurned is 1 when a
-  // buffer stopped the point or a turning piece reversed it. 1 when the last slice met a piece.
-  int32_t FollowTerrain(int32_t x, int32_t y, int32_t heading, int32_t speed, int32_t fall, int32_t* outX,
-                        int32_t* outY, int32_t* outFall, int16_t branchFirst, int32_t* outTurned, int32_t* outHeading,
-                        int32_t* outSpeed, int32_t* outVx, int32_t* outVy) const;
+  // Moves a point one step along the track pieces of layer 0, as the rail cart runs
+  // (world/rail_track.h); a step off the track counts its fall at every slice that misses.
+  // branchFirst reads a cell's other branch first and honours its junction.
+  rail::StepResult FollowTerrain(const rail::Motion& from, bool branchFirst = false) const;
 
   uint16_t mapResourceId = 0;
   MidiTrack* music = nullptr;

@@ -104,9 +104,9 @@ Surface* LoadPicture(uint16_t bitmap) {
   ImageData image;
   if (!image.LoadBitmapResource(bitmap)) return nullptr;
   Surface* s = nullptr;
-  gg.g_Display->CreateSurfaceFromImage(&s, &image, 0, 0, image.header.biWidth,
-                                       image.header.biHeight < 0 ? -image.header.biHeight : image.header.biHeight,
-                                       0, COLOUR_KEY_NONE, 0, 1);
+  const int32_t height = image.header.biHeight < 0 ? -image.header.biHeight : image.header.biHeight;
+  gg.g_Display->CreateSurfaceFromImage(&s, &image,
+                                       {.width = image.header.biWidth, .height = height, .systemMemory = true});
   return s;
 }
 
@@ -208,8 +208,7 @@ void Area::SpawnPlacements() {
     if (p.state == 1 || !IsDifficultyAllowed(p.difficulty)) continue;
     Gimmick* g = FirstFreeSlot(gg.g_GimmickPool);
     if (!g) break;
-    g->Init(p.id, p.param, p.kind, p.x, p.y, p.boxLeft, p.boxTop, p.boxRight, p.boxBottom, p.p1, p.p2, p.p3,
-            StateWord(p.state));
+    g->Init(p, StateWord(p.state));
   }
   for (int i = 0; i < itemCount; ++i) {
     ItemPlacement& p = items[i];

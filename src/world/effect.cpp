@@ -73,8 +73,9 @@ void Effect::Init(EffectKind newKind, int32_t px, int32_t py, int32_t newFacing,
                   int32_t newFollow) {
   const fx::EffectDef* k = fx::FindEffectDef(newKind);
   if (!k) return;
-  InitBase(0, 0, k->width, k->height, k->align, fx::SheetOf(k->sheet), fx::DrawModeOf(k->blend),
-           fx::BlendOf(k->blend), k->baseFrame, k->rightFrameOffset);
+  InitBase({.width = k->width, .height = k->height, .align = k->align, .sheet = fx::SheetOf(k->sheet),
+            .drawMode = fx::DrawModeOf(k->blend), .blendTable = fx::BlendOf(k->blend), .baseFrame = k->baseFrame,
+            .rightFrameOffset = k->rightFrameOffset});
   kind = static_cast<int32_t>(newKind);
   age = phase = timer = 0;
   owner = newOwner;
@@ -178,7 +179,8 @@ Effect* Entity::SpawnAfterimage(int32_t fadeAfter, int32_t lifetime) {
     frame = baseFrame + f;
   }
   if (facing == 1) frame += rightFrameOffset;
-  e->InitBase(0, 0, width, height, 1, sheet, 2, g_BlendTables[3], static_cast<int16_t>(frame), 0);
+  e->InitBase({.width = width, .height = height, .align = 1, .sheet = sheet, .drawMode = 2,
+               .blendTable = g_BlendTables[3], .baseFrame = static_cast<int16_t>(frame)});
   e->kind = static_cast<int32_t>(EffectKind::kAfterimage);
   e->age = e->phase = e->timer = 0;
   e->owner = this;

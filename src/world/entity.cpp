@@ -34,11 +34,11 @@ void Entity::Reset() {
   hitsMap = 1;
 }
 
-void Entity::InitBase(int32_t newId, int32_t newSide, int32_t w, int32_t h, int32_t align, SpriteSheet* newSheet,
-                      int32_t newDrawMode, const uint8_t* table, int16_t newBaseFrame, int16_t newRightOffset) {
+void Entity::InitBase(const EntityBase& base) {
+  SpriteSheet* const newSheet = base.sheet;
   Reset();
-  id = newId;
-  side = defaultSide = newSide;
+  id = base.id;
+  side = defaultSide = base.side;
   active = 1;
   layer = 2;
   group = 0;
@@ -58,10 +58,10 @@ void Entity::InitBase(int32_t newId, int32_t newSide, int32_t w, int32_t h, int3
   // hot spot off its picture.
   cellWidth = newSheet ? newSheet->cellWidth * 10 : 0;
   cellHeight = newSheet ? newSheet->cellHeight * 10 : 0;
-  width = standardWidth = w;
-  height = standardHeight = h;
+  width = standardWidth = base.width;
+  height = standardHeight = base.height;
   mapClass = 0;
-  switch (align) {
+  switch (base.align) {
     case 0:
       hotspotX = ((width - cellWidth) / 10) / 2;
       hotspotY = (height - cellHeight) / 10;
@@ -74,10 +74,10 @@ void Entity::InitBase(int32_t newId, int32_t newSide, int32_t w, int32_t h, int3
       hotspotX = hotspotY = 0;
       break;
   }
-  drawMode = defaultDrawMode = initialDrawMode = newDrawMode;
-  blendTable = defaultBlendTable = initialBlendTable = table;
-  baseFrame = newBaseFrame;
-  rightFrameOffset = newRightOffset;
+  drawMode = defaultDrawMode = initialDrawMode = base.drawMode;
+  blendTable = defaultBlendTable = initialBlendTable = base.blendTable;
+  baseFrame = base.baseFrame;
+  rightFrameOffset = base.rightFrameOffset;
   ownState = 0;
   stateRef = &ownState;
   sheet = newSheet;

@@ -14,15 +14,26 @@ class SoundList;
 class Effect;
 enum class EffectKind : int32_t;
 
+// What every pooled entity is set up with; sizes in tenths of a pixel.
+struct EntityBase {
+  int32_t id = 0;
+  int32_t side = 0;  // 0 none, 1 the heroine's, 2 the enemies'
+  int32_t width = 0, height = 0;
+  int32_t align = 0;  // 0 standing on the box's bottom, 1 centred, 2 no hot-spot offset
+  SpriteSheet* sheet = nullptr;
+  int32_t drawMode = 0;  // 0 not drawn, 1 plain, 2 through blendTable
+  const uint8_t* blendTable = nullptr;
+  int16_t baseFrame = 0, rightFrameOffset = 0;
+};
+
 class Entity {
  public:
   // The constructor of the records without a command set: free, facing left, no collisions but
   // the map's.
   void Reset();
-  // The common set-up of a pooled entity. align: 0 standing on the box's bottom, 1 centred,
-  // 2 no hot-spot offset. Leaves kind, animDone, the liquid fields and the exit target alone.
-  void InitBase(int32_t id, int32_t side, int32_t width, int32_t height, int32_t align, SpriteSheet* sheet,
-                int32_t drawMode, const uint8_t* blendTable, int16_t baseFrame, int16_t rightFrameOffset);
+  // The common set-up of a pooled entity. Leaves kind, animDone, the liquid fields and the exit
+  // target alone.
+  void InitBase(const EntityBase& base);
   void ClearMotion();
   // The nine command words of an actor; nothing for the other records.
   void ClearCommands();

@@ -32,14 +32,15 @@ void EnsureSound(int slot) {
 
 }  // namespace
 
-void Gimmick::Init(int32_t newId, uint16_t param, int32_t newKind, int32_t px, int32_t py, int32_t left, int32_t top,
-                   int32_t right, int32_t bottom, int32_t newP1, int32_t newP2, int32_t newP3, uint32_t* placementState) {
+void Gimmick::Init(const GimmickPlacement& placement, uint32_t* placementState) {
+  const int32_t newId = placement.id, newKind = placement.kind, px = placement.x, py = placement.y;
+  const uint16_t param = placement.param;
   kind = newKind;
   hasChain = 0;
   restorable = 1;
   pivotOffsetX = pivotOffsetY = 0;
-  p1 = newP1;
-  p2 = newP2;
+  p1 = placement.p1;
+  p2 = placement.p2;
   liquidProbe = 0;
   int32_t placeFacing = 0;
   int32_t placeY = py;
@@ -47,7 +48,7 @@ void Gimmick::Init(int32_t newId, uint16_t param, int32_t newKind, int32_t px, i
   const KindDef* def = FindKind(newKind);
   if (!def) {
     // A kind the game does not know: a still, undrawn one-cell box that takes no part in collisions.
-    InitBase(newId, 0, 320, 320, 2, nullptr, 0, nullptr, 0, 0);
+    InitBase({.id = newId, .width = 320, .height = 320, .align = 2});
   } else {
     int32_t w = def->width, h = def->height;
     if (newKind == kFurniture) {
@@ -55,12 +56,13 @@ void Gimmick::Init(int32_t newId, uint16_t param, int32_t newKind, int32_t px, i
       w = s.width;
       h = s.height;
     } else if (newKind == kConveyor) {
-      w = right - px + 320;
+      w = placement.boxRight - px + 320;
       if (w <= 0) w = 320;  // a box drawn the wrong way round still makes a one-piece belt
     }
     const int16_t frame = static_cast<int16_t>(def->baseFrame == kFromParam ? param : def->baseFrame);
-    InitBase(newId, 0, w, h, def->align, Sheet(def->sheet), newKind == kSmokeSource ? 0 : 1, nullptr, frame,
-             def->rightFrameOffset);
+    InitBase({.id = newId, .width = w, .height = h, .align = def->align, .sheet = Sheet(def->sheet),
+              .drawMode = newKind == kSmokeSource ? 0 : 1, .baseFrame = frame,
+              .rightFrameOffset = def->rightFrameOffset});
   }
 
   switch (newKind) {
@@ -151,14 +153,14 @@ void Gimmick::Init(int32_t newId, uint16_t param, int32_t newKind, int32_t px, i
 
   SetPlacement(px, placeY, placeFacing, 0);
   UpdateSleep();
-  boxLeft = left;
-  boxTop = top;
-  boxRight = right;
-  boxBottom = bottom;
+  boxLeft = placement.boxLeft;
+  boxTop = placement.boxTop;
+  boxRight = placement.boxRight;
+  boxBottom = placement.boxBottom;
   double a = 0.0;
   MathHelper::VectorToPolar(x - boxLeft + pivotOffsetX, y - boxTop + pivotOffsetY, &chainLength, &a);
   startAngle = MathHelper::ToHundredths(a);
-  group = newP3;
+  group = placement.p3;
   if (placementState) stateRef = placementState;
   if (restorable) {
     startX = x;
@@ -234,7 +236,7 @@ int32_t Gimmick::CollectCoins(char* out, size_t outSize, int32_t collect) {
 Gimmick* SpawnGimmick(int32_t id, int32_t kind, uint16_t param, int32_t x, int32_t y) {
   Gimmick* g = FirstFreeSlot(gg.g_GimmickPool);
   if (!g) return nullptr;
-  g->Init(id, param, kind, x, y, 0, 0, 0, 0, 0, 0, 0, nullptr);
+  g->Init({.kind = kind, .id = id, .x = x, .y = y, .param = param}, nullptr);
   return g;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "world/entity.h"
+#include "world/placements.h"
 
 class Gimmick : public Entity {
  public:
@@ -12,10 +13,10 @@ class Gimmick : public Entity {
     child = nullptr;
     Reset();
   }
-  // Sets this pool slot up as a gimmick of that kind; positions and the box in tenths;
-  // placementState is the placement's state word (null: the gimmick keeps its own).
-  void Init(int32_t id, uint16_t param, int32_t kind, int32_t x, int32_t y, int32_t boxLeft, int32_t boxTop,
-            int32_t boxRight, int32_t boxBottom, int32_t p1, int32_t p2, int32_t p3, uint32_t* placementState);
+  // Sets this pool slot up as the gimmick a placement places (its state and difficulty are the
+  // area's to read); placementState is the placement's state word (null: the gimmick keeps its
+  // own).
+  void Init(const GimmickPlacement& placement, uint32_t* placementState);
   // One logic step; run for every active gimmick, awake or not.
   void Update();
   // Back to where and how it started (restorable kinds), then its liquid test when it has one.

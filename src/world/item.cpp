@@ -20,9 +20,10 @@ bool SetUpKind(Item& item, int32_t id, int32_t kind) {
   if (const items::CoinKind* coin = items::FindCoin(kind)) {
     item.InitCoin(static_cast<int16_t>(coin->baseFrame - 16));
   } else if (const items::PickupKind* p = items::FindPickup(kind)) {
-    item.InitBase(id, 0, p->width, 240, 0, gg.g_ItemSheet, 1, nullptr, p->baseFrame, 0);
+    item.InitBase({.id = id, .width = p->width, .height = 240, .sheet = gg.g_ItemSheet, .drawMode = 1,
+                   .baseFrame = p->baseFrame});
   } else if (items::IsExit(kind)) {
-    item.InitBase(id, 0, 320, 320, 1, nullptr, 0, nullptr, 0, 0);  // an invisible box
+    item.InitBase({.id = id, .width = 320, .height = 320, .align = 1});  // an invisible box
   } else {
     return false;
   }
@@ -38,7 +39,8 @@ void Register(Item& item) {
 }  // namespace
 
 void Item::InitCoin(int16_t frameOffset) {
-  InitBase(0, 0, 240, 240, 1, gg.g_ItemSheet, 1, nullptr, static_cast<int16_t>(16 + frameOffset), 7);
+  InitBase({.width = 240, .height = 240, .align = 1, .sheet = gg.g_ItemSheet, .drawMode = 1,
+            .baseFrame = static_cast<int16_t>(16 + frameOffset), .rightFrameOffset = 7});
   anim = &items::kCoinSeq;
   animTicks = items::kCoinSeq.ticksPerFrame;
   animDone = 0;

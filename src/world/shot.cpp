@@ -28,21 +28,19 @@ double Radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
 
 }  // namespace
 
-void Shot::Launch(int32_t px, int32_t py, int32_t newFacing, int32_t heading, int16_t newLifetime, int16_t speed,
-                  int16_t newDamage, SoundList* launchSound, SoundList* newHitSound, int32_t newPierce,
-                  int32_t centreX) {
-  lifetime = newLifetime;
-  damage = newDamage;
-  motionA = heading;
-  motionB = speed;
-  hitSound = newHitSound;
-  pierce = newPierce;
+void Shot::Launch(const ShotLaunch& launch) {
+  lifetime = launch.lifetime;
+  damage = launch.damage;
+  motionA = launch.heading;
+  motionB = launch.speed;
+  hitSound = launch.hitSound;
+  pierce = launch.pierce;
   spin = 0;
-  if (centreX) px -= width / 2;
+  const int32_t px = launch.centreX ? launch.x - width / 2 : launch.x, py = launch.y;
   x = px;
   y = py;
-  facing = newFacing;
-  if (launchSound) PlaySoundNear(launchSound, 0, 2000, 0);
+  facing = launch.facing;
+  if (launch.launchSound) PlaySoundNear(launch.launchSound, 0, 2000, 0);
   originX = px;
   originY = py;
 }
@@ -52,8 +50,9 @@ void Shot::Init(ShotKind newKind, int32_t newSide, int32_t newFacing, int32_t he
   const fx::ShotDef* k = fx::FindShotDef(newKind);
   if (!k) return;
   if (newKind == ShotKind::kCannonShell) newSide = 2;  // always the enemies', whoever throws it
-  InitBase(0, newSide, k->width, k->height, k->align, fx::SheetOf(k->sheet), fx::DrawModeOf(k->blend),
-           fx::BlendOf(k->blend), k->baseFrame, k->rightFrameOffset);
+  InitBase({.side = newSide, .width = k->width, .height = k->height, .align = k->align, .sheet = fx::SheetOf(k->sheet),
+            .drawMode = fx::DrawModeOf(k->blend), .blendTable = fx::BlendOf(k->blend), .baseFrame = k->baseFrame,
+            .rightFrameOffset = k->rightFrameOffset});
   kind = static_cast<int32_t>(newKind);
   variant = newVariant;
   phase = age = targetAngle = 0;
@@ -75,9 +74,10 @@ void Shot::Init(ShotKind newKind, int32_t newSide, int32_t newFacing, int32_t he
   const int32_t life = k->lifetime == fx::kLifetimeFromVariant ? newVariant : k->lifetime;
   const int32_t dmg = k->damage + (k->wandBonus ? gg.g_Progress.wandLevel : 0);
   const bool atOrigin = newKind == ShotKind::kMeteorShower || newKind == ShotKind::kMeteor;
-  Launch(atOrigin ? 0 : px, atOrigin ? 0 : py, newFacing, heading, static_cast<int16_t>(life),
-         static_cast<int16_t>(k->speed), static_cast<int16_t>(dmg), Slot(k->launchSound), Slot(k->hitSound),
-         k->pierce, atOrigin ? 0 : centreX);
+  Launch({.x = atOrigin ? 0 : px, .y = atOrigin ? 0 : py, .facing = newFacing, .heading = heading,
+          .lifetime = static_cast<int16_t>(life), .speed = static_cast<int16_t>(k->speed),
+          .damage = static_cast<int16_t>(dmg), .launchSound = Slot(k->launchSound), .hitSound = Slot(k->hitSound),
+          .pierce = k->pierce != 0, .centreX = !atOrigin && centreX != 0});
   switch (newKind) {
     case ShotKind::kWave:
       swayAmplitude = newVariant <= 1 ? 100 : newVariant <= 3 ? 400 : 600;

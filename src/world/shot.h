@@ -7,6 +7,20 @@
 
 class SoundList;
 
+// How a shot sets off.
+struct ShotLaunch {
+  int32_t x = 0, y = 0;  // tenths: the box's top-left corner, or with centreX the middle of its top edge
+  int32_t facing = 0;
+  int32_t heading = 0;  // hundredths of a degree
+  int16_t lifetime = 0;
+  int16_t speed = 0;
+  int16_t damage = 0;
+  SoundList* launchSound = nullptr;  // played as it sets off
+  SoundList* hitSound = nullptr;
+  bool pierce = false;  // it goes on after a hit
+  bool centreX = false;
+};
+
 class Shot : public Entity {
  public:
   Shot() {
@@ -18,8 +32,7 @@ class Shot : public Entity {
   void Init(ShotKind kind, int32_t side, int32_t facing, int32_t heading, int32_t x, int32_t y, int32_t variant,
             int32_t centreX);
   // The common tail of the set-ups: lifetime, damage, heading, speed, sounds and the start point.
-  void Launch(int32_t px, int32_t py, int32_t newFacing, int32_t heading, int16_t newLifetime, int16_t speed,
-              int16_t newDamage, SoundList* launchSound, SoundList* newHitSound, int32_t newPierce, int32_t centreX);
+  void Launch(const ShotLaunch& launch);
   // One logic step: the kind's motion, then animation, damage, lifetime and end.
   void Update();
   // One sparkle of the meteor's tail.

@@ -21,7 +21,8 @@ Display* TheDisplay() {
     host->GetWindow().Open("fuzz", false);
     static DxRoot root;
     Display* d = nullptr;
-    if (root.CreateDisplay(&d, &host->GetWindow(), 640, 480, 8, 0, 0, 0, 2, 0, 1, 0) != 1) fuzz::Fail("no display");
+    if (root.CreateDisplay(&d, {.window = &host->GetWindow(), .presentMode = 2, .systemMemory = true}) != 1)
+      fuzz::Fail("no display");
     return d;
   }();
   return display;

@@ -43,8 +43,7 @@ Request& RequestFor(int32_t mode, int32_t k) {
   MakeBlendSourceColours(k, r.palette, r.colours);
   const std::vector<uint8_t> zeros(static_cast<size_t>(r.kind->count) * 256, 0);
   const std::string path = fuzz::UserFolder() + "reference.cdt";
-  if (!WriteBlendCache(path.c_str(), BLEND_CACHE_VERSION, zeros.data(), r.palette, BLEND_FIRST_ENTRY,
-                       BLEND_LAST_ENTRY, r.colours, r.kind->count, r.kind->mode, r.kind->alpha))
+  if (!WriteBlendCache(path.c_str(), BLEND_CACHE_VERSION, zeros.data(), KindTableSpec(*r.kind, r.palette, r.colours)))
     fuzz::Fail("the reference cache cannot be written");
   r.file = ReadFile(path);
   return r;
@@ -62,14 +61,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const BlendTableKind& k = *r.kind;
   static std::array<uint8_t, BLEND_TABLE_SIZE> table;
   table.fill(0xEE);
-  const bool taken = ReadBlendCache(path.c_str(), BLEND_CACHE_VERSION, table.data(), r.palette, BLEND_FIRST_ENTRY,
-                                    BLEND_LAST_ENTRY, r.colours, k.count, k.mode, k.alpha) == 1;
+  const BlendTableSpec spec = KindTableSpec(k, r.palette, r.colours);
+  const bool taken = ReadBlendCache(path.c_str(), BLEND_CACHE_VERSION, table.data(), spec) == 1;
   static bool rebuildChecked = false;
   if (!taken && rebuildChecked) return 0;
   if (!taken) rebuildChecked = true;
   table.fill(0xEE);
-  BuildBlendTable(table.data(), r.palette, BLEND_FIRST_ENTRY, BLEND_LAST_ENTRY, r.colours, k.count, k.mode, k.alpha,
-                  0, path.c_str());
+  BuildBlendTable(table.data(), spec, 0, path.c_str());
   const size_t n = static_cast<size_t>(k.count) * 256;
   const size_t fixed = kHeaderAndPalette + 4 * static_cast<size_t>(k.count);
   if (taken) {

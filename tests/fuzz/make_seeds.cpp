@@ -338,8 +338,7 @@ void BlendCacheSeeds() {
       ComputeModeTablePalette(mode, palette);
       MakeBlendSourceColours(k, palette, colours);
       std::vector<uint8_t> table(static_cast<size_t>(kind.count) * 256, BLEND_FIRST_ENTRY);
-      if (!WriteBlendCache(path.c_str(), BLEND_CACHE_VERSION, table.data(), palette, BLEND_FIRST_ENTRY,
-                           BLEND_LAST_ENTRY, colours, kind.count, kind.mode, kind.alpha))
+      if (!WriteBlendCache(path.c_str(), BLEND_CACHE_VERSION, table.data(), KindTableSpec(kind, palette, colours)))
         continue;
       std::ifstream in(path, std::ios::binary);
       last = Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

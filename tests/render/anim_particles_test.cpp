@@ -86,7 +86,7 @@ TEST(Particles, QuantisingRoundsOddHalfStepsOnACheckerboard) {
 
 TEST(Particles, StampsAddUpSaturateAndCull) {
   ParticleEmitter emitter;
-  emitter.Init(1, 0, 3, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+  emitter.Init({.subPixel = 1, .count = 3, .lifeMin = 1, .lifeMax = 1});
   for (Particle& p : emitter.particles) p.life = 5;
   emitter.particles[0].x = emitter.particles[1].x = 0;  // two on top of each other at (0, 0)
   emitter.particles[2].x = 9;                           // crosses the right edge of 20 by one pixel

@@ -212,9 +212,13 @@ class BlendCache : public ::testing::Test {
     FillScatteredPalette(palette, 11);
     MakeBlendSourceColours(1, palette, colours);
     file = folder.File("cdt_nml_sb1.tmp");
-    BuildBlendTable(written, palette, 1, 223, colours, 256, 2, 96, 0, file.c_str());
+    BuildBlendTable(written, Spec(), 0, file.c_str());
   }
-  int32_t Read(uint8_t* table) { return ReadBlendCache(file.c_str(), BLEND_CACHE_VERSION, table, palette, 1, 223, colours, 256, 2, 96); }
+  // The table the fixture caches: 256 rows, rule 2 (subtract from the pixel) at alpha 96.
+  BlendTableSpec Spec() const {
+    return {.palette = palette, .first = 1, .last = 223, .colours = colours, .count = 256, .mode = 2, .alpha = 96};
+  }
+  int32_t Read(uint8_t* table) { return ReadBlendCache(file.c_str(), BLEND_CACHE_VERSION, table, Spec()); }
   void Patch(size_t offset, uint8_t value) {
     std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
     f.seekp(static_cast<std::streamoff>(offset));
@@ -239,9 +243,11 @@ TEST_F(BlendCache, WrittenWholeAndReadBack) {
   PALETTEENTRY fire[256];
   MakeBlendSourceColours(5, palette, fire);
   const std::string small = folder.File("cdt_nml_fir.tmp");
-  BuildBlendTable(written, palette, 1, 223, fire, 32, 1, 255, 0, small.c_str());
+  const BlendTableSpec fireSpec = {
+      .palette = palette, .first = 1, .last = 223, .colours = fire, .count = 32, .mode = 1, .alpha = 255};
+  BuildBlendTable(written, fireSpec, 0, small.c_str());
   EXPECT_EQ(std::filesystem::file_size(small), 9376u);
-  EXPECT_EQ(ReadBlendCache(small.c_str(), BLEND_CACHE_VERSION, read, palette, 1, 223, fire, 32, 1, 255), 1);
+  EXPECT_EQ(ReadBlendCache(small.c_str(), BLEND_CACHE_VERSION, read, fireSpec), 1);
 }
 
 TEST_F(BlendCache, MismatchesAreRejected) {
@@ -273,7 +279,7 @@ TEST_F(BlendCache, ShortFileIsRebuiltAndRewritten) {
   std::filesystem::resize_file(file, 67616 - 100);
   EXPECT_EQ(Read(read), 0);
   std::memset(read, 0xEE, sizeof read);
-  BuildBlendTable(read, palette, 1, 223, colours, 256, 2, 96, 0, file.c_str());
+  BuildBlendTable(read, Spec(), 0, file.c_str());
   EXPECT_EQ(std::memcmp(read, written, sizeof read), 0);
   EXPECT_EQ(std::filesystem::file_size(file), 67616u);
 }
@@ -281,7 +287,7 @@ TEST_F(BlendCache, ShortFileIsRebuiltAndRewritten) {
 TEST_F(BlendCache, DamagedTableIsRebuiltAndRewritten) {
   Patch(2072 + 1234, static_cast<uint8_t>(written[1234] ^ 0x10));
   std::memset(read, 0xEE, sizeof read);
-  BuildBlendTable(read, palette, 1, 223, colours, 256, 2, 96, 0, file.c_str());
+  BuildBlendTable(read, Spec(), 0, file.c_str());
   EXPECT_EQ(std::memcmp(read, written, sizeof read), 0);
   std::memset(read, 0xEE, sizeof read);
   ASSERT_EQ(Read(read), 1);
@@ -292,7 +298,7 @@ TEST_F(BlendCache, StaleFileIsReplacedForTheNewPalette) {
   palette[40].blue ^= 0x10;
   MakeBlendSourceColours(1, palette, colours);
   uint8_t rebuilt[BLEND_TABLE_SIZE];
-  BuildBlendTable(rebuilt, palette, 1, 223, colours, 256, 2, 96, 0, file.c_str());
+  BuildBlendTable(rebuilt, Spec(), 0, file.c_str());
   ASSERT_EQ(Read(read), 1);
   EXPECT_EQ(std::memcmp(read, rebuilt, sizeof read), 0);
 }
@@ -300,9 +306,9 @@ TEST_F(BlendCache, StaleFileIsReplacedForTheNewPalette) {
 TEST_F(BlendCache, UnwritableFolderStillBuildsTheTable) {
   const std::string nowhere = folder.File("missing/cdt_nml_sb1.tmp");
   std::memset(read, 0, sizeof read);
-  BuildBlendTable(read, palette, 1, 223, colours, 256, 2, 96, 0, nowhere.c_str());
+  BuildBlendTable(read, Spec(), 0, nowhere.c_str());
   EXPECT_EQ(std::memcmp(read, written, sizeof read), 0);
-  EXPECT_EQ(WriteBlendCache(nowhere.c_str(), 1, read, palette, 1, 223, colours, 256, 2, 96), 0);
+  EXPECT_EQ(WriteBlendCache(nowhere.c_str(), 1, read, Spec()), 0);
 }
 
 TEST_F(BlendCache, AnyFailedWriteLeavesNoCacheAndTheTableBuiltAndUsed) {
@@ -313,7 +319,7 @@ TEST_F(BlendCache, AnyFailedWriteLeavesNoCacheAndTheTableBuiltAndUsed) {
       std::filesystem::remove(file);
       std::filesystem::remove(path);
       if (stale) {
-        BuildBlendTable(read, palette, 1, 223, colours, 256, 2, 96, 0, path.c_str());
+        BuildBlendTable(read, Spec(), 0, path.c_str());
         std::filesystem::resize_file(path, 1000);
       }
       fault_run::Writer w;
@@ -321,12 +327,12 @@ TEST_F(BlendCache, AnyFailedWriteLeavesNoCacheAndTheTableBuiltAndUsed) {
       w.file = name;
       w.run = [&] {
         std::memset(read, 0xEE, sizeof read);
-        BuildBlendTable(read, palette, 1, 223, colours, 256, 2, 96, 0, path.c_str());
+        BuildBlendTable(read, Spec(), 0, path.c_str());
         std::exit(std::memcmp(read, written, sizeof read) == 0 ? 0 : 8);
       };
       w.expectFailure = [](const fault_run::End& end) { EXPECT_EQ(end.status, 0); };
       w.readBack = [&] {
-        return std::to_string(ReadBlendCache(path.c_str(), BLEND_CACHE_VERSION, read, palette, 1, 223, colours, 256, 2, 96));
+        return std::to_string(ReadBlendCache(path.c_str(), BLEND_CACHE_VERSION, read, Spec()));
       };
       fault_run::ExpectWholeOrNothing(w);
     }

@@ -8,6 +8,7 @@
 
 #include "platform/surface.h"
 #include "core/game_globals.h"
+#include "render/entity_draw.h"
 
 namespace {
 
@@ -115,6 +116,8 @@ class CentredBlend : public ::testing::Test {
         }
     return box;
   }
+  // At (1000, 1000) tenths: the destination's pixel (200, 200) is world point (3000, 3000).
+  static constexpr View kView{1000, 1000, 4000, 4000};
   std::unique_ptr<Surface> square;
 };
 
@@ -132,14 +135,16 @@ TEST_F(CentredBlend, DirectScaledCappedAndEmpty) {
   };
   for (const Case& c : cases) {
     auto dest = MakeFilled(400, 400, 0);
-    // View at (1000, 1000) tenths; the centre at pixel (200, 200) of the destination.
-    BlendSpriteCentred(dest.get(), 1000, 1000, 4000, 4000, sprite.get(), SumTable(), 3000, 3000, 96, 96, c.dstW,
-                       c.dstH);
+    BlendSpriteCentred(dest.get(), kView,
+                       {.source = sprite.get(), .table = SumTable(), .centreX = 3000, .centreY = 3000, .srcW = 96,
+                        .srcH = 96, .dstW = c.dstW, .dstH = c.dstH});
     EXPECT_EQ(Box(*dest), c.box) << c.dstW;
   }
   // Wholly outside the view: nothing.
   auto dest = MakeFilled(400, 400, 0);
-  BlendSpriteCentred(dest.get(), 1000, 1000, 4000, 4000, sprite.get(), SumTable(), 200, 3000, 96, 96, 56, 56);
+  BlendSpriteCentred(dest.get(), kView,
+                     {.source = sprite.get(), .table = SumTable(), .centreX = 200, .centreY = 3000, .srcW = 96,
+                      .srcH = 96, .dstW = 56, .dstH = 56});
   EXPECT_EQ(Box(*dest)[0], -1);
 }
 

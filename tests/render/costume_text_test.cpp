@@ -146,7 +146,8 @@ TEST_F(TextFixture, WipeShapes) {
 TEST(ScreenTextSlot, PhasesOfARevealAndTheirEnds) {
   ScreenTextSlot slot;
   EXPECT_EQ(slot.state, 4);
-  slot.Show(0, 0, "STAGE", 3, 1, 3, 100, 20, 350, 40);
+  slot.Show({.text = "STAGE", .style = 3, .revealWipe = 1, .hideWipe = 3, .wait = 100, .reveal = 20, .shown = 350,
+             .hide = 40});
   std::vector<std::pair<int32_t, int32_t>> changes;  // (step, new state)
   int32_t last = slot.state;
   for (int32_t step = 1; step <= 600; ++step) {
@@ -156,12 +157,12 @@ TEST(ScreenTextSlot, PhasesOfARevealAndTheirEnds) {
   EXPECT_EQ(changes, (std::vector<std::pair<int32_t, int32_t>>{{100, 1}, {120, 2}, {470, 3}, {510, 4}}));
 
   // Held shown, and a looping slot that wraps without reading past its four durations.
-  slot.Show(0, 0, "A", 0, 1, 1, 2, 2, 2, 2);
+  slot.Show({.text = "A", .revealWipe = 1, .hideWipe = 1, .wait = 2, .reveal = 2, .shown = 2, .hide = 2});
   slot.endState = 2;
   for (int32_t step = 0; step < 50; ++step) slot.Step();
   EXPECT_EQ(slot.state, 2);
   // A looping slot comes back to its loop state as it arrives at idle...
-  slot.Show(0, 0, "A", 0, 1, 1, 1, 1, 1, 1);
+  slot.Show({.text = "A", .revealWipe = 1, .hideWipe = 1, .wait = 1, .reveal = 1, .shown = 1, .hide = 1});
   slot.loops = 1;
   slot.loopState = 1;
   std::vector<int32_t> states;
@@ -172,7 +173,7 @@ TEST(ScreenTextSlot, PhasesOfARevealAndTheirEnds) {
   EXPECT_EQ(states, (std::vector<int32_t>{1, 2, 3, 1, 2, 3, 1, 2}));
   // ...and one that loops to idle itself with no end state stays idle without reading a fifth
   // duration.
-  slot.Show(0, 0, "A", 0, 1, 1, 1, 1, 1, 1);
+  slot.Show({.text = "A", .revealWipe = 1, .hideWipe = 1, .wait = 1, .reveal = 1, .shown = 1, .hide = 1});
   slot.loops = 1;
   slot.loopState = 4;
   slot.endState = 5;
@@ -187,7 +188,7 @@ TEST(ScreenTextSlot, FinishCutsTowardIdle) {
     int32_t state, timer;
   } cases[] = {{50, 4, -1}, {105, 3, 30}, {200, 3, 0}, {480, 3, 10}, {600, 4, -1}};
   for (const Case& c : cases) {
-    slot.Show(0, 0, "A", 0, 1, 1, 100, 20, 350, 40);
+    slot.Show({.text = "A", .revealWipe = 1, .hideWipe = 1, .wait = 100, .reveal = 20, .shown = 350, .hide = 40});
     for (int32_t i = 0; i < c.stepsIn; ++i) slot.Step();
     slot.Finish();
     EXPECT_EQ(slot.state, c.state) << c.stepsIn;
@@ -200,13 +201,13 @@ TEST(ScreenTextSlot, FinishCutsTowardIdle) {
 TEST(ScreenTextSlot, LongTextIsCutWithoutHalfACharacter) {
   ScreenTextSlot slot;
   const std::string plain(400, 'A');
-  slot.Show(0, 0, plain.c_str(), 0, 0, 0, 1, 1, 1, 1);
+  slot.Show({.text = plain.c_str(), .wait = 1, .reveal = 1, .shown = 1, .hide = 1});
   EXPECT_EQ(std::strlen(slot.text), 257u);
   std::string wide(256, 'A');
   wide += "\x82\xa0\x82\xa0";
-  slot.Show(0, 0, wide.c_str(), 0, 0, 0, 1, 1, 1, 1);
+  slot.Show({.text = wide.c_str(), .wait = 1, .reveal = 1, .shown = 1, .hide = 1});
   EXPECT_EQ(std::strlen(slot.text), 256u);
-  slot.Show(0, 0, nullptr, 0, 0, 0, 1, 1, 1, 1);
+  slot.Show({.text = nullptr, .wait = 1, .reveal = 1, .shown = 1, .hide = 1});
   EXPECT_EQ(slot.text[0], '\0');
 }
 

@@ -97,15 +97,16 @@ TEST_F(Figure, CrescentRadiusIsHalfTheShotWidth) {
   // Both arcs run from 90 to 270 degrees: the band spans the radius either side of x 64.
   for (int32_t r : {32, 16}) {
     surface->Clear();
-    DrawArcBand(dc, 64, 28, r, 28, 64, 28, r, 24, 90, 270);
+    DrawArcBand(dc, {.first = {64, 28, r, 28}, .second = {64, 28, r, 24}, .a0 = 90, .a1 = 270});
     int32_t box[4];
     Box(box);
     EXPECT_EQ(box[0], 64 - r) << r;
     EXPECT_EQ(box[2], 64 + r) << r;
   }
   surface->Clear();
-  DrawArcBand(dc, 64, 28, 32, 28, 64, 28, 32, 24, 270, 90);  // reversed: nothing
-  DrawArcBand(dc, 64, 28, 32, 28, 64, 28, 32, 24, 0, 720);   // beyond a turn: nothing
+  const ArcBand::Ellipse outer{64, 28, 32, 28}, inner{64, 28, 32, 24};
+  DrawArcBand(dc, {.first = outer, .second = inner, .a0 = 270, .a1 = 90});  // reversed: nothing
+  DrawArcBand(dc, {.first = outer, .second = inner, .a0 = 0, .a1 = 720});   // beyond a turn: nothing
   int32_t box[4];
   Box(box);
   EXPECT_EQ(box[2], -1);

@@ -22,7 +22,9 @@ class WithWindowDisplay : public Base {
  protected:
   void SetUp() override {
     Base::SetUp();
-    ASSERT_EQ(this->root.CreateDisplay(&gg.g_Display, &this->host->GetWindow(), 640, 480, 8, 0, 0, 0, 2, 0, 1, 0), 1);
+    ASSERT_EQ(this->root.CreateDisplay(&gg.g_Display,
+                                       {.window = &this->host->GetWindow(), .presentMode = 2, .systemMemory = true}),
+              1);
     ImageData image;
     ASSERT_EQ(image.LoadBitmapResource(812), 1);
     for (int i = 0; i < 256; ++i)

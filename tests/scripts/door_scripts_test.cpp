@@ -58,7 +58,7 @@ class DoorScriptsTest : public ::testing::Test {
 
   static Gimmick* Place(int32_t kind, int32_t id, int32_t group, int32_t p1, int32_t x = 3200, int32_t y = 3200) {
     Gimmick* g = FirstFreeSlot(gg.g_GimmickPool);
-    g->Init(id, 0, kind, x, y, 0, 0, 0, 0, p1, 0, group, nullptr);
+    g->Init({.kind = kind, .id = id, .x = x, .y = y, .p1 = p1, .p3 = group}, nullptr);
     return g;
   }
   static Gimmick* Torch(int32_t id, int32_t group = kDoor) { return Place(600, id, group, 2); }

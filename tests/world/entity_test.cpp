@@ -33,7 +33,8 @@ TEST_F(EntityTest, InitBaseWithoutASheet) {
     SCOPED_TRACE(c.align);
     Item e;
     e.ownState = 1;
-    e.InitBase(5, 0, 240, 480, c.align, nullptr, 1, nullptr, 3, 4);
+    e.InitBase({.id = 5, .width = 240, .height = 480, .align = c.align, .drawMode = 1, .baseFrame = 3,
+                .rightFrameOffset = 4});
     EXPECT_EQ(e.hotspotX, c.hotX);
     EXPECT_EQ(e.hotspotY, c.hotY);
     EXPECT_EQ(e.stateRef, &e.ownState);
@@ -66,7 +67,7 @@ TEST_F(EntityTest, TheHotSpotComesFromTheSheetsCellsWhenItsFirstCellIsEmpty) {
   for (const Case c : {Case{"coin", 240, 240, 1, 40, 40}, Case{"heart", 120, 240, 0, 100, 80}}) {
     SCOPED_TRACE(c.what);
     Item e;
-    e.InitBase(0, 0, c.width, c.height, c.align, &sheet, 1, nullptr, 0, 0);
+    e.InitBase({.width = c.width, .height = c.height, .align = c.align, .sheet = &sheet, .drawMode = 1});
     EXPECT_EQ(e.cellWidth, 320);
     EXPECT_EQ(e.cellHeight, 320);
     e.Relocate(3200, 1600, 0, 1);  // the picture's cell at (3200, 1600)
@@ -78,7 +79,7 @@ TEST_F(EntityTest, TheHotSpotComesFromTheSheetsCellsWhenItsFirstCellIsEmpty) {
 
 TEST_F(EntityTest, PlacementByHotspot) {
   Item e;
-  e.InitBase(0, 0, 240, 480, 2, nullptr, 1, nullptr, 0, 0);
+  e.InitBase({.width = 240, .height = 480, .align = 2, .drawMode = 1});
   e.hotspotX = -20;
   e.hotspotY = 5;
   e.SetPlacement(1000, 2000, 1, 1);
@@ -106,7 +107,7 @@ TEST_F(EntityTest, TalkInfoVariantsAndLongNames) {
 
 TEST_F(EntityTest, DeactivatingAPlatformHandsOnItsMotion) {
   Gimmick& platform = *gg.g_GimmickPool[0];
-  platform.InitBase(1, 0, 640, 160, 2, nullptr, 1, nullptr, 0, 0);
+  platform.InitBase({.id = 1, .width = 640, .height = 160, .align = 2, .drawMode = 1});
   platform.carryPercent = 50;
   Character& a = *gg.g_CharacterPool[0];
   Character& b = *gg.g_CharacterPool[1];
@@ -116,7 +117,7 @@ TEST_F(EntityTest, DeactivatingAPlatformHandsOnItsMotion) {
     platform.vx = 300;
     platform.vy = platformVy;
     for (Character* c : {&a, &b}) {
-      c->InitBase(2, 2, 240, 480, 0, nullptr, 1, nullptr, 0, 0);
+      c->InitBase({.id = 2, .side = 2, .width = 240, .height = 480, .drawMode = 1});
       c->SetKind(6100);
       c->ridingOn = &platform;
       c->vx = 10;
@@ -137,7 +138,7 @@ TEST_F(EntityTest, ChildrenGoWithTheirParentAndLeaveEveryList) {
   Character& child = *gg.g_CharacterPool[1];
   Character& grandchild = *gg.g_CharacterPool[2];
   for (Character* c : {&parent, &child, &grandchild}) {
-    c->InitBase(9, 2, 240, 480, 0, nullptr, 1, nullptr, 0, 0);
+    c->InitBase({.id = 9, .side = 2, .width = 240, .height = 480, .drawMode = 1});
     c->SetKind(6100);
     c->asleep = 0;
     gg.g_SolidEntities->Add(c);
@@ -157,7 +158,7 @@ TEST_F(EntityTest, ChildrenGoWithTheirParentAndLeaveEveryList) {
 
 TEST_F(EntityTest, SetKindTwiceRegistersTwice) {
   Character& c = *gg.g_CharacterPool[0];
-  c.InitBase(4, 2, 240, 480, 0, nullptr, 1, nullptr, 0, 0);
+  c.InitBase({.id = 4, .side = 2, .width = 240, .height = 480, .drawMode = 1});
   c.SetKind(6100);
   c.SetKind(6100);
   int byId = 0, riders = 0;

@@ -43,7 +43,7 @@ TEST_F(PoolsTest, EveryListHoldsAllItsPossibleMembers) {
   // Every actor registers by id and as a rider; every gimmick and item by id as well.
   int actors = 0;
   auto addActor = [&](Actor* a) {
-    a->InitBase(1000 + actors, 2, 240, 480, 0, nullptr, 1, nullptr, 0, 0);
+    a->InitBase({.id = 1000 + actors, .side = 2, .width = 240, .height = 480, .drawMode = 1});
     a->SetKind(6100);
     a->asleep = 0;
     ++actors;

@@ -111,7 +111,8 @@ int32_t EventRunner::RunStageClearScene() {
   std::snprintf(texts[14], sizeof texts[14], "0");
   for (int i = 0; i < 15; ++i) {
     const PanelLine& l = kLines[i];
-    game->textSlots[i].Show(l.x, l.y, texts[i], l.style, 1, 1, l.first, l.second, 800, 40);
+    game->textSlots[i].Show({.x = l.x, .y = l.y, .text = texts[i], .style = l.style, .revealWipe = 1, .hideWipe = 1,
+                             .wait = l.first, .reveal = l.second, .shown = 800, .hide = 40});
   }
 
   game->tallyBonus = b.totalBonus;

@@ -60,7 +60,8 @@ void EventRunner::FadeInArea(int32_t switchMusic) {
     RunFrames();
     void* started = Hooks().StartRequestedBgm();
     if (started) {
-      staging_.loadingCaption.Show(255, 224, "NOW LOADING ...", 3, 4, 1, 50, 50, 999, 50);
+      staging_.loadingCaption.Show({.x = 255, .y = 224, .text = "NOW LOADING ...", .style = 3, .revealWipe = 4,
+                                    .hideWipe = 1, .wait = 50, .reveal = 50, .shown = 999, .hide = 50});
       staging_.captionShown = 1;
       playing_.musicPoll = 1;
       playing_.waitState = WaitState::kMusicStart;

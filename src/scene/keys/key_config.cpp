@@ -19,21 +19,19 @@ void CopySjisText(char* dst, size_t size, const char* src) {
   }
 }
 
-void KeyConfigScreen::Setup(std::span<const KeyNameEntry> names, int32_t dev, const std::string& filePath,
-                            uint32_t format, const char* titleText, const char* choose, const char* wait,
-                            const char* help, uint32_t confirm, uint32_t button, uint32_t cancel, uint32_t clear) {
-  keyNames = names;
-  device = dev;
-  path = filePath;
-  formatId = format;
-  CopySjisText(title, sizeof title, titleText);
-  CopySjisText(promptChoose, sizeof promptChoose, choose);
-  CopySjisText(promptWait, sizeof promptWait, wait);
-  CopySjisText(helpWait, sizeof helpWait, help);
-  confirmKey = confirm;
-  confirmButton = button;
-  cancelKey = cancel;
-  clearKey = clear;
+void KeyConfigScreen::Setup(const KeyConfigSetup& setup) {
+  keyNames = setup.keyNames;
+  device = setup.device;
+  path = setup.path;
+  formatId = setup.formatId;
+  CopySjisText(title, sizeof title, setup.title);
+  CopySjisText(promptChoose, sizeof promptChoose, setup.promptChoose);
+  CopySjisText(promptWait, sizeof promptWait, setup.promptWait);
+  CopySjisText(helpWait, sizeof helpWait, setup.helpWait);
+  confirmKey = setup.confirmKey;
+  confirmButton = setup.confirmButton;
+  cancelKey = setup.cancelKey;
+  clearKey = setup.clearKey;
   itemCount = 0;
   bindingCount = 0;
   selected = 0;

@@ -34,6 +34,20 @@ inline constexpr int32_t kMaxKeyConfigItems = 32;
 // The longest binding file: the 40-byte header, a record per item and the closing record.
 inline constexpr uint32_t kKeyConfigFileMaxSize = 40 + 24 * (kMaxKeyConfigItems + 1);
 
+// What a screen is set up with: its device's key names and binding file, its texts, and the keys
+// that confirm, cancel and clear on it.
+struct KeyConfigSetup {
+  std::span<const KeyNameEntry> keyNames = {};
+  int32_t device = 0;  // 0 keyboard, 1 controller
+  std::string path = {};  // the binding file
+  uint32_t formatId = kKeyConfigFormat;
+  const char* title = "";
+  const char* promptChoose = "";
+  const char* promptWait = "";
+  const char* helpWait = "";
+  uint32_t confirmKey = 0, confirmButton = 0, cancelKey = 0, clearKey = 0;
+};
+
 struct KeyConfigItem {
   int32_t kind = 0;  // 0 binding, 1 command
   char label[40] = {};
@@ -51,9 +65,7 @@ class KeyConfigScreen : public SceneScreen {
   KeyConfigScreen(const KeyConfigScreen&) = delete;
   KeyConfigScreen& operator=(const KeyConfigScreen&) = delete;
 
-  void Setup(std::span<const KeyNameEntry> keyNames, int32_t device, const std::string& path, uint32_t formatId,
-             const char* title, const char* promptChoose, const char* promptWait, const char* helpWait,
-             uint32_t confirmKey, uint32_t confirmButton, uint32_t cancelKey, uint32_t clearKey);
+  void Setup(const KeyConfigSetup& setup);
   // Ignored once the screen holds 32 items.
   void AddBinding(int32_t bindingId, const char* label, uint32_t defaultKey);
   void AddCommand(const char* label, uint32_t resultCode, const char* question, const char* errorText);

@@ -40,8 +40,9 @@ uint32_t ConfirmButton(const GameGlobals& g) {
 }  // namespace
 
 void BuildControllerScreen(KeyConfigScreen& pad, const GameGlobals& g) {
-  pad.Setup(g_ControllerKeyNames, 1, g.g_UserDataPath + "keyconf2.dat", kKeyConfigFormat, t::PAD_TITLE, t::PAD_PROMPT,
-            t::PAD_WAIT, t::PAD_HELP, kEnter, ConfirmButton(g), kEnter, kDelete);
+  pad.Setup({.keyNames = g_ControllerKeyNames, .device = 1, .path = g.g_UserDataPath + "keyconf2.dat",
+             .title = t::PAD_TITLE, .promptChoose = t::PAD_PROMPT, .promptWait = t::PAD_WAIT, .helpWait = t::PAD_HELP,
+             .confirmKey = kEnter, .confirmButton = ConfirmButton(g), .cancelKey = kEnter, .clearKey = kDelete});
   for (const BindingDef& b : kBindings) pad.AddBinding(b.id, b.label, b.padDefault);
   AddCommands(pad);
   pad.bindingCount = 7;
@@ -49,8 +50,9 @@ void BuildControllerScreen(KeyConfigScreen& pad, const GameGlobals& g) {
 }
 
 void BuildKeyboardScreen(KeyConfigScreen& keys, const GameGlobals& g) {
-  keys.Setup(g_KeyboardKeyNames, 0, g.g_UserDataPath + "keyconf1.dat", kKeyConfigFormat, t::KEY_TITLE, t::KEY_PROMPT,
-             t::KEY_WAIT, t::KEY_HELP, kEnter, ConfirmButton(g), kEnter, 0);
+  keys.Setup({.keyNames = g_KeyboardKeyNames, .device = 0, .path = g.g_UserDataPath + "keyconf1.dat",
+              .title = t::KEY_TITLE, .promptChoose = t::KEY_PROMPT, .promptWait = t::KEY_WAIT, .helpWait = t::KEY_HELP,
+              .confirmKey = kEnter, .confirmButton = ConfirmButton(g), .cancelKey = kEnter, .clearKey = 0});
   for (const BindingDef& b : kBindings)
     if (b.keyDefault != kNoKey) keys.AddBinding(b.id, b.label, b.keyDefault);
   AddCommands(keys);

@@ -73,7 +73,7 @@ void TitlePicture::LoadPicture(Display* display) {
   ImageData image;
   if (display && image.LoadBitmapResource(kPictureBitmap)) {
     Surface* made = nullptr;
-    if (display->CreateSurfaceFromImage(&made, &image, 0, 0, 0, 0, 0, kMagenta, 0, 0) && made) picture_ = made;
+    if (display->CreateSurfaceFromImage(&made, &image, {.keyColour = kMagenta}) && made) picture_ = made;
   }
   image.Free();
 }

@@ -94,7 +94,7 @@ TEST_F(CompanionTest, FireDashLightsAnOutTorchOnce) {
   const int32_t p1s[2] = {2, 0};
   for (int i = 0; i < 2; ++i) {
     Gimmick* g = torches[i];
-    g->InitBase(0, 0, 320, 320, 2, nullptr, 1, nullptr, 0, 0);
+    g->InitBase({.width = 320, .height = 320, .align = 2, .drawMode = 1});
     g->kind = 600;
     g->p1 = p1s[i];
     g->x = p->x + (p->facing ? 1 : -1) * (1200 + 600 * i);
@@ -113,7 +113,7 @@ TEST_F(CompanionTest, FireDashLightsAnOutTorchOnce) {
 TEST_F(CompanionTest, ASceneThatEndsTheDashLeavesNothingDangling) {
   Companion* c = Out(core::kFireSpirit);
   Gimmick* g = gg.g_GimmickPool[0];
-  g->InitBase(0, 0, 320, 320, 2, nullptr, 1, nullptr, 0, 0);
+  g->InitBase({.width = 320, .height = 320, .align = 2, .drawMode = 1});
   g->kind = 601;
   g->p1 = 2;
   g->x = p->x + (p->facing ? 1200 : -1200);

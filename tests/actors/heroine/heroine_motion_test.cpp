@@ -216,7 +216,7 @@ TEST_F(HeroineTest, PitCostsByDifficultyAndRespawns) {
 
 TEST_F(HeroineTest, StompBouncesOffAnEnemy) {
   Character* enemy = gg.g_CharacterPool[0];
-  enemy->InitBase(6100, 2, 320, 320, 0, nullptr, 1, nullptr, 0, 0);
+  enemy->InitBase({.id = 6100, .side = 2, .width = 320, .height = 320, .drawMode = 1});
   enemy->SetKind(6100);
   enemy->hpValue = enemy->hpMaxValue = 10;
   enemy->asleep = 0;

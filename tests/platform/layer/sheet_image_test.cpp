@@ -15,7 +15,7 @@ class SheetTest : public HostTest {
  protected:
   void SetUp() override {
     HostTest::SetUp();
-    ASSERT_EQ(root.CreateDisplay(&display, &host->GetWindow(), 640, 480, 8, 0, 0, 0, 2, 0, 1, 0), 1);
+    ASSERT_EQ(root.CreateDisplay(&display, {.window = &host->GetWindow(), .presentMode = 2, .systemMemory = true}), 1);
   }
   void TearDown() override {
     root.Shutdown();
@@ -105,14 +105,14 @@ TEST_F(SheetTest, SurfaceFromImageUsesTheWholeImageForZeroSizes) {
   ImageData image;
   FillImage(image, {{1, 2}, {3, 0}});
   Surface* s = nullptr;
-  ASSERT_EQ(display->CreateSurfaceFromImage(&s, &image, 0, 0, 0, 0, 0, 0xFF00FF, 0, 0), 1);
+  ASSERT_EQ(display->CreateSurfaceFromImage(&s, &image, {.keyColour = 0xFF00FF}), 1);
   EXPECT_EQ(s->width, 2);
   EXPECT_TRUE(s->HasKey());
   EXPECT_EQ(At(*s, 1, 1), 0);
   EXPECT_EQ(At(*s, 0, 1), 3);
   // A bigger surface than the image keeps index 0 outside it.
   Surface* big = nullptr;
-  ASSERT_EQ(display->CreateSurfaceFromImage(&big, &image, 0, 0, 5, 5, 0, COLOUR_KEY_NONE, 0, 0), 1);
+  ASSERT_EQ(display->CreateSurfaceFromImage(&big, &image, {.width = 5, .height = 5}), 1);
   EXPECT_EQ(At(*big, 4, 4), 0);
   EXPECT_EQ(At(*big, 1, 0), 2);
 }

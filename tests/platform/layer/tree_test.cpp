@@ -88,7 +88,7 @@ TEST(DxRootTest, FactoriesWithoutSystemLayerRecordTheirStep) {
   sys::SetHost(nullptr);
   DxRoot root;
   Display* display = nullptr;
-  EXPECT_EQ(root.CreateDisplay(&display, nullptr, 640, 480, 8, 0, 0, 0, 2, 0, 1, 0), 0);
+  EXPECT_EQ(root.CreateDisplay(&display, {.presentMode = 2, .systemMemory = true}), 0);
   EXPECT_STREQ(root.lastError, ".DirectDrawCreate failed.");
   InputSystem* input = nullptr;
   EXPECT_EQ(root.CreateInput(&input, nullptr), 0);
@@ -108,15 +108,17 @@ TEST_F(DxRootHostTest, DisplayFailuresNameTheStep) {
   DxRoot root;
   Display* display = nullptr;
   // Full screen asked for while the window is a window.
-  EXPECT_EQ(root.CreateDisplay(&display, &host->GetWindow(), 640, 480, 8, 0, 0, 1, 0, 1, 0, 0), 0);
+  EXPECT_EQ(root.CreateDisplay(&display, {.window = &host->GetWindow(), .exclusive = true, .backBufferCount = 1}), 0);
   EXPECT_STREQ(root.lastError, "DirectDraw.SetDisplayMode failed.");
-  EXPECT_EQ(root.CreateDisplay(&display, nullptr, 640, 480, 8, 0, 0, 0, 2, 0, 1, 0), 0);
+  EXPECT_EQ(root.CreateDisplay(&display, {.presentMode = 2, .systemMemory = true}), 0);
   EXPECT_STREQ(root.lastError, "DirectDraw.SetCooperativeLevel failed.");
-  EXPECT_EQ(root.CreateDisplay(&display, &host->GetWindow(), 0, 480, 8, 0, 0, 0, 1, 0, 1, 0), 0);
+  EXPECT_EQ(
+      root.CreateDisplay(&display, {.window = &host->GetWindow(), .width = 0, .presentMode = 1, .systemMemory = true}),
+      0);
   EXPECT_STREQ(root.lastError, "DirectDraw.CreateSurface failed.");
   EXPECT_EQ(root.childCount, 0);
 
-  ASSERT_EQ(root.CreateDisplay(&display, &host->GetWindow(), 640, 480, 8, 0, 0, 0, 2, 0, 1, 0), 1);
+  ASSERT_EQ(root.CreateDisplay(&display, {.window = &host->GetWindow(), .presentMode = 2, .systemMemory = true}), 1);
   ASSERT_NE(display->backBuffer, nullptr);
   EXPECT_EQ(display->backBuffer->parent, display);
   EXPECT_FALSE(display->backBuffer->HasKey());
@@ -172,7 +174,7 @@ TEST(DisplayTest, WindowRectStepsOf80) {
 TEST_F(DxRootHostTest, PresentShowsTheBackBufferThroughThePalette) {
   DxRoot root;
   Display* display = nullptr;
-  ASSERT_EQ(root.CreateDisplay(&display, &host->GetWindow(), 640, 480, 8, 0, 0, 0, 2, 0, 1, 0), 1);
+  ASSERT_EQ(root.CreateDisplay(&display, {.window = &host->GetWindow(), .presentMode = 2, .systemMemory = true}), 1);
   PALETTEENTRY palette[256] = {};
   palette[7] = {10, 20, 30, 0};
   ASSERT_EQ(display->CreatePalette(palette), 1);

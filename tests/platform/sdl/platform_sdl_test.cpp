@@ -60,7 +60,7 @@ uint32_t Argb(const PALETTEENTRY& p) {
 
 TEST_F(SdlPlatformTest, SheetCellIsShownThroughTheMasterPalette) {
   Display* display = nullptr;
-  ASSERT_EQ(root.CreateDisplay(&display, &host->GetWindow(), 640, 480, 8, 0, 0, 0, 2, 0, 0, 8), 1)
+  ASSERT_EQ(root.CreateDisplay(&display, {.window = &host->GetWindow(), .presentMode = 2, .displayBitsPerPixel = 8}), 1)
       << root.lastError;
   ImageData image;
   std::string error;

@@ -99,7 +99,8 @@ TEST_F(KeyBindingTest, AFileThatGivesTwoBindingsOneButtonKeepsTheDefaults) {
 
 TEST(KeyConfigScreen, LookupsAndItemLimit) {
   KeyConfigScreen s;
-  s.Setup(g_ControllerKeyNames, 1, "", kKeyConfigFormat, "t", "", "", "", 0x1C, 48, 0x1C, 0xD3);
+  s.Setup({.keyNames = g_ControllerKeyNames, .device = 1, .title = "t", .confirmKey = 0x1C, .confirmButton = 48,
+           .cancelKey = 0x1C, .clearKey = 0xD3});
   s.AddBinding(JUMP, "j", 0x35);
   s.AddBinding(PAUSE, "p", 0x3C);  // outside the table: no button number
   s.AddCommand("c", 1, "q", "e");
@@ -120,7 +121,7 @@ TEST(KeyConfigScreen, LookupsAndItemLimit) {
 
 TEST(KeyConfigScreen, LongLabelsAreCutOnWholeCharacters) {
   KeyConfigScreen s;
-  s.Setup(g_KeyboardKeyNames, 0, "", kKeyConfigFormat, "", "", "", "", 0, 0, 0, 0);
+  s.Setup({.keyNames = g_KeyboardKeyNames, .device = 0});
   std::string label;
   for (int i = 0; i < 30; ++i) label += texts::key_config::BUTTON_NAME;  // two-byte characters
   s.AddBinding(JUMP, ("a" + label).c_str(), 0x2E);

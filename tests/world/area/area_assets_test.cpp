@@ -26,7 +26,9 @@ class AreaAssetsTest : public ::testing::Test {
   void SetUp() override {
     host = sys::CreateHeadlessHost();
     host->GetWindow().Open("test", false);
-    ASSERT_EQ(gg.g_DxRoot.CreateDisplay(&gg.g_Display, &host->GetWindow(), 640, 480, 8, 0, 0, 0, 2, 0, 1, 0), 1);
+    ASSERT_EQ(gg.g_DxRoot.CreateDisplay(&gg.g_Display,
+                                        {.window = &host->GetWindow(), .presentMode = 2, .systemMemory = true}),
+              1);
     ASSERT_EQ(gg.g_DxRoot.CreateSoundSystem(&gg.g_SoundSystem, nullptr), 1);
     ASSERT_EQ(CreateSoundSlots(gg.g_SoundSystem, gg.g_SoundSlots), 1);
     CreateSheetResources();

@@ -193,7 +193,7 @@ class AreaUpdateTest : public ::testing::Test {
   }
   Character* Rider(int32_t x) {
     Character* c = FirstFreeSlot(gg.g_CharacterPool);
-    c->InitBase(1, 0, 240, 560, 0, nullptr, 1, nullptr, 0, 0);
+    c->InitBase({.id = 1, .width = 240, .height = 560, .drawMode = 1});
     c->SetKind(6100);
     c->x = x;
     c->y = 1000;

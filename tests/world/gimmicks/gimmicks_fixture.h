@@ -18,7 +18,9 @@ class GimmicksFixture : public PoolsFixture {
   // Sets up the first free pool slot, as area loading does.
   Gimmick& Make(const Setup& s, uint32_t* state = nullptr) {
     Gimmick* g = FirstFreeSlot(gg.g_GimmickPool);
-    g->Init(s.id, s.param, s.kind, s.x, s.y, s.left, s.top, s.right, s.bottom, s.p1, s.p2, s.p3, state);
+    g->Init({.kind = s.kind, .id = s.id, .x = s.x, .y = s.y, .param = s.param, .boxLeft = s.left, .boxTop = s.top,
+             .boxRight = s.right, .boxBottom = s.bottom, .p1 = s.p1, .p2 = s.p2, .p3 = s.p3},
+            state);
     return *g;
   }
   // A character slot standing on top of e, registered as a rider riding it.

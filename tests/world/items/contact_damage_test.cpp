@@ -26,7 +26,7 @@ class ContactDamageTest : public ItemsFixture {
     p.hpMax = &gg.g_Progress.hpMax;
     gg.g_Progress.hp = 3;
     gg.g_Progress.hpMax = 3;
-    p.InitBase(0, 1, 200, 400, 0, nullptr, 1, nullptr, 0, 0);
+    p.InitBase({.side = 1, .width = 200, .height = 400, .drawMode = 1});
     p.kind = chars::Id(chars::Kind::Heroine);
     p.x = kAt;
     p.y = kAt;
@@ -42,14 +42,14 @@ class ContactDamageTest : public ItemsFixture {
   // The attacker: a bare record of that side whose box is the given one.
   static Entity& Attacker(int32_t side, int32_t x = kAt, int32_t y = kAt, int32_t w = 200, int32_t h = 200) {
     Entity& a = *gg.g_GimmickPool[0];
-    a.InitBase(0, side, w, h, 0, nullptr, 1, nullptr, 0, 0);
+    a.InitBase({.side = side, .width = w, .height = h, .drawMode = 1});
     a.x = x;
     a.y = y;
     return a;
   }
   static Character& Enemy(int slot, int32_t side = 2, int32_t x = kAt, int32_t y = kAt) {
     Character& c = *gg.g_CharacterPool[slot];
-    c.InitBase(0, side, 400, 400, 0, nullptr, 1, nullptr, 0, 0);
+    c.InitBase({.side = side, .width = 400, .height = 400, .drawMode = 1});
     c.x = x;
     c.y = y;
     c.hpValue = c.hpMaxValue = 10;

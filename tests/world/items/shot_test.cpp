@@ -22,7 +22,7 @@ int32_t StepsToEnd(Shot* s, int32_t limit = 70000) {
 
 Character& Enemy(int slot, int32_t x, int32_t y) {
   Character& c = *gg.g_CharacterPool[slot];
-  c.InitBase(0, 2, 400, 400, 0, nullptr, 1, nullptr, 0, 0);
+  c.InitBase({.side = 2, .width = 400, .height = 400, .drawMode = 1});
   c.x = x;
   c.y = y;
   c.hpValue = c.hpMaxValue = 10;
