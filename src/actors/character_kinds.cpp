@@ -183,10 +183,14 @@ constexpr KindDef kKinds[] = {
      .anim = Anim::TownIdle, .name = Name::DarkWitch, .r = 176, .g = 96, .b = 176, .voice = 2000},
 };
 
-// The kind table and the bodies name the same kinds.
+// The kind table and the bodies name the same kinds. The kinds are compared, not FindBody's
+// pointer with null: under the sanitizers g++ does not take a pointer test as a constant.
 constexpr bool SameKindsAsTheBodies() {
-  for (const KindDef& d : kKinds)
-    if (!FindBody(Id(d.kind))) return false;
+  for (const KindDef& d : kKinds) {
+    bool found = false;
+    for (const Body& b : kBodies) found = found || b.kind == Id(d.kind);
+    if (!found) return false;
+  }
   return std::size(kKinds) == std::size(kBodies);
 }
 static_assert(SameKindsAsTheBodies());
