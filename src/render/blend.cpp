@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/display.h"
 #include "platform/surface.h"
 #include "core/game_globals.h"
 
@@ -96,22 +95,4 @@ void BlendSpriteCentred(Surface* dest, int32_t viewX, int32_t viewY, int32_t vie
   if (dest->Lock() != DX_OK) return;
   BlendRectTo(scratch, 0, 0, dstW, dstH, dest, x, y, table, BLEND_KEYED);
   dest->Unlock();
-}
-
-int32_t CreateWorkSurfaces(Display* display) {
-  if (!display) return 0;
-  struct Spec {
-    Surface** slot;
-    int32_t w, h;
-    uint32_t key;
-  } specs[] = {
-      {&gg.g_ScratchSquare, BLEND_SCALED_MAX, BLEND_SCALED_MAX, COLOUR_KEY_NONE},
-      {&gg.g_ScratchColumn, 50, 480, COLOUR_KEY_NONE},
-      {&gg.g_ScratchSprite, SCRATCH_SPRITE_SIZE, SCRATCH_SPRITE_SIZE, 0},
-      {&gg.g_ScratchBand, 128, 40, COLOUR_KEY_NONE},
-  };
-  int32_t ok = 1;
-  for (const Spec& s : specs)
-    if (!*s.slot && (display->CreateSurface(s.slot, s.w, s.h, 0, s.key, 1) == 0 || !*s.slot)) ok = 0;
-  return ok;
 }

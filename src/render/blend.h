@@ -4,7 +4,6 @@
 #pragma once
 #include <cstdint>
 
-class Display;
 class Surface;
 
 // Rules: 2 source 0 transparent, 1 every pixel looked up, 3 only where both pictures have a
@@ -26,9 +25,6 @@ void BlendSpriteCentred(Surface* dest, int32_t viewX, int32_t viewY, int32_t vie
                         const uint8_t* table, int32_t centreX, int32_t centreY, int32_t srcW, int32_t srcH,
                         int32_t dstW, int32_t dstH);
 
-// The renderer's work surfaces live in the program-wide state (gg.g_ScratchSquare 144 x 144,
-// g_ScratchColumn 50 x 480, g_ScratchSprite keyed at 0 and as large as the largest cell drawn in
-// liquid, g_ScratchBand 128 x 40). This makes any that are missing as system-memory surfaces of
-// the display; 1 when all four exist.
+// The side of the keyed scratch surface (gg.g_ScratchSprite): as large as the largest cell drawn
+// in liquid.
 inline constexpr int32_t SCRATCH_SPRITE_SIZE = 160;
-int32_t CreateWorkSurfaces(Display* display);

@@ -18,8 +18,3 @@ struct AnimSeq {
 void InitAnimSeqRange(AnimSeq* seq, int16_t first, int32_t count, int32_t ticks, int32_t hold);
 // The same for every cell of the sheet, from cell 0.
 void InitAnimSeqFromSheet(AnimSeq* seq, const SpriteSheet* sheet, int32_t ticks, int32_t hold);
-
-// One animation step of an entity running seq: the countdown falls, and when it has run out the
-// next entry comes with a fresh countdown; past the last entry a holding sequence stays on it and
-// sets done, any other goes back to its loop index (kept inside the list).
-void StepAnimSeq(const AnimSeq& seq, int32_t* frame, int32_t* ticks, int32_t* done);

@@ -31,7 +31,8 @@ class Area {
   // The same from a map already read.
   void TakePlacements(const fmt::MapResource& map);
 
-  // Point queries of layer 0 of the grid; points outside the map read its nearest cell.
+  // Point queries of layer 0 of the grid; points outside the map read its nearest cell. The block
+  // query is kept as part of the area's interface although the game does not call it.
   int32_t BlockTypeAt(int32_t px, int32_t py) const;
   int32_t LiquidTypeAt(int32_t px, int32_t py) const;
   // Clip a move of the box x1..x2 x y1..y2 against the map for a collision class: the allowed

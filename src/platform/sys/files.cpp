@@ -64,16 +64,7 @@ bool Exists(const std::string& path) {
   return stat(path.c_str(), &st) == 0;
 }
 
-bool IsDirectory(const std::string& path) {
-  struct stat st;
-  return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
 bool Remove(const std::string& path) { return unlink(path.c_str()) == 0; }
-
-bool Rename(const std::string& from, const std::string& to) {
-  return rename(from.c_str(), to.c_str()) == 0;
-}
 
 bool Copy(const std::string& from, const std::string& to, uint32_t limit, std::string* error) {
   std::string ignored;

@@ -27,7 +27,7 @@ using story::kEarthSpirit, story::kFireSpirit, story::kWaterSpirit, story::kWind
 
 constexpr int32_t kTalkTune = 15;
 constexpr int16_t kFadeSteps = 100;
-constexpr int32_t kRight = 1, kLeft = 0;
+constexpr int32_t kRight = 1;
 
 // Two ahead facing her and two behind facing her way, the upper pair nearer.
 constexpr Spot kOnTheRoad[] = {
