@@ -1,6 +1,7 @@
 // Animation sequences: a constant list of cells with their timing and what follows the last.
 #pragma once
 #include <cstdint>
+#include <initializer_list>
 
 class SpriteSheet;
 
@@ -13,6 +14,18 @@ struct AnimSeq {
   int32_t holdLast = 0;  // 1: stays on the last entry and reports it done; 0: goes on at loopIndex
   int16_t loopIndex = 0;
 };
+
+// A constant sequence of the cells given (those past the 32nd are left out).
+constexpr AnimSeq MakeAnimSeq(std::initializer_list<int16_t> frames, int32_t ticks, int32_t hold,
+                              int16_t loopIndex = 0) {
+  AnimSeq s{};
+  for (int16_t f : frames)
+    if (s.frameCount < ANIM_SEQ_FRAMES) s.frames[s.frameCount++] = f;
+  s.ticksPerFrame = ticks;
+  s.holdLast = hold;
+  s.loopIndex = loopIndex;
+  return s;
+}
 
 // frames[i] := first + i for count entries (at most 32).
 void InitAnimSeqRange(AnimSeq* seq, int16_t first, int32_t count, int32_t ticks, int32_t hold);
