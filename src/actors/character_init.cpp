@@ -155,8 +155,7 @@ void Character::Init(int32_t newId, int32_t newKind, uint16_t variant, int32_t p
   } else if (newKind == 6850) {
     magicReserve = 10000;
     magicCircle = new MagicCircle();
-    magicCircle->owner = this;
-    magicCircle->style = 1;
+    magicCircle->Init(this, 1);
     InitWitchVoices();
   }
 
