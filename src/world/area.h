@@ -57,7 +57,8 @@ class Area {
   void SetGimmickParam(int32_t value);
   // 0 off, 1 gusts with their sound, 2 without it.
   void SetGustMode(int32_t mode);
-  // The shape variant 0-13 of a ground or liquid cell of the current grid.
+  // The shape variant 0-13 of a ground or liquid cell of the current grid. Kept as part of the
+  // area's interface although the game does not call it: the grid is shaped as it is built.
   int32_t ComputeAutotileShape(int32_t column, int32_t row, int32_t layer) const;
   // Empties one cell (layers 0 and 1 only) with debris and sound; layer 1 gives layer 0 back
   // its own blocking.

@@ -92,22 +92,6 @@ std::optional<std::tm> LastWriteTime(const std::string& path) {
 
 File::~File() { Close(); }
 
-File::File(File&& other) noexcept { *this = std::move(other); }
-
-File& File::operator=(File&& other) noexcept {
-  if (this != &other) {
-    Close();
-    fd_ = other.fd_;
-    atomic_ = other.atomic_;
-    failed_ = other.failed_;
-    path_ = std::move(other.path_);
-    temp_ = std::move(other.temp_);
-    error_ = std::move(other.error_);
-    other.fd_ = -1;
-  }
-  return *this;
-}
-
 bool File::OpenRead(const std::string& path) {
   Close();
   path_ = path;

@@ -37,8 +37,6 @@ class File {
   ~File();
   File(const File&) = delete;
   File& operator=(const File&) = delete;
-  File(File&& other) noexcept;
-  File& operator=(File&& other) noexcept;
 
   // Only a plain file opens for reading: a FIFO, device or folder of that name fails at once.
   bool OpenRead(const std::string& path);
