@@ -19,21 +19,10 @@
 
 namespace {
 
-constexpr AnimSeq MakeSeq(std::initializer_list<int16_t> frames, int32_t ticks, int16_t loopIndex) {
-  AnimSeq s{};
-  int32_t n = 0;
-  for (int16_t f : frames)
-    if (n < ANIM_SEQ_FRAMES) s.frames[n++] = f;
-  s.frameCount = n;
-  s.ticksPerFrame = ticks;
-  s.loopIndex = loopIndex;
-  return s;
-}
-
-constexpr AnimSeq kFly = MakeSeq({12, 13, 14, 13, 12, 13, 14, 15}, 24, 0);
-constexpr AnimSeq kCharge = MakeSeq({4, 5}, 16, 0);
-constexpr AnimSeq kCast = MakeSeq({6, 7, 8, 9}, 8, 2);  // goes on 8 9 8 9 ...
-constexpr AnimSeq kFlinch = MakeSeq({10}, 10, 0);
+constexpr AnimSeq kFly = MakeAnimSeq({12, 13, 14, 13, 12, 13, 14, 15}, 24, 0);
+constexpr AnimSeq kCharge = MakeAnimSeq({4, 5}, 16, 0);
+constexpr AnimSeq kCast = MakeAnimSeq({6, 7, 8, 9}, 8, 0, 2);  // goes on 8 9 8 9 ...
+constexpr AnimSeq kFlinch = MakeAnimSeq({10}, 10, 0);
 
 using chars::Action;
 

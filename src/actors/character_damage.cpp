@@ -150,8 +150,7 @@ int32_t Character::UpdateDying() {
     FreeVoices(*this);
     ReleaseParts();
     Deactivate();
-    for (Gimmick* g : gg.g_GimmickPool)
-      if (g && g->active && g->kind == 503) g->Deactivate();
+    DeactivateGimmicksOfKind503();
     return 1;
   }
   return 0;

@@ -155,8 +155,7 @@ void Character::Init(const Setup& setup) {
   } else if (newKind == chars::Kind::RivalWitch) {
     magicReserve = 10000;
     magicCircle = new MagicCircle();
-    magicCircle->owner = this;
-    magicCircle->style = 1;
+    magicCircle->Init(this, 1);
     InitWitchVoices();
   }
 

@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cstddef>
-#include <initializer_list>
 
 #include "world/anim_sequence.h"
 
@@ -13,59 +12,47 @@
 namespace chars {
 namespace {
 
-constexpr AnimSeq MakeSeq(std::initializer_list<int16_t> frames, int32_t ticks, int32_t hold) {
-  AnimSeq s{};
-  int32_t n = 0;
-  for (int16_t f : frames)
-    if (n < ANIM_SEQ_FRAMES) s.frames[n++] = f;
-  s.frameCount = n;
-  s.ticksPerFrame = ticks;
-  s.holdLast = hold;
-  s.loopIndex = 0;
-  return s;
-}
-
 constexpr int32_t kLoops = 0, kHolds = 1;
 
 // In the order of Anim.
 constexpr std::array<AnimSeq, static_cast<std::size_t>(Anim::Count)> kSeqs = {{
-    MakeSeq({}, 0, kLoops),                                                        // None
-    MakeSeq({0, 1, 2, 1, 0, 1, 2, 3, 0, 1, 2, 1, 0, 1, 2, 1, 0, 3, 2, 3}, 24, kLoops),  // TownIdle
-    MakeSeq({4, 5, 6, 7}, 20, kLoops),                                             // TownWalk
-    MakeSeq({0, 1, 2, 1}, 12, kLoops),                                             // Walk
-    MakeSeq({0, 1, 2, 1}, 4, kLoops),                                              // Flutter
-    MakeSeq({0, 1, 2, 1}, 20, kLoops),                                             // SlowWalk
-    MakeSeq({3}, 1, kLoops),                                                       // Airborne
-    MakeSeq({0, 1, 2, 3}, 12, kLoops),                                             // Stride
-    MakeSeq({0, 1, 2, 3}, 20, kLoops),                                             // SlowStride
-    MakeSeq({4}, 1, kLoops),                                                       // Leap
-    MakeSeq({4, 5, 6, 6, 7}, 16, kHolds),                                          // Spit
-    MakeSeq({4, 5, 6, 6}, 20, kHolds),                                             // Throw
-    MakeSeq({3}, 1, kLoops),                                                       // Crouch
-    MakeSeq({3}, 1, kLoops),                                                       // Aim
-    MakeSeq({0, 1}, 12, kLoops),                                                   // Hover
-    MakeSeq({3, 4, 5, 5, 5, 5, 4, 3}, 10, kHolds),                                 // Volley
-    MakeSeq({6, 7}, 12, kHolds),                                                   // Sink
-    MakeSeq({6}, 12, kHolds),                                                      // Rise
-    MakeSeq({7}, 1, kLoops),                                                       // Hidden
-    MakeSeq({4, 5}, 12, kHolds),                                                   // Cast
-    MakeSeq({5, 4}, 12, kHolds),                                                   // CastBack
-    MakeSeq({0, 1, 2, 3, 2, 1}, 12, kLoops),                                       // SlimeIdle
-    MakeSeq({4, 5, 6}, 6, kHolds),                                                 // SlimeSquat
-    MakeSeq({6, 5, 4}, 6, kHolds),                                                 // SlimeSpring
-    MakeSeq({4}, 1, kLoops),                                                       // SlimeAir
-    MakeSeq({0, 1, 2, 1}, 24, kLoops),                                             // BossIdle
-    MakeSeq({3, 4}, 16, kHolds),                                                   // ShellClose
-    MakeSeq({4, 3}, 16, kHolds),                                                   // ShellOpen
-    MakeSeq({4, 4, 5, 6, 7}, 12, kHolds),                                          // Breath
-    MakeSeq({7, 6, 5, 4}, 12, kHolds),                                             // BreathEnd
-    MakeSeq({16, 17, 18, 19}, 12, kLoops),                                         // WitchDown
-    MakeSeq({0, 1, 2, 1}, 24, kLoops),                                             // PartIdle
-    MakeSeq({0, 1, 2, 3}, 4, kLoops),                                              // WheelForward
-    MakeSeq({3, 2, 1, 0}, 4, kLoops),                                              // WheelBack
-    MakeSeq({0, 1}, 16, kLoops),                                                   // CannonCharge
-    MakeSeq({0, 1}, 4, kLoops),                                                    // CannonGlow
-    MakeSeq({0, 1, 2, 1, 0, 1, 2, 1}, 24, kLoops),                                 // FigureIdle
+    MakeAnimSeq({}, 0, kLoops),                                                        // None
+    MakeAnimSeq({0, 1, 2, 1, 0, 1, 2, 3, 0, 1, 2, 1, 0, 1, 2, 1, 0, 3, 2, 3}, 24, kLoops),  // TownIdle
+    MakeAnimSeq({4, 5, 6, 7}, 20, kLoops),                                             // TownWalk
+    MakeAnimSeq({0, 1, 2, 1}, 12, kLoops),                                             // Walk
+    MakeAnimSeq({0, 1, 2, 1}, 4, kLoops),                                              // Flutter
+    MakeAnimSeq({0, 1, 2, 1}, 20, kLoops),                                             // SlowWalk
+    MakeAnimSeq({3}, 1, kLoops),                                                       // Airborne
+    MakeAnimSeq({0, 1, 2, 3}, 12, kLoops),                                             // Stride
+    MakeAnimSeq({0, 1, 2, 3}, 20, kLoops),                                             // SlowStride
+    MakeAnimSeq({4}, 1, kLoops),                                                       // Leap
+    MakeAnimSeq({4, 5, 6, 6, 7}, 16, kHolds),                                          // Spit
+    MakeAnimSeq({4, 5, 6, 6}, 20, kHolds),                                             // Throw
+    MakeAnimSeq({3}, 1, kLoops),                                                       // Crouch
+    MakeAnimSeq({3}, 1, kLoops),                                                       // Aim
+    MakeAnimSeq({0, 1}, 12, kLoops),                                                   // Hover
+    MakeAnimSeq({3, 4, 5, 5, 5, 5, 4, 3}, 10, kHolds),                                 // Volley
+    MakeAnimSeq({6, 7}, 12, kHolds),                                                   // Sink
+    MakeAnimSeq({6}, 12, kHolds),                                                      // Rise
+    MakeAnimSeq({7}, 1, kLoops),                                                       // Hidden
+    MakeAnimSeq({4, 5}, 12, kHolds),                                                   // Cast
+    MakeAnimSeq({5, 4}, 12, kHolds),                                                   // CastBack
+    MakeAnimSeq({0, 1, 2, 3, 2, 1}, 12, kLoops),                                       // SlimeIdle
+    MakeAnimSeq({4, 5, 6}, 6, kHolds),                                                 // SlimeSquat
+    MakeAnimSeq({6, 5, 4}, 6, kHolds),                                                 // SlimeSpring
+    MakeAnimSeq({4}, 1, kLoops),                                                       // SlimeAir
+    MakeAnimSeq({0, 1, 2, 1}, 24, kLoops),                                             // BossIdle
+    MakeAnimSeq({3, 4}, 16, kHolds),                                                   // ShellClose
+    MakeAnimSeq({4, 3}, 16, kHolds),                                                   // ShellOpen
+    MakeAnimSeq({4, 4, 5, 6, 7}, 12, kHolds),                                          // Breath
+    MakeAnimSeq({7, 6, 5, 4}, 12, kHolds),                                             // BreathEnd
+    MakeAnimSeq({16, 17, 18, 19}, 12, kLoops),                                         // WitchDown
+    MakeAnimSeq({0, 1, 2, 1}, 24, kLoops),                                             // PartIdle
+    MakeAnimSeq({0, 1, 2, 3}, 4, kLoops),                                              // WheelForward
+    MakeAnimSeq({3, 2, 1, 0}, 4, kLoops),                                              // WheelBack
+    MakeAnimSeq({0, 1}, 16, kLoops),                                                   // CannonCharge
+    MakeAnimSeq({0, 1}, 4, kLoops),                                                    // CannonGlow
+    MakeAnimSeq({0, 1, 2, 1, 0, 1, 2, 1}, 24, kLoops),                                 // FigureIdle
 }};
 
 // Sounds are sound slots; base frames and offsets in cells. The boxes are the bodies'.

@@ -90,18 +90,7 @@ void Character::Fall(int32_t gravity, int32_t apply) {
 
 void Character::FallAndCarry(int32_t gravity) {
   const int32_t wasAirborne = airborne;
-  if (vy < kMaxFall) vy = vy + gravity > kMaxFall ? kMaxFall : vy + gravity;
-  if (!ridingOn) {
-    int32_t allowed = 0;
-    Entity* platform = nullptr;
-    const int32_t free = ProbeMoveY(0, vy / 10, &allowed, canRide ? &platform : nullptr);
-    if (platform) ridingOn = platform;
-    y += allowed;
-    if (carriesRiders) MoveRidersY(allowed);
-    airborne = free ? 1 : 0;
-  } else {
-    airborne = 0;
-  }
+  Fall(gravity, 1);
   if (wasAirborne && !airborne && landSound) PlaySoundNear(landSound, 0, 2000, 0);
 }
 

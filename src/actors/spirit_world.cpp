@@ -36,8 +36,7 @@ bool Scan(Area& a, int32_t c0, int32_t r0, int32_t c1, int32_t r1, int32_t& foun
 }  // namespace
 
 void StartQuake(Area& area) {
-  const Camera fallback;
-  const Camera& cam = gg.g_Camera ? *gg.g_Camera : fallback;
+  const Camera& cam = ActiveCamera();
   const int32_t cols = std::min(area.cols, kMapGridCols), rows = std::min(area.rows, kMapGridRows);
   int32_t c0 = std::max(cam.viewX / kCell - 8, 0);
   int32_t r0 = std::max(cam.viewY / kCell - 16, 0);

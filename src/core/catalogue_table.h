@@ -238,12 +238,6 @@ constexpr const AreaRow* FindArea(int32_t areaId) {
   return nullptr;
 }
 
-constexpr const AreaRow* FindAreaByMap(int32_t mapId) {
-  for (const AreaRow& a : kAreas)
-    if (a.mapId == mapId) return &a;
-  return nullptr;
-}
-
 constexpr const GroupRow& GroupOf(const AreaRow& a) { return kGroups[static_cast<size_t>(a.group)]; }
 
 // Index of the area in kAreas.

@@ -66,5 +66,3 @@ class PlayLoopHooks {
 // Never null: the installed hooks, or the do-nothing ones while none are (null puts those back).
 PlayLoopHooks& Hooks();
 void SetHooks(PlayLoopHooks* hooks);
-
-inline constexpr int kPlayTextSlots = 16;

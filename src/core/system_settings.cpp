@@ -24,8 +24,6 @@ uint32_t ReadU32(std::span<const uint8_t> b, size_t at) {
 
 }  // namespace
 
-int32_t DefaultSetting(int field) { return field >= 0 && field < 8 ? kRanges[field].fallback : 0; }
-
 void ApplySettingDefaults(SystemSettings& s) {
   for (int i = 0; i < 8; ++i) {
     const int32_t v = s.values[i];

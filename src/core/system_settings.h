@@ -32,8 +32,6 @@ static_assert(sizeof(SystemSettings) == 64);
 inline constexpr const char* kSystemSettingsFile = "system.dat";
 inline constexpr uint32_t kSystemSettingsFormat = 100;
 
-// The default of a used field (0-7).
-int32_t DefaultSetting(int field);
 // Gives every used field whose value is 0 or outside its range its default. The dash time is
 // kept as read: every value outside 1-3 already means the normal time.
 void ApplySettingDefaults(SystemSettings& s);

@@ -1,7 +1,6 @@
 #include "platform/angles.h"
 
-// The literal 3.14159265358979 rather than full-precision pi: the game's directions and polar
-// coordinates were tuned against these exact values.
+// A degree from the literal 3.14159265358979 rather than full-precision pi.
 const double DEG_TO_RAD = 3.14159265358979 * (1.0 / 180.0);
 const double RAD_PLUS_90 = DEG_TO_RAD * 90;
 const double RAD_MINUS_90 = DEG_TO_RAD * -90;

@@ -1,4 +1,5 @@
-// Angle constants in radians used by the direction and polar-coordinate functions.
+// Angle constants in radians for direction and polar-coordinate work. Kept as part of the
+// platform's interface although the game does not use them: MathHelper keeps its own constants.
 #pragma once
 
 extern const double DEG_TO_RAD;

@@ -15,6 +15,7 @@ class DataStream {
 
   // Clears the header (an open file is dropped, an unfinished write discarded); the error stays.
   void Reset();
+  // Kept as part of the stream's interface although the game does not call it.
   int32_t OpenResource(uint16_t id);
   int32_t OpenForRead(const char* path);
   int32_t CreateForWrite(const char* path);

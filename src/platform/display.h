@@ -77,6 +77,8 @@ class Display : public DxNode {
   static int32_t CreateRawSurface(uint8_t** out, int32_t width, int32_t height, uint32_t caps, int32_t systemMemory);
   static bool IsSurfaceSizeValid(int32_t width, int32_t height);
 
+  // Fills pixelFormat16 from a 16-bit surface's colour masks. Kept as part of the display's
+  // interface although the game does not call it: this platform's display is always 8-bit.
   void ReadPixelFormat(uint32_t redMask, uint32_t greenMask, uint32_t blueMask);
   uint16_t PackRgb(uint32_t colour) const;
   int32_t ConvertImageDepth(ImageData* image);

@@ -97,7 +97,6 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ object);
 // 1 when deleted; 0 for null, stock objects and objects still selected into a context.
 int32_t DeleteObject(HGDIOBJ object);
 int32_t SetBkMode(HDC dc, int32_t mode);
-COLORREF SetBkColor(HDC dc, COLORREF colour);
 COLORREF SetTextColor(HDC dc, COLORREF colour);
 int32_t TextOutA(HDC dc, int32_t x, int32_t y, const char* text, int32_t length);
 int32_t Polyline(HDC dc, const POINT* points, int32_t count);
@@ -107,6 +106,8 @@ int32_t PolygonOfIndices(HDC dc, const POINT* points, int32_t count, uint8_t ins
 int32_t Arc(HDC dc, int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t xStart, int32_t yStart,
             int32_t xEnd, int32_t yEnd);
 uint32_t SetPaletteEntries(HPALETTE palette, uint32_t start, uint32_t count, const PALETTEENTRY* entries);
+// Kept as part of the drawing interface although the game does not call it: the blend tables
+// search their colours directly, by the same rule.
 uint32_t GetNearestPaletteIndex(HPALETTE palette, COLORREF colour);
 // The fixed system palette (the reserved colours, black between them); dc may be null.
 uint32_t GetSystemPaletteEntries(HDC dc, uint32_t start, uint32_t count, PALETTEENTRY* out);

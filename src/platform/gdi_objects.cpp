@@ -63,13 +63,6 @@ int32_t SetBkMode(HDC dc, int32_t mode) {
   return old;
 }
 
-COLORREF SetBkColor(HDC dc, COLORREF colour) {
-  if (!dc) return 0;
-  const COLORREF old = dc->bkColour;
-  dc->bkColour = colour;
-  return old;
-}
-
 COLORREF SetTextColor(HDC dc, COLORREF colour) {
   if (!dc) return 0;
   const COLORREF old = dc->textColour;

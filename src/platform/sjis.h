@@ -16,5 +16,6 @@ int32_t CountSjisChars(const char* text, int32_t byteCount);
 // First byte position from start where pattern occurs (byte for byte); -1 when none.
 int32_t FindSubstring(const char* text, const char* pattern, int32_t start);
 // dest := the current folder, a backslash and name. A path that does not fit in destSize bytes
-// leaves dest empty, so opening it fails as an unwritable folder would.
+// leaves dest empty, so opening it fails as an unwritable folder would. Kept as part of these
+// helpers although the game does not call it: its own files lie in the user-data folder.
 char* MakeCwdPath(const char* name, char* dest, size_t destSize = 260);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/display.h"
 #include "platform/surface.h"
 #include "core/game_globals.h"
 #include "render/entity_draw.h"
@@ -105,22 +104,4 @@ void BlendSpriteCentred(Surface* dest, const View& view, const CentredSprite& sp
   if (dest->Lock() != DX_OK) return;
   BlendRectTo({.source = scratch, .w = dstW, .h = dstH, .dest = dest, .x = x, .y = y, .table = table});
   dest->Unlock();
-}
-
-int32_t CreateWorkSurfaces(Display* display) {
-  if (!display) return 0;
-  struct Spec {
-    Surface** slot;
-    int32_t w, h;
-    uint32_t key;
-  } specs[] = {
-      {&gg.g_ScratchSquare, BLEND_SCALED_MAX, BLEND_SCALED_MAX, COLOUR_KEY_NONE},
-      {&gg.g_ScratchColumn, 50, 480, COLOUR_KEY_NONE},
-      {&gg.g_ScratchSprite, SCRATCH_SPRITE_SIZE, SCRATCH_SPRITE_SIZE, 0},
-      {&gg.g_ScratchBand, 128, 40, COLOUR_KEY_NONE},
-  };
-  int32_t ok = 1;
-  for (const Spec& s : specs)
-    if (!*s.slot && (display->CreateSurface(s.slot, s.w, s.h, 0, s.key, 1) == 0 || !*s.slot)) ok = 0;
-  return ok;
 }

@@ -4,7 +4,6 @@
 #pragma once
 #include <cstdint>
 
-class Display;
 class Surface;
 struct View;
 
@@ -41,9 +40,6 @@ struct CentredSprite {
 // locked.
 void BlendSpriteCentred(Surface* dest, const View& view, const CentredSprite& sprite);
 
-// The renderer's work surfaces live in the program-wide state (gg.g_ScratchSquare 144 x 144,
-// g_ScratchColumn 50 x 480, g_ScratchSprite keyed at 0 and as large as the largest cell drawn in
-// liquid, g_ScratchBand 128 x 40). This makes any that are missing as system-memory surfaces of
-// the display; 1 when all four exist.
+// The side of the keyed scratch surface (gg.g_ScratchSprite): as large as the largest cell drawn
+// in liquid.
 inline constexpr int32_t SCRATCH_SPRITE_SIZE = 160;
-int32_t CreateWorkSurfaces(Display* display);

@@ -38,7 +38,8 @@ void MakeBlendSourceColours(int32_t kind, const PALETTEENTRY palette[256], PALET
 
 // The search palette: entries outside first..last black.
 void FillMaskedPalette(PALETTEENTRY out[256], const PALETTEENTRY palette[256], int16_t first, int16_t last);
-// The same as a palette object; the caller deletes it.
+// The same as a palette object; the caller deletes it. Kept as part of the blend tables'
+// interface although the game does not call it: the tables search the filled entries directly.
 HPALETTE MakeMaskedPalette(const PALETTEENTRY palette[256], int16_t first, int16_t last);
 
 // count rows of 256 entries computed against the masked search palette. The full-scan version

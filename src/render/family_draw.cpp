@@ -36,6 +36,7 @@ void DrawFrame(const Entity& e, bool liquid, Surface* dest, const View& view, in
 
 void DrawCharacterAtDepth(const Character& c, Surface* dest, const View& view, int32_t pass, int32_t depth);
 
+// Slots 31 down to 0, so lower slots cover higher ones and the character covers them all.
 void DrawPartsAtDepth(const Character& c, Surface* dest, const View& view, int32_t pass, int32_t depth) {
   if (depth >= kMaxPartDepth) return;
   for (int32_t i = Character::kPartSlots - 1; i >= 0; --i) {
@@ -119,10 +120,6 @@ void DrawCharacterChain(const Character& c, Surface* dest, const View& view) {
     DrawSpriteRectWorld(dest, view, link, px, (py / 320) * 320, 0, 32, 64, 32);
     return;
   }
-}
-
-void DrawCharacterParts(const Character& c, Surface* dest, const View& view, int32_t pass) {
-  DrawPartsAtDepth(c, dest, view, pass, 0);
 }
 
 void DrawCharacterInPass(const Character& c, Surface* dest, const View& view, int32_t pass) {

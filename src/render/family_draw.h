@@ -23,8 +23,6 @@ void DrawGimmickInPass(const Gimmick& g, Surface* dest, const View& view, int32_
 
 // The links below a chained character down to the first blocking cell, ending in a foot piece.
 void DrawCharacterChain(const Character& c, Surface* dest, const View& view);
-// Slots 31 down to 0, so lower slots cover higher ones and the character covers them all.
-void DrawCharacterParts(const Character& c, Surface* dest, const View& view, int32_t pass);
 // A character in a pass: in the main pass its chain or circle first, then its parts, then itself.
 void DrawCharacterInPass(const Character& c, Surface* dest, const View& view, int32_t pass);
 

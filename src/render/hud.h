@@ -101,10 +101,17 @@ struct Marker {
 };
 bool MarkerFor(const Rect& box, const Rect& view, Marker& out);
 
+// The heroine's life and magic, as the display and the status panel both show them.
+struct Gauges {
+  int32_t hp = 0, hpMax = 0, mp = 0, mpMax = 0;
+};
+// The gauges of her progress record.
+void SetGauges(Gauges& g, const core::ProgressRecord& p);
+
 // Everything the display shows, read from the records once per frame.
-struct HudValues {
+struct HudValues : Gauges {
   int32_t phase = 0;
-  int32_t score = 0, money = 0, hp = 0, hpMax = 0, mp = 0, mpMax = 0, shownMp = 0;
+  int32_t score = 0, money = 0, shownMp = 0;
   int32_t magicLocked = 0;
   int32_t difficulty = 0;
   core::SpiritSlot spirits[core::kUsedSpiritSlots] = {};

@@ -60,6 +60,13 @@ const Entity* DoorInFront(const Player& player) {
 
 }  // namespace
 
+void SetGauges(Gauges& g, const core::ProgressRecord& p) {
+  g.hp = p.hp;
+  g.hpMax = p.hpMax;
+  g.mp = p.mp;
+  g.mpMax = p.mpMax;
+}
+
 int32_t OverlapsRect(const Entity& e, int32_t left, int32_t top, int32_t right, int32_t bottom) {
   const int64_t r = static_cast<int64_t>(e.x) + e.width - 1;
   const int64_t b = static_cast<int64_t>(e.y) + e.height - 1;
@@ -75,10 +82,7 @@ void DrawHudFor(const Player& player, Display* display, int32_t withBossBar, Hud
 
   v.score = p.score;
   v.money = p.money;
-  v.hp = p.hp;
-  v.hpMax = p.hpMax;
-  v.mp = p.mp;
-  v.mpMax = p.mpMax;
+  SetGauges(v, p);
   v.shownMp = player.shownMp;
   v.magicLocked = player.magicLocked;
   v.difficulty = p.difficulty;
@@ -105,10 +109,7 @@ void DrawHudFor(const Player& player, Display* display, int32_t withBossBar, Hud
 void DrawStatusPanelFor(const Player& player, Display* display, HudCanvas& canvas, uint32_t now) {
   const core::ProgressRecord& p = ProgressOf(player);
   PanelValues v;
-  v.hp = p.hp;
-  v.hpMax = p.hpMax;
-  v.mp = p.mp;
-  v.mpMax = p.mpMax;
+  SetGauges(v, p);
   v.stompDamage = p.stompDamage;
   v.summonChargeRate = p.summonChargeRate;
   v.spellChargeRate = p.spellChargeRate;

@@ -8,8 +8,7 @@
 namespace hud {
 
 // The status panel's values.
-struct PanelValues {
-  int32_t hp = 0, hpMax = 0, mp = 0, mpMax = 0;
+struct PanelValues : Gauges {
   int32_t stompDamage = 0, summonChargeRate = 0, spellChargeRate = 0, wandLevel = 0;
   bool timerOn = false;
   int32_t coinsFound = 0, coinsPlaced = 0;

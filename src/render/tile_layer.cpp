@@ -363,28 +363,6 @@ void DrawTileLayer(const Area& area, Surface* dest, const View& view, int32_t la
   else DrawEachTile(area, dest, view, layer);
 }
 
-void DrawBackgroundAndBackLayer(const Area& area, Surface* background, Surface* dest, const View& view) {
-  if (!dest) return;
-  tiles::ReachMemo memo;
-  LayerTiles tiles;
-  if (dest->height > kMostRows || !background || !IsWhole(*background) || !tiles::GatherLayer(area, view, 0, memo, tiles)) {
-    DrawAreaBackground(area, background, dest, view);
-    DrawTileLayer(area, dest, view, 0);
-    return;
-  }
-  const Placements at = BackgroundPlacements(area, view);
-  if (at.count > 0) {
-    // From the top row, each from the left: the blocks come nearly sorted by their tops, and
-    // each band's blocks by their left edges.
-    Box covered[kMostBoxes];
-    int32_t n = 0;
-    for (const TileBlit* t = tiles.slots; t != tiles.slots + tiles.rows * tiles.columns; ++t)
-      if (t->HasOpaque()) AddCovered(covered, n, t->Opaque());
-    DrawBackgroundAround(background, dest, at, covered, n);
-  }
-  DrawLayerTiles(tiles, dest);
-}
-
 TilePass::TilePass(const Area& area, const View& view, BackRing& ring) : area_(area), view_(view), ring_(ring) {
   gathered_ = tiles::GatherLayers(area, view, memo_, back_, front_);  // after the slots' own set-up
 }

@@ -12,17 +12,17 @@ class Area;
 class Surface;
 
 void DrawAreaBackground(const Area& area, Surface* background, Surface* dest, const View& view);
-// Layer 0 behind the entities, 1 in front of them; bottom row first.
+// Layer 0 behind the entities, 1 in front of them; bottom row first. Kept as part of the
+// renderer's interface although the game draws its layers through TilePass.
 void DrawTileLayer(const Area& area, Surface* dest, const View& view, int32_t layer);
-// The same pixels as DrawAreaBackground and then DrawTileLayer(area, dest, view, 0).
-void DrawBackgroundAndBackLayer(const Area& area, Surface* background, Surface* dest, const View& view);
 
 // Both layers of one picture, their cells looked up once. DrawBack draws the background and
 // layer 0 but for what a front cell will write whole over them; the entities are drawn between
 // (each writes or blends its own pixels and reads none from anywhere else, so what lies under a
 // front cell cannot show), then DrawFront draws layer 1. The picture after DrawFront is the one
-// of DrawBackgroundAndBackLayer, the same entities, then DrawTileLayer(area, dest, view, 1). A view
-// of whole opaque back cells is drawn from the ring, which keeps them from picture to picture.
+// of DrawAreaBackground, DrawTileLayer(area, dest, view, 0), the same entities, then
+// DrawTileLayer(area, dest, view, 1). A view of whole opaque back cells is drawn from the ring,
+// which keeps them from picture to picture.
 class TilePass {
  public:
   TilePass(const Area& area, const View& view, BackRing& ring);

@@ -1,13 +1,15 @@
 #include "runner/placements_dump.h"
 
 #include <cstdio>
+#include <map>
 #include <string>
 
+#include "platform/formats/map_format.h"
 #include "platform/sys/text.h"
-#include "runner/area_run.h"
 #include "shell/game.h"
 #include "core/game_globals.h"
 #include "world/area.h"
+#include "world/map_grid.h"
 #include "world/stage_record.h"
 
 namespace runner {
@@ -41,6 +43,58 @@ void Print(const Area& a) {
     std::printf("    kind %d id %d x %d y %d state %d difficulty %d exit %d %d %d %d\n", t.kind, t.id, t.x, t.y, t.state,
                 t.difficulty, t.exitEntrance, t.exitArea, t.exitExtra, t.exitKind);
   }
+}
+
+// One character per layer-0 cell: what the collision sees.
+char CellGlyph(const MapCell& c) {
+  if (c.kind >= 240 && c.kind <= 258) return '=';
+  switch (c.block) {
+    case 1: return '#';
+    case 2: return '-';
+    case 3: return c.liquid == 2 ? '%' : '~';
+    default: return c.set && c.kind != 0 ? '.' : ' ';
+  }
+}
+
+// The area's grid (both layers' cell kinds with their counts, then layer 0 drawn one character
+// a cell) and, per family, the placements that pass the state and difficulty filters.
+void PrintGridAndSpawns(Area& a) {
+  fmt::MapResource map;
+  std::string why;
+  if (!a.ReadMapResource(map, true, &why)) {
+    std::printf("  grid: unreadable (%s)\n", why.c_str());
+    return;
+  }
+  SpriteSheet* none[8] = {};
+  BuildMapGrid(map, none);
+  const int32_t cols = static_cast<int32_t>(map.cols), rows = static_cast<int32_t>(map.rows);
+  std::printf("  grid %d x %d\n", cols, rows);
+  for (int32_t l = 0; l < kMapGridLayers; ++l) {
+    std::map<int32_t, int> kinds;
+    for (int32_t r = 0; r < rows; ++r)
+      for (int32_t c = 0; c < cols; ++c) ++kinds[gg.g_MapGrid[c][r][l].kind];
+    std::printf("    layer %d kinds", l);
+    for (auto [kind, count] : kinds) std::printf(" %d:%d", kind, count);
+    std::printf("\n");
+  }
+  for (int32_t r = 0; r < rows; ++r) {
+    std::string line(static_cast<size_t>(cols), ' ');
+    for (int32_t c = 0; c < cols; ++c) line[static_cast<size_t>(c)] = CellGlyph(gg.g_MapGrid[c][r][0]);
+    std::printf("    |%s|\n", line.c_str());
+  }
+  std::printf("  spawned at difficulty %d\n", gg.g_Progress.difficulty);
+  std::printf("    gimmicks");
+  for (int i = 0; i < a.gimmickCount; ++i)
+    if (a.gimmicks[i].state != 1 && IsDifficultyAllowed(a.gimmicks[i].difficulty))
+      std::printf(" %d/%d", a.gimmicks[i].kind, a.gimmicks[i].id);
+  std::printf("\n    items");
+  for (int i = 0; i < a.itemCount; ++i)
+    if (IsDifficultyAllowed(a.items[i].difficulty)) std::printf(" %d/%d", a.items[i].kind, a.items[i].id);
+  std::printf("\n    characters");
+  for (int i = 0; i < a.characterCount; ++i)
+    if (IsDifficultyAllowed(a.characters[i].difficulty))
+      std::printf(" %d/%d", a.characters[i].kind, a.characters[i].id);
+  std::printf("\n");
 }
 
 }  // namespace

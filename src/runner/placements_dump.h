@@ -1,4 +1,5 @@
-// --placements: an area's size, start and placement tables as the game reads them.
+// --placements: an area's size, start and placement tables as the game reads them; for one area
+// also its grid and what area loading would spawn.
 #pragma once
 #include <cstdint>
 

@@ -318,26 +318,6 @@ std::string DescribeValues(const Condition& condition, const PathReader& read) {
   return out;
 }
 
-PathRead ReadFlattened(const StateValues& state, const std::string& path, int64_t& value) {
-  if (auto it = state.find(path); it != state.end()) return value = it->second, PathRead::Value;
-  if (path.rfind("flags.", 0) == 0) return value = 0, PathRead::Value;
-  return PathRead::Absent;
-}
-
-namespace {
-
-PathReader FlattenedReader(const StateValues& state) {
-  return [&state](const std::string& path, int64_t& value) { return ReadFlattened(state, path, value); };
-}
-
-}  // namespace
-
-bool Holds(const Condition& condition, const StateValues& state) { return Holds(condition, FlattenedReader(state)); }
-
-std::string DescribeValues(const Condition& condition, const StateValues& state) {
-  return DescribeValues(condition, FlattenedReader(state));
-}
-
 bool ParseRoute(std::string_view text, const std::string& fileName, std::vector<RouteCommand>& out,
                 std::string& error) {
   out.reserve(out.size() + CommandLines(text));

@@ -69,11 +69,6 @@ using PathReader = std::function<PathRead(const std::string& path, int64_t& valu
 bool Holds(const Condition& condition, const PathReader& read);
 // The condition's paths with their values now ("heroine.x=1234 area=10100"), for a failure.
 std::string DescribeValues(const Condition& condition, const PathReader& read);
-// The same against a flattened state file: an event flag not written is 0 (the state leaves out
-// the flags that hold 0); any other missing path makes its comparison fail.
-PathRead ReadFlattened(const StateValues& state, const std::string& path, int64_t& value);
-bool Holds(const Condition& condition, const StateValues& state);
-std::string DescribeValues(const Condition& condition, const StateValues& state);
 
 // What one line of a route does.
 enum class RouteVerb : uint8_t {

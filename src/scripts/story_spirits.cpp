@@ -75,13 +75,6 @@ void SendAway(const CalledSpirit& called) {
   if (called.spirit && called.made && called.spirit->active) called.spirit->SetAction(CompanionAction::Vanish);
 }
 
-void JoinSpirit(EventRunner& runner, int32_t spiritKind, const char* notice) {
-  Player* heroine = GetPlayer();
-  if (!heroine || heroine->FindSpiritSlot(spiritKind) >= 0) return;
-  heroine->AddSpirit(spiritKind);
-  Announce(runner, notice);
-}
-
 void Announce(EventRunner& runner, const char* notice) {
   runner.ShowNotice(notice);
   runner.ShowMessageWindow(nullptr);

@@ -46,8 +46,6 @@ Companion* MakeSceneSpirit(int32_t kind, int32_t x, int32_t y, int32_t facing, C
 // At the end of the scene a spirit the scene called up rises away; one that was out stays.
 void SendAway(const CalledSpirit& called);
 
-// The spirit joins her unless it already has; the notice only when it is new to her.
-void JoinSpirit(EventRunner& runner, int32_t spiritKind, const char* notice);
 // A notice read to its end, the window closed after it.
 void Announce(EventRunner& runner, const char* notice);
 

@@ -41,8 +41,7 @@ int32_t Entity::PlayVoice(VoiceBank* bank, int32_t group, int32_t volume, int32_
   // too far to be heard still counts as the bank's last one.
   if (!bank->Pick(group, &list) || !list) return 0;
   WaveSound* sound = list->Next();
-  static const Camera fallback;
-  const Camera& view = gg.g_Camera ? *gg.g_Camera : fallback;
+  const Camera& view = ActiveCamera();
   const ActorVoiceMix mix = MixActorVoice(setting, volume, x - (view.viewX + view.viewWidth / 2),
                                           y - (view.viewY + view.viewHeight / 2));
   if (!mix.heard || !sound) return 0;

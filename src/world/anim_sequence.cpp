@@ -17,19 +17,3 @@ void InitAnimSeqRange(AnimSeq* seq, int16_t first, int32_t count, int32_t ticks,
 void InitAnimSeqFromSheet(AnimSeq* seq, const SpriteSheet* sheet, int32_t ticks, int32_t hold) {
   InitAnimSeqRange(seq, 0, sheet ? sheet->CellCount() : 0, ticks, hold);
 }
-
-void StepAnimSeq(const AnimSeq& seq, int32_t* frame, int32_t* ticks, int32_t* done) {
-  if (*ticks > 0) {
-    --*ticks;
-    return;
-  }
-  *ticks = seq.ticksPerFrame;
-  ++*frame;
-  if (*frame < seq.frameCount) return;
-  if (seq.holdLast) {
-    *frame = std::max(seq.frameCount - 1, 0);
-    *done = 1;
-  } else {
-    *frame = seq.loopIndex >= 0 && seq.loopIndex < seq.frameCount ? seq.loopIndex : 0;
-  }
-}

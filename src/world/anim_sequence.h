@@ -1,6 +1,7 @@
 // Animation sequences: a constant list of cells with their timing and what follows the last.
 #pragma once
 #include <cstdint>
+#include <initializer_list>
 
 class SpriteSheet;
 
@@ -14,12 +15,19 @@ struct AnimSeq {
   int16_t loopIndex = 0;
 };
 
+// A constant sequence of the cells given (those past the 32nd are left out).
+constexpr AnimSeq MakeAnimSeq(std::initializer_list<int16_t> frames, int32_t ticks, int32_t hold,
+                              int16_t loopIndex = 0) {
+  AnimSeq s{};
+  for (int16_t f : frames)
+    if (s.frameCount < ANIM_SEQ_FRAMES) s.frames[s.frameCount++] = f;
+  s.ticksPerFrame = ticks;
+  s.holdLast = hold;
+  s.loopIndex = loopIndex;
+  return s;
+}
+
 // frames[i] := first + i for count entries (at most 32).
 void InitAnimSeqRange(AnimSeq* seq, int16_t first, int32_t count, int32_t ticks, int32_t hold);
 // The same for every cell of the sheet, from cell 0.
 void InitAnimSeqFromSheet(AnimSeq* seq, const SpriteSheet* sheet, int32_t ticks, int32_t hold);
-
-// One animation step of an entity running seq: the countdown falls, and when it has run out the
-// next entry comes with a fresh countdown; past the last entry a holding sequence stays on it and
-// sets done, any other goes back to its loop index (kept inside the list).
-void StepAnimSeq(const AnimSeq& seq, int32_t* frame, int32_t* ticks, int32_t* done);

@@ -6,6 +6,29 @@
 #include "core/game_globals.h"
 #include "texts/fatal.h"
 
+namespace {
+
+// What characters and gimmicks take alike from their placement: the kind, id, place,
+// difficulty and parameter, the box in tenths and the first three parameter words.
+template <typename Placed>
+void TakeSharedFields(Placed& out, const fmt::MapPlacement& p, int32_t x10, int32_t y10) {
+  out.kind = static_cast<int32_t>(p.kind);
+  out.id = p.id;
+  out.x = x10;
+  out.y = y10;
+  out.difficulty = p.difficulty;
+  out.param = p.param;
+  out.boxLeft = p.boxLeft * 10;
+  out.boxTop = p.boxTop * 10;
+  out.boxRight = p.boxRight * 10;
+  out.boxBottom = p.boxBottom * 10;
+  out.p1 = p.p1;
+  out.p2 = p.p2;
+  out.p3 = p.p3;
+}
+
+}  // namespace
+
 void CopyBounded(char* to, size_t size, const char* from) {
   if (size == 0) return;
   size_t n = 0;
@@ -84,22 +107,10 @@ void Area::TakePlacements(const fmt::MapResource& map) {
         if (characterCount >= kMaxCharacters) break;  // beyond the table: left out
         CharacterPlacement& c = characters[characterCount++];
         c = CharacterPlacement{};
-        c.kind = static_cast<int32_t>(p.kind);
-        c.id = p.id;
-        c.x = x10;
-        c.y = y10;
+        TakeSharedFields(c, p, x10, y10);
         c.state = 0;
-        c.difficulty = p.difficulty;
         c.flag = p.flag == 1 ? 1 : 0;
-        c.param = p.param;
         CopyBounded(c.name, sizeof c.name, p.name);
-        c.boxLeft = p.boxLeft * 10;
-        c.boxTop = p.boxTop * 10;
-        c.boxRight = p.boxRight * 10;
-        c.boxBottom = p.boxBottom * 10;
-        c.p1 = p.p1;
-        c.p2 = p.p2;
-        c.p3 = p.p3;
         c.p4 = p.p4;
         break;
       }
@@ -114,20 +125,8 @@ void Area::TakePlacements(const fmt::MapResource& map) {
         if (gimmickCount >= kMaxGimmicks) break;
         GimmickPlacement& g = gimmicks[gimmickCount++];
         g = GimmickPlacement{};
-        g.kind = static_cast<int32_t>(p.kind);
-        g.id = p.id;
-        g.x = x10;
-        g.y = y10;
+        TakeSharedFields(g, p, x10, y10);
         g.state = p.state;
-        g.difficulty = p.difficulty;
-        g.param = p.param;
-        g.boxLeft = p.boxLeft * 10;
-        g.boxTop = p.boxTop * 10;
-        g.boxRight = p.boxRight * 10;
-        g.boxBottom = p.boxBottom * 10;
-        g.p1 = p.p1;
-        g.p2 = p.p2;
-        g.p3 = p.p3;
         break;
       }
       case fmt::PlacementFamily::Ignored:

@@ -32,7 +32,8 @@ class Area {
   // The same from a map already read.
   void TakePlacements(const fmt::MapResource& map);
 
-  // Point queries of layer 0 of the grid; points outside the map read its nearest cell.
+  // Point queries of layer 0 of the grid; points outside the map read its nearest cell. The block
+  // query is kept as part of the area's interface although the game does not call it.
   int32_t BlockTypeAt(int32_t px, int32_t py) const;
   int32_t LiquidTypeAt(int32_t px, int32_t py) const;
   // Clip a move of the box x1..x2 x y1..y2 against the map for a collision class: the allowed
@@ -57,7 +58,8 @@ class Area {
   void SetGimmickParam(int32_t value);
   // 0 off, 1 gusts with their sound, 2 without it.
   void SetGustMode(int32_t mode);
-  // The shape variant 0-13 of a ground or liquid cell of the current grid.
+  // The shape variant 0-13 of a ground or liquid cell of the current grid. Kept as part of the
+  // area's interface although the game does not call it: the grid is shaped as it is built.
   int32_t ComputeAutotileShape(int32_t column, int32_t row, int32_t layer) const;
   // Empties one cell (layers 0 and 1 only) with debris and sound; layer 1 gives layer 0 back
   // its own blocking.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/game_globals.h"
+
 namespace {
 
 // min(hi, max(lo, v)): when the range is empty the maximum wins, which is what keeps a framed
@@ -114,4 +116,9 @@ void Camera::StepShake() {
     shakeOffsetX = 0;
     shakeOffsetY = 0;
   }
+}
+
+const Camera& ActiveCamera() {
+  static const Camera fallback;
+  return gg.g_Camera ? *gg.g_Camera : fallback;
 }

@@ -45,3 +45,7 @@ class Camera {
   int32_t shakeOffsetX = 0, shakeOffsetY = 0;
   int32_t shakeSwings = 0;  // half-swings left; 0 (or less) no shake
 };
+
+// The game's camera; before there is one (tools, tests) a camera as it starts, on the map's first
+// screen.
+const Camera& ActiveCamera();

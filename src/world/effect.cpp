@@ -20,11 +20,6 @@ namespace {
 constexpr int32_t kGlowSoundSlot = 22;
 constexpr int32_t kSeqFrames = 32;  // the length of every sequence's frame list
 
-const Camera& View() {
-  static const Camera fallback;
-  return gg.g_Camera ? *gg.g_Camera : fallback;
-}
-
 }  // namespace
 
 void PolarOffset(int32_t distance, double angle, int32_t cx, int32_t cy, int32_t* outX, int32_t* outY) {
@@ -114,8 +109,8 @@ void Effect::Init(EffectKind newKind, int32_t px, int32_t py, int32_t newFacing,
     // The meteor's sparkles keep their place on the screen, not in the world.
     offsetX = px;
     offsetY = py;
-    x = View().viewX + offsetX;
-    y = View().viewY + offsetY;
+    x = ActiveCamera().viewX + offsetX;
+    y = ActiveCamera().viewY + offsetY;
     timer = 20 + RandomBelow(20);
     UpdateSleepFlag();
     return;

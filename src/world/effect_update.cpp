@@ -12,13 +12,8 @@ constexpr int32_t kGlowFull = 1000;
 constexpr int32_t kGlowFall = 10;
 constexpr int32_t kRecoveringState = 35;
 
-const Camera& View() {
-  static const Camera fallback;
-  return gg.g_Camera ? *gg.g_Camera : fallback;
-}
-
 bool OverlapsView(const Entity& e, int32_t margin) {
-  const Camera& v = View();
+  const Camera& v = ActiveCamera();
   return e.x + e.width > v.viewX - margin && e.x < v.viewX + v.viewWidth + margin &&
          e.y + e.height > v.viewY - margin && e.y < v.viewY + v.viewHeight + margin;
 }
@@ -106,8 +101,8 @@ void Effect::Update() {
       break;
     case EffectKind::kMeteorSparkle:
       offsetY -= 10;
-      x = View().viewX + offsetX;
-      y = View().viewY + offsetY;
+      x = ActiveCamera().viewX + offsetX;
+      y = ActiveCamera().viewY + offsetY;
       if (!OverlapsView(*this, 0) || --timer <= 0) remove();
       break;
     case EffectKind::kCartSpark:

@@ -43,6 +43,8 @@ class Entity {
   // Names are copied with at most 31 bytes; a longer one is cut.
   void SetTalkInfo(const char* speakerName, int32_t colour, int32_t voiceValue, int32_t mx, int32_t my);
   void SetName(const char* speakerName);
+  // Kept as part of the entity's interface although the game does not call it (its scenes give
+  // speakers their names with SetTalkInfo).
   void SetTalkName(const char* speakerName, int32_t colour, int32_t voiceValue);
   // byHotspot: the point is where the sprite cell's top-left corner goes.
   void SetPlacement(int32_t px, int32_t py, int32_t newFacing, int32_t byHotspot);

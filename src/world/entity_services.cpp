@@ -16,9 +16,7 @@ constexpr int32_t kAwakeMargin = 4000;
 
 bool Entity::InAwakeRange() const {
   if (alwaysAwake == 1) return true;
-  // Before the camera exists (tools, tests) the view is the first screen of the map.
-  const Camera fallback;
-  const Camera& view = gg.g_Camera ? *gg.g_Camera : fallback;
+  const Camera& view = ActiveCamera();
   const int32_t dx = x - view.viewX, dy = y - view.viewY;
   return -kAwakeMargin < dx && dx < view.viewWidth + kAwakeMargin && -kAwakeMargin < dy &&
          dy < view.viewHeight + kAwakeMargin;

@@ -3,7 +3,6 @@
 #include <cstdlib>
 
 #include "platform/wave_sound.h"
-#include "core/game_globals.h"
 #include "core/sound_list.h"
 #include "world/camera.h"
 #include "world/entity.h"
@@ -29,8 +28,7 @@ HeardSound HearAt(const Camera& view, int32_t px, int32_t py, int32_t volume, in
 }
 
 HeardSound HearAt(int32_t px, int32_t py, int32_t volume, int32_t attenuation) {
-  const Camera fallback;
-  return HearAt(gg.g_Camera ? *gg.g_Camera : fallback, px, py, volume, attenuation);
+  return HearAt(ActiveCamera(), px, py, volume, attenuation);
 }
 
 int32_t Entity::PlaySoundNear(SoundList* list, int32_t volume, int32_t attenuation, int32_t pitch) {

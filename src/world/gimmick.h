@@ -67,5 +67,5 @@ class Gimmick : public Entity {
 // Sets up the first free gimmick slot for the kind (no box, parameters or placement); null when
 // all 64 are in use.
 Gimmick* SpawnGimmick(int32_t id, int32_t kind, uint16_t param, int32_t x, int32_t y);
-// Every active rail cart leaves the world (a boss that carried the ride is gone).
+// Every active rail cart leaves the world (at the end of a boss's death).
 void DeactivateGimmicksOfKind503();

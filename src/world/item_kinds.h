@@ -13,7 +13,6 @@ inline constexpr int32_t kDoor = 3011, kDoorToo = 3012, kExamineExit = 3013;
 
 inline constexpr int32_t kRefillMagic = 25000;  // a magic refill, up to the maximum
 inline constexpr int32_t kTimeBonusSteps = 3000;  // up to the stage's limit
-inline constexpr int32_t kCoinPoints = 100;
 inline constexpr int32_t kCoinMagic = 2000;
 
 struct CoinKind {

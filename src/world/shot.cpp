@@ -17,11 +17,6 @@ namespace {
 constexpr int32_t kMeteorLaunchSound = 36;
 constexpr int32_t kMeteorSparkles = 4;
 
-const Camera& View() {
-  static const Camera fallback;
-  return gg.g_Camera ? *gg.g_Camera : fallback;
-}
-
 SoundList* Slot(int32_t n) { return n < 0 ? nullptr : SoundSlot(gg.g_SoundSlots, n); }
 
 double Radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
@@ -88,8 +83,8 @@ void Shot::Init(ShotKind newKind, int32_t newSide, int32_t newFacing, int32_t he
       // The meteors fall across the screen, whatever the view does meanwhile.
       offsetX = px;
       offsetY = py;
-      x = View().viewX + offsetX;
-      y = View().viewY + offsetY;
+      x = ActiveCamera().viewX + offsetX;
+      y = ActiveCamera().viewY + offsetY;
       PlaySoundNear(Slot(kMeteorLaunchSound), 1000, 1000, 0);
       for (int i = 0; i < kMeteorSparkles; ++i) SpawnSparkle();
       break;

@@ -18,11 +18,6 @@ namespace {
 constexpr int32_t kFullTurn = 36000;
 constexpr int32_t kRockBreakSound = 32;
 
-const Camera& View() {
-  static const Camera fallback;
-  return gg.g_Camera ? *gg.g_Camera : fallback;
-}
-
 double Radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
 
 int32_t Wrap(int32_t angle) { return ((angle % kFullTurn) + kFullTurn) % kFullTurn; }
@@ -162,8 +157,8 @@ void FallAcrossTheView(Shot& s) {
   HeadingStep(13500, s.motionB, &dx, &dy);
   s.offsetX += dx;
   s.offsetY += dy;
-  s.x = View().viewX + s.offsetX;
-  s.y = View().viewY + s.offsetY;
+  s.x = ActiveCamera().viewX + s.offsetX;
+  s.y = ActiveCamera().viewY + s.offsetY;
   s.SpawnSparkle();
 }
 

@@ -37,37 +37,6 @@ TEST(AnimSeq, RangesAreCappedAndSheetsGiveOneFramePerCell) {
   display.DestroyTree();
 }
 
-TEST(AnimSeq, LoopAndHoldRules) {
-  AnimSeq seq;
-  InitAnimSeqRange(&seq, 0, 3, 1, 0);
-  seq.loopIndex = 1;
-  // Ticks 1: each frame shows for two steps (the countdown runs 1, 0, then moves on).
-  std::vector<int32_t> frames;
-  int32_t frame = 0, ticks = 1, done = 0;
-  for (int32_t step = 0; step < 10; ++step) {
-    StepAnimSeq(seq, &frame, &ticks, &done);
-    frames.push_back(frame);
-  }
-  EXPECT_EQ(frames, (std::vector<int32_t>{0, 1, 1, 2, 2, 1, 1, 2, 2, 1}));
-  EXPECT_EQ(done, 0);
-
-  seq.holdLast = 1;
-  frame = 0, ticks = 0, done = 0;
-  for (int32_t step = 0; step < 3; ++step) StepAnimSeq(seq, &frame, &ticks, &done);
-  EXPECT_EQ(frame, 2);
-  EXPECT_EQ(done, 0);
-  for (int32_t step = 0; step < 6; ++step) StepAnimSeq(seq, &frame, &ticks, &done);
-  EXPECT_EQ(frame, 2);
-  EXPECT_EQ(done, 1);
-
-  // A loop index outside the list starts again at the first entry.
-  seq.holdLast = 0;
-  seq.loopIndex = 9;
-  frame = 2, ticks = 0;
-  StepAnimSeq(seq, &frame, &ticks, &done);
-  EXPECT_EQ(frame, 0);
-}
-
 std::unique_ptr<Surface> Frame(int32_t w, int32_t h) {
   auto s = std::make_unique<Surface>();
   EXPECT_EQ(s->Init(nullptr, w, h, CAPS_MEMORY_SURFACE, COLOUR_KEY_NONE, 1), 0);

@@ -11,6 +11,16 @@
 namespace runner {
 namespace {
 
+// A flattened state file read as a state: an event flag not written is 0 (the file leaves out
+// the flags that hold 0); any other missing path is absent.
+PathReader ReaderOf(const StateValues& state) {
+  return [&state](const std::string& path, int64_t& value) {
+    if (auto it = state.find(path); it != state.end()) return value = it->second, PathRead::Value;
+    if (path.rfind("flags.", 0) == 0) return value = 0, PathRead::Value;
+    return PathRead::Absent;
+  };
+}
+
 std::vector<RouteCommand> Parse(const std::string& text) {
   std::vector<RouteCommand> out;
   std::string error;
@@ -206,10 +216,10 @@ TEST(RouteScript, ConditionsHoldAgainstTheState) {
   for (const Case& c : cases) {
     const auto cmds = Parse(std::string("expect ") + c.cond + "\n");
     ASSERT_EQ(cmds.size(), 1u);
-    EXPECT_EQ(Holds(cmds[0].condition, state), c.holds) << c.cond;
+    EXPECT_EQ(Holds(cmds[0].condition, ReaderOf(state)), c.holds) << c.cond;
   }
   const auto cmds = Parse("expect heroine.x > 0 and heroine.y == 1 or area == 1 or heroine.x < 0\n");
-  EXPECT_EQ(DescribeValues(cmds[0].condition, state), "heroine.x=3200 heroine.y=(none) area=10100");
+  EXPECT_EQ(DescribeValues(cmds[0].condition, ReaderOf(state)), "heroine.x=3200 heroine.y=(none) area=10100");
 }
 
 }  // namespace

@@ -21,12 +21,6 @@ bool ByteReader::Skip(size_t n) {
   return true;
 }
 
-uint8_t ByteReader::U8() {
-  uint8_t b[1] = {0};
-  Read(b, 1);
-  return b[0];
-}
-
 uint16_t ByteReader::U16() {
   uint8_t b[2] = {0, 0};
   Read(b, 2);

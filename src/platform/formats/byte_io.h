@@ -18,7 +18,6 @@ class ByteReader {
   size_t Remaining() const { return ok_ ? data_.size() - pos_ : 0; }
   bool Read(void* out, size_t n);
   bool Skip(size_t n);
-  uint8_t U8();
   uint16_t U16();
   uint32_t U32();
   int32_t I32() { return static_cast<int32_t>(U32()); }

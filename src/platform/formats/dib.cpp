@@ -112,29 +112,4 @@ std::vector<uint8_t> WriteDib(const DibImage& image) {
   return std::move(w.Data());
 }
 
-std::vector<uint8_t> DibToBmpFile(std::span<const uint8_t> dib) {
-  // The pixel offset the file header needs: info header plus colour table, as the DIB says.
-  ByteReader r(dib);
-  const uint32_t headerSize = r.U32();
-  r.Skip(10);
-  const uint16_t bits = r.U16();
-  r.Skip(16);
-  uint32_t colours = r.U32();
-  if (colours == 0 && bits <= 8) colours = 1u << bits;
-  const uint64_t offset = kBmpFileHeaderSize + static_cast<uint64_t>(headerSize) + 4ull * colours;
-  ByteWriter w;
-  w.U8('B');
-  w.U8('M');
-  w.U32(static_cast<uint32_t>(kBmpFileHeaderSize + dib.size()));
-  w.U32(0);
-  w.U32(static_cast<uint32_t>(offset));
-  w.Bytes(dib.data(), dib.size());
-  return std::move(w.Data());
-}
-
-std::vector<uint8_t> BmpFileToDib(std::span<const uint8_t> bmp) {
-  if (bmp.size() < kBmpFileHeaderSize || bmp[0] != 'B' || bmp[1] != 'M') return {};
-  return {bmp.begin() + kBmpFileHeaderSize, bmp.end()};
-}
-
 }  // namespace fmt

@@ -42,7 +42,6 @@ struct DibImage {
 };
 
 inline constexpr size_t kDibHeaderSize = 40;
-inline constexpr size_t kBmpFileHeaderSize = 14;
 // Larger pictures than this are refused as damaged: the game's biggest is a few hundred pixels.
 inline constexpr int32_t kDibMaxSide = 16384;
 inline constexpr uint64_t kDibMaxPixels = 64ull * 1024 * 1024;
@@ -59,10 +58,5 @@ bool ReadDib(std::span<const uint8_t> data, DibImage& out, std::string& error);
 // Encodes a picture as a bottom-up DIB. An 8-bit picture gets a full 256-entry colour table
 // (colour count written as 0). The image must be consistent (pixels.size() == Stride()*height).
 std::vector<uint8_t> WriteDib(const DibImage& image);
-
-// Puts the 14-byte "BM" file header in front of a DIB, making a .bmp file that viewers open.
-std::vector<uint8_t> DibToBmpFile(std::span<const uint8_t> dib);
-// The other way: strips a .bmp file header. Empty result when `bmp` is not a "BM" file.
-std::vector<uint8_t> BmpFileToDib(std::span<const uint8_t> bmp);
 
 }  // namespace fmt

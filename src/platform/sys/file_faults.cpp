@@ -65,9 +65,4 @@ bool FileFaultPlan::Fails(FileOp op, const std::string& path) {
   return false;
 }
 
-int FileFaultPlan::Count(const std::string& name, FileOp op) const {
-  auto it = counts_.find({name, op});
-  return it == counts_.end() ? 0 : it->second;
-}
-
 }  // namespace sys::fs

@@ -51,7 +51,6 @@ class FileFaultPlan : public FileFaultHook {
   explicit FileFaultPlan(std::vector<FileFault> faults) : faults_(std::move(faults)) {}
   void Add(const FileFault& fault) { faults_.push_back(fault); }
   bool Fails(FileOp op, const std::string& path) override;
-  int Count(const std::string& name, FileOp op) const;
   // Every operation asked about, in order, with the name it was on.
   const std::vector<std::pair<std::string, FileOp>>& Log() const { return log_; }
   int Failed() const { return failed_; }

@@ -64,16 +64,7 @@ bool Exists(const std::string& path) {
   return stat(path.c_str(), &st) == 0;
 }
 
-bool IsDirectory(const std::string& path) {
-  struct stat st;
-  return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
 bool Remove(const std::string& path) { return unlink(path.c_str()) == 0; }
-
-bool Rename(const std::string& from, const std::string& to) {
-  return rename(from.c_str(), to.c_str()) == 0;
-}
 
 bool Copy(const std::string& from, const std::string& to, uint32_t limit, std::string* error) {
   std::string ignored;
@@ -100,22 +91,6 @@ std::optional<std::tm> LastWriteTime(const std::string& path) {
 }
 
 File::~File() { Close(); }
-
-File::File(File&& other) noexcept { *this = std::move(other); }
-
-File& File::operator=(File&& other) noexcept {
-  if (this != &other) {
-    Close();
-    fd_ = other.fd_;
-    atomic_ = other.atomic_;
-    failed_ = other.failed_;
-    path_ = std::move(other.path_);
-    temp_ = std::move(other.temp_);
-    error_ = std::move(other.error_);
-    other.fd_ = -1;
-  }
-  return *this;
-}
 
 bool File::OpenRead(const std::string& path) {
   Close();

@@ -19,9 +19,7 @@ std::string CurrentFolder();
 std::string ProgramFolder();  // the folder of the running executable
 
 bool Exists(const std::string& path);
-bool IsDirectory(const std::string& path);
 bool Remove(const std::string& path);
-bool Rename(const std::string& from, const std::string& to);  // replaces the target
 // Written whole or not at all; false too when the source is longer than limit bytes. On a
 // failure, error (when given) says which file and why.
 bool Copy(const std::string& from, const std::string& to, uint32_t limit = UINT32_MAX,
@@ -39,8 +37,6 @@ class File {
   ~File();
   File(const File&) = delete;
   File& operator=(const File&) = delete;
-  File(File&& other) noexcept;
-  File& operator=(File&& other) noexcept;
 
   // Only a plain file opens for reading: a FIFO, device or folder of that name fails at once.
   bool OpenRead(const std::string& path);

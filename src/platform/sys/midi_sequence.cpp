@@ -13,7 +13,6 @@ class Reader {
  public:
   Reader(const uint8_t* data, size_t size) : data_(data), size_(size) {}
   bool ok() const { return ok_; }
-  size_t pos() const { return pos_; }
   size_t left() const { return size_ - pos_; }
   const uint8_t* here() const { return data_ + pos_; }
 

@@ -124,8 +124,6 @@ std::string Convert(std::string_view in, const char* to, const char* from, SkipF
 
 std::string SjisToUtf8(std::string_view sjis) { return Convert(sjis, "UTF-8", "CP932", SkipSjisChar); }
 
-std::string Utf8ToSjis(std::string_view utf8) { return Convert(utf8, "CP932", "UTF-8", SkipUtf8Char); }
-
 std::string ValidUtf8(std::string_view text) { return Convert(text, "UTF-8", "UTF-8", SkipUtf8Char); }
 
 std::string MessageBoxText(std::string_view textSjis, std::string_view detailUtf8) {

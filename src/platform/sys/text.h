@@ -40,9 +40,8 @@ class Font {
   virtual int32_t CellHeight() const = 0;
 };
 
-// CP932 <-> UTF-8 through iconv ("CP932", not "SHIFT_JIS"). Invalid bytes become '?'.
+// CP932 -> UTF-8 through iconv ("CP932", not "SHIFT_JIS"). Invalid bytes become '?'.
 std::string SjisToUtf8(std::string_view sjis);
-std::string Utf8ToSjis(std::string_view utf8);
 // A message box's text in UTF-8: the CP932 message, then the UTF-8 detail on a line of its own
 // (each converted from its own encoding).
 std::string MessageBoxText(std::string_view textSjis, std::string_view detailUtf8);

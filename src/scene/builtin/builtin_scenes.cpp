@@ -6,8 +6,10 @@
 #include "render/palette_modes.h"
 #include "scene/events/event_runner.h"
 #include "core/bgm.h"
+#include "core/frame_pump.h"
 #include "core/game_globals.h"
 #include "core/play_loop_hooks.h"
+#include "core/voice_tables.h"
 #include "texts/scenes.h"
 #include "world/camera.h"
 
@@ -43,13 +45,13 @@ int32_t AskRetryOrQuit(EventRunner& r) {
 }  // namespace
 
 int32_t EventRunner::RunGameOverScene() {
-  stepLengthMs_ = 18;  // the world goes on at half speed behind the question
+  stepLengthMs_ = kSlowLogicStepMs;  // the world goes on at half speed behind the question
   return AskRetryOrQuit(*this);
 }
 
 int32_t EventRunner::RunTimeUpScene() {
   staging_.worldMode = WORLD_TEXTS_ONLY;  // the world stands still, the banner keeps moving
-  Hooks().PlaySystemVoice(2);
+  Hooks().PlaySystemVoice(kSystemVoiceTimeUp);
   return AskRetryOrQuit(*this);
 }
 

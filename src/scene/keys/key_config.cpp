@@ -97,13 +97,7 @@ int32_t KeyConfigScreen::Load() {
 }
 
 void KeyConfigScreen::FreeGdiIfCreated() {
-  if (!gdiCreated) return;
-  DeleteObject(titleFont);
-  DeleteObject(textFont);
-  for (HPEN& p : pens) DeleteObject(p), p = nullptr;
-  for (HBRUSH& b : brushes) DeleteObject(b), b = nullptr;
-  titleFont = textFont = nullptr;
-  gdiCreated = false;
+  if (gdiCreated) FreeGdi();
 }
 
 void ApplyKeyboardBindings(GameGlobals& g, const KeyConfigScreen& screen) {

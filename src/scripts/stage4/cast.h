@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "scripts/conversation.h"
 #include "scripts/story_spirits.h"
 
 class Character;
@@ -28,6 +29,10 @@ story::CalledSpirit CallSpiritAndWait(EventRunner& runner, int32_t kind, int32_t
 using Goblins = std::array<Character*, 3>;
 Goblins FindGoblins(int32_t first, int32_t second, int32_t third);
 void NameGoblin(Entity* goblin, int which);
+// The goblins as speakers of lines played with them as the cast in that order, and a spirit
+// played after them.
+inline constexpr talk::Who kGoblin1 = talk::Who::kFirst, kGoblin2 = talk::Who::kSecond,
+                           kGoblin3 = talk::Who::kThird, kGoblinsSpirit = talk::Who::kFourth;
 
 // A scene's own tune from music slot `slot`, looping, after the current one stops; nothing plays
 // in the demonstration without music. EndTune stops it and releases its data.

@@ -157,7 +157,7 @@ void FreeEarthSpirit(EventRunner& runner) {
       refill->Relocate(rx, ry, refill->facing, 0);
     }
 
-  runner.SetFlag(flags::kSealedCave, 3, 0);
+  runner.SetFlag(flags::kSealedCave, flags::kCaveSpiritJoined, 0);
   heroine->magicLocked = 0;
   StartRequestedBgm();
 }

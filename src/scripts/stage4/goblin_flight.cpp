@@ -39,10 +39,7 @@ constexpr int32_t kRight = 1, kLeft = 0;
 
 int32_t story::RunGoblinConfrontScript(EventRunner& runner) {
   using enum talk::Who;
-  constexpr talk::Who kGoblin1 = talk::Who::kFirst;
-  constexpr talk::Who kGoblin2 = talk::Who::kSecond;
-  constexpr talk::Who kGoblin3 = talk::Who::kThird;
-  constexpr talk::Who kSpirit = talk::Who::kFourth;
+  using cast::kGoblin1, cast::kGoblin2, cast::kGoblin3, cast::kGoblinsSpirit;
   using namespace texts::goblins;
   if (Camera* cam = gg.g_Camera) cam->JumpTo(kLookX, kLookY, 1);
   runner.Staging().cameraMode = CAMERA_TO_TARGET;
@@ -85,12 +82,12 @@ int32_t story::RunGoblinConfrontScript(EventRunner& runner) {
       cast::CallSpiritAndWait(runner, story::kEarthSpirit, kSpiritAhead, 0, story::Facing::HerWay);
   Companion* spirit = earth.spirit;
   static constexpr talk::Line kFlightLines2[] = {
-      {kSpirit, FLIGHT_EARTH_ME_TOO},
+      {kGoblinsSpirit, FLIGHT_EARTH_ME_TOO},
       {.who = kGoblin1, .text = FLIGHT_G1_EARTH_SPIRIT, .drops = kGoblin1},
       {kGoblin1, FLIGHT_G1_NO_ORDINARY_BRAT},
       {kHeroine, FLIGHT_HEROINE_I_AM},
       {kGoblin1, FLIGHT_G1_SHE_FREED_HIM},
-      {.who = kSpirit, .text = FLIGHT_EARTH_REBUKE, .mark = talk::kPuffs},
+      {.who = kGoblinsSpirit, .text = FLIGHT_EARTH_REBUKE, .mark = talk::kPuffs},
       {.who = kGoblin3, .text = FLIGHT_G3_TROUBLE, .mark = talk::kFlyingDrops, .hold = talk::Hold::kKeep},
   };
   talk::Play(runner, kFlightLines2, {g[0], g[1], g[2], spirit});

@@ -56,9 +56,7 @@ void PlayNext(int32_t slot) {
 
 int32_t story::RunGoblinTrapScript(EventRunner& runner) {
   using enum talk::Who;
-  constexpr talk::Who kGoblin1 = talk::Who::kFirst;
-  constexpr talk::Who kGoblin2 = talk::Who::kSecond;
-  constexpr talk::Who kGoblin3 = talk::Who::kThird;
+  using cast::kGoblin1, cast::kGoblin2, cast::kGoblin3;
   using namespace texts::goblins;
   for (int32_t slot : {kLeverSounds, kThudSounds})
     if (SoundList* list = gg.g_SoundSlots[slot]) list->EnsureLoaded();

@@ -54,10 +54,7 @@ void GetBackIn(EventRunner& runner, std::initializer_list<Character*> goblins, i
 
 void GoblinTankMeeting(EventRunner& runner, Character* tank) {
   using enum talk::Who;
-  constexpr talk::Who kGoblin1 = talk::Who::kFirst;
-  constexpr talk::Who kGoblin2 = talk::Who::kSecond;
-  constexpr talk::Who kGoblin3 = talk::Who::kThird;
-  constexpr talk::Who kSpirit = talk::Who::kFourth;
+  using cast::kGoblin1, cast::kGoblin2, cast::kGoblin3, cast::kGoblinsSpirit;
   using namespace texts::goblins;
   Player* heroine = GetPlayer();
   talk::HeroineSays(runner, TANK_HEROINE_WHERE);
@@ -107,7 +104,7 @@ void GoblinTankMeeting(EventRunner& runner, Character* tank) {
   if (g[0]) g[0]->facing = kLeft;
   static constexpr talk::Line kTankLines2[] = {
       {.who = kHeroine, .text = TANK_HEROINE_NOT_STRONG, .plate = UNKNOWN},
-      {kSpirit, TANK_EARTH_CREDIT},
+      {kGoblinsSpirit, TANK_EARTH_CREDIT},
       {.who = kGoblin1, .text = TANK_G1_BRISTLES, .mark = talk::kPuffs},
       {kGoblin2, TANK_G2_MOCKERY},
       {kGoblin3, TANK_G3_SLEEPLESS},

@@ -26,9 +26,7 @@ constexpr int32_t kCounterX = 13660, kInnFloorY = 3200;
 
 void GoblinInn(EventRunner& runner) {
   using enum talk::Who;
-  constexpr talk::Who kGoblin1 = talk::Who::kFirst;
-  constexpr talk::Who kGoblin2 = talk::Who::kSecond;
-  constexpr talk::Who kGoblin3 = talk::Who::kThird;
+  using cast::kGoblin1, cast::kGoblin2, cast::kGoblin3;
   using namespace texts::stage5;
   const cast::Goblins g = cast::FindGoblins(kInnGoblins[0], kInnGoblins[1], kInnGoblins[2]);
   cast::StartTune(kTalkTune);

@@ -2,6 +2,7 @@
 // goals, the door that never opens, before the maze, at the deepest part, and at the labyrinth's
 // entrance as she goes in. A spirit she does not have is not there, and its lines are left out.
 #include <cstdint>
+#include <span>
 
 #include "actors/companion.h"
 #include "actors/player.h"
@@ -58,6 +59,22 @@ constexpr Spot kAtTheEntrance[] = {
     {kEarthSpirit, -960, 400, Facing::HerWay},
 };
 
+// The spirits as speakers of the lines Speak plays; one the party does not have says nothing.
+constexpr talk::Who kHeroine = talk::Who::kHeroine;
+constexpr talk::Who kWind = talk::Who::kFirst, kWater = talk::Who::kSecond, kFire = talk::Who::kThird,
+                    kEarth = talk::Who::kFourth;
+
+void Speak(EventRunner& runner, const Party& p, std::span<const talk::Line> lines) {
+  talk::Play(runner, lines, {p.wind.spirit, p.water.spirit, p.fire.spirit, p.earth.spirit});
+}
+
+// The last lines of a talk: then the window closes and the spirits called for it leave.
+void SpeakAndPart(EventRunner& runner, const Party& p, std::span<const talk::Line> lines) {
+  Speak(runner, p, lines);
+  talk::CloseWindow(runner);
+  p.SendAway();
+}
+
 // The room comes in from white with the camera placed at once.
 void ComeInFromWhite(EventRunner& runner, int32_t x, int32_t y, int32_t clamp) {
   runner.Staging().hudHidden = 1;
@@ -70,11 +87,6 @@ void ComeInFromWhite(EventRunner& runner, int32_t x, int32_t y, int32_t clamp) {
 }  // namespace
 
 void SpiritsOnTheRoad(EventRunner& runner) {
-  using enum talk::Who;
-  constexpr talk::Who kWind = talk::Who::kFirst;
-  constexpr talk::Who kWater = talk::Who::kSecond;
-  constexpr talk::Who kFire = talk::Who::kThird;
-  constexpr talk::Who kEarth = talk::Who::kFourth;
   using namespace texts::stage5;
   runner.ShowLetterbox(1);
   ComeInFromWhite(runner, 0, 6720, 1);
@@ -95,7 +107,7 @@ void SpiritsOnTheRoad(EventRunner& runner) {
       {kHeroine, ROAD_HEROINE_AGREES},
       {kHeroine, ROAD_HEROINE_RALLY},
   };
-  talk::Play(runner, kRoadLines, {p.wind.spirit, p.water.spirit, p.fire.spirit, p.earth.spirit});
+  Speak(runner, p, kRoadLines);
   talk::CloseWindow(runner);
   p.SendAway();
   runner.HideLetterbox(0);
@@ -104,9 +116,6 @@ void SpiritsOnTheRoad(EventRunner& runner) {
 }
 
 void TwoGoals(EventRunner& runner) {
-  using enum talk::Who;
-  constexpr talk::Who kWind = talk::Who::kFirst;
-  constexpr talk::Who kEarth = talk::Who::kSecond;
   using namespace texts::stage5;
   Player* heroine = GetPlayer();
   talk::HoldMark(heroine, talk::kPuzzled);
@@ -121,16 +130,10 @@ void TwoGoals(EventRunner& runner) {
       {kEarth, GOALS_EARTH_NO_WAY_BACK},
       {kWind, GOALS_WIND_TIME},
   };
-  talk::Play(runner, kGoalsLines, {p.wind.spirit, p.earth.spirit});
-  talk::CloseWindow(runner);
-  p.SendAway();
+  SpeakAndPart(runner, p, kGoalsLines);
 }
 
 void NeverOpeningDoor(EventRunner& runner) {
-  using enum talk::Who;
-  constexpr talk::Who kWind = talk::Who::kFirst;
-  constexpr talk::Who kWater = talk::Who::kSecond;
-  constexpr talk::Who kEarth = talk::Who::kThird;
   using namespace texts::stage5;
   const Party p = Gather(runner, kNeverOpeningDoor);
   static constexpr talk::Line kTorchesLines[] = {
@@ -138,7 +141,7 @@ void NeverOpeningDoor(EventRunner& runner) {
       {kEarth, TORCHES_EARTH_SUSPICIOUS},
       {kWind, TORCHES_WIND_AGREES},
   };
-  talk::Play(runner, kTorchesLines, {p.wind.spirit, p.water.spirit, p.earth.spirit});
+  Speak(runner, p, kTorchesLines);
   talk::CloseWindow(runner);
   talk::PlayMarks(runner, {p.wind.spirit}, talk::kIdea);
   static constexpr talk::Line kTorchesLines2[] = {
@@ -147,17 +150,10 @@ void NeverOpeningDoor(EventRunner& runner) {
       {kWater, TORCHES_WATER_HINT},
       {.who = kWind, .text = TORCHES_WIND_WAS_ABOUT_TO, .mark = talk::kFlyingDrops},
   };
-  talk::Play(runner, kTorchesLines2, {p.wind.spirit, p.water.spirit});
-  talk::CloseWindow(runner);
-  p.SendAway();
+  SpeakAndPart(runner, p, kTorchesLines2);
 }
 
 void BeforeTheMaze(EventRunner& runner) {
-  using enum talk::Who;
-  constexpr talk::Who kWind = talk::Who::kFirst;
-  constexpr talk::Who kWater = talk::Who::kSecond;
-  constexpr talk::Who kFire = talk::Who::kThird;
-  constexpr talk::Who kEarth = talk::Who::kFourth;
   using namespace texts::stage5;
   ComeInFromWhite(runner, 0, 640, 0);
   const Party p = Gather(runner, kOnTheRoad);
@@ -168,7 +164,7 @@ void BeforeTheMaze(EventRunner& runner) {
       {.who = kEarth, .text = MAZE_EARTH_HUNGRY, .turn = talk::Turn::kHeroineAround},
       {.who = kWind, .text = MAZE_WIND_SCOLDS, .turn = talk::Turn::kSpeakerAround},
   };
-  talk::Play(runner, kMazeLines, {p.wind.spirit, p.water.spirit, p.fire.spirit, p.earth.spirit});
+  Speak(runner, p, kMazeLines);
   if (p.wind.spirit) p.wind.spirit->TurnAround();
   static constexpr talk::Line kMazeLines2[] = {
       {kHeroine, MAZE_HEROINE_TEASES},
@@ -177,18 +173,13 @@ void BeforeTheMaze(EventRunner& runner) {
       {kHeroine, MAZE_HEROINE_THANKS},
       {.who = kEarth, .text = MAZE_EARTH_SETS_OFF, .turn = talk::Turn::kHeroineAround},
   };
-  talk::Play(runner, kMazeLines2, {p.wind.spirit, p.water.spirit, p.fire.spirit, p.earth.spirit});
+  Speak(runner, p, kMazeLines2);
   talk::CloseWindow(runner);
   cast::EndTune(kTalkTune);
   p.SendAway();
 }
 
 void DeepestPart(EventRunner& runner) {
-  using enum talk::Who;
-  constexpr talk::Who kWind = talk::Who::kFirst;
-  constexpr talk::Who kWater = talk::Who::kSecond;
-  constexpr talk::Who kFire = talk::Who::kThird;
-  constexpr talk::Who kEarth = talk::Who::kFourth;
   using namespace texts::stage5;
   ComeInFromWhite(runner, 640, 640, 0);
   const Party p = Gather(runner, kAtTheDeepestPart);
@@ -201,17 +192,10 @@ void DeepestPart(EventRunner& runner) {
       {.who = kFire, .text = DEEP_FIRE_GO_ON, .turn = talk::Turn::kHeroineAround},
       {kWater, DEEP_WATER_HURRY},
   };
-  talk::Play(runner, kDeepLines, {p.wind.spirit, p.water.spirit, p.fire.spirit, p.earth.spirit});
-  talk::CloseWindow(runner);
-  p.SendAway();
+  SpeakAndPart(runner, p, kDeepLines);
 }
 
 void LabyrinthEntrance(EventRunner& runner) {
-  using enum talk::Who;
-  constexpr talk::Who kWind = talk::Who::kFirst;
-  constexpr talk::Who kWater = talk::Who::kSecond;
-  constexpr talk::Who kFire = talk::Who::kThird;
-  constexpr talk::Who kEarth = talk::Who::kFourth;
   using namespace texts::stage5;
   Player* heroine = GetPlayer();
   runner.ShowLetterbox(0);
@@ -240,7 +224,7 @@ void LabyrinthEntrance(EventRunner& runner) {
       {kFire, SILENT_DOTS},
       {kWind, ENTRANCE_WIND_ANSWERS},
   };
-  talk::Play(runner, kEntranceLines, {p.wind.spirit, p.water.spirit, p.fire.spirit, p.earth.spirit});
+  Speak(runner, p, kEntranceLines);
   talk::CloseWindow(runner);
   runner.HideLetterbox(0);
   runner.RunFrames();

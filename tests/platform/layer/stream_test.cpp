@@ -147,30 +147,3 @@ TEST(ResourceStreamTest, ReadsConsecutiveBytesAndStopsAtTheEnd) {
 
 }  // namespace
 
-#include "platform/legacy_file.h"
-
-namespace {
-
-TEST_F(StreamTest, HandleFilesAreWrittenWholeOrNotAtAll) {
-  const std::string path = Path("cdt_nml_ad1.tmp");
-  lfile::Handle h = lfile::Create(path.c_str());
-  ASSERT_NE(h, lfile::HFILE_ERROR);
-  EXPECT_EQ(lfile::Write(h, "table", 5), 5u);
-  EXPECT_FALSE(sys::fs::Exists(path));  // in place only once closed
-  EXPECT_EQ(lfile::Read(h, nullptr, 1), lfile::IO_ERROR);
-  EXPECT_EQ(lfile::Close(h), 0);
-  EXPECT_EQ(Contents(path), (std::vector<uint8_t>{'t', 'a', 'b', 'l', 'e'}));
-
-  lfile::Handle r = lfile::Open(path.c_str());
-  ASSERT_NE(r, lfile::HFILE_ERROR);
-  char buffer[8] = {};
-  EXPECT_EQ(lfile::Read(r, buffer, 5), 5u);
-  EXPECT_EQ(lfile::Read(r, buffer, 1), lfile::IO_ERROR);
-  EXPECT_EQ(lfile::Write(r, "x", 1), lfile::IO_ERROR);
-  EXPECT_EQ(lfile::Close(r), 0);
-  EXPECT_EQ(lfile::Close(r), lfile::HFILE_ERROR);  // closed already
-  EXPECT_EQ(lfile::Open(Path("none").c_str()), lfile::HFILE_ERROR);
-  EXPECT_EQ(lfile::Create(Path("no/folder").c_str()), lfile::HFILE_ERROR);
-}
-
-}  // namespace

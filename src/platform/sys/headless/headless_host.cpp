@@ -10,8 +10,7 @@ namespace sys {
 
 // ---- window ----
 
-bool HeadlessWindow::Open(const std::string& captionSjis, bool fullScreen) {
-  caption_ = captionSjis;
+bool HeadlessWindow::Open(const std::string& /*captionSjis*/, bool fullScreen) {
   fullScreen_ = fullScreen;
   open_ = true;
   return true;

@@ -53,13 +53,11 @@ class HeadlessWindow : public Window {
   bool IsActive() const { return active_; }
   bool IsShown() const { return shown_; }
   bool IsCursorShown() const { return cursorShown_; }
-  const std::string& CaptionSjis() const { return caption_; }
   MsgQueue& Queue() { return queue_; }
 
  private:
   HeadlessHost& host_;
   MsgQueue queue_;
-  std::string caption_;
   bool open_ = false, fullScreen_ = false, shown_ = false, active_ = false, cursorShown_ = true;
   uint32_t timerPeriod_ = 0, timerDue_ = 0;
 };
@@ -155,7 +153,6 @@ class HeadlessHost : public Host {
   const std::vector<CapturedMessageBox>& MessageBoxes() const { return messageBoxes_; }
   // What the launcher window's WaitEvent returns, in order (then Close).
   void QueueLauncherEvents(const std::vector<LauncherEvent>& events) { launcherEvents_ = events; }
-  std::vector<LauncherEvent>& LauncherEvents() { return launcherEvents_; }
   // Applies a scripted change now.
   void Apply(const ScriptedInput& input);
 

@@ -23,7 +23,6 @@ class KeyboardModel : public Keyboard {
   // Losing the focus lets go of every key without events, so none stays stuck; events arrive
   // again once the focus is back.
   void SetFocused(bool focused);
-  bool IsFocused() const { return focused_; }
 
  private:
   std::array<uint8_t, 256> keys_{};

@@ -43,7 +43,6 @@ class SdlHost : public Host {
   bool HasVideo() const { return videoOk_; }
   KeyboardModel& Keys() { return keyboard_; }
   ControllerModel& Pad() { return controller_; }
-  SdlWindow& MainWindow() { return window_; }
   // Device events (controllers plugged in and out, their buttons and axes).
   bool HandleDeviceEvent(const SDL_Event& event);
   void OnWindowOpened();

@@ -182,11 +182,6 @@ TEST(DibWriter, RoundTripsThroughTheReader) {
   ASSERT_TRUE(fmt::ReadDib(bytes, back, err)) << err;
   EXPECT_EQ(back.pixels, img.pixels);
   EXPECT_EQ(back.palette, img.palette);
-
-  const auto bmp = fmt::DibToBmpFile(bytes);
-  EXPECT_EQ(bmp[0], 'B');
-  EXPECT_EQ(bmp[10] | bmp[11] << 8, 14 + 40 + 1024);
-  EXPECT_EQ(fmt::BmpFileToDib(bmp), bytes);
 }
 
 }  // namespace

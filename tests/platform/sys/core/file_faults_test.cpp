@@ -47,7 +47,6 @@ TEST(FileFaultPlan, FailsOnlyTheNamedOperationOfTheNamedFile) {
   EXPECT_FALSE(plan.Fails(fs::FileOp::kSync, "/x/a.dat"));
   EXPECT_TRUE(plan.Fails(fs::FileOp::kWrite, "usr\\a.dat"));
   EXPECT_FALSE(plan.Fails(fs::FileOp::kWrite, "/x/a.dat"));
-  EXPECT_EQ(plan.Count("a.dat", fs::FileOp::kWrite), 3);
   EXPECT_EQ(plan.Failed(), 1);
 }
 

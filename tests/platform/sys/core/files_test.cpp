@@ -18,6 +18,11 @@ namespace {
 
 namespace fs = sys::fs;
 
+bool IsFolder(const std::string& path) {
+  struct stat st;
+  return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 class Files : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -50,8 +55,6 @@ TEST_F(Files, PathsAreUsedAsGivenWithABackslashPartOfTheName) {
   ASSERT_TRUE(fs::WriteAllAtomic(Path("a\\b.dat"), "xyz", 3));
   EXPECT_EQ(Slurp(Path("a\\b.dat")), "xyz");
   EXPECT_FALSE(fs::Exists(Path("a/b.dat")));
-  EXPECT_TRUE(fs::IsDirectory(dir_));
-  EXPECT_FALSE(fs::IsDirectory(Path("a\\b.dat")));
 }
 
 // What may stand under a user file's name besides a plain file: each is refused at once (no
@@ -164,7 +167,7 @@ TEST_F(Files, RemovePlainFileRemovesNothingElse) {
   EXPECT_FALSE(fs::RemovePlainFile(Path("folder")));
   EXPECT_FALSE(fs::RemovePlainFile(Path("missing")));
   EXPECT_TRUE(fs::Exists(Path("link")));
-  EXPECT_TRUE(fs::IsDirectory(Path("folder")));
+  EXPECT_TRUE(IsFolder(Path("folder")));
   EXPECT_TRUE(fs::RemovePlainFile(Path("plain")));
   EXPECT_FALSE(fs::Exists(Path("plain")));
 }
@@ -273,12 +276,8 @@ TEST_F(Files, ShortReadSaysHowMuchCame) {
   EXPECT_FALSE(fs::ReadAll(Path("none")).has_value());
 }
 
-TEST_F(Files, RenameCopyRemoveAndTimes) {
-  ASSERT_TRUE(fs::WriteAllAtomic(Path("a"), "one", 3));
-  ASSERT_TRUE(fs::WriteAllAtomic(Path("b"), "two", 3));
-  EXPECT_TRUE(fs::Rename(Path("a"), Path("b")));  // replaces the target
-  EXPECT_FALSE(fs::Exists(Path("a")));
-  EXPECT_EQ(Slurp(Path("b")), "one");
+TEST_F(Files, CopyRemoveAndTimes) {
+  ASSERT_TRUE(fs::WriteAllAtomic(Path("b"), "one", 3));
   EXPECT_TRUE(fs::Copy(Path("b"), Path("c")));
   EXPECT_EQ(Slurp(Path("c")), "one");
   EXPECT_FALSE(fs::Copy(Path("none"), Path("d")));
@@ -308,7 +307,7 @@ TEST(Folders, ProgramAndCurrentFoldersEndInASlash) {
   std::string program = fs::ProgramFolder();
   ASSERT_FALSE(program.empty());
   EXPECT_EQ(program.back(), '/');
-  EXPECT_TRUE(fs::IsDirectory(program));
+  EXPECT_TRUE(IsFolder(program));
   EXPECT_EQ(fs::CurrentFolder().back(), '/');
 }
 

@@ -1,5 +1,5 @@
-// CP932 <-> UTF-8: real CP932 (half-width katakana, NEC and IBM rows), and '?' for what cannot be
-// converted, never a crash.
+// CP932 -> UTF-8: real CP932 (half-width katakana, NEC and IBM rows), and '?' for what cannot be
+// converted, never a crash; the same marks for bytes that are not UTF-8.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,7 +14,7 @@ std::string Bytes(const char (&text)[N]) {
   return std::string(text, N - 1);
 }
 
-TEST(Sjis, RoundTrips) {
+TEST(Sjis, ConvertsToUtf8) {
   const struct {
     std::string sjis;
     std::string utf8;
@@ -27,12 +27,7 @@ TEST(Sjis, RoundTrips) {
       {std::string("a\0b", 3), std::string("a\0b", 3)},
       {"", ""},
   };
-  for (const auto& c : cases) {
-    EXPECT_EQ(sys::SjisToUtf8(c.sjis), c.utf8);
-    EXPECT_EQ(sys::Utf8ToSjis(c.utf8), c.sjis);
-  }
-  // Windows' wave dash mapping: both dashes come in as the one CP932 character.
-  EXPECT_EQ(sys::Utf8ToSjis("\u301c"), "\x81\x60");
+  for (const auto& c : cases) EXPECT_EQ(sys::SjisToUtf8(c.sjis), c.utf8);
 }
 
 TEST(Sjis, LongTextsConvertWhole) {
@@ -42,7 +37,6 @@ TEST(Sjis, LongTextsConvertWhole) {
     utf8 += "\u3059\u3067\u306b\u5b9f\u884c\u4e2d\u3067\u3059\u3002";
   }
   EXPECT_EQ(sys::SjisToUtf8(sjis), utf8);
-  EXPECT_EQ(sys::Utf8ToSjis(utf8), sjis);
 }
 
 TEST(Sjis, InvalidInputBecomesQuestionMarks) {
@@ -58,14 +52,13 @@ TEST(Sjis, InvalidInputBecomesQuestionMarks) {
 
   const struct {
     std::string in, out;
-  } toSjis[] = {
-      {"A\xFF" "B", "A?B"},                      // not UTF-8
-      {"\xE3\x81", "?"},                         // cut off inside a character
-      {"x\xF0\x9F\x98\x80y", "x?y"},             // an emoji: no CP932 code
-      {"\xED\x95\x9C\u3042", "?\x82\xA0"},       // Hangul, then a kana
-      {"\xC0\xAF", "??"},                        // an overlong form: two bad bytes
+  } notUtf8[] = {
+      {"A\xFF" "B", "A?B"},                        // not UTF-8
+      {"\xE3\x81", "?"},                           // cut off inside a character
+      {"x\xF0\x9F\x98\x80y", "x\xF0\x9F\x98\x80y"},  // an emoji stays as it is
+      {"\xC0\xAF", "??"},                          // an overlong form: two bad bytes
   };
-  for (const auto& c : toSjis) EXPECT_EQ(sys::Utf8ToSjis(c.in), c.out) << c.in;
+  for (const auto& c : notUtf8) EXPECT_EQ(sys::ValidUtf8(c.in), c.out) << c.in;
 }
 
 }  // namespace
