@@ -184,9 +184,14 @@ using Bytes16 = uint8_t __attribute__((vector_size(16)));
 // Copies the figure of a band into dest eight times, the k-th moved down by k times step rows
 // (up when step is negative), each over the ones before: figure pixels 1 become inside[k], 2
 // outline[k], 0 leave dest as it is. The figure's rows are dest's with margin rows above and
-// below; it has ink only in the rows first..last and the columns left..right.
-void StampBands(const Surface& figure, int32_t margin, int32_t first, int32_t last, int32_t left, int32_t right,
-                Surface& dest, int32_t step, const uint8_t inside[8], const uint8_t outline[8]) {
+// below; it has ink only in the ink box's rows and columns.
+struct InkBox {
+  int32_t first = 0, last = -1;  // rows of the figure, inclusive
+  int32_t left = 0, right = -1;  // columns, inclusive
+};
+void StampBands(const Surface& figure, int32_t margin, InkBox ink, Surface& dest, int32_t step,
+                const uint8_t inside[8], const uint8_t outline[8]) {
+  auto [first, last, left, right] = ink;
   const int32_t w = dest.width;
   left = std::max(left, 0);
   right = std::min(right, w - 1);
@@ -281,7 +286,8 @@ void DrawCrescent(const Shot& shot) {
     const int32_t pen = dc->pen->width;
     first = std::max(first - pen, 0);
     last = std::min(last + pen, figure.height - 1);
-    StampBands(figure, kMargin, first, last, left - pen, right + pen, *band, down, inside, outline);
+    StampBands(figure, kMargin, {.first = first, .last = last, .left = left - pen, .right = right + pen}, *band, down,
+               inside, outline);
     if (last >= first)
       std::memset(figure.Pixels() + static_cast<size_t>(first) * figure.width, 0,
                   static_cast<size_t>(last - first + 1) * figure.width);
