@@ -12,70 +12,69 @@
 namespace {
 
 namespace t = texts::items;
-constexpr int16_t kAll[kShopNumbers] = {1, 1, 1, 1};
 constexpr int32_t kItemJingleSlot = 9;
 constexpr int32_t kMagicPerStore = 16000;
-
-constexpr EquipmentDef Row(uint32_t id, int32_t effect, const char* name, int32_t price, uint32_t needs, int16_t kind,
-                      int16_t grade, bool sold, const char* about, int32_t p1 = 0, int32_t p2 = 0,
-                      int32_t p3 = 0) {
-  EquipmentDef d;
-  d.id = id;
-  d.effect = effect;
-  d.name = name;
-  d.price = price;
-  d.requiredEquipment = needs;
-  d.kind = kind;
-  d.grade = grade;
-  for (int i = 0; i < kShopNumbers; ++i) d.shopFlags[i] = sold ? kAll[i] : 0;
-  d.description = about;
-  d.param1 = p1;
-  d.param2 = p2;
-  d.param3 = p3;
-  return d;
-}
 
 // The oak wand +3 has an id of its own: with +2's id it could never be bought, only paid for.
 // Saved games that hold 1402 keep +2.
 constexpr EquipmentDef kEquipmentDefs[] = {
-    Row(1001, EQUIPMENT_EFFECT_HEART, t::LEVEL_UP_1, 1000, 0, 0, 0, true, t::LEVEL_UP_1_ABOUT),
-    Row(1002, EQUIPMENT_EFFECT_HEART, t::LEVEL_UP_2, 2000, 1001, 0, 0, true, t::LEVEL_UP_2_ABOUT),
-    Row(1003, EQUIPMENT_EFFECT_HEART, t::LEVEL_UP_3, 4000, 1002, 0, 0, true, t::LEVEL_UP_3_ABOUT),
-    Row(1004, EQUIPMENT_EFFECT_HEART, t::LEVEL_UP_4, 8000, 1003, 0, 0, true, t::LEVEL_UP_4_ABOUT),
-    Row(1005, EQUIPMENT_EFFECT_HEART, t::LEVEL_UP_5, 16000, 1004, 0, 0, false, t::LEVEL_UP_5_ABOUT),
-    Row(1101, EQUIPMENT_EFFECT_STOMP, t::LEAD_SHOES, 1200, 0, EQUIPMENT_KIND_SHOES, 1, true, t::LEAD_SHOES_ABOUT, 3),
-    Row(1102, EQUIPMENT_EFFECT_STOMP, t::SPIKE_SHOES, 3000, 0, EQUIPMENT_KIND_SHOES, 2, true, t::SPIKE_SHOES_ABOUT, 4),
-    Row(1103, EQUIPMENT_EFFECT_STOMP, t::BUSTER_SHOES, 5800, 0, EQUIPMENT_KIND_SHOES, 3, true, t::BUSTER_SHOES_ABOUT,
-        5),
-    Row(1104, EQUIPMENT_EFFECT_STOMP, t::STEEL_SHOES, 11500, 0, EQUIPMENT_KIND_SHOES, 4, true, t::STEEL_SHOES_ABOUT, 6),
-    Row(1105, EQUIPMENT_EFFECT_STOMP, t::SILVER_SHOES, 20000, 0, EQUIPMENT_KIND_SHOES, 5, false,
-        t::SILVER_SHOES_ABOUT, 7),
-    Row(1106, EQUIPMENT_EFFECT_STOMP, t::LEGEND_SHOES, 32000, 0, EQUIPMENT_KIND_SHOES, 6, false,
-        t::LEGEND_SHOES_ABOUT, 8),
-    Row(1201, EQUIPMENT_EFFECT_CHARGE, t::BOOK_FIRST_MAGIC, 600, 0, 0, 0, true, t::BOOK_FIRST_MAGIC_ABOUT, 58, 60),
-    Row(1202, EQUIPMENT_EFFECT_CHARGE, t::BOOK_ILLUSTRATED_MAGIC, 1800, 1201, 0, 0, true,
-        t::BOOK_ILLUSTRATED_MAGIC_ABOUT, 60, 65),
-    Row(1203, EQUIPMENT_EFFECT_CHARGE, t::BOOK_MAGIC_ENCYCLOPEDIA, 5200, 1202, 0, 0, true,
-        t::BOOK_MAGIC_ENCYCLOPEDIA_ABOUT, 62, 70),
-    Row(1204, EQUIPMENT_EFFECT_CHARGE, t::BOOK_ADVANCED_SORCERY, 9500, 1203, 0, 0, true,
-        t::BOOK_ADVANCED_SORCERY_ABOUT, 64, 75),
-    Row(1301, EQUIPMENT_EFFECT_MAGIC_STORE, t::DROP_1, 600, 0, 0, 0, true, t::DROP_1_ABOUT),
-    Row(1302, EQUIPMENT_EFFECT_MAGIC_STORE, t::DROP_2, 1800, 1301, 0, 0, true, t::DROP_2_ABOUT),
-    Row(1303, EQUIPMENT_EFFECT_MAGIC_STORE, t::DROP_3, 3900, 1302, 0, 0, true, t::DROP_3_ABOUT),
-    Row(1304, EQUIPMENT_EFFECT_MAGIC_STORE, t::DROP_4, 7500, 1303, 0, 0, true, t::DROP_4_ABOUT),
-    Row(1401, EQUIPMENT_EFFECT_WAND, t::OAK_WAND_1, 2400, 0, EQUIPMENT_KIND_WAND, 1, true, t::OAK_WAND_1_ABOUT, 1),
-    Row(1402, EQUIPMENT_EFFECT_WAND, t::OAK_WAND_2, 4800, 0, EQUIPMENT_KIND_WAND, 2, true, t::OAK_WAND_2_ABOUT, 2),
-    Row(1404, EQUIPMENT_EFFECT_WAND, t::OAK_WAND_3, 10000, 0, EQUIPMENT_KIND_WAND, 3, true, t::OAK_WAND_3_ABOUT, 3),
-    Row(1403, EQUIPMENT_EFFECT_WAND, t::MAHOGANY_WAND, 22000, 0, EQUIPMENT_KIND_WAND, 4, true, t::MAHOGANY_WAND_ABOUT,
-        4),
-    Row(1501, EQUIPMENT_EFFECT_RUN, t::FEATHER_SOCKS, 1100, 0, EQUIPMENT_KIND_SOCKS, 0, true, t::FEATHER_SOCKS_ABOUT,
-        420,
-        380, 280),
-    Row(1502, EQUIPMENT_EFFECT_RUN, t::BEAR_SOCKS, 200, 0, EQUIPMENT_KIND_SOCKS, 0, true, t::BEAR_SOCKS_ABOUT, 400, 350,
-        250),
-    Row(2001, EQUIPMENT_EFFECT_RING, t::FIRE_RING, 3200, 0, EQUIPMENT_KIND_RING, 1, true, t::FIRE_RING_ABOUT, 2, 1),
-    Row(2002, EQUIPMENT_EFFECT_RING, t::FIRE_RING_PLUS, 7000, 0, EQUIPMENT_KIND_RING, 2, false,
-        t::FIRE_RING_PLUS_ABOUT, 2, 2),
+    {.id = 1001, .effect = EQUIPMENT_EFFECT_HEART, .name = t::LEVEL_UP_1, .price = 1000, .shopFlags = {1, 1, 1, 1},
+     .description = t::LEVEL_UP_1_ABOUT},
+    {.id = 1002, .effect = EQUIPMENT_EFFECT_HEART, .name = t::LEVEL_UP_2, .price = 2000, .requiredEquipment = 1001,
+     .shopFlags = {1, 1, 1, 1}, .description = t::LEVEL_UP_2_ABOUT},
+    {.id = 1003, .effect = EQUIPMENT_EFFECT_HEART, .name = t::LEVEL_UP_3, .price = 4000, .requiredEquipment = 1002,
+     .shopFlags = {1, 1, 1, 1}, .description = t::LEVEL_UP_3_ABOUT},
+    {.id = 1004, .effect = EQUIPMENT_EFFECT_HEART, .name = t::LEVEL_UP_4, .price = 8000, .requiredEquipment = 1003,
+     .shopFlags = {1, 1, 1, 1}, .description = t::LEVEL_UP_4_ABOUT},
+    {.id = 1005, .effect = EQUIPMENT_EFFECT_HEART, .name = t::LEVEL_UP_5, .price = 16000, .requiredEquipment = 1004,
+     .description = t::LEVEL_UP_5_ABOUT},
+    {.id = 1101, .effect = EQUIPMENT_EFFECT_STOMP, .name = t::LEAD_SHOES, .price = 1200, .kind = EQUIPMENT_KIND_SHOES,
+     .grade = 1, .shopFlags = {1, 1, 1, 1}, .description = t::LEAD_SHOES_ABOUT, .param1 = 3},
+    {.id = 1102, .effect = EQUIPMENT_EFFECT_STOMP, .name = t::SPIKE_SHOES, .price = 3000, .kind = EQUIPMENT_KIND_SHOES,
+     .grade = 2, .shopFlags = {1, 1, 1, 1}, .description = t::SPIKE_SHOES_ABOUT, .param1 = 4},
+    {.id = 1103, .effect = EQUIPMENT_EFFECT_STOMP, .name = t::BUSTER_SHOES, .price = 5800, .kind = EQUIPMENT_KIND_SHOES,
+     .grade = 3, .shopFlags = {1, 1, 1, 1}, .description = t::BUSTER_SHOES_ABOUT, .param1 = 5},
+    {.id = 1104, .effect = EQUIPMENT_EFFECT_STOMP, .name = t::STEEL_SHOES, .price = 11500, .kind = EQUIPMENT_KIND_SHOES,
+     .grade = 4, .shopFlags = {1, 1, 1, 1}, .description = t::STEEL_SHOES_ABOUT, .param1 = 6},
+    {.id = 1105, .effect = EQUIPMENT_EFFECT_STOMP, .name = t::SILVER_SHOES, .price = 20000,
+     .kind = EQUIPMENT_KIND_SHOES, .grade = 5, .description = t::SILVER_SHOES_ABOUT, .param1 = 7},
+    {.id = 1106, .effect = EQUIPMENT_EFFECT_STOMP, .name = t::LEGEND_SHOES, .price = 32000,
+     .kind = EQUIPMENT_KIND_SHOES, .grade = 6, .description = t::LEGEND_SHOES_ABOUT, .param1 = 8},
+    {.id = 1201, .effect = EQUIPMENT_EFFECT_CHARGE, .name = t::BOOK_FIRST_MAGIC, .price = 600,
+     .shopFlags = {1, 1, 1, 1}, .description = t::BOOK_FIRST_MAGIC_ABOUT, .param1 = 58, .param2 = 60},
+    {.id = 1202, .effect = EQUIPMENT_EFFECT_CHARGE, .name = t::BOOK_ILLUSTRATED_MAGIC, .price = 1800,
+     .requiredEquipment = 1201, .shopFlags = {1, 1, 1, 1}, .description = t::BOOK_ILLUSTRATED_MAGIC_ABOUT, .param1 = 60,
+     .param2 = 65},
+    {.id = 1203, .effect = EQUIPMENT_EFFECT_CHARGE, .name = t::BOOK_MAGIC_ENCYCLOPEDIA, .price = 5200,
+     .requiredEquipment = 1202, .shopFlags = {1, 1, 1, 1}, .description = t::BOOK_MAGIC_ENCYCLOPEDIA_ABOUT,
+     .param1 = 62, .param2 = 70},
+    {.id = 1204, .effect = EQUIPMENT_EFFECT_CHARGE, .name = t::BOOK_ADVANCED_SORCERY, .price = 9500,
+     .requiredEquipment = 1203, .shopFlags = {1, 1, 1, 1}, .description = t::BOOK_ADVANCED_SORCERY_ABOUT, .param1 = 64,
+     .param2 = 75},
+    {.id = 1301, .effect = EQUIPMENT_EFFECT_MAGIC_STORE, .name = t::DROP_1, .price = 600, .shopFlags = {1, 1, 1, 1},
+     .description = t::DROP_1_ABOUT},
+    {.id = 1302, .effect = EQUIPMENT_EFFECT_MAGIC_STORE, .name = t::DROP_2, .price = 1800, .requiredEquipment = 1301,
+     .shopFlags = {1, 1, 1, 1}, .description = t::DROP_2_ABOUT},
+    {.id = 1303, .effect = EQUIPMENT_EFFECT_MAGIC_STORE, .name = t::DROP_3, .price = 3900, .requiredEquipment = 1302,
+     .shopFlags = {1, 1, 1, 1}, .description = t::DROP_3_ABOUT},
+    {.id = 1304, .effect = EQUIPMENT_EFFECT_MAGIC_STORE, .name = t::DROP_4, .price = 7500, .requiredEquipment = 1303,
+     .shopFlags = {1, 1, 1, 1}, .description = t::DROP_4_ABOUT},
+    {.id = 1401, .effect = EQUIPMENT_EFFECT_WAND, .name = t::OAK_WAND_1, .price = 2400, .kind = EQUIPMENT_KIND_WAND,
+     .grade = 1, .shopFlags = {1, 1, 1, 1}, .description = t::OAK_WAND_1_ABOUT, .param1 = 1},
+    {.id = 1402, .effect = EQUIPMENT_EFFECT_WAND, .name = t::OAK_WAND_2, .price = 4800, .kind = EQUIPMENT_KIND_WAND,
+     .grade = 2, .shopFlags = {1, 1, 1, 1}, .description = t::OAK_WAND_2_ABOUT, .param1 = 2},
+    {.id = 1404, .effect = EQUIPMENT_EFFECT_WAND, .name = t::OAK_WAND_3, .price = 10000, .kind = EQUIPMENT_KIND_WAND,
+     .grade = 3, .shopFlags = {1, 1, 1, 1}, .description = t::OAK_WAND_3_ABOUT, .param1 = 3},
+    {.id = 1403, .effect = EQUIPMENT_EFFECT_WAND, .name = t::MAHOGANY_WAND, .price = 22000, .kind = EQUIPMENT_KIND_WAND,
+     .grade = 4, .shopFlags = {1, 1, 1, 1}, .description = t::MAHOGANY_WAND_ABOUT, .param1 = 4},
+    {.id = 1501, .effect = EQUIPMENT_EFFECT_RUN, .name = t::FEATHER_SOCKS, .price = 1100, .kind = EQUIPMENT_KIND_SOCKS,
+     .shopFlags = {1, 1, 1, 1}, .description = t::FEATHER_SOCKS_ABOUT, .param1 = 420, .param2 = 380, .param3 = 280},
+    {.id = 1502, .effect = EQUIPMENT_EFFECT_RUN, .name = t::BEAR_SOCKS, .price = 200, .kind = EQUIPMENT_KIND_SOCKS,
+     .shopFlags = {1, 1, 1, 1}, .description = t::BEAR_SOCKS_ABOUT, .param1 = 400, .param2 = 350, .param3 = 250},
+    {.id = 2001, .effect = EQUIPMENT_EFFECT_RING, .name = t::FIRE_RING, .price = 3200, .kind = EQUIPMENT_KIND_RING,
+     .grade = 1, .shopFlags = {1, 1, 1, 1}, .description = t::FIRE_RING_ABOUT, .param1 = 2, .param2 = 1},
+    {.id = 2002, .effect = EQUIPMENT_EFFECT_RING, .name = t::FIRE_RING_PLUS, .price = 7000, .kind = EQUIPMENT_KIND_RING,
+     .grade = 2, .description = t::FIRE_RING_PLUS_ABOUT, .param1 = 2, .param2 = 2},
 };
 
 constexpr bool IdsAreUnique() {
