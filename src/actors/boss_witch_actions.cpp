@@ -41,7 +41,6 @@ enum : int32_t {
 };
 constexpr int32_t kFullCircle = 10000, kFullReserve = 10000, kSpellCost = 3000;
 constexpr int32_t kDarkSpirit = 7050;
-constexpr int32_t kChargeSound = 23, kDashSound = 40, kBombSound = 39, kShotSound = 29, kFanSound = 25;
 
 // Marks of her arena (tenths): one floor of 30 cells, 13 cells high above it. She rises to a
 // height above the heroine's jumps, dashes to near either wall and turns her bombing runs there.
@@ -108,7 +107,7 @@ void BigSpell(Character& c, int32_t cx, int32_t cy) {
     if (c.state == kSummonTwo && t < 160 && t % 80 == 0) Summon(c, 6301, kTwoAllies[t / 80], cx, cy);
     if (c.state == kSpiral && t < 160 && t % 40 == 0) {
       for (int32_t d : {0, 9000, 18000, 27000}) SpawnShot(9066, c.facing, 3000 * (t / 40) + d, cx, cy, 0, 1, c.side);
-      Sound(c, kShotSound, 0);
+      Sound(c, kSoundSpellBurst, 0);
     }
     if (++c.stateTimer > 250) c.subState = 3;
     return;
@@ -121,7 +120,7 @@ void BigSpell(Character& c, int32_t cx, int32_t cy) {
 void Dash(Character& c) {
   const bool left = c.state == kDashLeft;
   if (c.subState == 0) {
-    Sound(c, kDashSound, 0);
+    Sound(c, kSoundDash, 0);
     c.subState = 1;
   }
   if (c.subState == 1) {
@@ -161,7 +160,7 @@ void Bombing(Character& c) {
     }
     if (c.stateTimer % 60 == 0) {
       if (Shot* bomb = SpawnShot(9055, c.facing, 0, c.x + c.width / 2, c.y, 0, 1, c.side)) bomb->vx = -50;
-      Sound(c, kBombSound, 0);
+      Sound(c, kSoundOrbLaunch, 0);
     }
     if (++c.stateTimer > 400) c.subState = 3;
     return;
@@ -196,7 +195,7 @@ void Shots(Character& c, int32_t cx, int32_t cy) {
         if (s) s->target = c.target;
         if (i == 1) second = s;
       }
-      if (second) Sound(c, kShotSound, 2000);
+      if (second) Sound(c, kSoundSpellBurst, 2000);
     }
     if (++c.stateTimer > 80) c.SetAction(0);
     return;
@@ -204,7 +203,7 @@ void Shots(Character& c, int32_t cx, int32_t cy) {
   auto fan = [&](std::initializer_list<int32_t> offsets) {
     Shot* last = nullptr;
     for (int32_t d : offsets) last = SpawnShot(9068, 0, c.value + d, cx, cy, 0, 1, c.side);
-    if (last) Sound(c, kFanSound, -2000);
+    if (last) Sound(c, kSoundMagicBolt, -2000);
   };
   if (t == 0) {
     c.value = c.target ? MathHelper::ToHundredths(MathHelper::AngleRadians(c.target->x - cx, c.target->y - cy)) : 0;
@@ -264,7 +263,7 @@ void DarkSpiritLines(Character& c) {
 
 void Charge(Character& c) {
   if (c.chargePhase == 1) {
-    Sound(c, kChargeSound, 0);
+    Sound(c, kSoundDarkCharge, 0);
     c.chargeTimer = 0;
     c.circleSize = 0;
     c.chargePhase = 2;
@@ -272,7 +271,7 @@ void Charge(Character& c) {
   if (c.chargePhase == 2) {
     if (c.circleSize < kFullCircle) c.circleSize += 50;
     if (++c.chargeTimer > 300) {
-      StopSound(kChargeSound);
+      StopSound(kSoundDarkCharge);
       c.chargePhase = 3;
     }
   } else if (c.chargePhase == 4) {

@@ -34,7 +34,7 @@ void Arrive(Companion& c) {
   hero::SetAnim(c, hero::kSpiritHover);
   switch (c.subState) {
     case 0:
-      hero::Sound(c, hero::kSndArrive);
+      hero::Sound(c, kSoundSpiritArrive);
       c.subState = 1;
       break;
     case 1:
@@ -276,7 +276,7 @@ void Companion::Update() {
 void Companion::Leave() {
   switch (subState) {
     case 0:
-      hero::Sound(*this, hero::kSndArrive);
+      hero::Sound(*this, kSoundSpiritArrive);
       subState = 1;
       break;
     case 1:

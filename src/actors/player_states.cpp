@@ -26,7 +26,7 @@ void KnockedOut(Player& p) {
   } else {
     if (p.subState == 0 && p.vy > 0) {
       p.vx = 0;
-      Sound(p, kSndThud);
+      Sound(p, kSoundThud);
       SetAnim(p, kKnockLying);
       p.subState = 1;
     }

@@ -56,7 +56,7 @@ void StartQuake(Area& area) {
     r0 = std::max(r0 - 4, 0);
   }
   if (gg.g_Camera) gg.g_Camera->SetShake(-160, 160, 0, 0, 80, 40, 0);
-  if (SoundList* l = Snd(kSndQuake))
+  if (SoundList* l = Snd(kSoundQuake))
     if (WaveSound* w = l->Next()) w->PlayLoop();
   area.quakeActive = 1;
   area.quakeTimer = 300;
@@ -81,7 +81,7 @@ int32_t BreakBlocks(Area& area, int32_t left, int32_t top, int32_t right, int32_
         Effect probe;
         probe.x = px;
         probe.y = py;
-        probe.PlaySoundNear(Snd(kSndBreak), 0, 2000, 0);
+        probe.PlaySoundNear(Snd(kSoundBreak), 0, 2000, 0);
         if (layer == 1) gg.g_MapGrid[c][r][0].block = gg.g_MapGrid[c][r][0].baseBlock;
       }
   return hit;

@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr int32_t kHurtSound = 54;
-constexpr int32_t kKnockOutSound = 56;
 constexpr int32_t kHurtVoice = 1;
 constexpr int32_t kKnockOutVoice = 2;
 constexpr int32_t kSafeSteps = 320;
@@ -36,7 +34,7 @@ bool IsCharacter(const Entity* e) {
 }
 
 void HurtHeroine(Player& p, int16_t damage) {
-  p.PlaySoundNear(Slot(kHurtSound), 0, 2000, 0);
+  p.PlaySoundNear(Slot(kSoundHurt), 0, 2000, 0);
   p.runMeter = p.idleTimer = p.slideTimer = 0;
   if (p.LoseHp(damage)) {
     if (p.progress)
@@ -59,7 +57,7 @@ void HurtHeroine(Player& p, int16_t damage) {
     p.vy = -300;
     p.vx = p.facing == 1 ? -200 : 200;
     p.PlayVoice(gg.g_PlayerVoices, kKnockOutVoice, -300, 0);
-    p.PlaySoundNear(Slot(kKnockOutSound), -500, 2000, 1000);
+    p.PlaySoundNear(Slot(kSoundKnockOut), -500, 2000, 1000);
     hero::SetAnim(p, kKnockOutSeq);
     return;
   }

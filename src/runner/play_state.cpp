@@ -102,7 +102,7 @@ void CaptureTextsAndLoops(PlayState& s) {
       if (t.state != 4) s.texts.push_back({i, t.state, t.x, t.y, t.text});
     }
   }
-  for (int32_t slot = 0; slot < kSoundSlotTableSize; ++slot) {
+  for (int32_t slot = 0; slot < kSoundSlots; ++slot) {
     const SoundList* list = gg.g_SoundSlots[slot];
     if (!list || !list->buffers) continue;
     for (int16_t i = 0; i < list->count; ++i)

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int32_t kDiarySound = 9;
 constexpr int32_t kDiaryRowHeight = 28;
 
 struct ModeTexts {
@@ -99,7 +98,7 @@ void EventRunner::WriteDiary() {
   if (slot == 0) return;
   if (gg.g_CurrentArea) gg.g_Progress.areaId = gg.g_CurrentArea->areaId;
   SaveGame(SaveKind::kDiary, slot, save::kDiaryHeader);
-  Hooks().PlaySystemSound(kDiarySound);
+  Hooks().PlaySystemSound(kSoundJingle);
   char text[160];
   std::snprintf(text, sizeof text, texts::title::WROTE, slot);
   ShowNotice(text);

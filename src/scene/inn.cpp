@@ -20,7 +20,6 @@ constexpr int32_t kCounterReach = 240;  // 24 pixels between her front and the k
 constexpr int32_t kBedOffset = 400;
 constexpr int32_t kWalkSteps = 600;  // far more than any inn's floor takes her to cross
 constexpr int32_t kInnTuneSlot = 18;
-constexpr int32_t kItemJingleSlot = 9;
 constexpr int32_t kFallAsleepSteps = 200, kDarkSteps = 100;
 constexpr int16_t kFadeOutSteps = 300, kFadeInSteps = 150;
 constexpr int32_t kSpeakerAboveTop = 2080;
@@ -75,7 +74,7 @@ int32_t Inn::RunNight(int32_t price, int32_t x) {
   // The night is paid in the dark. A script that did not ask first cannot take her below 0.
   gg.g_Progress.money = AddMoney(gg.g_Progress.money, -int64_t{price});
   gg.g_Progress.hp = gg.g_Progress.hpMax;
-  Hooks().PlaySystemSound(kItemJingleSlot);
+  Hooks().PlaySystemSound(kSoundJingle);
   r.WaitFrames(kDarkSteps);
   r.RunFrames();
 

@@ -13,7 +13,6 @@ namespace {
 
 namespace t = texts::items;
 constexpr int16_t kAll[kShopNumbers] = {1, 1, 1, 1};
-constexpr int32_t kItemJingleSlot = 9;
 constexpr int32_t kMagicPerStore = 16000;
 
 constexpr ItemDef Row(uint32_t id, int32_t effect, const char* name, int32_t price, uint32_t needs, int16_t kind,
@@ -147,7 +146,7 @@ int32_t GiveItem(uint32_t itemId) {
   int32_t* free = std::find(std::begin(p.inventory), std::end(p.inventory), 0);
   if (free == std::end(p.inventory)) return 0;
   *free = static_cast<int32_t>(d->id);
-  Hooks().PlaySystemSound(kItemJingleSlot);
+  Hooks().PlaySystemSound(kSoundJingle);
   ApplyEffect(*d, p);
   return 1;
 }

@@ -141,7 +141,7 @@ void UpdateHurryUp(Game& game) {
   switch (u.stage) {
     case 0:
       if (left <= 3000) {
-        Hooks().PlaySystemSound(8);
+        Hooks().PlaySystemSound(kSoundHurryUp);
         u.stage = 1;
         return;
       }
@@ -181,7 +181,7 @@ void UpdateHurryUp(Game& game) {
 
 void RunPause(Game& game) {
   Hooks().PauseBgm();
-  Hooks().PlaySystemSound(6);
+  Hooks().PlaySystemSound(kSoundConfirm);
   int32_t blink = 0;
   for (bool leave = false; !leave;) {
     PumpMessagesAndWaitFrame();
@@ -199,7 +199,7 @@ void RunPause(Game& game) {
     Hooks().Present();
   }
   (void)game;
-  Hooks().PlaySystemSound(6);
+  Hooks().PlaySystemSound(kSoundConfirm);
   Hooks().ResumeBgm();
 }
 

@@ -65,10 +65,6 @@ inline constexpr AnimSeq kConveyorBackward{{0, 1, 2}, 3, 6, 0, 0};
 inline constexpr AnimSeq kConveyorForward{{0, 2, 1}, 3, 6, 0, 0};
 inline constexpr AnimSeq kCartRunning{{0, 1}, 2, 10, 0, 0};
 
-// Sound-list slots of the gimmicks.
-inline constexpr int kSoundCartLoop = 41, kSoundCartKnock = 42, kSoundSpring = 43, kSoundDoor = 45,
-                     kSoundBlockRelease = 46, kSoundCoins = 51;
-
 // Effect and shot kinds they make.
 inline constexpr int32_t kEffectSmoke = 8010, kEffectBubble1 = 8012, kEffectBubble2 = 8013, kEffectFlame = 8040, kEffectSpark = 8056, kShotFlame = 9052;
 

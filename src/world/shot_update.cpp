@@ -16,7 +16,6 @@
 namespace {
 
 constexpr int32_t kFullTurn = 36000;
-constexpr int32_t kRockBreakSound = 32;
 
 const Camera& View() {
   static const Camera fallback;
@@ -326,7 +325,7 @@ void Shot::Update() {
   if (!alive || lifetime <= 0) {
     if (kind == 9007) {
       for (int32_t dir : {-500, 0, 500}) SpawnOwnedEffect(8052, x, y, 0, dir, 0);
-      PlaySoundNear(SoundSlot(gg.g_SoundSlots, kRockBreakSound), 0, 2000, 0);
+      PlaySoundNear(SoundSlot(gg.g_SoundSlots, kSoundBreak), 0, 2000, 0);
     }
     Deactivate();
   }

@@ -26,7 +26,6 @@ namespace t = texts::stage1;
 using story::Facing;
 
 constexpr int32_t kKingSlime = 6810;
-constexpr int32_t kHeavyLandingSound = 11;
 constexpr int32_t kHop = -800;
 constexpr int32_t kMeetingTune = 14;
 constexpr int32_t kLessonTune = 15;
@@ -89,7 +88,7 @@ void KingSlimeMeeting(EventRunner& runner) {
 void EnterKingSlimeRoom(EventRunner& runner) {
   // The King Slime drops in from the top of the room and lands with a thud that makes her jump
   // and shakes the view.
-  SoundList* thud = SoundSlot(gg.g_SoundSlots, kHeavyLandingSound);
+  SoundList* thud = SoundSlot(gg.g_SoundSlots, kSoundHeavyThud);
   if (thud) thud->EnsureLoaded();
   Character* slime = steps::SetUpBoss(runner, kKingSlime, 4800, 0);
   if (slime) {

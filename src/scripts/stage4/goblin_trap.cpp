@@ -30,7 +30,6 @@ namespace {
 
 constexpr int32_t kGoblinIds[3] = {40401, 40402, 40403};
 constexpr int32_t kSealedPit = 40406;
-constexpr int32_t kThudSounds = 11, kLeverSounds = 44;
 constexpr int32_t kArgumentTune = 11;
 constexpr int32_t kWalkY = 3840;
 constexpr int32_t kRunTo = 8960, kWalkTo = 12600, kChestStep = 13600;
@@ -60,7 +59,7 @@ int32_t story::RunGoblinTrapScript(EventRunner& runner) {
   constexpr talk::Who kGoblin2 = talk::Who::kSecond;
   constexpr talk::Who kGoblin3 = talk::Who::kThird;
   using namespace texts::goblins;
-  for (int32_t slot : {kLeverSounds, kThudSounds})
+  for (int32_t slot : {kSoundSwitch, kSoundHeavyThud})
     if (SoundList* list = gg.g_SoundSlots[slot]) list->EnsureLoaded();
   // She meets them alone: her spirits are sent away before the room comes in.
   Player* heroine = GetPlayer();
@@ -120,7 +119,7 @@ int32_t story::RunGoblinTrapScript(EventRunner& runner) {
     runner.QueueActorCommand(CMD_WAIT_LANDED, chest);
     cast::WaitForOrders(runner);
   }
-  PlayNext(kThudSounds);
+  PlayNext(kSoundHeavyThud);
   runner.ShakeCamera(0, 0, -80, 80, 8, 0, 40);
   runner.RunFrames();
 
@@ -137,7 +136,7 @@ int32_t story::RunGoblinTrapScript(EventRunner& runner) {
       {kGoblin2, TRAP_G2_AYE},
   };
   talk::Play(runner, kTrapLines3, {g[0], g[1]});
-  if (g[1]) g[1]->PlaySoundNear(gg.g_SoundSlots[kLeverSounds], 0, 2000, 0);
+  if (g[1]) g[1]->PlaySoundNear(gg.g_SoundSlots[kSoundSwitch], 0, 2000, 0);
   talk::HoldMark(heroine, talk::kPuzzled);
   talk::HeroineSays(runner, UNKNOWN);
   talk::DropMark(heroine);

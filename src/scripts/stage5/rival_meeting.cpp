@@ -46,7 +46,7 @@ void ComeDown(EventRunner& runner, Character& rival, Companion* spirit, int32_t 
   runner.QueueActorMove(CMD_RUN_TO, &rival, x, kEntryY, 0, nullptr);
   if (spirit) runner.QueueActorMove(CMD_WALK_TO_NEAR, spirit, kSpiritFar, kSpiritRise, 1, &rival);
   runner.RunFrames();
-  PlaySoundAt(&rival, kFlyOffSound, 0);
+  PlaySoundAt(&rival, kSoundAirJump, 0);
   steps::MoveInto(runner, CMD_FLY_TO, rival, x, kFloorY - rival.height, 0);
   Order(runner, CMD_WALK_TO_NEAR, spirit, kSpiritNear, kSpiritRise, 0, &rival);
 }
@@ -99,7 +99,7 @@ void RivalMeeting(EventRunner& runner) {
   PlayMusic(nullptr, 0);
   Character* rival = SpawnRival(kEntryX, kEntryY, t::WITCH);
   Companion* spirit = SetUpDarkSpirit(rival, kEntryX, kEntryY, 0);
-  PlaySoundAt(rival, kArrivalSound, 0);
+  PlaySoundAt(rival, kSoundDash, 0);
   if (rival) ComeDown(runner, *rival, spirit, kStopX);
   Pause(runner, 100);
   talk::PlayMarks(runner, {heroine, wind}, talk::kSurprise);

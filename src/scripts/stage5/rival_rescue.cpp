@@ -124,7 +124,7 @@ void RivalRescue(EventRunner& runner) {
   Character* witch = SpawnCharacter(0, kDarkWitch, 0, 3200, 6000, 0, nullptr, 0);
   if (witch) {
     witch->noDamage = 1;
-    PlaySoundAt(witch, kArrivalSound, kDarkWitchArrivalPitch);
+    PlaySoundAt(witch, kSoundDash, kDarkWitchArrivalPitch);
     steps::MoveInto(runner, CMD_RUN_TO, *witch, 6000, 6000, 1);
   }
   PlayMusic(nullptr, 0);
@@ -200,7 +200,7 @@ void RivalRescue(EventRunner& runner) {
 
   // They leave.
   if (witch) {
-    PlaySoundAt(witch, kFlyOffSound, 0);
+    PlaySoundAt(witch, kSoundAirJump, 0);
     steps::MoveInto(runner, CMD_FLY_TO_AND_STOP, *witch, 6400, 4000, witch->facing);
   }
   Pause(runner, 50);
@@ -209,7 +209,7 @@ void RivalRescue(EventRunner& runner) {
   runner.ShowMessageWindow(nullptr);
   Pause(runner, 50);
   if (rival) {
-    PlaySoundAt(rival, kFlyOffSound, 0);
+    PlaySoundAt(rival, kSoundAirJump, 0);
     steps::MoveInto(runner, CMD_FLY_TO_AND_STOP, *rival, 8000, 4000, rival->facing);
   }
   Pause(runner, 50);
