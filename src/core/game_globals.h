@@ -13,6 +13,7 @@
 #include "core/system_settings.h"
 #include "core/transition_request.h"
 #include "core/map_cell.h"
+#include "core/music_slots.h"
 #include "core/sound_slots.h"
 
 class Display;
@@ -56,7 +57,6 @@ inline constexpr int kStageRecordSlots = 16;
 inline constexpr int kAreaGroupSlots = 64;
 inline constexpr int kAreaSlots = 256;
 inline constexpr int kKeySlots = 13;
-inline constexpr int kMusicSlots = 20;
 
 inline constexpr int kGimmickPoolSize = 64;
 inline constexpr int kCharacterPoolSize = 64;

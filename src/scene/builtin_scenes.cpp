@@ -13,14 +13,13 @@
 
 namespace {
 
-constexpr int kGameOverTune = 2, kPrologueTune = 11;
 constexpr int32_t kHomeStreet = 900100;
 
 // The banner is already up. The screen turns sepia over 500 steps while the game-over tune
 // plays, and the question comes up after 100 of them; the fade goes on under it.
 int32_t AskRetryOrQuit(EventRunner& r) {
   SetSpiritState(1, 0);
-  r.StartSceneMusic(gg.g_MusicSlots[kGameOverTune], 0);
+  r.StartSceneMusic(gg.g_MusicSlots[kTuneGameOver], 0);
   for (int i = 0; i < 256; ++i) ScaleColour(&r.Staging().fadeScratch[i], &g_WorkPalette[i], 110, 90, 80, 1);
   r.StartPaletteFade(g_WorkPalette, r.Staging().fadeScratch, 500, 1, 223);
   r.WaitFrames(100);
@@ -62,7 +61,7 @@ int32_t EventRunner::RunFadeOutScene() {
 
 int32_t EventRunner::RunPrologueScene() {
   if (gg.g_GameMode == 11) PlayMusic(nullptr, 0);
-  else PlayMusic(gg.g_MusicSlots[kPrologueTune], 1);
+  else PlayMusic(gg.g_MusicSlots[kTuneMeeting], 1);
   WarpToArea(kHomeStreet, 0, 0);
   // The street scrolls left a pixel a step under the narration.
   if (Camera* cam = gg.g_Camera) {

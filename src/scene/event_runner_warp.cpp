@@ -104,8 +104,8 @@ int32_t EventRunner::RunBossDefeatedFanfare(const char* text) {
   }
   // The jingle is the tail of the boss tune: played once from its fanfare, whether or not the
   // tune was still playing.
-  constexpr int32_t kBossTuneSlot = 10, kFanfareMusicTime = 218000;
-  MidiTrack* jingle = gg.g_MusicSlots[kBossTuneSlot];
+  constexpr int32_t kFanfareMusicTime = 218000;
+  MidiTrack* jingle = gg.g_MusicSlots[kTuneBoss];
   if (gg.g_GameMode == 11 || !jingle) {
     if (gg.g_CurrentBgm) gg.g_CurrentBgm->Stop();
     gg.g_CurrentBgm = nullptr;

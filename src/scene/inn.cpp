@@ -19,7 +19,6 @@ namespace {
 constexpr int32_t kCounterReach = 240;  // 24 pixels between her front and the keeper
 constexpr int32_t kBedOffset = 400;
 constexpr int32_t kWalkSteps = 600;  // far more than any inn's floor takes her to cross
-constexpr int32_t kInnTuneSlot = 18;
 constexpr int32_t kFallAsleepSteps = 200, kDarkSteps = 100;
 constexpr int16_t kFadeOutSteps = 300, kFadeInSteps = 150;
 constexpr int32_t kSpeakerAboveTop = 2080;
@@ -58,7 +57,7 @@ int32_t Inn::RunNight(int32_t price, int32_t x) {
   r.MoveActorWithin(CMD_WALK_TO, *heroine, x + kBedOffset, floorY, 0, kWalkSteps);
   r.RegroupCompanions();
 
-  MidiTrack* tune = gg.g_MusicSlots[kInnTuneSlot];
+  MidiTrack* tune = gg.g_MusicSlots[kTuneInn];
   LoadMusic(tune);
   r.Playing().musicPoll = 0;
   PlayMusic(tune, 0);

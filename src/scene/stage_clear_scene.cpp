@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr int kStageClearTune = 17;
 
 // The worth of one coin by the share of the group's coins taken (rows: all, 90 %, 80 %, 70 %,
 // 60 % or more, less) and the difficulty (columns: 3, 2, 1).
@@ -71,7 +70,7 @@ StageBonus ComputeStageBonus(int32_t taken, int32_t total, int32_t timerOn, int3
 
 int32_t EventRunner::RunStageClearScene() {
   SetSpiritState(1, 0);
-  PlayMusic(gg.g_GameMode == 11 ? nullptr : gg.g_MusicSlots[kStageClearTune], 0);
+  PlayMusic(gg.g_GameMode == 11 ? nullptr : gg.g_MusicSlots[kTuneStageClear], 0);
   playing_.musicPoll = 0;
   if (Player* p = gg.g_Player) {
     // Her own pose holds her still for the tally.

@@ -27,7 +27,6 @@ namespace {
 namespace t = texts::ending;
 
 constexpr int32_t kStreet = 900100, kEpilogueField = 909900;
-constexpr int32_t kEndingTuneSlot = 19, kEpilogueTuneSlot = 15;
 constexpr int32_t kEndingPaletteMode = 8;
 constexpr int32_t kWalkOffX = 18400;
 constexpr int32_t kEpilogueHeroineX = 37760, kEpiloguePose = 4, kEpilogueViewY = 640;
@@ -144,7 +143,7 @@ void Epilogue(EventRunner& runner) {
   Entity* wind = story::CallSpirit(runner, story::kWindSpirit, 480, -160, facingHer).spirit;
   Entity* earth = story::CallSpirit(runner, story::kEarthSpirit, -480, -160, herWay).spirit;
   PlayMusic(nullptr, 0);
-  MidiTrack* tune = gg.g_MusicSlots[kEpilogueTuneSlot];
+  MidiTrack* tune = gg.g_MusicSlots[kTuneTender];
   LoadMusic(tune);
   PlayMusic(tune, 1);
   runner.FadeInFromGrey(0, 200, 1);
@@ -183,7 +182,7 @@ int32_t story::RunEndingScript(EventRunner& runner) {
   runner.Staging().cameraMode = CAMERA_STILL;
 
   PlayMusic(nullptr, 0);
-  MidiTrack* tune = gg.g_MusicSlots[kEndingTuneSlot];
+  MidiTrack* tune = gg.g_MusicSlots[kTuneStaffRoll];
   if (gg.g_GameMode != 11) {
     LoadMusic(tune);
     PlayMusic(tune, 0);

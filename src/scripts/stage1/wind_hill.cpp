@@ -27,8 +27,6 @@ using story::Facing;
 
 constexpr int32_t kKingSlime = 6810;
 constexpr int32_t kHop = -800;
-constexpr int32_t kMeetingTune = 14;
-constexpr int32_t kLessonTune = 15;
 constexpr int32_t kAhead = 640;
 }  // namespace
 
@@ -58,7 +56,7 @@ void KingSlimeMeeting(EventRunner& runner) {
       {.who = kHeroine, .text = t::HEROINE_SCREAM, .mark = talk::kFlyingDrops, .hold = talk::Hold::kKeep},
   };
   talk::Play(runner, kScream);
-  steps::StartSceneTune(kMeetingTune);
+  steps::StartSceneTune(kTunePlayful);
   static constexpr talk::Line kKingSlimeMeetingLines[] = {
       {.who = kSlime, .text = t::SLIME_MY_TERRITORY, .plate = t::UNKNOWN_SPEAKER, .drops = kHeroine},
       {kHeroine, t::HEROINE_YOU_STARTLED_ME},
@@ -82,7 +80,7 @@ void KingSlimeMeeting(EventRunner& runner) {
   };
   talk::Play(runner, kSnackLines, {slime});
   talk::CloseWindow(runner);
-  steps::EndSceneTune(kMeetingTune);
+  steps::EndSceneTune(kTunePlayful);
 }
 
 void EnterKingSlimeRoom(EventRunner& runner) {
@@ -111,7 +109,7 @@ void FlyingLesson(EventRunner& runner) {
   constexpr talk::Who kVuve = talk::Who::kFirst;
   story::CalledSpirit vuve = story::CallSpirit(runner, story::kWindSpirit, kAhead, 0, Facing::Her);
   if (!vuve.spirit) return;
-  steps::StartSceneTune(kLessonTune);
+  steps::StartSceneTune(kTuneTender);
   talk::FrameSpeaker(runner, vuve.spirit);
   static constexpr talk::Line kFlyLines[] = {
       {kVuve, t::FLY_MIND_CLIFFS},
@@ -123,7 +121,7 @@ void FlyingLesson(EventRunner& runner) {
   talk::Play(runner, kFlyLines, {vuve.spirit});
   talk::CloseWindow(runner);
   story::SendAway(vuve);
-  steps::EndSceneTune(kLessonTune);
+  steps::EndSceneTune(kTuneTender);
 }
 
 void StrongWindRemark(EventRunner& runner) {

@@ -27,8 +27,6 @@ using story::Facing;
 constexpr int32_t kSalamander = 6830;
 constexpr int32_t kSalamanderFighting = 29;
 constexpr int32_t kExplainingPose = 4;
-constexpr int32_t kMeetingTune = 14;
-constexpr int32_t kLessonTune = 15;
 constexpr int32_t kPause = 100;
 
 // The items that rise out of the lava as the Salamander weakens: where, and at what share of its
@@ -56,7 +54,7 @@ void SalamanderMeeting(EventRunner& runner, Character& salamander) {
   using enum talk::Who;
   constexpr talk::Who kVudo = talk::Who::kFirst;
   constexpr talk::Who kSalamanderSpeaker = talk::Who::kSecond;
-  steps::StartSceneTune(kMeetingTune);
+  steps::StartSceneTune(kTunePlayful);
   runner.ScrollCameraTo(0, 5000, 10, 20, 1);
   for (const Flight& f : kOutOfTheLava) Fly(runner, salamander, f);
   runner.ScrollCameraTo(0, 2560, 10, 10, 1);
@@ -80,7 +78,7 @@ void SalamanderMeeting(EventRunner& runner, Character& salamander) {
       {kSalamanderSpeaker, t::SALAMANDER_HURT_YOU},
   };
   talk::Play(runner, kVudoLines, {vudo.spirit, &salamander});
-  steps::EndSceneTune(kMeetingTune);
+  steps::EndSceneTune(kTunePlayful);
   talk::Say(runner, vudo.spirit, t::VUDO_COMING);
   talk::CloseWindow(runner);
   story::SendAway(vudo);
@@ -93,7 +91,7 @@ void FireMagicLesson(EventRunner& runner) {
   constexpr talk::Who kSpirit = talk::Who::kFirst;
   runner.Staging().hudHidden = 1;
   runner.FadeInArea(0);
-  steps::StartSceneTune(kLessonTune);
+  steps::StartSceneTune(kTuneTender);
   Player* heroine = GetPlayer();
   story::CalledSpirit vudo = story::CallSpirit(runner, story::kFireSpirit, 640, 0, Facing::Her);
   if (heroine && vudo.spirit) {
@@ -121,7 +119,7 @@ void FireMagicLesson(EventRunner& runner) {
     talk::CloseWindow(runner);
     story::SendAway(vudo);
   }
-  steps::EndSceneTune(kLessonTune);
+  steps::EndSceneTune(kTuneTender);
 }
 
 void CliffAdvice(EventRunner& runner) {

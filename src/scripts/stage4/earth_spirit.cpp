@@ -29,7 +29,6 @@ namespace {
 
 constexpr int32_t kEarthSpirit = 7040;
 constexpr int32_t kMagicRefill = 2041;
-constexpr int32_t kSpiritTuneSlot = 11;
 constexpr int32_t kNoMusicMode = 11;
 constexpr int32_t kComeDownAction = 16, kVanishAction = 19;
 constexpr int32_t kLookAtX = 17600, kLookAtY = 4160;
@@ -127,7 +126,7 @@ void FreeEarthSpirit(EventRunner& runner) {
   if (gg.g_GameMode == kNoMusicMode) {
     PlayMusic(nullptr, 0);
   } else {
-    MidiTrack* tune = gg.g_MusicSlots[kSpiritTuneSlot];
+    MidiTrack* tune = gg.g_MusicSlots[kTuneMeeting];
     LoadMusic(tune);
     PlayMusic(tune, 1);
   }

@@ -30,7 +30,6 @@ namespace {
 
 constexpr int32_t kGoblinIds[3] = {40401, 40402, 40403};
 constexpr int32_t kSealedPit = 40406;
-constexpr int32_t kArgumentTune = 11;
 constexpr int32_t kWalkY = 3840;
 constexpr int32_t kRunTo = 8960, kWalkTo = 12600, kChestStep = 13600;
 // She must stand wholly over the trapdoor when it breaks, or the floor beside it holds her up.
@@ -100,7 +99,7 @@ int32_t story::RunGoblinTrapScript(EventRunner& runner) {
   };
   talk::Play(runner, kTrapLines, {g[0], g[1], g[2]});
 
-  cast::StartTune(kArgumentTune);
+  cast::StartTune(kTuneMeeting);
   static constexpr talk::Line kTrapLines2[] = {
       {kGoblin1, TRAP_G1_OUR_TERRITORY},
       {kGoblin2, TRAP_G2_THEY_RAN},

@@ -25,7 +25,6 @@ namespace {
 
 namespace t = texts::rival_witch;
 
-constexpr int32_t kMeetingTuneSlot = 14;
 // The first view of the meeting: the heroine and the wind spirit at its left, her friend
 // hanging in the middle. The room is wider than the view: when the rival witch, on its far
 // side, speaks, the camera takes her in, and her friend and her spirit with her.
@@ -104,7 +103,7 @@ void RivalMeeting(EventRunner& runner) {
   Pause(runner, 100);
   talk::PlayMarks(runner, {heroine, wind}, talk::kSurprise);
   talk::HeroineSays(runner, t::MEET_H4);
-  MidiTrack* tune = gg.g_MusicSlots[kMeetingTuneSlot];
+  MidiTrack* tune = gg.g_MusicSlots[kTunePlayful];
   LoadMusic(tune);
   PlayMusic(tune, 1);
 

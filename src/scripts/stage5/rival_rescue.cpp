@@ -28,7 +28,6 @@ namespace {
 namespace t = texts::rival_witch;
 
 constexpr int32_t kDarkWitch = 6852, kTeacherKind = 6030;
-constexpr int32_t kAfterFightTuneSlot = 16, kTeacherTuneSlot = 12;
 constexpr int32_t kFloorY = 7040;
 constexpr int32_t kBeatenPose = 49, kStandPose = 0, kTeacherArrives = 34, kTeacherRecovers = 35;
 constexpr int32_t kTeacherGlow = 8058;
@@ -98,7 +97,7 @@ void RivalRescue(EventRunner& runner) {
 
   runner.ScrollCameraTo(2880, 3360, 20, 20, 0);
   runner.RunFrames();
-  MidiTrack* afterFight = gg.g_MusicSlots[kAfterFightTuneSlot];
+  MidiTrack* afterFight = gg.g_MusicSlots[kTuneSettingOut];
   LoadMusic(afterFight);
   PlayMusic(afterFight, 1);
   Turn(heroine);
@@ -174,7 +173,7 @@ void RivalRescue(EventRunner& runner) {
   talk::PlayMarks(runner, {heroine, witch}, talk::kSurprise);
   Pause(runner, 30);
   talk::Say(runner, teacher, t::RES_T1);
-  MidiTrack* teacherTune = gg.g_MusicSlots[kTeacherTuneSlot];
+  MidiTrack* teacherTune = gg.g_MusicSlots[kTuneOldMagic];
   LoadMusic(teacherTune);
   PlayMusic(teacherTune, 1);
   talk::HoldMark(witch, talk::kFlyingDrops);

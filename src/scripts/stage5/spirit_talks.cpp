@@ -25,7 +25,6 @@ namespace {
 using story::Facing;
 using story::kEarthSpirit, story::kFireSpirit, story::kWaterSpirit, story::kWindSpirit;
 
-constexpr int32_t kTalkTune = 15;
 constexpr int16_t kFadeSteps = 100;
 constexpr int32_t kRight = 1, kLeft = 0;
 
@@ -79,7 +78,7 @@ void SpiritsOnTheRoad(EventRunner& runner) {
   runner.ShowLetterbox(1);
   ComeInFromWhite(runner, 0, 6720, 1);
   const Party p = Gather(runner, kOnTheRoad);
-  cast::StartTune(kTalkTune);
+  cast::StartTune(kTuneTender);
   static constexpr talk::Line kRoadLines[] = {
       {kHeroine, ROAD_HEROINE_WHERE},
       {kEarth, ROAD_EARTH_AMAZED},
@@ -100,7 +99,7 @@ void SpiritsOnTheRoad(EventRunner& runner) {
   p.SendAway();
   runner.HideLetterbox(0);
   runner.RunFrames();
-  cast::EndTune(kTalkTune);
+  cast::EndTune(kTuneTender);
 }
 
 void TwoGoals(EventRunner& runner) {
@@ -161,7 +160,7 @@ void BeforeTheMaze(EventRunner& runner) {
   using namespace texts::stage5;
   ComeInFromWhite(runner, 0, 640, 0);
   const Party p = Gather(runner, kOnTheRoad);
-  cast::StartTune(kTalkTune);
+  cast::StartTune(kTuneTender);
   static constexpr talk::Line kMazeLines[] = {
       {kEarth, MAZE_EARTH_HOW_FAR},
       {.who = kFire, .text = MAZE_FIRE_DARK_WORLD, .turn = talk::Turn::kHeroineAround},
@@ -179,7 +178,7 @@ void BeforeTheMaze(EventRunner& runner) {
   };
   talk::Play(runner, kMazeLines2, {p.wind.spirit, p.water.spirit, p.fire.spirit, p.earth.spirit});
   talk::CloseWindow(runner);
-  cast::EndTune(kTalkTune);
+  cast::EndTune(kTuneTender);
   p.SendAway();
 }
 

@@ -24,7 +24,6 @@ namespace t = texts::teacher;
 
 constexpr int32_t kQuestionTop = 240;
 // The tune of the bad news, loaded for this scene only.
-constexpr int32_t kKidnappingTuneSlot = 13;
 
 // The teacher's question, typed without waiting for a key, then yes or no under it.
 bool TeacherAsks(EventRunner& runner, Entity* teacher, const char* question) {
@@ -125,7 +124,7 @@ void Kidnapping(EventRunner& runner, Entity* cat) {
   };
   talk::Play(runner, kKidLines3, {mother});
 
-  MidiTrack* tune = gg.g_MusicSlots[kKidnappingTuneSlot];
+  MidiTrack* tune = gg.g_MusicSlots[kTuneDanger];
   LoadMusic(tune);
   PlayMusic(tune, 1);
   static constexpr talk::Line kKidLines4[] = {
