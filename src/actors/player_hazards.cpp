@@ -34,7 +34,7 @@ void HurtReaction(Player& p, bool knockedOut) {
   if (!knockedOut) {
     p.vx = left ? 200 : -200;
     p.vy = -500;
-    Voice(p, 1);
+    Voice(p, kHeroineVoiceHurt);
     p.hurtTimer[0] = 320;
     return;
   }
@@ -48,7 +48,7 @@ void HurtReaction(Player& p, bool knockedOut) {
   p.SetAction(HeroineState::kKnockedOut);
   p.vy = -300;
   p.vx = left ? 200 : -200;
-  Voice(p, 2);
+  Voice(p, kHeroineVoiceKnockOut);
   p.PlaySoundNear(Snd(kSoundKnockOut), -500, 2000, 1000);
   SetAnim(p, kKnockHit);
 }

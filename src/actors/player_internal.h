@@ -7,6 +7,7 @@
 #include "core/random.h"
 #include "core/sound_slots.h"
 #include "core/system_settings.h"
+#include "core/voice_tables.h"
 #include "world/area.h"
 
 class SoundList;

@@ -8,6 +8,7 @@
 #include "core/game_globals.h"
 #include "core/sound_slots.h"
 #include "core/voice_bank.h"
+#include "core/voice_tables.h"
 #include "world/anim_sequence.h"
 #include "world/effect.h"
 #include "world/entity_pools.h"
@@ -17,8 +18,6 @@
 
 namespace {
 
-constexpr int32_t kHurtVoice = 1;
-constexpr int32_t kKnockOutVoice = 2;
 constexpr int32_t kSafeSteps = 320;
 constexpr int32_t kCompanionRecalled = 20;
 constexpr AnimSeq kKnockOutSeq{{48, 49}, 2, 30, 1, 0};
@@ -56,7 +55,7 @@ void HurtHeroine(Player& p, int16_t damage) {
     p.stateTimer = 0;
     p.vy = -300;
     p.vx = p.facing == 1 ? -200 : 200;
-    p.PlayVoice(gg.g_PlayerVoices, kKnockOutVoice, -300, 0);
+    p.PlayVoice(gg.g_PlayerVoices, kHeroineVoiceKnockOut, -300, 0);
     p.PlaySoundNear(Slot(kSoundKnockOut), -500, 2000, 1000);
     hero::SetAnim(p, kKnockOutSeq);
     return;
@@ -64,7 +63,7 @@ void HurtHeroine(Player& p, int16_t damage) {
   // Thrown away from where she looks.
   p.vx = p.facing == 0 ? 200 : -200;
   p.vy = -500;
-  p.PlayVoice(gg.g_PlayerVoices, kHurtVoice, -300, 0);
+  p.PlayVoice(gg.g_PlayerVoices, kHeroineVoiceHurt, -300, 0);
   p.hurtTimer[0] = kSafeSteps;
 }
 

@@ -8,6 +8,7 @@
 #include "core/bgm.h"
 #include "core/game_globals.h"
 #include "core/play_loop_hooks.h"
+#include "core/voice_tables.h"
 #include "texts/scenes.h"
 #include "world/camera.h"
 
@@ -48,7 +49,7 @@ int32_t EventRunner::RunGameOverScene() {
 
 int32_t EventRunner::RunTimeUpScene() {
   staging_.worldMode = WORLD_TEXTS_ONLY;  // the world stands still, the banner keeps moving
-  Hooks().PlaySystemVoice(2);
+  Hooks().PlaySystemVoice(kSystemVoiceTimeUp);
   return AskRetryOrQuit(*this);
 }
 

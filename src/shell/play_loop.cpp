@@ -14,6 +14,7 @@
 #include "shell/game.h"
 #include "core/game_globals.h"
 #include "core/play_loop_hooks.h"
+#include "core/voice_tables.h"
 #include "shell/player_commands.h"
 #include "texts/shell.h"
 #include "world/area.h"
@@ -148,13 +149,13 @@ void UpdateHurryUp(Game& game) {
       break;
     case 1:
       if (left <= 3000) {
-        Hooks().PlaySystemVoice(0);
+        Hooks().PlaySystemVoice(kSystemVoiceHurryUp);
         u.stage = 2;
       }
       break;
     case 2:
       if (left <= 1000) {
-        Hooks().PlaySystemVoice(1);
+        Hooks().PlaySystemVoice(kSystemVoiceLastCall);
         u.stage = 3;
       }
       break;

@@ -36,7 +36,6 @@ constexpr int32_t kEpilogueHeroineX = 37760, kEpiloguePose = 4, kEpilogueViewY =
 constexpr int32_t kEpilogueFacing = 0;
 // The closing talk goes on by itself: 320 steps after a line is typed, silently, slowly.
 constexpr int32_t kClosingCountdown = 320, kClosingTypingMs = 100;
-constexpr int32_t kNarratorVoice = -1000;
 
 // Where each spirit stands around her for the closing talk: ahead (behind when negative) and
 // below (above when negative) her.
@@ -68,7 +67,7 @@ void ClosingLine(EventRunner& runner, Entity* speaker, const char* text, bool na
   MessageWindow& w = runner.Windows().message;
   runner.ShowMessageWindow(&w);
   if (speaker) w.Say(text, speaker, speaker->name, speaker->nameColour, speaker->voice, 0, 1);
-  else w.Say(text, nullptr, "", 0, kNarratorVoice, 0, 1);
+  else w.Say(text, nullptr, "", 0, MessageWindow::kNarrationVoice, 0, 1);
   w.advanceMode = MessageWindow::ADVANCE_COUNTDOWN;
   w.countdown = kClosingCountdown;
   w.silent = 1;
