@@ -217,7 +217,7 @@ void Shots(Character& c, int32_t cx, int32_t cy) {
 void DropIn(Character& c) {
   c.vx = 0;
   chars::SetAnim(c, chars::Anim::WitchDown);
-  c.vy = c.vy + 5 > 400 ? 400 : c.vy + 5;
+  c.vy = c.vy + 5 > kMaxFallSpeed ? kMaxFallSpeed : c.vy + 5;
   if (c.ridingOn) {
     c.airborne = 0;
     return;

@@ -60,7 +60,7 @@ void Fall(Player& p, StepContext& ctx, bool& nowAirborne) {
 }
 
 void Gravity(Player& p, const StepContext& ctx) {
-  int32_t cap = p.immersion ? 160 : 400;
+  int32_t cap = p.immersion ? 160 : kMaxFallSpeed;
   if (ctx.chargeFloat) cap = 40;
   if (p.commands[2] == 0 && p.vy < 0 && p.jumpHold == 0) {
     p.vy += 50;
@@ -177,7 +177,7 @@ void VerticalMotion(Player& p, StepContext& ctx) {
   Fall(p, ctx, now);
   if (WorldChanged(p, ctx.generation)) return;
   if (wasAirborne && !now) {
-    if (p.vy >= 400) {
+    if (p.vy >= kMaxFallSpeed) {
       p.motion = 3;
       p.motionTimer = 10;
     } else {

@@ -192,7 +192,7 @@ void FlyStraight(Shot& s) {
 // A bomb falls in an arc and bursts where it lands, hits a wall or a solid, or runs out.
 Motion FallAndBurst(Shot& s) {
   Motion motion = Motion::kGoesOn;
-  s.vy = std::min(s.vy + 5, 400);
+  s.vy = std::min(s.vy + 5, kMaxFallSpeed);
   int32_t allowed = 0;
   if (!s.ProbeMoveY(0, s.vy / 10, &allowed, nullptr)) motion = Motion::kEnds;
   s.y += allowed;
