@@ -41,8 +41,8 @@ void FillPools(int& serial) {
   for (Effect* e : gg.g_EffectPool) {
     if (e->active) continue;
     const int i = serial++;
-    if (i % 5 == 0 && gg.g_Player) {
-      gg.g_Player->SpawnOwnedEffect(kEffectKinds[i % kEffectKindCount], 0, 0, i & 1, 0, 1);
+    if (i % 5 == 0 && GetPlayer()) {
+      GetPlayer()->SpawnOwnedEffect(kEffectKinds[i % kEffectKindCount], 0, 0, i & 1, 0, 1);
       continue;
     }
     SpawnEffect(kEffectKinds[i % kEffectKindCount], SpotX(i), SpotY(i), i & 1, (i * 1500) % 36000);
@@ -87,8 +87,8 @@ void EffectsAndShotsStep(benchmark::State& state) {
     FillPools(serial);
     // Nobody is let go: the hits keep landing on the same victims.
     gg.g_Progress.hp = gg.g_Progress.hpMax;
-    gg.g_Player->hurtTimer[0] = 0;
-    gg.g_Player->state = 0;
+    GetPlayer()->hurtTimer[0] = 0;
+    GetPlayer()->state = 0;
     for (Character* c : gg.g_CharacterPool)
       if (c->active) c->hpValue = c->hpMaxValue;
   }

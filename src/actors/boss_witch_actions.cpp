@@ -14,6 +14,7 @@
 #include "platform/wave_sound.h"
 #include "world/effect.h"
 #include "world/entity_list.h"
+#include "world/entity_pools.h"
 #include "world/math_helper.h"
 #include "world/shot.h"
 
@@ -328,7 +329,8 @@ void Character::UpdateWitch() {
   const int32_t cx = chars::CentreX(*this), cy = chars::CentreY(*this);
   UpdateMagicCircle(magicCircle, circleSize > 0 ? 1 : 0, circleSize > 0 ? circleSize / 100 : 0, 0);
   Charge(*this);
-  if (gg.g_Player && gg.g_Player->hp && *gg.g_Player->hp <= 0 && state == 0) SetAction(kGloat);
+  const Player* heroine = GetPlayer();
+  if (heroine && heroine->hp && *heroine->hp <= 0 && state == 0) SetAction(kGloat);
   if (magicReserve < kFullReserve) ++magicReserve;
   DarkSpiritLines(*this);
 

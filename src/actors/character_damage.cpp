@@ -9,6 +9,7 @@
 #include "core/voice_bank.h"
 #include "world/effect.h"
 #include "world/entity_list.h"
+#include "world/entity_pools.h"
 #include "world/gimmick.h"
 
 namespace {
@@ -90,7 +91,7 @@ int32_t Character::TakeDamage(int16_t damage, int32_t hitKind) {
 void Character::Defeat() {
   // Once is enough: a dying boss or a slot already free must not score or restart again.
   if (!active || (defeatState != 0 && state == defeatState)) return;
-  if (Player* player = gg.g_Player) player->AddScore(score);
+  if (Player* player = GetPlayer()) player->AddScore(score);
 
   if (kind == 6850) {
     PlayVoice(voiceBank, 8, -300, 0);

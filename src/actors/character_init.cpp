@@ -175,7 +175,7 @@ void Character::Init(int32_t newId, int32_t newKind, uint16_t variant, int32_t p
   ProbeLiquid();
   UpdateSleepCombatant();
   group = newGroup;
-  target = gg.g_Player;
+  target = GetPlayer();
   ProbeMoveY(0, 10, nullptr, &ridingOn);
   if (carriesRiders && gg.g_SolidEntities) gg.g_SolidEntities->Add(this);
   linkFrame = linkFrameBase;

@@ -6,6 +6,7 @@
 #include "actors/player_anims.h"
 #include "actors/player_internal.h"
 #include "world/effect.h"
+#include "world/entity_pools.h"
 
 namespace {
 
@@ -132,7 +133,8 @@ int32_t PoseIndexOf(int32_t kind) {
 }  // namespace
 
 Player* Companion::Heroine() const {
-  return owner && owner == gg.g_Player ? gg.g_Player : nullptr;
+  Player* heroine = GetPlayer();
+  return owner && owner == heroine ? heroine : nullptr;
 }
 
 void Companion::SteerToLeader() {

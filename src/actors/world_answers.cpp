@@ -80,19 +80,22 @@ void FreeVoiceBank(Actor& a) {
 
 class Answers : public WorldActors {
  public:
-  Entity* Heroine() override { return gg.g_Player; }
-  shell::ProgressRecord* HeroineProgress() override { return gg.g_Player ? gg.g_Player->progress : nullptr; }
+  Entity* Heroine() override { return GetPlayer(); }
+  shell::ProgressRecord* HeroineProgress() override {
+    Player* heroine = GetPlayer();
+    return heroine ? heroine->progress : nullptr;
+  }
   bool GiveCoins(int32_t amount) override {
-    Player* heroine = gg.g_Player;
+    Player* heroine = GetPlayer();
     if (!heroine || !heroine->progress) return false;
     heroine->AddCoins(amount, 1);  // the value, 100 points and some magic
     return true;
   }
   bool Crouching(const Entity& heroine) override {
-    return &heroine == gg.g_Player && gg.g_Player->motion == gimmicks::kHeroineCrouched;
+    return &heroine == GetPlayer() && GetPlayer()->motion == gimmicks::kHeroineCrouched;
   }
   void HoldJump(Entity& heroine, int16_t steps) override {
-    if (&heroine == gg.g_Player) gg.g_Player->jumpHold = steps;
+    if (&heroine == GetPlayer()) GetPlayer()->jumpHold = steps;
   }
 
   Entity* CharacterAt(int32_t slot) override {
@@ -113,8 +116,8 @@ class Answers : public WorldActors {
       }
   }
   ContactHit HitByContact(Entity& target, int16_t damage) override {
-    if (target.kind == gimmicks::kHeroineKind && &target == gg.g_Player) {
-      Player& p = *gg.g_Player;
+    if (target.kind == gimmicks::kHeroineKind && &target == GetPlayer()) {
+      Player& p = *GetPlayer();
       if (p.noDamage || p.hurtTimer[0] > 0 || p.state != 0) return ContactHit::kImmune;
       HurtHeroine(p, damage);
       return ContactHit::kTaken;
@@ -142,7 +145,7 @@ class Answers : public WorldActors {
   }
   void DeactivateCompanions() override { DeactivateAll(gg.g_CompanionPool); }
   void DeactivateHeroine() override {
-    if (Player* p = gg.g_Player; p && p->active) {
+    if (Player* p = GetPlayer(); p && p->active) {
       p->FreeAuxRecord();
       p->Deactivate();
     }

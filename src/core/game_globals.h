@@ -160,7 +160,7 @@ class GameGlobals {
   SpriteSheetResource* g_GimmickSheetResources[20] = {};
 
   // Entities: the pools and the five lists, made once by the run routine.
-  Player* g_Player = nullptr;
+  Player* g_Player = nullptr;  // read through GetPlayer(); set only where the pools are made
   Gimmick* g_GimmickPool[kGimmickPoolSize] = {};
   Character* g_CharacterPool[kCharacterPoolSize] = {};
   BossPart* g_BossPartPool[kBossPartPoolSize] = {};

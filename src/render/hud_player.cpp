@@ -14,6 +14,7 @@
 #include "world/area.h"
 #include "world/camera.h"
 #include "world/entity_list.h"
+#include "world/entity_pools.h"
 #include "world/shot.h"
 #include "world/stage_record.h"
 
@@ -133,7 +134,7 @@ void DrawHud(const Player& player, Display* display, int32_t withBossBar) {
 }
 
 void DrawGameHud(int32_t withBossBar) {
-  if (gg.g_Player && gg.g_Display) DrawHud(*gg.g_Player, gg.g_Display, withBossBar);
+  if (const Player* heroine = GetPlayer(); heroine && gg.g_Display) DrawHud(*heroine, gg.g_Display, withBossBar);
 }
 
 }  // namespace hud

@@ -20,6 +20,7 @@
 #include "world/area.h"
 #include "world/camera.h"
 #include "world/effect.h"
+#include "world/entity_pools.h"
 #include "world/gimmick.h"
 #include "world/item.h"
 #include "world/shot.h"
@@ -116,7 +117,7 @@ View CurrentView() {
 }
 
 int32_t RenderWorld(Game& game, ScreenTextSlot* slots) {
-  Player* player = gg.g_Player;
+  Player* player = GetPlayer();
   const bool casting = IsShown(player) && player->magicCircle && player->magicCircle->visible;
   ApplyPendingPalette(game);
   Surface* back = gg.g_Display ? gg.g_Display->backBuffer : nullptr;
@@ -178,5 +179,5 @@ int32_t RenderWorld(Game& game) { return RenderWorld(game, game.textSlots); }
 void AdvanceWorldPass(Game& game) {
   ApplyPendingPalette(game);
   if (!gg.g_Display || !gg.g_Display->backBuffer || !gg.g_CurrentArea) return;
-  StepPanelTally(game, game.textSlots, gg.g_Player);
+  StepPanelTally(game, game.textSlots, GetPlayer());
 }

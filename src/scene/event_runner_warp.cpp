@@ -10,12 +10,13 @@
 #include "core/play_loop_hooks.h"
 #include "world/area.h"
 #include "world/camera.h"
+#include "world/entity_pools.h"
 
 namespace {
 
 void AimCameraAtHeroine() {
   Camera* cam = gg.g_Camera;
-  Player* p = gg.g_Player;
+  Player* p = GetPlayer();
   if (!cam || !p || p->State() == HeroineState::kFallingInPit) return;
   p->UpdateCamera();
   cam->viewX = cam->targetX;
@@ -98,7 +99,7 @@ int32_t EventRunner::RunBossDefeatedFanfare(const char* text) {
   staging_.cameraMode = CAMERA_FOLLOW_HEROINE;
   playing_.waitState = WaitState::kCamera;
   RunFrames();
-  Player* heroine = gg.g_Player;
+  Player* heroine = GetPlayer();
   if (heroine) {
     heroine->SetAction(HeroineState::kBossDefeatedCheer);
   }

@@ -13,6 +13,7 @@
 #include "core/play_loop_hooks.h"
 #include "render/screen_text_slot.h"
 #include "world/area.h"
+#include "world/entity_pools.h"
 #include "world/stage_record.h"
 
 namespace {
@@ -72,7 +73,7 @@ int32_t EventRunner::RunStageClearScene() {
   SetSpiritState(1, 0);
   PlayMusic(gg.g_GameMode == 11 ? nullptr : gg.g_MusicSlots[kTuneStageClear], 0);
   playing_.musicPoll = 0;
-  if (Player* p = gg.g_Player) {
+  if (Player* p = GetPlayer()) {
     // Her own pose holds her still for the tally.
     p->SetAction(HeroineState::kStageClearPose);
   }

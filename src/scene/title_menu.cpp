@@ -18,6 +18,7 @@
 #include "core/play_loop_hooks.h"
 #include "texts/startup.h"
 #include "texts/title.h"
+#include "world/entity_pools.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ int32_t EventRunner::RunTitleMenu() {
   staging_.titlePicture.LoadPicture(gg.g_Display);
 
   staging_.hudHidden = 1;
-  if (Player* heroine = gg.g_Player) {
+  if (Player* heroine = GetPlayer()) {
     PanCameraToActor(heroine, -2400, 1);
     QueueActorCommand(CMD_TITLE_WALK, heroine);
   }

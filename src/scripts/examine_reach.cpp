@@ -8,6 +8,7 @@
 #include "actors/player.h"
 #include "world/entity.h"
 #include "world/entity_list.h"
+#include "world/entity_pools.h"
 #include "world/map_grid.h"
 
 namespace examine {
@@ -45,7 +46,7 @@ const Entity* Answer(const Box& b, int32_t facing) {
   const int32_t b0 = facing == 0 ? b.x - kFar : right + kNear;
   const int32_t b1 = facing == 0 ? b.x - kNear : right + kFar;
   for (const Entity* e : *gg.g_EntitiesById) {
-    if (!e || !e->active || e == gg.g_Player) continue;
+    if (!e || !e->active || e == GetPlayer()) continue;
     const bool level = Overlaps(y0, y1, e->y, e->y + e->height - 1);
     if (e->id != 0 && HasConversation(e->id) && level && Overlaps(b0, b1, e->x, e->x + e->width - 1)) return e;
     if (e->exitKind != 0 && e->kind == kExitKind && level && Overlaps(b.x, right, e->x, e->x + e->width - 1)) return e;

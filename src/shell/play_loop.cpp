@@ -19,6 +19,7 @@
 #include "texts/shell.h"
 #include "world/area.h"
 #include "world/camera.h"
+#include "world/entity_pools.h"
 #include "world/item.h"
 #include "world/stage_record.h"
 
@@ -43,7 +44,7 @@ void EnterArea(Game& game, Area& area) {
   gg.g_CurrentArea = &area;
   Story().OnAreaEntered(area.areaId);
   CreatePlayerInArea(area, arrival);
-  if (gg.g_Player) gg.g_Player->UpdateCamera();
+  if (Player* heroine = GetPlayer()) heroine->UpdateCamera();
   if (gg.g_Camera) {
     gg.g_Camera->viewX = gg.g_Camera->targetX;
     gg.g_Camera->viewY = gg.g_Camera->targetY;
@@ -68,7 +69,7 @@ int32_t RunStep(Game& game) {
     Banner("GIVE UP");
     return PlaySceneResult(SCENE_GAME_OVER);
   }
-  Player* player = gg.g_Player;
+  Player* player = GetPlayer();
   if (player && player->hp && *player->hp <= 0) {
     Banner("GAME OVER");
     return PlaySceneResult(SCENE_GAME_OVER);

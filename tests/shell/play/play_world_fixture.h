@@ -225,8 +225,8 @@ class PlayWorldTest : public ::testing::Test {
     // A scene's steps run with a wait state; the play loop's with none.
     if (runner.Playing().waitState != WaitState::kNone) return;
     PlayStep s{static_cast<int32_t>(entered.size()), ++stepInEntry, host->Time().TickMs(), {}};
-    if (gg.g_Player)
-      for (int i = 0; i < 9; ++i) s.commands[i] = gg.g_Player->commands[i];
+    if (GetPlayer())
+      for (int i = 0; i < 9; ++i) s.commands[i] = GetPlayer()->commands[i];
     if (steps.empty() && !script.empty()) {
       for (sys::ScriptedInput& in : script) in.ms += s.ms;
       host->ScheduleInput(script);

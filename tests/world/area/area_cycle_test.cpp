@@ -59,7 +59,7 @@ class AreaCycleTest : public ::testing::Test {
   static int AllActive() {
     return Active(gg.g_GimmickPool) + Active(gg.g_ItemPool) + Active(gg.g_CharacterPool) + Active(gg.g_ShotPool) +
            Active(gg.g_EffectPool) + Active(gg.g_CompanionPool) + Active(gg.g_BossPartPool) +
-           (gg.g_Player->active ? 1 : 0);
+           (GetPlayer()->active ? 1 : 0);
   }
   static int AllListed() {
     return ListEntries(gg.g_EntitiesById) + ListEntries(gg.g_SolidEntities) + ListEntries(gg.g_Combatants) +

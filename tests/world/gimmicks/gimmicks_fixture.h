@@ -37,7 +37,7 @@ class GimmicksFixture : public PoolsFixture {
   }
   // The heroine as the rider.
   Player& HeroineOn(Entity& e) {
-    Player& p = *gg.g_Player;
+    Player& p = *GetPlayer();
     p.active = 1;
     p.kind = 6010;
     p.width = 200;
