@@ -74,6 +74,11 @@ inline constexpr int kCombatantsCapacity = kActorCount;  // companions join thro
 inline constexpr int kRidersCapacity = kActorCount;
 inline constexpr int kTouchItemsCapacity = kItemPoolSize;
 
+// The modes of gg.g_GameMode.
+inline constexpr int32_t kGameModePlay = 0;         // the player plays
+inline constexpr int32_t kGameModeDemo = 10;        // a demonstration replays its recorded keys
+inline constexpr int32_t kGameModeSilentDemo = 11;  // the same without music
+
 class GameGlobals {
  public:
   GameGlobals();
@@ -136,7 +141,7 @@ class GameGlobals {
   int32_t g_HighScore = 0;
   int32_t g_HighScoreDifficulty = 0;
   bool g_KeepScoreFile = false;  // the start-up could not read "password.txt": none is written
-  int32_t g_GameMode = 0;  // 0 play, 10 demonstration, 11 demonstration without music
+  int32_t g_GameMode = kGameModePlay;
   int32_t g_DemoIndex = 0;
   ReplayRecord* g_ReplayRecords = nullptr;
   int32_t g_ReplayNext = 0;

@@ -15,6 +15,7 @@
 #include "world/camera.h"
 #include "world/entity_list.h"
 #include "world/entity_pools.h"
+#include "world/item_kinds.h"
 #include "world/shot.h"
 #include "world/stage_record.h"
 
@@ -53,7 +54,7 @@ void DrawMarkers(const Player& player, int32_t phase, const Rect& view, HudCanva
 const Entity* DoorInFront(const Player& player) {
   if (!gg.g_EntitiesById) return nullptr;
   for (const Entity* e : *gg.g_EntitiesById) {
-    if (!e || e == &player || e->exitKind == 0 || e->kind != kDoorKind) continue;
+    if (!e || e == &player || e->exitKind == 0 || e->kind != items::kExamineExit) continue;
     if (OverlapsRect(*e, player.x, player.y, player.x + player.width - 1, player.y + player.height - 1)) return e;
   }
   return nullptr;

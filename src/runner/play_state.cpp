@@ -227,7 +227,7 @@ void RunChosenSession(Game& game) {
   if (o.area) {
     play::RunSessionInArea(game, static_cast<int32_t>(*o.area), PrepareStory);
   } else if (o.demo) {
-    play::RunDemoNumber(game, 10, static_cast<int32_t>(*o.demo));
+    play::RunDemoNumber(game, kGameModeDemo, static_cast<int32_t>(*o.demo));
   } else if (o.recordDemo) {
     g_recorded.records.clear();
     play::g_LiveInputRecorder = RecordStep;

@@ -31,13 +31,13 @@ int32_t AskRetryOrQuit(EventRunner& r) {
   menu.AddItem(RESULT_CONTINUE, texts::scenes::RETRY, "", 1);
   menu.AddItem(RESULT_QUIT, texts::scenes::QUIT, "", 1);
   // A demonstration answers by itself and must end, not turn into a game from the retry point.
-  if (gg.g_GameMode != 0) menu.cursor = 1;
+  if (gg.g_GameMode != kGameModePlay) menu.cursor = 1;
   r.ShowChoiceMenu(&menu);
   r.RunFrames();
   // The menu stays up until the next scene; only a confirmed row ends the wait, so this is
   // one of the two answers.
   const int32_t answer = menu.GetSelectedValue();
-  return gg.g_GameMode != 0 ? RESULT_QUIT : answer;
+  return gg.g_GameMode != kGameModePlay ? RESULT_QUIT : answer;
 }
 
 }  // namespace
@@ -61,7 +61,7 @@ int32_t EventRunner::RunFadeOutScene() {
 }
 
 int32_t EventRunner::RunPrologueScene() {
-  if (gg.g_GameMode == 11) PlayMusic(nullptr, 0);
+  if (gg.g_GameMode == kGameModeSilentDemo) PlayMusic(nullptr, 0);
   else PlayMusic(gg.g_MusicSlots[kTuneMeeting], 1);
   WarpToArea(kHomeStreet, 0, 0);
   // The street scrolls left a pixel a step under the narration.

@@ -82,7 +82,7 @@ void EventRunner::FadeInArea(int32_t switchMusic) {
 
 void EventRunner::StartSceneMusic(MidiTrack* track, int32_t poll) {
   playing_.musicPoll = poll;
-  if (gg.g_GameMode == 11) track = nullptr;
+  if (gg.g_GameMode == kGameModeSilentDemo) track = nullptr;
   if (!track) {
     if (gg.g_CurrentBgm) gg.g_CurrentBgm->Stop();
   } else if (track != gg.g_CurrentBgm) {
@@ -107,7 +107,7 @@ int32_t EventRunner::RunBossDefeatedFanfare(const char* text) {
   // tune was still playing.
   constexpr int32_t kFanfareMusicTime = 218000;
   MidiTrack* jingle = gg.g_MusicSlots[kTuneBoss];
-  if (gg.g_GameMode == 11 || !jingle) {
+  if (gg.g_GameMode == kGameModeSilentDemo || !jingle) {
     if (gg.g_CurrentBgm) gg.g_CurrentBgm->Stop();
     gg.g_CurrentBgm = nullptr;
   } else {

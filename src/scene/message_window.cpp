@@ -246,7 +246,7 @@ bool MessageWindow::Step(const EventRunner& runner) {
     return false;
   }
   // The demonstrations never stop on a message: nothing is typed and the wait ends at once.
-  if (gg.g_GameMode != 0) return runner.Playing().waitState == WaitState::kMessage;
+  if (gg.g_GameMode != kGameModePlay) return runner.Playing().waitState == WaitState::kMessage;
   blink = static_cast<int16_t>(blink >= 39 ? 0 : blink + 1);
   if (AllTyped()) {
     switch (advanceMode) {

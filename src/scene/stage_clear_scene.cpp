@@ -71,7 +71,7 @@ StageBonus ComputeStageBonus(int32_t taken, int32_t total, int32_t timerOn, int3
 
 int32_t EventRunner::RunStageClearScene() {
   SetSpiritState(1, 0);
-  PlayMusic(gg.g_GameMode == 11 ? nullptr : gg.g_MusicSlots[kTuneStageClear], 0);
+  PlayMusic(gg.g_GameMode == kGameModeSilentDemo ? nullptr : gg.g_MusicSlots[kTuneStageClear], 0);
   playing_.musicPoll = 0;
   if (Player* p = GetPlayer()) {
     // Her own pose holds her still for the tally.

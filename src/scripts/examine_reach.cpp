@@ -9,13 +9,13 @@
 #include "world/entity.h"
 #include "world/entity_list.h"
 #include "world/entity_pools.h"
+#include "world/item_kinds.h"
 #include "world/map_grid.h"
 
 namespace examine {
 namespace {
 
 constexpr int32_t kCell = 320;
-constexpr int32_t kExitKind = 3013;  // an exit taken with the examine key
 
 bool Overlaps(int32_t a0, int32_t a1, int32_t b0, int32_t b1) { return a0 <= b1 && b0 <= a1; }
 
@@ -49,7 +49,7 @@ const Entity* Answer(const Box& b, int32_t facing) {
     if (!e || !e->active || e == GetPlayer()) continue;
     const bool level = Overlaps(y0, y1, e->y, e->y + e->height - 1);
     if (e->id != 0 && HasConversation(e->id) && level && Overlaps(b0, b1, e->x, e->x + e->width - 1)) return e;
-    if (e->exitKind != 0 && e->kind == kExitKind && level && Overlaps(b.x, right, e->x, e->x + e->width - 1)) return e;
+    if (e->exitKind != 0 && e->kind == items::kExamineExit && level && Overlaps(b.x, right, e->x, e->x + e->width - 1)) return e;
   }
   return nullptr;
 }

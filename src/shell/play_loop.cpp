@@ -62,7 +62,7 @@ void Banner(const char* title) {
 int32_t RunStep(Game& game) {
   Area* area = gg.g_CurrentArea;
   const int32_t key = ReadSystemKeys();
-  const bool demo = gg.g_GameMode >= 10;
+  const bool demo = gg.g_GameMode >= kGameModeDemo;
   if (key == RESULT_PAUSE && !demo) RunPause(game);
   if (key == RESULT_QUIT_KEY) return RESULT_QUIT_KEY;
   if (key == RESULT_GIVE_UP && !demo && Timed(area)) {

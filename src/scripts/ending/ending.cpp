@@ -182,7 +182,7 @@ int32_t story::RunEndingScript(EventRunner& runner) {
 
   PlayMusic(nullptr, 0);
   MidiTrack* tune = gg.g_MusicSlots[kTuneStaffRoll];
-  if (gg.g_GameMode != 11) {
+  if (gg.g_GameMode != kGameModeSilentDemo) {
     LoadMusic(tune);
     PlayMusic(tune, 0);
   }

@@ -17,6 +17,7 @@
 #include "texts/area_exit.h"
 #include "texts/stage3.h"
 #include "world/entity_pools.h"
+#include "world/item_kinds.h"
 
 namespace stage3 {
 
@@ -32,10 +33,10 @@ constexpr int32_t kPause = 100;
 // The items that rise out of the lava as the Salamander weakens: where, and at what share of its
 // hit points.
 constexpr steps::BossTrigger kSalamanderTriggers[] = {
-    {steps::kMagicRefill, 5600, 1920, 90},
-    {steps::kMagicRefill, 6400, 1920, 70},
-    {steps::kHeartRefill, 3200, 1920, 50},
-    {steps::kMagicRefill, 4800, 1920, 30},
+    {items::kMagicRefill, 5600, 1920, 90},
+    {items::kMagicRefill, 6400, 1920, 70},
+    {items::kHeart, 3200, 1920, 50},
+    {items::kMagicRefill, 4800, 1920, 30},
 };
 
 // Its flight out of the lava on the first meeting, the camera following it up: where it flies

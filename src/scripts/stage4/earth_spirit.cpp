@@ -24,12 +24,11 @@
 #include "world/camera.h"
 #include "world/entity_pools.h"
 #include "world/item.h"
+#include "world/item_kinds.h"
 
 namespace {
 
 constexpr int32_t kEarthSpirit = 7040;
-constexpr int32_t kMagicRefill = 2041;
-constexpr int32_t kNoMusicMode = 11;
 constexpr int32_t kComeDownAction = 16, kVanishAction = 19;
 constexpr int32_t kLookAtX = 17600, kLookAtY = 4160;
 // Where she stops, and where the spirit and the refills are, in the deep cave: the heights count
@@ -123,7 +122,7 @@ void FreeEarthSpirit(EventRunner& runner) {
     spirit = nullptr;
   }
 
-  if (gg.g_GameMode == kNoMusicMode) {
+  if (gg.g_GameMode == kGameModeSilentDemo) {
     PlayMusic(nullptr, 0);
   } else {
     MidiTrack* tune = gg.g_MusicSlots[kTuneMeeting];
@@ -151,7 +150,7 @@ void FreeEarthSpirit(EventRunner& runner) {
   runner.ShowNotice(texts::touch::EARTH_SPIRIT_JOINS);
 
   for (int32_t x : kRefillX)
-    if (Item* refill = SpawnItem(kMagicRefill, x, heroine->y + (kRefillY - kStopY))) {
+    if (Item* refill = SpawnItem(items::kMagicRefill, x, heroine->y + (kRefillY - kStopY))) {
       int32_t rx = refill->x, ry = refill->y;
       steps::KeepInRoom(*refill, rx, ry);
       refill->Relocate(rx, ry, refill->facing, 0);

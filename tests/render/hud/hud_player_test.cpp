@@ -18,6 +18,7 @@
 #include "world/camera.h"
 #include "world/entity_list.h"
 #include "world/entity_pools.h"
+#include "world/item_kinds.h"
 #include "world/shot.h"
 #include "world/stage_record.h"
 
@@ -113,7 +114,7 @@ TEST_F(HudOnRecords, DoorMarkOverTheFirstDoorSheOverlaps) {
   Entity wall, farDoor, door, second;
   for (Entity* e : {&wall, &farDoor, &door, &second}) {
     e->Reset();
-    e->kind = hud::kDoorKind;
+    e->kind = items::kExamineExit;
     e->exitKind = 2;
     e->width = 320;
     e->height = 640;

@@ -52,7 +52,7 @@ class AreaEntryTest : public ::testing::Test {
     gg.g_Camera = &camera_;
     gg.g_LastUpdateTick = 0;
     gg.g_InputCooldown = 0;
-    gg.g_GameMode = 10;
+    gg.g_GameMode = kGameModeDemo;
     saved_ = InstallEmptyTestHooks();
     ground::NewGame();
     ground::FloorMap(kFloorRow, 60);
@@ -64,7 +64,7 @@ class AreaEntryTest : public ::testing::Test {
     SetHooks(saved_);
     gg.g_Boss = nullptr;
     gg.g_StageTimer = StageTimer{};
-    gg.g_GameMode = 0;
+    gg.g_GameMode = kGameModePlay;
     ground::Leave();
     gg.g_EventRunner = nullptr;
     gg.g_Game = nullptr;

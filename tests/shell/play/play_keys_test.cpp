@@ -61,7 +61,7 @@ TEST_F(PlayKeysTest, GiveUpOnlyInTimedPlay) {
     NextCase();
     group.untimed = c.timed ? 0 : 1;
     if (c.demo) UseReplay(5000);
-    else gg.g_GameMode = 0;
+    else gg.g_GameMode = kGameModePlay;
     std::vector<sys::ScriptedInput> in;
     Tap(in, 100, kF8);
     Tap(in, 400, kF9);      // not read by the game-over question

@@ -107,7 +107,7 @@ class PlayWorldTest : public ::testing::Test {
     shell::FillNewGameProgress(gg.g_Progress, 2);
     gg.g_Progress.areaId = 10100;
     gg.g_Difficulty = 2;
-    gg.g_GameMode = 0;
+    gg.g_GameMode = kGameModePlay;
     gg.g_LastUpdateTick = 0;
     gg.g_InputCooldown = 0;
     gg.g_StageTimer = StageTimer{};
@@ -128,7 +128,7 @@ class PlayWorldTest : public ::testing::Test {
     gg.g_Boss = nullptr;
     gg.g_ReplayRecords = nullptr;
     gg.g_ReplayCount = gg.g_ReplayNext = 0;
-    gg.g_GameMode = 0;
+    gg.g_GameMode = kGameModePlay;
     gg.g_StageTimer = StageTimer{};
     ground::Leave();
     for (Area*& a : gg.g_Areas) a = nullptr;
@@ -190,7 +190,7 @@ class PlayWorldTest : public ::testing::Test {
     gg.g_ReplayRecords = replay.data();
     gg.g_ReplayCount = count;
     gg.g_ReplayNext = 0;
-    gg.g_GameMode = 10;
+    gg.g_GameMode = kGameModeDemo;
   }
 
   void Timed() { group.untimed = 0; }
