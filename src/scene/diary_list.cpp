@@ -87,7 +87,7 @@ int32_t EventRunner::ChooseDiarySlot(int32_t mode) {
     windows_.message.Narrate(question, MessageWindow::kNoKeyWait);
     windows_.message.silent = 1;
     RunFrames();
-    const int32_t answer = AskYesNo(240);
+    const int32_t answer = AskYesNo(kQuestionTop);
     CloseSceneWindows();
     if (answer == RESULT_YES) return value;
   }

@@ -35,7 +35,7 @@ int32_t Inn::CheckCounterPosition() const {
 
 int32_t Inn::AskStay(int32_t price) {
   ChoiceMenu& menu = runner_.Windows().menu;
-  menu.Init(240);
+  menu.Init(EventRunner::kQuestionTop);
   menu.AddChoice(1, texts::shop::STAY);
   menu.AddChoice(0, texts::shop::DO_NOT_STAY);
   if (runner_.AskChoice() != 1) return RESULT_INN_DECLINED;

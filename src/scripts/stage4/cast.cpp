@@ -81,7 +81,7 @@ void WaitForOrders(EventRunner& runner, int32_t maxSteps) {
   // A wait of n frames ends on the n-th step before that step moves anything: two frames is one
   // step of the world.
   for (int32_t step = 0; step < maxSteps && Busy(runner); ++step) {
-    runner.WaitFrames(2);
+    runner.WaitFrames(EventRunner::kFramesPerWorldStep);
     runner.RunFrames();
   }
   for (ActorCommandSlot& s : runner.Playing().actorCommands) {

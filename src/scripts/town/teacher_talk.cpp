@@ -22,16 +22,13 @@ namespace {
 
 namespace t = texts::teacher;
 
-constexpr int32_t kQuestionTop = 240;
-// The tune of the bad news, loaded for this scene only.
-
 // The teacher's question, typed without waiting for a key, then yes or no under it.
 bool TeacherAsks(EventRunner& runner, Entity* teacher, const char* question) {
   if (!teacher) return true;
   runner.ShowMessageWindow(&runner.Windows().message);
   runner.Windows().message.Say(question, teacher, teacher->name, teacher->nameColour, teacher->voice, 0, 1);
   runner.RunFrames();
-  return runner.AskYesNo(kQuestionTop) == RESULT_YES;
+  return runner.AskYesNo(EventRunner::kQuestionTop) == RESULT_YES;
 }
 
 void BasicLesson(EventRunner& r, Entity* teacher) {
