@@ -14,6 +14,7 @@
 #include "core/transition_request.h"
 #include "core/map_cell.h"
 #include "core/music_slots.h"
+#include "core/sheet_resources.h"
 #include "core/sound_slots.h"
 
 class Display;
@@ -161,8 +162,8 @@ class GameGlobals {
   // heroine elsewhere) compares it to see that the world it was stepping is gone.
   uint32_t g_AreaGeneration = 0;
   // The sheets of characters and gimmicks read on first use (shell/sheet_resources.h).
-  SpriteSheetResource* g_ActorSheetResources[48] = {};
-  SpriteSheetResource* g_GimmickSheetResources[20] = {};
+  SpriteSheetResource* g_ActorSheetResources[kActorSheetSlots] = {};
+  SpriteSheetResource* g_GimmickSheetResources[kGimmickSheetSlots] = {};
 
   // Entities: the pools and the five lists, made once by the run routine.
   Player* g_Player = nullptr;  // read through GetPlayer(); set only where the pools are made

@@ -27,8 +27,6 @@
 
 namespace {
 
-constexpr int32_t kMainPass = 2, kBehindFrontPass = 3, kFrontPass = 4;
-
 bool IsShown(const Entity* e) { return e && e->active && !e->asleep; }
 
 void DrawInLiquidOrPass(const Entity& e, bool liquid, Surface* dest, const View& view, int32_t pass) {

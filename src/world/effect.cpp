@@ -49,9 +49,11 @@ SpriteSheet* SheetOf(Sheet sheet) {
     case Sheet::Particle1: return gg.g_ParticleSheets[1];
     case Sheet::Particle2: return gg.g_ParticleSheets[2];
     case Sheet::Actor14:
-      return gg.g_ActorSheetResources[14] ? gg.g_ActorSheetResources[14]->EnsureLoaded() : nullptr;
+      if (SpriteSheetResource* r = ActorSheetResource(14)) return r->EnsureLoaded();
+      return nullptr;
     case Sheet::Actor43:
-      return gg.g_ActorSheetResources[43] ? gg.g_ActorSheetResources[43]->EnsureLoaded() : nullptr;
+      if (SpriteSheetResource* r = ActorSheetResource(43)) return r->EnsureLoaded();
+      return nullptr;
   }
   return nullptr;
 }
