@@ -13,7 +13,6 @@ namespace {
 
 enum : int32_t { kRing = 25, kBreath = 26, kTurnAbout = 29 };
 constexpr int32_t kRingShot = 9053, kFlameShot = 9052;
-constexpr int32_t kRingSound = 33;
 // The depth it dives to while it turns about (held inside a shallower room).
 constexpr int32_t kDiveHeight = 8000;
 
@@ -22,7 +21,7 @@ int32_t AreaWidth() { return gg.g_CurrentArea ? gg.g_CurrentArea->width : 0; }
 void Ring(Character& c) {
   for (int32_t h = 0; h < 36000; h += 4500)
     if (!SpawnShot(kRingShot, c.facing, h, chars::CentreX(c), chars::CentreY(c), 0, 1, c.side)) break;
-  chars::PlayNear(c, kRingSound, 0);
+  chars::PlayNear(c, kSoundFireBurst, 0);
   c.SetAction(0);
 }
 

@@ -18,7 +18,6 @@ namespace {
 enum : int32_t { kGunLeft = 25, kGunRight = 26, kSpecial = 27, kHatch = 28 };
 constexpr int32_t kHatchSlot = 1, kCannonSlot = 17;
 constexpr int32_t kDriveSpeed = 1000;
-constexpr int32_t kGunSound = 26;
 constexpr int32_t kSmoke = 8011;
 constexpr int32_t kMinionPeriod = 500;
 
@@ -64,7 +63,7 @@ void Guns(Character& c) {
     const int32_t h = MathHelper::ToHundredths(MathHelper::AngleRadians(dx, dy));
     if (length > 4000) {
       for (int32_t d : {0, 3000, -3000}) SpawnShot(9059, facing, h + d, mx, my, 0, 1, 2);
-      chars::PlayNear(c, kGunSound, 0);
+      chars::PlayNear(c, kSoundZap, 0);
     } else {
       SpawnShot(9058, facing, h, mx, my, 0, 1, 2);
     }

@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int32_t kHitSoundSlot = 50;
-constexpr int32_t kExplosionSoundSlot = 24;
 constexpr int32_t kDyingSteps = 321;
 constexpr int32_t kDarkSpirit = 7050;
 
@@ -83,7 +81,7 @@ int32_t Character::TakeDamage(int16_t damage, int32_t hitKind) {
     loser->Defeat();
     return 0;
   }
-  chars::PlayNear(*this, kHitSoundSlot, 0);
+  chars::PlayNear(*this, kSoundEnemyHit, 0);
   SpawnExplosionBurst(x, y, width, height);
   return 0;
 }
@@ -108,7 +106,7 @@ void Character::Defeat() {
     SetAction(defeatState);
     return;
   }
-  chars::PlayNear(*this, kHitSoundSlot, 0);
+  chars::PlayNear(*this, kSoundEnemyHit, 0);
   SpawnExplosionBurst(x, y, width, height);
   FreeAuxRecord();
   FreeVoices(*this);
@@ -138,7 +136,7 @@ int32_t Character::UpdateDying() {
   ++stateTimer;
   blinkMode = 1;
   if (stateTimer % 20 == 0) {
-    chars::PlayNear(*this, kExplosionSoundSlot, 0);
+    chars::PlayNear(*this, kSoundExplosion, 0);
     BurstOverSquareIn(*this);
   }
   if (hasParts) {

@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr int32_t kGlowSoundSlot = 22;
 constexpr int32_t kAfterimageKind = 8034;
 constexpr int32_t kSeqFrames = 32;  // the length of every sequence's frame list
 
@@ -105,7 +104,7 @@ void Effect::Init(int32_t newKind, int32_t px, int32_t py, int32_t newFacing, in
     case 8056: vy = -100 - RandomBelow(100); break;
     case 8057:
     case 8058:
-      if (SoundList* glow = SoundSlot(gg.g_SoundSlots, kGlowSoundSlot)) glow->EnsureLoaded();
+      if (SoundList* glow = SoundSlot(gg.g_SoundSlots, kSoundGlowHum)) glow->EnsureLoaded();
       px -= width / 2;
       py -= height / 2;
       break;

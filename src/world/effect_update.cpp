@@ -119,7 +119,7 @@ void Effect::Update() {
     case 8058: {
       const int32_t rate = kind == 8057 ? 10 : 5;
       if (phase == 0) {
-        PlaySoundNear(Slot(22), 0, 2000, 0);
+        PlaySoundNear(Slot(kSoundGlowHum), 0, 2000, 0);
         phase = 1;
       }
       if (phase == 1) {

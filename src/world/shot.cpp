@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int32_t kMeteorLaunchSound = 36;
 constexpr int32_t kMeteorSparkles = 4;
 
 const Camera& View() {
@@ -90,7 +89,7 @@ void Shot::Init(int32_t newKind, int32_t newSide, int32_t newFacing, int32_t hea
       offsetY = py;
       x = View().viewX + offsetX;
       y = View().viewY + offsetY;
-      PlaySoundNear(Slot(kMeteorLaunchSound), 1000, 1000, 0);
+      PlaySoundNear(Slot(kSoundRapidShot), 1000, 1000, 0);
       for (int i = 0; i < kMeteorSparkles; ++i) SpawnSparkle();
       break;
     case 9055:
