@@ -8,6 +8,7 @@
 #include "actors/player.h"
 #include "actors/player_setup.h"
 #include "core/game_globals.h"
+#include "core/map_cell.h"
 #include "core/progress_record.h"
 #include "world/area.h"
 #include "world/camera.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr int32_t kCell = 320;
 constexpr int32_t kFloorRow = 20;
 constexpr int32_t kShotKinds[] = {9003, 9005, 9006, 9007, 9008, 9009, 9051, 9052, 9053, 9054, 9055, 9056,
                                   9057, 9058, 9059, 9060, 9061, 9062, 9063, 9064, 9066, 9067, 9068};
@@ -29,7 +29,7 @@ constexpr int kEffectKindCount = sizeof(kEffectKinds) / sizeof(kEffectKinds[0]);
 
 // Spread over the view, where everything is awake.
 int32_t SpotX(int i) { return 400 + (i * 173) % 5600; }
-int32_t SpotY(int i) { return 1200 + (i * 97) % (kFloorRow * kCell - 1600); }
+int32_t SpotY(int i) { return 1200 + (i * 97) % (kFloorRow * kCellSize - 1600); }
 
 void FillPools(int& serial) {
   for (Shot* s : gg.g_ShotPool) {
@@ -58,10 +58,10 @@ void EffectsAndShotsStep(benchmark::State& state) {
   Area area;
   area.cols = 40;
   area.rows = 30;
-  area.width = area.cols * kCell;
-  area.height = area.rows * kCell;
+  area.width = area.cols * kCellSize;
+  area.height = area.rows * kCellSize;
   area.startX = 3200;
-  area.startY = kFloorRow * kCell;
+  area.startY = kFloorRow * kCellSize;
   for (int32_t c = 0; c < area.cols; ++c) {
     gg.g_MapGrid[c][kFloorRow][0].block = 1;
     if (c % 7 == 3)
@@ -72,7 +72,7 @@ void EffectsAndShotsStep(benchmark::State& state) {
   gg.g_Camera->SetScrollLimits(area.width, area.height);
   CreatePlayerInArea(area, 0);
   for (int i = 0; i < 8; ++i)
-    if (Character* c = SpawnCharacter(0, 6210, 0, 800 + i * 700, kFloorRow * kCell, i & 1, nullptr, 1)) {
+    if (Character* c = SpawnCharacter(0, 6210, 0, 800 + i * 700, kFloorRow * kCellSize, i & 1, nullptr, 1)) {
       c->alwaysAwake = 1;
       c->asleep = 0;
     }

@@ -3,6 +3,7 @@
 #include "scene/key_config.h"
 #include "core/game_globals.h"
 #include "texts/startup.h"
+#include "platform/sys/keycodes.h"
 
 namespace {
 
@@ -22,9 +23,6 @@ constexpr BindingDef kBindings[] = {
     {PAUSE, t::LABEL_PAUSE, 0x39, kNoKey},
 };
 
-constexpr uint32_t kEnter = 0x1C;
-constexpr uint32_t kDelete = 0xD3;
-
 void AddCommands(KeyConfigScreen& s) {
   s.AddCommand(t::COMMAND_DONE, 1, t::QUESTION_DONE, t::ERROR_DUPLICATE);
   s.AddCommand(t::COMMAND_RESTORE, 3, t::QUESTION_RESTORE, "");
@@ -41,7 +39,7 @@ uint32_t ConfirmButton(const GameGlobals& g) {
 
 void BuildControllerScreen(KeyConfigScreen& pad, const GameGlobals& g) {
   pad.Setup(g_ControllerKeyNames, 1, g.g_UserDataPath + "keyconf2.dat", kKeyConfigFormat, t::PAD_TITLE, t::PAD_PROMPT,
-            t::PAD_WAIT, t::PAD_HELP, kEnter, ConfirmButton(g), kEnter, kDelete);
+            t::PAD_WAIT, t::PAD_HELP, sys::key::kReturn, ConfirmButton(g), sys::key::kReturn, sys::key::kDelete);
   for (const BindingDef& b : kBindings) pad.AddBinding(b.id, b.label, b.padDefault);
   AddCommands(pad);
   pad.bindingCount = 7;
@@ -50,7 +48,7 @@ void BuildControllerScreen(KeyConfigScreen& pad, const GameGlobals& g) {
 
 void BuildKeyboardScreen(KeyConfigScreen& keys, const GameGlobals& g) {
   keys.Setup(g_KeyboardKeyNames, 0, g.g_UserDataPath + "keyconf1.dat", kKeyConfigFormat, t::KEY_TITLE, t::KEY_PROMPT,
-             t::KEY_WAIT, t::KEY_HELP, kEnter, ConfirmButton(g), kEnter, 0);
+             t::KEY_WAIT, t::KEY_HELP, sys::key::kReturn, ConfirmButton(g), sys::key::kReturn, 0);
   for (const BindingDef& b : kBindings)
     if (b.keyDefault != kNoKey) keys.AddBinding(b.id, b.label, b.keyDefault);
   AddCommands(keys);

@@ -21,7 +21,6 @@ namespace {
 // How far above a speaker's top edge the balloon reaches.
 constexpr int32_t kBalloonRise = 2080;
 constexpr int32_t kFrameStepX = 10, kFrameStepY = 20;
-constexpr int32_t kNarratorVoice = -1000;
 // Longer than any mark that ends by itself.
 constexpr int32_t kMarkSteps = 160;
 

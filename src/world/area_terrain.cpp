@@ -11,11 +11,10 @@
 
 namespace {
 
-constexpr int32_t kCell = 320;
 constexpr int32_t kSlice = 1000;
 constexpr int32_t kMinSpeed = 1000, kMaxSpeed = 6000;
 constexpr int32_t kFreeRunSpeed = 3000;
-constexpr int32_t kMaxFall = 6000;
+constexpr int32_t kMaxTrackFall = 6000;
 constexpr int32_t kTolerance = 20;
 
 }  // namespace
@@ -57,8 +56,8 @@ int32_t Area::FollowTerrain(int32_t x, int32_t y, int32_t heading, int32_t speed
     const MapCell* cell = nullptr;
     int32_t column = 0, row = 0;
     if (x >= 0 && y >= 0) {
-      column = x / kCell;
-      row = y / kCell;
+      column = x / kCellSize;
+      row = y / kCellSize;
       if (column < cols && row < rows && column < kMapGridCols && row < kMapGridRows)
         cell = &gg.g_MapGrid[column][row][0];
     }
@@ -82,7 +81,7 @@ int32_t Area::FollowTerrain(int32_t x, int32_t y, int32_t heading, int32_t speed
           speed = (code == kSlowRight) == right ? std::max(speed - 20, kMinSpeed) : std::min(speed + 20, kMaxSpeed);
         }
         const Piece& piece = kPieces[code <= 5 ? code : 1];
-        const int32_t cx = (x - column * kCell) / 10;
+        const int32_t cx = (x - column * kCellSize) / 10;
         if (cx < piece.x1 || cx > piece.x2) continue;
         const int32_t ty =
             (piece.y2 - piece.y1) * (cx - piece.x1) * 10 / (piece.x2 - piece.x1) + (row * 32 + piece.y1) * 10;
@@ -106,7 +105,7 @@ int32_t Area::FollowTerrain(int32_t x, int32_t y, int32_t heading, int32_t speed
       }
     }
     // A miss counts once from the fall given, however many slices miss.
-    if (!met) *outFall = std::min(fall + 100, kMaxFall);
+    if (!met) *outFall = std::min(fall + 100, kMaxTrackFall);
   }
   return finish(met ? 1 : 0);
 }

@@ -20,10 +20,9 @@ using namespace rail;
 
 namespace {
 
-constexpr int32_t kCell = 320;
 constexpr int32_t kMinSpeed = 1000, kMaxSpeed = 6000;
 constexpr int32_t kFlyOffSpeed = 3000;
-constexpr int32_t kMaxFall = 6000;
+constexpr int32_t kMaxTrackFall = 6000;
 constexpr int32_t kSlice = 1000;
 constexpr int32_t kTrackTolerance = 20;
 
@@ -32,7 +31,7 @@ constexpr int32_t kTrackTolerance = 20;
 const MapCell* CellAt(int32_t px, int32_t py, int32_t* column, int32_t* row) {
   const Area* a = gg.g_CurrentArea;
   if (!a || px < 0 || py < 0) return nullptr;
-  const int32_t c = px / kCell, r = py / kCell;
+  const int32_t c = px / kCellSize, r = py / kCellSize;
   if (c >= a->cols || r >= a->rows || c >= kMapGridCols || r >= kMapGridRows) return nullptr;
   *column = c;
   *row = r;
@@ -115,7 +114,7 @@ void Gimmick::UpdateRailCart() {
         }
         if (stopped) break;
         const Piece& piece = kPieces[code >= 1 && code <= 5 ? code : 1];
-        const int32_t cx = (px - column * kCell) / 10;
+        const int32_t cx = (px - column * kCellSize) / 10;
         if (cx < piece.x1 || cx > piece.x2) continue;
         const int32_t ty = (piece.y2 - piece.y1) * (cx - piece.x1) * 10 / (piece.x2 - piece.x1) +
                            (row * 32 + piece.y1) * 10;
@@ -146,7 +145,7 @@ void Gimmick::UpdateRailCart() {
       break;
     }
     if (!onTrack && !fallCounted) {
-      motionC = std::min(f0 + 100, kMaxFall);
+      motionC = std::min(f0 + 100, kMaxTrackFall);
       fallCounted = true;
     }
     lastOnTrack = onTrack;
