@@ -7,6 +7,7 @@
 #include "actors/player.h"
 #include "actors/player_setup.h"
 #include "core/game_globals.h"
+#include "core/map_cell.h"
 #include "core/progress_record.h"
 #include "world/area.h"
 #include "world/camera.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr int32_t kCell = 320;
 constexpr int32_t kFloorRow = 20;
 using chars::Kind;
 constexpr Kind kKinds[] = {Kind::Slime,         Kind::HoppingSlime, Kind::Toad,          Kind::RedFish,
@@ -31,10 +31,10 @@ void CharacterPlayStep(benchmark::State& state) {
   Area area;
   area.cols = 200;
   area.rows = 30;
-  area.width = area.cols * kCell;
-  area.height = area.rows * kCell;
+  area.width = area.cols * kCellSize;
+  area.height = area.rows * kCellSize;
   area.startX = 3200;
-  area.startY = kFloorRow * kCell;
+  area.startY = kFloorRow * kCellSize;
   for (int32_t c = 0; c < area.cols; ++c) {
     if (c % 23 != 11) gg.g_MapGrid[c][kFloorRow][0].block = 1;  // gaps
     if (c % 17 == 5) gg.g_MapGrid[c][kFloorRow - 1][0].block = 1;  // low walls
@@ -44,7 +44,7 @@ void CharacterPlayStep(benchmark::State& state) {
   gg.g_Camera->SetScrollLimits(area.width, area.height);
   CreatePlayerInArea(area, 0);
   for (int i = 0; i < kCharacterPoolSize; ++i) {
-    Character* c = SpawnCharacter(0, kKinds[i % 16], 0, 1600 + i * 900, kFloorRow * kCell, i & 1, nullptr, 1);
+    Character* c = SpawnCharacter(0, kKinds[i % 16], 0, 1600 + i * 900, kFloorRow * kCellSize, i & 1, nullptr, 1);
     if (!c) continue;
     c->alwaysAwake = 1;
     c->asleep = 0;
@@ -57,7 +57,7 @@ void CharacterPlayStep(benchmark::State& state) {
     // Keep the pool full: what fell out of the stage comes back.
     for (int i = 0; i < kCharacterPoolSize; ++i)
       if (!gg.g_CharacterPool[i]->active)
-        if (Character* c = SpawnCharacter(0, kKinds[i % 16], 0, 1600 + i * 900, kFloorRow * kCell, 1, nullptr, 1))
+        if (Character* c = SpawnCharacter(0, kKinds[i % 16], 0, 1600 + i * 900, kFloorRow * kCellSize, 1, nullptr, 1))
           c->alwaysAwake = 1, c->asleep = 0;
     gg.g_Progress.hp = gg.g_Progress.hpMax;
   }

@@ -8,6 +8,7 @@
 #include "actors/player.h"
 #include "actors/player_setup.h"
 #include "core/game_globals.h"
+#include "core/map_cell.h"
 #include "core/progress_record.h"
 #include "world/area.h"
 #include "world/camera.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr int32_t kCell = 320;
 constexpr int32_t kFloorRow = 20;
 constexpr ShotKind kShotKinds[] = {ShotKind::kCrescent, ShotKind::kWave, ShotKind::kWaveSpark, ShotKind::kRock,
                                    ShotKind::kMeteorShower, ShotKind::kMeteor, ShotKind::kSpit, ShotKind::kFlame,
@@ -42,7 +42,7 @@ constexpr int kEffectKindCount = sizeof(kEffectKinds) / sizeof(kEffectKinds[0]);
 
 // Spread over the view, where everything is awake.
 int32_t SpotX(int i) { return 400 + (i * 173) % 5600; }
-int32_t SpotY(int i) { return 1200 + (i * 97) % (kFloorRow * kCell - 1600); }
+int32_t SpotY(int i) { return 1200 + (i * 97) % (kFloorRow * kCellSize - 1600); }
 
 void FillPools(int& serial) {
   for (Shot* s : gg.g_ShotPool) {
@@ -54,8 +54,8 @@ void FillPools(int& serial) {
   for (Effect* e : gg.g_EffectPool) {
     if (e->active) continue;
     const int i = serial++;
-    if (i % 5 == 0 && gg.g_Player) {
-      gg.g_Player->SpawnOwnedEffect(kEffectKinds[i % kEffectKindCount], 0, 0, i & 1, 0, 1);
+    if (i % 5 == 0 && GetPlayer()) {
+      GetPlayer()->SpawnOwnedEffect(kEffectKinds[i % kEffectKindCount], 0, 0, i & 1, 0, 1);
       continue;
     }
     SpawnEffect(kEffectKinds[i % kEffectKindCount], SpotX(i), SpotY(i), i & 1, (i * 1500) % 36000);
@@ -71,10 +71,10 @@ void EffectsAndShotsStep(benchmark::State& state) {
   Area area;
   area.cols = 40;
   area.rows = 30;
-  area.width = area.cols * kCell;
-  area.height = area.rows * kCell;
+  area.width = area.cols * kCellSize;
+  area.height = area.rows * kCellSize;
   area.startX = 3200;
-  area.startY = kFloorRow * kCell;
+  area.startY = kFloorRow * kCellSize;
   for (int32_t c = 0; c < area.cols; ++c) {
     gg.g_MapGrid[c][kFloorRow][0].block = 1;
     if (c % 7 == 3)
@@ -86,7 +86,7 @@ void EffectsAndShotsStep(benchmark::State& state) {
   CreatePlayerInArea(area, 0);
   for (int i = 0; i < 8; ++i)
     if (Character* c =
-            SpawnCharacter(0, chars::Kind::Slime, 0, 800 + i * 700, kFloorRow * kCell, i & 1, nullptr, 1)) {
+            SpawnCharacter(0, chars::Kind::Slime, 0, 800 + i * 700, kFloorRow * kCellSize, i & 1, nullptr, 1)) {
       c->alwaysAwake = 1;
       c->asleep = 0;
     }
@@ -101,8 +101,8 @@ void EffectsAndShotsStep(benchmark::State& state) {
     FillPools(serial);
     // Nobody is let go: the hits keep landing on the same victims.
     gg.g_Progress.hp = gg.g_Progress.hpMax;
-    gg.g_Player->hurtTimer[0] = 0;
-    gg.g_Player->state = 0;
+    GetPlayer()->hurtTimer[0] = 0;
+    GetPlayer()->state = 0;
     for (Character* c : gg.g_CharacterPool)
       if (c->active) c->hpValue = c->hpMaxValue;
   }

@@ -7,6 +7,7 @@
 #include "actors/actor_pools.h"
 #include "actors/character.h"
 #include "core/game_globals.h"
+#include "core/map_cell.h"
 #include "world/area.h"
 #include "world/camera.h"
 #include "world/entity_list.h"
@@ -15,16 +16,14 @@
 
 namespace {
 
-constexpr int32_t kCell = 320;
-
 struct World {
   World() {
     CreateEntityPools();
     gg.g_Camera = camera.get();
     area->cols = 200;
     area->rows = 30;
-    area->width = area->cols * kCell;
-    area->height = area->rows * kCell;
+    area->width = area->cols * kCellSize;
+    area->height = area->rows * kCellSize;
     for (auto& column : gg.g_MapGrid)
       for (auto& row : column)
         for (MapCell& c : row) c = MapCell{};
@@ -36,7 +35,7 @@ struct World {
     for (int i = 0; i < 64; ++i) {
       Gimmick* g = gg.g_GimmickPool[i];
       const int32_t kind = kinds[i % 8];
-      const int32_t x = 1000 + i * 900, y = kind == 503 ? 19 * kCell : 3000 + (i % 3) * 600;
+      const int32_t x = 1000 + i * 900, y = kind == 503 ? 19 * kCellSize : 3000 + (i % 3) * 600;
       g->Init({.kind = kind, .x = x, .y = y, .param = 20, .boxLeft = x - 600, .boxTop = y - 1000, .boxRight = x + 600,
                .boxBottom = y + 400, .p1 = kind == 502 ? 300 : 10, .p2 = i % 3},
               nullptr);

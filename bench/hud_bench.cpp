@@ -25,7 +25,7 @@ enum class Change : int64_t {
 void BM_Hud(benchmark::State& state) {
   FrameScene scene;
   if (const std::string failed = scene.Start(); !failed.empty()) return state.SkipWithError(failed.c_str());
-  Player& p = *gg.g_Player;
+  Player& p = *GetPlayer();
   // Mid-game: a filled magic bar, hearts lost and spirits called.
   core::ProgressRecord& record = p.progress ? *p.progress : gg.g_Progress;
   record.hpMax = 8;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/game_globals.h"
+#include "core/map_cell.h"
 #include "world/area.h"
 #include "world/entity.h"
 #include "world/entity_list.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr int32_t kCell = 320;
 constexpr int kWalkers = 64;
 constexpr int kPlatforms = 8;
 constexpr int kBlocks = 8;
@@ -24,8 +24,8 @@ struct World {
   World() {
     area->cols = 60;
     area->rows = 20;
-    area->width = area->cols * kCell;
-    area->height = area->rows * kCell;
+    area->width = area->cols * kCellSize;
+    area->height = area->rows * kCellSize;
     for (auto& column : gg.g_MapGrid)
       for (auto& row : column) row[0] = MapCell{};
     for (int32_t c = 0; c < area->cols; ++c) {

@@ -2,6 +2,7 @@
 // squats and throws a small slime at the heroine, high when she stands above it.
 #include "actors/bosses.h"
 #include "actors/character_internal.h"
+#include "core/sound_slots.h"
 
 namespace bosses {
 namespace {
@@ -11,7 +12,6 @@ using chars::Action;
 constexpr int32_t kCycle = 560;
 constexpr int32_t kThrowAt = 256;
 constexpr chars::Kind kMinionKind = chars::Kind::Slime;
-constexpr int32_t kThrowSound = 10;
 
 void Leap(Character& c) {
   ++c.stateTimer;
@@ -48,7 +48,7 @@ void Throw(Character& c) {
     case 1: {
       if (!c.animDone || !c.target) break;
       if (Character* m = SpawnMinion(kMinionKind, 0, chars::CentreX(c), chars::CentreY(c), c.facing, 0)) {
-        chars::PlayNear(c, kThrowSound, 0);
+        chars::PlayNear(c, kSoundThrow, 0);
         const bool above = c.target->y < c.y;
         m->vy = above ? -500 : -250;
         m->vx = c.SignByFacing(above ? 200 : 350);

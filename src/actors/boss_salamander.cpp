@@ -12,7 +12,6 @@ namespace bosses {
 namespace {
 
 using chars::Action;
-constexpr int32_t kRingSound = 33;
 // The depth it dives to while it turns about (held inside a shallower room).
 constexpr int32_t kDiveHeight = 8000;
 
@@ -21,7 +20,7 @@ int32_t AreaWidth() { return gg.g_CurrentArea ? gg.g_CurrentArea->width : 0; }
 void Ring(Character& c) {
   for (int32_t h = 0; h < 36000; h += 4500)
     if (!SpawnShot(ShotKind::kFireRing, c.facing, h, chars::CentreX(c), chars::CentreY(c), 0, 1, c.side)) break;
-  chars::PlayNear(c, kRingSound, 0);
+  chars::PlayNear(c, kSoundFireBurst, 0);
   c.SetAction(Action::Normal);
 }
 

@@ -3,6 +3,7 @@
 // at her, in a fixed order of five actions.
 #include "actors/bosses.h"
 #include "actors/character_internal.h"
+#include "core/sound_slots.h"
 #include "world/math_helper.h"
 #include "world/shot.h"
 
@@ -10,7 +11,6 @@ namespace bosses {
 namespace {
 
 using chars::Action;
-constexpr int32_t kShotSound = 25;
 
 
 // The heights of its deep room: where it fires its volleys when it faces right, and the line of
@@ -51,7 +51,7 @@ void Sweep(Character& c) {
 void Fan(Character& c, int32_t count, int32_t base) {
   for (int32_t i = 0; i < count; ++i)
     if (!SpawnShot(ShotKind::kGlowingOrb, c.facing, (base + i * 4000) % 36000, AimX(c), AimY(c), 0, 1, c.side)) break;
-  chars::PlayNear(c, kShotSound, 0);
+  chars::PlayNear(c, kSoundMagicBolt, 0);
 }
 
 void Volleys(Character& c) {
@@ -122,7 +122,7 @@ void HighPass(Character& c) {
       if (c.stateTimer % 60 == 0 && c.target) {
         const int32_t h = MathHelper::ToHundredths(MathHelper::AngleRadians(c.target->x - c.x, c.target->y - c.y));
         if (SpawnShot(ShotKind::kGlowingOrb, c.facing, h, AimX(c), AimY(c), 0, 1, c.side))
-          chars::PlayNear(c, kShotSound, 0);
+          chars::PlayNear(c, kSoundMagicBolt, 0);
       }
       if (++c.stateTimer >= 240) c.SetAction(Action::Normal);
       break;

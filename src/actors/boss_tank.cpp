@@ -19,7 +19,6 @@ using chars::Action;
 
 constexpr int32_t kHatchSlot = 1, kCannonSlot = 17;
 constexpr int32_t kDriveSpeed = 1000;
-constexpr int32_t kGunSound = 26;
 constexpr int32_t kMinionPeriod = 500;
 
 int32_t RidersOn(const Entity* part) {
@@ -63,7 +62,7 @@ void Guns(Character& c) {
     const int32_t h = MathHelper::ToHundredths(MathHelper::AngleRadians(dx, dy));
     if (length > 4000) {
       for (int32_t d : {0, 3000, -3000}) SpawnShot(ShotKind::kCannonShell, facing, h + d, mx, my, 0, 1, 2);
-      chars::PlayNear(c, kGunSound, 0);
+      chars::PlayNear(c, kSoundZap, 0);
     } else {
       SpawnShot(ShotKind::kBolt, facing, h, mx, my, 0, 1, 2);
     }

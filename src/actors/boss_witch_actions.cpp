@@ -14,6 +14,7 @@
 #include "platform/wave_sound.h"
 #include "world/effect.h"
 #include "world/entity_list.h"
+#include "world/entity_pools.h"
 #include "world/math_helper.h"
 #include "world/shot.h"
 
@@ -27,7 +28,6 @@ constexpr AnimSeq kFlinch = MakeAnimSeq({10}, 10, 0);
 using chars::Action;
 
 constexpr int32_t kFullCircle = 10000, kFullReserve = 10000, kSpellCost = 3000;
-constexpr int32_t kChargeSound = 23, kDashSound = 40, kBombSound = 39, kShotSound = 29, kFanSound = 25;
 
 // Marks of her arena (tenths): one floor of 30 cells, 13 cells high above it. She rises to a
 // height above the heroine's jumps, dashes to near either wall and turns her bombing runs there.
@@ -98,7 +98,7 @@ void BigSpell(Character& c, int32_t cx, int32_t cy) {
     if (c.state == Action::WitchSpiral && t < 160 && t % 40 == 0) {
       for (int32_t d : {0, 9000, 18000, 27000})
         SpawnShot(ShotKind::kSpiral, c.facing, 3000 * (t / 40) + d, cx, cy, 0, 1, c.side);
-      Sound(c, kShotSound, 0);
+      Sound(c, kSoundSpellBurst, 0);
     }
     if (++c.stateTimer > 250) c.subState = 3;
     return;
@@ -111,7 +111,7 @@ void BigSpell(Character& c, int32_t cx, int32_t cy) {
 void Dash(Character& c) {
   const bool left = c.state == Action::WitchDashLeft;
   if (c.subState == 0) {
-    Sound(c, kDashSound, 0);
+    Sound(c, kSoundDash, 0);
     c.subState = 1;
   }
   if (c.subState == 1) {
@@ -151,7 +151,7 @@ void Bombing(Character& c) {
     }
     if (c.stateTimer % 60 == 0) {
       if (Shot* bomb = SpawnShot(ShotKind::kBomb, c.facing, 0, c.x + c.width / 2, c.y, 0, 1, c.side)) bomb->vx = -50;
-      Sound(c, kBombSound, 0);
+      Sound(c, kSoundOrbLaunch, 0);
     }
     if (++c.stateTimer > 400) c.subState = 3;
     return;
@@ -186,7 +186,7 @@ void Shots(Character& c, int32_t cx, int32_t cy) {
         if (s) s->target = c.target;
         if (i == 1) second = s;
       }
-      if (second) Sound(c, kShotSound, 2000);
+      if (second) Sound(c, kSoundSpellBurst, 2000);
     }
     if (++c.stateTimer > 80) c.SetAction(Action::Normal);
     return;
@@ -194,7 +194,7 @@ void Shots(Character& c, int32_t cx, int32_t cy) {
   auto fan = [&](std::initializer_list<int32_t> offsets) {
     Shot* last = nullptr;
     for (int32_t d : offsets) last = SpawnShot(ShotKind::kShadowShot, 0, c.value + d, cx, cy, 0, 1, c.side);
-    if (last) Sound(c, kFanSound, -2000);
+    if (last) Sound(c, kSoundMagicBolt, -2000);
   };
   if (t == 0) {
     c.value = c.target ? MathHelper::ToHundredths(MathHelper::AngleRadians(c.target->x - cx, c.target->y - cy)) : 0;
@@ -208,7 +208,7 @@ void Shots(Character& c, int32_t cx, int32_t cy) {
 void DropIn(Character& c) {
   c.vx = 0;
   chars::SetAnim(c, chars::Anim::WitchDown);
-  c.vy = c.vy + 5 > 400 ? 400 : c.vy + 5;
+  c.vy = c.vy + 5 > kMaxFallSpeed ? kMaxFallSpeed : c.vy + 5;
   if (c.ridingOn) {
     c.airborne = 0;
     return;
@@ -254,7 +254,7 @@ void DarkSpiritLines(Character& c) {
 
 void Charge(Character& c) {
   if (c.chargePhase == 1) {
-    Sound(c, kChargeSound, 0);
+    Sound(c, kSoundDarkCharge, 0);
     c.chargeTimer = 0;
     c.circleSize = 0;
     c.chargePhase = 2;
@@ -262,7 +262,7 @@ void Charge(Character& c) {
   if (c.chargePhase == 2) {
     if (c.circleSize < kFullCircle) c.circleSize += 50;
     if (++c.chargeTimer > 300) {
-      StopSound(kChargeSound);
+      StopSound(kSoundDarkCharge);
       c.chargePhase = 3;
     }
   } else if (c.chargePhase == 4) {
@@ -319,8 +319,8 @@ void Character::UpdateWitch() {
   const int32_t cx = chars::CentreX(*this), cy = chars::CentreY(*this);
   UpdateMagicCircle(magicCircle, circleSize > 0 ? 1 : 0, circleSize > 0 ? circleSize / 100 : 0, 0);
   Charge(*this);
-  if (gg.g_Player && gg.g_Player->hp && *gg.g_Player->hp <= 0 && state == Action::Normal)
-    SetAction(Action::WitchGloat);
+  const Player* heroine = GetPlayer();
+  if (heroine && heroine->hp && *heroine->hp <= 0 && state == Action::Normal) SetAction(Action::WitchGloat);
   if (magicReserve < kFullReserve) ++magicReserve;
   DarkSpiritLines(*this);
 

@@ -10,12 +10,11 @@
 #include "core/voice_bank.h"
 #include "world/effect.h"
 #include "world/entity_list.h"
+#include "world/entity_pools.h"
 #include "world/gimmick.h"
 
 namespace {
 
-constexpr int32_t kHitSoundSlot = 50;
-constexpr int32_t kExplosionSoundSlot = 24;
 constexpr int32_t kDyingSteps = 321;
 
 void FreeVoices(Character& c) {
@@ -82,7 +81,7 @@ int32_t Character::TakeDamage(int16_t damage, int32_t hitKind) {
     loser->Defeat();
     return 0;
   }
-  chars::PlayNear(*this, kHitSoundSlot, 0);
+  chars::PlayNear(*this, kSoundEnemyHit, 0);
   SpawnExplosionBurst(x, y, width, height);
   return 0;
 }
@@ -90,7 +89,7 @@ int32_t Character::TakeDamage(int16_t damage, int32_t hitKind) {
 void Character::Defeat() {
   // Once is enough: a dying boss or a slot already free must not score or restart again.
   if (!active || (defeatState != 0 && state == defeatState)) return;
-  if (Player* player = gg.g_Player) player->AddScore(score);
+  if (Player* player = GetPlayer()) player->AddScore(score);
 
   if (kind == chars::Kind::RivalWitch) {
     PlayVoice(voiceBank, 8, -300, 0);
@@ -107,7 +106,7 @@ void Character::Defeat() {
     SetAction(defeatState);
     return;
   }
-  chars::PlayNear(*this, kHitSoundSlot, 0);
+  chars::PlayNear(*this, kSoundEnemyHit, 0);
   SpawnExplosionBurst(x, y, width, height);
   FreeAuxRecord();
   FreeVoices(*this);
@@ -137,7 +136,7 @@ int32_t Character::UpdateDying() {
   ++stateTimer;
   blinkMode = 1;
   if (stateTimer % 20 == 0) {
-    chars::PlayNear(*this, kExplosionSoundSlot, 0);
+    chars::PlayNear(*this, kSoundExplosion, 0);
     BurstOverSquareIn(*this);
   }
   if (hasParts) {

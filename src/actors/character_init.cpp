@@ -174,7 +174,7 @@ void Character::Init(const Setup& setup) {
   ProbeLiquid();
   UpdateSleepCombatant();
   group = setup.group;
-  target = gg.g_Player;
+  target = GetPlayer();
   ProbeMoveY(0, 10, nullptr, &ridingOn);
   if (carriesRiders && gg.g_SolidEntities) gg.g_SolidEntities->Add(this);
   linkFrame = linkFrameBase;

@@ -28,7 +28,7 @@ void VerticalByCommand(Character& c, int32_t speed, int32_t accel, int32_t decel
 }
 
 void GravityUnlessRiding(Character& c, int32_t gravity) {
-  c.vy = c.vy + gravity > 400 ? 400 : c.vy + gravity;
+  c.vy = c.vy + gravity > kMaxFallSpeed ? kMaxFallSpeed : c.vy + gravity;
   if (!c.ridingOn) c.airborne = c.MoveY(c.vy / 10) ? 1 : 0;
 }
 

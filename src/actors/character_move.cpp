@@ -13,8 +13,6 @@ using chars::Action;
 
 namespace {
 
-constexpr int32_t kMaxFall = 400;
-
 int32_t FacingDirection(const Entity& e) { return e.facing == 1 ? 1 : -1; }
 
 }  // namespace
@@ -74,7 +72,7 @@ void Character::WalkRunByCommand(int32_t walk, int32_t walkAccel, int32_t walkDe
 }
 
 void Character::Fall(int32_t gravity, int32_t apply) {
-  if (apply && vy < kMaxFall) vy = vy + gravity > kMaxFall ? kMaxFall : vy + gravity;
+  if (apply && vy < kMaxFallSpeed) vy = vy + gravity > kMaxFallSpeed ? kMaxFallSpeed : vy + gravity;
   if (ridingOn) {
     airborne = 0;
     return;
@@ -164,7 +162,7 @@ int32_t Character::CrossArea(int32_t leftMargin, int32_t rightMargin, int32_t co
 void Character::Jump(int32_t jumpSpeed, int32_t forwardSpeed, int32_t rest, int32_t accel) {
   auto fallStep = [this] {
     const int32_t wasAirborne = airborne;
-    vy = vy + 10 > kMaxFall ? kMaxFall : vy + 10;
+    vy = vy + 10 > kMaxFallSpeed ? kMaxFallSpeed : vy + 10;
     if (!ridingOn)
       airborne = MoveY(vy / 10) ? 1 : 0;
     else

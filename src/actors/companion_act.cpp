@@ -62,7 +62,7 @@ void Water(Companion& c) {
   c.MoveToward(o.x + o.width / 2 - c.width / 2 + (o.facing == 0 ? d : -d), o.y + 200, 1, 1);
   if (c.stateTimer % 10 == 0) {
     const int32_t pitch = c.lightMode == 1 ? (c.stateTimer * 5 - 800) * 10 : c.stateTimer * -50;
-    c.PlaySoundNear(hero::Snd(hero::kSndBubbles), 0, 2000, std::clamp(pitch, -10000, 10000));
+    c.PlaySoundNear(hero::Snd(kSoundBubbles), 0, 2000, std::clamp(pitch, -10000, 10000));
   }
   const int32_t from = c.lightMode == 1 ? 1 : 3, to = c.lightMode == 1 ? 2 : 0;
   // Done when the light got where it was going, and also when something else (a script, a
@@ -72,7 +72,7 @@ void Water(Companion& c) {
 }
 
 void Fire(Companion& c) {
-  if (c.subState == 0) hero::Sound(c, hero::kSndFireSpirit);
+  if (c.subState == 0) hero::Sound(c, kSoundFireSpirit);
   if (c.subState == 2) {
     const uint32_t generation = gg.g_AreaGeneration;
     for (Gimmick* g : gg.g_GimmickPool) {
@@ -91,7 +91,7 @@ void Fire(Companion& c) {
     const int32_t bonus = c.Heroine()->progress->spirits[2].ringBonus;
     if (c.DamageArea(static_cast<int16_t>(bonus + 5), 80, 80, c.side) && c.subState == 2) {
       c.subState = 3;
-      hero::Sound(c, hero::kSndFireSpirit);
+      hero::Sound(c, kSoundFireSpirit);
     }
     if (c.stateTimer % 3 == 0) c.SpawnAfterimage(10, 20);
   }
@@ -99,7 +99,7 @@ void Fire(Companion& c) {
 }
 
 void Earth(Companion& c) {
-  if (c.subState == 0) hero::Sound(c, hero::kSndEarthSpirit);
+  if (c.subState == 0) hero::Sound(c, kSoundEarthSpirit);
   if (c.subState == 2) {
     if (c.stateTimer % 3 == 0) c.SpawnAfterimage(20, 30);
     if (gg.g_CurrentArea) hero::BreakBlocks(*gg.g_CurrentArea, c.x, c.y, c.x + c.width, c.y + c.height, 120);

@@ -6,6 +6,7 @@
 #include "actors/player_anims.h"
 #include "actors/player_internal.h"
 #include "world/effect.h"
+#include "world/entity_pools.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ void Arrive(Companion& c) {
   hero::SetAnim(c, hero::kSpiritHover);
   switch (c.subState) {
     case 0:
-      hero::Sound(c, hero::kSndArrive);
+      hero::Sound(c, kSoundSpiritArrive);
       c.subState = 1;
       break;
     case 1:
@@ -132,7 +133,8 @@ int32_t PoseIndexOf(int32_t kind) {
 }  // namespace
 
 Player* Companion::Heroine() const {
-  return owner && owner == gg.g_Player ? gg.g_Player : nullptr;
+  Player* heroine = GetPlayer();
+  return owner && owner == heroine ? heroine : nullptr;
 }
 
 void Companion::SteerToLeader() {
@@ -277,7 +279,7 @@ void Companion::Update() {
 void Companion::Leave() {
   switch (subState) {
     case 0:
-      hero::Sound(*this, hero::kSndArrive);
+      hero::Sound(*this, kSoundSpiritArrive);
       subState = 1;
       break;
     case 1:

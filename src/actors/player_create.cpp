@@ -12,6 +12,7 @@
 #include "world/area.h"
 #include "world/character_kind.h"
 #include "world/entity_list.h"
+#include "world/entity_pools.h"
 
 SpriteSheet* g_PlayerSheet = nullptr;
 int32_t g_PlayerSheetCostume = 0;
@@ -26,7 +27,7 @@ bool Overlaps(const Entity& a, const Entity& b) {
 }  // namespace
 
 void CreatePlayerInArea(Area& area, int32_t entrance) {
-  Player* p = gg.g_Player;
+  Player* p = GetPlayer();
   if (!p) return;
   // A warp without an unload finds her still active: take her out of the lists first, or she
   // would be registered twice.

@@ -34,7 +34,7 @@ void HurtReaction(Player& p, bool knockedOut) {
   if (!knockedOut) {
     p.vx = left ? 200 : -200;
     p.vy = -500;
-    Voice(p, 1);
+    Voice(p, kHeroineVoiceHurt);
     p.hurtTimer[0] = 320;
     return;
   }
@@ -48,8 +48,8 @@ void HurtReaction(Player& p, bool knockedOut) {
   p.SetAction(HeroineState::kKnockedOut);
   p.vy = -300;
   p.vx = left ? 200 : -200;
-  Voice(p, 2);
-  p.PlaySoundNear(Snd(kSndKnockOut), -500, 2000, 1000);
+  Voice(p, kHeroineVoiceKnockOut);
+  p.PlaySoundNear(Snd(kSoundKnockOut), -500, 2000, 1000);
   SetAnim(p, kKnockHit);
 }
 
@@ -63,7 +63,7 @@ int32_t Player::LoseHp(int16_t damage) {
 
 int32_t Player::TouchHazard(int32_t damage) {
   if (noDamage || hurtTimer[0] > 0 || State() != HeroineState::kNormal) return 0;
-  hero::Sound(*this, hero::kSndHurt);
+  hero::Sound(*this, kSoundHurt);
   idleTimer = slideTimer = runMeter = 0;
   const bool out = Actor::LoseHp(static_cast<int16_t>(damage)) != 0;
   hero::HurtReaction(*this, out);

@@ -5,20 +5,14 @@
 #include "actors/player.h"
 #include "core/game_globals.h"
 #include "core/random.h"
+#include "core/sound_slots.h"
 #include "core/system_settings.h"
+#include "core/voice_tables.h"
 #include "world/area.h"
 
 class SoundList;
 
 namespace hero {
-
-// Sound-list slots the heroine plays.
-enum : int32_t {
-  kSndJump = 47, kSndLand = 48, kSndSkid = 49, kSndHurt = 54, kSndThud = 55, kSndKnockOut = 56,
-  kSndAirJump = 57, kSndCommand = 58, kSndCharge1 = 59, kSndCharge2 = 60, kSndQuake = 61,
-  kSndBubbles = 64, kSndArrive = 53, kSndFireSpirit = 37, kSndEarthSpirit = 38,
-  kSndBreak = 32,
-};
 
 inline SoundList* Snd(int32_t slot) { return gg.g_SoundSlots[slot]; }
 // A positional sound at the default level.

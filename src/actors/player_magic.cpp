@@ -46,7 +46,7 @@ void ChargeStep(Player& p) {
   }
   if (p.chargeStage == 0 && p.charge >= kTapCharge) {
     p.chargeStage = 1;
-    Sound(p, kSndCharge1);
+    Sound(p, kSoundChargeStage1);
   }
   const bool out = SelectedOut(p);
   if (p.commands[5] != 11) {
@@ -68,7 +68,7 @@ void ChargeStep(Player& p) {
   }
   if (p.chargeStage < 2 && p.charge > 2000) {
     p.chargeStage = 2;
-    Sound(p, kSndCharge2);
+    Sound(p, kSoundChargeStage2);
     if (!out && VoicesOn() && Selected(p) >= 0) Voice(p, 5 + Selected(p));
   }
   if (p.chargeStage < 3 && p.charge > 6000) {
@@ -90,7 +90,7 @@ void Cast(Player& p, StepContext& ctx) {
   switch (p.castMode) {
     case 1:
       if (atFrame1) {
-        Sound(p, kSndCommand);
+        Sound(p, kSoundSpiritCommand);
         if (Companion* c = SpiritOut(p, p.commandSlot) ? p.GetCompanion(p.commandSlot) : nullptr) {
           p.PayMp(p.commandCost);
           c->commands[8] = p.commands[8];
@@ -200,8 +200,8 @@ void Player::UpdateMagic() {
     charge = 125;
     chargeStage = 1;
     magicState = 2;
-    StopCurrent(kSndCharge1);
-    StopCurrent(kSndCharge2);
+    StopCurrent(kSoundChargeStage1);
+    StopCurrent(kSoundChargeStage2);
   }
   const int32_t sel = Selected(*this);
   if (sel >= 0 && (progress->mp == 0 || commands[6] == 12) && progress->spirits[sel].companionOut == 1) {
@@ -250,7 +250,7 @@ void Player::UpdateMagic() {
     case 2: ChargeStep(*this); break;
     case 3:
       if (anim == &kFizzle && animDone) {
-        StopCurrent(kSndCharge1);
+        StopCurrent(kSoundChargeStage1);
         magicState = 7;
       }
       if (magicState != 7) break;
@@ -260,7 +260,7 @@ void Player::UpdateMagic() {
         magicState = 0;
       } else {
         charge = static_cast<int16_t>(std::max(charge - 100, 0));
-        if (charge < 5000) StopCurrent(kSndCharge2);
+        if (charge < 5000) StopCurrent(kSoundChargeStage2);
       }
       break;
     case 4: Cast(*this, ctx); break;

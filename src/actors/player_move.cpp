@@ -60,7 +60,7 @@ void Fall(Player& p, StepContext& ctx, bool& nowAirborne) {
 }
 
 void Gravity(Player& p, const StepContext& ctx) {
-  int32_t cap = p.immersion ? 160 : 400;
+  int32_t cap = p.immersion ? 160 : kMaxFallSpeed;
   if (ctx.chargeFloat) cap = 40;
   if (p.commands[2] == 0 && p.vy < 0 && p.jumpHold == 0) {
     p.vy += 50;
@@ -126,7 +126,7 @@ void WindBoost(Player& p) {
       p.motion = 2;
       p.vy = -450;
       p.windBoost = 1;
-      Sound(p, kSndAirJump);
+      Sound(p, kSoundAirJump);
     }
     return;
   }
@@ -149,7 +149,7 @@ void MotionStates(Player& p, StepContext& ctx) {
       }
       p.vy = -450 - std::abs(p.vx / 2);
       p.motion = 2;
-      if (p.immersion != 2) Sound(p, kSndJump);
+      if (p.immersion != 2) Sound(p, kSoundJump);
       break;
     case 3:
     case 6:
@@ -177,13 +177,13 @@ void VerticalMotion(Player& p, StepContext& ctx) {
   Fall(p, ctx, now);
   if (WorldChanged(p, ctx.generation)) return;
   if (wasAirborne && !now) {
-    if (p.vy >= 400) {
+    if (p.vy >= kMaxFallSpeed) {
       p.motion = 3;
       p.motionTimer = 10;
     } else {
       p.motion = 0;
     }
-    Sound(p, kSndLand);
+    Sound(p, kSoundLand);
     p.windBoost = p.airJumps = 0;
     p.vy = 10;
   }
@@ -242,14 +242,14 @@ void HorizontalMotion(Player& p, StepContext& ctx) {
     if (!p.skidding) {
       if ((p.vx < -300 && !heldLeft) || (p.vx > 300 && !heldRight)) {
         p.skidding = 1;
-        if (!p.immersion) Sound(p, kSndSkid);
+        if (!p.immersion) Sound(p, kSoundSkid);
       }
     } else if (!((p.vx < -50 && !heldLeft) || (p.vx > 50 && !heldRight))) {
-      StopCurrent(kSndSkid);
+      StopCurrent(kSoundSkid);
       p.skidding = 0;
     }
   } else if (p.skidding) {
-    StopCurrent(kSndSkid);
+    StopCurrent(kSoundSkid);
     p.skidding = 0;
   }
 
@@ -261,7 +261,7 @@ void HorizontalMotion(Player& p, StepContext& ctx) {
     p.slideTimer = 0;
     if ((p.vy < -200 || p.skidding) && p.ticks % 8 == 0) {
       SpawnEffect(BubbleIn(p.liquidKind), p.x - 40 + Rand(80), p.y + p.height - 320 + Rand(160), p.facing, 0);
-      p.PlaySoundNear(Snd(kSndBubbles), 0, 2000, 3000 - Rand(8000));
+      p.PlaySoundNear(Snd(kSoundBubbles), 0, 2000, 3000 - Rand(8000));
     }
   }
 }

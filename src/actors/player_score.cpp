@@ -13,7 +13,7 @@ namespace {
 class GameScoreSounds : public score::ScoreSounds {
  public:
   void PlayJingle() override {
-    PlayFromList(SoundSlot(gg.g_SoundSlots, score::kJingleSoundSlot), 0, 0, 0);
+    PlayFromList(SoundSlot(gg.g_SoundSlots, kSoundJingle), 0, 0, 0);
   }
   void PlayVoice(int32_t group) override { PlaySystemVoice(group); }
 };

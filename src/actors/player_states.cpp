@@ -17,7 +17,7 @@ bool FrameRanOut(const Player& p, int32_t index) { return p.animFrame == index &
 
 void KnockedOut(Player& p) {
   p.StepAnimation();
-  if (p.vy < 400) p.vy += 5;
+  if (p.vy < kMaxFallSpeed) p.vy += 5;
   if (p.MoveY(p.vy / 10)) {
     if (p.anim == &kKnockHit && p.animDone) SetAnim(p, kKnockAir);
     if (!p.MoveX(p.vx / 10)) p.vx = 0;
@@ -26,7 +26,7 @@ void KnockedOut(Player& p) {
   } else {
     if (p.subState == 0 && p.vy > 0) {
       p.vx = 0;
-      Sound(p, kSndThud);
+      Sound(p, kSoundThud);
       SetAnim(p, kKnockLying);
       p.subState = 1;
     }

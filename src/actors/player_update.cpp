@@ -112,7 +112,7 @@ void LiquidDamage(Player& p) {
   if (p.liquidKind == 1 && p.immersion == 2) damage = 1;
   else if (p.liquidKind == 2) damage = 2;
   if (!damage) return;
-  Sound(p, kSndHurt);
+  Sound(p, kSoundHurt);
   p.idleTimer = p.slideTimer = p.runMeter = 0;
   HurtReaction(p, p.LoseHp(static_cast<int16_t>(damage)) != 0);
 }
@@ -183,7 +183,7 @@ void Player::Update() {
 
   if (gg.g_CurrentArea && y + height / 2 >= gg.g_CurrentArea->height) {
     Voice(*this, 3);
-    PlaySoundNear(Snd(kSndKnockOut), -500, 2000, 1000);
+    PlaySoundNear(Snd(kSoundKnockOut), -500, 2000, 1000);
     SetAction(HeroineState::kFallingInPit);
   }
   LiquidDamage(*this);

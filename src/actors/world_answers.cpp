@@ -8,6 +8,7 @@
 #include "core/game_globals.h"
 #include "core/sound_slots.h"
 #include "core/voice_bank.h"
+#include "core/voice_tables.h"
 #include "world/anim_sequence.h"
 #include "world/effect.h"
 #include "world/entity_pools.h"
@@ -17,10 +18,6 @@
 
 namespace {
 
-constexpr int32_t kHurtSound = 54;
-constexpr int32_t kKnockOutSound = 56;
-constexpr int32_t kHurtVoice = 1;
-constexpr int32_t kKnockOutVoice = 2;
 constexpr int32_t kSafeSteps = 320;
 constexpr int32_t kCompanionRecalled = 20;
 constexpr AnimSeq kKnockOutSeq{{48, 49}, 2, 30, 1, 0};
@@ -36,7 +33,7 @@ bool IsCharacter(const Entity* e) {
 }
 
 void HurtHeroine(Player& p, int16_t damage) {
-  p.PlaySoundNear(Slot(kHurtSound), 0, 2000, 0);
+  p.PlaySoundNear(Slot(kSoundHurt), 0, 2000, 0);
   p.runMeter = p.idleTimer = p.slideTimer = 0;
   if (p.LoseHp(damage)) {
     if (p.progress)
@@ -58,15 +55,15 @@ void HurtHeroine(Player& p, int16_t damage) {
     p.stateTimer = 0;
     p.vy = -300;
     p.vx = p.facing == 1 ? -200 : 200;
-    p.PlayVoice(gg.g_PlayerVoices, kKnockOutVoice, -300, 0);
-    p.PlaySoundNear(Slot(kKnockOutSound), -500, 2000, 1000);
+    p.PlayVoice(gg.g_PlayerVoices, kHeroineVoiceKnockOut, -300, 0);
+    p.PlaySoundNear(Slot(kSoundKnockOut), -500, 2000, 1000);
     hero::SetAnim(p, kKnockOutSeq);
     return;
   }
   // Thrown away from where she looks.
   p.vx = p.facing == 0 ? 200 : -200;
   p.vy = -500;
-  p.PlayVoice(gg.g_PlayerVoices, kHurtVoice, -300, 0);
+  p.PlayVoice(gg.g_PlayerVoices, kHeroineVoiceHurt, -300, 0);
   p.hurtTimer[0] = kSafeSteps;
 }
 
@@ -83,19 +80,22 @@ void FreeVoiceBank(Actor& a) {
 
 class Answers : public WorldActors {
  public:
-  Entity* Heroine() override { return gg.g_Player; }
-  core::ProgressRecord* HeroineProgress() override { return gg.g_Player ? gg.g_Player->progress : nullptr; }
+  Entity* Heroine() override { return GetPlayer(); }
+  core::ProgressRecord* HeroineProgress() override {
+    Player* heroine = GetPlayer();
+    return heroine ? heroine->progress : nullptr;
+  }
   bool GiveCoins(int32_t amount) override {
-    Player* heroine = gg.g_Player;
+    Player* heroine = GetPlayer();
     if (!heroine || !heroine->progress) return false;
     heroine->AddCoins(amount, 1);  // the value, 100 points and some magic
     return true;
   }
   bool Crouching(const Entity& heroine) override {
-    return &heroine == gg.g_Player && gg.g_Player->motion == gimmicks::kHeroineCrouched;
+    return &heroine == GetPlayer() && GetPlayer()->motion == gimmicks::kHeroineCrouched;
   }
   void HoldJump(Entity& heroine, int16_t steps) override {
-    if (&heroine == gg.g_Player) gg.g_Player->jumpHold = steps;
+    if (&heroine == GetPlayer()) GetPlayer()->jumpHold = steps;
   }
 
   Entity* CharacterAt(int32_t slot) override {
@@ -127,8 +127,8 @@ class Answers : public WorldActors {
       }
   }
   ContactHit HitByContact(Entity& target, int16_t damage) override {
-    if (target.kind == chars::Kind::Heroine && &target == gg.g_Player) {
-      Player& p = *gg.g_Player;
+    if (target.kind == chars::Kind::Heroine && &target == GetPlayer()) {
+      Player& p = *GetPlayer();
       if (p.noDamage || p.hurtTimer[0] > 0 || p.State() != HeroineState::kNormal) return ContactHit::kImmune;
       HurtHeroine(p, damage);
       return ContactHit::kTaken;
@@ -156,7 +156,7 @@ class Answers : public WorldActors {
   }
   void DeactivateCompanions() override { DeactivateAll(gg.g_CompanionPool); }
   void DeactivateHeroine() override {
-    if (Player* p = gg.g_Player; p && p->active) {
+    if (Player* p = GetPlayer(); p && p->active) {
       p->FreeAuxRecord();
       p->Deactivate();
     }

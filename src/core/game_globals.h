@@ -13,6 +13,9 @@
 #include "core/system_settings.h"
 #include "core/transition_request.h"
 #include "core/map_cell.h"
+#include "core/music_slots.h"
+#include "core/sheet_resources.h"
+#include "core/sound_slots.h"
 
 class Display;
 class Surface;
@@ -55,8 +58,6 @@ inline constexpr int kStageRecordSlots = 16;
 inline constexpr int kAreaGroupSlots = 64;
 inline constexpr int kAreaSlots = 256;
 inline constexpr int kKeySlots = 13;
-inline constexpr int kMusicSlots = 20;
-inline constexpr int kSoundSlots = 112;
 
 inline constexpr int kGimmickPoolSize = 64;
 inline constexpr int kCharacterPoolSize = 64;
@@ -73,6 +74,11 @@ inline constexpr int kSolidEntitiesCapacity = kGimmickPoolSize + kCharacterPoolS
 inline constexpr int kCombatantsCapacity = kActorCount;  // companions join through SetSide
 inline constexpr int kRidersCapacity = kActorCount;
 inline constexpr int kTouchItemsCapacity = kItemPoolSize;
+
+// The modes of gg.g_GameMode.
+inline constexpr int32_t kGameModePlay = 0;         // the player plays
+inline constexpr int32_t kGameModeDemo = 10;        // a demonstration replays its recorded keys
+inline constexpr int32_t kGameModeSilentDemo = 11;  // the same without music
 
 class GameGlobals {
  public:
@@ -136,7 +142,7 @@ class GameGlobals {
   int32_t g_HighScore = 0;
   int32_t g_HighScoreDifficulty = 0;
   bool g_KeepScoreFile = false;  // the start-up could not read "password.txt": none is written
-  int32_t g_GameMode = 0;  // 0 play, 10 demonstration, 11 demonstration without music
+  int32_t g_GameMode = kGameModePlay;
   int32_t g_DemoIndex = 0;
   ReplayRecord* g_ReplayRecords = nullptr;
   int32_t g_ReplayNext = 0;
@@ -156,11 +162,11 @@ class GameGlobals {
   // heroine elsewhere) compares it to see that the world it was stepping is gone.
   uint32_t g_AreaGeneration = 0;
   // The sheets of characters and gimmicks read on first use (core/sheet_resources.h).
-  SpriteSheetResource* g_ActorSheetResources[48] = {};
-  SpriteSheetResource* g_GimmickSheetResources[20] = {};
+  SpriteSheetResource* g_ActorSheetResources[kActorSheetSlots] = {};
+  SpriteSheetResource* g_GimmickSheetResources[kGimmickSheetSlots] = {};
 
   // Entities: the pools and the five lists, made once by the run routine.
-  Player* g_Player = nullptr;
+  Player* g_Player = nullptr;  // read through GetPlayer(); set only where the pools are made
   Gimmick* g_GimmickPool[kGimmickPoolSize] = {};
   Character* g_CharacterPool[kCharacterPoolSize] = {};
   BossPart* g_BossPartPool[kBossPartPoolSize] = {};

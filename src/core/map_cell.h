@@ -28,6 +28,9 @@ struct alignas(64) MapCell {
 };
 static_assert(sizeof(MapCell) == 64);
 
+// The side of a cell in world units (tenths of a pixel): 32 pixels.
+inline constexpr int32_t kCellSize = 320;
+
 inline constexpr int kMapGridCols = 320;
 inline constexpr int kMapGridRows = 320;
 inline constexpr int kMapGridLayers = 2;

@@ -1,5 +1,7 @@
 #include "core/score_rules.h"
 
+#include "core/voice_tables.h"
+
 namespace score {
 
 int32_t AddPoints(const ScoreContext& ctx, int32_t points) {
@@ -12,10 +14,10 @@ int32_t AddPoints(const ScoreContext& ctx, int32_t points) {
     for (int32_t i = 0; i < crossed; ++i) {
       // A heart while there is room for one, the coin gift once the hearts are full.
       if (ctx.hp && ctx.hpMax && *ctx.hp < *ctx.hpMax) {
-        if (ctx.sounds) ctx.sounds->PlayVoice(kHeartVoiceGroup);
+        if (ctx.sounds) ctx.sounds->PlayVoice(kSystemVoiceExtraHeart);
         *ctx.hp = SaturatingAdd(*ctx.hp, 1);
       } else {
-        if (ctx.sounds) ctx.sounds->PlayVoice(kCoinGiftVoiceGroup);
+        if (ctx.sounds) ctx.sounds->PlayVoice(kSystemVoiceCoinGift);
         p.money = SaturatingAdd(p.money, kCoinGift);
       }
     }

@@ -18,9 +18,6 @@ inline constexpr int32_t kExtraLifeThresholds[3] = {5000, 8000, 10000};
 inline constexpr int32_t kCoinGift = 100;          // copper given instead of a heart at full hearts
 inline constexpr int32_t kCoinBonusPoints = 100;   // points of a coin picked up with its bonus
 inline constexpr int32_t kCoinBonusMagic = 2000;   // magic it restores while a spirit is with her
-inline constexpr int32_t kJingleSoundSlot = 9;     // WAVE 1116
-inline constexpr int32_t kHeartVoiceGroup = 7;
-inline constexpr int32_t kCoinGiftVoiceGroup = 8;
 inline constexpr int32_t kTallyStep = 10;          // points the tally counts per drawn frame
 
 constexpr int32_t ExtraLifeThreshold(int32_t difficulty) {

@@ -2,7 +2,7 @@
 
 #include "core/sound_list.h"
 
-int32_t CreateSoundSlots(SoundSystem* owner, SoundList* (&slots)[kSoundSlotTableSize]) {
+int32_t CreateSoundSlots(SoundSystem* owner, SoundList* (&slots)[kSoundSlots]) {
   for (auto*& slot : slots) slot = nullptr;
   int32_t ok = 1;
   for (int i = 0; i < kUsedSoundSlots; ++i) {
@@ -14,19 +14,19 @@ int32_t CreateSoundSlots(SoundSystem* owner, SoundList* (&slots)[kSoundSlotTable
   return ok;
 }
 
-void ReleaseFirstUseSounds(SoundList* (&slots)[kSoundSlotTableSize]) {
+void ReleaseFirstUseSounds(SoundList* (&slots)[kSoundSlots]) {
   for (SoundList* list : slots)
     if (list && list->preload == 0) list->ReleaseBuffers();
 }
 
-void DestroySoundSlots(SoundList* (&slots)[kSoundSlotTableSize]) {
+void DestroySoundSlots(SoundList* (&slots)[kSoundSlots]) {
   for (auto*& list : slots) {
     if (list) list->Destroy(1);
     list = nullptr;
   }
 }
 
-SoundList* SoundSlot(SoundList* const (&slots)[kSoundSlotTableSize], int32_t slot) {
-  if (slot < 0 || slot >= kSoundSlotTableSize) return nullptr;
+SoundList* SoundSlot(SoundList* const (&slots)[kSoundSlots], int32_t slot) {
+  if (slot < 0 || slot >= kSoundSlots) return nullptr;
   return slots[slot];
 }

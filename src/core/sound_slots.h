@@ -14,7 +14,7 @@ struct SoundSlotDef {
   uint8_t preload;  // 1 start-up and kept, 0 first use (released with the area's assets)
 };
 
-inline constexpr int kSoundSlotTableSize = 112;
+inline constexpr int kSoundSlots = 112;
 inline constexpr int kUsedSoundSlots = 65;
 
 inline constexpr std::array<SoundSlotDef, kUsedSoundSlots> kSoundSlotDefs = {{
@@ -33,24 +33,61 @@ inline constexpr std::array<SoundSlotDef, kUsedSoundSlots> kSoundSlotDefs = {{
     {1117, 1, 1}, {1202, 1, 1}, {1201, 2, 1}, {1204, 2, 0}, {1205, 1, 1},  // 60-64
 }};
 
-// Slots the world and the shell name in code.
-inline constexpr int kSoundTyping = 0;
-inline constexpr int kSoundTypingHigh = 1;
-inline constexpr int kSoundMenuCursor = 5;
-inline constexpr int kSoundConfirm = 6;
-inline constexpr int kSoundHurryUp = 8;
-inline constexpr int kSoundJingle = 9;
-inline constexpr int kSoundBreak = 32;
-inline constexpr int kSoundQuake = 61;
-inline constexpr int kSoundSplash = 62;
-inline constexpr int kSoundGust = 63;
+// Every slot the game names in code, by the sound it holds. The code plays a slot by its name
+// here; no other file gives a slot a name of its own.
+inline constexpr int kSoundTyping = 0;        // typing tick: the message window's letters
+inline constexpr int kSoundTypingHigh = 1;    // the same tick for a high speaker's voice
+inline constexpr int kSoundMenuCursor = 5;    // cursor blip: menus and choice windows
+inline constexpr int kSoundConfirm = 6;       // confirm chime: menus, scenes, the pause screen
+inline constexpr int kSoundSpiritSelect = 7;  // click: the player's command that picks a spirit
+inline constexpr int kSoundHurryUp = 8;       // alarm: the stage timer running out
+inline constexpr int kSoundJingle = 9;        // ding: score, coins, the tally, items, inn, diary
+inline constexpr int kSoundThrow = 10;        // the King Slime throwing one of its minions
+inline constexpr int kSoundHeavyThud = 11;    // a heavy body landing, in story scenes
+inline constexpr int kSoundGlowHum = 22;      // the hum of a glow of shadow or light
+inline constexpr int kSoundDarkCharge = 23;   // the rival witch gathering a spell
+inline constexpr int kSoundExplosion = 24;    // a defeated character bursting
+inline constexpr int kSoundMagicBolt = 25;    // a bolt of magic: the witch's fans, the sea monster
+inline constexpr int kSoundZap = 26;          // an energy zap: the tank's gun
+inline constexpr int kSoundSpellBurst = 29;   // the rival witch's shots
+inline constexpr int kSoundBreak = 32;        // rocks breaking: map cells, falling rocks, spirits
+inline constexpr int kSoundFireBurst = 33;    // a burst of fire: the salamander's rings
+inline constexpr int kSoundRapidShot = 36;    // a volley leaving: the meteors
+inline constexpr int kSoundFireSpirit = 37;   // the fire spirit's roar
+inline constexpr int kSoundEarthSpirit = 38;  // the earth spirit's stomp
+inline constexpr int kSoundOrbLaunch = 39;    // the rival witch's bombs
+inline constexpr int kSoundDash = 40;         // dash whoosh: a witch dashing or flying in
+inline constexpr int kSoundCartLoop = 41;     // machine hum: a running rail cart's loop
+inline constexpr int kSoundCartKnock = 42;    // cart clank: a rail cart knocking or stopping
+inline constexpr int kSoundSpring = 43;       // a spring's release
+inline constexpr int kSoundSwitch = 44;       // the click of a switch or lever in story scenes
+inline constexpr int kSoundDoor = 45;         // a door opening
+inline constexpr int kSoundBlockRelease = 46; // a falling block letting go
+inline constexpr int kSoundJump = 47;         // the heroine's jump
+inline constexpr int kSoundLand = 48;         // her landing
+inline constexpr int kSoundSkid = 49;         // her skid
+inline constexpr int kSoundEnemyHit = 50;     // a character hurt or defeated
+inline constexpr int kSoundPickup = 51;       // sparkle: an item or a coin gimmick picked up
+inline constexpr int kSoundCoin = 52;         // a coin item picked up
+inline constexpr int kSoundSpiritArrive = 53; // a spirit coming or going
+inline constexpr int kSoundHurt = 54;         // the heroine hurt
+inline constexpr int kSoundThud = 55;         // her fall to the ground when knocked down
+inline constexpr int kSoundKnockOut = 56;     // her knock-out fall
+inline constexpr int kSoundAirJump = 57;      // air-jump whoosh: her air jump, a witch flying off
+inline constexpr int kSoundSpiritCommand = 58;  // a command given to an out spirit
+inline constexpr int kSoundChargeStage1 = 59;   // a charge reaching its first stage
+inline constexpr int kSoundChargeStage2 = 60;   // a charge reaching its second stage
+inline constexpr int kSoundQuake = 61;        // quake rumble: the area's quakes, story scenes
+inline constexpr int kSoundSplash = 62;       // a splash into liquid
+inline constexpr int kSoundGust = 63;         // the area's gust
+inline constexpr int kSoundBubbles = 64;      // bubbles: the heroine under water, a spirit's glow
 
 // Clears all 112 slots and makes lists 0-64, loading the start-up ones. Every list is made even
 // when one fails; 0 when any start-up list could not be loaded (a failed start).
-int32_t CreateSoundSlots(SoundSystem* owner, SoundList* (&slots)[kSoundSlotTableSize]);
+int32_t CreateSoundSlots(SoundSystem* owner, SoundList* (&slots)[kSoundSlots]);
 // Releases the copies of every first-use list; the lists stay and load again on next use.
-void ReleaseFirstUseSounds(SoundList* (&slots)[kSoundSlotTableSize]);
+void ReleaseFirstUseSounds(SoundList* (&slots)[kSoundSlots]);
 // Destroys and frees every list and clears the slots.
-void DestroySoundSlots(SoundList* (&slots)[kSoundSlotTableSize]);
+void DestroySoundSlots(SoundList* (&slots)[kSoundSlots]);
 // The list of a slot, or null for a slot outside the table or an empty one.
-SoundList* SoundSlot(SoundList* const (&slots)[kSoundSlotTableSize], int32_t slot);
+SoundList* SoundSlot(SoundList* const (&slots)[kSoundSlots], int32_t slot);

@@ -24,9 +24,16 @@ struct VoiceOrderDef {
   std::array<uint8_t, 16> rolls;
 };
 
-// System bank groups the game plays by name.
-inline constexpr int kSystemVoiceHurryUp = 0;
-inline constexpr int kSystemVoiceTimeUp = 2;
+// System bank groups the game plays by name (3-6 are the pickups', named by the item table).
+inline constexpr int kSystemVoiceHurryUp = 0;    // the stage timer near its end
+inline constexpr int kSystemVoiceLastCall = 1;   // the stage timer all but out
+inline constexpr int kSystemVoiceTimeUp = 2;     // the time-up scene
+inline constexpr int kSystemVoiceExtraHeart = 7; // a score threshold crossed: a heart given
+inline constexpr int kSystemVoiceCoinGift = 8;   // the same at full hearts: copper given instead
+
+// The heroine's bank groups the game plays by name.
+inline constexpr int kHeroineVoiceHurt = 1;      // hurt and thrown back
+inline constexpr int kHeroineVoiceKnockOut = 2;  // knocked out
 
 inline constexpr VoiceClipDef kSystemVoiceClips[] = {
     {0, 2301, 1000, 1, 0, 100},  {1, 2302, 1000, 1, 0, 50},   {1, 2303, 1000, 1, 50, 100},

@@ -10,6 +10,8 @@
 
 namespace {
 
+using Mixer = sys::AudioMixer;
+
 uint32_t U32At(const uint8_t* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24); }
 uint16_t U16At(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
 
@@ -17,7 +19,6 @@ bool Playable(uint16_t tag, uint16_t channels, uint16_t bits, uint32_t rate, uin
   return tag == 1 && (channels == 1 || channels == 2) && (bits == 8 || bits == 16) && rate > 0 && fmtSize >= 16;
 }
 
-constexpr int32_t kMinFrequency = 100, kMaxFrequency = 200000;
 // A sound file longer than this is refused unread: the game's own sounds are tens of kilobytes.
 constexpr uint32_t kMaxSoundFileSize = 16u << 20;
 
@@ -115,17 +116,17 @@ int32_t WaveSound::Clone(WaveSound** out) {
 }
 
 void WaveSound::SetVolume(int32_t volume) {
-  if (mixer_ && buffer >= 0) mixer_->SetVolume(buffer, std::clamp(volume, -10000, 0));
+  if (mixer_ && buffer >= 0) mixer_->SetVolume(buffer, std::clamp(volume, Mixer::kMinVolume, 0));
 }
 
 void WaveSound::SetPan(int32_t pan) {
-  if (mixer_ && buffer >= 0) mixer_->SetPan(buffer, std::clamp(pan, -10000, 10000));
+  if (mixer_ && buffer >= 0) mixer_->SetPan(buffer, std::clamp(pan, -Mixer::kMaxPan, Mixer::kMaxPan));
 }
 
 void WaveSound::SetPitch(int32_t pitch) {
   // 64 bits: a large pitch on a 44.1 kHz clip overflowed 32 bits and wrapped to a low note.
   const int64_t hz = static_cast<int64_t>(baseFrequency) * (10000 + static_cast<int64_t>(pitch)) / 10000;
-  frequency_ = static_cast<uint32_t>(std::clamp<int64_t>(hz, kMinFrequency, kMaxFrequency));
+  frequency_ = static_cast<uint32_t>(std::clamp<int64_t>(hz, Mixer::kMinFrequency, Mixer::kMaxFrequency));
   if (mixer_ && buffer >= 0) mixer_->SetFrequency(buffer, frequency_);
 }
 

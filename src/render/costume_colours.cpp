@@ -6,6 +6,7 @@
 #include "platform/display.h"
 #include "platform/image_data.h"
 #include "platform/sprite_sheet.h"
+#include "world/entity_pools.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ int32_t ApplyCostumeColours(Display* display, int32_t costume) {
     return 0;
   SpriteSheet* old = g_PlayerSheet;
   // The heroine draws from her record's sheet: point it at the new one before the old goes.
-  if (old && gg.g_Player && gg.g_Player->sheet == old) gg.g_Player->sheet = built;
+  if (Player* heroine = GetPlayer(); old && heroine && heroine->sheet == old) heroine->sheet = built;
   if (old && old->parent) old->parent->DestroyChild(old->indexInParent);
   g_PlayerSheet = built;
   g_PlayerSheetCostume = costume;

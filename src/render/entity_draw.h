@@ -13,6 +13,9 @@ struct View {
   int32_t x = 0, y = 0, w = 6400, h = 4800;
 };
 
+// The world's passes after the map's back layers; an entity is drawn in the pass its layer names.
+inline constexpr int32_t kMainPass = 2, kBehindFrontPass = 3, kFrontPass = 4;
+
 // The cell the entity shows now, or null when it is hidden, has no sheet or names a cell the
 // sheet does not have.
 Surface* EntityFrameCell(const Entity& e);

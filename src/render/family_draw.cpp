@@ -19,12 +19,11 @@
 #include "world/character_kind.h"
 #include "world/effect.h"
 #include "world/gimmick.h"
+#include "world/math_helper.h"
 #include "world/shot.h"
 
 namespace {
 
-constexpr double kDegree = 3.14159265358979323846 / 180.0;
-constexpr int32_t kMainPass = 2;
 constexpr int32_t kLinkSheet = 2, kLinkCell = 6, kLinkStep = 160;
 // Parts may carry parts of their own; a chain of parts deeper than this is a broken set-up.
 constexpr int32_t kMaxPartDepth = 4;
@@ -73,11 +72,11 @@ void DrawGimmickBar(const Gimmick& g, Surface* dest, const View& view) {
 
 void DrawGimmickChain(const Gimmick& g, Surface* dest, const View& view) {
   if (!g.hasChain || g.chainLength <= 0 || !dest) return;
-  SpriteSheetResource* resource = gg.g_GimmickSheetResources[kLinkSheet];
+  SpriteSheetResource* resource = GimmickSheetResource(kLinkSheet);
   SpriteSheet* sheet = resource ? resource->EnsureLoaded() : nullptr;
   Surface* link = sheet ? sheet->Cell(kLinkCell) : nullptr;
   if (!link) return;
-  const double a = (g.angle / 100) * kDegree;
+  const double a = (g.angle / 100) * MathHelper::kRadiansPerDegree;
   const double sinA = std::sin(a), cosA = std::cos(a);
   for (int32_t d = 0; d < g.chainLength; d += kLinkStep)
     DrawSurfaceWorld(dest, view, link, g.boxLeft + RoundToInt(sinA * d), g.boxTop - RoundToInt(cosA * d),
@@ -135,13 +134,13 @@ class DegreeTable {
   static constexpr int32_t kFirst = -360, kLast = 720;
   DegreeTable() {
     for (int32_t d = kFirst; d <= kLast; ++d) {
-      const double a = d * kDegree;
+      const double a = d * MathHelper::kRadiansPerDegree;
       sin_[d - kFirst] = std::sin(a);
       cos_[d - kFirst] = std::cos(a);
     }
   }
-  double Sin(int32_t d) const { return d >= kFirst && d <= kLast ? sin_[d - kFirst] : std::sin(d * kDegree); }
-  double Cos(int32_t d) const { return d >= kFirst && d <= kLast ? cos_[d - kFirst] : std::cos(d * kDegree); }
+  double Sin(int32_t d) const { return d >= kFirst && d <= kLast ? sin_[d - kFirst] : std::sin(d * MathHelper::kRadiansPerDegree); }
+  double Cos(int32_t d) const { return d >= kFirst && d <= kLast ? cos_[d - kFirst] : std::cos(d * MathHelper::kRadiansPerDegree); }
 
  private:
   double sin_[kLast - kFirst + 1], cos_[kLast - kFirst + 1];

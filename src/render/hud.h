@@ -80,7 +80,6 @@ inline constexpr int32_t kHeartStep = 20;
 inline constexpr int32_t kHeartRows = (480 - 32) / kHeartStep + 1;
 
 inline constexpr int32_t kMarkerRange = 2560;  // tenths: 256 pixels past the view's edge
-inline constexpr int32_t kDoorKind = 3013;      // a door taken with the examine key
 
 // The four-step animation of hearts, coins, the door mark and the marker kind.
 constexpr int32_t Phase(int32_t ticks) { return (ticks / 16 % 4 + 4) % 4; }

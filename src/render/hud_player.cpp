@@ -14,6 +14,8 @@
 #include "world/area.h"
 #include "world/camera.h"
 #include "world/entity_list.h"
+#include "world/entity_pools.h"
+#include "world/item_kinds.h"
 #include "world/shot.h"
 #include "world/stage_record.h"
 
@@ -52,7 +54,7 @@ void DrawMarkers(const Player& player, int32_t phase, const Rect& view, HudCanva
 const Entity* DoorInFront(const Player& player) {
   if (!gg.g_EntitiesById) return nullptr;
   for (const Entity* e : *gg.g_EntitiesById) {
-    if (!e || e == &player || e->exitKind == 0 || e->kind != kDoorKind) continue;
+    if (!e || e == &player || e->exitKind == 0 || e->kind != items::kExamineExit) continue;
     if (OverlapsRect(*e, player.x, player.y, player.x + player.width - 1, player.y + player.height - 1)) return e;
   }
   return nullptr;
@@ -134,7 +136,7 @@ void DrawHud(const Player& player, Display* display, int32_t withBossBar) {
 }
 
 void DrawGameHud(int32_t withBossBar) {
-  if (gg.g_Player && gg.g_Display) DrawHud(*gg.g_Player, gg.g_Display, withBossBar);
+  if (const Player* heroine = GetPlayer(); heroine && gg.g_Display) DrawHud(*heroine, gg.g_Display, withBossBar);
 }
 
 }  // namespace hud

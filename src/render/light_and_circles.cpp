@@ -13,6 +13,7 @@
 #include "render/blend_tables.h"
 #include "core/game_globals.h"
 #include "world/effect.h"
+#include "world/math_helper.h"
 
 namespace {
 
@@ -20,7 +21,6 @@ constexpr int32_t kLightSlot = 1;
 constexpr int32_t kGlowSize = 96;
 constexpr int32_t kSquareCentre = 72;  // the middle of the 144-pixel work square
 constexpr int32_t kColumnHalf = 25;
-constexpr double kDegree = 3.14159265358979323846 / 180.0;
 
 // The runes of the ring, polylines in a 20 x 30 box (x right, y down).
 struct Rune {
@@ -49,7 +49,7 @@ void DrawFrame(const Entity& e, bool liquid, Surface* dest, const View& view, in
 
 // A point of the star: on a circle of 50 pixels, its height squeezed by t / 50.
 POINT StarPoint(int32_t cx, int32_t cy, int32_t t, int32_t degrees) {
-  const double a = degrees * kDegree;
+  const double a = degrees * MathHelper::kRadiansPerDegree;
   const int32_t py = -RoundToInt(50 * std::cos(a));
   return {cx + RoundToInt(50 * std::sin(a)), cy + (t * py) / 50};
 }
@@ -178,10 +178,10 @@ void DrawRuneRing(HDC dc, int32_t cx, int32_t cy, int32_t angle, int32_t s) {
       // Halved and lifted 66 pixels above the centre, then turned about it.
       const int32_t u = rune.points[i][0] * 50 / 100, v = rune.points[i][1] * 50 / 100 - 66;
       const int32_t d = RoundToInt(std::sqrt(double(u) * u + double(v) * v));
-      const double theta = std::atan2(double(u), double(-v)) / kDegree;
+      const double theta = std::atan2(double(u), double(-v)) / MathHelper::kRadiansPerDegree;
       int32_t phi = static_cast<int32_t>(angle + 15 * g + theta) % 360;
       if (phi < 0) phi += 360;
-      const double a = phi * kDegree;
+      const double a = phi * MathHelper::kRadiansPerDegree;
       points[i] = {cx + RoundToInt(d * std::sin(a)), cy - ((s - 50) * RoundToInt(d * std::cos(a))) / 50};
     }
     Polyline(dc, points, rune.count);

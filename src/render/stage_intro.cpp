@@ -35,7 +35,7 @@ void Game::ShowStageIntro() {
   if (group) group->CountCoins(&coins, &value, 0);
 
   char texts[9][ScreenTextSlot::TEXT_CAPACITY] = {};
-  if (gg.g_GameMode >= 10) std::snprintf(texts[0], sizeof texts[0], "DEMONSTRATION");
+  if (gg.g_GameMode >= kGameModeDemo) std::snprintf(texts[0], sizeof texts[0], "DEMONSTRATION");
   else if (group) group->BuildStageTitle(texts[0], sizeof texts[0]);
   std::snprintf(texts[1], sizeof texts[1], "COINS");
   std::snprintf(texts[2], sizeof texts[2], "%d", static_cast<int>(coins));

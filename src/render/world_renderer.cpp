@@ -20,13 +20,12 @@
 #include "world/area.h"
 #include "world/camera.h"
 #include "world/effect.h"
+#include "world/entity_pools.h"
 #include "world/gimmick.h"
 #include "world/item.h"
 #include "world/shot.h"
 
 namespace {
-
-constexpr int32_t kMainPass = 2, kBehindFrontPass = 3, kFrontPass = 4;
 
 bool IsShown(const Entity* e) { return e && e->active && !e->asleep; }
 
@@ -116,7 +115,7 @@ View CurrentView() {
 }
 
 int32_t RenderWorld(Game& game, ScreenTextSlot* slots) {
-  Player* player = gg.g_Player;
+  Player* player = GetPlayer();
   const bool casting = IsShown(player) && player->magicCircle && player->magicCircle->visible;
   ApplyPendingPalette(game);
   Surface* back = gg.g_Display ? gg.g_Display->backBuffer : nullptr;
@@ -178,5 +177,5 @@ int32_t RenderWorld(Game& game) { return RenderWorld(game, game.textSlots); }
 void AdvanceWorldPass(Game& game) {
   ApplyPendingPalette(game);
   if (!gg.g_Display || !gg.g_Display->backBuffer || !gg.g_CurrentArea) return;
-  StepPanelTally(game, game.textSlots, gg.g_Player);
+  StepPanelTally(game, game.textSlots, GetPlayer());
 }

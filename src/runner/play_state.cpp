@@ -31,6 +31,7 @@
 #include "core/sound_slots.h"
 #include "world/area.h"
 #include "world/camera.h"
+#include "world/entity_pools.h"
 #include "world/gimmick.h"
 #include "world/gimmick_kinds.h"
 #include "world/item.h"
@@ -102,7 +103,7 @@ void CaptureTextsAndLoops(PlayState& s) {
       if (t.state != 4) s.texts.push_back({i, t.state, t.x, t.y, t.text});
     }
   }
-  for (int32_t slot = 0; slot < kSoundSlotTableSize; ++slot) {
+  for (int32_t slot = 0; slot < kSoundSlots; ++slot) {
     const SoundList* list = gg.g_SoundSlots[slot];
     if (!list || !list->buffers) continue;
     for (int16_t i = 0; i < list->count; ++i)
@@ -125,12 +126,12 @@ void IntObject(JsonWriter& json, std::string_view key,
 PlayState Capture() {
   PlayState s;
   s.area = gg.g_CurrentArea ? gg.g_CurrentArea->areaId : 0;
-  if (const Player* p = gg.g_Player) {
+  if (const Player* p = GetPlayer()) {
     s.hasHeroine = true;
     const int32_t values[9] = {p->x, p->y, p->vx, p->vy, p->state, gg.g_Progress.hp, gg.g_Progress.mp, p->facing, p->airborne};
     std::copy(std::begin(values), std::end(values), s.heroine);
   }
-  if (const Player* p = gg.g_Player) {
+  if (const Player* p = GetPlayer()) {
     // The nearest enemy in front of her, centre to centre: what a route jumps at.
     const int32_t mid = p->x + p->width / 2, dir = p->facing == 1 ? 1 : -1;
     for (const Character* c : gg.g_CharacterPool)
@@ -161,7 +162,7 @@ PlayState Capture() {
         }
       }
   }
-  if (const Player* p = gg.g_Player) {
+  if (const Player* p = GetPlayer()) {
     const int32_t mid = p->x + p->width / 2, midY = p->y + p->height / 2;
     for (const Item* it : gg.g_ItemPool) {
       if (!it || !it->active || (it->kind != items::kHeart && it->kind != items::kMagicRefill)) continue;
@@ -226,7 +227,7 @@ void RunChosenSession(Game& game) {
   if (o.area) {
     play::RunSessionInArea(game, static_cast<int32_t>(*o.area), PrepareStory);
   } else if (o.demo) {
-    play::RunDemoNumber(game, 10, static_cast<int32_t>(*o.demo));
+    play::RunDemoNumber(game, kGameModeDemo, static_cast<int32_t>(*o.demo));
   } else if (o.recordDemo) {
     g_recorded.records.clear();
     play::g_LiveInputRecorder = RecordStep;

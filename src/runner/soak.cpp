@@ -28,7 +28,6 @@
 namespace runner {
 namespace {
 
-constexpr int32_t kDemoMode = 10;     // the game mode of a demonstration started by the title loop
 constexpr uint32_t kF2RepeatMs = 500;  // F2 again while the title has not taken it yet
 
 // The figures of one return to the title.
@@ -131,7 +130,7 @@ void StartSoak(RunContext& context) {
 void SoakOnPass(uint32_t now) {
   if (!g_soak.context) return;
   const int32_t mode = gg.g_GameMode;
-  if (g_soak.lastMode == kDemoMode && mode != kDemoMode) {
+  if (g_soak.lastMode == kGameModeDemo && mode != kGameModeDemo) {
     Return r;
     r.figures = Take();
     r.round = g_soak.returns / 3 + 1;

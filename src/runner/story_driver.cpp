@@ -26,6 +26,7 @@
 #include "world/area.h"
 #include "world/camera.h"
 #include "world/entity_list.h"
+#include "world/entity_pools.h"
 
 namespace runner {
 namespace {
@@ -53,7 +54,7 @@ std::string RowText(const ChoiceMenuEntry& entry) {
 Entity* FindEntity(int32_t id) {
   if (!gg.g_EntitiesById) return nullptr;
   for (Entity* e : *gg.g_EntitiesById)
-    if (e && e != gg.g_Player && e->id == id) return e;
+    if (e && e != GetPlayer() && e->id == id) return e;
   return nullptr;
 }
 
@@ -322,7 +323,7 @@ class StoryDriver final : public StoryObserver, public ScriptedAnswers {
   }
 
   void PlaceAtStart() {
-    Player* p = gg.g_Player;
+    Player* p = GetPlayer();
     if (!options_.at || !p) return;
     p->x = options_.atX - p->hotspotX * 10;
     p->y = options_.atY - p->hotspotY * 10;

@@ -10,6 +10,7 @@
 #include "scene/events/event_runner.h"
 #include "core/game_globals.h"
 #include "world/effect.h"
+#include "world/entity_pools.h"
 #include "world/gimmick.h"
 #include "world/item.h"
 #include "world/shot.h"
@@ -61,7 +62,7 @@ void WriteStory(JsonWriter& json) {
     json.Int("facing", boss->facing);
     // How far right of the heroine it is, centre to centre, and how far on either side: what a
     // route times its jumps by.
-    if (const Player* p = gg.g_Player) {
+    if (const Player* p = GetPlayer()) {
       const int32_t dx = (boss->x + boss->width / 2) - (p->x + p->width / 2);
       json.Int("dx", dx);
       json.Int("far", dx < 0 ? -dx : dx);
@@ -78,7 +79,7 @@ void WriteStory(JsonWriter& json) {
     json.Int("vx", boss->vx);
     // Where it can be hit: the first part that fights for it (the tank's cannon), else the boss
     // itself; how far right of her centre that is, and how far below her feet its top is.
-    if (const Player* p = gg.g_Player) {
+    if (const Player* p = GetPlayer()) {
       const Entity* weak = boss;
       for (const BossPart* part : boss->parts)
         if (part && part->active && part->side != 0) {

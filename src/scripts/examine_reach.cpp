@@ -3,24 +3,24 @@
 #include <algorithm>
 
 #include "core/game_globals.h"
+#include "core/map_cell.h"
 #include "scripts/talk_ids.h"
 #include "world/area.h"
 #include "actors/player.h"
 #include "world/entity.h"
 #include "world/entity_list.h"
+#include "world/entity_pools.h"
+#include "world/item_kinds.h"
 #include "world/map_grid.h"
 
 namespace examine {
 namespace {
 
-constexpr int32_t kCell = 320;
-constexpr int32_t kExitKind = 3013;  // an exit taken with the examine key
-
 bool Overlaps(int32_t a0, int32_t a1, int32_t b0, int32_t b1) { return a0 <= b1 && b0 <= a1; }
 
 int32_t BlockAt(int32_t x, int32_t y) {
   if (x < 0 || y < 0) return 0;
-  const MapCell* c = GridCell(x / kCell, y / kCell, 0);
+  const MapCell* c = GridCell(x / kCellSize, y / kCellSize, 0);
   return c ? c->block : 0;
 }
 
@@ -30,8 +30,8 @@ bool Stands(const Box& b) {
   const Area* area = gg.g_CurrentArea;
   if (!area || b.x < 0 || b.x + b.width > area->width || b.feet - b.height < 0 || b.feet >= area->height) return false;
   const int32_t right = b.x + b.width - 1;
-  for (int32_t y = b.feet - b.height; y < b.feet; y += kCell / 2)
-    for (int32_t cx = b.x; cx < b.x + b.width; cx += kCell / 2)
+  for (int32_t y = b.feet - b.height; y < b.feet; y += kCellSize / 2)
+    for (int32_t cx = b.x; cx < b.x + b.width; cx += kCellSize / 2)
       if (BlockAt(cx, y) == 1 || BlockAt(right, y) == 1) return false;
   if (BlockAt(b.x, b.feet - 1) == 1 || BlockAt(right, b.feet - 1) == 1) return false;
   const int32_t under = std::max(BlockAt(b.x, b.feet), BlockAt(right, b.feet));
@@ -45,23 +45,23 @@ const Entity* Answer(const Box& b, int32_t facing) {
   const int32_t b0 = facing == 0 ? b.x - kFar : right + kNear;
   const int32_t b1 = facing == 0 ? b.x - kNear : right + kFar;
   for (const Entity* e : *gg.g_EntitiesById) {
-    if (!e || !e->active || e == gg.g_Player) continue;
+    if (!e || !e->active || e == GetPlayer()) continue;
     const bool level = Overlaps(y0, y1, e->y, e->y + e->height - 1);
     if (e->id != 0 && HasConversation(e->id) && level && Overlaps(b0, b1, e->x, e->x + e->width - 1)) return e;
-    if (e->exitKind != 0 && e->kind == kExitKind && level && Overlaps(b.x, right, e->x, e->x + e->width - 1)) return e;
+    if (e->exitKind != 0 && e->kind == items::kExamineExit && level && Overlaps(b.x, right, e->x, e->x + e->width - 1)) return e;
   }
   return nullptr;
 }
 
 std::vector<Stretch> AnsweringStretches(const Entity& target, int32_t width, int32_t height) {
   std::vector<Stretch> stretches;
-  const int32_t foot = (target.y + target.height - 1) / kCell + 1;
+  const int32_t foot = (target.y + target.height - 1) / kCellSize + 1;
   for (int32_t row = foot - 2; row <= foot + 3; ++row)
     for (int32_t facing = 0; facing < 2; ++facing) {
-      Stretch open{row * kCell, facing, 0, 0};
+      Stretch open{row * kCellSize, facing, 0, 0};
       bool in = false;
       for (int32_t x = target.x - kFar - width; x <= target.x + target.width + kFar; x += kStep) {
-        const Box box{x, row * kCell, width, height};
+        const Box box{x, row * kCellSize, width, height};
         const bool answers = Stands(box) && Answer(box, facing) == &target;
         if (answers && !in) open.x0 = x;
         if (answers) open.x1 = x;

@@ -23,11 +23,8 @@
 namespace steps {
 
 namespace {
-constexpr int32_t kQuestionTop = 240;
 constexpr int32_t kAskingPose = 4;
 constexpr int32_t kQuestionPauseSteps = 50;
-// A wait of n frames ends in its n-th step before the world moves: two frames are one step of it.
-constexpr int32_t kOneWorldStep = 2;
 }  // namespace
 
 void EnterPlainly(EventRunner& runner) { runner.FadeInArea(1); }
@@ -53,7 +50,7 @@ void EndSceneTune(int32_t slot) {
 }
 
 void StepWorldOnce(EventRunner& runner) {
-  runner.WaitFrames(kOneWorldStep);
+  runner.WaitFrames(EventRunner::kFramesPerWorldStep);
   runner.RunFrames();
 }
 
@@ -145,7 +142,7 @@ bool AskLeaveArea(EventRunner& runner) {
   runner.ShowMessageWindow(&runner.Windows().message);
   runner.Windows().message.Speak(texts::area_exit::LEAVE_QUESTION, *heroine, MessageWindow::kNoKeyWait);
   runner.RunFrames();
-  const bool yes = runner.AskYesNo(kQuestionTop) == RESULT_YES;
+  const bool yes = runner.AskYesNo(EventRunner::kQuestionTop) == RESULT_YES;
   runner.ShowMessageWindow(nullptr);
   heroine->StandFacing(1);
   if (!yes) StayHere();

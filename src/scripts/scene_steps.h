@@ -57,10 +57,8 @@ void MoveInto(EventRunner& runner, int32_t command, Entity& actor, int32_t x, in
 // one, else a new one, kept inside the room; the room then comes in without its tune. Null when
 // no character could be made.
 Character* SetUpBoss(EventRunner& runner, chars::Kind kind, int32_t x, int32_t y);
-// The refills a boss room drops: a heart and a magic bottle.
-inline constexpr int32_t kHeartRefill = 2040;
-inline constexpr int32_t kMagicRefill = 2041;
-// An item that falls into a boss room once the boss's hit points drop to that share.
+// An item (a heart or a magic refill, world/item_kinds.h) that falls into a boss room once the
+// boss's hit points drop to that share.
 struct BossTrigger {
   int32_t item, x, y, hpPercent;
 };

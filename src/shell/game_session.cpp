@@ -84,7 +84,7 @@ int32_t RunGameSession(Game& game, int32_t mode, SaveKind saveKind, int32_t slot
     ResetPlayState(game, clearKept, gameMode);
     ResetWorld();
     int32_t header = 0;
-    if (gg.g_GameMode >= 10) {
+    if (gg.g_GameMode >= kGameModeDemo) {
       save::LoadDemo(slot);
     } else if (saveKind != SaveKind::kNone) {
       const save::LoadResult loaded = save::LoadSavedGame(saveKind, slot, &header);
@@ -114,7 +114,7 @@ int32_t RunGameSession(Game& game, int32_t mode, SaveKind saveKind, int32_t slot
     saveKind = game.restartKind;
     slot = game.restartSlot;
     clearKept = 0;
-    gameMode = 0;
+    gameMode = kGameModePlay;
   }
 }
 
@@ -176,7 +176,7 @@ void RunTitleLoop(Game& game) {
       case RESULT_LOAD_DIARY:
         RunGameSession(game, 1, SaveKind::kDiary, gg.g_EventRunner->Playing().selectedDiarySlot, 1, 0);
         break;
-      case RESULT_DEMO: RunDemoSession(game, 10); break;
+      case RESULT_DEMO: RunDemoSession(game, kGameModeDemo); break;
       case RESULT_QUIT: return;
       default: break;
     }

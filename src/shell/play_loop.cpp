@@ -14,10 +14,12 @@
 #include "shell/game.h"
 #include "core/game_globals.h"
 #include "core/play_loop_hooks.h"
+#include "core/voice_tables.h"
 #include "shell/player_commands.h"
 #include "texts/fatal.h"
 #include "world/area.h"
 #include "world/camera.h"
+#include "world/entity_pools.h"
 #include "world/item.h"
 #include "world/stage_record.h"
 
@@ -42,7 +44,7 @@ void EnterArea(Game& game, Area& area) {
   gg.g_CurrentArea = &area;
   Story().OnAreaEntered(area.areaId);
   CreatePlayerInArea(area, arrival);
-  if (gg.g_Player) gg.g_Player->UpdateCamera();
+  if (Player* heroine = GetPlayer()) heroine->UpdateCamera();
   if (gg.g_Camera) {
     gg.g_Camera->viewX = gg.g_Camera->targetX;
     gg.g_Camera->viewY = gg.g_Camera->targetY;
@@ -60,14 +62,14 @@ void Banner(const char* title) {
 int32_t RunStep(Game& game) {
   Area* area = gg.g_CurrentArea;
   const int32_t key = ReadSystemKeys();
-  const bool demo = gg.g_GameMode >= 10;
+  const bool demo = gg.g_GameMode >= kGameModeDemo;
   if (key == RESULT_PAUSE && !demo) RunPause(game);
   if (key == RESULT_QUIT_KEY) return RESULT_QUIT_KEY;
   if (key == RESULT_GIVE_UP && !demo && Timed(area)) {
     Banner("GIVE UP");
     return PlaySceneResult(SCENE_GAME_OVER);
   }
-  Player* player = gg.g_Player;
+  Player* player = GetPlayer();
   if (player && player->hp && *player->hp <= 0) {
     Banner("GAME OVER");
     return PlaySceneResult(SCENE_GAME_OVER);
@@ -141,20 +143,20 @@ void UpdateHurryUp(Game& game) {
   switch (u.stage) {
     case 0:
       if (left <= 3000) {
-        Hooks().PlaySystemSound(8);
+        Hooks().PlaySystemSound(kSoundHurryUp);
         u.stage = 1;
         return;
       }
       break;
     case 1:
       if (left <= 3000) {
-        Hooks().PlaySystemVoice(0);
+        Hooks().PlaySystemVoice(kSystemVoiceHurryUp);
         u.stage = 2;
       }
       break;
     case 2:
       if (left <= 1000) {
-        Hooks().PlaySystemVoice(1);
+        Hooks().PlaySystemVoice(kSystemVoiceLastCall);
         u.stage = 3;
       }
       break;
@@ -181,7 +183,7 @@ void UpdateHurryUp(Game& game) {
 
 void RunPause(Game& game) {
   Hooks().PauseBgm();
-  Hooks().PlaySystemSound(6);
+  Hooks().PlaySystemSound(kSoundConfirm);
   int32_t blink = 0;
   for (bool leave = false; !leave;) {
     PumpMessagesAndWaitFrame();
@@ -199,7 +201,7 @@ void RunPause(Game& game) {
     Hooks().Present();
   }
   (void)game;
-  Hooks().PlaySystemSound(6);
+  Hooks().PlaySystemSound(kSoundConfirm);
   Hooks().ResumeBgm();
 }
 

@@ -18,6 +18,7 @@
 #include "core/sound_slots.h"
 #include "core/voice_bank.h"
 #include "world/area.h"
+#include "world/entity_pools.h"
 
 namespace {
 
@@ -71,7 +72,8 @@ class GameLoopHooks final : public PlayLoopHooks {
 
   // The scene windows are stepped by the dialogue code itself.
   bool StepTally(EventRunner&) override {
-    return gg.g_Game && gg.g_Player && TallyStageBonus(*gg.g_Game, gg.g_Game->textSlots, *gg.g_Player) == 1;
+    Player* heroine = GetPlayer();
+    return gg.g_Game && heroine && TallyStageBonus(*gg.g_Game, gg.g_Game->textSlots, *heroine) == 1;
   }
   bool StepOverlay(EventRunner& runner) override { return StepSceneOverlay(runner); }
   void DrawSceneOverlays(EventRunner& runner) override { ::DrawSceneOverlays(runner); }

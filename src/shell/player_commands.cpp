@@ -57,7 +57,7 @@ void SpiritRequest(Player& player) {
     if (next == sel) break;  // back where it was: no spirit elsewhere
     if (p.spirits[next].kind != 0) {
       p.selectedSpirit = static_cast<int16_t>(next);
-      Hooks().PlaySystemSound(7);
+      Hooks().PlaySystemSound(kSoundSpiritSelect);
       return;
     }
   }

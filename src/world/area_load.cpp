@@ -28,7 +28,6 @@ namespace {
 
 constexpr uint32_t kMagenta = 0xFF00FF;
 constexpr int32_t kHomeStage = 99;
-constexpr int kHomeLateMusicSlot = 13;
 
 struct SheetDef {
   uint16_t bitmap = 0;  // 0: no sheet
@@ -131,7 +130,7 @@ bool IsDifficultyAllowed(int32_t filter) { return DifficultyAdmits(filter, gg.g_
 MidiTrack* Area::MusicTrack() const {
   const bool lateHome = GetEventFlag(flags::kTeacherAway) >= flags::kFriendTaken && group &&
                         group->stage && group->stage->number == kHomeStage;
-  return lateHome ? gg.g_MusicSlots[kHomeLateMusicSlot] : music;
+  return lateHome ? gg.g_MusicSlots[kTuneDanger] : music;
 }
 
 void Area::Load() {

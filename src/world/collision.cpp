@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "core/game_globals.h"
+#include "core/map_cell.h"
 #include "world/area.h"
 
 namespace {
@@ -13,8 +14,6 @@ namespace {
 using collision::BlockStops;
 using collision::Edge;
 using collision::EdgeStops;
-
-constexpr int32_t kCell = 320;
 
 // The grid's own bounds cap a map that claims to be larger than the grid.
 int32_t UsedCols(const Area& a) { return std::min(a.cols, kMapGridCols); }
@@ -42,36 +41,36 @@ int32_t Clipped(int32_t d, int32_t* out) {
 
 }  // namespace
 
-int32_t Area::BlockTypeAt(int32_t px, int32_t py) const { return Cell(*this, px / kCell, py / kCell).block; }
+int32_t Area::BlockTypeAt(int32_t px, int32_t py) const { return Cell(*this, px / kCellSize, py / kCellSize).block; }
 
-int32_t Area::LiquidTypeAt(int32_t px, int32_t py) const { return Cell(*this, px / kCell, py / kCell).liquid; }
+int32_t Area::LiquidTypeAt(int32_t px, int32_t py) const { return Cell(*this, px / kCellSize, py / kCellSize).liquid; }
 
 int32_t Area::CollideBoxX(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t dx, int32_t* outDx,
                           int32_t mapClass) const {
   if (dx == 0) return Free(0, outDx);
-  const int32_t rowTop = y1 / kCell, rowBottom = y2 / kCell;
+  const int32_t rowTop = y1 / kCellSize, rowBottom = y2 / kCellSize;
   if (dx < 0) {
     const int32_t left = x1 + dx;
     if (left < 0) return EdgeStops(mapClass, Edge::kLeft) ? Clipped(0 - x1, outDx) : Free(dx, outDx);
-    const int32_t column = ClampIndex(left / kCell, UsedCols(*this));
+    const int32_t column = ClampIndex(left / kCellSize, UsedCols(*this));
     if (CellStops(*this, column, rowTop, mapClass, false) || CellStops(*this, column, rowBottom, mapClass, false))
-      return Clipped((column + 1) * kCell - x1, outDx);
+      return Clipped((column + 1) * kCellSize - x1, outDx);
     return Free(dx, outDx);
   }
   const int32_t right = x2 + dx;
-  if (right / kCell >= cols)
-    return EdgeStops(mapClass, Edge::kRight) ? Clipped(cols * kCell - x2 - 1, outDx) : Free(dx, outDx);
-  const int32_t column = ClampIndex(right / kCell, UsedCols(*this));
+  if (right / kCellSize >= cols)
+    return EdgeStops(mapClass, Edge::kRight) ? Clipped(cols * kCellSize - x2 - 1, outDx) : Free(dx, outDx);
+  const int32_t column = ClampIndex(right / kCellSize, UsedCols(*this));
   if (CellStops(*this, column, rowTop, mapClass, false) || CellStops(*this, column, rowBottom, mapClass, false))
-    return Clipped(column * kCell - x2 - 1, outDx);
+    return Clipped(column * kCellSize - x2 - 1, outDx);
   return Free(dx, outDx);
 }
 
 int32_t Area::CollideBoxY(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t dy, int32_t* outDy,
                           int32_t mapClass) const {
   if (dy == 0) return Free(0, outDy);
-  const int32_t colFirst = ClampIndex(x1 / kCell, UsedCols(*this));
-  const int32_t colLast = ClampIndex(x2 / kCell, UsedCols(*this));
+  const int32_t colFirst = ClampIndex(x1 / kCellSize, UsedCols(*this));
+  const int32_t colLast = ClampIndex(x2 / kCellSize, UsedCols(*this));
   const bool down = dy > 0;
   auto rowStops = [&](int32_t row) {
     for (int32_t c = colFirst; c <= colLast; ++c)
@@ -81,13 +80,13 @@ int32_t Area::CollideBoxY(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_
   if (!down) {
     const int32_t top = y1 + dy;
     if (top < 0) return EdgeStops(mapClass, Edge::kTop) ? Clipped(0 - y1, outDy) : Free(dy, outDy);
-    const int32_t row = ClampIndex(top / kCell, UsedRows(*this));
-    return rowStops(row) ? Clipped((row + 1) * kCell - y1, outDy) : Free(dy, outDy);
+    const int32_t row = ClampIndex(top / kCellSize, UsedRows(*this));
+    return rowStops(row) ? Clipped((row + 1) * kCellSize - y1, outDy) : Free(dy, outDy);
   }
   const int32_t bottom = y2 + dy;
-  if (bottom / kCell >= rows)
-    return EdgeStops(mapClass, Edge::kBottom) ? Clipped(rows * kCell - y2 - 1, outDy) : Free(dy, outDy);
+  if (bottom / kCellSize >= rows)
+    return EdgeStops(mapClass, Edge::kBottom) ? Clipped(rows * kCellSize - y2 - 1, outDy) : Free(dy, outDy);
   // A walker's bottom edge already inside a platform cell is pushed up onto the cell's top.
-  const int32_t row = ClampIndex(bottom / kCell, UsedRows(*this));
-  return rowStops(row) ? Clipped(row * kCell - y2 - 1, outDy) : Free(dy, outDy);
+  const int32_t row = ClampIndex(bottom / kCellSize, UsedRows(*this));
+  return rowStops(row) ? Clipped(row * kCellSize - y2 - 1, outDy) : Free(dy, outDy);
 }

@@ -13,7 +13,7 @@
 
 int32_t OpenDoor(Entity* door) {
   if (!door) return 0;
-  SoundList* sound = gg.g_SoundSlots[gimmicks::kSoundDoor];
+  SoundList* sound = gg.g_SoundSlots[kSoundDoor];
   if (sound) sound->EnsureLoaded();
   door->PlaySoundNear(sound, 0, 2000, 0);
   *door->stateRef = 1;

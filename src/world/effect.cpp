@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr int32_t kGlowSoundSlot = 22;
 constexpr int32_t kSeqFrames = 32;  // the length of every sequence's frame list
 
 }  // namespace
@@ -43,9 +42,11 @@ SpriteSheet* SheetOf(Sheet sheet) {
     case Sheet::Particle1: return gg.g_ParticleSheets[1];
     case Sheet::Particle2: return gg.g_ParticleSheets[2];
     case Sheet::Actor14:
-      return gg.g_ActorSheetResources[14] ? gg.g_ActorSheetResources[14]->EnsureLoaded() : nullptr;
+      if (SpriteSheetResource* r = ActorSheetResource(14)) return r->EnsureLoaded();
+      return nullptr;
     case Sheet::Actor43:
-      return gg.g_ActorSheetResources[43] ? gg.g_ActorSheetResources[43]->EnsureLoaded() : nullptr;
+      if (SpriteSheetResource* r = ActorSheetResource(43)) return r->EnsureLoaded();
+      return nullptr;
   }
   return nullptr;
 }
@@ -98,7 +99,7 @@ void Effect::Init(EffectKind newKind, int32_t px, int32_t py, int32_t newFacing,
     case EffectKind::kCartSpark: vy = -100 - RandomBelow(100); break;
     case EffectKind::kShadowGlow:
     case EffectKind::kLightGlow:
-      if (SoundList* glow = SoundSlot(gg.g_SoundSlots, kGlowSoundSlot)) glow->EnsureLoaded();
+      if (SoundList* glow = SoundSlot(gg.g_SoundSlots, kSoundGlowHum)) glow->EnsureLoaded();
       px -= width / 2;
       py -= height / 2;
       break;

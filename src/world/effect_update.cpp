@@ -114,7 +114,7 @@ void Effect::Update() {
     case EffectKind::kLightGlow: {
       const int32_t rate = Kind() == EffectKind::kShadowGlow ? 10 : 5;
       if (phase == 0) {
-        PlaySoundNear(Slot(22), 0, 2000, 0);
+        PlaySoundNear(Slot(kSoundGlowHum), 0, 2000, 0);
         phase = 1;
       }
       if (phase == 1) {

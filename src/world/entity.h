@@ -26,6 +26,10 @@ struct EntityBase {
   int16_t baseFrame = 0, rightFrameOffset = 0;
 };
 
+// The speed a free fall stops gaining at (vy, of which a step moves y by a tenth): the heroine
+// in the open air, characters, falling blocks and bombs alike.
+inline constexpr int32_t kMaxFallSpeed = 400;
+
 class Entity {
  public:
   // The constructor of the records without a command set: free, facing left, no collisions but

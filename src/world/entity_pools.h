@@ -11,6 +11,8 @@ class Player;
 
 // The first registered entity with that id (the lowest slot wins), or null.
 Entity* FindEntityById(int32_t id);
+// The heroine's record, or null before the pools are made: the world and every floor above read
+// her through it.
 Player* GetPlayer();
 
 // The first record of a pool whose active flag is 0; null when all are in use. A slot whose

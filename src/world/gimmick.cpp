@@ -227,7 +227,7 @@ int32_t Gimmick::CollectCoins(char* out, size_t outSize, int32_t collect) {
     int32_t& money = gg.g_Progress.money;
     const int64_t sum = static_cast<int64_t>(money) + static_cast<int64_t>(count) * worth;
     money = static_cast<int32_t>(std::min<int64_t>(sum, INT32_MAX));
-    PlaySoundNear(gg.g_SoundSlots[kSoundCoins], 0, 2000, 0);
+    PlaySoundNear(gg.g_SoundSlots[kSoundPickup], 0, 2000, 0);
     *stateRef = 2;
   }
   return 1;

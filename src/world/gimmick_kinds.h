@@ -65,10 +65,6 @@ inline constexpr AnimSeq kConveyorBackward{{0, 1, 2}, 3, 6, 0, 0};
 inline constexpr AnimSeq kConveyorForward{{0, 2, 1}, 3, 6, 0, 0};
 inline constexpr AnimSeq kCartRunning{{0, 1}, 2, 10, 0, 0};
 
-// Sound-list slots of the gimmicks.
-inline constexpr int kSoundCartLoop = 41, kSoundCartKnock = 42, kSoundSpring = 43, kSoundDoor = 45,
-                     kSoundBlockRelease = 46, kSoundCoins = 51;
-
 inline constexpr int32_t kHeroineCrouched = 5;
 
 // Torches and braziers: p1 0 lit, 1 out, 2 out and armed for the fire spirit.

@@ -181,7 +181,7 @@ void Gimmick::StepMotionMode() {
           phase = 2;
         }
       } else if (phase == 2) {
-        if (vy < 400) vy += 10;
+        if (vy < kMaxFallSpeed) vy += 10;
         slideY(vy / 10, false);
       }
       break;
@@ -288,7 +288,7 @@ void Gimmick::StepConveyor() {
 }
 
 void Gimmick::StepFallingBlock() {
-  vy = std::min(vy + 5, 400);
+  vy = std::min(vy + 5, kMaxFallSpeed);
   if (ridingOn) {
     airborne = 0;
     return;

@@ -14,9 +14,6 @@
 
 namespace {
 
-constexpr int32_t kCoinSound = 52;
-constexpr int32_t kPickupSound = 51;
-
 SoundList* Slot(int32_t n) { return SoundSlot(gg.g_SoundSlots, n); }
 
 }  // namespace
@@ -42,7 +39,7 @@ int32_t Item::OnPickup() {
       progress.money += coin->value;
       AddMagic(progress, items::kCoinMagic);
     }
-    PlaySoundNear(Slot(kCoinSound), 0, 2000, 0);
+    PlaySoundNear(Slot(kSoundCoin), 0, 2000, 0);
     *stateRef = 1;
     Deactivate();
     return 1;
@@ -72,7 +69,7 @@ int32_t Item::OnPickup() {
     default: break;
   }
   if (voice && voicesOn) PlaySystemVoice(pickup->systemVoice);
-  PlaySoundNear(Slot(kPickupSound), 0, 2000, 0);
+  PlaySoundNear(Slot(kSoundPickup), 0, 2000, 0);
   *stateRef = 1;  // taken before its scene, so the scene sees the placement as taken
   if (id != 0) {
     const uint32_t generation = gg.g_AreaGeneration;

@@ -2,11 +2,6 @@
 
 #include <cmath>
 
-namespace {
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kDegToRad = kPi / 180.0;
-}  // namespace
-
 int32_t MathHelper::RoundToInt(double x) { return static_cast<int32_t>(x >= 0 ? x + 0.5 : x - 0.5); }
 
 double MathHelper::AngleRadians(int32_t dx, int32_t dy) {
@@ -32,9 +27,9 @@ void MathHelper::VectorToPolar(int32_t dx, int32_t dy, int32_t* outLength, doubl
 
 void MathHelper::PolarToPoint(int32_t r, int32_t angle, int32_t divisor, int32_t cx, int32_t cy, int32_t* outX,
                               int32_t* outY) {
-  const double a = static_cast<double>(angle) / divisor * kDegToRad;
+  const double a = static_cast<double>(angle) / divisor * kRadiansPerDegree;
   *outX = cx + RoundToInt(r * std::sin(a));
   *outY = cy - RoundToInt(r * std::cos(a));
 }
 
-int32_t MathHelper::ToHundredths(double radians) { return static_cast<int32_t>(radians * 100.0 / kDegToRad); }
+int32_t MathHelper::ToHundredths(double radians) { return static_cast<int32_t>(radians * 100.0 / kRadiansPerDegree); }

@@ -13,10 +13,9 @@
 namespace rail {
 namespace {
 
-constexpr int32_t kCell = 320;           // a cell's side in tenths of a pixel
 constexpr int32_t kSlice = 1000;         // one pixel: no slice may jump over a piece's line
 constexpr int32_t kFreeRunSpeed = 3000;  // from here a point that is not falling runs free of the rail
-constexpr int32_t kMaxFall = 6000;
+constexpr int32_t kMaxTrackFall = 6000;
 constexpr int32_t kFallStep = 100;        // what a step off the track adds to the fall
 constexpr int32_t kTrackTolerance = 20;   // how far off a piece's line a point still meets it
 constexpr int32_t kSlopeStep = 10;        // what a slice on a slope adds or takes from the speed
@@ -43,7 +42,7 @@ Meet MeetCell(const MapCell& cell, int32_t column, int32_t row, const StepReques
                                               : std::min(m.speed + kSpeedPieceStep, kMaxSpeed);
     }
     const Piece& piece = kPieces[code <= 5 ? code : 1];
-    const int32_t cx = (m.x - column * kCell) / 10;
+    const int32_t cx = (m.x - column * kCellSize) / 10;
     if (cx < piece.x1 || cx > piece.x2) continue;
     const int32_t ty =
         (piece.y2 - piece.y1) * (cx - piece.x1) * 10 / (piece.x2 - piece.x1) + (row * 32 + piece.y1) * 10;
@@ -73,7 +72,7 @@ Meet MeetCell(const MapCell& cell, int32_t column, int32_t row, const StepReques
 // the map would otherwise read column or row 0.
 const MapCell* CellAt(const Area* area, int32_t x, int32_t y, int32_t* column, int32_t* row) {
   if (!area || x < 0 || y < 0) return nullptr;
-  const int32_t c = x / kCell, r = y / kCell;
+  const int32_t c = x / kCellSize, r = y / kCellSize;
   if (c >= area->cols || r >= area->rows || c >= kMapGridCols || r >= kMapGridRows) return nullptr;
   *column = c;
   *row = r;
@@ -112,7 +111,7 @@ StepResult Step(const Area* area, const StepRequest& request) {
     if (out.onTrack)
       m.fall = 0;
     else if (!missed || request.fallCount == FallCount::kEveryMiss)
-      m.fall = std::min(from.fall + kFallStep, kMaxFall);
+      m.fall = std::min(from.fall + kFallStep, kMaxTrackFall);
     missed = missed || !out.onTrack;
   }
   if (m.speed == 0) out.vx = out.vy = 0;

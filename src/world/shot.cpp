@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int32_t kMeteorLaunchSound = 36;
 constexpr int32_t kMeteorSparkles = 4;
 
 SoundList* Slot(int32_t n) { return n < 0 ? nullptr : SoundSlot(gg.g_SoundSlots, n); }
@@ -85,7 +84,7 @@ void Shot::Init(ShotKind newKind, int32_t newSide, int32_t newFacing, int32_t he
       offsetY = py;
       x = ActiveCamera().viewX + offsetX;
       y = ActiveCamera().viewY + offsetY;
-      PlaySoundNear(Slot(kMeteorLaunchSound), 1000, 1000, 0);
+      PlaySoundNear(Slot(kSoundRapidShot), 1000, 1000, 0);
       for (int i = 0; i < kMeteorSparkles; ++i) SpawnSparkle();
       break;
     case ShotKind::kBomb:

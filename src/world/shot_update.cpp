@@ -16,7 +16,6 @@
 namespace {
 
 constexpr int32_t kFullTurn = 36000;
-constexpr int32_t kRockBreakSound = 32;
 
 double Radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
 
@@ -189,7 +188,7 @@ void FlyStraight(Shot& s) {
 // A bomb falls in an arc and bursts where it lands, hits a wall or a solid, or runs out.
 Motion FallAndBurst(Shot& s) {
   Motion motion = Motion::kGoesOn;
-  s.vy = std::min(s.vy + 5, 400);
+  s.vy = std::min(s.vy + 5, kMaxFallSpeed);
   int32_t allowed = 0;
   if (!s.ProbeMoveY(0, s.vy / 10, &allowed, nullptr)) motion = Motion::kEnds;
   s.y += allowed;
@@ -329,7 +328,7 @@ void Shot::Update() {
   if (!alive || lifetime <= 0) {
     if (Kind() == ShotKind::kRock) {
       for (int32_t dir : {-500, 0, 500}) SpawnOwnedEffect(EffectKind::kDebris, x, y, 0, dir, 0);
-      PlaySoundNear(SoundSlot(gg.g_SoundSlots, kRockBreakSound), 0, 2000, 0);
+      PlaySoundNear(SoundSlot(gg.g_SoundSlots, kSoundBreak), 0, 2000, 0);
     }
     Deactivate();
   }

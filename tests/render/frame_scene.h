@@ -37,7 +37,7 @@ class FrameScene {
   std::string Start() {
     if (std::string failed = Boot(); !failed.empty()) return failed;
     if (std::string failed = Enter(Busiest()); !failed.empty()) return failed;
-    Player* p = gg.g_Player;
+    Player* p = GetPlayer();
     SpawnAround(p->x, p->y);
     SetGlowAge(1000);  // full strength
     return {};
@@ -75,7 +75,7 @@ class FrameScene {
     LoadAreaInItsPalette(*area_);
     if (!gg.g_FatalMessage.empty()) return "area did not load";
     CreatePlayerInArea(*area_, 0);
-    Player* p = gg.g_Player;
+    Player* p = GetPlayer();
     if (!p || !p->active) return "no heroine";
     LookAt(*p);
     return {};

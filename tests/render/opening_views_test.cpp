@@ -77,7 +77,7 @@ constexpr int32_t kReach = 6;
 // type as the game reads it, then the coins in it by their cells.
 std::string Layout() {
   const Camera& cam = *gg.g_Camera;
-  const Player& p = *gg.g_Player;
+  const Player& p = *GetPlayer();
   const int32_t c0 = cam.viewX / kCell, r0 = std::max(cam.viewY / kCell, (p.y + p.height) / kCell - kReach);
   const int32_t c1 = (cam.viewX + Camera::kViewWidth - 1) / kCell, r1 = (cam.viewY + Camera::kViewHeight - 1) / kCell;
   const Area& area = *gg.g_CurrentArea;

@@ -99,7 +99,7 @@ TEST_F(WalkableView, TheHeroineIsSeenOnEveryFloorOfTheTownAndTheVillages) {
   for (int32_t id : kAreas) {
     SCOPED_TRACE(id);
     ASSERT_EQ(scene_->Enter(FindArea(id)), "");
-    Player& p = *gg.g_Player;
+    Player& p = *GetPlayer();
     const Area& area = *gg.g_CurrentArea;
     const int32_t cols = std::min(area.cols, kMapGridCols), rows = std::min(area.rows, kMapGridRows);
     int32_t spots = 0;

@@ -49,13 +49,13 @@ class SceneHostTest : public ::testing::Test {
     TestHooks().playSystemSound = [](int32_t slot) { current->OnSystemSound(slot); };
     area->group = &group;
     gg.g_Areas[0] = area.get();
-    gg.g_GameMode = 0;
+    gg.g_GameMode = kGameModePlay;
     start = host->Time().TickMs();
   }
 
   void TearDown() override {
     globals.reset();
-    gg.g_GameMode = 0;
+    gg.g_GameMode = kGameModePlay;
     gg.g_Areas[0] = nullptr;
     ground::CloseInput(root);
     host.reset();

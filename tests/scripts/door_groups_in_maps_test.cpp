@@ -42,7 +42,7 @@ class DoorGroupsInMapsTest : public DefaultMapTest {
   void Enter(int32_t areaId) {
     Load(areaId);
     CreatePlayerInArea(*area, 0);
-    p = gg.g_Player;
+    p = GetPlayer();
   }
   // The camera, the heroine, her companions and the area, in the play loop's order (the camera
   // decides what is awake: a door far from the view leaves the solids).
@@ -132,7 +132,7 @@ TEST_F(DoorGroupsInMapsTest, TheFireSpiritLightsTheTorchOf20504AndItsDoorOpens) 
   ASSERT_GE(slot, 0);
   gg.g_Progress.spirits[slot].companionOut = 1;
   CreatePlayerInArea(*area, 0);
-  p = gg.g_Player;
+  p = GetPlayer();
   Companion* fire = p->GetCompanion(slot);
   ASSERT_NE(fire, nullptr);
 

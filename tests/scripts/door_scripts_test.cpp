@@ -174,7 +174,7 @@ TEST_F(DoorScriptsTest, OtherTouchIdsAndDecoysChangeNothing) {
 }
 
 TEST_F(DoorScriptsTest, CompanionsOutAreSentBackBesideTheHeroine) {
-  Player& heroine = *gg.g_Player;
+  Player& heroine = *GetPlayer();
   heroine.active = 1;
   heroine.facing = 1;
   core::FillNewGameProgress(gg.g_Progress, 2);

@@ -48,7 +48,7 @@ TEST_F(PoolsTest, EveryListHoldsAllItsPossibleMembers) {
     a->asleep = 0;
     ++actors;
   };
-  addActor(gg.g_Player);
+  addActor(GetPlayer());
   for (Character* c : gg.g_CharacterPool) addActor(c);
   for (Companion* c : gg.g_CompanionPool) addActor(c);
   for (BossPart* p : gg.g_BossPartPool) addActor(p);
@@ -91,7 +91,7 @@ TEST_F(PoolsTest, FirstFreeSlotAndFullPool) {
 }
 
 TEST_F(PoolsTest, RecordsStartFree) {
-  EXPECT_EQ(gg.g_Player->active, 0);
+  EXPECT_EQ(GetPlayer()->active, 0);
   EXPECT_EQ(gg.g_ShotPool[95]->hitsMap, 1);
   EXPECT_EQ(gg.g_CharacterPool[0]->hp, &gg.g_CharacterPool[0]->hpValue);
   EXPECT_EQ(gg.g_CharacterPool[0]->lastHitKind, -1);

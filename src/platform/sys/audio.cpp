@@ -7,10 +7,6 @@
 namespace sys {
 namespace {
 
-constexpr int32_t kMinVolume = -10000;
-constexpr int32_t kMaxPan = 10000;
-constexpr uint32_t kMinFrequency = 100;
-constexpr uint32_t kMaxFrequency = 200000;
 constexpr uint32_t kChunkFrames = 512;  // Render mixes in pieces of this size (fixed scratch)
 constexpr float kScale = 1.0f / 32768.0f;
 

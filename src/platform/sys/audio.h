@@ -28,6 +28,10 @@ class MixSource {
 class AudioMixer {
  public:
   static constexpr uint32_t kRate = 44100;
+  // The ranges SetVolume, SetPan and SetFrequency hold their values to.
+  static constexpr int32_t kMinVolume = -10000;  // hundredths of a decibel: silent
+  static constexpr int32_t kMaxPan = 10000;      // full left is -kMaxPan
+  static constexpr uint32_t kMinFrequency = 100, kMaxFrequency = 200000;
 
   AudioMixer();
   ~AudioMixer();

@@ -16,8 +16,6 @@ class MidiSequence;  // a parsed Standard MIDI File (formats 0 and 1)
 
 class MidiPlayer {
  public:
-  static constexpr int32_t kUnitsPerQuarter = 768;
-
   // soundFontPath empty: FluidSynth's default setting, then Debian's default-GM paths.
   // Without a soundfont the player runs silently (one line on standard error).
   explicit MidiPlayer(AudioMixer* mixer, const std::string& soundFontPath = {});

@@ -15,14 +15,13 @@
 
 namespace {
 
-constexpr int kGameOverTune = 2, kPrologueTune = 11;
 constexpr int32_t kHomeStreet = 900100;
 
 // The banner is already up. The screen turns sepia over 500 steps while the game-over tune
 // plays, and the question comes up after 100 of them; the fade goes on under it.
 int32_t AskRetryOrQuit(EventRunner& r) {
   SetSpiritState(1, 0);
-  r.StartSceneMusic(gg.g_MusicSlots[kGameOverTune], 0);
+  r.StartSceneMusic(gg.g_MusicSlots[kTuneGameOver], 0);
   for (int i = 0; i < 256; ++i) ScaleColour(&r.Staging().fadeScratch[i], &g_WorkPalette[i], 110, 90, 80, 1);
   r.StartPaletteFade(g_WorkPalette, r.Staging().fadeScratch, 500, 1, 223);
   r.WaitFrames(100);
@@ -33,13 +32,13 @@ int32_t AskRetryOrQuit(EventRunner& r) {
   menu.AddItem(RESULT_CONTINUE, texts::scenes::RETRY, "", 1);
   menu.AddItem(RESULT_QUIT, texts::scenes::QUIT, "", 1);
   // A demonstration answers by itself and must end, not turn into a game from the retry point.
-  if (gg.g_GameMode != 0) menu.cursor = 1;
+  if (gg.g_GameMode != kGameModePlay) menu.cursor = 1;
   r.ShowChoiceMenu(&menu);
   r.RunFrames();
   // The menu stays up until the next scene; only a confirmed row ends the wait, so this is
   // one of the two answers.
   const int32_t answer = menu.GetSelectedValue();
-  return gg.g_GameMode != 0 ? RESULT_QUIT : answer;
+  return gg.g_GameMode != kGameModePlay ? RESULT_QUIT : answer;
 }
 
 }  // namespace
@@ -63,8 +62,8 @@ int32_t EventRunner::RunFadeOutScene() {
 }
 
 int32_t EventRunner::RunPrologueScene() {
-  if (gg.g_GameMode == 11) PlayMusic(nullptr, 0);
-  else PlayMusic(gg.g_MusicSlots[kPrologueTune], 1);
+  if (gg.g_GameMode == kGameModeSilentDemo) PlayMusic(nullptr, 0);
+  else PlayMusic(gg.g_MusicSlots[kTuneMeeting], 1);
   WarpToArea(kHomeStreet, 0, 0);
   // The street scrolls left a pixel a step under the narration.
   if (Camera* cam = gg.g_Camera) {

@@ -13,11 +13,11 @@
 #include "core/play_loop_hooks.h"
 #include "render/screen_text_slot.h"
 #include "world/area.h"
+#include "world/entity_pools.h"
 #include "world/stage_record.h"
 
 namespace {
 
-constexpr int kStageClearTune = 17;
 
 // The worth of one coin by the share of the group's coins taken (rows: all, 90 %, 80 %, 70 %,
 // 60 % or more, less) and the difficulty (columns: 3, 2, 1).
@@ -71,9 +71,9 @@ StageBonus ComputeStageBonus(int32_t taken, int32_t total, int32_t timerOn, int3
 
 int32_t EventRunner::RunStageClearScene() {
   SetSpiritState(1, 0);
-  PlayMusic(gg.g_GameMode == 11 ? nullptr : gg.g_MusicSlots[kStageClearTune], 0);
+  PlayMusic(gg.g_GameMode == kGameModeSilentDemo ? nullptr : gg.g_MusicSlots[kTuneStageClear], 0);
   playing_.musicPoll = 0;
-  if (Player* p = gg.g_Player) {
+  if (Player* p = GetPlayer()) {
     // Her own pose holds her still for the tally.
     p->SetAction(HeroineState::kStageClearPose);
   }

@@ -83,8 +83,11 @@ class EventRunner {
   // AddItem per row): shows it, runs frames until a row is confirmed, closes the menu and returns
   // the row's value. A message window shown before keeps its line on screen as the question.
   int32_t AskChoice();
-  // The rows yes (RESULT_YES) and no (RESULT_NO) under a window top at top (240 as a rule).
+  // The rows yes (RESULT_YES) and no (RESULT_NO) under a window top at top (kQuestionTop as a
+  // rule).
   int32_t AskYesNo(int32_t top);
+  // Where a question's rows stand: under the message window.
+  static constexpr int32_t kQuestionTop = 240;
   // A menu's caption: the runner's window at its fixed place with the plate as its title, the
   // rows' descriptions typed under it; and every window and menu closed again.
   void OpenMenuCaption(const char* plate, COLORREF colour);
@@ -94,6 +97,9 @@ class EventRunner {
   static constexpr int32_t kCaptionTop = 16, kBelowCaption = 156;
   void CloseSceneWindows();
   void WaitFrames(int32_t steps);
+  // A wait of n frames ends in its n-th step before the world moves: two frames are one step of
+  // it.
+  static constexpr int32_t kFramesPerWorldStep = 2;
   // Runs frames with the screen stepped and drawn over the world until it closes.
   void RunScreen(SceneScreen& screen);
   void FadeInFromGrey(uint8_t level, int16_t steps, int32_t wide);

@@ -10,8 +10,6 @@
 namespace {
 
 constexpr int32_t kArrival = 160;  // 16 pixels on each axis, on the box corner
-// A wait of n frames ends in its n-th step before the world moves: two frames are one step of it.
-constexpr int32_t kOneWorldStep = 2;
 
 int32_t* Commands(Entity* e) { return e->isActor ? static_cast<Actor*>(e)->commands : nullptr; }
 
@@ -42,7 +40,7 @@ void EventRunner::MoveActorWithin(int32_t command, Entity& actor, int32_t x, int
     return nullptr;
   };
   for (int32_t step = 0; step < maxSteps && order(); ++step) {
-    WaitFrames(kOneWorldStep);
+    WaitFrames(kFramesPerWorldStep);
     RunFrames();
   }
   if (ActorCommandSlot* s = order()) {

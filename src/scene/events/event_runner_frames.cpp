@@ -16,6 +16,7 @@
 #include "scene/events/world_step.h"
 #include "core/play_loop_hooks.h"
 #include "world/camera.h"
+#include "world/entity_pools.h"
 
 namespace {
 
@@ -96,7 +97,8 @@ void EventRunner::StepCamera() {
   switch (staging_.cameraMode) {
     case CAMERA_TO_TARGET: cam->Update(); break;
     case CAMERA_FOLLOW_HEROINE:
-      if (gg.g_Player && gg.g_Player->State() != HeroineState::kFallingInPit) gg.g_Player->UpdateCamera();
+      if (Player* heroine = GetPlayer(); heroine && heroine->State() != HeroineState::kFallingInPit)
+        heroine->UpdateCamera();
       cam->Update();
       break;
     case CAMERA_GLIDE_TO_ACTOR:
@@ -124,7 +126,7 @@ bool EventRunner::StepTally() {
   Game* game = gg.g_Game;
   if (game && IsAdvancePressed(0)) {
     if (game->tallyCounting && game->tallyBonus > 0) {
-      if (gg.g_Player) gg.g_Player->AddScore(game->tallyBonus);
+      if (Player* heroine = GetPlayer()) heroine->AddScore(game->tallyBonus);
       game->tallyBonus = 0;
       game->UpdateScoreTexts();
     }

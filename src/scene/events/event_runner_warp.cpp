@@ -10,12 +10,13 @@
 #include "core/play_loop_hooks.h"
 #include "world/area.h"
 #include "world/camera.h"
+#include "world/entity_pools.h"
 
 namespace {
 
 void AimCameraAtHeroine() {
   Camera* cam = gg.g_Camera;
-  Player* p = gg.g_Player;
+  Player* p = GetPlayer();
   if (!cam || !p || p->State() == HeroineState::kFallingInPit) return;
   p->UpdateCamera();
   cam->viewX = cam->targetX;
@@ -82,7 +83,7 @@ void EventRunner::FadeInArea(int32_t switchMusic) {
 
 void EventRunner::StartSceneMusic(MidiTrack* track, int32_t poll) {
   playing_.musicPoll = poll;
-  if (gg.g_GameMode == 11) track = nullptr;
+  if (gg.g_GameMode == kGameModeSilentDemo) track = nullptr;
   if (!track) {
     if (gg.g_CurrentBgm) gg.g_CurrentBgm->Stop();
   } else if (track != gg.g_CurrentBgm) {
@@ -99,15 +100,15 @@ int32_t EventRunner::RunBossDefeatedFanfare(const char* text) {
   staging_.cameraMode = CAMERA_FOLLOW_HEROINE;
   playing_.waitState = WaitState::kCamera;
   RunFrames();
-  Player* heroine = gg.g_Player;
+  Player* heroine = GetPlayer();
   if (heroine) {
     heroine->SetAction(HeroineState::kBossDefeatedCheer);
   }
   // The jingle is the tail of the boss tune: played once from its fanfare, whether or not the
   // tune was still playing.
-  constexpr int32_t kBossTuneSlot = 10, kFanfareMusicTime = 218000;
-  MidiTrack* jingle = gg.g_MusicSlots[kBossTuneSlot];
-  if (gg.g_GameMode == 11 || !jingle) {
+  constexpr int32_t kFanfareMusicTime = 218000;
+  MidiTrack* jingle = gg.g_MusicSlots[kTuneBoss];
+  if (gg.g_GameMode == kGameModeSilentDemo || !jingle) {
     if (gg.g_CurrentBgm) gg.g_CurrentBgm->Stop();
     gg.g_CurrentBgm = nullptr;
   } else {

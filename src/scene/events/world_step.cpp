@@ -9,6 +9,7 @@
 #include "core/play_loop_hooks.h"
 #include "world/area.h"
 #include "world/effect.h"
+#include "world/entity_pools.h"
 #include "world/gimmick.h"
 #include "world/item.h"
 #include "scene/events/world_step.h"
@@ -51,7 +52,7 @@ void StepWorld() {
   if (gg.g_InputCooldown > 0) --gg.g_InputCooldown;
   h.StepBgm();
   if (gg.g_CurrentArea) h.UpdateArea(*gg.g_CurrentArea);
-  if (gg.g_Player && gg.g_Player->active) gg.g_Player->Update();
+  if (Player* heroine = GetPlayer(); heroine && heroine->active) heroine->Update();
   StepPool(gg.g_ShotPool, false);
   StepPool(gg.g_ItemPool, true);
   StepPool(gg.g_CompanionPool, true);

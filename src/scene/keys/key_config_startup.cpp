@@ -2,6 +2,7 @@
 // start-up reads the same files with the same defaults.
 #include "scene/keys/key_config.h"
 #include "core/game_globals.h"
+#include "platform/sys/keycodes.h"
 #include "texts/key_config.h"
 
 namespace {
@@ -22,9 +23,6 @@ constexpr BindingDef kBindings[] = {
     {PAUSE, t::LABEL_PAUSE, 0x39, kNoKey},
 };
 
-constexpr uint32_t kEnter = 0x1C;
-constexpr uint32_t kDelete = 0xD3;
-
 void AddCommands(KeyConfigScreen& s) {
   s.AddCommand(t::COMMAND_DONE, 1, t::QUESTION_DONE, t::ERROR_DUPLICATE);
   s.AddCommand(t::COMMAND_RESTORE, 3, t::QUESTION_RESTORE, "");
@@ -42,7 +40,8 @@ uint32_t ConfirmButton(const GameGlobals& g) {
 void BuildControllerScreen(KeyConfigScreen& pad, const GameGlobals& g) {
   pad.Setup({.keyNames = g_ControllerKeyNames, .device = 1, .path = g.g_UserDataPath + "keyconf2.dat",
              .title = t::PAD_TITLE, .promptChoose = t::PAD_PROMPT, .promptWait = t::PAD_WAIT, .helpWait = t::PAD_HELP,
-             .confirmKey = kEnter, .confirmButton = ConfirmButton(g), .cancelKey = kEnter, .clearKey = kDelete});
+             .confirmKey = sys::key::kReturn, .confirmButton = ConfirmButton(g), .cancelKey = sys::key::kReturn,
+             .clearKey = sys::key::kDelete});
   for (const BindingDef& b : kBindings) pad.AddBinding(b.id, b.label, b.padDefault);
   AddCommands(pad);
   pad.bindingCount = 7;
@@ -52,7 +51,7 @@ void BuildControllerScreen(KeyConfigScreen& pad, const GameGlobals& g) {
 void BuildKeyboardScreen(KeyConfigScreen& keys, const GameGlobals& g) {
   keys.Setup({.keyNames = g_KeyboardKeyNames, .device = 0, .path = g.g_UserDataPath + "keyconf1.dat",
               .title = t::KEY_TITLE, .promptChoose = t::KEY_PROMPT, .promptWait = t::KEY_WAIT, .helpWait = t::KEY_HELP,
-              .confirmKey = kEnter, .confirmButton = ConfirmButton(g), .cancelKey = kEnter, .clearKey = 0});
+              .confirmKey = sys::key::kReturn, .confirmButton = ConfirmButton(g), .cancelKey = sys::key::kReturn, .clearKey = 0});
   for (const BindingDef& b : kBindings)
     if (b.keyDefault != kNoKey) keys.AddBinding(b.id, b.label, b.keyDefault);
   AddCommands(keys);

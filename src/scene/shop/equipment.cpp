@@ -12,7 +12,6 @@
 namespace {
 
 namespace t = texts::items;
-constexpr int32_t kItemJingleSlot = 9;
 constexpr int32_t kMagicPerStore = 16000;
 
 // The oak wand +3 has an id of its own: with +2's id it could never be bought, only paid for.
@@ -155,7 +154,7 @@ int32_t GiveEquipment(uint32_t id) {
   int32_t* free = std::find(std::begin(p.inventory), std::end(p.inventory), 0);
   if (free == std::end(p.inventory)) return 0;
   *free = static_cast<int32_t>(d->id);
-  Hooks().PlaySystemSound(kItemJingleSlot);
+  Hooks().PlaySystemSound(kSoundJingle);
   ApplyEffect(*d, p);
   return 1;
 }

@@ -19,8 +19,6 @@ namespace {
 constexpr int32_t kCounterReach = 240;  // 24 pixels between her front and the keeper
 constexpr int32_t kBedOffset = 400;
 constexpr int32_t kWalkSteps = 600;  // far more than any inn's floor takes her to cross
-constexpr int32_t kInnTuneSlot = 18;
-constexpr int32_t kItemJingleSlot = 9;
 constexpr int32_t kFallAsleepSteps = 200, kDarkSteps = 100;
 constexpr int16_t kFadeOutSteps = 300, kFadeInSteps = 150;
 constexpr int32_t kSpeakerAboveTop = 2080;
@@ -37,7 +35,7 @@ int32_t Inn::CheckCounterPosition() const {
 
 int32_t Inn::AskStay(int32_t price) {
   ChoiceMenu& menu = runner_.Windows().menu;
-  menu.Init(240);
+  menu.Init(EventRunner::kQuestionTop);
   menu.AddChoice(1, texts::shop::STAY);
   menu.AddChoice(0, texts::shop::DO_NOT_STAY);
   if (runner_.AskChoice() != 1) return RESULT_INN_DECLINED;
@@ -59,7 +57,7 @@ int32_t Inn::RunNight(int32_t price, int32_t x) {
   r.MoveActorWithin(CMD_WALK_TO, *heroine, x + kBedOffset, floorY, 0, kWalkSteps);
   r.RegroupCompanions();
 
-  MidiTrack* tune = gg.g_MusicSlots[kInnTuneSlot];
+  MidiTrack* tune = gg.g_MusicSlots[kTuneInn];
   LoadMusic(tune);
   r.Playing().musicPoll = 0;
   PlayMusic(tune, 0);
@@ -75,7 +73,7 @@ int32_t Inn::RunNight(int32_t price, int32_t x) {
   // The night is paid in the dark. A script that did not ask first cannot take her below 0.
   gg.g_Progress.money = AddMoney(gg.g_Progress.money, -int64_t{price});
   gg.g_Progress.hp = gg.g_Progress.hpMax;
-  Hooks().PlaySystemSound(kItemJingleSlot);
+  Hooks().PlaySystemSound(kSoundJingle);
   r.WaitFrames(kDarkSteps);
   r.RunFrames();
 

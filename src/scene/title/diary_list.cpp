@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int32_t kDiarySound = 9;
 constexpr int32_t kDiaryRowHeight = 28;
 
 struct ModeTexts {
@@ -88,7 +87,7 @@ int32_t EventRunner::ChooseDiarySlot(int32_t mode) {
     windows_.message.Narrate(question, MessageWindow::kNoKeyWait);
     windows_.message.silent = 1;
     RunFrames();
-    const int32_t answer = AskYesNo(240);
+    const int32_t answer = AskYesNo(kQuestionTop);
     CloseSceneWindows();
     if (answer == RESULT_YES) return value;
   }
@@ -99,7 +98,7 @@ void EventRunner::WriteDiary() {
   if (slot == 0) return;
   if (gg.g_CurrentArea) gg.g_Progress.areaId = gg.g_CurrentArea->areaId;
   SaveGame(SaveKind::kDiary, slot, save::kDiaryHeader);
-  Hooks().PlaySystemSound(kDiarySound);
+  Hooks().PlaySystemSound(kSoundJingle);
   char text[160];
   std::snprintf(text, sizeof text, texts::title::WROTE, slot);
   ShowNotice(text);

@@ -18,13 +18,13 @@
 #include "core/play_loop_hooks.h"
 #include "texts/fatal.h"
 #include "texts/title.h"
+#include "world/entity_pools.h"
 
 namespace {
 
 constexpr int32_t kTitleAreaId = 909900;
 constexpr int32_t kTitleRowHeight = 28;
 constexpr int16_t kGreyFadeSteps = 50;
-constexpr int32_t kDiarySound = 9;
 
 bool AnyDiaryExists() {
   for (int32_t slot = 1; slot <= save::kTownDiarySlot; ++slot)
@@ -57,7 +57,7 @@ int32_t EventRunner::RunTitleMenu() {
   staging_.titlePicture.LoadPicture(gg.g_Display);
 
   staging_.hudHidden = 1;
-  if (Player* heroine = gg.g_Player) {
+  if (Player* heroine = GetPlayer()) {
     PanCameraToActor(heroine, -2400, 1);
     QueueActorCommand(CMD_TITLE_WALK, heroine);
   }
@@ -108,7 +108,7 @@ int32_t EventRunner::RunTitleMenu() {
         GreyOutForSubMenu(*this);
         const int32_t slot = ChooseDiarySlot(diary::MODE_COPY);
         const CopyResult copied = slot != 0 ? CopyAutosaveToDiary(slot) : CopyResult::kBadSlot;
-        if (copied == CopyResult::kCopied) Hooks().PlaySystemSound(kDiarySound);
+        if (copied == CopyResult::kCopied) Hooks().PlaySystemSound(kSoundJingle);
         if (copied != CopyResult::kBadSlot) {
           char text[160];
           std::snprintf(text, sizeof text, copied == CopyResult::kCopied ? texts::title::COPIED : texts::title::COPY_FAILED,

@@ -153,7 +153,7 @@ bool ChoiceMenu::Step(const EventRunner&) {
     pulse += 20;
     if (pulse >= 1000) pulseFalling = 1;
   }
-  if (gg.g_GameMode != 0) {
+  if (gg.g_GameMode != kGameModePlay) {
     // Nobody answers in a demonstration: the row under the cursor, or the next one that can be
     // chosen, is taken at once.
     for (int32_t i = 0; i < count && !SelectedEnabled(); ++i) cursor = static_cast<int16_t>((cursor + 1) % count);

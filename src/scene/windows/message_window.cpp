@@ -17,7 +17,6 @@ namespace {
 // A line holds 24 characters; a 25th only when it may not begin the next line.
 constexpr int32_t kMaxColumn = 24;
 constexpr int32_t kHangColumn = TypedLine::kChars;
-constexpr int kBlipSlot = 0, kHighBlipSlot = 1;
 
 bool Is(const char* glyph, uint8_t lead, uint8_t trail) {
   return static_cast<uint8_t>(glyph[0]) == lead && static_cast<uint8_t>(glyph[1]) == trail;
@@ -215,7 +214,7 @@ void MessageWindow::TypeNext(int32_t instant) {
 
 void MessageWindow::PlayTypeSound() {
   const bool high = voice > 4000;
-  SoundList* list = gg.g_SoundSlots[high ? kHighBlipSlot : kBlipSlot];
+  SoundList* list = gg.g_SoundSlots[high ? kSoundTypingHigh : kSoundTyping];
   if (!list) return;
   const int32_t pitch = high ? voice - 3000 : voice;
   if (!speaker) {
@@ -247,7 +246,7 @@ bool MessageWindow::Step(const EventRunner& runner) {
     return false;
   }
   // The demonstrations never stop on a message: nothing is typed and the wait ends at once.
-  if (gg.g_GameMode != 0) return runner.Playing().waitState == WaitState::kMessage;
+  if (gg.g_GameMode != kGameModePlay) return runner.Playing().waitState == WaitState::kMessage;
   blink = static_cast<int16_t>(blink >= 39 ? 0 : blink + 1);
   if (AllTyped()) {
     switch (advanceMode) {

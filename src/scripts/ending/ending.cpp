@@ -27,7 +27,6 @@ namespace {
 namespace t = texts::ending;
 
 constexpr int32_t kStreet = 900100, kEpilogueField = 909900;
-constexpr int32_t kEndingTuneSlot = 19, kEpilogueTuneSlot = 15;
 constexpr int32_t kEndingPaletteMode = 8;
 constexpr int32_t kWalkOffX = 18400;
 constexpr int32_t kEpilogueHeroineX = 37760, kEpiloguePose = 4, kEpilogueViewY = 640;
@@ -37,7 +36,6 @@ constexpr int32_t kEpilogueHeroineX = 37760, kEpiloguePose = 4, kEpilogueViewY =
 constexpr int32_t kEpilogueFacing = 0;
 // The closing talk goes on by itself: 320 steps after a line is typed, silently, slowly.
 constexpr int32_t kClosingCountdown = 320, kClosingTypingMs = 100;
-constexpr int32_t kNarratorVoice = -1000;
 
 // Where each spirit stands around her for the closing talk: ahead (behind when negative) and
 // below (above when negative) her.
@@ -69,7 +67,7 @@ void ClosingLine(EventRunner& runner, Entity* speaker, const char* text, bool na
   MessageWindow& w = runner.Windows().message;
   runner.ShowMessageWindow(&w);
   if (speaker) w.Say(text, speaker, speaker->name, speaker->nameColour, speaker->voice, 0, 1);
-  else w.Say(text, nullptr, "", 0, kNarratorVoice, 0, 1);
+  else w.Say(text, nullptr, "", 0, MessageWindow::kNarrationVoice, 0, 1);
   w.advanceMode = MessageWindow::ADVANCE_COUNTDOWN;
   w.countdown = kClosingCountdown;
   w.silent = 1;
@@ -144,7 +142,7 @@ void Epilogue(EventRunner& runner) {
   Entity* wind = story::CallSpirit(runner, story::kWindSpirit, 480, -160, facingHer).spirit;
   Entity* earth = story::CallSpirit(runner, story::kEarthSpirit, -480, -160, herWay).spirit;
   PlayMusic(nullptr, 0);
-  MidiTrack* tune = gg.g_MusicSlots[kEpilogueTuneSlot];
+  MidiTrack* tune = gg.g_MusicSlots[kTuneTender];
   LoadMusic(tune);
   PlayMusic(tune, 1);
   runner.FadeInFromGrey(0, 200, 1);
@@ -183,8 +181,8 @@ int32_t story::RunEndingScript(EventRunner& runner) {
   runner.Staging().cameraMode = CAMERA_STILL;
 
   PlayMusic(nullptr, 0);
-  MidiTrack* tune = gg.g_MusicSlots[kEndingTuneSlot];
-  if (gg.g_GameMode != 11) {
+  MidiTrack* tune = gg.g_MusicSlots[kTuneStaffRoll];
+  if (gg.g_GameMode != kGameModeSilentDemo) {
     LoadMusic(tune);
     PlayMusic(tune, 0);
   }

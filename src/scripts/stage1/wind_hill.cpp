@@ -25,10 +25,7 @@ namespace {
 namespace t = texts::stage1;
 using story::Facing;
 
-constexpr int32_t kHeavyLandingSound = 11;
 constexpr int32_t kHop = -800;
-constexpr int32_t kMeetingTune = 14;
-constexpr int32_t kLessonTune = 15;
 constexpr int32_t kAhead = 640;
 }  // namespace
 
@@ -58,7 +55,7 @@ void KingSlimeMeeting(EventRunner& runner) {
       {.who = kHeroine, .text = t::HEROINE_SCREAM, .mark = talk::kFlyingDrops, .hold = talk::Hold::kKeep},
   };
   talk::Play(runner, kScream);
-  steps::StartSceneTune(kMeetingTune);
+  steps::StartSceneTune(kTunePlayful);
   static constexpr talk::Line kKingSlimeMeetingLines[] = {
       {.who = kSlime, .text = t::SLIME_MY_TERRITORY, .plate = t::UNKNOWN_SPEAKER, .drops = kHeroine},
       {kHeroine, t::HEROINE_YOU_STARTLED_ME},
@@ -82,13 +79,13 @@ void KingSlimeMeeting(EventRunner& runner) {
   };
   talk::Play(runner, kSnackLines, {slime});
   talk::CloseWindow(runner);
-  steps::EndSceneTune(kMeetingTune);
+  steps::EndSceneTune(kTunePlayful);
 }
 
 void EnterKingSlimeRoom(EventRunner& runner) {
   // The King Slime drops in from the top of the room and lands with a thud that makes her jump
   // and shakes the view.
-  SoundList* thud = SoundSlot(gg.g_SoundSlots, kHeavyLandingSound);
+  SoundList* thud = SoundSlot(gg.g_SoundSlots, kSoundHeavyThud);
   if (thud) thud->EnsureLoaded();
   Character* slime = steps::SetUpBoss(runner, chars::Kind::KingSlime, 4800, 0);
   if (slime) {
@@ -111,7 +108,7 @@ void FlyingLesson(EventRunner& runner) {
   constexpr talk::Who kVuve = talk::Who::kFirst;
   story::CalledSpirit vuve = story::CallSpirit(runner, story::kWindSpirit, kAhead, 0, Facing::Her);
   if (!vuve.spirit) return;
-  steps::StartSceneTune(kLessonTune);
+  steps::StartSceneTune(kTuneTender);
   talk::FrameSpeaker(runner, vuve.spirit);
   static constexpr talk::Line kFlyLines[] = {
       {kVuve, t::FLY_MIND_CLIFFS},
@@ -123,7 +120,7 @@ void FlyingLesson(EventRunner& runner) {
   talk::Play(runner, kFlyLines, {vuve.spirit});
   talk::CloseWindow(runner);
   story::SendAway(vuve);
-  steps::EndSceneTune(kLessonTune);
+  steps::EndSceneTune(kTuneTender);
 }
 
 void StrongWindRemark(EventRunner& runner) {

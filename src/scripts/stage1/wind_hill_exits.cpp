@@ -29,8 +29,6 @@ using story::Facing;
 // Where the little spirit comes down after the fight, and where she walks to meet him.
 constexpr int32_t kChildX = 4000, kChildY = 2560;
 constexpr int32_t kMeetX = 3200, kMeetY = 5120;
-constexpr int32_t kMeetingTune = 11;
-constexpr int32_t kMotherTune = 13;
 constexpr int32_t kSilentGusts = 2;
 constexpr int32_t kPause = 100;
 // The mother has no body: her lines come from the window's fixed place.
@@ -52,7 +50,7 @@ void WindChildJoins(EventRunner& runner, Player& heroine) {
   }
   steps::MoveInto(runner, CMD_WALK_TO, heroine, kMeetX, kMeetY, 1);
   runner.RegroupCompanions();
-  steps::StartSceneTune(kMeetingTune);
+  steps::StartSceneTune(kTuneMeeting);
   if (child) {
     talk::FrameSpeaker(runner, child);
     child->FaceToward(heroine);
@@ -116,7 +114,7 @@ void WindMother(EventRunner& runner, Player& heroine) {
     talk::Play(runner, kVuveLines, {child});
   }
 
-  steps::StartSceneTune(kMotherTune);
+  steps::StartSceneTune(kTuneDanger);
   if (gg.g_CurrentArea) gg.g_CurrentArea->SetGustMode(kSilentGusts);
   if (child) child->facing = 1;
 
@@ -143,7 +141,7 @@ void WindMother(EventRunner& runner, Player& heroine) {
   runner.HideLetterbox(0);
   story::Announce(runner, texts::area_exit::WIND_SPIRIT_TRUE_PACT);
   story::SendAway(vuve);
-  steps::EndSceneTune(kMotherTune);
+  steps::EndSceneTune(kTuneDanger);
 }
 
 }  // namespace

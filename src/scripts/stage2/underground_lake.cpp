@@ -26,8 +26,6 @@ namespace t = texts::stage2;
 using story::Facing;
 
 constexpr int32_t kWaterSlot = 1;
-constexpr int32_t kMeetingTune = 14;
-constexpr int32_t kThanksTune = 15;
 }  // namespace
 
 void GhostFishMeeting(EventRunner& runner) {
@@ -45,7 +43,7 @@ void GhostFishMeeting(EventRunner& runner) {
   runner.RunFrames();
   runner.ScrollCameraTo(column, 4600, 0, 10, 1);
   runner.RunFrames();
-  steps::StartSceneTune(kMeetingTune);
+  steps::StartSceneTune(kTunePlayful);
   if (fish) {
     fish->FaceToward(*heroine);
     heroine->FaceToward(*fish);
@@ -63,7 +61,7 @@ void GhostFishMeeting(EventRunner& runner) {
 
   // The water spirit knows the fish: from here on it goes by its name.
   story::CalledSpirit rur = story::CallSpirit(runner, story::kWaterSpirit, 640, -320, Facing::HerWay);
-  steps::EndSceneTune(kMeetingTune);
+  steps::EndSceneTune(kTunePlayful);
   static constexpr talk::Line kRurLines[] = {
       {kRur, t::RUR_THIS_IS_THE_FISH},
       {kFish, t::FISH_WATER_CHILD},
@@ -89,7 +87,7 @@ void EnterAfterGhostFish(EventRunner& runner) {
   constexpr talk::Who kSpirit = talk::Who::kFirst;
   SetSpiritState(kWaterSlot, 0);
   runner.FadeInArea(0);
-  steps::StartSceneTune(kThanksTune);
+  steps::StartSceneTune(kTuneTender);
   Player* heroine = GetPlayer();
   if (heroine) heroine->StandFacing(0);
   story::CalledSpirit rur = story::CallSpirit(runner, story::kWaterSpirit, 800, -320, Facing::Her);
@@ -107,7 +105,7 @@ void EnterAfterGhostFish(EventRunner& runner) {
     talk::CloseWindow(runner);
     story::SendAway(rur);
   }
-  steps::EndSceneTune(kThanksTune);
+  steps::EndSceneTune(kTuneTender);
   gg.RequestTransition(0, 20500, 0, core::TransitionKind::kClearStage);
 }
 

@@ -28,7 +28,6 @@ namespace {
 namespace t = texts::stage2;
 using story::Facing;
 
-constexpr int32_t kMeetingTune = 11;
 constexpr int32_t kPause = 100;
 // How far ahead of her the look over the lake goes.
 constexpr int32_t kLookAhead = 4160;
@@ -67,7 +66,7 @@ void MeetTheWaterSpirit(EventRunner& runner, Player& heroine, Companion& rur, Co
   runner.RunFrames();
   Pause(runner, kPause);
   talk::PlayMark(runner, &heroine, talk::kSurprise);
-  steps::StartSceneTune(kMeetingTune);
+  steps::StartSceneTune(kTuneMeeting);
   Pause(runner, kPause);
   rur.FaceToward(heroine);
   heroine.FaceToward(rur);

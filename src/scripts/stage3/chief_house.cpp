@@ -24,7 +24,6 @@ namespace t = texts::stage3;
 using story::Facing;
 
 constexpr int32_t kChief = 2201, kGirl = 2202, kVillager = 2203;
-constexpr int32_t kChiefTune = 11;
 
 Character* Find(int32_t id) { return AsCharacter(FindEntityById(id)); }
 
@@ -36,7 +35,7 @@ void ChiefRequest(EventRunner& runner) {
   Player* heroine = GetPlayer();
   Character* chief = Find(kChief);
   Character* girl = Find(kGirl);
-  steps::StartSceneTune(kChiefTune);
+  steps::StartSceneTune(kTuneMeeting);
   if (heroine && chief) heroine->FaceToward(*chief);
   static constexpr talk::Line kGirlLines[] = {
       {kGirlSpeaker, t::GIRL_BROUGHT_THE_WITCH},

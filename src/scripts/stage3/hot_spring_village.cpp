@@ -39,7 +39,6 @@ constexpr int32_t kWizardX = 640, kWizardY = 6240;
 constexpr int32_t kEvening = 1;
 constexpr int16_t kEveningSteps = 300;
 constexpr uint8_t kFirstFaded = 1, kLastFaded = 245;
-constexpr int32_t kWizardTune = 14;
 
 void WithTheEarthSpirit(EventRunner& runner, Character* girl) {
   using enum talk::Who;
@@ -166,7 +165,7 @@ void WizardArrival(EventRunner& runner) {
   SetPaletteModeIfChanged(kEvening);
   if (village) village->paletteMode = kEvening;
 
-  steps::StartSceneTune(kWizardTune);
+  steps::StartSceneTune(kTunePlayful);
   static constexpr talk::Line kWizardLines[] = {
       {kWizard, t::WIZARD_ANYONE},
       {kWizard, t::WIZARD_GREAT_WIZARD},
@@ -178,7 +177,7 @@ void WizardArrival(EventRunner& runner) {
   if (wizard) wizard->facing = 0;
   talk::Say(runner, wizard, t::WIZARD_GOING_HOME);
   talk::CloseWindow(runner);
-  steps::EndSceneTune(kWizardTune);
+  steps::EndSceneTune(kTunePlayful);
 }
 
 }  // namespace

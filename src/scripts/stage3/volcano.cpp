@@ -17,6 +17,7 @@
 #include "texts/area_exit.h"
 #include "texts/stage3.h"
 #include "world/entity_pools.h"
+#include "world/item_kinds.h"
 
 namespace stage3 {
 
@@ -25,17 +26,15 @@ namespace t = texts::stage3;
 using story::Facing;
 
 constexpr int32_t kExplainingPose = 4;
-constexpr int32_t kMeetingTune = 14;
-constexpr int32_t kLessonTune = 15;
 constexpr int32_t kPause = 100;
 
 // The items that rise out of the lava as the Salamander weakens: where, and at what share of its
 // hit points.
 constexpr steps::BossTrigger kSalamanderTriggers[] = {
-    {steps::kMagicRefill, 5600, 1920, 90},
-    {steps::kMagicRefill, 6400, 1920, 70},
-    {steps::kHeartRefill, 3200, 1920, 50},
-    {steps::kMagicRefill, 4800, 1920, 30},
+    {items::kMagicRefill, 5600, 1920, 90},
+    {items::kMagicRefill, 6400, 1920, 70},
+    {items::kHeart, 3200, 1920, 50},
+    {items::kMagicRefill, 4800, 1920, 30},
 };
 
 // Its flight out of the lava on the first meeting, the camera following it up: where it flies
@@ -54,7 +53,7 @@ void SalamanderMeeting(EventRunner& runner, Character& salamander) {
   using enum talk::Who;
   constexpr talk::Who kVudo = talk::Who::kFirst;
   constexpr talk::Who kSalamanderSpeaker = talk::Who::kSecond;
-  steps::StartSceneTune(kMeetingTune);
+  steps::StartSceneTune(kTunePlayful);
   runner.ScrollCameraTo(0, 5000, 10, 20, 1);
   for (const Flight& f : kOutOfTheLava) Fly(runner, salamander, f);
   runner.ScrollCameraTo(0, 2560, 10, 10, 1);
@@ -78,7 +77,7 @@ void SalamanderMeeting(EventRunner& runner, Character& salamander) {
       {kSalamanderSpeaker, t::SALAMANDER_HURT_YOU},
   };
   talk::Play(runner, kVudoLines, {vudo.spirit, &salamander});
-  steps::EndSceneTune(kMeetingTune);
+  steps::EndSceneTune(kTunePlayful);
   talk::Say(runner, vudo.spirit, t::VUDO_COMING);
   talk::CloseWindow(runner);
   story::SendAway(vudo);
@@ -91,7 +90,7 @@ void FireMagicLesson(EventRunner& runner) {
   constexpr talk::Who kSpirit = talk::Who::kFirst;
   runner.Staging().hudHidden = 1;
   runner.FadeInArea(0);
-  steps::StartSceneTune(kLessonTune);
+  steps::StartSceneTune(kTuneTender);
   Player* heroine = GetPlayer();
   story::CalledSpirit vudo = story::CallSpirit(runner, story::kFireSpirit, 640, 0, Facing::Her);
   if (heroine && vudo.spirit) {
@@ -119,7 +118,7 @@ void FireMagicLesson(EventRunner& runner) {
     talk::CloseWindow(runner);
     story::SendAway(vudo);
   }
-  steps::EndSceneTune(kLessonTune);
+  steps::EndSceneTune(kTuneTender);
 }
 
 void CliffAdvice(EventRunner& runner) {

@@ -17,7 +17,6 @@
 namespace cast {
 
 namespace {
-constexpr int32_t kNoMusicMode = 11;
 constexpr int32_t kGoblinColour = 0x008000;
 constexpr int32_t kGoblinVoices[3] = {1000, 5000, 3000};
 const char* const kGoblinPlates[3] = {texts::goblins::GOBLIN_1, texts::goblins::GOBLIN_2,
@@ -51,7 +50,7 @@ Goblins FindGoblins(int32_t first, int32_t second, int32_t third) {
 
 void StartTune(int32_t slot) {
   PlayMusic(nullptr, 1);
-  if (gg.g_GameMode == kNoMusicMode) return;
+  if (gg.g_GameMode == kGameModeSilentDemo) return;
   MidiTrack* tune = gg.g_MusicSlots[slot];
   if (!tune) return;
   LoadMusic(tune);
@@ -82,7 +81,7 @@ void WaitForOrders(EventRunner& runner, int32_t maxSteps) {
   // A wait of n frames ends on the n-th step before that step moves anything: two frames is one
   // step of the world.
   for (int32_t step = 0; step < maxSteps && Busy(runner); ++step) {
-    runner.WaitFrames(2);
+    runner.WaitFrames(EventRunner::kFramesPerWorldStep);
     runner.RunFrames();
   }
   for (ActorCommandSlot& s : runner.Playing().actorCommands) {

@@ -25,12 +25,10 @@
 #include "world/camera.h"
 #include "world/entity_pools.h"
 #include "world/item.h"
+#include "world/item_kinds.h"
 
 namespace {
 
-constexpr int32_t kMagicRefill = 2041;
-constexpr int32_t kSpiritTuneSlot = 11;
-constexpr int32_t kNoMusicMode = 11;
 constexpr int32_t kLookAtX = 17600, kLookAtY = 4160;
 // Where she stops, and where the spirit and the refills are, in the deep cave: the heights count
 // from her stopping place.
@@ -123,10 +121,10 @@ void FreeEarthSpirit(EventRunner& runner) {
     spirit = nullptr;
   }
 
-  if (gg.g_GameMode == kNoMusicMode) {
+  if (gg.g_GameMode == kGameModeSilentDemo) {
     PlayMusic(nullptr, 0);
   } else {
-    MidiTrack* tune = gg.g_MusicSlots[kSpiritTuneSlot];
+    MidiTrack* tune = gg.g_MusicSlots[kTuneMeeting];
     LoadMusic(tune);
     PlayMusic(tune, 1);
   }
@@ -151,7 +149,7 @@ void FreeEarthSpirit(EventRunner& runner) {
   runner.ShowNotice(texts::touch::EARTH_SPIRIT_JOINS);
 
   for (int32_t x : kRefillX)
-    if (Item* refill = SpawnItem(kMagicRefill, x, heroine->y + (kRefillY - kStopY))) {
+    if (Item* refill = SpawnItem(items::kMagicRefill, x, heroine->y + (kRefillY - kStopY))) {
       int32_t rx = refill->x, ry = refill->y;
       steps::KeepInRoom(*refill, rx, ry);
       refill->Relocate(rx, ry, refill->facing, 0);

@@ -27,7 +27,6 @@ namespace {
 constexpr int32_t kFirstGnome = 40101, kSecondGnome = 40102;
 constexpr int32_t kGateGnome = 40301;
 constexpr int32_t kTempleBarrier = 40390;
-constexpr int32_t kMeetingTune = 11;
 constexpr int32_t kPause = 100;
 constexpr int16_t kWelcomeFade = 100;
 constexpr int32_t kWelcomePause = 50;
@@ -100,7 +99,7 @@ void GnomeGreeting(EventRunner& runner) {
     heroine->FaceToward(*second);
   }
   // Their tune plays on into the exit.
-  cast::StartTune(kMeetingTune);
+  cast::StartTune(kTuneMeeting);
   static constexpr talk::Line kGnomesLines[] = {
       {kGnomeAtTheGate, GNOMES_FIRST_GREET},
       {kHeroine, GNOMES_HEROINE_ASK},

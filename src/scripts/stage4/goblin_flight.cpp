@@ -29,7 +29,6 @@ constexpr int32_t kLookX = 1600, kLookY = 640;
 // The room comes in from white by itself, without the area's fade.
 constexpr int16_t kFadeSteps = 150;
 constexpr uint8_t kFirstEntry = 1, kLastEntry = 245;
-constexpr int32_t kTalkTune = 14;
 constexpr int32_t kHeroineX = 3840, kHeroineY = 3840;
 constexpr int32_t kFleeX = 8960, kFleeY = 3920;
 constexpr int32_t kSpiritAhead = 640;
@@ -48,7 +47,7 @@ int32_t story::RunGoblinConfrontScript(EventRunner& runner) {
   runner.RunFrames();
 
   const cast::Goblins g = cast::FindGoblins(kGoblinIds[0], kGoblinIds[1], kGoblinIds[2]);
-  cast::StartTune(kTalkTune);
+  cast::StartTune(kTunePlayful);
   Player* heroine = GetPlayer();
 
   static constexpr talk::Line kFlightLines[] = {
@@ -105,7 +104,7 @@ int32_t story::RunGoblinConfrontScript(EventRunner& runner) {
       c->DetachEffect();
       c->Remove();
     }
-  cast::EndTune(kTalkTune);
+  cast::EndTune(kTunePlayful);
   StartRequestedBgm();
   return 0;
 }

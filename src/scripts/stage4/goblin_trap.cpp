@@ -30,8 +30,6 @@ namespace {
 
 constexpr int32_t kGoblinIds[3] = {40401, 40402, 40403};
 constexpr int32_t kSealedPit = 40406;
-constexpr int32_t kThudSounds = 11, kLeverSounds = 44;
-constexpr int32_t kArgumentTune = 11;
 constexpr int32_t kWalkY = 3840;
 constexpr int32_t kRunTo = 8960, kWalkTo = 12600, kChestStep = 13600;
 // She must stand wholly over the trapdoor when it breaks, or the floor beside it holds her up.
@@ -58,7 +56,7 @@ int32_t story::RunGoblinTrapScript(EventRunner& runner) {
   using enum talk::Who;
   using cast::kGoblin1, cast::kGoblin2, cast::kGoblin3;
   using namespace texts::goblins;
-  for (int32_t slot : {kLeverSounds, kThudSounds})
+  for (int32_t slot : {kSoundSwitch, kSoundHeavyThud})
     if (SoundList* list = gg.g_SoundSlots[slot]) list->EnsureLoaded();
   // She meets them alone: her spirits are sent away before the room comes in.
   Player* heroine = GetPlayer();
@@ -99,7 +97,7 @@ int32_t story::RunGoblinTrapScript(EventRunner& runner) {
   };
   talk::Play(runner, kTrapLines, {g[0], g[1], g[2]});
 
-  cast::StartTune(kArgumentTune);
+  cast::StartTune(kTuneMeeting);
   static constexpr talk::Line kTrapLines2[] = {
       {kGoblin1, TRAP_G1_OUR_TERRITORY},
       {kGoblin2, TRAP_G2_THEY_RAN},
@@ -118,7 +116,7 @@ int32_t story::RunGoblinTrapScript(EventRunner& runner) {
     runner.QueueActorCommand(CMD_WAIT_LANDED, chest);
     cast::WaitForOrders(runner);
   }
-  PlayNext(kThudSounds);
+  PlayNext(kSoundHeavyThud);
   runner.ShakeCamera(0, 0, -80, 80, 8, 0, 40);
   runner.RunFrames();
 
@@ -135,7 +133,7 @@ int32_t story::RunGoblinTrapScript(EventRunner& runner) {
       {kGoblin2, TRAP_G2_AYE},
   };
   talk::Play(runner, kTrapLines3, {g[0], g[1]});
-  if (g[1]) g[1]->PlaySoundNear(gg.g_SoundSlots[kLeverSounds], 0, 2000, 0);
+  if (g[1]) g[1]->PlaySoundNear(gg.g_SoundSlots[kSoundSwitch], 0, 2000, 0);
   talk::HoldMark(heroine, talk::kPuzzled);
   talk::HeroineSays(runner, UNKNOWN);
   talk::DropMark(heroine);

@@ -35,7 +35,6 @@ constexpr int32_t kCameraPause = 100, kHushPause = 50;
 constexpr int32_t kGoblinsOutX = 960, kGoblinsY = 3200;
 constexpr int32_t kGoblinPlaces[3] = {320, 1280, 1920};
 constexpr int32_t kBackInLeft = 640, kBackInRight = 1280;
-constexpr int32_t kTalkTune = 14;
 constexpr int32_t kLeft = 0, kRight = 1;
 // Their steps along the tank are short; the tank's parts may stand in their way.
 constexpr int32_t kDeckSteps = 200;
@@ -89,7 +88,7 @@ void GoblinTankMeeting(EventRunner& runner, Character* tank) {
   cast::WaitForOrders(runner, kDeckSteps);
   for (int i = 0; i < 3; ++i) WalkAlong(runner, g[i], x + kGoblinPlaces[i], kLeft);
   cast::WaitForOrders(runner, kDeckSteps);
-  cast::StartTune(kTalkTune);
+  cast::StartTune(kTunePlayful);
 
   static constexpr talk::Line kTankLines[] = {
       {kGoblin1, TANK_G1_SURPRISED},
@@ -119,7 +118,7 @@ void GoblinTankMeeting(EventRunner& runner, Character* tank) {
   talk::Say(runner, g[0], TANK_G1_SHOW_YOU);
   talk::DropMark(g[0]);
   talk::CloseWindow(runner);
-  cast::EndTune(kTalkTune);
+  cast::EndTune(kTunePlayful);
 
   // Back into the tank for the fight.
   GetBackIn(runner, {g[1], g[2]}, x + kBackInLeft, kLeft);

@@ -4,6 +4,7 @@
 
 #include "actors/companion.h"
 #include "actors/player.h"
+#include "core/music_slots.h"
 #include "scene/events/actor_command_slot.h"
 #include "scene/events/event_runner.h"
 #include "scripts/scene_steps.h"
@@ -20,7 +21,6 @@ namespace stage4 {
 namespace {
 constexpr int32_t kHeroineWaking = 5;
 constexpr int32_t kAhead = 640;
-constexpr int32_t kLessonTune = 15;
 }  // namespace
 
 void EnterSealedPit(EventRunner& runner) {
@@ -75,7 +75,7 @@ void BlockLesson(EventRunner& runner) {
   using enum talk::Who;
   constexpr talk::Who kSpirit = talk::Who::kFirst;
   using namespace texts::stage4;
-  cast::StartTune(kLessonTune);
+  cast::StartTune(kTuneTender);
   const story::CalledSpirit earth = cast::CallSpiritAndWait(runner, story::kEarthSpirit, kAhead, 0, story::Facing::Her);
   if (Companion* spirit = earth.spirit) {
     steps::ShowSpeakerIfHigh(runner, spirit);
@@ -93,7 +93,7 @@ void BlockLesson(EventRunner& runner) {
     talk::CloseWindow(runner);
     story::SendAway(earth);
   }
-  cast::EndTune(kLessonTune);
+  cast::EndTune(kTuneTender);
 }
 
 void DeadEnd(EventRunner& runner) {

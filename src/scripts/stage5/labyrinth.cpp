@@ -4,6 +4,7 @@
 
 #include "actors/character.h"
 #include "actors/player.h"
+#include "core/music_slots.h"
 #include "scene/events/event_runner.h"
 #include "scripts/dispatchers.h"
 #include "scripts/scene_steps.h"
@@ -18,7 +19,6 @@ namespace stage5 {
 
 namespace {
 constexpr int32_t kInnGoblins[3] = {50501, 50502, 50503};
-constexpr int32_t kTalkTune = 14;
 constexpr int16_t kNightSteps = 100;
 // Goblin 3 keeps the inn's counter, standing on the inn's raised floor (its top at y 3200).
 constexpr int32_t kCounterX = 13660, kInnFloorY = 3200;
@@ -29,7 +29,7 @@ void GoblinInn(EventRunner& runner) {
   using cast::kGoblin1, cast::kGoblin2, cast::kGoblin3;
   using namespace texts::stage5;
   const cast::Goblins g = cast::FindGoblins(kInnGoblins[0], kInnGoblins[1], kInnGoblins[2]);
-  cast::StartTune(kTalkTune);
+  cast::StartTune(kTunePlayful);
   static constexpr talk::Line kInnLines[] = {
       {kGoblin1, INN_G1_AGAIN},
       {kHeroine, INN_HEROINE_RECOGNISES},
@@ -48,7 +48,7 @@ void GoblinInn(EventRunner& runner) {
   if (Character* keeper = g[2]) keeper->Relocate(kCounterX, kInnFloorY - keeper->height, keeper->facing, 0);
   runner.FadeInFromGrey(0, kNightSteps, 0);
   runner.RunFrames();
-  cast::EndTune(kTalkTune);
+  cast::EndTune(kTunePlayful);
 }
 
 void EnterGoblinInn(EventRunner& runner) {

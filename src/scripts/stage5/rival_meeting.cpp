@@ -25,7 +25,6 @@ namespace {
 
 namespace t = texts::rival_witch;
 
-constexpr int32_t kMeetingTuneSlot = 14;
 // The first view of the meeting: the heroine and the wind spirit at its left, her friend
 // hanging in the middle. The room is wider than the view: when the rival witch, on its far
 // side, speaks, the camera takes her in, and her friend and her spirit with her.
@@ -46,7 +45,7 @@ void ComeDown(EventRunner& runner, Character& rival, Companion* spirit, int32_t 
   runner.QueueActorMove(CMD_RUN_TO, &rival, x, kEntryY, 0, nullptr);
   if (spirit) runner.QueueActorMove(CMD_WALK_TO_NEAR, spirit, kSpiritFar, kSpiritRise, 1, &rival);
   runner.RunFrames();
-  PlaySoundAt(&rival, kFlyOffSound, 0);
+  PlaySoundAt(&rival, kSoundAirJump, 0);
   steps::MoveInto(runner, CMD_FLY_TO, rival, x, kFloorY - rival.height, 0);
   Order(runner, CMD_WALK_TO_NEAR, spirit, kSpiritNear, kSpiritRise, 0, &rival);
 }
@@ -99,12 +98,12 @@ void RivalMeeting(EventRunner& runner) {
   PlayMusic(nullptr, 0);
   Character* rival = SpawnRival(kEntryX, kEntryY, t::WITCH);
   Companion* spirit = SetUpDarkSpirit(rival, kEntryX, kEntryY, 0);
-  PlaySoundAt(rival, kArrivalSound, 0);
+  PlaySoundAt(rival, kSoundDash, 0);
   if (rival) ComeDown(runner, *rival, spirit, kStopX);
   Pause(runner, 100);
   talk::PlayMarks(runner, {heroine, wind}, talk::kSurprise);
   talk::HeroineSays(runner, t::MEET_HEROINE_AH);
-  MidiTrack* tune = gg.g_MusicSlots[kMeetingTuneSlot];
+  MidiTrack* tune = gg.g_MusicSlots[kTunePlayful];
   LoadMusic(tune);
   PlayMusic(tune, 1);
 

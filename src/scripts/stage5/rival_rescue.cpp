@@ -27,7 +27,6 @@ namespace {
 
 namespace t = texts::rival_witch;
 
-constexpr int32_t kAfterFightTuneSlot = 16, kTeacherTuneSlot = 12;
 constexpr int32_t kFloorY = 7040;
 constexpr int32_t kDarkWitchArrivalPitch = -2000;
 
@@ -95,7 +94,7 @@ void RivalRescue(EventRunner& runner) {
 
   runner.ScrollCameraTo(2880, 3360, 20, 20, 0);
   runner.RunFrames();
-  MidiTrack* afterFight = gg.g_MusicSlots[kAfterFightTuneSlot];
+  MidiTrack* afterFight = gg.g_MusicSlots[kTuneSettingOut];
   LoadMusic(afterFight);
   PlayMusic(afterFight, 1);
   Turn(heroine);
@@ -121,7 +120,7 @@ void RivalRescue(EventRunner& runner) {
   Character* witch = SpawnCharacter(0, chars::Kind::DarkWitch, 0, 3200, 6000, 0, nullptr, 0);
   if (witch) {
     witch->noDamage = 1;
-    PlaySoundAt(witch, kArrivalSound, kDarkWitchArrivalPitch);
+    PlaySoundAt(witch, kSoundDash, kDarkWitchArrivalPitch);
     steps::MoveInto(runner, CMD_RUN_TO, *witch, 6000, 6000, 1);
   }
   PlayMusic(nullptr, 0);
@@ -171,7 +170,7 @@ void RivalRescue(EventRunner& runner) {
   talk::PlayMarks(runner, {heroine, witch}, talk::kSurprise);
   Pause(runner, 30);
   talk::Say(runner, teacher, t::RESCUE_TEACHER_THAT_IS_ENOUGH);
-  MidiTrack* teacherTune = gg.g_MusicSlots[kTeacherTuneSlot];
+  MidiTrack* teacherTune = gg.g_MusicSlots[kTuneOldMagic];
   LoadMusic(teacherTune);
   PlayMusic(teacherTune, 1);
   talk::HoldMark(witch, talk::kFlyingDrops);
@@ -197,7 +196,7 @@ void RivalRescue(EventRunner& runner) {
 
   // They leave.
   if (witch) {
-    PlaySoundAt(witch, kFlyOffSound, 0);
+    PlaySoundAt(witch, kSoundAirJump, 0);
     steps::MoveInto(runner, CMD_FLY_TO_AND_STOP, *witch, 6400, 4000, witch->facing);
   }
   Pause(runner, 50);
@@ -206,7 +205,7 @@ void RivalRescue(EventRunner& runner) {
   runner.ShowMessageWindow(nullptr);
   Pause(runner, 50);
   if (rival) {
-    PlaySoundAt(rival, kFlyOffSound, 0);
+    PlaySoundAt(rival, kSoundAirJump, 0);
     steps::MoveInto(runner, CMD_FLY_TO_AND_STOP, *rival, 8000, 4000, rival->facing);
   }
   Pause(runner, 50);

@@ -17,6 +17,7 @@
 #include "core/transition_request.h"
 #include "texts/area_entry.h"
 #include "world/entity_pools.h"
+#include "world/item_kinds.h"
 
 namespace {
 
@@ -24,10 +25,10 @@ constexpr int32_t kRoom = 50601;
 
 // The refills that fall into the room as she weakens: where, and at what share of her hit points.
 constexpr steps::BossTrigger kTriggers[] = {
-    {steps::kMagicRefill, 4800, 960, 90}, {steps::kHeartRefill, 2880, 960, 80},  {steps::kMagicRefill, 5120, 960, 75},
-    {steps::kMagicRefill, 4320, 960, 70}, {steps::kHeartRefill, 2560, 960, 65},  {steps::kMagicRefill, 4400, 960, 60},
-    {steps::kHeartRefill, 2880, 960, 50},  {steps::kMagicRefill, 5120, 960, 45}, {steps::kMagicRefill, 4320, 960, 40},
-    {steps::kHeartRefill, 3200, 960, 30},  {steps::kMagicRefill, 4000, 960, 20},
+    {items::kMagicRefill, 4800, 960, 90}, {items::kHeart, 2880, 960, 80},  {items::kMagicRefill, 5120, 960, 75},
+    {items::kMagicRefill, 4320, 960, 70}, {items::kHeart, 2560, 960, 65},  {items::kMagicRefill, 4400, 960, 60},
+    {items::kHeart, 2880, 960, 50},  {items::kMagicRefill, 5120, 960, 45}, {items::kMagicRefill, 4320, 960, 40},
+    {items::kHeart, 3200, 960, 30},  {items::kMagicRefill, 4000, 960, 20},
 };
 
 // What every fight against her starts from once she is there: the refills armed, the room's tune

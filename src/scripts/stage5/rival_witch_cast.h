@@ -11,7 +11,6 @@ class EventRunner;
 namespace stage5 {
 
 inline constexpr int32_t kRivalId = 5001, kFriend = 50603;
-inline constexpr int32_t kArrivalSound = 40, kFlyOffSound = 57;
 
 // The meeting with her before the first fight, the quick set-up of every retry, and the rescue
 // of her friend after the fight.

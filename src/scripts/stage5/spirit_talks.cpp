@@ -26,7 +26,6 @@ namespace {
 using story::Facing;
 using story::kEarthSpirit, story::kFireSpirit, story::kWaterSpirit, story::kWindSpirit;
 
-constexpr int32_t kTalkTune = 15;
 constexpr int16_t kFadeSteps = 100;
 constexpr int32_t kRight = 1;
 
@@ -91,7 +90,7 @@ void SpiritsOnTheRoad(EventRunner& runner) {
   runner.ShowLetterbox(1);
   ComeInFromWhite(runner, 0, 6720, 1);
   const Party p = Gather(runner, kOnTheRoad);
-  cast::StartTune(kTalkTune);
+  cast::StartTune(kTuneTender);
   static constexpr talk::Line kRoadLines[] = {
       {kHeroine, ROAD_HEROINE_WHERE},
       {kEarth, ROAD_EARTH_AMAZED},
@@ -112,7 +111,7 @@ void SpiritsOnTheRoad(EventRunner& runner) {
   p.SendAway();
   runner.HideLetterbox(0);
   runner.RunFrames();
-  cast::EndTune(kTalkTune);
+  cast::EndTune(kTuneTender);
 }
 
 void TwoGoals(EventRunner& runner) {
@@ -157,7 +156,7 @@ void BeforeTheMaze(EventRunner& runner) {
   using namespace texts::stage5;
   ComeInFromWhite(runner, 0, 640, 0);
   const Party p = Gather(runner, kOnTheRoad);
-  cast::StartTune(kTalkTune);
+  cast::StartTune(kTuneTender);
   static constexpr talk::Line kMazeLines[] = {
       {kEarth, MAZE_EARTH_HOW_FAR},
       {.who = kFire, .text = MAZE_FIRE_DARK_WORLD, .turn = talk::Turn::kHeroineAround},
@@ -175,7 +174,7 @@ void BeforeTheMaze(EventRunner& runner) {
   };
   Speak(runner, p, kMazeLines2);
   talk::CloseWindow(runner);
-  cast::EndTune(kTalkTune);
+  cast::EndTune(kTuneTender);
   p.SendAway();
 }
 

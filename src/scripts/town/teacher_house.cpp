@@ -24,7 +24,6 @@ namespace {
 namespace t = texts::teacher;
 
 constexpr int32_t kTeacher = 1101, kCat = 1102;
-constexpr int32_t kHouseTuneSlot = 11;
 // Where the teacher leaves the cat and takes his leave at the door, as the house's map lays
 // out its floor.
 constexpr int32_t kFloorY = 7040, kCatX = 5120, kDoorX = 1280;
@@ -37,7 +36,7 @@ Entity* Teacher() { return FindEntityById(kTeacher); }
 // The house's own tune, the HUD away, the house brought in from black and the teacher and the
 // heroine face to face.
 void OpenScene(EventRunner& runner) {
-  PlayMusic(gg.g_MusicSlots[kHouseTuneSlot], 1);
+  PlayMusic(gg.g_MusicSlots[kTuneMeeting], 1);
   runner.Staging().hudHidden = 1;
   runner.FadeInFromGrey(0, kOpeningFadeSteps, 1);
   runner.RunFrames();

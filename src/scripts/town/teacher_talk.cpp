@@ -22,17 +22,13 @@ namespace {
 
 namespace t = texts::teacher;
 
-constexpr int32_t kQuestionTop = 240;
-// The tune of the bad news, loaded for this scene only.
-constexpr int32_t kKidnappingTuneSlot = 13;
-
 // The teacher's question, typed without waiting for a key, then yes or no under it.
 bool TeacherAsks(EventRunner& runner, Entity* teacher, const char* question) {
   if (!teacher) return true;
   runner.ShowMessageWindow(&runner.Windows().message);
   runner.Windows().message.Say(question, teacher, teacher->name, teacher->nameColour, teacher->voice, 0, 1);
   runner.RunFrames();
-  return runner.AskYesNo(kQuestionTop) == RESULT_YES;
+  return runner.AskYesNo(EventRunner::kQuestionTop) == RESULT_YES;
 }
 
 void BasicLesson(EventRunner& r, Entity* teacher) {
@@ -125,7 +121,7 @@ void Kidnapping(EventRunner& runner, Entity* cat) {
   };
   talk::Play(runner, kKidLines3, {mother});
 
-  MidiTrack* tune = gg.g_MusicSlots[kKidnappingTuneSlot];
+  MidiTrack* tune = gg.g_MusicSlots[kTuneDanger];
   LoadMusic(tune);
   PlayMusic(tune, 1);
   static constexpr talk::Line kKidLines4[] = {

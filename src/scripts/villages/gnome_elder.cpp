@@ -21,7 +21,6 @@ namespace {
 
 namespace t = texts::gnome_village;
 
-constexpr int32_t kElderTuneSlot = 13;
 constexpr int32_t kHushSteps = 50;
 // Where the camera looks while they talk: the elder's seat at the back of his hall.
 constexpr int32_t kHallViewX = 25800, kHallViewY = 1280;
@@ -47,7 +46,7 @@ void Meeting(EventRunner& r, Entity* elder) {
   talk::Play(r, kElderLines, {elder});
 
   r.ShowLetterbox(0);
-  MidiTrack* tune = gg.g_MusicSlots[kElderTuneSlot];
+  MidiTrack* tune = gg.g_MusicSlots[kTuneDanger];
   LoadMusic(tune);
   PlayMusic(tune, 1);
 

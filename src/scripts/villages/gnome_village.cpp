@@ -20,7 +20,6 @@ namespace {
 
 namespace t = texts::gnome_village;
 
-constexpr int32_t kMenuTop = 240;
 // The two gnomes after work, one talk for both.
 constexpr int32_t kBathGnome = 40305, kBeerGnome = 40306;
 
@@ -33,7 +32,7 @@ void CartGnome(EventRunner& r, Entity* gnome) {
   talk::OpenTalk(r, gnome);
   talk::Say(r, gnome, t::CART_GREETING);
   talk::Ask(r, gnome, t::CART_OFFER);
-  if (r.AskYesNo(kMenuTop) == RESULT_YES) {
+  if (r.AskYesNo(EventRunner::kQuestionTop) == RESULT_YES) {
     static constexpr talk::Line kCartLines[] = {
         {kGnome, t::CART_STARTS},
         {kGnome, t::CART_SPLITS},

@@ -27,7 +27,6 @@ namespace {
 
 namespace t = texts::lake_village;
 
-constexpr int32_t kSwitchSound = 44;
 constexpr int32_t kSwitchDoor = 8040;
 constexpr int32_t kSwitchPause = 50, kSwitchFade = 2000;
 constexpr int32_t kWindBehind = -800, kEarthBesideCounter = -480, kEarthBehind = -640;
@@ -107,7 +106,7 @@ void AltarSwitch(EventRunner& r, Entity* altar) {
   using enum talk::Who;
   constexpr talk::Who kVuve = talk::Who::kFirst;
   if (r.GetFlag(flags::kLakeVillage) != flags::kLakeVillageSecretHeard || !GetPlayer()) return;
-  SoundList* click = SoundSlot(gg.g_SoundSlots, kSwitchSound);
+  SoundList* click = SoundSlot(gg.g_SoundSlots, kSoundSwitch);
   if (click) click->EnsureLoaded();
   // Without the wind spirit she finds the switch alone: its lines and framing are left out.
   const story::CalledSpirit called = CallSpirit(r, story::kWindSpirit, kWindBehind);

@@ -19,12 +19,14 @@ namespace {
 
 namespace t = texts::sealed_cave;
 
-constexpr int32_t kVoiceColour = 0, kVoiceVoice = -1000;
+constexpr int32_t kVoiceColour = 0;
 constexpr int32_t kSilence = 200;
 // The combat side of the enemies: the stone can be hurt from then on.
 constexpr int32_t kBreakableSide = 2;
 
-void Voice(EventRunner& r, const char* text) { talk::SayUnseen(r, t::VOICE_PLATE, kVoiceColour, kVoiceVoice, text); }
+void Voice(EventRunner& r, const char* text) {
+  talk::SayUnseen(r, t::VOICE_PLATE, kVoiceColour, MessageWindow::kNarrationVoice, text);
+}
 
 // A remark of hers under a mark of flying drops.
 void Startled(EventRunner& r, const char* text) { villages::HeroineMarked(r, talk::kFlyingDrops, text); }

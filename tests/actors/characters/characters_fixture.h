@@ -58,7 +58,7 @@ class CharacterTest : public ::testing::Test {
     g_Scenes.clear();
     SetSceneHandler(&touches_);
     CreatePlayerInArea(*area, 0);
-    p = gg.g_Player;
+    p = GetPlayer();
   }
 
   void Tear() {

@@ -83,7 +83,7 @@ class HeroineTest : public ::testing::Test {
     gg.g_PlayerVoices = &voices.bank;
     SetSceneHandler(&switches_);
     CreatePlayerInArea(*area, 0);
-    p = gg.g_Player;
+    p = GetPlayer();
   }
 
   void TearDown() override {

@@ -85,10 +85,10 @@ TEST_F(SoundListTest, ReleaseKeepsTheRotationAndSkipsEmptyEntries) {
 }
 
 TEST_F(SoundListTest, SlotsLoadStartUpListsAndReleaseOnlyFirstUseOnes) {
-  SoundList* slots[kSoundSlotTableSize];
+  SoundList* slots[kSoundSlots];
   for (auto*& s : slots) s = reinterpret_cast<SoundList*>(1);  // the loader must clear every slot
   ASSERT_EQ(CreateSoundSlots(sound, slots), 1);
-  for (int i = 0; i < kSoundSlotTableSize; ++i) {
+  for (int i = 0; i < kSoundSlots; ++i) {
     if (i >= kUsedSoundSlots) {
       EXPECT_EQ(slots[i], nullptr) << i;
       continue;
@@ -106,7 +106,7 @@ TEST_F(SoundListTest, SlotsLoadStartUpListsAndReleaseOnlyFirstUseOnes) {
   EXPECT_TRUE(slots[kSoundGust]->IsLoaded());
   EXPECT_EQ(SoundSlot(slots, kUsedSoundSlots), nullptr);
   EXPECT_EQ(SoundSlot(slots, -1), nullptr);
-  EXPECT_EQ(SoundSlot(slots, kSoundSlotTableSize), nullptr);
+  EXPECT_EQ(SoundSlot(slots, kSoundSlots), nullptr);
   EXPECT_EQ(PlayFromList(SoundSlot(slots, 70), 0, 0, 0), 0);
 
   DestroySoundSlots(slots);

@@ -17,6 +17,8 @@
 #include "world/area.h"
 #include "world/camera.h"
 #include "world/entity_list.h"
+#include "world/entity_pools.h"
+#include "world/item_kinds.h"
 #include "world/shot.h"
 #include "world/stage_record.h"
 
@@ -25,7 +27,7 @@ namespace {
 class HudOnRecords : public ::testing::Test {
  protected:
   void SetUp() override {
-    saved_ = {gg.g_Camera, gg.g_Combatants, gg.g_EntitiesById, gg.g_Boss, gg.g_CurrentArea, gg.g_Player};
+    saved_ = {gg.g_Camera, gg.g_Combatants, gg.g_EntitiesById, gg.g_Boss, gg.g_CurrentArea, GetPlayer()};
     savedShot_ = gg.g_ShotPool[0];
     camera.viewX = 10000;
     camera.viewY = 5000;
@@ -112,7 +114,7 @@ TEST_F(HudOnRecords, DoorMarkOverTheFirstDoorSheOverlaps) {
   Entity wall, farDoor, door, second;
   for (Entity* e : {&wall, &farDoor, &door, &second}) {
     e->Reset();
-    e->kind = hud::kDoorKind;
+    e->kind = items::kExamineExit;
     e->exitKind = 2;
     e->width = 320;
     e->height = 640;

@@ -46,7 +46,8 @@ class StageClearTest : public PlayWorldTest {
   void SetUp() override {
     PlayWorldTest::SetUp();
     TestHooks().stepTally = [](EventRunner&) {
-      return gg.g_Game && gg.g_Player && TallyStageBonus(*gg.g_Game, gg.g_Game->textSlots, *gg.g_Player) == 1;
+      Player* heroine = GetPlayer();
+      return gg.g_Game && heroine && TallyStageBonus(*gg.g_Game, gg.g_Game->textSlots, *heroine) == 1;
     };
     Timed();
     std::strcpy(group.name, "1-1");
@@ -103,8 +104,8 @@ TEST_F(StageClearTest, TheTallyCountsTheBonusIntoTheScore) {
     EXPECT_STREQ(game.textSlots[10].text, "    3840");
     EXPECT_EQ(game.tallyBonus, 0);
     EXPECT_EQ(Count("score file"), 1);
-    ASSERT_NE(gg.g_Player, nullptr);
-    EXPECT_EQ(gg.g_Player->State(), HeroineState::kStageClearPose) << "held still for the tally";
+    ASSERT_NE(GetPlayer(), nullptr);
+    EXPECT_EQ(GetPlayer()->State(), HeroineState::kStageClearPose) << "held still for the tally";
     if (!c.enter) stepsWithoutKey = elapsed;
     else EXPECT_LT(elapsed, stepsWithoutKey - 3000) << "the panel went away early";
   }

@@ -222,7 +222,7 @@ TEST_F(ChoiceTest, GlowAndStarCycle) {
 }
 
 TEST_F(ChoiceTest, ADemonstrationNeverWaitsForAnAnswer) {
-  gg.g_GameMode = 10;
+  gg.g_GameMode = kGameModeDemo;
   Menu().Init(240);
   Menu().AddItem(10, t::BUY, "", 0);
   Menu().AddItem(20, t::SELL, "", 1);

@@ -176,7 +176,7 @@ TEST_F(MessageTest, CountdownIgnoresTheAdvanceKey) {
 }
 
 TEST_F(MessageTest, DemonstrationEndsTheWaitOnceTheWindowHasOpened) {
-  gg.g_GameMode = 10;
+  gg.g_GameMode = kGameModeDemo;
   SayAndWait(Repeat(t::A, 10), 1);
   EXPECT_EQ(steps, 20);
   EXPECT_EQ(Window().typedIndex, 0u);

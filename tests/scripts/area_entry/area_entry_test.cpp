@@ -50,7 +50,7 @@ class AreaEntryTest : public ::testing::Test {
     gg.g_Camera = &camera_;
     gg.g_LastUpdateTick = 0;
     gg.g_InputCooldown = 0;
-    gg.g_GameMode = 10;
+    gg.g_GameMode = kGameModeDemo;
     saved_ = InstallEmptyTestHooks();
     ground::NewGame();
     ground::FloorMap(kFloorRow, 60);
@@ -62,7 +62,7 @@ class AreaEntryTest : public ::testing::Test {
     SetHooks(saved_);
     gg.g_Boss = nullptr;
     gg.g_StageTimer = StageTimer{};
-    gg.g_GameMode = 0;
+    gg.g_GameMode = kGameModePlay;
     ground::Leave();
     gg.g_EventRunner = nullptr;
     gg.g_Game = nullptr;
@@ -169,7 +169,7 @@ TEST_F(AreaEntryTest, WhatEnteringEachAreaDoes) {
       EXPECT_EQ(gg.g_Boss->kind, c.bossKind);
       EXPECT_TRUE(gg.g_Boss->active);
       EXPECT_EQ(gg.g_Boss->noDamage, 0) << "the boss can be hurt once the entry is over";
-      EXPECT_EQ(gg.g_Player->bossFraming, 1);
+      EXPECT_EQ(GetPlayer()->bossFraming, 1);
       EXPECT_GE(gg.g_Boss->x, 0);
       EXPECT_LE(gg.g_Boss->y + gg.g_Boss->height, area_.height);
     } else {
@@ -179,7 +179,7 @@ TEST_F(AreaEntryTest, WhatEnteringEachAreaDoes) {
     EXPECT_EQ(r.areaId, c.transition[1]);
     EXPECT_EQ(r.kind, c.transition[3]);
     EXPECT_EQ(gg.g_StageTimer.on, c.timerOn);
-    EXPECT_EQ(gg.g_Player->magicLocked, c.magicSealed);
+    EXPECT_EQ(GetPlayer()->magicLocked, c.magicSealed);
     for (int32_t id : c.placed) {
       const bool gone = std::find(c.removed.begin(), c.removed.end(), id) != c.removed.end();
       EXPECT_EQ(Present(id), !gone) << "character " << id;

@@ -31,7 +31,7 @@ class AreaExitTableTest : public AreaExitTest {
  protected:
   void SetUp() override {
     AreaExitTest::SetUp();
-    gg.g_GameMode = 10;
+    gg.g_GameMode = kGameModeDemo;
   }
 };
 

@@ -48,7 +48,7 @@ class StoryCoinsTest : public AreaExitTest {
  protected:
   void SetUp() override {
     AreaExitTest::SetUp();
-    gg.g_GameMode = 10;  // messages end and questions take "はい" at once, as in a demonstration
+    gg.g_GameMode = kGameModeDemo;  // messages end and questions take "はい" at once, as in a demonstration
   }
   // The areas of a group the story enters, from its first area on.
   std::set<int32_t> Entered(int32_t group) {

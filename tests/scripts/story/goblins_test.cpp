@@ -140,7 +140,7 @@ TEST_F(GoblinsTest, TheTrapPlaysAgainOnEveryEntryAndInSilenceWithoutMusic) {
     SCOPED_TRACE(entry);
     FreeEntityPools();
     CreateEntityPools();
-    gg.g_GameMode = entry == 0 ? kDemo : kDemoWithoutMusic;
+    gg.g_GameMode = entry == 0 ? kGameModeDemo : kGameModeSilentDemo;
     gg.g_CurrentBgm = nullptr;
     TrapRoom();
     gg.ClearTransition();

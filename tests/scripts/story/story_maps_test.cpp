@@ -102,7 +102,7 @@ TEST_F(StoryMapsTest, TheHideoutsTrapdoorOpensOnAShaftInsideTheRoom) {
 }
 
 TEST_F(StoryMapsTest, TheTrapOnItsOwnMapDropsHerIntoTheShaftAndOnToThePit) {
-  gg.g_GameMode = 10;  // lines end at once
+  gg.g_GameMode = kGameModeDemo;  // lines end at once
   Enter(40405);
   EXPECT_EQ(runner->PlayScene(SCENE_AREA_ENTRY, nullptr), 0);
   Player* heroine = GetPlayer();

@@ -42,12 +42,11 @@ class StoryRoomTest : public SceneHostTest {
   static constexpr int32_t kCols = 72, kRows = 30;
   static constexpr int32_t kWind = core::kWindSpirit, kFire = core::kFireSpirit, kWater = core::kWaterSpirit,
                   kEarth = core::kEarthSpirit;
-  static constexpr int32_t kDemo = 10, kDemoWithoutMusic = 11;
 
   void SetUp() override {
     SceneHostTest::SetUp();
     watched = this;
-    gg.g_GameMode = kDemo;
+    gg.g_GameMode = kGameModeDemo;
     ground::NewGame();
     runner->ClearFlags(1);
     for (int i = 0; i < 20; ++i) gg.g_MusicSlots[i] = &tunes[i];

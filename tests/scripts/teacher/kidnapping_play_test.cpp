@@ -41,8 +41,8 @@ TEST_F(KidnappingPlayTest, TheStreetIsEnteredAfterTheNews) {
   ASSERT_GE(entered.size(), 2u);
   EXPECT_EQ(entered[0], 900101);
   EXPECT_EQ(entered[1], 900100);
-  ASSERT_NE(gg.g_Player, nullptr);
-  EXPECT_TRUE(gg.g_Player->active) << "made again on the street";
+  ASSERT_NE(GetPlayer(), nullptr);
+  EXPECT_TRUE(GetPlayer()->active) << "made again on the street";
 }
 
 }  // namespace

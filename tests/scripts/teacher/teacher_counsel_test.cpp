@@ -29,9 +29,9 @@ class TeacherCounselTest : public SceneHostTest {
     teacher->x = 4000;
     teacher->y = 3000;
     gg.g_EntitiesById->Add(teacher);
-    gg.g_Player->active = 1;
-    gg.g_Player->x = 3000;
-    gg.g_Player->y = 3000;
+    GetPlayer()->active = 1;
+    GetPlayer()->x = 3000;
+    GetPlayer()->y = 3000;
     // Every line is read: Enter twice a line (the first finishes the typing).
     std::vector<uint32_t> taps;
     for (uint32_t t = 200; t < 60000; t += 150) taps.push_back(t);

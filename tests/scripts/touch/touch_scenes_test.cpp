@@ -24,7 +24,7 @@ class TouchTest : public TownTest {
  protected:
   void SetUp() override {
     TownTest::SetUp();
-    gg.g_GameMode = 0;
+    gg.g_GameMode = kGameModePlay;
   }
   // Enter taps every kTapGap ms, far more than any scene here needs.
   void KeepTapping(int count) {

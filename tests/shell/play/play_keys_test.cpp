@@ -61,7 +61,7 @@ TEST_F(PlayKeysTest, GiveUpOnlyInTimedPlay) {
     NextCase();
     group.untimed = c.timed ? 0 : 1;
     if (c.demo) UseReplay(5000);
-    else gg.g_GameMode = 0;
+    else gg.g_GameMode = kGameModePlay;
     std::vector<sys::ScriptedInput> in;
     Tap(in, 100, kF8);
     Tap(in, 400, kF9);      // not read by the game-over question
@@ -117,7 +117,7 @@ TEST_F(PlayKeysTest, BossTriggersFireInTableOrderOneAStep) {
       game.bossTriggers[0] = BossTrigger{1, 0, 0, 0, 10};
       game.bossTriggers[1] = BossTrigger{1, 0, 0, 0, 50};
       game.bossTriggers[2] = BossTrigger{1, 0, 0, 0, 75};
-      gg.g_Player->bossFraming = 1;
+      GetPlayer()->bossFraming = 1;
     }
     if (s.step == 3) boss.hpValue = 80;   // 40 %: 50 % and 75 % are both due
     if (s.step == 8) boss.hpValue = 20;   // 10 %: the last, at exactly its share
@@ -127,7 +127,7 @@ TEST_F(PlayKeysTest, BossTriggersFireInTableOrderOneAStep) {
   // The beaten boss posts (0, 0, 0, 2): area 0 is not in the catalogue, so the area stays.
   EXPECT_EQ(play::RunAreaPlay(game), 2);
   EXPECT_EQ(gg.g_Progress.areaId, 10100);
-  EXPECT_EQ(gg.g_Player->bossFraming, 0);
+  EXPECT_EQ(GetPlayer()->bossFraming, 0);
   ASSERT_GE(armed.size(), 12u);
   // armed[n - 1] is taken in step n, after that step's trigger test.
   const std::vector<int32_t> all = {1, 1, 1}, first = {1, 0, 1}, both = {1, 0, 0}, none = {0, 0, 0};
@@ -233,7 +233,7 @@ TEST_F(PlayKeysTest, SpiritRequestByHeroineAndSlots) {
       {"the selected spirit is out: call it back", {1, 0, 3, 0}, 0, true, false, 0, 12, 0},
       {"charging: the charge is given", {1, 0, 3, 0}, 0, true, true, 0, 13, 0},
   };
-  Player& p = *gg.g_Player;
+  Player& p = *GetPlayer();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     events.clear();
@@ -272,7 +272,7 @@ struct Placed {
 };
 
 TEST_F(PlayKeysTest, ExamineTalksInTheBandAheadElseTakesAnExitItem) {
-  Player& p = *gg.g_Player;
+  Player& p = *GetPlayer();
   p.x = 10000;
   p.y = 5000;
   p.width = 280;
@@ -353,13 +353,13 @@ TEST_F(PlayKeysTest, ExamineKeyTakesTheExitUnderHerAndReadsNothingMore) {
     gg.g_HudInfoToggle = 0;
     // Her speed is set before each pass's steps read the keys.
     onPass = [&] {
-      if (Player* p = gg.g_Player) {
+      if (Player* p = GetPlayer()) {
         p->vx = c.running ? 300 : 0;
         p->airborne = 0;
       }
     };
     onPlayStep = [&](const PlayStep& s) {
-      Player& p = *gg.g_Player;
+      Player& p = *GetPlayer();
       if (s.step == 1) {
         door.kind = 3013;
         door.x = p.x;

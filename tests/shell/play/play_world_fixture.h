@@ -106,7 +106,7 @@ class PlayWorldTest : public ::testing::Test {
     core::FillNewGameProgress(gg.g_Progress, 2);
     gg.g_Progress.areaId = 10100;
     gg.g_Difficulty = 2;
-    gg.g_GameMode = 0;
+    gg.g_GameMode = kGameModePlay;
     gg.g_LastUpdateTick = 0;
     gg.g_InputCooldown = 0;
     gg.g_StageTimer = StageTimer{};
@@ -127,7 +127,7 @@ class PlayWorldTest : public ::testing::Test {
     gg.g_Boss = nullptr;
     gg.g_ReplayRecords = nullptr;
     gg.g_ReplayCount = gg.g_ReplayNext = 0;
-    gg.g_GameMode = 0;
+    gg.g_GameMode = kGameModePlay;
     gg.g_StageTimer = StageTimer{};
     ground::Leave();
     for (Area*& a : gg.g_Areas) a = nullptr;
@@ -188,7 +188,7 @@ class PlayWorldTest : public ::testing::Test {
     gg.g_ReplayRecords = replay.data();
     gg.g_ReplayCount = count;
     gg.g_ReplayNext = 0;
-    gg.g_GameMode = 10;
+    gg.g_GameMode = kGameModeDemo;
   }
 
   void Timed() { group.untimed = 0; }
@@ -223,8 +223,8 @@ class PlayWorldTest : public ::testing::Test {
     // A scene's steps run with a wait state; the play loop's with none.
     if (runner.Playing().waitState != WaitState::kNone) return;
     PlayStep s{static_cast<int32_t>(entered.size()), ++stepInEntry, host->Time().TickMs(), {}};
-    if (gg.g_Player)
-      for (int i = 0; i < 9; ++i) s.commands[i] = gg.g_Player->commands[i];
+    if (GetPlayer())
+      for (int i = 0; i < 9; ++i) s.commands[i] = GetPlayer()->commands[i];
     if (steps.empty() && !script.empty()) {
       for (sys::ScriptedInput& in : script) in.ms += s.ms;
       host->ScheduleInput(script);

@@ -24,7 +24,7 @@ class SessionTest : public PlayWorldTest {
 
   int32_t StartNewGame() { return play::RunGameSession(game, 0, SaveKind::kNone, 0, 1, 0); }
   int32_t StartDemonstration() {
-    const int32_t r = play::RunDemoSession(game, 10);
+    const int32_t r = play::RunDemoSession(game, kGameModeDemo);
     save::FreeReplay();  // the demonstration's records, which the session leaves loaded
     return r;
   }

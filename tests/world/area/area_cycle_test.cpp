@@ -55,7 +55,7 @@ class AreaCycleTest : public CatalogueSuite<> {
   static int AllActive() {
     return Active(gg.g_GimmickPool) + Active(gg.g_ItemPool) + Active(gg.g_CharacterPool) + Active(gg.g_ShotPool) +
            Active(gg.g_EffectPool) + Active(gg.g_CompanionPool) + Active(gg.g_BossPartPool) +
-           (gg.g_Player->active ? 1 : 0);
+           (GetPlayer()->active ? 1 : 0);
   }
   static int AllListed() {
     return ListEntries(gg.g_EntitiesById) + ListEntries(gg.g_SolidEntities) + ListEntries(gg.g_Combatants) +

@@ -135,7 +135,7 @@ TEST_F(DoorsTest, DoorIsFoundAmongAFullSetOfEntities) {
   // Every record of every pool registered by id, the door among the last gimmicks.
   gg.g_EntitiesById->Clear();
   auto add = [](Entity* e) { ASSERT_EQ(gg.g_EntitiesById->Add(e), 1); };
-  add(gg.g_Player);
+  add(GetPlayer());
   for (Character* c : gg.g_CharacterPool) add(c);
   for (Companion* c : gg.g_CompanionPool) add(c);
   for (BossPart* b : gg.g_BossPartPool) add(b);

@@ -39,7 +39,7 @@ class GimmicksFixture : public PoolsFixture {
   }
   // The heroine as the rider.
   Player& HeroineOn(Entity& e) {
-    Player& p = *gg.g_Player;
+    Player& p = *GetPlayer();
     p.active = 1;
     p.kind = chars::Id(chars::Kind::Heroine);
     p.width = 200;

@@ -89,7 +89,7 @@ TEST(CartRide, TheFirstCartOf40200CarriesHerThroughItsCoinLine) {
   ASSERT_EQ(scene.Boot(), "");
   ASSERT_EQ(scene.Enter(FindArea(40200)), "");
   const Area& area = *scene.area();
-  Player& p = *gg.g_Player;
+  Player& p = *GetPlayer();
   Gimmick* cart = nullptr;
   for (Gimmick* g : gg.g_GimmickPool)
     if (g && g->active && g->kind == gimmicks::kRailCart && (!cart || g->x < cart->x)) cart = g;

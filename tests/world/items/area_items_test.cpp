@@ -37,7 +37,7 @@ class AreaItemsTest : public CatalogueSuite<> {
     LoadAreaInItsPalette(*area);
     ASSERT_TRUE(gg.g_FatalMessage.empty()) << gg.g_FatalMessage;
     CreatePlayerInArea(*area, 0);
-    p = gg.g_Player;
+    p = GetPlayer();
   }
   void TearDown() override {
     if (area && gg.g_CurrentArea == area) area->Unload();

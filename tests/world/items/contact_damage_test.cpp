@@ -38,7 +38,7 @@ class ContactDamageTest : public ItemsFixture {
     heroine().magicCircle = nullptr;
     ItemsFixture::TearDown();
   }
-  static Player& heroine() { return *gg.g_Player; }
+  static Player& heroine() { return *GetPlayer(); }
   // The attacker: a bare record of that side whose box is the given one.
   static Entity& Attacker(int32_t side, int32_t x = kAt, int32_t y = kAt, int32_t w = 200, int32_t h = 200) {
     Entity& a = *gg.g_GimmickPool[0];

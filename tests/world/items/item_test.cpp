@@ -20,7 +20,7 @@ class ItemTest : public ItemsFixture {
     SetSceneHandler(nullptr);
     ItemsFixture::TearDown();
   }
-  static Player& heroine() { return *gg.g_Player; }
+  static Player& heroine() { return *GetPlayer(); }
   static Item* Placed(int32_t kind, int32_t id, uint32_t* state) {
     Item* item = gg.g_ItemPool[0]->active ? gg.g_ItemPool[1] : gg.g_ItemPool[0];
     item->Init(id, kind, 1, 2, 3, 4, state);
