@@ -3,7 +3,6 @@
 #include "world/effect.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "core/game_globals.h"
 #include "core/random.h"
@@ -87,11 +86,11 @@ void Effect::Init(EffectKind newKind, int32_t px, int32_t py, int32_t newFacing,
   switch (newKind) {
     case EffectKind::kWaterBubble:
     case EffectKind::kOtherLiquidBubble: timer = 160; break;
-    case EffectKind::kExplosion: PolarOffset(500, direction / 100.0 * std::numbers::pi / 180.0, 0, 0, &vx, &vy); break;
+    case EffectKind::kExplosion: PolarOffset(500, MathHelper::Radians(direction / 100.0), 0, 0, &vx, &vy); break;
     case EffectKind::kSparkle:
     case EffectKind::kCastParticle: vy = 100; break;
     case EffectKind::kDebris: {
-      const double a = direction / 100.0 * std::numbers::pi / 180.0;
+      const double a = MathHelper::Radians(direction / 100.0);
       vx = RoundToInt(std::sin(a) * 300);
       vy = -RoundToInt(std::cos(a) * 300);
       break;

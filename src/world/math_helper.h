@@ -7,6 +7,10 @@ struct MathHelper {
   static constexpr double kPi = 3.14159265358979323846;
   static constexpr double kRadiansPerDegree = kPi / 180.0;
 
+  // Degrees in radians, worked as degrees x pi / 180 in that order: the shots' and effects'
+  // headings round by it, and degrees x kRadiansPerDegree can differ in the last bit.
+  static constexpr double Radians(double degrees) { return degrees * kPi / 180.0; }
+
   // Half away from zero: x + 0.5 (or x - 0.5 below zero) truncated toward zero.
   static int32_t RoundToInt(double x);
   // The direction of (dx, dy) in radians: up 0, right pi/2, left -pi/2, down pi; (0, 0) gives 0.

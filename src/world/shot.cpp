@@ -2,7 +2,6 @@
 #include "world/shot.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "core/game_globals.h"
 #include "core/random.h"
@@ -10,6 +9,7 @@
 #include "world/camera.h"
 #include "world/effect.h"
 #include "world/entity_pools.h"
+#include "world/math_helper.h"
 #include "world/shot_kinds.h"
 
 namespace {
@@ -17,8 +17,6 @@ namespace {
 constexpr int32_t kMeteorSparkles = 4;
 
 SoundList* Slot(int32_t n) { return n < 0 ? nullptr : SoundSlot(gg.g_SoundSlots, n); }
-
-double Radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
 
 }  // namespace
 
@@ -99,8 +97,8 @@ void Shot::Init(ShotKind newKind, int32_t newSide, int32_t newFacing, int32_t he
 void Shot::SpawnSparkle() {
   const int32_t cx = offsetX + width / 2, cy = offsetY + height / 2;
   int32_t headX = 0, headY = 0;
-  PolarOffset(160, Radians(140), cx, cy, &headX, &headY);
-  const double a = Radians(RandomBelow(360));
+  PolarOffset(160, MathHelper::Radians(140), cx, cy, &headX, &headY);
+  const double a = MathHelper::Radians(RandomBelow(360));
   const int32_t r = 160 + RandomBelow(640);
   int32_t px = 0, py = 0;
   PolarOffset(r, a, headX, headY, &px, &py);

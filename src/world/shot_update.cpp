@@ -11,19 +11,18 @@
 #include "world/camera.h"
 #include "world/effect.h"
 #include "world/entity_list.h"
+#include "world/math_helper.h"
 #include "world/shot.h"
 
 namespace {
 
 constexpr int32_t kFullTurn = 36000;
 
-double Radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
-
 int32_t Wrap(int32_t angle) { return ((angle % kFullTurn) + kFullTurn) % kFullTurn; }
 
 // The step of a heading in whole degrees at the speed in tenths.
 void HeadingStep(int32_t heading, int32_t speed, int32_t* dx, int32_t* dy) {
-  const double a = Radians(heading / 100);
+  const double a = MathHelper::Radians(heading / 100);
   const int32_t s = speed / 10;
   *dx = RoundToInt(std::sin(a) * s);
   *dy = -RoundToInt(std::cos(a) * s);
