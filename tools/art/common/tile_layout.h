@@ -213,7 +213,17 @@ inline constexpr int kSpringRocks = 54;
 inline constexpr int kRimStones = 55;
 inline constexpr int kSpringSign = 56;
 inline constexpr int kShopSign = 57;   // the shop's board on the town's plaster
-inline constexpr int kFrontsEnd = 58;
+// The trades' hanging signs, keyed, the sky around them: a board on an iron bracket fixed to the
+// side of its house, each 2 x 2 cells laid top-left, top-right, bottom-left, bottom-right. A trade
+// has its sign hanging right of the wall it is fixed to (the bracket's plate at the left edge of
+// its left cells), then the same hanging left of it. Its board reaches down to the foot of its lower
+// cells, so the sign goes in the two rows over the door's top.
+inline constexpr int kSignCells = 4;
+inline constexpr int kHangingLeft = kSignCells;  // from a trade's first cell: the left-hanging one
+inline constexpr int kShopHanging = 58;          // a flask of potion and a boot
+inline constexpr int kInnHanging = 66;           // a bed under the moon
+inline constexpr int kTeacherHanging = 74;       // a wizard's hat under stars
+inline constexpr int kFrontsEnd = 82;
 }  // namespace front
 
 // The gnome village's fronts: S3 of the cave kinds (513, keyed 64 x 64), cells 16 and on, kind
@@ -229,6 +239,10 @@ inline constexpr int kUpperWall = 19;
 inline constexpr int kRidge = 20;      // the beam under the rock above
 inline constexpr int kRidgeEnd = 21;
 inline constexpr int kDoorway = 36;    // an open doorway in place of the door, the lantern beside it
+// The inn's and the shop's signs: the stone over a doorway (the piece over the door's) with the
+// trade's board hung on it, the inn's bed and the shop's potion and boot of the streets' signs.
+inline constexpr int kInnSign = 39;
+inline constexpr int kShopSign = 40;
 }  // namespace gnome
 
 // The goblins' inn and the girl's room in the labyrinth (the mine and labyrinth kinds): S5 (516,

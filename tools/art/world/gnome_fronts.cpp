@@ -6,6 +6,7 @@
 
 #include "draw_util.h"
 #include "tile_layout.h"
+#include "trade_signs.h"
 #include "world.h"
 
 namespace art {
@@ -204,6 +205,18 @@ void WaresRack(Canvas& c) {
   c.Line(50, 47, 58, 53, kGrey[14]);
 }
 
+// The stone over a doorway with a trade's board hung on two chains from iron eyes in it, the
+// board's foot a little over the doorway's arch in the piece below.
+void SignWall(Canvas& c, Trade trade) {
+  Masonry(c, 0, 64);
+  constexpr int kBoardX = 4, kBoardY = 18, kEyeY = 8;
+  for (const int hx : {kBoardX + kHookInset, kBoardX + kBoardW - 1 - kHookInset}) {
+    c.CircleOutline(hx, kEyeY, 2, kOutline);
+    for (int y = kEyeY + 2; y < kBoardY - 1; ++y) c.Set(hx, y, (y - kEyeY) % 2 ? kGrey[26] : kGrey[18]);
+  }
+  TradeBoard(c, kBoardX, kBoardY, trade);
+}
+
 void Ridge(Canvas& c, bool end) {
   const int w = end ? 32 : 64;
   // A heavy beam on the rock, and the rock face above it fading into the cave's dark.
@@ -262,8 +275,10 @@ Canvas WithGnomeFronts(Canvas caveSheet) {
   Door(b.Cell(gnome::kDoorway), true);
   RoomDoor(b.Cell(cave::kDoorway), false, true);
   RoomDoor(b.Cell(cave::kPlasterDoorway), true, true);
+  SignWall(b.Cell(gnome::kInnSign), Trade::kInn);
+  SignWall(b.Cell(gnome::kShopSign), Trade::kShop);
   // The first 16 cells (two rows) stay those of the cave sheet.
-  return KeepFirstRows(caveSheet, b.Build(cave::kPlasterDoorway + 1), 128);
+  return KeepFirstRows(caveSheet, b.Build(gnome::kShopSign + 1), 128);
 }
 
 }  // namespace art

@@ -3,6 +3,7 @@
 // street's houses are built from them around their door exits.
 #include "draw_util.h"
 #include "tile_layout.h"
+#include "trade_signs.h"
 #include "world.h"
 
 namespace art {
@@ -172,6 +173,20 @@ void AddSpringPieces(SheetBuilder& b) {
   SpringSign(b.Cell(front::kSpringSign));
 }
 
+// A trade's hanging sign, each way it hangs, cut into its four cells: the bracket's arm across the
+// upper cells, the board hanging from it down to a little over the door's top.
+void AddHangingSigns(SheetBuilder& b, int first, Trade trade) {
+  constexpr int kArmY = 12, kBoardY = 22, kFromWall = 8;
+  for (int left = 0; left < 2; ++left) {
+    Canvas sign(64, 64);
+    SignBracket(sign, kArmY, kFromWall, kBoardY);
+    if (left) sign = sign.Flipped();
+    TradeBoard(sign, left ? 64 - kFromWall - kBoardW : kFromWall, kBoardY, trade);
+    for (int k = 0; k < front::kSignCells; ++k)
+      b.Cell(first + left * front::kHangingLeft + k).BlitRect(sign, k % 2 * 32, k / 2 * 32, 32, 32, 0, 0);
+  }
+}
+
 void AddFronts(SheetBuilder& b) {
   FrontWall(b.Cell(front::kWall));
   FrontWindow(b.Cell(front::kWindow), false);
@@ -205,6 +220,9 @@ void AddFronts(SheetBuilder& b) {
   }
   AddWalkPosts(b);
   AddSpringPieces(b);
+  AddHangingSigns(b, front::kShopHanging, Trade::kShop);
+  AddHangingSigns(b, front::kInnHanging, Trade::kInn);
+  AddHangingSigns(b, front::kTeacherHanging, Trade::kTeacher);
 }
 
 }  // namespace
