@@ -20,7 +20,7 @@ std::vector<uint8_t> BuildSaveBytes(int32_t headerValue);
 }  // namespace save
 
 // Reads the progress record of a saved game for the diary list, through every check a load
-// makes (so the list never offers a diary that does not load): 1 with the record as a load
+// makes (so the list shows a summary only for a diary that loads): 1 with the record as a load
 // would bring it into range; 0 otherwise, out untouched.
 int32_t ReadSaveSummary(SaveKind kind, int32_t slot, core::ProgressRecord& out);
 

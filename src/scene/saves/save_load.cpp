@@ -137,12 +137,11 @@ bool ApplySaveBytes(std::span<const uint8_t> bytes, int32_t* headerWord, std::st
   return true;
 }
 
-LoadResult LoadSavedGame(SaveKind kind, int32_t slot, int32_t* headerWord) {
+bool LoadSavedGame(SaveKind kind, int32_t slot, int32_t* headerWord) {
   PlayableSave save;
-  if (!ReadPlayableSaveFile(kind, slot, save))
-    return sys::fs::Exists(BuildSavePath(kind, slot)) ? LoadResult::kDamaged : LoadResult::kNoFile;
+  if (!ReadPlayableSaveFile(kind, slot, save)) return false;
   ApplyPlayableSave(save, headerWord);
-  return LoadResult::kLoaded;
+  return true;
 }
 
 void FreeReplay() {

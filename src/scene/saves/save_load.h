@@ -56,17 +56,11 @@ bool ApplySaveBytes(std::span<const uint8_t> bytes, int32_t* headerWord, std::st
 bool ApplyDemoBytes(std::span<const uint8_t> bytes, std::string* error = nullptr);
 void FreeReplay();
 
-// What a load of a saved game's file came to.
-enum class LoadResult {
-  kLoaded,   // the game now plays from the file
-  kNoFile,   // nothing of that name in the user-data folder
-  kDamaged,  // something of that name that ReadPlayableSaveFile refuses: cut, altered, unreadable,
-             // longer than any save, or not a plain file (a folder)
-};
-
-// Applies the save file of that kind and slot as ApplySaveBytes does; anything but kLoaded
-// leaves everything as it was.
-LoadResult LoadSavedGame(SaveKind kind, int32_t slot, int32_t* headerWord);
+// Applies the save file of that kind and slot as ApplySaveBytes does: true when the game now
+// plays from it; false, with everything as it was, when there is no such file or when
+// ReadPlayableSaveFile refuses it (cut, altered, unreadable, longer than any save, not a plain
+// file).
+bool LoadSavedGame(SaveKind kind, int32_t slot, int32_t* headerWord);
 // Demonstration n (resource 9100 + n). A missing or broken one is fatal: the message is recorded
 // and the program ends with status 1.
 void LoadDemo(int32_t n);

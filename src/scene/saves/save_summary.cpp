@@ -18,7 +18,7 @@ int32_t ReadSaveSummary(SaveKind kind, int32_t slot, core::ProgressRecord& out) 
 CopyResult CopyAutosaveToDiary(int32_t slot) {
   if (slot < 1 || slot > save::kDeskDiarySlots) return CopyResult::kBadSlot;
   // A diary is overwritten only by a save that would load: a damaged automatic save would
-  // replace a good diary with one that plays the damaged-save notice.
+  // replace a good diary with one that loads nothing.
   save::PlayableSave read;
   if (!save::ReadPlayableSaveFile(SaveKind::kAuto, save::kAutoSaveSlot, read)) return CopyResult::kUnreadable;
   // A diary the player saw copied must not be missing at the next start: a failed copy ends the

@@ -32,7 +32,7 @@ TEST_F(SaveKindsTest, EveryKindRoundTripsWithItsHeaderWord) {
     runner_.ClearFlags(1);
     area_->items[0].state = 0;
     int32_t header = -1;
-    ASSERT_EQ(save::LoadSavedGame(c.kind, c.slot, &header), save::LoadResult::kLoaded);
+    ASSERT_TRUE(save::LoadSavedGame(c.kind, c.slot, &header));
     EXPECT_EQ(header, c.header);
     EXPECT_EQ(gg.g_Progress.areaId, 900101);
     EXPECT_EQ(gg.g_Progress.score, 1000 + static_cast<int32_t>(c.kind) * 10 + c.slot);
@@ -76,7 +76,7 @@ TEST_F(SaveKindsTest, SummaryOfAnOlderFileHasNoHeaderToSkip) {
   EXPECT_EQ(summary.areaId, 10100);
   EXPECT_EQ(summary.score, 4321);
   int32_t header = -1;
-  ASSERT_EQ(save::LoadSavedGame(SaveKind::kDiary, 4, &header), save::LoadResult::kLoaded);
+  ASSERT_TRUE(save::LoadSavedGame(SaveKind::kDiary, 4, &header));
   EXPECT_EQ(header, 0);  // treated like an automatic save
 }
 
@@ -111,7 +111,7 @@ TEST_F(SaveKindsTest, DamagedAndForeignFilesAreRefusedByTheSummaryAndTheLoader) 
     EXPECT_EQ(ReadSaveSummary(SaveKind::kDiary, 5, summary), 0);
     EXPECT_EQ(summary.score, -7);
     int32_t header = -1;
-    EXPECT_EQ(save::LoadSavedGame(SaveKind::kDiary, 5, &header), save::LoadResult::kDamaged);
+    EXPECT_FALSE(save::LoadSavedGame(SaveKind::kDiary, 5, &header));
     EXPECT_EQ(gg.g_Progress.score, 99);
     EXPECT_EQ(runner_.GetFlag(FlagId{1}), 5);
   }
@@ -127,7 +127,7 @@ TEST_F(SaveKindsTest, CopyingTheAutomaticSaveMakesADiaryThatLoadsLikeAContinue) 
   ASSERT_EQ(CopyAutosaveToDiary(3), CopyResult::kCopied);
   EXPECT_EQ(Bytes(Path(SaveKind::kDiary, 3)), Bytes(Path(SaveKind::kAuto, 0)));
   int32_t header = -1;
-  ASSERT_EQ(save::LoadSavedGame(SaveKind::kDiary, 3, &header), save::LoadResult::kLoaded);
+  ASSERT_TRUE(save::LoadSavedGame(SaveKind::kDiary, 3, &header));
   EXPECT_EQ(header, 0);
   EXPECT_EQ(gg.g_Progress.areaId, 10100);
   // Only the desk's slots take a copy; the town save and slots outside the list do not.
@@ -183,32 +183,32 @@ TEST_F(SaveKindsTest, ADamagedAutomaticSaveIsNotCopiedOverAGoodDiary) {
     EXPECT_EQ(CopyAutosaveToDiary(1), CopyResult::kUnreadable);
     EXPECT_EQ(Bytes(Path(SaveKind::kDiary, 1)), diary);
     int32_t header = -1;
-    ASSERT_EQ(save::LoadSavedGame(SaveKind::kDiary, 1, &header), save::LoadResult::kLoaded);
+    ASSERT_TRUE(save::LoadSavedGame(SaveKind::kDiary, 1, &header));
     EXPECT_EQ(gg.g_Progress.score, 55);
   }
 }
 
 // What else may stand under a save's name: each is refused at once (a FIFO must not hold the
-// start-up in open()), as damaged when something is there and as no file when a link leads
-// nowhere; and the copy into a diary is refused without a message.
+// start-up in open()) and loads nothing; and the copy into a diary is refused.
 TEST_F(SaveKindsTest, ASpecialFileUnderASavesNameReadsAsNoSave) {
   struct Case {
     const char* what;
     std::function<int(const std::string&)> make;
-    save::LoadResult loaded;
   };
   const Case cases[] = {
-      {"a FIFO", [](const std::string& p) { return mkfifo(p.c_str(), 0644); }, save::LoadResult::kDamaged},
-      {"a folder", [](const std::string& p) { return mkdir(p.c_str(), 0755); }, save::LoadResult::kDamaged},
-      {"a dangling link", [](const std::string& p) { return symlink((p + "-gone").c_str(), p.c_str()); },
-       save::LoadResult::kNoFile},
+      {"a FIFO", [](const std::string& p) { return mkfifo(p.c_str(), 0644); }},
+      {"a folder", [](const std::string& p) { return mkdir(p.c_str(), 0755); }},
+      {"a dangling link", [](const std::string& p) { return symlink((p + "-gone").c_str(), p.c_str()); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     std::filesystem::remove_all(Path(SaveKind::kAuto, 0));
     ASSERT_EQ(c.make(Path(SaveKind::kAuto, 0)), 0);
+    Progress(900101, 31);
     int32_t header = -1;
-    EXPECT_EQ(save::LoadSavedGame(SaveKind::kAuto, 0, &header), c.loaded);
+    EXPECT_FALSE(save::LoadSavedGame(SaveKind::kAuto, 0, &header));
+    EXPECT_EQ(gg.g_Progress.score, 31);
+    EXPECT_EQ(header, -1);
     core::ProgressRecord summary;
     EXPECT_EQ(ReadSaveSummary(SaveKind::kAuto, 0, summary), 0);
     EXPECT_EQ(CopyAutosaveToDiary(4), CopyResult::kUnreadable);
