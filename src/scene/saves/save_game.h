@@ -31,8 +31,9 @@ enum class CopyResult : int32_t {
   kUnreadable = 2,  // the automatic save is missing or does not load: the diary is left as it was
 };
 // Copies "saves.tdx" over the diary of slot 1-7, whole or not at all (its header word stays
-// that of the automatic save), only when it reads as whole through the checks of a load. A
-// failed write keeps the old diary and ends the program with the message of SaveGame.
+// that of the automatic save), only when it reads as whole through the checks of a load: the
+// file is read once and exactly the bytes checked are written. A failed write keeps the old
+// diary and ends the program with the message of SaveGame.
 CopyResult CopyAutosaveToDiary(int32_t slot);
 
 // Writes the file whole or not at all; a file that cannot be written keeps the old one and ends

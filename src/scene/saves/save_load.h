@@ -1,8 +1,10 @@
 // Reading saved games and built-in demonstrations into the running game.
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "platform/formats/demo_format.h"
 #include "platform/formats/save_format.h"
@@ -42,8 +44,10 @@ struct PlayableSave {
 // area blocks ending at an area not in the catalogue) and a playable progress record. False
 // with the reason; out is changed only on success.
 bool ReadPlayableSave(std::span<const uint8_t> bytes, PlayableSave& out, std::string* error = nullptr);
-// The same for the file of that kind and slot; false also for a missing, unreadable or
-// longer file than any save.
+// The bytes of the save file of that kind and slot, read once; nullopt, with the reason, for
+// no such kind and for a missing, unreadable or longer file than any save.
+std::optional<std::vector<uint8_t>> ReadSaveFileBytes(SaveKind kind, int32_t slot, std::string* error = nullptr);
+// ReadPlayableSave over the bytes of ReadSaveFileBytes.
 bool ReadPlayableSaveFile(SaveKind kind, int32_t slot, PlayableSave& out, std::string* error = nullptr);
 
 // Applies a saved game to the running game only when ReadPlayableSave takes it: the progress

@@ -1,7 +1,10 @@
 // Saved games of every kind written, read back and summarised for the diary list, damaged files
 // refused, and the automatic save copied into a diary.
 #include <cstring>
+#include <string>
+#include <vector>
 
+#include "platform/sys/file_faults.h"
 #include "save_fixture.h"
 
 namespace {
@@ -185,6 +188,65 @@ TEST_F(SaveKindsTest, ADamagedAutomaticSaveIsNotCopiedOverAGoodDiary) {
     int32_t header = -1;
     ASSERT_TRUE(save::LoadSavedGame(SaveKind::kDiary, 1, &header));
     EXPECT_EQ(gg.g_Progress.score, 55);
+  }
+}
+
+// Another program rewrites the automatic save while the copy runs, at the first file operation
+// on the diary (the moment a copy that read the file again after its check would read the new
+// bytes): the diary ends up as the save that was checked, never as what came after, whether
+// that is damaged or another game that loads.
+TEST_F(SaveKindsTest, TheCopyWritesTheBytesItChecked) {
+  Progress(900101, 66);
+  SaveGame(SaveKind::kDiary, 2, save::kDiaryHeader);
+  Progress(10100, 77);
+  SaveGame(SaveKind::kAuto, 0, save::kAutoSaveHeader);
+  const std::vector<uint8_t> checked = Bytes(Path(SaveKind::kAuto, 0));
+  Progress(900101, 88);
+  const std::vector<uint8_t> anotherGame = save::BuildSaveBytes(save::kAutoSaveHeader);
+  ASSERT_NE(anotherGame, checked);
+
+  // Rewrites the automatic save in place once, as another program would, when the copy first
+  // touches the diary.
+  class RewriteOnDiary : public sys::fs::FileFaultHook {
+   public:
+    RewriteOnDiary(std::string diary, std::string autosave, std::vector<uint8_t> bytes)
+        : diary_(std::move(diary)), autosave_(std::move(autosave)), bytes_(std::move(bytes)) {}
+    bool Fails(sys::fs::FileOp, const std::string& path) override {
+      if (path == diary_ && !done_) {
+        done_ = true;
+        WriteBytes(autosave_, bytes_);
+      }
+      return false;
+    }
+    bool Done() const { return done_; }
+
+   private:
+    std::string diary_, autosave_;
+    std::vector<uint8_t> bytes_;
+    bool done_ = false;
+  };
+  const struct {
+    const char* what;
+    std::vector<uint8_t> bytes;
+  } cases[] = {
+      {"cut inside the flags", std::vector<uint8_t>(checked.begin(), checked.begin() + 2500)},
+      {"empty", {}},
+      {"another game", anotherGame},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteBytes(Path(SaveKind::kAuto, 0), checked);
+    RewriteOnDiary hook(Path(SaveKind::kDiary, 2), Path(SaveKind::kAuto, 0), c.bytes);
+    sys::fs::SetFileFaultHook(&hook);
+    const CopyResult copied = CopyAutosaveToDiary(2);
+    sys::fs::SetFileFaultHook(nullptr);
+    ASSERT_TRUE(hook.Done());
+    EXPECT_EQ(copied, CopyResult::kCopied);
+    EXPECT_EQ(Bytes(Path(SaveKind::kDiary, 2)), checked);
+    EXPECT_EQ(Bytes(Path(SaveKind::kAuto, 0)), c.bytes);
+    int32_t header = -1;
+    ASSERT_TRUE(save::LoadSavedGame(SaveKind::kDiary, 2, &header));
+    EXPECT_EQ(gg.g_Progress.score, 77);
   }
 }
 
