@@ -71,7 +71,7 @@ void PrintUsage() {
       "                          in the demonstration layout when the run ends\n"
       "  --fail-io NAME:OP:N     the Nth operation OP on the game's file NAME fails (repeatable);\n"
       "                          OP: create, write, short (part of a write stored), sync, close,\n"
-      "                          rename, copy\n"
+      "                          rename\n"
       "  --soak ROUNDS           the title loop's demonstration cycle ROUNDS times (three each),\n"
       "                          F2 at the title; fails when a figure grows from round 2 on\n"
       "  --memory-report FILE    with --soak: one JSON line of memory figures per return to the title");

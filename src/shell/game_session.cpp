@@ -87,11 +87,9 @@ int32_t RunGameSession(Game& game, int32_t mode, SaveKind saveKind, int32_t slot
     if (gg.g_GameMode >= kGameModeDemo) {
       save::LoadDemo(slot);
     } else if (saveKind != SaveKind::kNone) {
-      const save::LoadResult loaded = save::LoadSavedGame(saveKind, slot, &header);
-      if (loaded != save::LoadResult::kLoaded) {
-        // A file that is there but does not load is named as damaged, not as missing.
-        const int32_t notice = loaded == save::LoadResult::kNoFile ? SCENE_NO_SAVE_DATA : SCENE_DAMAGED_SAVE;
-        if (gg.g_EventRunner) gg.g_EventRunner->PlayScene(notice, nullptr);
+      // A file that is not there and one that does not load both leave the game as it was.
+      if (!save::LoadSavedGame(saveKind, slot, &header)) {
+        if (gg.g_EventRunner) gg.g_EventRunner->PlayScene(SCENE_NO_SAVE_DATA, nullptr);
         return 0;
       }
       game.restartKind = saveKind;

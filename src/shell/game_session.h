@@ -15,8 +15,8 @@ namespace play {
 // The title loop: returns when the title menu yields quit.
 void RunTitleLoop(Game& game);
 // mode 0 new game, 1 load a saved game, 2 restart from the retry point. Returns 0 when the file
-// to load is missing or damaged (after the notice that says which), else 106 or 112. A retry
-// restarts in a loop, not by recursion.
+// to load is missing or does not load (after the notice that there is no save), else 106 or 112.
+// A retry restarts in a loop, not by recursion.
 int32_t RunGameSession(Game& game, int32_t mode, SaveKind saveKind, int32_t slot, int32_t clearKept,
                        int32_t gameMode);
 // The title loop's demonstration: the one after the last played, 1 to 3 in turn.

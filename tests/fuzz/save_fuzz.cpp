@@ -56,8 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   gg.g_EventRunner->ClearFlags(1);
   gg.g_Progress = core::NewGameProgress(1);
   int32_t again = -1;
-  fuzz::Expect(save::LoadSavedGame(SaveKind::kDiary, 1, &again) == save::LoadResult::kLoaded,
-               "a written save does not load");
+  fuzz::Expect(save::LoadSavedGame(SaveKind::kDiary, 1, &again), "a written save does not load");
   fuzz::Expect(again == header, "the header word changed on the way");
   fuzz::Expect(save::BuildSaveBytes(header) == before, "a written save loads as another game");
   return 0;

@@ -11,7 +11,6 @@ FileFaultHook* g_hook = &g_noFaults;
 constexpr std::pair<FileOp, const char*> kOpNames[] = {
     {FileOp::kCreate, "create"}, {FileOp::kWrite, "write"},   {FileOp::kShort, "short"},
     {FileOp::kSync, "sync"},     {FileOp::kClose, "close"},   {FileOp::kRename, "rename"},
-    {FileOp::kCopy, "copy"},
 };
 
 }  // namespace

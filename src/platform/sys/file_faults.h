@@ -17,7 +17,6 @@ enum class FileOp {
   kSync,    // flushing a written file to the disk before it replaces the old one
   kClose,   // closing a written file
   kRename,  // putting the temporary in place of the target
-  kCopy,    // copying one file over another
 };
 
 // Asked before every operation with the target's path (never the temporary's); true makes it fail.

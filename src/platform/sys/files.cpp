@@ -66,22 +66,6 @@ bool Exists(const std::string& path) {
 
 bool Remove(const std::string& path) { return unlink(path.c_str()) == 0; }
 
-bool Copy(const std::string& from, const std::string& to, uint32_t limit, std::string* error) {
-  std::string ignored;
-  std::string& why = error ? *error : ignored;
-  if (Injected(FileOp::kCopy, to, EIO)) {
-    why = "cannot copy " + from + " to " + to + ": " + std::strerror(errno);
-    return false;
-  }
-  const auto bytes = ReadAll(from, limit == UINT32_MAX ? limit : limit + 1, &why);
-  if (!bytes) return false;
-  if (bytes->size() > limit) {
-    why = "cannot copy " + from + " to " + to + ": longer than " + std::to_string(limit) + " bytes";
-    return false;
-  }
-  return WriteAllAtomic(to, bytes->data(), bytes->size(), &why);
-}
-
 std::optional<std::tm> LastWriteTime(const std::string& path) {
   struct stat st;
   if (stat(path.c_str(), &st) != 0) return std::nullopt;

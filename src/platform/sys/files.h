@@ -20,10 +20,6 @@ std::string ProgramFolder();  // the folder of the running executable
 
 bool Exists(const std::string& path);
 bool Remove(const std::string& path);
-// Written whole or not at all; false too when the source is longer than limit bytes. On a
-// failure, error (when given) says which file and why.
-bool Copy(const std::string& from, const std::string& to, uint32_t limit = UINT32_MAX,
-          std::string* error = nullptr);
 // The last-write time in local time; nullopt when the file does not exist.
 std::optional<std::tm> LastWriteTime(const std::string& path);
 

@@ -91,10 +91,10 @@ int32_t EventRunner::RunPrologueScene() {
   return 0;
 }
 
-int32_t EventRunner::RunSaveNoticeScene(const char* text) {
+int32_t EventRunner::RunNoSaveDataScene() {
   blackScreen_ = 1;
   staging_.worldMode = WORLD_FROZEN;
   staging_.hudHidden = 1;
-  ShowNotice(text);
+  ShowNotice(texts::scenes::NO_SAVE_DATA);
   return 0;
 }

@@ -149,9 +149,9 @@ class EventRunner {
   int32_t RunFadeOutScene();
   int32_t RunStageClearScene();
   int32_t RunPrologueScene();
-  // The notice of a saved game that does not load (none there, or a damaged one) over a black,
-  // frozen screen.
-  int32_t RunSaveNoticeScene(const char* text);
+  // The notice that there is no saved game to start from (none there, or one that does not
+  // load) over a black, frozen screen.
+  int32_t RunNoSaveDataScene();
 
   // The road out of the home town: the opened stages on the menu. A chosen stage writes the
   // town save and leaves the request for its first area; leaving the menu leaves none.

@@ -6,7 +6,6 @@
 #include "core/game_globals.h"
 #include "world/entity.h"
 #include "world/entity_list.h"
-#include "texts/scenes.h"
 
 void ProtectEntitiesForScene() {
   if (!gg.g_Riders) return;
@@ -105,8 +104,7 @@ int32_t EventRunner::Dispatch(int32_t kind, int32_t argumentId) {
     case SCENE_TOUCH: return Scripts().Touch(*this, argumentId);
     case SCENE_SWITCH: return Scripts().Switch(*this);
     case SCENE_ENDING: Scripts().Ending(*this); return 0;
-    case SCENE_NO_SAVE_DATA: return RunSaveNoticeScene(texts::scenes::NO_SAVE_DATA);
-    case SCENE_DAMAGED_SAVE: return RunSaveNoticeScene(texts::scenes::DAMAGED_SAVE);
+    case SCENE_NO_SAVE_DATA: return RunNoSaveDataScene();
     default: return 0;  // NONE, 13 and anything outside the table play nothing
   }
 }

@@ -19,8 +19,7 @@ enum SceneKind : int32_t {
   SCENE_TOUCH = 11,        // what an item picked up or a character defeated starts
   SCENE_SWITCH = 12,       // what a torch or brazier relit by the fire spirit starts
   SCENE_ENDING = 14,       // the ending and the staff roll
-  SCENE_NO_SAVE_DATA = 15, // the notice that there is no saved game to continue
-  SCENE_DAMAGED_SAVE = 16, // the notice that the saved game to continue is there but damaged
+  SCENE_NO_SAVE_DATA = 15, // the notice that there is no saved game to start from (none, or one that does not load)
 };
 
 // What scenes, menus and the play loop's keys give back.

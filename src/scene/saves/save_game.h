@@ -20,7 +20,7 @@ std::vector<uint8_t> BuildSaveBytes(int32_t headerValue);
 }  // namespace save
 
 // Reads the progress record of a saved game for the diary list, through every check a load
-// makes (so the list never offers a diary that does not load): 1 with the record as a load
+// makes (so the list shows a summary only for a diary that loads): 1 with the record as a load
 // would bring it into range; 0 otherwise, out untouched.
 int32_t ReadSaveSummary(SaveKind kind, int32_t slot, core::ProgressRecord& out);
 
@@ -31,8 +31,9 @@ enum class CopyResult : int32_t {
   kUnreadable = 2,  // the automatic save is missing or does not load: the diary is left as it was
 };
 // Copies "saves.tdx" over the diary of slot 1-7, whole or not at all (its header word stays
-// that of the automatic save), only when it reads as whole through the checks of a load. A
-// failed write keeps the old diary and ends the program with the message of SaveGame.
+// that of the automatic save), only when it reads as whole through the checks of a load: the
+// file is read once and exactly the bytes checked are written. A failed write keeps the old
+// diary and ends the program with the message of SaveGame.
 CopyResult CopyAutosaveToDiary(int32_t slot);
 
 // Writes the file whole or not at all; a file that cannot be written keeps the old one and ends

@@ -102,19 +102,24 @@ bool ReadPlayableSave(std::span<const uint8_t> bytes, PlayableSave& out, std::st
   return true;
 }
 
-bool ReadPlayableSaveFile(SaveKind kind, int32_t slot, PlayableSave& out, std::string* error) {
+std::optional<std::vector<uint8_t>> ReadSaveFileBytes(SaveKind kind, int32_t slot, std::string* error) {
   const std::string path = BuildSavePath(kind, slot);
   if (path.empty()) {
     if (error) *error = "no such kind of save";
-    return false;
+    return std::nullopt;
   }
   // One byte more than the largest save, so that a longer file is seen and refused.
-  const auto bytes = sys::fs::ReadAll(path, fmt::kMaxSaveSize + 1);
+  auto bytes = sys::fs::ReadAll(path, fmt::kMaxSaveSize + 1);
   if (!bytes || bytes->size() > fmt::kMaxSaveSize) {
     if (error) *error = bytes ? "longer than any save" : "cannot be read";
-    return false;
+    return std::nullopt;
   }
-  return ReadPlayableSave(*bytes, out, error);
+  return bytes;
+}
+
+bool ReadPlayableSaveFile(SaveKind kind, int32_t slot, PlayableSave& out, std::string* error) {
+  const auto bytes = ReadSaveFileBytes(kind, slot, error);
+  return bytes && ReadPlayableSave(*bytes, out, error);
 }
 
 namespace {
@@ -137,12 +142,11 @@ bool ApplySaveBytes(std::span<const uint8_t> bytes, int32_t* headerWord, std::st
   return true;
 }
 
-LoadResult LoadSavedGame(SaveKind kind, int32_t slot, int32_t* headerWord) {
+bool LoadSavedGame(SaveKind kind, int32_t slot, int32_t* headerWord) {
   PlayableSave save;
-  if (!ReadPlayableSaveFile(kind, slot, save))
-    return sys::fs::Exists(BuildSavePath(kind, slot)) ? LoadResult::kDamaged : LoadResult::kNoFile;
+  if (!ReadPlayableSaveFile(kind, slot, save)) return false;
   ApplyPlayableSave(save, headerWord);
-  return LoadResult::kLoaded;
+  return true;
 }
 
 void FreeReplay() {

@@ -1,8 +1,10 @@
 // Reading saved games and built-in demonstrations into the running game.
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "platform/formats/demo_format.h"
 #include "platform/formats/save_format.h"
@@ -42,8 +44,10 @@ struct PlayableSave {
 // area blocks ending at an area not in the catalogue) and a playable progress record. False
 // with the reason; out is changed only on success.
 bool ReadPlayableSave(std::span<const uint8_t> bytes, PlayableSave& out, std::string* error = nullptr);
-// The same for the file of that kind and slot; false also for a missing, unreadable or
-// longer file than any save.
+// The bytes of the save file of that kind and slot, read once; nullopt, with the reason, for
+// no such kind and for a missing, unreadable or longer file than any save.
+std::optional<std::vector<uint8_t>> ReadSaveFileBytes(SaveKind kind, int32_t slot, std::string* error = nullptr);
+// ReadPlayableSave over the bytes of ReadSaveFileBytes.
 bool ReadPlayableSaveFile(SaveKind kind, int32_t slot, PlayableSave& out, std::string* error = nullptr);
 
 // Applies a saved game to the running game only when ReadPlayableSave takes it: the progress
@@ -56,17 +60,11 @@ bool ApplySaveBytes(std::span<const uint8_t> bytes, int32_t* headerWord, std::st
 bool ApplyDemoBytes(std::span<const uint8_t> bytes, std::string* error = nullptr);
 void FreeReplay();
 
-// What a load of a saved game's file came to.
-enum class LoadResult {
-  kLoaded,   // the game now plays from the file
-  kNoFile,   // nothing of that name in the user-data folder
-  kDamaged,  // something of that name that ReadPlayableSaveFile refuses: cut, altered, unreadable,
-             // longer than any save, or not a plain file (a folder)
-};
-
-// Applies the save file of that kind and slot as ApplySaveBytes does; anything but kLoaded
-// leaves everything as it was.
-LoadResult LoadSavedGame(SaveKind kind, int32_t slot, int32_t* headerWord);
+// Applies the save file of that kind and slot as ApplySaveBytes does: true when the game now
+// plays from it; false, with everything as it was, when there is no such file or when
+// ReadPlayableSaveFile refuses it (cut, altered, unreadable, longer than any save, not a plain
+// file).
+bool LoadSavedGame(SaveKind kind, int32_t slot, int32_t* headerWord);
 // Demonstration n (resource 9100 + n). A missing or broken one is fatal: the message is recorded
 // and the program ends with status 1.
 void LoadDemo(int32_t n);

@@ -66,7 +66,7 @@ int32_t EventRunner::ChooseDiarySlot(int32_t mode) {
       core::ProgressRecord summary;
       const bool readable = written && ReadSaveSummary(SaveKind::kDiary, slot, summary);
       const std::string row = diary::EntryText(slot, written ? &*written : nullptr, readable ? &summary : nullptr);
-      const std::string sub = diary::SubText(mode, slot, written.has_value(), readable);
+      const std::string sub = diary::SubText(mode, slot, written.has_value());
       menu.AddItem(slot, row.c_str(), sub.c_str(), written || mode != diary::MODE_LOAD);
     }
     menu.AddItem(RESULT_QUIT, t.cancel, t.cancelSub, 1);

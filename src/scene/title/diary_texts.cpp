@@ -54,22 +54,17 @@ std::string PlaceText(int32_t areaId) {
 std::string EntryText(int32_t slot, const std::tm* written, const core::ProgressRecord* summary) {
   const std::string label = SlotLabel(slot);
   if (!written) return Format(texts::title::ENTRY_ABSENT, label.c_str());
-  const int year = written->tm_year + 1900, month = written->tm_mon + 1;
-  if (!summary)
-    return Format(texts::title::ENTRY_DAMAGED, label.c_str(), year, month, written->tm_mday, written->tm_hour,
-                  written->tm_min);
-  const std::string spirits = SpiritLetters(*summary);
-  const std::string place = PlaceText(summary->areaId);
-  return Format(texts::title::ENTRY_PRESENT, label.c_str(), year, month, written->tm_mday, written->tm_hour,
-                written->tm_min, spirits.c_str(), place.c_str());
+  const std::string spirits = summary ? SpiritLetters(*summary) : std::string();
+  const std::string place = summary ? PlaceText(summary->areaId) : std::string();
+  return Format(texts::title::ENTRY_PRESENT, label.c_str(), written->tm_year + 1900, written->tm_mon + 1,
+                written->tm_mday, written->tm_hour, written->tm_min, spirits.c_str(), place.c_str());
 }
 
-std::string SubText(int32_t mode, int32_t slot, bool present, bool loads) {
+std::string SubText(int32_t mode, int32_t slot, bool present) {
   const std::string label = SlotLabel(slot);
   switch (mode) {
     case MODE_LOAD:
       if (!present) return texts::title::NO_DATA;
-      if (!loads) return texts::title::DAMAGED_DATA;
       if (slot == 8) return texts::title::TOWN_LOAD_SUB;
       return Format(texts::title::LOAD_SUB, label.c_str());
     case MODE_WRITE: return Format(texts::title::WRITE_SUB, label.c_str());

@@ -25,12 +25,11 @@ std::string SlotLabel(int32_t slot);
 std::string SpiritLetters(const core::ProgressRecord& progress);
 // The area's own name, or the stage word and its group's name; empty for an unknown area.
 std::string PlaceText(int32_t areaId);
-// A slot's row: with written (the file's last-write time) the date, and with summary (the diary
-// loads) the spirits and the place; written without summary is a damaged diary, shown as one;
-// without written the row of an empty slot.
+// A slot's row: with written (the file's last-write time) the date, and with summary the spirits
+// and the place (both empty without one: a file whose summary cannot be read); without written
+// the row of an empty slot.
 std::string EntryText(int32_t slot, const std::tm* written, const core::ProgressRecord* summary);
-// The description of a slot in that mode (present: its file exists; loads: it is a diary that
-// loads, not a damaged one).
-std::string SubText(int32_t mode, int32_t slot, bool present, bool loads);
+// The description of a slot in that mode (present: its file exists).
+std::string SubText(int32_t mode, int32_t slot, bool present);
 
 }  // namespace diary

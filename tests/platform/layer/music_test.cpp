@@ -206,7 +206,7 @@ TEST_F(MusicTest, FileBackEndRefusesATuneFileThatIsNoTune) {
   MidiTrack* track = nullptr;
   ASSERT_EQ(music->CreateTrack(&track, static_cast<uint16_t>(midi->id), 1), 1);
   const std::string huge = dir + "/huge.mid", fifo = dir + "/fifo.mid";
-  ASSERT_TRUE(sys::fs::Copy(track->tempPath, huge));
+  ASSERT_TRUE(std::filesystem::copy_file(track->tempPath, huge));
   uint32_t length = 0;
   EXPECT_EQ(track->OpenMci(huge.c_str(), &length), 1);
   std::filesystem::resize_file(huge, 1ull << 32);  // sparse

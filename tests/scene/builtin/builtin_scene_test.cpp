@@ -130,27 +130,25 @@ TEST_F(BuiltinSceneTest, ADemonstrationNeverStopsOnTheQuestionOrANotice) {
   EXPECT_EQ(Page(), texts::scenes::NO_SAVE_DATA);
 }
 
-TEST_F(BuiltinSceneTest, SaveNoticesOverABlackFrozenScreen) {
-  struct Case {
-    int32_t kind;
-    const char* text;
-  };
-  for (const Case c : {Case{SCENE_NO_SAVE_DATA, texts::scenes::NO_SAVE_DATA},
-                       Case{SCENE_DAMAGED_SAVE, texts::scenes::DAMAGED_SAVE}}) {
-    SCOPED_TRACE(c.kind);
-    NextCase();
-    sceneSteps = 0;
-    Enters(500, 1000, 500);  // types it out, then closes it
-    const uint32_t t0 = host->Time().TickMs();
-    EXPECT_EQ(runner.PlayScene(c.kind, nullptr), 0);
-    EXPECT_GE(host->Time().TickMs() - t0, 1000u);
-    EXPECT_EQ(Page(), c.text);
-    EXPECT_EQ(runner.Windows().message.fixed, 1);
-    EXPECT_EQ(runner.Windows().message.silent, 1);
-    EXPECT_EQ(runner.BlackScreen(), 1);
-    EXPECT_EQ(runner.Staging().hudHidden, 1);
-    EXPECT_EQ(sceneSteps, 0);
-  }
+TEST_F(BuiltinSceneTest, TheNoSaveNoticeOverABlackFrozenScreen) {
+  Enters(500, 1000, 500);  // types it out, then closes it
+  const uint32_t t0 = host->Time().TickMs();
+  EXPECT_EQ(runner.PlayScene(SCENE_NO_SAVE_DATA, nullptr), 0);
+  EXPECT_GE(host->Time().TickMs() - t0, 1000u);
+  EXPECT_EQ(Page(), texts::scenes::NO_SAVE_DATA);
+  EXPECT_EQ(runner.Windows().message.fixed, 1);
+  EXPECT_EQ(runner.Windows().message.silent, 1);
+  EXPECT_EQ(runner.BlackScreen(), 1);
+  EXPECT_EQ(runner.Staging().hudHidden, 1);
+  EXPECT_EQ(sceneSteps, 0);
+
+  // Kind 16 is no scene: it plays nothing, as any number outside the table.
+  NextCase();
+  sceneSteps = 0;
+  const uint32_t t1 = host->Time().TickMs();
+  EXPECT_EQ(runner.PlayScene(16, nullptr), 0);
+  EXPECT_EQ(host->Time().TickMs(), t1);
+  EXPECT_EQ(runner.BlackScreen(), 0);
 }
 
 TEST_F(BuiltinSceneTest, FadeOutGoesBlackOver150Steps) {

@@ -205,19 +205,19 @@ TEST_F(SaveFileTest, ALongerFileThanAnySaveIsNotReadWhole) {
   gg.g_UserDataPath = dir.string() + "/";
   SaveGame(SaveKind::kAuto, 0, 0);
   int32_t header = -1;
-  ASSERT_EQ(save::LoadSavedGame(SaveKind::kAuto, 0, &header), save::LoadResult::kLoaded);
+  ASSERT_TRUE(save::LoadSavedGame(SaveKind::kAuto, 0, &header));
   // Grown far past the largest save (sparse, so the test writes nothing): refused, even where an
   // unknown area would end the list before the bytes that follow are looked at.
   std::filesystem::resize_file(dir / "saves.tdx", 4ull << 30);
-  EXPECT_EQ(save::LoadSavedGame(SaveKind::kAuto, 0, &header), save::LoadResult::kDamaged);
+  EXPECT_FALSE(save::LoadSavedGame(SaveKind::kAuto, 0, &header));
   auto cut = save::BuildSaveBytes(0);
   PutU32At(cut, 3936, 99999);
   cut.resize(fmt::kMaxSaveSize + 1, 0);
   ASSERT_TRUE(sys::fs::WriteAllAtomic(gg.g_UserDataPath + "saves.tdx", cut.data(), cut.size()));
-  EXPECT_EQ(save::LoadSavedGame(SaveKind::kAuto, 0, &header), save::LoadResult::kDamaged);
+  EXPECT_FALSE(save::LoadSavedGame(SaveKind::kAuto, 0, &header));
   cut.resize(fmt::kMaxSaveSize);
   ASSERT_TRUE(sys::fs::WriteAllAtomic(gg.g_UserDataPath + "saves.tdx", cut.data(), cut.size()));
-  EXPECT_EQ(save::LoadSavedGame(SaveKind::kAuto, 0, &header), save::LoadResult::kLoaded);
+  EXPECT_TRUE(save::LoadSavedGame(SaveKind::kAuto, 0, &header));
   std::filesystem::remove_all(dir);
 }
 
@@ -336,11 +336,11 @@ TEST_F(SaveFileTest, SaveGameWritesTheFileWhole) {
   SaveGame(SaveKind::kAuto, 0, 0);
   int32_t header = -1;
   gg.g_Progress.score = 0;
-  ASSERT_EQ(save::LoadSavedGame(SaveKind::kAuto, 0, &header), save::LoadResult::kLoaded);
+  ASSERT_TRUE(save::LoadSavedGame(SaveKind::kAuto, 0, &header));
   EXPECT_EQ(gg.g_Progress.score, 4321);
   EXPECT_EQ(save::SaveFileName(SaveKind::kDiary, 3), "save03.tdx");
   EXPECT_EQ(save::SaveFileName(SaveKind::kStory, 1), "savef1.tdx");
-  EXPECT_EQ(save::LoadSavedGame(SaveKind::kDiary, 5, &header), save::LoadResult::kNoFile);
+  EXPECT_FALSE(save::LoadSavedGame(SaveKind::kDiary, 5, &header));
   std::filesystem::remove_all(dir);
 }
 

@@ -1,7 +1,10 @@
 // Saved games of every kind written, read back and summarised for the diary list, damaged files
 // refused, and the automatic save copied into a diary.
 #include <cstring>
+#include <string>
+#include <vector>
 
+#include "platform/sys/file_faults.h"
 #include "save_fixture.h"
 
 namespace {
@@ -32,7 +35,7 @@ TEST_F(SaveKindsTest, EveryKindRoundTripsWithItsHeaderWord) {
     runner_.ClearFlags(1);
     area_->items[0].state = 0;
     int32_t header = -1;
-    ASSERT_EQ(save::LoadSavedGame(c.kind, c.slot, &header), save::LoadResult::kLoaded);
+    ASSERT_TRUE(save::LoadSavedGame(c.kind, c.slot, &header));
     EXPECT_EQ(header, c.header);
     EXPECT_EQ(gg.g_Progress.areaId, 900101);
     EXPECT_EQ(gg.g_Progress.score, 1000 + static_cast<int32_t>(c.kind) * 10 + c.slot);
@@ -76,7 +79,7 @@ TEST_F(SaveKindsTest, SummaryOfAnOlderFileHasNoHeaderToSkip) {
   EXPECT_EQ(summary.areaId, 10100);
   EXPECT_EQ(summary.score, 4321);
   int32_t header = -1;
-  ASSERT_EQ(save::LoadSavedGame(SaveKind::kDiary, 4, &header), save::LoadResult::kLoaded);
+  ASSERT_TRUE(save::LoadSavedGame(SaveKind::kDiary, 4, &header));
   EXPECT_EQ(header, 0);  // treated like an automatic save
 }
 
@@ -111,7 +114,7 @@ TEST_F(SaveKindsTest, DamagedAndForeignFilesAreRefusedByTheSummaryAndTheLoader) 
     EXPECT_EQ(ReadSaveSummary(SaveKind::kDiary, 5, summary), 0);
     EXPECT_EQ(summary.score, -7);
     int32_t header = -1;
-    EXPECT_EQ(save::LoadSavedGame(SaveKind::kDiary, 5, &header), save::LoadResult::kDamaged);
+    EXPECT_FALSE(save::LoadSavedGame(SaveKind::kDiary, 5, &header));
     EXPECT_EQ(gg.g_Progress.score, 99);
     EXPECT_EQ(runner_.GetFlag(FlagId{1}), 5);
   }
@@ -127,7 +130,7 @@ TEST_F(SaveKindsTest, CopyingTheAutomaticSaveMakesADiaryThatLoadsLikeAContinue) 
   ASSERT_EQ(CopyAutosaveToDiary(3), CopyResult::kCopied);
   EXPECT_EQ(Bytes(Path(SaveKind::kDiary, 3)), Bytes(Path(SaveKind::kAuto, 0)));
   int32_t header = -1;
-  ASSERT_EQ(save::LoadSavedGame(SaveKind::kDiary, 3, &header), save::LoadResult::kLoaded);
+  ASSERT_TRUE(save::LoadSavedGame(SaveKind::kDiary, 3, &header));
   EXPECT_EQ(header, 0);
   EXPECT_EQ(gg.g_Progress.areaId, 10100);
   // Only the desk's slots take a copy; the town save and slots outside the list do not.
@@ -183,32 +186,91 @@ TEST_F(SaveKindsTest, ADamagedAutomaticSaveIsNotCopiedOverAGoodDiary) {
     EXPECT_EQ(CopyAutosaveToDiary(1), CopyResult::kUnreadable);
     EXPECT_EQ(Bytes(Path(SaveKind::kDiary, 1)), diary);
     int32_t header = -1;
-    ASSERT_EQ(save::LoadSavedGame(SaveKind::kDiary, 1, &header), save::LoadResult::kLoaded);
+    ASSERT_TRUE(save::LoadSavedGame(SaveKind::kDiary, 1, &header));
     EXPECT_EQ(gg.g_Progress.score, 55);
   }
 }
 
+// Another program rewrites the automatic save while the copy runs, at the first file operation
+// on the diary (the moment a copy that read the file again after its check would read the new
+// bytes): the diary ends up as the save that was checked, never as what came after, whether
+// that is damaged or another game that loads.
+TEST_F(SaveKindsTest, TheCopyWritesTheBytesItChecked) {
+  Progress(900101, 66);
+  SaveGame(SaveKind::kDiary, 2, save::kDiaryHeader);
+  Progress(10100, 77);
+  SaveGame(SaveKind::kAuto, 0, save::kAutoSaveHeader);
+  const std::vector<uint8_t> checked = Bytes(Path(SaveKind::kAuto, 0));
+  Progress(900101, 88);
+  const std::vector<uint8_t> anotherGame = save::BuildSaveBytes(save::kAutoSaveHeader);
+  ASSERT_NE(anotherGame, checked);
+
+  // Rewrites the automatic save in place once, as another program would, when the copy first
+  // touches the diary.
+  class RewriteOnDiary : public sys::fs::FileFaultHook {
+   public:
+    RewriteOnDiary(std::string diary, std::string autosave, std::vector<uint8_t> bytes)
+        : diary_(std::move(diary)), autosave_(std::move(autosave)), bytes_(std::move(bytes)) {}
+    bool Fails(sys::fs::FileOp, const std::string& path) override {
+      if (path == diary_ && !done_) {
+        done_ = true;
+        WriteBytes(autosave_, bytes_);
+      }
+      return false;
+    }
+    bool Done() const { return done_; }
+
+   private:
+    std::string diary_, autosave_;
+    std::vector<uint8_t> bytes_;
+    bool done_ = false;
+  };
+  const struct {
+    const char* what;
+    std::vector<uint8_t> bytes;
+  } cases[] = {
+      {"cut inside the flags", std::vector<uint8_t>(checked.begin(), checked.begin() + 2500)},
+      {"empty", {}},
+      {"another game", anotherGame},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteBytes(Path(SaveKind::kAuto, 0), checked);
+    RewriteOnDiary hook(Path(SaveKind::kDiary, 2), Path(SaveKind::kAuto, 0), c.bytes);
+    sys::fs::SetFileFaultHook(&hook);
+    const CopyResult copied = CopyAutosaveToDiary(2);
+    sys::fs::SetFileFaultHook(nullptr);
+    ASSERT_TRUE(hook.Done());
+    EXPECT_EQ(copied, CopyResult::kCopied);
+    EXPECT_EQ(Bytes(Path(SaveKind::kDiary, 2)), checked);
+    EXPECT_EQ(Bytes(Path(SaveKind::kAuto, 0)), c.bytes);
+    int32_t header = -1;
+    ASSERT_TRUE(save::LoadSavedGame(SaveKind::kDiary, 2, &header));
+    EXPECT_EQ(gg.g_Progress.score, 77);
+  }
+}
+
 // What else may stand under a save's name: each is refused at once (a FIFO must not hold the
-// start-up in open()), as damaged when something is there and as no file when a link leads
-// nowhere; and the copy into a diary is refused without a message.
+// start-up in open()) and loads nothing; and the copy into a diary is refused.
 TEST_F(SaveKindsTest, ASpecialFileUnderASavesNameReadsAsNoSave) {
   struct Case {
     const char* what;
     std::function<int(const std::string&)> make;
-    save::LoadResult loaded;
   };
   const Case cases[] = {
-      {"a FIFO", [](const std::string& p) { return mkfifo(p.c_str(), 0644); }, save::LoadResult::kDamaged},
-      {"a folder", [](const std::string& p) { return mkdir(p.c_str(), 0755); }, save::LoadResult::kDamaged},
-      {"a dangling link", [](const std::string& p) { return symlink((p + "-gone").c_str(), p.c_str()); },
-       save::LoadResult::kNoFile},
+      {"a FIFO", [](const std::string& p) { return mkfifo(p.c_str(), 0644); }},
+      {"a folder", [](const std::string& p) { return mkdir(p.c_str(), 0755); }},
+      {"a dangling link", [](const std::string& p) { return symlink((p + "-gone").c_str(), p.c_str()); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     std::filesystem::remove_all(Path(SaveKind::kAuto, 0));
     ASSERT_EQ(c.make(Path(SaveKind::kAuto, 0)), 0);
+    Progress(900101, 31);
     int32_t header = -1;
-    EXPECT_EQ(save::LoadSavedGame(SaveKind::kAuto, 0, &header), c.loaded);
+    EXPECT_FALSE(save::LoadSavedGame(SaveKind::kAuto, 0, &header));
+    EXPECT_EQ(gg.g_Progress.score, 31);
+    EXPECT_EQ(header, -1);
     core::ProgressRecord summary;
     EXPECT_EQ(ReadSaveSummary(SaveKind::kAuto, 0, summary), 0);
     EXPECT_EQ(CopyAutosaveToDiary(4), CopyResult::kUnreadable);

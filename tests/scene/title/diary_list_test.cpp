@@ -46,7 +46,7 @@ TEST_F(DiaryListTest, DeskWritesAnEmptySlotAtOnceAndSaysSo) {
   EXPECT_FALSE(sys::fs::Exists(Diary(1)));
   gg.g_Progress.score = 0;
   int32_t header = -1;
-  ASSERT_EQ(save::LoadSavedGame(SaveKind::kDiary, 2, &header), save::LoadResult::kLoaded);
+  ASSERT_TRUE(save::LoadSavedGame(SaveKind::kDiary, 2, &header));
   EXPECT_EQ(header, 1);  // a diary keeps the score and hit points when loaded
   EXPECT_EQ(gg.g_Progress.areaId, 10100);
   EXPECT_EQ(gg.g_Progress.score, 777);
@@ -156,38 +156,44 @@ TEST_F(DiaryListTest, EntryTextsBySpiritsPlaceAndBrokenSummaries) {
   std::snprintf(want, sizeof want, texts::title::ENTRY_PRESENT, diary::SlotLabel(4).c_str(), 2024, 3, 5, 7, 9,
                 letters.c_str(), "TOWN");
   EXPECT_EQ(diary::EntryText(4, &when, &p), want);
-  // A file that does not load shows its date, and that it is damaged in place of its summary.
-  std::snprintf(want, sizeof want, texts::title::ENTRY_DAMAGED, diary::SlotLabel(8).c_str(), 2024, 3, 5, 7, 9);
+  // A file whose summary cannot be read shows its date, with no spirits and no place.
+  std::snprintf(want, sizeof want, texts::title::ENTRY_PRESENT, diary::SlotLabel(8).c_str(), 2024, 3, 5, 7, 9, "",
+                "");
   EXPECT_EQ(diary::EntryText(8, &when, nullptr), want);
 }
 
-// A diary that does not load (damaged bytes, a folder of its name) is listed with its date as
-// damaged, in every use of the list; in the load list its description says so, and it stays a
-// choice, whose load the session then names as damaged.
-TEST_F(DiaryListTest, ABrokenDiaryIsListedAsDamagedAndLoadsNothing) {
+// A diary that does not load (damaged bytes, a folder of its name) is listed with its date and
+// nothing of its summary, in every use of the list; in the load list it is a choice like any
+// other, with the description of its slot, and its load fails.
+TEST_F(DiaryListTest, ABrokenDiaryIsListedWithItsDateAndLoadsNothing) {
   std::FILE* f = std::fopen(Diary(5).c_str(), "wb");
   ASSERT_NE(f, nullptr);
   std::fputs("not a diary", f);
   std::fclose(f);
   ASSERT_TRUE(std::filesystem::create_directory(Diary(6)));
   PutDiary(7);
-  auto damagedRow = [&](int32_t slot) {
+  auto dateOnlyRow = [&](int32_t slot) {
     const auto when = sys::fs::LastWriteTime(Diary(slot));
     char row[256] = {};
     if (when)
-      std::snprintf(row, sizeof row, texts::title::ENTRY_DAMAGED, diary::SlotLabel(slot).c_str(),
-                    when->tm_year + 1900, when->tm_mon + 1, when->tm_mday, when->tm_hour, when->tm_min);
+      std::snprintf(row, sizeof row, texts::title::ENTRY_PRESENT, diary::SlotLabel(slot).c_str(),
+                    when->tm_year + 1900, when->tm_mon + 1, when->tm_mday, when->tm_hour, when->tm_min, "", "");
     return std::string(row);
   };
   Keys(500, 400, {kKeyEnter});
   EXPECT_EQ(runner->ChooseDiarySlot(diary::MODE_LOAD), 5);
   for (int32_t slot : {5, 6}) {
     SCOPED_TRACE(slot);
-    EXPECT_EQ(RowText(Menu().entries[slot - 1]), damagedRow(slot));
-    EXPECT_STREQ(Menu().entries[slot - 1].subText, texts::title::DAMAGED_DATA);
+    EXPECT_EQ(RowText(Menu().entries[slot - 1]), dateOnlyRow(slot));
+    char loadSub[256];
+    std::snprintf(loadSub, sizeof loadSub, texts::title::LOAD_SUB, diary::SlotLabel(slot).c_str());
+    EXPECT_STREQ(Menu().entries[slot - 1].subText, loadSub);
     EXPECT_EQ(Menu().entries[slot - 1].enabled, 1);
-    int32_t header = 0;
-    EXPECT_EQ(save::LoadSavedGame(SaveKind::kDiary, slot, &header), save::LoadResult::kDamaged);
+    gg.g_Progress.score = 5150;
+    int32_t header = -7;
+    EXPECT_FALSE(save::LoadSavedGame(SaveKind::kDiary, slot, &header));
+    EXPECT_EQ(gg.g_Progress.score, 5150);
+    EXPECT_EQ(header, -7);
   }
   // Beside them a diary that loads keeps its summary and its own description.
   core::ProgressRecord summary;
@@ -199,10 +205,10 @@ TEST_F(DiaryListTest, ABrokenDiaryIsListedAsDamagedAndLoadsNothing) {
   std::snprintf(loadSub, sizeof loadSub, texts::title::LOAD_SUB, diary::SlotLabel(7).c_str());
   EXPECT_STREQ(Menu().entries[6].subText, loadSub);
 
-  // At the desk the row says it is damaged too, and the slot is written over like any other.
+  // At the desk the row is the same, and the slot is written over like any other.
   Keys(Elapsed() + 500, 400, {kKeyUp, kKeyEnter});
   EXPECT_EQ(runner->ChooseDiarySlot(diary::MODE_WRITE), 0);
-  EXPECT_EQ(RowText(Menu().entries[4]), damagedRow(5));
+  EXPECT_EQ(RowText(Menu().entries[4]), dateOnlyRow(5));
   char writeSub[256];
   std::snprintf(writeSub, sizeof writeSub, texts::title::WRITE_SUB, diary::SlotLabel(5).c_str());
   EXPECT_STREQ(Menu().entries[4].subText, writeSub);

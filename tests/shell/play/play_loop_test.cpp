@@ -81,7 +81,7 @@ TEST_F(PlayLoopTest, StageEndWritesTheAutomaticSaveAndAContinueReadsIt) {
   ASSERT_TRUE(std::filesystem::exists(dir_ / "saves.tdx"));
   gg.g_Progress = core::NewGameProgress(2);
   int32_t header = -1;
-  ASSERT_EQ(save::LoadSavedGame(SaveKind::kAuto, 0, &header), save::LoadResult::kLoaded);
+  ASSERT_TRUE(save::LoadSavedGame(SaveKind::kAuto, 0, &header));
   EXPECT_EQ(gg.g_Progress.areaId, 10200);
   EXPECT_EQ(header, 0);
 }

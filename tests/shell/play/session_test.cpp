@@ -49,31 +49,29 @@ class SessionTest : public PlayWorldTest {
   }
 };
 
-// Continue or a diary that does not load: the notice says whether there is no save or a damaged
-// one, and the session goes back to the title without playing.
-TEST_F(SessionTest, ASaveThatDoesNotLoadShowsWhyAndReturns) {
+// Continue or a diary that is not there or does not load: the notice that there is no save, and
+// the session goes back to the title without playing and with the retry point as it was.
+TEST_F(SessionTest, ASaveThatDoesNotLoadShowsTheNoSaveNoticeAndReturns) {
   const std::string autosave = (dir / "saves.tdx").string();
   struct Case {
     const char* what;
     SaveKind kind;
     int32_t slot;
     std::function<void()> make;
-    int32_t notice;
   };
   const Case cases[] = {
-      {"no automatic save", SaveKind::kAuto, 0, [] {}, SCENE_NO_SAVE_DATA},
+      {"no automatic save", SaveKind::kAuto, 0, [] {}},
       {"a cut automatic save", SaveKind::kAuto, 0,
        [&] {
          std::vector<uint8_t> cut = save::BuildSaveBytes(0);
          cut.resize(900);  // inside the progress record
          ASSERT_TRUE(sys::fs::WriteAllAtomic(autosave, cut.data(), cut.size()));
-       },
-       SCENE_DAMAGED_SAVE},
+       }},
       {"a folder of the automatic save's name", SaveKind::kAuto, 0,
-       [&] { ASSERT_TRUE(std::filesystem::create_directory(autosave)); }, SCENE_DAMAGED_SAVE},
-      {"no diary", SaveKind::kDiary, 3, [] {}, SCENE_NO_SAVE_DATA},
+       [&] { ASSERT_TRUE(std::filesystem::create_directory(autosave)); }},
+      {"no diary", SaveKind::kDiary, 3, [] {}},
       {"a diary of text", SaveKind::kDiary, 3,
-       [&] { ASSERT_TRUE(sys::fs::WriteAllAtomic((dir / "save03.tdx").string(), "diary", 5)); }, SCENE_DAMAGED_SAVE},
+       [&] { ASSERT_TRUE(sys::fs::WriteAllAtomic((dir / "save03.tdx").string(), "diary", 5)); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -85,10 +83,14 @@ TEST_F(SessionTest, ASaveThatDoesNotLoadShowsWhyAndReturns) {
     const uint32_t now = host->Time().TickMs();
     host->ScheduleInput({Down(now + 1000, sys::key::kReturn), Up(now + 1020, sys::key::kReturn),
                          Down(now + 1500, sys::key::kReturn), Up(now + 1520, sys::key::kReturn)});
+    game.restartKind = SaveKind::kStory;
+    game.restartSlot = 1;
     EXPECT_EQ(play::RunGameSession(game, 1, c.kind, c.slot, 1, 0), 0);
-    EXPECT_EQ(runner.Playing().sceneKind, c.notice);
-    EXPECT_EQ(Page(), c.notice == SCENE_NO_SAVE_DATA ? texts::scenes::NO_SAVE_DATA : texts::scenes::DAMAGED_SAVE);
+    EXPECT_EQ(runner.Playing().sceneKind, SCENE_NO_SAVE_DATA);
+    EXPECT_EQ(Page(), texts::scenes::NO_SAVE_DATA);
     EXPECT_TRUE(entered.empty());
+    EXPECT_EQ(game.restartKind, SaveKind::kStory);
+    EXPECT_EQ(game.restartSlot, 1);
   }
 }
 

@@ -1,5 +1,5 @@
-// The file service's fault hook: its command-line form, and the atomic write and the copy kept
-// whole or absent under every failure and every kill.
+// The file service's fault hook: its command-line form, and the atomic write kept whole or
+// absent under every failure and every kill.
 #include <gtest/gtest.h>
 
 #include "file_fault_run.h"
@@ -25,7 +25,7 @@ TEST(FileFaultText, ParsesNameOperationAndCountAndRefusesTheRest) {
       {"saves.tdx:write:2", true, "saves.tdx", fs::FileOp::kWrite, 2},
       {"w_cdt_nml_a.tmp:rename:1", true, "w_cdt_nml_a.tmp", fs::FileOp::kRename, 1},
       {"a:b:short:3", true, "a:b", fs::FileOp::kShort, 3},  // the name may hold a colon
-      {"save01.tdx:copy:1", true, "save01.tdx", fs::FileOp::kCopy, 1},
+      {"save01.tdx:sync:1", true, "save01.tdx", fs::FileOp::kSync, 1},
       {"saves.tdx:write:0", false}, {"saves.tdx:write:", false}, {"saves.tdx:write:2x", false},
       {"saves.tdx:erase:1", false}, {":write:1", false}, {"saves.tdx", false}, {"write:1", false},
   };
@@ -84,12 +84,6 @@ TEST_F(FileFaults, AnAtomicWriteInPiecesIsWholeOrAbsent) {
              file.Write("second half", 11) && file.Commit();
     }));
   }
-}
-
-TEST_F(FileFaults, ACopyIsWholeOrAbsent) {
-  ASSERT_TRUE(fs::WriteAllAtomic(Path("from.dat"), "copied bytes", 12));
-  ASSERT_TRUE(fs::WriteAllAtomic(Path("to.dat"), "old", 3));
-  fault_run::ExpectWholeOrNothing(Writer("to.dat", [this] { return fs::Copy(Path("from.dat"), Path("to.dat")); }));
 }
 
 TEST_F(FileFaults, AShortWriteStoresPartOfTheTemporaryAndFails) {

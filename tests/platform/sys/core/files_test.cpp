@@ -276,13 +276,8 @@ TEST_F(Files, ShortReadSaysHowMuchCame) {
   EXPECT_FALSE(fs::ReadAll(Path("none")).has_value());
 }
 
-TEST_F(Files, CopyRemoveAndTimes) {
-  ASSERT_TRUE(fs::WriteAllAtomic(Path("b"), "one", 3));
-  EXPECT_TRUE(fs::Copy(Path("b"), Path("c")));
-  EXPECT_EQ(Slurp(Path("c")), "one");
-  EXPECT_FALSE(fs::Copy(Path("none"), Path("d")));
-  EXPECT_FALSE(fs::Exists(Path("d")));
-
+TEST_F(Files, RemoveAndTimes) {
+  ASSERT_TRUE(fs::WriteAllAtomic(Path("c"), "one", 3));
   // Last-write time in local time: set a known time stamp and read it back.
   std::tm when{};
   when.tm_year = 2003 - 1900; when.tm_mon = 4; when.tm_mday = 17;
