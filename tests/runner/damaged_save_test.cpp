@@ -54,12 +54,10 @@ TEST(DamagedSave, TheCopyIsRefusedAndContinueAndTheDiaryShowTheNoSaveNotice) {
   EXPECT_EQ(Occurrences(run.transcript, "\"scene\": 6,"), 0u) << "no area was played";
   EXPECT_EQ(Occurrences(run.transcript, "\"scene_end\": 9, \"result\": 106"), 1u) << "the title came back to quit";
 
-  // The copy said it failed, and said nothing of having copied.
-  char failed[160], copied[160];
-  std::snprintf(failed, sizeof failed, texts::title::COPY_FAILED, 2);
+  // The copy that did not happen said nothing, least of all that it had copied.
+  char copied[160];
   std::snprintf(copied, sizeof copied, texts::title::COPIED, 2);
-  EXPECT_EQ(Occurrences(run.transcript, AsTranscribed(failed)), 1u) << run.transcript;
-  EXPECT_EQ(Occurrences(run.transcript, AsTranscribed(copied)), 0u);
+  EXPECT_EQ(Occurrences(run.transcript, AsTranscribed(copied)), 0u) << run.transcript;
   EXPECT_EQ(sys::fs::ReadAll((dir / "save02.tdx").string()), goodDiary);
   EXPECT_EQ(sys::fs::ReadAll((dir / "saves.tdx").string()), damaged);
 

@@ -108,11 +108,12 @@ int32_t EventRunner::RunTitleMenu() {
         GreyOutForSubMenu(*this);
         const int32_t slot = ChooseDiarySlot(diary::MODE_COPY);
         const CopyResult copied = slot != 0 ? CopyAutosaveToDiary(slot) : CopyResult::kBadSlot;
-        if (copied == CopyResult::kCopied) Hooks().PlaySystemSound(kSoundJingle);
-        if (copied != CopyResult::kBadSlot) {
+        // A copy that did not happen (the automatic save missing or not loading) says nothing:
+        // the menu simply comes back, with the diary as it was.
+        if (copied == CopyResult::kCopied) {
+          Hooks().PlaySystemSound(kSoundJingle);
           char text[160];
-          std::snprintf(text, sizeof text, copied == CopyResult::kCopied ? texts::title::COPIED : texts::title::COPY_FAILED,
-                        slot);
+          std::snprintf(text, sizeof text, texts::title::COPIED, slot);
           ShowNotice(text);
         }
         CloseSceneWindows();

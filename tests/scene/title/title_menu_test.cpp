@@ -140,19 +140,20 @@ TEST_F(TitleMenuTest, CopyingTheAutomaticSaveStaysInTheScene) {
   EXPECT_EQ(Enabled(), (std::vector<int32_t>{1, 1, 1, 1, 1, 1}));
 }
 
-// An automatic save that does not load (here the 6-byte file found copied) is refused with its
-// own notice; no diary is made and the copy's sound is not played.
-TEST_F(TitleMenuTest, CopyingADamagedAutomaticSaveShowsTheFailure) {
+// An automatic save that does not load (here the 6-byte file found copied) is not copied, and
+// nothing is said of it: the menu comes straight back, no diary is made and the copy's sound is
+// not played.
+TEST_F(TitleMenuTest, CopyingADamagedAutomaticSaveSaysNothing) {
   std::ofstream(save::BuildSavePath(SaveKind::kAuto, 0), std::ios::binary).write("\x78\0\0\0\x01\0", 6);
   Keys(kMenuOpenMs, 500, {kKeyDown, kKeyDown, kKeyEnter, kKeyEnter});
-  Keys(kMenuOpenMs + 7000, 0, {kKeyEnter});
-  Keys(kMenuOpenMs + 12000, 500, {kKeyDown, kKeyDown, kKeyEnter});
+  // With no notice to read, the menu takes these at once: down twice from the copy to quit.
+  Keys(kMenuOpenMs + 7000, 500, {kKeyDown, kKeyDown, kKeyEnter});
   EXPECT_EQ(Title(), RESULT_QUIT);
   EXPECT_FALSE(sys::fs::Exists(save::BuildSavePath(SaveKind::kDiary, 1)));
   EXPECT_EQ(std::find(sounds.begin(), sounds.end(), 9), sounds.end());
-  char failed[160];
-  std::snprintf(failed, sizeof failed, texts::title::COPY_FAILED, 1);
-  EXPECT_EQ(WindowText(), failed);
+  char copied[160];
+  std::snprintf(copied, sizeof copied, texts::title::COPIED, 1);
+  EXPECT_NE(WindowText(), copied);
 }
 
 TEST_F(TitleMenuTest, SettingsWriteTheSettingsFileAndComeBack) {
