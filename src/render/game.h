@@ -32,7 +32,8 @@ class Game {
 
   // Arms the first free trigger; nothing when all sixteen are armed.
   void AddBossTrigger(int32_t itemKind, int32_t x, int32_t y, int32_t hpPercent);
-  // The sixteen text slots idle and the text panel off.
+  // The sixteen text slots idle, each stopping at idle again, the text panel off and the stage
+  // tally no longer counting.
   void ResetScreenTexts();
   // The score panel under a title: five lines revealed one after another that stay shown until
   // the slots are reset.

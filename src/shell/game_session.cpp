@@ -67,15 +67,28 @@ void StartMusicAfresh() {
   gg.g_BgmLoop = 0;
 }
 
+// The event flags (and the kept values when asked), the logic clock, the input cool-down and the
+// game mode, as every session starts them.
+void StartFlagsAndClock(int32_t clearKept, int32_t gameMode) {
+  if (gg.g_EventRunner) gg.g_EventRunner->ClearFlags(clearKept);
+  gg.g_LastUpdateTick = 0;
+  gg.g_InputCooldown = 0;
+  gg.g_GameMode = gameMode;
+}
+
+// A demonstration begins from a clean play screen whatever the game before it left: no caption,
+// no slot held shown at its end (a score panel holds them all) and no stage tally counting.
+void StartDemoState(Game& game, int32_t gameMode) {
+  game.ResetScreenTexts();
+  StartFlagsAndClock(1, gameMode);
+}
+
 }  // namespace
 
 void ResetPlayState(Game& game, int32_t clearKept, int32_t gameMode) {
   game.textPanelShown = 0;
   for (ScreenTextSlot& slot : game.textSlots) slot.state = 4;
-  if (gg.g_EventRunner) gg.g_EventRunner->ClearFlags(clearKept);
-  gg.g_LastUpdateTick = 0;
-  gg.g_InputCooldown = 0;
-  gg.g_GameMode = gameMode;
+  StartFlagsAndClock(clearKept, gameMode);
 }
 
 int32_t RunGameSession(Game& game, int32_t mode, SaveKind saveKind, int32_t slot, int32_t clearKept,
@@ -122,7 +135,7 @@ int32_t RunDemoSession(Game& game, int32_t gameMode) {
 
 int32_t RunDemoNumber(Game& game, int32_t gameMode, int32_t n) {
   gg.g_DemoIndex = n;
-  ResetPlayState(game, 1, gameMode);
+  StartDemoState(game, gameMode);
   ResetWorld();
   save::LoadDemo(gg.g_DemoIndex);
   Hooks().ApplyCostumeColours();
@@ -136,7 +149,7 @@ int32_t RunDemoNumber(Game& game, int32_t gameMode, int32_t n) {
 }
 
 int32_t RunDemoSetUpSession(Game& game, int32_t n) {
-  ResetPlayState(game, 1, 0);
+  StartDemoState(game, 0);
   ResetWorld();
   save::LoadDemo(n);
   Hooks().ApplyCostumeColours();

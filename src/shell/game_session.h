@@ -28,6 +28,10 @@ int32_t RunDemoNumber(Game& game, int32_t gameMode, int32_t n);
 int32_t RunSessionInArea(Game& game, int32_t areaId, void (*prepare)(core::ProgressRecord&) = nullptr);
 // Demonstration n's set-up (its progress record) played with live input, for recording one.
 int32_t RunDemoSetUpSession(Game& game, int32_t n);
+// The text panel hidden and the text slots idle (their end states and the tally as they were),
+// the flags cleared (the kept values too when clearKept is 1), the clock and the cool-down at 0
+// and the game mode set: the start of the title and of every session but a demonstration, which
+// resets the screen texts whole.
 void ResetPlayState(Game& game, int32_t clearKept, int32_t gameMode);
 
 }  // namespace play

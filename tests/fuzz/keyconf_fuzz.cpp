@@ -1,7 +1,9 @@
 // "keyconf1.dat" (keyboard) and "keyconf2.dat" (controller): the same bytes for both screens.
-// Only the first 32 records count, every binding ends on a code its device can have, no two on
-// one key, and what the screen saves loads back as the same bindings.
-#include <algorithm>
+// A file is taken exactly when it is well formed (its format, at most 32 records, all n of them
+// there, the closing record not needed), and as it stands or not at all: refused, every binding
+// keeps its default; taken, every binding has the key of the last of the n records with its id,
+// two bindings on one key included. The key slots filled from the screen stay in their range,
+// and what the screen saves loads back as the same bindings.
 #include <vector>
 
 #include "fuzz_support.h"
@@ -10,9 +12,13 @@
 
 namespace {
 
-constexpr size_t kHeaderSize = 40, kRecordSize = 24, kMaxRecords = 32;
+constexpr size_t kHeaderSize = 40, kRecordSize = 24;
 
 using Builder = void (*)(KeyConfigScreen&, const GameGlobals&);
+
+uint32_t U32(std::span<const uint8_t> b, size_t at) {
+  return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | static_cast<uint32_t>(b[at + 3]) << 24;
+}
 
 std::vector<uint32_t> Bindings(const KeyConfigScreen& s) {
   std::vector<uint32_t> codes;
@@ -21,27 +27,47 @@ std::vector<uint32_t> Bindings(const KeyConfigScreen& s) {
   return codes;
 }
 
-void Check(Builder build, std::span<const uint8_t> bytes) {
-  KeyConfigScreen screen;
+// The screen built and given the bytes; whether it took them.
+int32_t Apply(KeyConfigScreen& screen, Builder build, std::span<const uint8_t> bytes) {
   build(screen, gg);
-  ApplyKeyConfigFile(screen, bytes);
-  for (int32_t i = 0; i < screen.itemCount; ++i) {
-    const KeyConfigItem& item = screen.items[i];
-    if (item.kind != 0) continue;
-    if (screen.device == 1)
-      fuzz::Expect(item.keyCode == 255 || (item.keyCode >= 0x30 && item.keyCode <= 0x3B),
-                   "a controller binding outside 0x30-0x3B and 255");
-    else
-      fuzz::Expect(screen.FindKeyRow(item.keyCode) >= 0, "a keyboard binding not in the key-name table");
-    fuzz::Expect(screen.FindDuplicate(i) < 0, "two bindings on one key, which the screen would not save");
+  return ApplyKeyConfigFile(screen, bytes);
+}
+
+void Check(Builder build, std::span<const uint8_t> bytes) {
+  KeyConfigScreen defaults;
+  build(defaults, gg);
+  KeyConfigScreen screen;
+  const int32_t taken = Apply(screen, build, bytes);
+  const uint32_t n = bytes.size() >= 8 ? U32(bytes, 4) : 0;
+  const bool wellFormed = bytes.size() >= 8 && U32(bytes, 0) == kKeyConfigFormat && n <= kMaxKeyConfigItems &&
+                          bytes.size() >= kHeaderSize + kRecordSize * n;
+  fuzz::Expect(taken == (wellFormed ? 1 : 0), wellFormed ? "a well-formed file was refused"
+                                                         : "a file cut short or of another format was taken");
+  if (!taken) {
+    fuzz::Expect(Bindings(screen) == Bindings(defaults), "a refused file changed a binding");
+  } else {
+    for (int32_t i = 0; i < screen.itemCount; ++i) {
+      const KeyConfigItem& item = screen.items[i];
+      if (item.kind != 0) continue;
+      uint32_t expected = item.defaultKey;
+      for (uint32_t r = 0; r < n; ++r)
+        if (static_cast<int32_t>(U32(bytes, kHeaderSize + kRecordSize * r + 4)) == item.bindingId)
+          expected = U32(bytes, kHeaderSize + kRecordSize * r);
+      fuzz::Expect(item.keyCode == expected, "a binding is not the key its last record gives");
+    }
   }
 
-  // Records after the 32nd change nothing.
-  if (bytes.size() > kHeaderSize + kMaxRecords * kRecordSize) {
-    KeyConfigScreen cut;
-    build(cut, gg);
-    ApplyKeyConfigFile(cut, bytes.first(kHeaderSize + kMaxRecords * kRecordSize));
-    fuzz::Expect(Bindings(cut) == Bindings(screen), "a record after the 32nd was used");
+  // Whatever the file held, no key slot leaves its range: a keyboard key code, a button number of
+  // the table, or 255.
+  if (screen.device == 1) {
+    ApplyControllerBindings(gg, screen);
+    for (int i = 0; i < 7; ++i)
+      fuzz::Expect(gg.g_KeySlots[i] == 255 || (gg.g_KeySlots[i] >= 0 && gg.g_KeySlots[i] <= 11),
+                   "a controller slot outside the buttons of the table");
+  } else {
+    ApplyKeyboardBindings(gg, screen);
+    for (int i = 7; i < 13; ++i)
+      fuzz::Expect(gg.g_KeySlots[i] >= 0 && gg.g_KeySlots[i] <= 255, "a keyboard slot outside the key states");
   }
 
   fuzz::Expect(screen.Save() == 1, "a binding file cannot be written");

@@ -140,7 +140,7 @@ void KeyConfigSeeds() {
     b = KeyConfigFileBytes(screen);
     Put("keyconf", name + "-changed", b);
   }
-  // 33 records: the last one must not count.
+  // 33 records, one more than a screen has items: the file is not taken.
   Bytes e(40 + 24 * 34, 0);
   PutU32(e, 0, kKeyConfigFormat);
   PutU32(e, 4, 33);

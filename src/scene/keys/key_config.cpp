@@ -71,11 +71,6 @@ int32_t KeyConfigScreen::FindKeyRow(uint32_t code) const {
   return -1;
 }
 
-bool KeyConfigScreen::AcceptsCode(uint32_t code) const {
-  if (device == 1) return code == kNoKey || (code >= 0x30 && code <= 0x3B);
-  return FindKeyRow(code) >= 0;
-}
-
 uint32_t KeyConfigScreen::GetBindingCode(int32_t bindingId) const {
   for (int32_t i = 0; i < itemCount; ++i)
     if (items[i].kind == 0 && items[i].bindingId == bindingId) return items[i].keyCode;
@@ -102,7 +97,13 @@ void KeyConfigScreen::FreeGdiIfCreated() {
 
 void ApplyKeyboardBindings(GameGlobals& g, const KeyConfigScreen& screen) {
   constexpr int32_t ids[] = {JUMP, MAGIC_EXAMINE, SPIRIT, LOOK_UP, LOOK_DOWN, SKIP_MESSAGE};
-  for (int i = 0; i < 6; ++i) g.g_KeySlots[7 + i] = static_cast<int32_t>(screen.GetBindingCode(ids[i]));
+  // A keyboard slot indexes the 256 key states; a binding file may hold any word, and one that is
+  // no key code leaves its command without a key. (A controller slot is the key-name row's value,
+  // a button number, whatever the file held.)
+  for (int i = 0; i < 6; ++i) {
+    const uint32_t code = screen.GetBindingCode(ids[i]);
+    g.g_KeySlots[7 + i] = static_cast<int32_t>(code < kNoKey ? code : kNoKey);
+  }
 }
 
 void ApplyControllerBindings(GameGlobals& g, const KeyConfigScreen& screen) {

@@ -69,8 +69,9 @@ class KeyConfigScreen : public SceneScreen {
   // Ignored once the screen holds 32 items.
   void AddBinding(int32_t bindingId, const char* label, uint32_t defaultKey);
   void AddCommand(const char* label, uint32_t resultCode, const char* question, const char* errorText);
-  // 1 when the file was read; 0 when it is missing, of another format or gives two bindings one
-  // key (the defaults stay).
+  // 1 when the file was read and taken as it stands, two bindings on one key included (the
+  // screen shows them in red and saves them only once changed); 0 when it is missing, of another
+  // format or cut short of the records it announces (the defaults stay).
   int32_t Load();
   // The key-name row's value for the binding's key; 255 when unbound or not in the table.
   uint32_t GetBindingKey(int32_t bindingId) const;
@@ -78,8 +79,6 @@ class KeyConfigScreen : public SceneScreen {
   uint32_t GetBindingCode(int32_t bindingId) const;
   // The row of that code, -1 when none.
   int32_t FindKeyRow(uint32_t code) const;
-  // Whether a code from a file may become a binding of this screen's device.
-  bool AcceptsCode(uint32_t code) const;
   // Index of another binding with the same key as item itemIndex, -1 when none; on the
   // controller screen an unassigned binding is never a duplicate.
   int32_t FindDuplicate(int32_t itemIndex) const;
@@ -137,16 +136,17 @@ class KeyConfigScreen : public SceneScreen {
 // Copies a Shift-JIS text into a zero-filled buffer, cut before a character that would not fit.
 void CopySjisText(char* dst, size_t size, const char* src);
 
-// Applies the binding file's records to the screen's bindings: at most 32 records are read and a
-// short file stops the reading; a code the device cannot have keeps the default. 0, with the
-// bindings as they were, when the bytes are not a binding file of the screen's format or would
-// leave two bindings on one key, which the screen refuses to save.
+// Gives each of the file's n records' key code to every binding with the record's id (other ids
+// are ignored), whatever the codes are: a code without a key name shows no name. 0, with the
+// bindings as they were, when the bytes are not a binding file of the screen's format, announce
+// more than 32 records, or end before the header and the n records (the closing record is not
+// needed).
 int32_t ApplyKeyConfigFile(KeyConfigScreen& screen, std::span<const uint8_t> bytes);
 // The binding file of the screen's bindings as Save writes it.
 std::vector<uint8_t> KeyConfigFileBytes(const KeyConfigScreen& screen);
 
-// Key slots 7-12 from the keyboard screen (key codes) and 0-6 from the controller screen (button
-// numbers); 255 in a slot is unbound.
+// Key slots 7-12 from the keyboard screen (key codes; 255 for a code above 255) and 0-6 from the
+// controller screen (button numbers; 255 for a code without a key name); 255 in a slot is unbound.
 void ApplyKeyboardBindings(GameGlobals& g, const KeyConfigScreen& screen);
 void ApplyControllerBindings(GameGlobals& g, const KeyConfigScreen& screen);
 

@@ -1,9 +1,7 @@
 // The binding files "keyconf1.dat" and "keyconf2.dat": a format word, a record count, 32 zero
-// bytes, then 24-byte records of a key code and a binding id. The files come from outside the
-// game's control, so every code is checked against the device before it becomes a key slot that
-// indexes a state array.
-#include <algorithm>
-
+// bytes, then 24-byte records of a key code and a binding id, closed by a record of zeros that
+// nothing reads. A file is taken as it stands or not at all: one cut short would otherwise leave
+// some bindings on the file's keys and the rest on their defaults, a mix nobody chose.
 #include "platform/sys/files.h"
 #include "scene/keys/key_config.h"
 
@@ -22,25 +20,17 @@ uint32_t ReadU32(std::span<const uint8_t> b, size_t at) {
 
 int32_t ApplyKeyConfigFile(KeyConfigScreen& screen, std::span<const uint8_t> bytes) {
   if (bytes.size() < 8 || ReadU32(bytes, 0) != screen.formatId) return 0;
-  uint32_t before[kMaxKeyConfigItems];
-  for (int32_t i = 0; i < screen.itemCount; ++i) before[i] = screen.items[i].keyCode;
-  const uint32_t count = std::min<uint32_t>(ReadU32(bytes, 4), kMaxKeyConfigItems);
+  // More records than a screen has items is no count the game writes, and it would reach past
+  // the largest file the reader reads.
+  const uint32_t count = ReadU32(bytes, 4);
+  if (count > kMaxKeyConfigItems || bytes.size() < kHeaderSize + kRecordSize * count) return 0;
   for (uint32_t r = 0; r < count; ++r) {
     const size_t at = kHeaderSize + r * kRecordSize;
-    if (at + 8 > bytes.size()) break;  // a cut file keeps what it had
     const uint32_t code = ReadU32(bytes, at);
     const int32_t id = static_cast<int32_t>(ReadU32(bytes, at + 4));
-    if (!screen.AcceptsCode(code)) continue;
     for (int32_t i = 0; i < screen.itemCount; ++i)
       if (screen.items[i].kind == 0 && screen.items[i].bindingId == id) screen.items[i].keyCode = code;
   }
-  // The screen never saves two bindings on one key: a file that gives them (cut short, so that
-  // a default meets a moved binding, or written by hand) is not taken, and the bindings stay.
-  for (int32_t i = 0; i < screen.itemCount; ++i)
-    if (screen.FindDuplicate(i) >= 0) {
-      for (int32_t k = 0; k < screen.itemCount; ++k) screen.items[k].keyCode = before[k];
-      return 0;
-    }
   return 1;
 }
 

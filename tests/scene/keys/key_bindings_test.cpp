@@ -54,31 +54,31 @@ TEST_F(KeyBindingTest, GoodRecordsBindAndUnknownIdsAreIgnored) {
   ExpectSlots(expected);
 }
 
-// Codes that no key of the device has, or that would index past a state array, keep the default.
-TEST_F(KeyBindingTest, BadCodesKeepTheDefaults) {
+// Codes are taken as the file gives them; a slot only never leaves its range: a keyboard word
+// above 255 and a controller code without a key name leave the command unbound.
+TEST_F(KeyBindingTest, CodesWithoutAKeyNameAreTakenButNoSlotLeavesItsRange) {
   Write("keyconf1.dat",
         BindingFile(1000, 5, {{0x01, JUMP}, {0xC8, MAGIC_EXAMINE}, {0x1234, SPIRIT}, {255, LOOK_UP}, {0, LOOK_DOWN}}));
   Write("keyconf2.dat", BindingFile(1000, 4, {{0x3C, JUMP}, {0x2F, MAGIC_EXAMINE}, {0x80000030u, SPIRIT}, {0x2E, PAUSE}}));
   LoadKeyBindings(gg);
-  ExpectSlots(kDefaultSlots);
-  for (int i = 0; i < 13; ++i) EXPECT_TRUE(gg.g_KeySlots[i] == 255 || (gg.g_KeySlots[i] >= 0 && gg.g_KeySlots[i] < 256));
+  ExpectSlots({255, 255, 255, 255, 5, 4, 3, 0x01, 0xC8, 255, 255, 0, 0x0F});
 }
 
-TEST_F(KeyBindingTest, HugeCountOrCutFileReadsOnlyWhatIsThere) {
-  std::vector<uint8_t> cut = BindingFile(1000, 0xFFFFFFFFu, {{0x1E, JUMP}, {0x30, MAGIC_EXAMINE}});
+// A file cut short of the records it announces is damaged and none of it is taken, neither the
+// records before the cut nor, for a huge count, the ones the bytes hold.
+TEST_F(KeyBindingTest, ACutFileKeepsTheDefaults) {
+  std::vector<uint8_t> cut = BindingFile(1000, 2, {{0x1E, JUMP}, {0x30, MAGIC_EXAMINE}});
   cut.resize(40 + 24 + 6);  // the second record stops inside its key code
   Write("keyconf1.dat", cut);
-  Write("keyconf2.dat", std::vector<uint8_t>{0xE8, 0x03});
+  Write("keyconf2.dat", BindingFile(1000, 0xFFFFFFFFu, {{0x3B, JUMP}}));
   LoadKeyBindings(gg);
-  EXPECT_EQ(gg.g_KeySlots[7], 0x1E);
-  EXPECT_EQ(gg.g_KeySlots[8], 0x2D);
-  EXPECT_EQ(gg.g_KeySlots[0], 1);
+  ExpectSlots(kDefaultSlots);
 }
 
-// A controller file the screen wrote with jump and spirit swapped, cut after its first record:
-// jump would meet the spirit's default on button 0, two bindings on one button, which the screen
-// itself refuses to save. The start-up takes none of it; whole, the file is taken.
-TEST_F(KeyBindingTest, AFileThatGivesTwoBindingsOneButtonKeepsTheDefaults) {
+// A controller file the screen wrote with jump and spirit swapped, cut after its first record,
+// would put jump on button 0 beside the spirit's default: it is not taken. Whole, it is; and a
+// whole file that gives two commands one button is taken as it stands.
+TEST_F(KeyBindingTest, ACutFileIsRefusedWholeAndAWholeOneTakenAsWritten) {
   KeyConfigScreen swapped;
   BuildControllerScreen(swapped, gg);
   swapped.items[0].keyCode = 0x30;  // jump on button 0
@@ -88,12 +88,17 @@ TEST_F(KeyBindingTest, AFileThatGivesTwoBindingsOneButtonKeepsTheDefaults) {
   LoadKeyBindings(gg);
   ExpectSlots(kDefaultSlots);
 
-  Write("keyconf2.dat", whole);
+  Write("keyconf2.dat", std::vector<uint8_t>(whole.begin(), whole.end() - 24));  // no closing record
   LoadKeyBindings(gg);
   int32_t expected[13];
   std::copy(std::begin(kDefaultSlots), std::end(kDefaultSlots), expected);
   expected[0] = 0;
   expected[2] = 1;
+  ExpectSlots(expected);
+
+  Write("keyconf2.dat", BindingFile(1000, 1, {{0x30, JUMP}}));
+  LoadKeyBindings(gg);
+  expected[2] = 0;  // the spirit keeps its default, button 0, beside jump
   ExpectSlots(expected);
 }
 

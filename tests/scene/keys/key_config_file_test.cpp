@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/step_input.h"
 #include "key_config_fixture.h"
 #include "scene/key_binding_file.h"
 
@@ -50,33 +51,46 @@ TEST_F(KeyConfigFileTest, AFileThatCannotBeWrittenLeavesTheOldOne) {
   EXPECT_TRUE(std::filesystem::is_directory(dir / "keyconf1.dat"));
 }
 
-TEST_F(KeyConfigFileTest, DamagedAndForeignFilesKeepTheDefaults) {
+// A file is taken as it stands or not at all: one of another format, or cut anywhere short of
+// its header and the records it announces, leaves every binding on its default, the records
+// before the cut included. The closing record is never read, so a file without it is whole.
+TEST_F(KeyConfigFileTest, AFileIsTakenWholeOrNotAtAll) {
   struct Case {
     const char* what;
     std::vector<uint8_t> bytes;
+    size_t cutTo;  // 0: the bytes as built
     int32_t loaded;
     uint32_t jump, magic;  // keyboard codes after loading
   };
-  std::vector<uint8_t> cut = BindingFile(1000, 6, {{0x1E, JUMP}, {0x1F, MAGIC_EXAMINE}});
-  cut.resize(40 + 24 + 6);  // the second record ends inside its key code
+  const std::vector<uint8_t> two = BindingFile(1000, 2, {{0x1E, JUMP}, {0x1F, MAGIC_EXAMINE}});
+  const std::vector<Record> thirtyThree(33, Record{0x1E, JUMP});
   const Case cases[] = {
-      {"another format", BindingFile(999, 6, {{0x1E, JUMP}}), 0, 0x2E, 0x2D},
-      {"empty", {}, 0, 0x2E, 0x2D},
-      {"header only, cut", {0xE8, 0x03, 0x00}, 0, 0x2E, 0x2D},
-      {"a count far past the records", BindingFile(1000, 0xFFFFFFFF, {{0x1E, JUMP}}), 1, 0x1E, 0x2D},
-      {"a cut record", cut, 1, 0x1E, 0x2D},
-      {"an arrow is not a key of the table", BindingFile(1000, 2, {{0xC8, JUMP}, {0x1F, MAGIC_EXAMINE}}), 1, 0x2E, 0x1F},
-      {"an unknown binding id", BindingFile(1000, 2, {{0x1E, 4242}, {0x1F, PAUSE}}), 1, 0x2E, 0x2D},
-      {"a code far outside any table", BindingFile(1000, 1, {{0xFFFFFFF0, JUMP}}), 1, 0x2E, 0x2D},
+      {"whole", two, 0, 1, 0x1E, 0x1F},
+      {"without the closing record", two, 40 + 24 * 2, 1, 0x1E, 0x1F},
+      {"cut inside the last record's padding", two, 40 + 24 * 2 - 1, 0, 0x2E, 0x2D},
+      {"cut inside the last record's key code", two, 40 + 24 + 2, 0, 0x2E, 0x2D},
+      {"cut inside the header", two, 20, 0, 0x2E, 0x2D},
+      {"header only, cut", {0xE8, 0x03, 0x00}, 0, 0, 0x2E, 0x2D},
+      {"no record, the header cut", BindingFile(1000, 0, {}), 39, 0, 0x2E, 0x2D},
+      {"no record", BindingFile(1000, 0, {}), 40, 1, 0x2E, 0x2D},
+      {"empty", {}, 0, 0, 0x2E, 0x2D},
+      {"another format", BindingFile(999, 2, {{0x1E, JUMP}, {0x1F, MAGIC_EXAMINE}}), 0, 0, 0x2E, 0x2D},
+      {"a count far past the records", BindingFile(1000, 0xFFFFFFFF, {{0x1E, JUMP}}), 0, 0, 0x2E, 0x2D},
+      {"more records than a screen has items", BindingFile(1000, 33, thirtyThree), 0, 0, 0x2E, 0x2D},
+      {"records past the count", BindingFile(1000, 1, {{0x1E, JUMP}, {0x1F, MAGIC_EXAMINE}}), 0, 1, 0x1E, 0x2D},
+      {"an unknown binding id", BindingFile(1000, 2, {{0x1E, 4242}, {0x1F, PAUSE}}), 0, 1, 0x2E, 0x2D},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    ASSERT_TRUE(sys::fs::WriteAllAtomic(Path("keyconf1.dat"), c.bytes.data(), c.bytes.size()));
+    std::vector<uint8_t> bytes = c.bytes;
+    if (c.cutTo != 0) bytes.resize(c.cutTo);
+    ASSERT_TRUE(sys::fs::WriteAllAtomic(Path("keyconf1.dat"), bytes.data(), bytes.size()));
     KeyConfigScreen s;
     BuildKeyboardScreen(s, gg);
     EXPECT_EQ(s.Load(), c.loaded);
     EXPECT_EQ(s.GetBindingCode(JUMP), c.jump);
     EXPECT_EQ(s.GetBindingCode(MAGIC_EXAMINE), c.magic);
+    EXPECT_EQ(s.GetBindingCode(SPIRIT), 0x2Cu);
   }
 }
 
@@ -100,49 +114,76 @@ TEST_F(KeyConfigFileTest, SpecialFilesKeepTheDefaultsAndAHugeFileIsReadOnlyAsFar
   EXPECT_EQ(s.GetBindingCode(JUMP), 0x1Eu);
 }
 
-// The screen saves no two bindings on one key, so a file that gives them is not its own: none of
-// its bindings is taken. Bindings that trade keys, and controller bindings left without a
-// button, are no such pair.
-TEST_F(KeyConfigFileTest, AFileWithTwoBindingsOnOneKeyKeepsTheDefaults) {
+// A well-formed file is applied as it stands, even where it gives two bindings one key: the
+// screen shows such a pair in red and saves it only once it is changed. Controller bindings
+// without a button are no pair.
+TEST_F(KeyConfigFileTest, AFileWithTwoBindingsOnOneKeyIsTakenAsWritten) {
   struct Case {
     const char* what;
     int32_t device;
     std::vector<uint8_t> bytes;
-    int32_t loaded;
     uint32_t jump, spirit;  // codes after loading
+    bool pair;              // jump and spirit on one key
   };
   const Case cases[] = {
-      {"two records, one key", 0, BindingFile(1000, 2, {{0x1E, JUMP}, {0x1E, SPIRIT}}), 0, 0x2E, 0x2C},
-      {"a record on another binding's default", 0, BindingFile(1000, 1, {{0x2C, JUMP}}), 0, 0x2E, 0x2C},
-      {"a trade of keys", 0, BindingFile(1000, 2, {{0x2C, JUMP}, {0x2E, SPIRIT}}), 1, 0x2C, 0x2E},
-      {"a record on another binding's default", 1, BindingFile(1000, 1, {{0x30, JUMP}}), 0, 0x31, 0x30},
-      {"two bindings without a button", 1, BindingFile(1000, 2, {{kNoKey, JUMP}, {kNoKey, SPIRIT}}), 1, kNoKey,
-       kNoKey},
+      {"two records, one key", 0, BindingFile(1000, 2, {{0x1E, JUMP}, {0x1E, SPIRIT}}), 0x1E, 0x1E, true},
+      {"a record on another binding's default", 0, BindingFile(1000, 1, {{0x2C, JUMP}}), 0x2C, 0x2C, true},
+      {"a trade of keys", 0, BindingFile(1000, 2, {{0x2C, JUMP}, {0x2E, SPIRIT}}), 0x2C, 0x2E, false},
+      {"a record on another binding's default", 1, BindingFile(1000, 1, {{0x30, JUMP}}), 0x30, 0x30, true},
+      {"two bindings without a button", 1, BindingFile(1000, 2, {{kNoKey, JUMP}, {kNoKey, SPIRIT}}), kNoKey,
+       kNoKey, false},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
+    SCOPED_TRACE(std::string(c.what) + (c.device == 0 ? ", keyboard" : ", controller"));
     const char* name = c.device == 0 ? "keyconf1.dat" : "keyconf2.dat";
     ASSERT_TRUE(sys::fs::WriteAllAtomic(Path(name), c.bytes.data(), c.bytes.size()));
     KeyConfigScreen s;
     if (c.device == 0) BuildKeyboardScreen(s, gg);
     else BuildControllerScreen(s, gg);
-    EXPECT_EQ(s.Load(), c.loaded);
+    EXPECT_EQ(s.Load(), 1);
     EXPECT_EQ(s.GetBindingCode(JUMP), c.jump);
     EXPECT_EQ(s.GetBindingCode(SPIRIT), c.spirit);
-    for (int32_t i = 0; i < s.itemCount; ++i) EXPECT_EQ(s.FindDuplicate(i), -1) << i;
+    // Jump is listed first and the spirit third.
+    EXPECT_EQ(s.FindDuplicate(0), c.pair ? 2 : -1);
+    EXPECT_EQ(s.FindDuplicate(2), c.pair ? 0 : -1);
+    EXPECT_EQ(s.FindDuplicate(1), -1);
   }
 }
 
-TEST_F(KeyConfigFileTest, AControllerFileCanOnlyHoldButtonsOfTheTable) {
-  const auto bytes = BindingFile(1000, 3, {{0x3B, JUMP}, {0x3C, MAGIC_EXAMINE}, {kNoKey, SPIRIT}});
-  ASSERT_TRUE(sys::fs::WriteAllAtomic(Path("keyconf2.dat"), bytes.data(), bytes.size()));
+// A code is taken whatever it is; one without a key name shows none and, on the controller,
+// gives its command no button. A keyboard slot never takes a word that is no key code, since it
+// indexes the 256 key states.
+TEST_F(KeyConfigFileTest, CodesWithoutAKeyNameAreTakenAndGiveNoSlotOutOfRange) {
+  const auto pad = BindingFile(1000, 4, {{0x3B, JUMP}, {0x3C, MAGIC_EXAMINE}, {kNoKey, SPIRIT}, {0x2F, PAUSE}});
+  ASSERT_TRUE(sys::fs::WriteAllAtomic(Path("keyconf2.dat"), pad.data(), pad.size()));
   KeyConfigScreen s;
   BuildControllerScreen(s, gg);
   EXPECT_EQ(s.Load(), 1);
-  EXPECT_EQ(s.GetBindingKey(JUMP), 11u);           // button 11, the last of the table
-  EXPECT_EQ(s.GetBindingKey(MAGIC_EXAMINE), 2u);   // button 12 is refused: the default stays
-  EXPECT_EQ(s.GetBindingKey(SPIRIT), kNoKey);      // unbound
+  EXPECT_EQ(s.GetBindingKey(JUMP), 11u);  // button 11, the last of the table
+  EXPECT_EQ(s.GetBindingCode(MAGIC_EXAMINE), 0x3Cu);
+  EXPECT_EQ(s.GetBindingKey(MAGIC_EXAMINE), kNoKey);  // button 12 has no name
+  EXPECT_EQ(s.GetBindingKey(SPIRIT), kNoKey);         // unbound
+  EXPECT_EQ(s.GetBindingKey(PAUSE), kNoKey);
   EXPECT_EQ(s.FindDuplicate(2), -1);
+
+  const auto keys = BindingFile(1000, 4, {{0xC8, JUMP}, {0xFFFFFFF0, MAGIC_EXAMINE}, {0x100, SPIRIT}, {kNoKey, LOOK_UP}});
+  ASSERT_TRUE(sys::fs::WriteAllAtomic(Path("keyconf1.dat"), keys.data(), keys.size()));
+  BuildKeyboardScreen(s, gg);
+  EXPECT_EQ(s.Load(), 1);
+  EXPECT_EQ(s.FindKeyRow(0xC8), -1);  // an arrow is not a key of the table
+  EXPECT_EQ(s.GetBindingCode(JUMP), 0xC8u);
+  EXPECT_EQ(s.GetBindingCode(MAGIC_EXAMINE), 0xFFFFFFF0u);
+  ApplyKeyboardBindings(gg, s);
+  EXPECT_EQ(gg.g_KeySlots[input::kKeyJump], 0xC8);
+  EXPECT_EQ(gg.g_KeySlots[input::kKeyMagic], input::kUnbound);
+  EXPECT_EQ(gg.g_KeySlots[input::kKeySpirit], input::kUnbound);
+  EXPECT_EQ(gg.g_KeySlots[input::kKeyLookUp], input::kUnbound);
+  EXPECT_EQ(gg.g_KeySlots[input::kKeyLookDown], 0xD1);
+  // Saved again, the file keeps the codes as they were written.
+  ASSERT_EQ(s.Save(), 1);
+  const auto saved = sys::fs::ReadAll(Path("keyconf1.dat"));
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(ReadU32(*saved, 40 + 24), 0xFFFFFFF0u);
 }
 
 }  // namespace

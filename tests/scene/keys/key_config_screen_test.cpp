@@ -3,6 +3,8 @@
 
 #include "key_config_fixture.h"
 #include "core/sound_slots.h"
+#include "scene/key_binding_file.h"
+#include "scene/window_display.h"
 #include "texts/key_config.h"
 
 namespace {
@@ -81,6 +83,37 @@ TEST_F(KeyboardConfigTest, SidewaysMovesStayInsideTheListButAlwaysSound) {
   EXPECT_EQ(RunKeyboard(), RebindingScreen::kLeftUnsaved);
   EXPECT_EQ(std::count(sounds.begin(), sounds.end(), kSoundMenuCursor), 11);
   EXPECT_EQ(std::count(sounds.begin(), sounds.end(), kSoundConfirm), 2);
+}
+
+// A binding file that gives jump and the spirit one key is applied as it stands: the screen
+// shows the pair's key names in red, refuses "おわる" while they share it, and saves once jump
+// has a key of its own.
+class LoadedPairTest : public WithWindowDisplay<KeyConfigTest> {
+ protected:
+  // Red pixels in the key cell of item k (six rows a column on the keyboard screen).
+  int32_t RedInKeyCell(int32_t k) { return CountColour(40 + 292 * (k / 6) + 180, 88 + 24 * (k % 6), 96, 20, RGB(255, 0, 0)); }
+};
+
+TEST_F(LoadedPairTest, ALoadedPairShowsRedAndIsSavedOnlyOnceChanged) {
+  const auto pair = keyfile::BindingFile(1000, 2, {{kA, JUMP}, {kA, SPIRIT}});
+  ASSERT_TRUE(sys::fs::WriteAllAtomic(Path("keyconf1.dat"), pair.data(), pair.size()));
+  KeyConfigScreen shown;
+  BuildKeyboardScreen(shown, gg);
+  ASSERT_EQ(shown.Load(), 1);
+  ASSERT_TRUE(shown.CreateGdi());
+  shown.Draw(gg.g_Display);
+  Shot("TESARI_KEY_PAIR_PPM");
+  EXPECT_GT(RedInKeyCell(0), 0) << "jump";
+  EXPECT_GT(RedInKeyCell(2), 0) << "spirit";
+  for (int32_t k : {1, 3, 4, 5}) EXPECT_EQ(RedInKeyCell(k), 0) << k;
+
+  // "おわる": the error, OK; jump becomes B; "おわる" / "はい".
+  Keys(100, 150, {kRight, kEnterKey, kEnterKey, kLeft, kEnterKey, kB, kRight, kEnterKey, kEnterKey});
+  EXPECT_EQ(RunKeyboard(), RebindingScreen::kSaved);
+  EXPECT_EQ(dialogTexts,
+            (std::vector<std::string>{texts::key_config::ERROR_DUPLICATE, texts::key_config::QUESTION_DONE}));
+  EXPECT_EQ(FileBinding(0, JUMP), kB);
+  EXPECT_EQ(FileBinding(0, SPIRIT), kA);
 }
 
 class ControllerConfigTest : public KeyConfigTest {

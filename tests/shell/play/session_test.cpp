@@ -1,6 +1,6 @@
 // Game sessions on the real play loop: continue without a file, a retry reloading the retry
-// point with the kept flags, a new game leaving the retry point alone, and a controller plugged
-// in after start-up taken up by the next session.
+// point with the kept flags, a new game leaving the retry point alone, a demonstration starting
+// from a clean screen, and a controller plugged in after start-up taken up by the next session.
 #include "play_world_fixture.h"
 
 #include "platform/sound_system.h"
@@ -191,6 +191,33 @@ TEST_F(SessionTest, ASessionStartsWithTheQuakeRumbleStoppedAndTheCameraStill) {
   }
   gg.g_SoundSlots[kSoundQuake] = nullptr;
   rumble.Destroy(0);
+}
+
+// A game over's score panel holds every text slot shown at its end, and a stage clear leaves the
+// tally counting; a demonstration started after them plays from a clean screen: no slot busy or
+// held at its end, the panel off and the tally not counting, from its first play step.
+TEST_F(SessionTest, ADemonstrationStartsWithTheScreenTextsResetWhole) {
+  game.ShowScorePanel("GAME OVER");
+  game.tallyCounting = 1;
+  game.tallyBonus = 500;
+  int32_t busy = -1, held = -1, panel = -1, counting = -1;
+  onPlayStep = [&](const PlayStep& s) {
+    if (s.step == 1) {
+      busy = held = 0;
+      for (const ScreenTextSlot& slot : game.textSlots) {
+        busy += slot.state != 4;
+        held += slot.endState != 4;
+      }
+      panel = game.textPanelShown;
+      counting = game.tallyCounting;
+    }
+    if (s.step == 3) host->Apply(Down(0, sys::key::kF9));
+  };
+  EXPECT_EQ(StartDemonstration(), RESULT_QUIT_KEY);
+  EXPECT_EQ(busy, 0);
+  EXPECT_EQ(held, 0) << "slots still held shown at their end";
+  EXPECT_EQ(panel, 0);
+  EXPECT_EQ(counting, 0) << "the tally still counts";
 }
 
 // A controller plugged in after start-up is taken up by whatever session starts next, before its
