@@ -2,6 +2,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <sys/wait.h>
@@ -131,6 +132,27 @@ TEST(SdlHostDeathTest, AStopSignalClosesTheWindowAndTheLauncher) {
       SCOPED_TRACE(std::string(strsignal(sig)) + (launcher ? " in the launcher" : " in the game"));
       EXPECT_EXIT(CloseOnSignal(sig, launcher), ::testing::ExitedWithCode(0), "");
     }
+}
+
+// Under a file-size limit the game's write past it fails with EFBIG, for its writer to report
+// or pass over, instead of the kernel's SIGXFSZ ending the game in the middle of the write.
+void WritePastAFileSizeLimit() {
+  signal(SIGXFSZ, SIG_DFL);  // as a shell starts the game, whatever the test runner does
+  auto host = sys::CreateSdlHost();
+  const rlimit limit{4096, 4096};
+  if (setrlimit(RLIMIT_FSIZE, &limit) != 0) std::exit(2);
+  char path[] = "/tmp/tesari_fsize_XXXXXX";
+  const int fd = mkstemp(path);
+  if (fd < 0) std::exit(3);
+  unlink(path);
+  const std::vector<char> bytes(8192, 'x');
+  const ssize_t first = write(fd, bytes.data(), bytes.size());  // stops at the limit
+  const ssize_t second = write(fd, bytes.data(), bytes.size());
+  std::exit(first == 4096 && second < 0 && errno == EFBIG ? 0 : 4);
+}
+
+TEST(SdlHostDeathTest, AWritePastAFileSizeLimitFailsInsteadOfEndingTheGame) {
+  EXPECT_EXIT(WritePastAFileSizeLimit(), ::testing::ExitedWithCode(0), "");
 }
 
 TEST(SdlVideo, FullScreenLetterbox) {
