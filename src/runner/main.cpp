@@ -279,7 +279,6 @@ int Main(int argc, char** argv) {
   } else {
     g_context.userDir = Absolute(options.userDir);
   }
-  host->SetUserDataFolder(g_context.userDir);
   // The settings block as the game reads it at start-up.
   gg.g_UserDataPath = g_context.userDir;
   gg.g_SystemSettings = core::LoadSystemSettings(gg.g_UserDataPath + core::kSystemSettingsFile);

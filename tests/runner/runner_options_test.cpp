@@ -181,7 +181,7 @@ TEST_F(RunnerOptions, ARefusedStartEndsWithStatusOneAndWritesNothing) {
   ASSERT_FALSE(earlier[2].empty());
 
   sys::InstanceLock first;
-  ASSERT_TRUE(first.Acquire(std::string(startup::kInstanceLockName) + "@" + (dir_ / "usr").string() + "/"));
+  ASSERT_TRUE(first.Acquire(sys::InstanceLock::FolderName(startup::kInstanceLockName, (dir_ / "usr").string())));
   struct Case {
     const char* what;
     std::string user, said;

@@ -14,15 +14,18 @@
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "platform/sys/headless/headless_host.h"
 #include "platform/sys/headless/instance_lock.h"
 #include "platform/sys/keycodes.h"
 #include "platform/sys/sdl/sdl_host.h"
 #include "platform/sys/sdl/sdl_window.h"
 #include "process_end.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -371,6 +374,33 @@ TEST(SdlHost, AGameKilledWithABoxUpFreesItsLockAndTakesTheBoxAlong) {
   const bool ended = ProcessEnded(box, 5000);
   EXPECT_TRUE(ended) << "the box outlived the game";
   if (!ended) kill(box, SIGKILL);
+}
+
+// The window's game takes its own lock under the user's name, and its folder's lock under the
+// name a headless run takes for the same folder: the two never play on one folder at once.
+TEST(SdlHost, TheGamesLocksAreTheUsersAndTheFolders) {
+  const std::filesystem::path folder = MakeTempFolder("tesari_sdl_lock");
+  ASSERT_FALSE(folder.empty());
+  std::filesystem::create_directory_symlink(folder, folder.string() + "-link");
+  const std::string name = "test-game-" + std::to_string(getpid());
+  {
+    auto game = sys::CreateSdlHost();
+    ASSERT_TRUE(game->AcquireInstanceLock(name));
+    sys::InstanceLock probe;
+    EXPECT_FALSE(probe.Acquire(sys::InstanceLock::PerUserName(name, static_cast<uint32_t>(getuid()))));
+    EXPECT_TRUE(probe.Acquire(sys::InstanceLock::PerUserName(name, static_cast<uint32_t>(getuid()) + 1)));
+    EXPECT_TRUE(probe.Acquire(name));  // the plain name is nobody's
+
+    ASSERT_TRUE(game->AcquireFolderLock(name, folder.string() + "/"));
+    sys::HeadlessHost run;
+    EXPECT_FALSE(run.AcquireFolderLock(name, folder.string() + "-link/"));
+  }
+  sys::HeadlessHost run;
+  ASSERT_TRUE(run.AcquireFolderLock(name, folder.string() + "-link/"));
+  auto game = sys::CreateSdlHost();
+  EXPECT_FALSE(game->AcquireFolderLock(name, folder.string()));
+  std::filesystem::remove(folder.string() + "-link");
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace
