@@ -99,14 +99,30 @@ void Finish() {
 
 int RemoveEntry(const char* path, const struct stat*, int, struct FTW*) { return ::remove(path); }
 
+// The run is over (its time, its route or the game ended): an --examine or --choose (or a
+// route's choose) still waiting was never carried out, and the run fails with status 3 as for
+// any answer the game could not take.
+void FailIfAnswersLeft() {
+  const std::string left = AnswersLeft();
+  if (!left.empty()) FailRun(3, left);
+}
+
 // The game ended before the run time did (an --area session that ran out, the game's own quit
-// path): a route still running has not been played to its end, and the run fails.
-void RouteEndedFirst() {
-  if (!g_route || g_finished || g_context.refused) return;
-  const std::string failure = g_route->Unfinished("still running when the game ended");
-  if (failure.empty()) return;
-  std::fprintf(stderr, "tesari-headless: %s\n", failure.c_str());
-  g_status = 1;
+// path): a route still running has not been played to its end, and the run fails; so does one
+// with answers left (runs from the exit handler too, so nothing here may end the process).
+void EndedFirst() {
+  if (g_finished || g_context.refused) return;
+  if (g_route) {
+    const std::string failure = g_route->Unfinished("still running when the game ended");
+    if (!failure.empty()) {
+      std::fprintf(stderr, "tesari-headless: %s\n", failure.c_str());
+      g_status = 1;
+    }
+  }
+  if (const std::string left = AnswersLeft(); !left.empty()) {
+    std::fprintf(stderr, "tesari-headless: %s\n", left.c_str());
+    if (g_status == 0) g_status = 3;
+  }
 }
 
 // What every end of the run does once: the results written, the temporary folder removed.
@@ -120,7 +136,7 @@ void EndRun() {
 }
 
 void AtExit() {
-  RouteEndedFirst();
+  EndedFirst();
   EndRun();
   // A stop signal noted where no pass came to act on it still ends the process by it.
   if (const int signal = sys::StopSignalReceived()) sys::DieBySignal(signal);
@@ -157,12 +173,14 @@ void OnPass(uint32_t now) {
   WantPicturesWhileFramesOwed();
   if (g_route && !g_finished && g_route->OnPass(now)) {
     // The route ran to its end: so does the run.
+    FailIfAnswersLeft();
     Finish();
     g_context.host->GetWindow().PostQuit();
     return;
   }
   if (!g_finished && static_cast<int32_t>(now - g_context.endMs) >= 0) {
     if (g_route) g_route->RunTimeOver();
+    FailIfAnswersLeft();
     Finish();
     g_context.host->GetWindow().PostQuit();
   }
@@ -306,7 +324,7 @@ int Main(int argc, char** argv) {
   if (options.soakRounds) StartSoak(g_context);
 
   int status = ChooseRoutine(options)(g_context);
-  RouteEndedFirst();
+  EndedFirst();
   Finish();
   if (FinishSoak() != 0) g_status = 1;
   return status != 0 ? status : g_status;

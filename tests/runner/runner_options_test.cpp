@@ -211,6 +211,19 @@ TEST_F(RunnerOptions, ARefusedStartEndsWithStatusOneAndWritesNothing) {
   first.Release();
 }
 
+// The game's own quit path (Escape at the title) ends the run before a --choose was given: the
+// run fails with status 3 and names it, as when the run time ends first.
+TEST_F(RunnerOptions, AnAnswerLeftWhenTheGameQuitsFailsTheRun) {
+  std::ofstream(dir_ / "escape.keys") << "3000 down ESCAPE\n";
+  const auto state = dir_ / "s.json";
+  std::string said;
+  EXPECT_EQ(Run("--choose 77 --keys \"" + (dir_ / "escape.keys").string() + "\" --ms 20000 --state \"" + state.string() + "\"",
+                said),
+            3);
+  EXPECT_NE(said.find("tesari-headless: --choose 77 was never carried out: the run ended first"), std::string::npos) << said;
+  EXPECT_LT(Field(ReadText(state), "ms"), 20000) << "the game did not quit first";
+}
+
 // A user-data folder where every file the start-up reads is a FIFO, and the write test's old
 // name a link to a file outside: the game starts on its defaults and touches nothing outside.
 TEST_F(RunnerOptions, AFolderOfSpecialFilesStartsOnTheDefaults) {
