@@ -236,26 +236,17 @@ int Main(int argc, char** argv) {
   if (!options.galleryDir.empty()) return RunGallery(SelfPath(argv[0]), options.galleryDir);
   if (!options.levelReport.empty()) return WriteLevelReport(options.levelReport, options.routeStates);
 
-  // A script file read whole and parsed; its status when it cannot be read or is malformed.
-  auto readScript = [](const std::string& file, const char* what, auto parse) -> int {
-    if (file.empty()) return 0;
-    auto text = sys::fs::ReadAll(file);
-    if (!text) {
-      Error(std::string("cannot read the ") + what + " " + file);
-      return 1;
-    }
-    std::string error;
-    if (!parse(std::string_view(reinterpret_cast<const char*>(text->data()), text->size()), error)) {
-      Error(error);
-      return 2;
-    }
-    return 0;
-  };
   std::vector<sys::ScriptedInput> inputs;
-  if (int status = readScript(options.keysFile, "key script", [&](std::string_view text, std::string& error) {
-        return ParseKeyScript(text, options.keysFile, sys::VirtualClock::kStartMs, inputs, error);
-      }))
-    return status == 2 ? 1 : status;  // a malformed key script has always ended the run with 1
+  if (!options.keysFile.empty()) {
+    std::string error;
+    const KeyScriptRefusal refusal = ReadKeyScript(options.keysFile, sys::VirtualClock::kStartMs, inputs, error);
+    if (refusal != KeyScriptRefusal::kNone) {
+      Error(error);
+      // One too large is refused as a malformed option is; an unreadable or malformed key
+      // script has always ended the run with 1.
+      return refusal == KeyScriptRefusal::kTooLarge ? 2 : 1;
+    }
+  }
   RouteProgram route;
   if (!options.routeFile.empty()) {
     std::string error;
