@@ -1,7 +1,10 @@
 #include "runner/key_script.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 
+#include "platform/sys/files.h"
 #include "platform/sys/keycodes.h"
 
 namespace runner {
@@ -119,6 +122,31 @@ bool ParseKeyScript(std::string_view text, const std::string& fileName, uint32_t
     out.push_back(in);
   }
   return true;
+}
+
+KeyScriptRefusal ReadKeyScript(const std::string& path, uint32_t startMs, std::vector<sys::ScriptedInput>& out,
+                               std::string& error) {
+  const std::string tooLarge = "the key script " + Excerpt(path, 200) + " holds more than " +
+                               std::to_string(kMaxScriptBytes) + " bytes (the most a key script may hold)";
+  // Its size first, so that a huge file is never read; the read itself then takes one byte past
+  // the most, so that a file that grew in between is refused as well.
+  struct stat st {};
+  if (stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > static_cast<off_t>(kMaxScriptBytes)) {
+    error = tooLarge;
+    return KeyScriptRefusal::kTooLarge;
+  }
+  const auto bytes = sys::fs::ReadAll(path, kMaxScriptBytes + 1);
+  if (!bytes) {
+    error = "cannot read the key script " + path;
+    return KeyScriptRefusal::kUnreadable;
+  }
+  if (bytes->size() > kMaxScriptBytes) {
+    error = tooLarge;
+    return KeyScriptRefusal::kTooLarge;
+  }
+  if (!ParseKeyScript({reinterpret_cast<const char*>(bytes->data()), bytes->size()}, path, startMs, out, error))
+    return KeyScriptRefusal::kMalformed;
+  return KeyScriptRefusal::kNone;
 }
 
 }  // namespace runner

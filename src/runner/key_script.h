@@ -19,6 +19,10 @@ namespace runner {
 // 31-bit half range, so that no time wraps past the start of the run.
 inline constexpr uint32_t kLatestMs = 2'000'000'000;
 
+// The most a script may hold: a key script, or a route with the files it plays together. Far
+// more than any script that can be meant; a larger file is garbage, refused before it is read.
+inline constexpr uint32_t kMaxScriptBytes = 4 * 1024 * 1024;
+
 // Outside text (a word or line of a script, an option's value) as a message quotes it: cut to
 // its first max bytes, at the start of a character, with "..." and the length it had, and every
 // byte that is no part of a UTF-8 character shown as \xNN, so that garbage of any size leaves a
@@ -40,5 +44,18 @@ bool ParseScriptNumber(std::string_view text, T& out) {
 // message naming the file, the line and the problem (an unknown key name among them).
 bool ParseKeyScript(std::string_view text, const std::string& fileName, uint32_t startMs,
                     std::vector<sys::ScriptedInput>& out, std::string& error);
+
+// Why a key script file was not taken.
+enum class KeyScriptRefusal : int32_t {
+  kNone = 0,         // read and parsed
+  kUnreadable = 1,   // not there, not a plain file, or a read failed
+  kMalformed = 2,    // a line ParseKeyScript refuses
+  kTooLarge = 3,     // more than kMaxScriptBytes: refused by its size before it is read
+};
+
+// Reads the key script file at path and parses it (as ParseKeyScript, the file named as
+// given). No more than kMaxScriptBytes is read, also of a file that grows while it is read.
+KeyScriptRefusal ReadKeyScript(const std::string& path, uint32_t startMs, std::vector<sys::ScriptedInput>& out,
+                               std::string& error);
 
 }  // namespace runner

@@ -99,14 +99,30 @@ void Finish() {
 
 int RemoveEntry(const char* path, const struct stat*, int, struct FTW*) { return ::remove(path); }
 
+// The run is over (its time, its route or the game ended): an --examine or --choose (or a
+// route's choose) still waiting was never carried out, and the run fails with status 3 as for
+// any answer the game could not take.
+void FailIfAnswersLeft() {
+  const std::string left = AnswersLeft();
+  if (!left.empty()) FailRun(3, left);
+}
+
 // The game ended before the run time did (an --area session that ran out, the game's own quit
-// path): a route still running has not been played to its end, and the run fails.
-void RouteEndedFirst() {
-  if (!g_route || g_finished || g_context.refused) return;
-  const std::string failure = g_route->Unfinished("still running when the game ended");
-  if (failure.empty()) return;
-  std::fprintf(stderr, "tesari-headless: %s\n", failure.c_str());
-  g_status = 1;
+// path): a route still running has not been played to its end, and the run fails; so does one
+// with answers left (runs from the exit handler too, so nothing here may end the process).
+void EndedFirst() {
+  if (g_finished || g_context.refused) return;
+  if (g_route) {
+    const std::string failure = g_route->Unfinished("still running when the game ended");
+    if (!failure.empty()) {
+      std::fprintf(stderr, "tesari-headless: %s\n", failure.c_str());
+      g_status = 1;
+    }
+  }
+  if (const std::string left = AnswersLeft(); !left.empty()) {
+    std::fprintf(stderr, "tesari-headless: %s\n", left.c_str());
+    if (g_status == 0) g_status = 3;
+  }
 }
 
 // What every end of the run does once: the results written, the temporary folder removed.
@@ -120,7 +136,7 @@ void EndRun() {
 }
 
 void AtExit() {
-  RouteEndedFirst();
+  EndedFirst();
   EndRun();
   // A stop signal noted where no pass came to act on it still ends the process by it.
   if (const int signal = sys::StopSignalReceived()) sys::DieBySignal(signal);
@@ -157,12 +173,14 @@ void OnPass(uint32_t now) {
   WantPicturesWhileFramesOwed();
   if (g_route && !g_finished && g_route->OnPass(now)) {
     // The route ran to its end: so does the run.
+    FailIfAnswersLeft();
     Finish();
     g_context.host->GetWindow().PostQuit();
     return;
   }
   if (!g_finished && static_cast<int32_t>(now - g_context.endMs) >= 0) {
     if (g_route) g_route->RunTimeOver();
+    FailIfAnswersLeft();
     Finish();
     g_context.host->GetWindow().PostQuit();
   }
@@ -218,26 +236,17 @@ int Main(int argc, char** argv) {
   if (!options.galleryDir.empty()) return RunGallery(SelfPath(argv[0]), options.galleryDir);
   if (!options.levelReport.empty()) return WriteLevelReport(options.levelReport, options.routeStates);
 
-  // A script file read whole and parsed; its status when it cannot be read or is malformed.
-  auto readScript = [](const std::string& file, const char* what, auto parse) -> int {
-    if (file.empty()) return 0;
-    auto text = sys::fs::ReadAll(file);
-    if (!text) {
-      Error(std::string("cannot read the ") + what + " " + file);
-      return 1;
-    }
-    std::string error;
-    if (!parse(std::string_view(reinterpret_cast<const char*>(text->data()), text->size()), error)) {
-      Error(error);
-      return 2;
-    }
-    return 0;
-  };
   std::vector<sys::ScriptedInput> inputs;
-  if (int status = readScript(options.keysFile, "key script", [&](std::string_view text, std::string& error) {
-        return ParseKeyScript(text, options.keysFile, sys::VirtualClock::kStartMs, inputs, error);
-      }))
-    return status == 2 ? 1 : status;  // a malformed key script has always ended the run with 1
+  if (!options.keysFile.empty()) {
+    std::string error;
+    const KeyScriptRefusal refusal = ReadKeyScript(options.keysFile, sys::VirtualClock::kStartMs, inputs, error);
+    if (refusal != KeyScriptRefusal::kNone) {
+      Error(error);
+      // One too large is refused as a malformed option is; an unreadable or malformed key
+      // script has always ended the run with 1.
+      return refusal == KeyScriptRefusal::kTooLarge ? 2 : 1;
+    }
+  }
   RouteProgram route;
   if (!options.routeFile.empty()) {
     std::string error;
@@ -279,7 +288,6 @@ int Main(int argc, char** argv) {
   } else {
     g_context.userDir = Absolute(options.userDir);
   }
-  host->SetUserDataFolder(g_context.userDir);
   // The settings block as the game reads it at start-up.
   gg.g_UserDataPath = g_context.userDir;
   gg.g_SystemSettings = core::LoadSystemSettings(gg.g_UserDataPath + core::kSystemSettingsFile);
@@ -307,7 +315,7 @@ int Main(int argc, char** argv) {
   if (options.soakRounds) StartSoak(g_context);
 
   int status = ChooseRoutine(options)(g_context);
-  RouteEndedFirst();
+  EndedFirst();
   Finish();
   if (FinishSoak() != 0) g_status = 1;
   return status != 0 ? status : g_status;

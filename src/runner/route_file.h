@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "runner/key_script.h"
 #include "runner/route_script.h"
 
 namespace runner {
@@ -18,7 +19,7 @@ constexpr int kMaxRouteNesting = 32;
 // holding 214 KB, the largest 14 KB; a route of many megabytes is garbage, refused before it is
 // parsed, so that reading one costs memory and time in proportion to a route that can be meant
 // (a line's command takes a couple of hundred bytes).
-constexpr uint32_t kMaxRouteBytes = 4 * 1024 * 1024;
+constexpr uint32_t kMaxRouteBytes = kMaxScriptBytes;
 
 struct RouteFile {
   std::string name;  // as the line that plays it names it (the top file: as given), for messages

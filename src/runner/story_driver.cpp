@@ -13,6 +13,7 @@
 #include "platform/sys/files.h"
 #include "platform/sys/text.h"
 #include "runner/group_timers.h"
+#include "runner/key_script.h"
 #include "runner/state_json.h"
 #include "scene/windows/choice_menu.h"
 #include "scripts/examine_reach.h"
@@ -102,6 +103,17 @@ class StoryDriver final : public StoryObserver, public ScriptedAnswers {
   // A route's answers, given while the game runs.
   void SetAutoAdvance(bool on) { autoAdvance_ = on; }
   void QueueChoice(int32_t value, std::string origin) { choose_.push_back({value, std::move(origin)}); }
+
+  // The answers still waiting to be given, as they were asked for: the examines not yet pressed,
+  // then the menu values no menu has taken yet.
+  std::vector<std::string> Waiting() const {
+    std::vector<std::string> waiting;
+    for (const auto* list : {&timed_, &queued_})
+      for (const StoryOptions::Examine& e : *list)
+        waiting.push_back("--examine " + std::to_string(e.id) + (e.ms ? "@" + std::to_string(*e.ms) : ""));
+    for (const Choice& c : choose_) waiting.push_back(c.origin);
+    return waiting;
+  }
 
   // The pages said since the last area was entered, in the area before, and in the whole run:
   // what a route checks a scene's talk by.
@@ -428,6 +440,17 @@ void SetAutoAdvance(bool on) {
 
 void QueueChoice(int32_t value, std::string origin) {
   if (g_driver) g_driver->QueueChoice(value, std::move(origin));
+}
+
+std::string AnswersLeft() {
+  if (!g_driver) return {};
+  const std::vector<std::string> waiting = g_driver->Waiting();
+  if (waiting.empty()) return {};
+  constexpr size_t kNamed = 4;  // the rest counted, so that the line stays short
+  std::string text;
+  for (size_t i = 0; i < waiting.size() && i < kNamed; ++i) text += (i ? ", " : "") + Excerpt(waiting[i], 200);
+  if (waiting.size() > kNamed) text += " and " + std::to_string(waiting.size() - kNamed) + " more";
+  return text + (waiting.size() == 1 ? " was" : " were") + " never carried out: the run ended first";
 }
 
 bool WriteTranscript(std::string& error) {

@@ -24,6 +24,9 @@ void PrepareStory(core::ProgressRecord& progress);
 // where it was asked for (the route's line) when no enabled row has that value.
 void SetAutoAdvance(bool on);
 void QueueChoice(int32_t value, std::string origin);
+// What a run that ends leaves undone of the answers it was to give: the --examine and --choose
+// options (and a route's choose lines) still waiting, named, or "" when every one was given.
+std::string AnswersLeft();
 // Writes the events recorded so far through a temporary file; true when none were asked for.
 bool WriteTranscript(std::string& error);
 // The story keys of --state: active, flags, spirits, inventory, boss.

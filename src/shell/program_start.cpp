@@ -166,8 +166,14 @@ int32_t RunProgram(sys::Host& host, const StartOptions& options) {
     host.MessageBox(text, gg.g_ProgramTitle, sys::MsgBoxIcon::Warning, tried);
     return 1;
   }
+  // The folder's own lock, whichever path reached it: the window's game and a headless run, or
+  // two runs through a link or a bind mount, never play on one folder at once.
+  if (!host.AcquireFolderLock(kInstanceLockName, chosen)) {
+    host.MessageBox(texts::startup::ALREADY_RUNNING, gg.g_ProgramTitle, sys::MsgBoxIcon::Info, "");
+    return 1;
+  }
   gg.g_UserDataPath = chosen;
-  // Only now, with the single-instance lock held: no other run can be writing these.
+  // Only now, with the folder's lock held: no other run can be writing these.
   RemoveStaleTemporaries(chosen);
   RemoveLeftTuneFiles(chosen);
 

@@ -78,9 +78,9 @@ struct StartOptions {
 };
 
 // The whole program: returns the exit status when it stops before the game runs (0 for a quit
-// in the launcher; 1 for a second instance on the same folder, when no folder can be written
-// or the window cannot be opened); once the game runs the process ends inside (0, or 1 after a
-// fatal message).
+// in the launcher; 1 for a second instance (the same user's game, or any run on the same
+// folder however it is reached), when no folder can be written or the window cannot be
+// opened); once the game runs the process ends inside (0, or 1 after a fatal message).
 int32_t RunProgram(sys::Host& host, const StartOptions& options);
 
 }  // namespace startup

@@ -93,7 +93,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "until area == 10100 and heroine.x > 0 within 20000\nexpect selected == 1\n",
                   "--area 10100 --spirits water,fire", 0, "", -1},
         RouteCase{"EasyHasMoreHearts", "until area == 10100 and heroine.x > 0 within 20000\nexpect heroine.hp == 5\n",
-                  "--area 10100 --difficulty 1", 0, "", -1}),
+                  "--area 10100 --difficulty 1", 0, "", -1},
+        // A route that ends with its choice still waiting for a menu never carried it out.
+        RouteCase{"EndsWithAChoiceNoMenuTook", "until area == 10100 and heroine.x > 0 within 20000\nchoose 77\n",
+                  "--area 10100", 3, "r.route:2: 'choose 77' was never carried out: the run ended first", -1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The first state that names the next area shows her where she was placed in it, never her place

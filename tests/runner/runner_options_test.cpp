@@ -60,6 +60,69 @@ TEST(KeyScript, RefusalsNameTheLineAndShowOnlyAnExcerpt) {
   EXPECT_TRUE(ParseKeyScript("2000000000 down Z\n", "k.txt", 1000, in, error)) << error;
 }
 
+// The bytes this process has read so far (the kernel's count, /proc/self/io); -1 where there is
+// no such count.
+long long BytesReadSoFar() {
+  std::ifstream io("/proc/self/io");
+  for (std::string word; io >> word;)
+    if (word == "rchar:") {
+      long long n = -1;
+      io >> n;
+      return n;
+    }
+  return -1;
+}
+
+// A key script holds at most what a route may: one larger is refused by its size, before a byte
+// is read (a sparse file of 5 GiB costs nothing to make and would end a reader that read it in
+// an allocation failure). One of exactly that size is taken.
+TEST(KeyScript, AFileOverTheMostIsRefusedBeforeItIsRead) {
+  const std::filesystem::path dir = MakeTempFolder("tesari_key_size");
+  ASSERT_FALSE(dir.empty());
+  auto sparse = [&](const char* name, uintmax_t size) {
+    std::ofstream(dir / name) << "";
+    std::filesystem::resize_file(dir / name, size);
+    return (dir / name).string();
+  };
+  // Comment lines up to the most, one key line among them.
+  std::string whole = "100 down Z\n";
+  while (whole.size() + 64 <= kMaxScriptBytes) whole += "#" + std::string(62, '-') + "\n";
+  whole += "#" + std::string(kMaxScriptBytes - whole.size() - 1, '-');
+  ASSERT_EQ(whole.size(), kMaxScriptBytes);
+  std::ofstream(dir / "whole.keys", std::ios::binary) << whole;
+  std::ofstream(dir / "bad.keys") << "100 down NOSUCHKEY\n";
+  ASSERT_EQ(mkfifo((dir / "fifo.keys").c_str(), 0644), 0);
+  const std::string most = std::to_string(kMaxScriptBytes);
+  struct Case {
+    std::string path;
+    KeyScriptRefusal refusal;
+    std::string error;
+  };
+  const Case cases[] = {
+      {sparse("over.keys", kMaxScriptBytes + 1), KeyScriptRefusal::kTooLarge,
+       "the key script " + (dir / "over.keys").string() + " holds more than " + most + " bytes"},
+      {sparse("huge.keys", uintmax_t{5} << 30), KeyScriptRefusal::kTooLarge, "holds more than " + most + " bytes"},
+      {(dir / "whole.keys").string(), KeyScriptRefusal::kNone, ""},
+      {(dir / "bad.keys").string(), KeyScriptRefusal::kMalformed, "bad.keys:1: unknown key name 'NOSUCHKEY'"},
+      {(dir / "missing.keys").string(), KeyScriptRefusal::kUnreadable, "cannot read the key script"},
+      {(dir / "fifo.keys").string(), KeyScriptRefusal::kUnreadable, "cannot read the key script"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    std::vector<sys::ScriptedInput> in;
+    std::string error;
+    const long long before = BytesReadSoFar();
+    EXPECT_EQ(ReadKeyScript(c.path, 1000, in, error), c.refusal);
+    const long long read = BytesReadSoFar() - before;
+    EXPECT_NE(error.find(c.error), std::string::npos) << error;
+    EXPECT_EQ(in.size(), c.refusal == KeyScriptRefusal::kNone ? 1u : 0u);
+    if (c.refusal == KeyScriptRefusal::kTooLarge && before >= 0) {
+      EXPECT_LT(read, 4096) << "it was read";
+    }
+  }
+  std::filesystem::remove_all(dir);
+}
+
 class RunnerOptions : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -84,6 +147,8 @@ class RunnerOptions : public ::testing::Test {
 TEST_F(RunnerOptions, NonsenseIsRefusedBeforeTheRun) {
   std::ofstream(dir_ / "late.txt") << "4294967295 down Z\n";
   std::ofstream(dir_ / "garbage.txt") << "100 down \xff\xfe\n";
+  std::ofstream(dir_ / "huge.txt") << "";
+  std::filesystem::resize_file(dir_ / "huge.txt", uintmax_t{5} << 30);  // sparse: nothing on the disk
   // 4294967397 is 101 past 2^32: taken as 32 bits it would be the title's new game.
   std::ofstream(dir_ / "wide.route") << "advance on\nchoose 4294967397\n";
   const std::string huge(100'000, '7');
@@ -100,6 +165,7 @@ TEST_F(RunnerOptions, NonsenseIsRefusedBeforeTheRun) {
       {"--ms 4294967295", 2, "bad --ms 4294967295"},
       {"--keys " + (dir_ / "late.txt").string(), 1, "late.txt:1: time 4294967295 beyond the run's range"},
       {"--keys " + (dir_ / "garbage.txt").string(), 1, "garbage.txt:1: unknown key name '\\xFF\\xFE'"},
+      {"--keys " + (dir_ / "huge.txt").string(), 2, "huge.txt holds more than 4194304 bytes (the most a key script may hold)"},
       {"--route " + (dir_ / "wide.route").string(), 2, "wide.route:2: choose takes a menu row's value"},
       // Her place and the camera's around it are sums of such numbers: they would wrap.
       {"--area 10100 --at 2147483647,3520", 2, "bad --at '2147483647,3520' (X,Y or X,Y,FACING with X and Y 0..102400"},
@@ -181,7 +247,7 @@ TEST_F(RunnerOptions, ARefusedStartEndsWithStatusOneAndWritesNothing) {
   ASSERT_FALSE(earlier[2].empty());
 
   sys::InstanceLock first;
-  ASSERT_TRUE(first.Acquire(std::string(startup::kInstanceLockName) + "@" + (dir_ / "usr").string() + "/"));
+  ASSERT_TRUE(first.Acquire(sys::InstanceLock::FolderName(startup::kInstanceLockName, (dir_ / "usr").string())));
   struct Case {
     const char* what;
     std::string user, said;
@@ -209,6 +275,19 @@ TEST_F(RunnerOptions, ARefusedStartEndsWithStatusOneAndWritesNothing) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_ / "out"), {}), 3);
   }
   first.Release();
+}
+
+// The game's own quit path (Escape at the title) ends the run before a --choose was given: the
+// run fails with status 3 and names it, as when the run time ends first.
+TEST_F(RunnerOptions, AnAnswerLeftWhenTheGameQuitsFailsTheRun) {
+  std::ofstream(dir_ / "escape.keys") << "3000 down ESCAPE\n";
+  const auto state = dir_ / "s.json";
+  std::string said;
+  EXPECT_EQ(Run("--choose 77 --keys \"" + (dir_ / "escape.keys").string() + "\" --ms 20000 --state \"" + state.string() + "\"",
+                said),
+            3);
+  EXPECT_NE(said.find("tesari-headless: --choose 77 was never carried out: the run ended first"), std::string::npos) << said;
+  EXPECT_LT(Field(ReadText(state), "ms"), 20000) << "the game did not quit first";
 }
 
 // A user-data folder where every file the start-up reads is a FIFO, and the write test's old

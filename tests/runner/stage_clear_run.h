@@ -35,17 +35,23 @@ inline std::string BeforeTheWayOut(const std::filesystem::path& dir, int32_t are
   return {};
 }
 
-// Clears the first stage's first part (10101) with dir as the user-data folder: the stage ends,
-// its tally is counted and the game is saved. extra is added to the options; standard error goes
-// to dir/err.txt. The exit status; -1 when the run did not end by itself or the area has no way
-// out to stand by.
-inline int RunAStageClear(const std::filesystem::path& dir, const std::string& extra) {
+// The command that clears the first stage's first part (10101) with dir as the user-data folder:
+// the stage ends, its tally is counted and the game is saved. extra is added to the options;
+// standard error goes to dir/err.txt. Empty when the area has no way out to stand by.
+inline std::string StageClearCommand(const std::filesystem::path& dir, const std::string& extra) {
   const std::string at = BeforeTheWayOut(dir, 10101);
-  if (at.empty()) return -1;
+  if (at.empty()) return {};
   std::ofstream(dir / "right.keys") << "100 down RIGHT\n";
-  const std::string command = std::string("\"") + TESARI_HEADLESS + "\" --user-dir \"" + dir.string() +
-                              "\" --area 10101 --at " + at + " --keys \"" + (dir / "right.keys").string() +
-                              "\" --ms 20000 " + extra + " 2> \"" + (dir / "err.txt").string() + "\"";
+  return std::string("\"") + TESARI_HEADLESS + "\" --user-dir \"" + dir.string() + "\" --area 10101 --at " + at +
+         " --keys \"" + (dir / "right.keys").string() + "\" --ms 20000 " + extra + " 2> \"" +
+         (dir / "err.txt").string() + "\"";
+}
+
+// That stage clear run. The exit status; -1 when the run did not end by itself or the area has
+// no way out to stand by.
+inline int RunAStageClear(const std::filesystem::path& dir, const std::string& extra) {
+  const std::string command = StageClearCommand(dir, extra);
+  if (command.empty()) return -1;
   const int raw = std::system(command.c_str());
   return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
 }

@@ -79,6 +79,24 @@ std::vector<StoryCase> StoryCases() {
        {"\"scene\": 5"}, {"\"area\": 900100"}, 3, "--examine 98: answers from no place she can stand in area 900100"},
       {"ExamineIdNotInTheArea", "--area 900105 --examine 4242 --ms 12000", {"\"area\": 900105"}, {}, {"\"area\": 900105"},
        3, "4242"},
+      // An answer the run ends without giving was never carried out: the run fails, naming it,
+      // with its state and transcript written, whichever way the run ended.
+      {"ExamineAfterTheRunTime", "--area 900105 --examine 8001@30000 --auto-advance --ms 20000",
+       {"\"area\": 900105"}, {"\"scene\": 5"}, {"\"ms\": 20000"}, 3,
+       "--examine 8001@30000 was never carried out: the run ended first"},
+      // The teacher's opening talk, never read on, holds her in the entry scene to the end.
+      {"ExamineWhileTheEntrySceneLasts", "--area 900101 --examine 1101 --ms 9000", {"\"speaker\": 1101"},
+       {"\"scene\": 5"}, {"\"area\": 900101"}, 3, "--examine 1101 was never carried out"},
+      {"ChoiceNoMenuTakes", "--choose 77 --ms 100", {}, {}, {"\"ms\": 100"}, 3, "--choose 77 was never carried out"},
+      // The title's menu takes the first, none the second.
+      {"ChoicesOneMenuTakes", "--auto-advance --choose 101 --choose 77 --ms 12000", {"\"chosen\": 101"}, {}, {}, 3,
+       "tesari-headless: --choose 77 was never carried out"},
+      // Every answer left is named (the first few, the rest counted).
+      {"EveryAnswerLeftIsNamed", "--ms 100 --choose 1 --examine 3 --examine 4@9 --choose 2 --choose 5 --choose 6",
+       {}, {}, {}, 3, "--examine 4@9, --examine 3, --choose 1, --choose 2 and 2 more were never carried out"},
+      // The launcher's quit: the game never ran, and the answer was never given.
+      {"ChoiceLeftWhenTheGameEndsFirst", "--launcher quit --choose 101 --ms 12000", {}, {}, {}, 3,
+       "--choose 101 was never carried out"},
       {"SpiritsByList", "--area 900105 --spirits water,earth --ms 7000", {}, {},
        {"\"spirits\": [{\"kind\": 0, \"pact\": 0}, {\"kind\": 7030, \"pact\": 1}, {\"kind\": 0, \"pact\": 0}, "
         "{\"kind\": 7040, \"pact\": 1}]"}},

@@ -30,9 +30,14 @@ class Host {
   // for none) on a line of its own. Without a display: one UTF-8 line "caption: text" on stderr.
   virtual void MessageBox(const std::string& textSjis, const std::string& captionSjis, MsgBoxIcon icon,
                           const std::string& detailUtf8) = 0;
-  // Takes the single-instance lock of that name for the rest of the run; false when another
-  // process holds it.
+  // Takes the program's own single-instance lock of that name for the rest of the run, one per
+  // user of the machine; false when another process holds it. The headless back end takes none
+  // (its runs go side by side, each kept from the others by its folder's lock) and says true.
   virtual bool AcquireInstanceLock(const std::string& name) = 0;
+  // Takes the lock of that name on the user-data folder for the rest of the run, one for the
+  // folder however it is reached; false when another process holds it. Both back ends take it,
+  // so that the window's game and a headless run never share a folder.
+  virtual bool AcquireFolderLock(const std::string& name, const std::string& folder) = 0;
   // A launcher window of that size (null when none can be made).
   virtual std::unique_ptr<LauncherWindow> OpenLauncher(const std::string& captionSjis, int32_t width,
                                                        int32_t height) = 0;

@@ -7,7 +7,10 @@
 namespace sys {
 
 // Installs the handler for the three signals, except one the process was started ignoring
-// (nohup, a background job's SIGINT). Installing it again is harmless.
+// (nohup, a background job's SIGINT). Installing it again is harmless. Also ignores SIGXFSZ:
+// under a file-size limit (ulimit -f) a write past it then fails with EFBIG and takes the
+// writer's ordinary failure path (a save's fatal message, a cache left unwritten) instead of
+// the kernel ending the program without a word in the middle of a write.
 void InstallStopSignals();
 // The first stop signal received since the handler was installed; 0 for none.
 int StopSignalReceived();

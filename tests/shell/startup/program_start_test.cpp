@@ -210,17 +210,51 @@ class ProgramStartTest : public StartupTest {
   }
 };
 
+// Another process playing on the folder, however it named the folder (a link to it, another
+// spelling of its path) or however this start names it: the second start says so and ends.
 TEST_F(ProgramStartTest, SecondInstanceShowsTheMessageAndEnds) {
-  sys::InstanceLock first;
-  // What another process running on the same folder holds.
-  ASSERT_TRUE(first.Acquire(std::string(startup::kInstanceLockName) + "@" + folder));
-  EXPECT_EQ(startup::RunProgram(*host, Options()), 1);
-  EXPECT_FALSE(startup::TookUserFolder());
-  ASSERT_EQ(host->MessageBoxes().size(), 1u);
-  EXPECT_EQ(host->MessageBoxes()[0].textSjis, texts::startup::ALREADY_RUNNING);
-  EXPECT_EQ(host->MessageBoxes()[0].captionSjis, gg.g_ProgramTitle);
-  EXPECT_TRUE(first.IsHeld());
-  EXPECT_FALSE(host->GetWindow().IsOpen());
+  const std::string link = folder.substr(0, folder.size() - 1) + "-link/";
+  std::filesystem::create_directory_symlink(folder, link.substr(0, link.size() - 1));
+  const std::string spelled = folder + ".//";
+  struct Case {
+    std::string held, started;
+  };
+  for (const Case& c : {Case{folder, folder}, Case{link, folder}, Case{folder, link}, Case{spelled, link}}) {
+    SCOPED_TRACE(c.held + " held, " + c.started + " started");
+    sys::InstanceLock first;
+    // What another process running on the folder holds.
+    ASSERT_TRUE(first.Acquire(sys::InstanceLock::FolderName(startup::kInstanceLockName, c.held)));
+    startup::StartOptions o = Options();
+    o.userFolders = {c.started};
+    const size_t boxes = host->MessageBoxes().size();
+    EXPECT_EQ(startup::RunProgram(*host, o), 1);
+    EXPECT_FALSE(startup::TookUserFolder());
+    ASSERT_EQ(host->MessageBoxes().size(), boxes + 1);
+    EXPECT_EQ(host->MessageBoxes().back().textSjis, texts::startup::ALREADY_RUNNING);
+    EXPECT_EQ(host->MessageBoxes().back().captionSjis, gg.g_ProgramTitle);
+    EXPECT_TRUE(first.IsHeld());
+    EXPECT_FALSE(host->GetWindow().IsOpen());
+  }
+  std::filesystem::remove(link.substr(0, link.size() - 1));
+}
+
+// The program start itself holds the folder for the rest of the run, on either back end: a start
+// that got past the launcher keeps every other start off that folder.
+TEST_F(ProgramStartTest, AStartedRunKeepsTheFolderFromAnother) {
+  host->QueueLauncherEvents({sys::LauncherEvent{sys::LauncherEvent::Close}});
+  ASSERT_EQ(startup::RunProgram(*host, Options()), 0);
+  ASSERT_TRUE(startup::TookUserFolder());
+  auto second = std::make_unique<sys::HeadlessHost>();  // another process's, as far as the lock goes
+  const std::string link = folder.substr(0, folder.size() - 1) + "-link";
+  std::filesystem::create_directory_symlink(folder, link);
+  startup::StartOptions o = Options();
+  o.userFolders = {link + "/"};
+  EXPECT_EQ(startup::RunProgram(*second, o), 1);
+  ASSERT_EQ(second->MessageBoxes().size(), 1u);
+  EXPECT_EQ(second->MessageBoxes()[0].textSjis, texts::startup::ALREADY_RUNNING);
+  sys::InstanceLock probe;
+  EXPECT_FALSE(probe.Acquire(sys::InstanceLock::FolderName(startup::kInstanceLockName, folder)));
+  std::filesystem::remove(link);
 }
 
 TEST_F(ProgramStartTest, UnwritableFolderIsRefusedWithStatusOne) {
@@ -279,7 +313,7 @@ TEST_F(ProgramStartTest, WhatAKilledGameLeftIsRemovedAtStart) {
   std::filesystem::create_directory(folder + "tsm3012.mid");
   {
     sys::InstanceLock other;
-    ASSERT_TRUE(other.Acquire(std::string(startup::kInstanceLockName) + "@" + folder));
+    ASSERT_TRUE(other.Acquire(sys::InstanceLock::FolderName(startup::kInstanceLockName, folder)));
     EXPECT_EQ(startup::RunProgram(*host, Options()), 1);
     for (const char* name : stale) EXPECT_TRUE(std::filesystem::exists(folder + name)) << name;
   }

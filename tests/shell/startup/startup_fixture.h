@@ -20,8 +20,6 @@ class StartupTest : public ::testing::Test {
     const std::filesystem::path made = MakeTempFolder("tesari_startup");
     ASSERT_FALSE(made.empty());
     folder = made.string() + "/";
-    // Tests run side by side: each one's lock is its own folder's.
-    host->SetUserDataFolder(folder);
     gg.g_UserDataPath = folder;
     gg.g_FatalMessage.clear();
     gg.g_SystemSettings = core::SystemSettings{};

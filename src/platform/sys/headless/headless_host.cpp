@@ -128,8 +128,8 @@ void HeadlessHost::MessageBox(const std::string& textSjis, const std::string& ca
   std::fprintf(stderr, "%s\n", line.c_str());
 }
 
-bool HeadlessHost::AcquireInstanceLock(const std::string& name) {
-  return lock_.Acquire(userFolder_.empty() ? name : name + "@" + userFolder_);
+bool HeadlessHost::AcquireFolderLock(const std::string& name, const std::string& folder) {
+  return lock_.Acquire(InstanceLock::FolderName(name, folder));
 }
 
 std::unique_ptr<LauncherWindow> HeadlessHost::OpenLauncher(const std::string&, int32_t width,

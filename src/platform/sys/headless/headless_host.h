@@ -128,7 +128,8 @@ class HeadlessHost : public Host {
   AudioMixer& GetMixer() override { return mixer_; }
   void MessageBox(const std::string& textSjis, const std::string& captionSjis, MsgBoxIcon icon,
                   const std::string& detailUtf8) override;
-  bool AcquireInstanceLock(const std::string& name) override;
+  bool AcquireInstanceLock(const std::string&) override { return true; }
+  bool AcquireFolderLock(const std::string& name, const std::string& folder) override;
   std::unique_ptr<LauncherWindow> OpenLauncher(const std::string& captionSjis, int32_t width,
                                                int32_t height) override;
   // Moves the clock to the next 10 ms tick, delivers the scripted input that is due, queues a
@@ -147,9 +148,6 @@ class HeadlessHost : public Host {
   void SetControllerPresent(bool present);
   // Runs at the top of every pump pass, after the clock moved: the runner's captures and deadline.
   void SetPassHook(std::function<void(uint32_t now)> hook) { passHook_ = std::move(hook); }
-  // The user-data folder (absolute) joins the lock's name, so that runs on different folders
-  // never collide.
-  void SetUserDataFolder(const std::string& absoluteFolder) { userFolder_ = absoluteFolder; }
   const std::vector<CapturedMessageBox>& MessageBoxes() const { return messageBoxes_; }
   // What the launcher window's WaitEvent returns, in order (then Close).
   void QueueLauncherEvents(const std::vector<LauncherEvent>& events) { launcherEvents_ = events; }
@@ -164,8 +162,7 @@ class HeadlessHost : public Host {
   KeyboardModel keyboard_;
   ControllerModel controller_;
   AudioMixer mixer_;
-  InstanceLock lock_;
-  std::string userFolder_;
+  InstanceLock lock_;  // the user-data folder's
   std::vector<ScriptedInput> inputs_;
   size_t nextInput_ = 0;
   std::function<void(uint32_t)> passHook_;

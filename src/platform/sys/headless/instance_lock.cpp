@@ -2,6 +2,7 @@
 
 #include <pthread.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <mutex>
+#include <string>
 #include <vector>
 
 namespace sys {
@@ -32,6 +34,19 @@ void InstanceLock::CloseAllInChild() {
   }
   Held().clear();
   g_heldMutex.unlock();
+}
+
+std::string InstanceLock::PerUserName(const std::string& name, uint32_t uid) {
+  return name + "#uid" + std::to_string(uid);
+}
+
+std::string InstanceLock::FolderName(const std::string& name, const std::string& folder) {
+  struct stat st {};
+  if (stat(folder.c_str(), &st) != 0) return name + "@" + folder;
+  char key[48];
+  std::snprintf(key, sizeof key, "@dev%llx:ino%llx", static_cast<unsigned long long>(st.st_dev),
+                static_cast<unsigned long long>(st.st_ino));
+  return name + key;
 }
 
 InstanceLock::~InstanceLock() { Release(); }

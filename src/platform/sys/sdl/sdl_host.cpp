@@ -1,5 +1,7 @@
 #include "platform/sys/sdl/sdl_host.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 
@@ -36,6 +38,12 @@ SdlHost::~SdlHost() {
   audio_.Close();
   CloseController();
   if (controllersOk_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+// One game in a person's session: the name carries the user's id, so that another user's game
+// on the same machine does not keep this one from starting.
+bool SdlHost::AcquireInstanceLock(const std::string& name) {
+  return lock_.Acquire(InstanceLock::PerUserName(name, static_cast<uint32_t>(getuid())));
 }
 
 void SdlHost::OnWindowOpened() {

@@ -3,9 +3,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <vector>
 
 #include "platform/sys/headless/headless_host.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -133,23 +135,33 @@ TEST_F(Headless, LastPictureAndPaletteStayReadable) {
   EXPECT_EQ(v.Pixels()[0], 8);
 }
 
-TEST_F(Headless, MessageBoxesAreCapturedAndLocksIncludeTheFolder) {
+TEST_F(Headless, MessageBoxesAreCaptured) {
   testing::internal::CaptureStderr();
   host_->MessageBox("text", "caption", sys::MsgBoxIcon::Info, "/caf\xc3\xa9/usr/");
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "caption: text /caf\xc3\xa9/usr/\n");
   ASSERT_EQ(host_->MessageBoxes().size(), 1u);
   EXPECT_EQ(host_->MessageBoxes()[0].captionSjis, "caption");
   EXPECT_EQ(host_->MessageBoxes()[0].detailUtf8, "/caf\xc3\xa9/usr/");
+}
 
+// Headless runs go side by side, each on its own folder: they take no program-wide lock, and the
+// folder's lock keeps two runs off one folder, however each names it.
+TEST_F(Headless, RunsAreKeptApartByTheirFoldersOnly) {
+  const std::filesystem::path one = MakeTempFolder("tesari_headless_lock"), two = MakeTempFolder("tesari_headless_lock");
+  ASSERT_FALSE(one.empty());
+  ASSERT_FALSE(two.empty());
+  std::filesystem::create_directory_symlink(one, two / "link");
   const std::string name = "headless-test-" + std::to_string(getpid());
-  auto other = std::make_unique<HeadlessHost>();
-  host_->SetUserDataFolder("/tmp/one");
-  other->SetUserDataFolder("/tmp/two");
+  auto other = std::make_unique<HeadlessHost>(), third = std::make_unique<HeadlessHost>();
   EXPECT_TRUE(host_->AcquireInstanceLock(name));
-  EXPECT_TRUE(other->AcquireInstanceLock(name));  // another folder: no collision
-  auto third = std::make_unique<HeadlessHost>();
-  third->SetUserDataFolder("/tmp/one");
-  EXPECT_FALSE(third->AcquireInstanceLock(name));
+  EXPECT_TRUE(other->AcquireInstanceLock(name));
+  EXPECT_TRUE(host_->AcquireFolderLock(name, one.string() + "/"));
+  EXPECT_TRUE(other->AcquireFolderLock(name, two.string() + "/"));  // another folder: no collision
+  EXPECT_FALSE(third->AcquireFolderLock(name, (two / "link").string() + "/"));
+  host_.reset();  // the run ends: its folder is free
+  EXPECT_TRUE(third->AcquireFolderLock(name, (two / "link").string() + "/"));
+  std::filesystem::remove_all(one);
+  std::filesystem::remove_all(two);
 }
 
 }  // namespace

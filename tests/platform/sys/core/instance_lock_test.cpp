@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/sys/headless/instance_lock.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -97,6 +104,54 @@ TEST(InstanceLock, LongNamesStayDistinct) {
   ASSERT_TRUE(a.Acquire(base + "/one"));
   EXPECT_TRUE(b.Acquire(base + "/two"));
   EXPECT_FALSE(c.Acquire(base + "/one"));
+}
+
+// A folder's lock is the folder's, however the path to it is spelled: through a link, with
+// "." and doubled separators, relative, or (where this process may mount) through a bind
+// mount. Another folder, even one of the same name elsewhere, is another lock.
+TEST(InstanceLock, AFolderIsOneLockByEveryPathToIt) {
+  const std::filesystem::path root = MakeTempFolder("tesari_folder_lock");
+  ASSERT_FALSE(root.empty());
+  const std::filesystem::path folder = root / "usr", elsewhere = root / "other" / "usr";
+  std::filesystem::create_directories(folder);
+  std::filesystem::create_directories(elsewhere);
+  std::filesystem::create_directory_symlink(folder, root / "link");
+  const std::string name = UniqueName("folder");
+  sys::InstanceLock held;
+  ASSERT_TRUE(held.Acquire(sys::InstanceLock::FolderName(name, folder.string() + "/")));
+  std::vector<std::string> paths = {folder.string(), (root / "link").string() + "/",
+                                    root.string() + "//./other/../usr/",
+                                    std::filesystem::relative(folder).string()};
+  const std::filesystem::path mounted = root / "mounted";
+  std::filesystem::create_directory(mounted);
+  const bool bound = mount(folder.c_str(), mounted.c_str(), nullptr, MS_BIND, nullptr) == 0;
+  if (bound) paths.push_back(mounted.string() + "/");
+  else std::printf("no bind mount here (%s): that path is left out\n", std::strerror(errno));
+  for (const std::string& path : paths) {
+    SCOPED_TRACE(path);
+    sys::InstanceLock second;
+    EXPECT_FALSE(second.Acquire(sys::InstanceLock::FolderName(name, path)));
+  }
+  sys::InstanceLock other;
+  EXPECT_TRUE(other.Acquire(sys::InstanceLock::FolderName(name, elsewhere.string() + "/")));
+  if (bound) umount(mounted.c_str());
+  held.Release();
+  other.Release();
+  std::filesystem::remove_all(root);
+}
+
+// The program's own name is a function of the user: the same for one user, another for
+// another, and one user's holding it leaves the other's free.
+TEST(InstanceLock, EachUserHasANameOfTheirOwn) {
+  const std::string name = UniqueName("user");
+  EXPECT_EQ(sys::InstanceLock::PerUserName(name, 1000), sys::InstanceLock::PerUserName(name, 1000));
+  EXPECT_NE(sys::InstanceLock::PerUserName(name, 1000), sys::InstanceLock::PerUserName(name, 1001));
+  EXPECT_NE(sys::InstanceLock::PerUserName(name, 1), sys::InstanceLock::PerUserName(name, 10));
+  EXPECT_NE(sys::InstanceLock::PerUserName(name, 0), name);
+  sys::InstanceLock first, second, third;
+  ASSERT_TRUE(first.Acquire(sys::InstanceLock::PerUserName(name, 1000)));
+  EXPECT_TRUE(second.Acquire(sys::InstanceLock::PerUserName(name, 1001)));
+  EXPECT_FALSE(third.Acquire(sys::InstanceLock::PerUserName(name, 1000)));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <sys/wait.h>
@@ -13,15 +14,18 @@
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "platform/sys/headless/headless_host.h"
 #include "platform/sys/headless/instance_lock.h"
 #include "platform/sys/keycodes.h"
 #include "platform/sys/sdl/sdl_host.h"
 #include "platform/sys/sdl/sdl_window.h"
 #include "process_end.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -131,6 +135,27 @@ TEST(SdlHostDeathTest, AStopSignalClosesTheWindowAndTheLauncher) {
       SCOPED_TRACE(std::string(strsignal(sig)) + (launcher ? " in the launcher" : " in the game"));
       EXPECT_EXIT(CloseOnSignal(sig, launcher), ::testing::ExitedWithCode(0), "");
     }
+}
+
+// Under a file-size limit the game's write past it fails with EFBIG, for its writer to report
+// or pass over, instead of the kernel's SIGXFSZ ending the game in the middle of the write.
+void WritePastAFileSizeLimit() {
+  signal(SIGXFSZ, SIG_DFL);  // as a shell starts the game, whatever the test runner does
+  auto host = sys::CreateSdlHost();
+  const rlimit limit{4096, 4096};
+  if (setrlimit(RLIMIT_FSIZE, &limit) != 0) std::exit(2);
+  char path[] = "/tmp/tesari_fsize_XXXXXX";
+  const int fd = mkstemp(path);
+  if (fd < 0) std::exit(3);
+  unlink(path);
+  const std::vector<char> bytes(8192, 'x');
+  const ssize_t first = write(fd, bytes.data(), bytes.size());  // stops at the limit
+  const ssize_t second = write(fd, bytes.data(), bytes.size());
+  std::exit(first == 4096 && second < 0 && errno == EFBIG ? 0 : 4);
+}
+
+TEST(SdlHostDeathTest, AWritePastAFileSizeLimitFailsInsteadOfEndingTheGame) {
+  EXPECT_EXIT(WritePastAFileSizeLimit(), ::testing::ExitedWithCode(0), "");
 }
 
 TEST(SdlVideo, FullScreenLetterbox) {
@@ -349,6 +374,33 @@ TEST(SdlHost, AGameKilledWithABoxUpFreesItsLockAndTakesTheBoxAlong) {
   const bool ended = ProcessEnded(box, 5000);
   EXPECT_TRUE(ended) << "the box outlived the game";
   if (!ended) kill(box, SIGKILL);
+}
+
+// The window's game takes its own lock under the user's name, and its folder's lock under the
+// name a headless run takes for the same folder: the two never play on one folder at once.
+TEST(SdlHost, TheGamesLocksAreTheUsersAndTheFolders) {
+  const std::filesystem::path folder = MakeTempFolder("tesari_sdl_lock");
+  ASSERT_FALSE(folder.empty());
+  std::filesystem::create_directory_symlink(folder, folder.string() + "-link");
+  const std::string name = "test-game-" + std::to_string(getpid());
+  {
+    auto game = sys::CreateSdlHost();
+    ASSERT_TRUE(game->AcquireInstanceLock(name));
+    sys::InstanceLock probe;
+    EXPECT_FALSE(probe.Acquire(sys::InstanceLock::PerUserName(name, static_cast<uint32_t>(getuid()))));
+    EXPECT_TRUE(probe.Acquire(sys::InstanceLock::PerUserName(name, static_cast<uint32_t>(getuid()) + 1)));
+    EXPECT_TRUE(probe.Acquire(name));  // the plain name is nobody's
+
+    ASSERT_TRUE(game->AcquireFolderLock(name, folder.string() + "/"));
+    sys::HeadlessHost run;
+    EXPECT_FALSE(run.AcquireFolderLock(name, folder.string() + "-link/"));
+  }
+  sys::HeadlessHost run;
+  ASSERT_TRUE(run.AcquireFolderLock(name, folder.string() + "-link/"));
+  auto game = sys::CreateSdlHost();
+  EXPECT_FALSE(game->AcquireFolderLock(name, folder.string()));
+  std::filesystem::remove(folder.string() + "-link");
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -1,0 +1,101 @@
+// The real program under a file-size limit (ulimit -f): a write past the limit fails as a full
+// disk's write does and takes the writer's own failure path, instead of the kernel ending the
+// program in the middle of the write with no word and a temporary left behind.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "headless_output.h"
+#include "platform/sys/text.h"
+#include "stage_clear_run.h"
+#include "temp_folder.h"
+#include "texts/score.h"
+
+namespace {
+
+// The shell command run with RLIMIT_FSIZE set to that many bytes (and SIGXFSZ at its default
+// action, whatever this process does with it): the exit status, or -1 with how it ended.
+int RunUnderFileSizeLimit(const std::string& command, rlim_t bytes, std::string& how) {
+  const pid_t child = fork();
+  if (child < 0) return -1;
+  if (child == 0) {
+    const rlimit limit{bytes, bytes};
+    signal(SIGXFSZ, SIG_DFL);
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(126);
+    execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int status = 0;
+  if (waitpid(child, &status, 0) != child) return -1;
+  if (WIFSIGNALED(status)) how = std::string("killed by ") + strsignal(WTERMSIG(status));
+  // The shell passes on a signal its command died of as 128 + the signal.
+  if (WIFEXITED(status) && WEXITSTATUS(status) > 128)
+    how = std::string("ended by ") + strsignal(WEXITSTATUS(status) - 128);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+void ExpectNoTemporary(const std::filesystem::path& dir) {
+  for (const auto& e : std::filesystem::directory_iterator(dir))
+    EXPECT_EQ(e.path().filename().string().find(".tmp-"), std::string::npos) << e.path();
+}
+
+// 8 KiB: the automatic save of a stage clear does not fit (nor do the larger blend caches). The
+// save's fatal message names the file and the cause, the run ends with status 1, and the save
+// already there is kept.
+TEST(FileSizeLimit, ASaveThatDoesNotFitEndsWithTheMessageAndKeepsTheOldSave) {
+  const auto dir = MakeTempFolder("tesari_fsize");
+  ASSERT_FALSE(dir.empty());
+  const std::string old = "an older save, kept whole";
+  std::ofstream(dir / "saves.tdx", std::ios::binary) << old;
+  const std::string command = StageClearCommand(dir, "");
+  ASSERT_FALSE(command.empty());
+  std::string how;
+  EXPECT_EQ(RunUnderFileSizeLimit(command, 8 * 1024, how), 1) << how;
+  const std::string error = ReadText(dir / "err.txt");
+  std::string message = sys::SjisToUtf8(texts::score::CANNOT_WRITE);
+  for (char& ch : message)
+    if (ch == '\n') ch = ' ';
+  const size_t at = error.find(message);
+  ASSERT_NE(at, std::string::npos) << error;
+  EXPECT_NE(error.find("cannot write " + (dir / "saves.tdx").string() + ": File too large", at), std::string::npos)
+      << error;
+  EXPECT_EQ(ReadText(dir / "saves.tdx"), old);
+  ExpectNoTemporary(dir);
+  std::filesystem::remove_all(dir);
+}
+
+// 64 KiB: the first blend-table cache does not fit. A cache is only a saving of time, so the
+// start goes on without it and plays as a start with every cache written does.
+TEST(FileSizeLimit, ACacheThatDoesNotFitIsLeftOutAndTheGameStarts) {
+  const auto work = MakeTempFolder("tesari_fsize");
+  ASSERT_FALSE(work.empty());
+  constexpr rlim_t kLimit = 64 * 1024;
+  auto command = [&](const char* name) {
+    std::filesystem::create_directory(work / name);
+    return std::string("\"") + TESARI_HEADLESS + "\" --user-dir \"" + (work / name).string() +
+           "\" --ms 6000 --state \"" + (work / name).string() + ".json\" 2> \"" + (work / name).string() + ".err\"";
+  };
+  std::string how;
+  EXPECT_EQ(RunUnderFileSizeLimit(command("limited"), kLimit, how), 0) << how << ReadText(work / "limited.err");
+  ASSERT_EQ(std::system(command("free").c_str()), 0) << ReadText(work / "free.err");
+  const std::string limited = ReadText(work / "limited.json");
+  ASSERT_FALSE(limited.empty());
+  EXPECT_EQ(limited, ReadText(work / "free.json"));
+  bool leftOut = false;
+  for (const auto& e : std::filesystem::directory_iterator(work / "free"))
+    if (e.path().extension() == ".tmp" && e.file_size() > kLimit)
+      leftOut = leftOut || !std::filesystem::exists(work / "limited" / e.path().filename());
+  EXPECT_TRUE(leftOut) << "no cache was larger than the limit: the case tests nothing";
+  for (const auto& e : std::filesystem::directory_iterator(work / "limited")) EXPECT_LE(e.file_size(), kLimit) << e.path();
+  ExpectNoTemporary(work / "limited");
+  std::filesystem::remove_all(work);
+}
+
+}  // namespace
