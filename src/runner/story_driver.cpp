@@ -104,10 +104,14 @@ class StoryDriver final : public StoryObserver, public ScriptedAnswers {
   void SetAutoAdvance(bool on) { autoAdvance_ = on; }
   void QueueChoice(int32_t value, std::string origin) { choose_.push_back({value, std::move(origin)}); }
 
-  // The answers still waiting to be given, as they were asked for: the examines not yet pressed,
-  // then the menu values no menu has taken yet.
+  // The answers still waiting to be given, as they were asked for: the place not yet taken, the
+  // examines not yet pressed, then the menu values no menu has taken yet.
   std::vector<std::string> Waiting() const {
     std::vector<std::string> waiting;
+    // --at waits for the first entry scene to end.
+    if (options_.at && !entered_)
+      waiting.push_back("--at " + std::to_string(options_.atX) + "," + std::to_string(options_.atY) +
+                        (options_.atFacing >= 0 ? "," + std::to_string(options_.atFacing) : ""));
     for (const auto* list : {&timed_, &queued_})
       for (const StoryOptions::Examine& e : *list)
         waiting.push_back("--examine " + std::to_string(e.id) + (e.ms ? "@" + std::to_string(*e.ms) : ""));

@@ -87,6 +87,9 @@ std::vector<StoryCase> StoryCases() {
       // The teacher's opening talk, never read on, holds her in the entry scene to the end.
       {"ExamineWhileTheEntrySceneLasts", "--area 900101 --examine 1101 --ms 9000", {"\"speaker\": 1101"},
        {"\"scene\": 5"}, {"\"area\": 900101"}, 3, "--examine 1101 was never carried out"},
+      // The place --at names is taken as the entry scene ends: a run over before that never took it.
+      {"PlaceNeverTakenBeforeTheRunEnds", "--area 10101 --at 53320,4800,1 --ms 10", {}, {}, {"\"ms\": 10"}, 3,
+       "--at 53320,4800,1 was never carried out"},
       {"ChoiceNoMenuTakes", "--choose 77 --ms 100", {}, {}, {"\"ms\": 100"}, 3, "--choose 77 was never carried out"},
       // The title's menu takes the first, none the second.
       {"ChoicesOneMenuTakes", "--auto-advance --choose 101 --choose 77 --ms 12000", {"\"chosen\": 101"}, {}, {}, 3,
