@@ -164,7 +164,8 @@ std::vector<Counter> CountersOn(const catalogue::AreaRow& row, int32_t feet) {
   std::vector<Counter> counters;
   sys::ResourceView v;
   fmt::MapResource m;
-  if (!sys::FindResource("DATA", static_cast<uint32_t>(row.mapId), v) || !fmt::ReadMap({v.data, v.size}, m)) return counters;
+  if (!sys::FindResource("DATA", static_cast<uint32_t>(row.mapId), v) || !fmt::ReadMap({v.data, v.size}, m))
+    return counters;
   const bool house = row.backgroundKind == 5, rock = row.backgroundKind == 8 || row.backgroundKind == 9;
   const int32_t r = feet / kCell - 1;
   for (uint32_t layer = 0; layer < fmt::kMapLayers; ++layer)
@@ -173,7 +174,8 @@ std::vector<Counter> CountersOn(const catalogue::AreaRow& row, int32_t feet) {
         if (top < 0 || top >= static_cast<int32_t>(m.rows)) continue;
         const fmt::MapCell& cell = m.Cell(c, static_cast<uint32_t>(top), layer);
         const bool front = top == r && cell.kind == 168 &&
-                           ((house && cell.param == tiles::room::kCounterFront) || (rock && cell.param == tiles::cave::kCounter));
+                           ((house && cell.param == tiles::room::kCounterFront) ||
+                            (rock && cell.param == tiles::cave::kCounter));
         const bool shop = top == r - 1 && house && cell.kind == 162 &&
                           cell.param % tiles::room::kFurnitureStride == tiles::room::kCounter;
         if (!front && !shop) continue;

@@ -29,10 +29,10 @@ struct Rect {
 
 // Which sheets a background kind draws its cells from (as the area loader pairs them).
 enum class Sheets : uint8_t {
-  kHouse,      // the houses: room pieces and their furniture
-  kInn,        // the mine and labyrinth kinds: the goblins' inn and the girl's room
-  kRock,       // the cave kinds: the rooms in the rock and the gnomes' homes
-  kOther,      // no beds among their cells
+  kHouse,  // the houses: room pieces and their furniture
+  kInn,    // the mine and labyrinth kinds: the goblins' inn and the girl's room
+  kRock,   // the cave kinds: the rooms in the rock and the gnomes' homes
+  kOther,  // no beds among their cells
 };
 Sheets SheetsOf(int32_t backgroundKind) {
   switch (backgroundKind) {
@@ -117,8 +117,8 @@ TEST(BedRooms, NobodyStandsInABed) {
       const Rect body{box.left, box.top, box.right, box.bottom};
       for (const Bed& bed : here)
         EXPECT_FALSE(body.Overlaps(bed.bedding))
-            << "area " << a.areaId << ": character " << p.kind << " id " << p.id << " at " << (box.left + box.right) / 2 / kCell
-            << "," << box.bottom / kCell - 1 << " stands in " << bed.where;
+            << "area " << a.areaId << ": character " << p.kind << " id " << p.id << " at "
+            << (box.left + box.right) / 2 / kCell << "," << box.bottom / kCell - 1 << " stands in " << bed.where;
     }
   }
   EXPECT_GT(beds, 0) << "the rooms have their beds";
