@@ -1,8 +1,9 @@
 // The heroine is seen wherever she can stand in the home town and the villages: house fronts,
 // walls and furniture are scenery behind her, so nothing drawn after her (the front tile layer
-// above all) may cover her there. Each area is entered with the game's own assets, she is put
-// on every floor cell in turn, the whole picture is drawn and her own pixels are looked for in
-// it.
+// above all) may cover her there, but for the counters' far cells, drawn in front of the keepers
+// who stand behind them and of her when she goes round. Each area is entered with the game's own
+// assets, she is put on every floor cell in turn, the whole picture is drawn and her own pixels
+// are looked for in it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,6 +16,7 @@
 #include "render/costume_colours.h"
 #include "render/light_and_circles.h"
 #include "render/world_renderer.h"
+#include "tile_layout.h"
 #include "core/game_globals.h"
 #include "world/area.h"
 #include "world/entity_pools.h"
@@ -54,6 +56,13 @@ class WalkableView : public ::testing::Test {
           g->y < r * kCell && g->y + g->height > (r - 2) * kCell)
         return true;
     return false;
+  }
+
+  // Behind a house's shop or inn counter, whose far cell the front layer draws over the legs of
+  // whoever stands there.
+  static bool BehindACounter(int32_t c, int32_t r) {
+    const MapCell& front = gg.g_MapGrid[c][r - 1][1];
+    return gg.g_CurrentArea->backgroundKind == 5 && front.kind == 168 && front.frame == art::tiles::room::kCounterFront;
   }
 
   // The share of her own pixels (in per cent) that the whole picture shows with her feet on the
@@ -106,7 +115,7 @@ TEST_F(WalkableView, TheHeroineIsSeenOnEveryFloorOfTheTownAndTheVillages) {
     std::string hidden;
     for (int32_t c = 1; c + 1 < cols; ++c)
       for (int32_t r = 2; r < rows; ++r) {
-        if (!Floor(c, r) || BehindAFrontGimmick(c, r)) continue;
+        if (!Floor(c, r) || BehindAFrontGimmick(c, r) || BehindACounter(c, r)) continue;
         ++spots;
         const int32_t share = ShareSeen(p, c, r);
         if (share < 90) hidden += " " + std::to_string(c) + "," + std::to_string(r) + ":" + std::to_string(share) + "%";

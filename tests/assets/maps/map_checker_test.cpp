@@ -983,14 +983,16 @@ TEST_F(DefaultMaps, RoomsHideTheOutdoorPicture) {
                                (below.kind == kRoomPiece && below.param == kBeam) ||
                                map.Cell(c + dc, r + f.rows, 1).kind == kPlatform;
             EXPECT_TRUE(floor) << "furniture at " << c << "," << r << " stands on kind " << below.kind;
-            // The row beside the piece's foot is the panelling it carries behind it (a step's post
-            // may stand on it).
+            // The row beside the piece's foot is the panelling it carries behind it (a stair's foot
+            // or a counter may take its place).
             for (uint32_t side : {c - 1, c + f.cols})
               if (side < map.cols) {
                 const fmt::MapCell beside = map.Cell(side, r + f.rows - 1, 0);
                 const bool panelled = beside.param == kWainscot || beside.param == kDoorBottom ||
-                                      beside.param == art::tiles::room::kPanelledFootLeft ||
-                                      beside.param == art::tiles::room::kPanelledFootLeft + 1;
+                                      beside.param == art::tiles::room::kStairFoot ||
+                                      beside.param == art::tiles::room::kStairLowest ||
+                                      beside.param == art::tiles::room::kStairFootEnd ||
+                                      beside.param == art::tiles::room::kCounterFront;
                 if (beside.kind == kRoomPiece && !panelled)
                   ADD_FAILURE() << "furniture at " << c << "," << r << " beside room piece " << beside.param;
               }

@@ -360,11 +360,11 @@ TEST_F(VillageMaps, InnsShowTheirCountersAndTheBedSheSleepsIn) {
 TEST_F(VillageMaps, TheGoblinsInnHasItsCounterAndFloor) {
   const MapResource* m = Map(50502);
   ASSERT_NE(m, nullptr);
-  const MapPlacement* counter = nullptr;
-  for (const MapPlacement& p : m->placements)
-    if (p.kind == 540 && p.param == 8) counter = &p;
-  ASSERT_NE(counter, nullptr);
   constexpr int32_t kKeeperX = 13660, kSpotRight = 41 * 320 + 160 + 140, kCounterWidth = 240;
+  const MapPlacement* counter = nullptr;  // his, the nearest before him (the shopkeeper has his own)
+  for (const MapPlacement& p : m->placements)
+    if (p.kind == 540 && p.param == 8 && p.x * 10 < kKeeperX && (!counter || p.x > counter->x)) counter = &p;
+  ASSERT_NE(counter, nullptr);
   EXPECT_GE(counter->x * 10, kSpotRight - 10);
   EXPECT_LE(counter->x * 10 + kCounterWidth, kKeeperX);
   EXPECT_GE(kKeeperX - kSpotRight, 240);

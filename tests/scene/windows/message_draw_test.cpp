@@ -2,8 +2,10 @@
 // name plate and the glyphs in their colours, readings over the words, and the window kept on
 // the screen beside a speaker at its edge. With TESARI_MESSAGE_SHOT=<file.ppm> the last picture
 // is written out to be looked at.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "message_fixture.h"
 #include "platform/gdi.h"
@@ -88,6 +90,32 @@ TEST_F(MessageDrawTest, SpeakerAtTheTopLeftPutsTheWindowBelowAndOnScreen) {
   Window().Draw(gg.g_Display, camera.viewWidth);
   EXPECT_NE(At(248, 68 + 90), 0);
   EXPECT_EQ(At(20, 68 + 90), 0);
+}
+
+// The tail under a speaker's window is a thought's bubbles where the page's thought flag is set,
+// as the scene says the line, and the speech tail elsewhere: the round brackets a thought is
+// written in do not make it one.
+TEST_F(MessageDrawTest, TheThoughtTailFollowsTheFlagNotTheBrackets) {
+  Entity speaker;
+  speaker.x = 3200;  // the window above the speaker, its bottom 24 pixels over her top at y 300
+  speaker.y = 3000;
+  speaker.width = 320;
+  speaker.height = 480;
+  auto tail = [&](const char* text, int32_t thought) {
+    MessageWindow& w = Window();
+    w.Say(text, &speaker, "", 0, 0, MessageWindow::kWaitForKey, MessageWindow::kNewPage);
+    w.thought = thought;
+    TypeAllAndDraw();
+    std::vector<uint8_t> strip;  // between the window and the speaker, about her middle
+    for (int32_t y = 300 - 24; y < 300; ++y)
+      for (int32_t x = 300; x < 380; ++x) strip.push_back(At(x, y));
+    return strip;
+  };
+  const std::vector<uint8_t> speech = tail(t::SAMPLE, 0), thought = tail(t::SAMPLE, 1);
+  EXPECT_NE(std::count(speech.begin(), speech.end(), 0), static_cast<std::ptrdiff_t>(speech.size())) << "a tail";
+  EXPECT_NE(thought, speech) << "the thought's bubbles";
+  EXPECT_EQ(tail(t::THOUGHT, 0), speech) << "a bracketed line said as speech";
+  EXPECT_EQ(tail(t::THOUGHT, 1), thought);
 }
 
 TEST_F(MessageDrawTest, TheMinchoSettingDrawsAFaceOfItsOwn) {

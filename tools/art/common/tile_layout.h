@@ -147,12 +147,17 @@ inline constexpr int kCornice = 12;         // plaster under the ceiling beam
 inline constexpr int kBrick = 13;           // a kitchen's or a chimney's wall
 inline constexpr int kStone = 14;           // a cellar's or a workroom's wall
 inline constexpr int kDarkWall = 15;        // dark wood-stained plaster
-// The posts of a step (its plank a platform in layer 1 over the heads), each a left and a right
-// one (the cell after): heads with knee braces on the plaster, feet on the plaster (on a table
-// or a lower step) and feet on the panelling (on the floor).
-inline constexpr int kStepHeadLeft = 16;
-inline constexpr int kStepFootLeft = 18;
-inline constexpr int kPanelledFootLeft = 20;
+// A stair: steps a cell high and a cell deep, boxed in timber down to the floor (the lowest step
+// on the floor, then a cell higher in each column), each tread a platform in layer 1 over its
+// cell but the lowest step's, which draws its own and is made solid from layer 1: the cell under
+// a tread, the side under the steps, its foot in the panelled row, the lowest step, and the side
+// and the foot down the high end, which stand against the plaster.
+inline constexpr int kStairTop = 16;
+inline constexpr int kStairSide = 17;
+inline constexpr int kStairFoot = 18;
+inline constexpr int kStairLowest = 19;
+inline constexpr int kStairSideEnd = 20;
+inline constexpr int kStairFootEnd = 21;
 // An inn's counter, one cell high, in the panelled row over the floor: its top board, which she
 // could climb onto, over a panelled front (made solid from layer 1). The same for every plaster.
 inline constexpr int kCounterFront = 22;

@@ -191,6 +191,56 @@ void CounterFront(Canvas& c) {
   c.Rect(0, 28, 32, 1, kDarkWood[1]);
 }
 
+// A stair inside a room, seen from the side as the heroine climbs it: steps a cell high and a cell
+// deep, each tread a platform in the front layer over its cell (the lowest step, solid, draws its
+// own, so that no tread is drawn in front of her on the floor), boxed in timber down to the
+// floor. Its side is boards lit on their left edges; under each tread runs the string, and the
+// riser's edge over the step below is outlined and lit, so that the steps stand out against the
+// plaster as one rising profile; a skirting along its foot like the wainscot's, and a stile with
+// its outline down the high end.
+enum class StairPart : uint8_t {
+  kTop,      // the cell under a tread, the step below it lower
+  kSide,     // the side under the steps
+  kFoot,     // the side's row on the floor
+  kLowest,   // the lowest step, on the floor: its own tread over its riser and its foot
+  kSideEnd,  // the side at the high end, against the plaster
+  kFootEnd,  // its row on the floor
+};
+void Stair(Canvas& c, StairPart part) {
+  using enum StairPart;
+  const bool tread = part == kTop || part == kLowest, end = part == kSideEnd || part == kFootEnd;
+  const bool foot = part == kFoot || part == kLowest || part == kFootEnd;
+  for (int x = 0; x < 32; x += 8) {  // the boards, their joints in shade
+    c.Rect(x, 0, 8, 32, kWood[2]);
+    c.Rect(x, 0, 1, 32, kWood[1]);
+    c.Rect(x + 7, 0, 1, 32, kDarkWood[3]);
+    for (int y = 3 + x % 5; y < 32; y += 9) c.Rect(x + 2 + static_cast<int>(Noise(x, y, 94) % 4), y, 1, 3, kWood[3]);
+  }
+  if (tread) {
+    c.Rect(0, 0, 32, kBelowPlank, kDarkWood[1]);       // under the tread's picture
+    if (part == kLowest) {  // its own tread, as the platforms' plank is drawn
+      c.Rect(0, 0, 32, kBelowPlank + 1, kOutlineBrown);
+      c.RectShaded(1, 1, 30, kBelowPlank - 1, kWood, 0, 3);
+      for (int x = 6; x < 31; x += 8) c.Rect(x, 1, 1, kBelowPlank - 1, kDarkWood[3]);
+    }
+    c.Rect(0, kBelowPlank, 32, 1, kOutlineBrown);      // the tread's shadow
+    c.Rect(0, kBelowPlank + 1, 32, 4, kDarkWood[1]);   // the string
+    c.Rect(0, kBelowPlank + 1, 32, 1, kDarkWood[0]);
+    c.Rect(0, kBelowPlank + 5, 32, 1, kDarkWood[3]);
+    c.Rect(0, 0, 1, 32, kOutlineBrown);                // the riser's edge, lit on the step's side
+    c.Rect(1, kBelowPlank + 1, 2, 32 - kBelowPlank - 1, kWood[0]);
+  }
+  if (foot) {  // the skirting along the floor
+    c.Rect(0, 28, 32, 4, kDarkWood[2]);
+    c.Rect(0, 28, 32, 1, kDarkWood[0]);
+  }
+  if (end) {
+    c.Rect(27, 0, 4, 32, kDarkWood[2]);
+    c.Rect(27, 0, 1, 32, kDarkWood[1]);
+    c.Rect(31, 0, 1, 32, kOutlineBrown);
+  }
+}
+
 // The pieces drawn on the plaster, at their places from `first`.
 void PlasterPieces(SheetBuilder& b, int first, const Plaster& p) {
   Window(b.Cell(first + room::kWindow), false, p);
@@ -219,16 +269,13 @@ Canvas RoomSheet() {
   dark.Replace(kWhiteCloth[1], kWood[3]);
   dark.Replace(kWhiteCloth[2], kDarkWood[1]);
   dark.Replace(kWhiteCloth[0], kWood[2]);
-  // The posts of a step in a room (its plank in layer 1 over them), left and right: heads with
-  // braces and feet on the plaster, feet on the panelling over the floor.
-  for (int right = 0; right < 2; ++right) {
-    Wallpaper(b.Cell(room::kStepHeadLeft + right), 0, 0, 32, 32);
-    WalkPost(b.Cell(room::kStepHeadLeft + right), right, kBelowPlank, true, false);
-    Wallpaper(b.Cell(room::kStepFootLeft + right), 0, 0, 32, 32);
-    WalkPost(b.Cell(room::kStepFootLeft + right), right, 0, false, true);
-    Wainscot(b.Cell(room::kPanelledFootLeft + right), 0, 0, 32);
-    WalkPost(b.Cell(room::kPanelledFootLeft + right), right, 0, false, true);
-  }
+  // A stair in a room (its treads in layer 1 over them).
+  Stair(b.Cell(room::kStairTop), StairPart::kTop);
+  Stair(b.Cell(room::kStairSide), StairPart::kSide);
+  Stair(b.Cell(room::kStairFoot), StairPart::kFoot);
+  Stair(b.Cell(room::kStairLowest), StairPart::kLowest);
+  Stair(b.Cell(room::kStairSideEnd), StairPart::kSideEnd);
+  Stair(b.Cell(room::kStairFootEnd), StairPart::kFootEnd);
   for (int t = 0; t < room::kTintCount; ++t) {
     const int first = room::kTintedFirst + t * room::kTintStride;
     Wallpaper(b.Cell(first + room::kWall), 0, 0, 32, 32, kTints[t]);
