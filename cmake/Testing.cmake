@@ -18,9 +18,10 @@ function(tesari_test name)
   add_executable(${name} ${T_SOURCES} ${T_UNPARSED_ARGUMENTS})
   target_link_libraries(${name} PRIVATE GTest::gtest GTest::gtest_main ${T_LIBS})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
-  # A program with the game starts as the game does: the story registered, the game's hooks installed.
+  # A program with the game starts as the game does: the story registered, the game's hooks
+  # installed (tests/CMakeLists.txt builds the start once for all of them).
   if("tesari_game" IN_LIST T_LIBS)
-    target_sources(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/game_start.cpp)
+    target_link_libraries(${name} PRIVATE tesari_test_start)
   endif()
   # gtest_discover_tests splits a list-valued ENVIRONMENT property and keeps only its first
   # entry, so the environment is set by running each test (and its discovery) through
@@ -43,10 +44,9 @@ function(tesari_bench name)
   target_link_libraries(${name} PRIVATE benchmark::benchmark benchmark::benchmark_main ${B_LIBS})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/bench)
   # The same start as the tests'; its user-data folder is GoogleTest's listener, which stays idle
-  # here (no test runs), so the benchmark links GoogleTest for it without its main.
+  # here (no test runs), so the start brings GoogleTest without its main.
   if("tesari_game" IN_LIST B_LIBS)
-    target_sources(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/game_start.cpp)
-    target_link_libraries(${name} PRIVATE GTest::gtest)
+    target_link_libraries(${name} PRIVATE tesari_test_start)
   endif()
   add_test(NAME ${name} COMMAND ${name} --benchmark_min_time=0.01)
   set_tests_properties(${name} PROPERTIES LABELS bench ENVIRONMENT "${TESARI_TEST_ENV}")

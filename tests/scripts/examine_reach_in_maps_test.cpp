@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "actors/character_bodies.h"
 #include "placement_points.h"
 #include "scripts/default_map_fixture.h"
 #include "scripts/examine_reach.h"
+#include "scripts/stand_by_sprite_cells.h"
 #include "scripts/talk_ids.h"
 #include "core/catalogue_table.h"
 #include "core/sheet_resources.h"
@@ -35,24 +35,7 @@ constexpr int32_t kWidth = 280, kHeight = 560;  // the heroine's box
 constexpr int32_t kStep = examine::kStep;
 constexpr int32_t kComfortable = kWidth / 2;
 
-class ExamineReachInMapsTest : public DefaultMapTest {
- protected:
-  // Without the sprite sheets the characters would take their placement points for their boxes:
-  // they are put where the game's sheets put them.
-  void StandByTheirSpriteCells() {
-    for (int i = 0; i < area->characterCount; ++i) {
-      const CharacterPlacement& p = area->characters[i];
-      const chars::Body* def = chars::FindBody(p.kind);
-      Entity* c = FindEntityById(p.id);
-      if (!def || !c || p.id == 0) continue;
-      for (const SheetResourceDef& d : kSheetResourceDefs) {
-        if (d.gimmick || d.bitmapId != def->sheet) continue;
-        const mapc::Point hot = mapc::HotSpot(def->width, def->height, def->align, d.cellWidth, d.cellHeight, def->raise);
-        c->Relocate(p.x - hot.x * 10, p.y - hot.y * 10, c->facing, 0);
-      }
-    }
-  }
-};
+using ExamineReachInMapsTest = DefaultMapTest;
 
 // People the area's entry script never shows together: the first stands in the second's place.
 struct StandIn {
@@ -71,7 +54,7 @@ TEST_F(ExamineReachInMapsTest, EveryoneWithAConversationAnswersFromAComfortableS
   for (const catalogue::AreaRow& row : catalogue::kAreas) {
     SCOPED_TRACE(row.areaId);
     Load(row.areaId);
-    StandByTheirSpriteCells();
+    StandByTheirSpriteCells(*area);
     std::vector<const Entity*> targets;
     for (const Entity* e : *gg.g_EntitiesById)
       if (e && e->active && e->id != 0 && HasConversation(e->id)) targets.push_back(e);
@@ -98,7 +81,7 @@ TEST_F(ExamineReachInMapsTest, WhereADoorsMarkShowsTheKeyTakesTheDoor) {
   for (const catalogue::AreaRow& row : catalogue::kAreas) {
     SCOPED_TRACE(row.areaId);
     Load(row.areaId);
-    StandByTheirSpriteCells();
+    StandByTheirSpriteCells(*area);
     for (const Item* exit : gg.g_ItemPool) {
       if (!exit || !exit->active || exit->kind != 3013 || exit->exitKind == 0) continue;
       const int32_t feet = ((exit->y + kCell / 2) / kCell + 2) * kCell;  // the floor of the exit's cell
@@ -222,7 +205,7 @@ TEST_F(ExamineReachInMapsTest, EveryKeeperStandsBehindTheCounterSheSpeaksAcross)
     const catalogue::AreaRow* row = catalogue::FindArea(k.areaId);
     ASSERT_NE(row, nullptr);
     Load(k.areaId);
-    StandByTheirSpriteCells();
+    StandByTheirSpriteCells(*area);
     Entity* keeper = FindEntityById(k.id);
     ASSERT_NE(keeper, nullptr) << k.id;
     if (k.x >= 0) keeper->Relocate(k.x, k.feet - keeper->height, keeper->facing, 0);

@@ -11,6 +11,7 @@
 #include "platform/surface.h"
 #include "platform/win_types.h"
 #include "core/game_globals.h"
+#include "placement_points.h"
 #include "world/entity_list.h"
 #include "world/entity_pools.h"
 #include "world/gimmick.h"
@@ -75,6 +76,35 @@ TEST_F(EntityTest, TheHotSpotComesFromTheSheetsCellsWhenItsFirstCellIsEmpty) {
     EXPECT_EQ(e.y - 1600, c.boxTop);
   }
   sheet.DestroyTree();
+}
+
+// The map compiler places a character by the hot spot the game will give it, with a copy of the
+// rule (tools/mapc cannot link the game): the two agree for boxes smaller and larger than their
+// cells, odd differences (rounded toward zero both ways) and every alignment.
+TEST_F(EntityTest, TheMapCompilersHotSpotIsTheGames) {
+  struct Cell {
+    int32_t width, height;  // pixels
+  };
+  struct Box {
+    int32_t width, height;  // tenths
+  };
+  for (const Cell cell : {Cell{32, 32}, Cell{64, 48}, Cell{96, 128}})
+    for (const Box box : {Box{240, 800}, Box{440, 200}, Box{3200, 960}, Box{250, 330}, Box{10, 10}}) {
+      ImageData image;
+      ASSERT_EQ(image.Init(cell.width, cell.height, 8), 1);
+      SpriteSheet sheet;
+      ASSERT_EQ(sheet.InitFromImage(nullptr, &image, cell.width, cell.height, CAPS_MEMORY_SURFACE, 0, 1, 1), DX_OK);
+      for (int32_t align = 0; align <= 2; ++align) {
+        SCOPED_TRACE(testing::Message() << box.width << "x" << box.height << " on " << cell.width << "x"
+                                        << cell.height << ", align " << align);
+        Item e;
+        e.InitBase({.width = box.width, .height = box.height, .align = align, .sheet = &sheet, .drawMode = 1});
+        const mapc::Point hot = mapc::HotSpot(box.width, box.height, align, cell.width, cell.height, 0);
+        EXPECT_EQ(e.hotspotX, hot.x);
+        EXPECT_EQ(e.hotspotY, hot.y);
+      }
+      sheet.DestroyTree();
+    }
 }
 
 TEST_F(EntityTest, PlacementByHotspot) {

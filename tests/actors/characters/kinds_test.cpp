@@ -3,64 +3,102 @@
 #include <string>
 
 #include "characters_fixture.h"
+#include "actors/character_kinds.h"
 #include "core/voice_bank.h"
+#include "world/collision.h"
 #include "texts/characters.h"
 
 namespace chars_test {
 namespace {
 
-struct KindCase {
-  Kind kind;
-  int32_t difficulty;
-  int32_t width, height;
-  int32_t hp, score;
-  int32_t mapClass;
-  int32_t side;
-  int32_t alwaysAwake, canRide, stompProof, defeatState;
-};
+// What a kind's row does, for every kind and difficulty (easy, normal, anything else hard): a
+// character of it stands in its body's box, the one the map compiler places it by, on the floor,
+// after the heroine; it falls to the row's hit points in one-point hits, scoring the row's points,
+// and then a boss is left dying where it stands while anything else is gone. No kind is weaker or
+// worth less on a harder difficulty.
+TEST_F(CharacterTest, EveryKindStandsInItsBodyAndFallsToItsRowsHitPoints) {
+  for (const chars::Body& body : chars::kBodies) {
+    const chars::KindDef& row = *chars::FindKind(Id(body.kind));
+    int32_t hitsAt[3] = {}, pointsAt[3] = {};  // easy, normal, hard
+    for (const int32_t difficulty : {1, 2, 3, 0, 7}) {
+      SCOPED_TRACE(testing::Message() << "kind " << Id(body.kind) << ", difficulty " << difficulty);
+      Tear();
+      Build(difficulty);
+      const int column = difficulty >= 1 && difficulty <= 3 ? difficulty - 1 : 2;
+      Character* c = SpawnCharacter(0, body.kind, 0, 6400, kFloorY, 1, nullptr, 1);
+      ASSERT_NE(c, nullptr);
+      EXPECT_EQ(c->kind, body.kind);
+      EXPECT_EQ(c->width, body.width);
+      EXPECT_EQ(c->height, body.height);
+      EXPECT_EQ(c->y + c->height, kFloorY);
+      EXPECT_EQ(c->target, p);
+      EXPECT_EQ(*c->hp, *c->hpMax);
 
-class KindTableTest : public CharacterTest, public ::testing::WithParamInterface<KindCase> {};
-
-TEST_P(KindTableTest, SetsUpBoxHitPointsScoreAndFlags) {
-  const KindCase k = GetParam();
-  Tear();
-  Build(k.difficulty);
-  Character* c = SpawnCharacter(0, k.kind, 0, 6400, kFloorY, 1, nullptr, 1);
-  ASSERT_NE(c, nullptr);
-  EXPECT_EQ(c->kind, k.kind);
-  EXPECT_EQ(c->width, k.width);
-  EXPECT_EQ(c->height, k.height);
-  EXPECT_EQ(*c->hp, k.hp);
-  EXPECT_EQ(*c->hpMax, k.hp);
-  EXPECT_EQ(c->score, k.score);
-  EXPECT_EQ(c->mapClass, k.mapClass);
-  EXPECT_EQ(c->side, k.side);
-  EXPECT_EQ(c->alwaysAwake, k.alwaysAwake);
-  EXPECT_EQ(c->canRide, k.canRide);
-  EXPECT_EQ(c->stompProof, k.stompProof);
-  EXPECT_EQ(c->defeatState, k.defeatState);
-  EXPECT_EQ(c->y + c->height, kFloorY);  // yIsBottom
-  EXPECT_EQ(c->target, p);
+      gg.g_Progress.score = 0;
+      int32_t hits = 0;
+      while (c->active && c->state != Action::Dying && hits <= row.hp[column]) {
+        c->hurtTimer[1] = 0;
+        c->TakeDamage(1, 1);
+        ++hits;
+      }
+      EXPECT_EQ(hits, row.hp[column]);
+      EXPECT_EQ(gg.g_Progress.score, row.score[column]);
+      const bool boss = (row.flags & chars::kBoss) != 0;
+      EXPECT_EQ(c->active, boss ? 1 : 0);
+      EXPECT_EQ(c->state == Action::Dying, boss);
+      hitsAt[column] = hits;
+      pointsAt[column] = gg.g_Progress.score;
+    }
+    SCOPED_TRACE(testing::Message() << "kind " << Id(body.kind) << " by difficulty");
+    EXPECT_LE(hitsAt[0], hitsAt[1]);
+    EXPECT_LE(hitsAt[1], hitsAt[2]);
+    EXPECT_LE(pointsAt[0], pointsAt[1]);
+    EXPECT_LE(pointsAt[1], pointsAt[2]);
+  }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, KindTableTest,
-    ::testing::Values(KindCase{Kind::Adult, 2, 240, 800, 1, 0, 0, 0, 0, 1, 0, 0},
-                      KindCase{Kind::Slime, 2, 440, 200, 2, 80, 0, 2, 0, 1, 0, 0},
-                      KindCase{Kind::Drake, 2, 560, 320, 7, 600, 1, 2, 0, 0, 0, 0},
-                      KindCase{Kind::Armadillo, 1, 480, 200, 2, 200, 0, 2, 0, 1, 1, 0},
-                      KindCase{Kind::ChainPiston, 3, 320, 320, 4, 160, 4, 2, 1, 0, 1, 0},
-                      KindCase{Kind::ChainLift, 3, 320, 320, 4, 160, 4, 0, 1, 0, 0, 0},
-                      KindCase{Kind::SealingStone, 2, 320, 320, 10, 0, 0, 0, 0, 1, 0, 0},
-                      // Bosses by difficulty: 1 easy, 2 normal, anything else hard.
-                      KindCase{Kind::KingSlime, 1, 960, 960, 24, 1600, 0, 2, 1, 0, 0, 30},
-                      KindCase{Kind::KingSlime, 2, 960, 960, 28, 2000, 0, 2, 1, 0, 0, 30},
-                      KindCase{Kind::KingSlime, 3, 960, 960, 36, 2400, 0, 2, 1, 0, 0, 30},
-                      KindCase{Kind::KingSlime, 7, 960, 960, 36, 2400, 0, 2, 1, 0, 0, 30},
-                      KindCase{Kind::Salamander, 1, 720, 400, 120, 5600, 4, 2, 1, 0, 0, 30},
-                      KindCase{Kind::GoblinTank, 2, 3200, 960, 160, 8000, 4, 0, 1, 0, 0, 30},
-                      KindCase{Kind::RivalWitch, 3, 240, 560, 320, 16000, 0, 2, 1, 1, 0, 30},
-                      KindCase{Kind::DarkWitch, 2, 800, 800, 800, 100000, 0, 2, 0, 1, 0, 0}));
+// And what its flags do, for every kind: a neutral one is in nobody's fight (the hits of the
+// heroine's side pass it by); a stomp hurts it as any hit would unless it is stomp-proof; standing
+// on a lift it rides it unless it never rides; walls and the area's top edge stop it as its
+// collision class says; and once far outside the area it is gone unless it is always awake.
+TEST_F(CharacterTest, EveryKindDoesWhatItsRowsFlagsSay) {
+  constexpr int32_t kEmpty = 0, kSolid = 1;  // the blocks of an empty and a solid cell
+  for (const chars::Body& body : chars::kBodies) {
+    const chars::KindDef& row = *chars::FindKind(Id(body.kind));
+    SCOPED_TRACE(testing::Message() << "kind " << Id(body.kind));
+    Tear();
+    Build(2);
+    Character* lift = Stand(Kind::ChainLift, 3200);
+    Character* rider = SpawnCharacter(0, body.kind, 0, 3200, lift->y, 1, nullptr, 1);
+    ASSERT_NE(rider, nullptr);
+    // (A swimmer out of the water moves nowhere: the empty cells hold it before the lift could.)
+    const bool airFree = !collision::BlockStops(row.mapClass, kEmpty, true);
+    EXPECT_EQ(rider->ridingOn == lift, airFree && (row.flags & chars::kNoRide) == 0);
+    rider->Remove();
+    lift->Remove();
+
+    Character* c = Stand(body.kind, 9600);
+    PutHeroine(c->x, kFloorY);
+    EXPECT_EQ(p->DamageArea(0, 0, 0, p->side), (row.flags & chars::kNeutral) ? 0 : 1);
+    EXPECT_EQ(c->CanBeHit(0), (row.flags & chars::kStompProof) ? 0 : c->CanBeHit(1));
+
+    const int32_t wallColumn = (c->x + c->width - 1) / kCell + 1;
+    for (int32_t r = 0; r < kFloorRow; ++r) Block(wallColumn, r, kSolid);
+    int32_t dx = 0;
+    c->ProbeMoveX(wallColumn * kCell - (c->x + c->width) + kCell, 0, &dx);
+    EXPECT_EQ(dx < kCell, collision::BlockStops(row.mapClass, kSolid, false)) << "into a wall";
+    const int32_t y = c->y;
+    c->y = 0;
+    int32_t dy = 0;
+    c->ProbeMoveY(0, -kCell, &dy, nullptr);
+    EXPECT_EQ(dy == 0, collision::EdgeStops(row.mapClass, collision::Edge::kTop)) << "through the top";
+    c->y = y;
+
+    c->y = area->height + 650;
+    c->Update();
+    EXPECT_EQ(c->active, (row.flags & chars::kAlwaysAwake) ? 1 : 0) << "far outside the area";
+  }
+}
 
 TEST(PickByDifficulty, FirstSecondOrThird) {
   const int32_t saved = gg.g_Difficulty;

@@ -7,6 +7,7 @@
 #include "demo_text.h"
 #include "actors/character_bodies.h"
 #include "map_text.h"
+#include "placement_points.h"
 #include "core/sheet_resources.h"
 #include "core/progress_record.h"
 
@@ -73,12 +74,10 @@ TEST(MapSource, ItemsAndCharactersSitInTheirCells) {
     if (!def) continue;  // a kind the table does not have is not set up at all
     int32_t cw = 0, ch = 0;
     for (const SheetResourceDef& d : kSheetResourceDefs)
-      if (!d.gimmick && d.bitmapId == def->sheet) cw = d.cellWidth * 10, ch = d.cellHeight * 10;
-    // The game's hot spot for the kind, and the box it puts a hot-spot placement in.
-    const int32_t hx = def->align == 2 ? 0 : ((def->width - cw) / 10) / 2;
-    int32_t hy = def->align == 0 ? (def->height - ch) / 10 : def->align == 1 ? ((def->height - ch) / 10) / 2 : 0;
-    hy -= def->raise;
-    const int32_t left = p.x * 10 - hx * 10, bottom = p.y * 10 - hy * 10 + def->height;
+      if (!d.gimmick && d.bitmapId == def->sheet) cw = d.cellWidth, ch = d.cellHeight;
+    // The hot spot the game gives the kind in its sheet, and the box that puts a placement in.
+    const mapc::Point hot = mapc::HotSpot(def->width, def->height, def->align, cw, ch, def->raise);
+    const int32_t left = p.x * 10 - hot.x * 10, bottom = p.y * 10 - hot.y * 10 + def->height;
     EXPECT_LE(bottom, 13 * 320) << chars::Id(kinds[i]);
     EXPECT_GT(bottom, 13 * 320 - 10) << chars::Id(kinds[i]) << ": not on the floor";
     EXPECT_NEAR(left + def->width / 2, 9 * 320 + 160, 10) << chars::Id(kinds[i]) << ": not centred on its cell";

@@ -7,10 +7,8 @@
 #include "platform/sys/resources.h"
 #include "scene/events/scene_kinds.h"
 #include "core/catalogue_table.h"
-#include "actors/character_bodies.h"
 #include "actors/player_setup.h"
-#include "placement_points.h"
-#include "core/sheet_resources.h"
+#include "scripts/stand_by_sprite_cells.h"
 #include "town_talk_fixture.h"
 #include "world/area.h"
 
@@ -29,7 +27,7 @@ class TownMapTest : public TownTalkTest {
     area->TakePlacements(map);
     area->BuildGrid(map);
     area->SpawnPlacements();
-    StandByTheirSpriteCells();
+    StandByTheirSpriteCells(*area);
     camera.SetScrollLimits(area->width, area->height);
     CreatePlayerInArea(*area, 0);
     heroine = GetPlayer();
@@ -38,21 +36,6 @@ class TownMapTest : public TownTalkTest {
     for (auto [flag, value] : given) runner->SetFlag(flag, value, 0);
     EXPECT_EQ(runner->PlayScene(SCENE_AREA_ENTRY, nullptr), 0);
     said.clear();
-  }
-  // Without the sprite sheets loaded the characters would take their placement points for their
-  // boxes: they are put where the game's sheets put them.
-  void StandByTheirSpriteCells() {
-    for (int i = 0; i < area->characterCount; ++i) {
-      const CharacterPlacement& p = area->characters[i];
-      const chars::Body* def = chars::FindBody(p.kind);
-      Entity* c = FindEntityById(p.id);
-      if (!def || !c) continue;
-      for (const SheetResourceDef& d : kSheetResourceDefs) {
-        if (d.gimmick || d.bitmapId != def->sheet) continue;
-        const mapc::Point hot = mapc::HotSpot(def->width, def->height, def->align, d.cellWidth, d.cellHeight, def->raise);
-        c->Relocate(p.x - hot.x * 10, p.y - hot.y * 10, c->facing, 0);
-      }
-    }
   }
   // The heroine standing on the floor of the cell (c, r), facing right.
   void StandAt(int32_t c, int32_t r) {
