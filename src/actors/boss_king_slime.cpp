@@ -2,6 +2,7 @@
 // squats and throws a small slime at the heroine, high when she stands above it.
 #include "actors/bosses.h"
 #include "actors/character_internal.h"
+#include "actors/kind_behaviour.h"
 #include "core/sound_slots.h"
 
 namespace bosses {
@@ -65,7 +66,8 @@ void Throw(Character& c) {
 
 }  // namespace
 
-void DecideKingSlime(Character& c, const Aim&) {
+void DecideKingSlime(const chars::View& v) {
+  Character& c = v.self;
   if (c.state != Action::Normal) return;
   const int32_t t = c.ticks % kCycle;
   if (t == 0)

@@ -4,6 +4,7 @@
 // she climbs above it near the ceiling.
 #include "actors/bosses.h"
 #include "actors/character_internal.h"
+#include "actors/kind_behaviour.h"
 #include "core/game_globals.h"
 #include "world/area.h"
 #include "world/shot.h"
@@ -75,7 +76,9 @@ void TurnAbout(Character& c) {
 
 }  // namespace
 
-void DecideSalamander(Character& c, const Aim& a) {
+void DecideSalamander(const chars::View& v) {
+  Character& c = v.self;
+  const Aim& a = v;
   if (c.state != Action::Normal && c.state != Action::SalamanderRing) return;
   const int32_t w = AreaWidth();
   const bool turn = (c.x < -3200 && c.facing == 0) || (c.x > w + 3200 && c.facing == 1) || a.AheadWithin(-64000, -1280);
@@ -92,10 +95,10 @@ void DecideSalamander(Character& c, const Aim& a) {
   }
 }
 
-void StepSalamander(Character& c) {
+bool StepSalamander(Character& c) {
   if (c.state == Action::SalamanderTurnAbout) {
     TurnAbout(c);
-    return;
+    return true;
   }
   if (c.state == Action::SalamanderRing)
     Ring(c);
@@ -109,6 +112,7 @@ void StepSalamander(Character& c) {
     c.FlyVertical(160, 5, d, 0);
   }
   c.WalkByCommand(200, 5, d);
+  return true;
 }
 
 }  // namespace bosses

@@ -3,6 +3,7 @@
 // at her, in a fixed order of five actions.
 #include "actors/bosses.h"
 #include "actors/character_internal.h"
+#include "actors/kind_behaviour.h"
 #include "core/sound_slots.h"
 #include "world/math_helper.h"
 #include "world/shot.h"
@@ -131,7 +132,8 @@ void HighPass(Character& c) {
 
 }  // namespace
 
-void DecideSeaMonster(Character& c) {
+void DecideSeaMonster(const chars::View& v) {
+  Character& c = v.self;
   c.commands[0] = 0;
   if (c.state != Action::Normal) return;
   static constexpr Action kOrder[5] = {Action::FishSweep, Action::FishVolleys, Action::FishSweep,
@@ -141,7 +143,7 @@ void DecideSeaMonster(Character& c) {
   c.aiPhase = (phase + 1) % 5;
 }
 
-void StepSeaMonster(Character& c) {
+bool StepSeaMonster(Character& c) {
   switch (chars::ActionOf(c.state)) {
     case Action::FishSweep: Sweep(c); break;
     case Action::FishVolleys: Volleys(c); break;
@@ -149,6 +151,7 @@ void StepSeaMonster(Character& c) {
     default: Normal(c); break;
   }
   MoveFree(c);
+  return true;
 }
 
 }  // namespace bosses

@@ -1,6 +1,7 @@
 // The rival witch's choice of her next action, and the dark witch, whom only the scripts move.
 #include "actors/bosses.h"
 #include "actors/character_internal.h"
+#include "actors/kind_behaviour.h"
 
 namespace bosses {
 namespace {
@@ -18,7 +19,9 @@ void Start(Character& c, Action state, int32_t cooldown) {
 
 }  // namespace
 
-void DecideWitch(Character& c, const Aim& a) {
+void DecideWitch(const chars::View& v) {
+  Character& c = v.self;
+  const Aim& a = v;
   if (c.state == Action::Normal) {
     // Each test reads the cooldown as the tests before it left it; a later match wins.
     const bool full = c.magicReserve == kFullReserve;
@@ -57,7 +60,7 @@ void DecideWitch(Character& c, const Aim& a) {
   }
 }
 
-void StepDarkWitch(Character& c) {
+bool StepDarkWitch(Character& c) {
   const int32_t cmd = c.commands[0];
   if (cmd == 1 || cmd == 3) c.facing = 0;
   if (cmd == 2 || cmd == 4) c.facing = 1;
@@ -96,6 +99,7 @@ void StepDarkWitch(Character& c) {
   c.y += allowed;
   if (c.carriesRiders) c.MoveRidersY(allowed);
   if (c.ticks % 4 == 0 && std::abs(c.vx) > 400) c.SpawnAfterimage(5, 10);
+  return true;
 }
 
 }  // namespace bosses

@@ -373,3 +373,12 @@ void Character::UpdateWitch() {
   Move(*this);
   Animate(*this);
 }
+
+namespace bosses {
+
+bool StepRivalWitch(Character& c) {
+  c.UpdateWitch();
+  return true;
+}
+
+}  // namespace bosses

@@ -1,11 +1,12 @@
 // The enemies' actions (chars::Action) as the world step carries them out: attacks, jumps,
-// hiding and calls. Each ends in Normal, after which the next decision may start another.
+// hiding and calls, named by the kinds' rows. Each ends in Normal, after which the next decision
+// may start another.
 #include <cmath>
 
 #include "actors/boss_part.h"
-#include "actors/bosses.h"
 #include "actors/character.h"
 #include "actors/character_internal.h"
+#include "actors/kind_behaviour.h"
 #include "world/effect.h"
 #include "world/anim_sequence.h"
 #include "core/game_globals.h"
@@ -24,6 +25,8 @@ int32_t Toward(const Character& c, int32_t d) { return c.facing == 1 ? d : -d; }
 Shot* Fire(Character& c, ShotKind kind, int32_t heading, int32_t x, int32_t y, int32_t variant) {
   return ::SpawnShot(kind, c.facing, heading, x, y, variant, 1, c.side);
 }
+
+}  // namespace
 
 void Spit(Character& c) {
   SetAnim(c, Anim::Spit);
@@ -71,6 +74,8 @@ void Crawl(Character& c) {
   }
 }
 
+namespace {
+
 // The shell enemy's box changes keep the bottom edge and the sprite's centre where they were.
 void Reshape(Character& c, int32_t w, int32_t h) {
   const int32_t bottom = c.y + c.height;
@@ -94,6 +99,8 @@ bool PartRidden(const Character& c, int slot) {
     if (r && r->ridingOn == part) return true;
   return false;
 }
+
+}  // namespace
 
 void Shell(Character& c) {
   switch (c.subState) {
@@ -261,6 +268,8 @@ void Throw(Character& c) {
   }
 }
 
+namespace {
+
 void Dash(Character& c) {
   c.WalkRunByCommand(800, 80, 80, 3200, 80, 80);
   if (c.ticks % 4 == 0) c.SpawnAfterimage(5, 10);
@@ -269,6 +278,8 @@ void Dash(Character& c) {
     c.SetAction(Action::Normal);
   }
 }
+
+}  // namespace
 
 void AimedAtTarget(Character& c) {
   const int32_t px = CentreX(c) - (c.facing == 1 ? 80 : 400);
@@ -310,6 +321,8 @@ void AimedAtTarget(Character& c) {
   ApproachSpeed(0, 0, 0, 1, &c.vx);
   c.MoveX(c.vx / 10);
 }
+
+namespace {
 
 void Hide(Character& c) {
   switch (c.subState) {
@@ -377,64 +390,49 @@ void Cast(Character& c) {
 
 }  // namespace
 
-bool RunAction(Character& c) {
-  const int32_t k = c.kind;
-  if (bosses::IsBoss(k)) return bosses::Step(c);
+// A leap at the target close ahead.
+void Leap(Character& c) { c.Jump(350, 160, 20, 10); }
+
+// A longer leap, with a cry and afterimages.
+void Pounce(Character& c) {
+  if (c.subState == 0 && c.stateTimer == 0) PlayNear(c, 12, 0);
+  c.Jump(350, 240, 40, 20);
+  if (c.ticks % 4 == 0) c.SpawnAfterimage(5, 10);
+}
+
+// A low leap with a cry; it walks and falls as usual in the same step (MainThenMotion).
+void ShadowLeap(Character& c) {
+  if (c.subState == 0 && c.stateTimer == 0) PlayNear(c, 15, -1000);
+  c.Jump(350, 80, 20, 10);
+}
+
+bool SharedActions(Character& c) {
+  switch (ActionOf(c.state)) {
+    case Action::JumpStep: c.Jump(400, 50, 40, 10); return true;
+    case Action::JumpGap: c.Jump(350, 100, 40, 10); return true;
+    default: return false;
+  }
+}
+
+bool DarkWispActions(Character& c) {
+  if (c.state != Action::Dash) return MainAction<AimedAtTarget>(c);
+  Dash(c);
+  return true;
+}
+
+bool GhostActions(Character& c) {
   // A hidden caster shows only its hiding place and takes no side until it emerges.
-  if ((k == Kind::Ghost || k == Kind::DarkGhost) && c.param1 == 1 && c.state != Action::Emerge) {
+  if (c.param1 == 1 && c.state != Action::Emerge) {
     if (c.side != 0) c.SetSide(0);
     SetAnim(c, Anim::Hidden);
     c.Fall(10, 1);
     return true;
   }
   switch (ActionOf(c.state)) {
-    case Action::JumpStep: c.Jump(400, 50, 40, 10); return true;
-    case Action::JumpGap: c.Jump(350, 100, 40, 10); return true;
-    case Action::Dash:
-      if (k == Kind::DarkWisp) {
-        Dash(c);
-        return true;
-      }
-      return false;
-    case Action::Emerge:
-      if (k == Kind::Ghost || k == Kind::DarkGhost) {
-        Emerge(c);
-        return true;
-      }
-      return false;
-    case Action::Cast:
-      if (k == Kind::Ghost || k == Kind::DarkGhost) {
-        Cast(c);
-        return true;
-      }
-      return false;
-    case Action::Main: break;
-    default: return false;
-  }
-  switch (KindOf(k)) {
-    case Kind::Toad: case Kind::SpitterGoblin: Spit(c); return true;
-    case Kind::Spider: case Kind::Mole: Crawl(c); return true;
-    case Kind::HermitCrab: Shell(c); return true;
-    case Kind::LakeEye: case Kind::DarkEye: AimedShot(c); return true;
-    case Kind::SporePlant: case Kind::Mushroom: UpwardFan(c); return true;
-    case Kind::DarkMushroom: HomingVolley(c); return true;
-    case Kind::FireSlime: case Kind::BeetleHatchling: c.Jump(350, 160, 20, 10); return true;
-    case Kind::PouncerGoblin:
-      if (c.subState == 0 && c.stateTimer == 0) PlayNear(c, 12, 0);
-      c.Jump(350, 240, 40, 20);
-      if (c.ticks % 4 == 0) c.SpawnAfterimage(5, 10);
-      return true;
-    case Kind::ShadowBeetle:
-      if (c.subState == 0 && c.stateTimer == 0) PlayNear(c, 15, -1000);
-      c.Jump(350, 80, 20, 10);
-      return false;  // walks and falls as usual in the same step
-    case Kind::Beetle: Hatch(c); return true;
-    case Kind::Drake: case Kind::ShadowDrake: Breath(c); return true;
-    case Kind::Bat: case Kind::ShadowBat: Call(c); return false;
-    case Kind::BomberGoblin: Throw(c); return true;
-    case Kind::Wisp: case Kind::DarkWisp: AimedAtTarget(c); return true;
-    case Kind::Ghost: case Kind::DarkGhost: Hide(c); return true;
-    default: return false;
+    case Action::Emerge: Emerge(c); return true;
+    case Action::Cast: Cast(c); return true;
+    case Action::Main: Hide(c); return true;
+    default: return SharedActions(c);
   }
 }
 

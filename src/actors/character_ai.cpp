@@ -1,44 +1,19 @@
 // The stage behaviour of play: each step an enemy decides where to walk or fly and when to turn,
-// jump, hide or attack, by writing its command words and starting its action states. The world
-// step then carries the decision out.
+// jump, hide or attack, by writing its command words and starting its action states, by the
+// decision its kind's row names. The world step then carries the decision out.
 #include <cstdlib>
 
 #include "actors/boss_part.h"
-#include "actors/bosses.h"
 #include "actors/character.h"
 #include "actors/character_internal.h"
+#include "actors/kind_behaviour.h"
 #include "actors/player.h"
 #include "core/game_globals.h"
 #include "core/random.h"
 #include "world/entity_list.h"
 
-using chars::Action;
-using chars::Kind;
-
+namespace chars {
 namespace {
-
-// What a decision reads of the character and its target, computed once per step.
-struct View : bosses::Aim {
-  Character& self;
-  const Entity& target;
-  const int32_t adx, ady;
-
-  View(Character& character, const Entity& aimedAt)
-      : Aim(character, aimedAt), self(character), target(aimedAt), adx(std::abs(dx)), ady(std::abs(dy)) {}
-
-  bool BeyondZone() const {
-    return self.hasZone &&
-           ((self.facing == 0 && self.x < self.zoneLeft) || (self.facing == 1 && self.x > self.zoneRight));
-  }
-  bool OutOfZone() const { return self.hasZone && (self.x < self.zoneLeft || self.x > self.zoneRight); }
-  bool WithinReach(int32_t r) const {
-    return !self.hasZone || (self.zoneLeft <= target.x + target.width + r && target.x - r <= self.zoneRight);
-  }
-  // The target behind: turn to face it when the zone allows.
-  bool TurnToFace(int32_t a, int32_t b, int32_t reach, int32_t lo, int32_t hi) const {
-    return !OutOfZone() && WithinReach(reach) && Near(a, b) && AheadWithin(lo, hi);
-  }
-};
 
 int32_t Forward(const Character& c, int32_t d) { return c.facing == 0 ? -d : d; }
 bool WallAhead(Character& c) { return !c.ProbeMoveX(Forward(c, 80), 0, nullptr); }
@@ -88,16 +63,6 @@ void GroundPatrol(const View& v, bool turn) {
   WalkOn(c, turn);
 }
 
-void SimplePatrol(const View& v) {
-  Character& c = v.self;
-  if (c.state != Action::Normal) return;
-  if (c.airborne) {
-    c.commands[0] = 0;
-    return;
-  }
-  WalkOn(c, v.BeyondZone() || WallAhead(c) || GapAhead(c));
-}
-
 // Floaters: down until the floor (or the zone's bottom) is near, then up likewise.
 void VerticalPatrol(Character& c, int32_t d, bool zoneOnly = false) {
   if (c.mode == 1) {
@@ -118,8 +83,22 @@ bool ShellRidden(const Character& c) {
   return false;
 }
 
+}  // namespace
+
+// Walks its round, turning at walls, gaps and the end of its zone.
+void SimplePatrol(const View& v) {
+  Character& c = v.self;
+  if (c.state != Action::Normal) return;
+  if (c.airborne) {
+    c.commands[0] = 0;
+    return;
+  }
+  WalkOn(c, v.BeyondZone() || WallAhead(c) || GapAhead(c));
+}
+
 // Town folk: now and then a new whim, two of five of them a stroll (turning on the first step).
-void WanderTown(Character& c) {
+void WanderTown(const View& v) {
+  Character& c = v.self;
   if (!c.wanders) return;
   if (c.cooldown == 0) {
     c.cooldown = 120;
@@ -142,7 +121,8 @@ void SpitAhead(const View& v) {
 }
 
 // Crawls without end: its action is all it does.
-void KeepCrawling(Character& c) {
+void KeepCrawling(const View& v) {
+  Character& c = v.self;
   if (c.state == Action::Normal) Start(c, Action::Main, -1);
 }
 
@@ -395,38 +375,15 @@ void DriftUntilSighted(const View& v) {
   WalkOn(c, WallAhead(c) || turn);
 }
 
-void Decide(const View& v) {
-  Character& c = v.self;
-  switch (chars::KindOf(c.kind)) {
-    case Kind::Adult: case Kind::Child: case Kind::Gnome: WanderTown(c); return;
-    case Kind::Slime: case Kind::Armadillo: SimplePatrol(v); return;
-    case Kind::HoppingSlime: case Kind::ShadowSlime: GroundPatrol(v, false); return;
-    case Kind::Toad: case Kind::SpitterGoblin: SpitAhead(v); return;
-    case Kind::Spider: case Kind::Mole: KeepCrawling(c); return;
-    case Kind::RedFish: RunAtTarget(v); return;
-    case Kind::GreenFish: ChaseInAir(v); return;
-    case Kind::HermitCrab: CarryShell(v); return;
-    case Kind::Jellyfish: SwimUpAndDown(v); return;
-    case Kind::LakeEye: case Kind::DarkEye: HoverAndShoot(v); return;
-    case Kind::SporePlant: case Kind::Mushroom: case Kind::DarkMushroom: ShootUpward(v); return;
-    case Kind::FireSlime: case Kind::PouncerGoblin: case Kind::Beetle: case Kind::BeetleHatchling:
-    case Kind::ShadowBeetle: StrikeWhenClose(v); return;
-    case Kind::Drake: case Kind::ShadowDrake: BreatheFromAbove(v); return;
-    case Kind::Golem: CryOutOnSight(v); return;
-    case Kind::Wisp: case Kind::DarkWisp: FloatAndShoot(v); return;
-    case Kind::BomberGoblin: ThrowFromTheEdge(v); return;
-    case Kind::Boulder: case Kind::Fireball: WalkOn(c, WallAhead(c)); return;
-    case Kind::Bat: case Kind::ShadowBat: CallThenFollow(v); return;
-    case Kind::Imp: FollowTarget(v); return;
-    case Kind::Ghost: case Kind::DarkGhost: HideAndCast(v); return;
-    case Kind::FlyingSkull: DriftUntilSighted(v); return;
-    default:
-      if (bosses::IsBoss(c.kind)) bosses::Decide(c);
-      return;
-  }
-}
+// Walks its round, jumping up steps and over gaps, turning at walls and deep drops.
+void PatrolJumping(const View& v) { GroundPatrol(v, false); }
 
-}  // namespace
+// Rolls or flies on until a wall turns it.
+void OnUntilAWall(const View& v) { WalkOn(v.self, WallAhead(v.self)); }
+
+}  // namespace chars
+
+using chars::Action;
 
 int32_t Character::Patrol(int32_t cliffs, int32_t turn, int32_t stopAtWall) {
   if (state != Action::Normal) return 0;
@@ -434,7 +391,7 @@ int32_t Character::Patrol(int32_t cliffs, int32_t turn, int32_t stopAtWall) {
     commands[0] = 0;
     return 0;
   }
-  bool blocked = WallAhead(*this) || (cliffs && GapAhead(*this));
+  bool blocked = chars::WallAhead(*this) || (cliffs && chars::GapAhead(*this));
   if (stopAtWall && blocked) {
     commands[0] = 0;
     return 0;
@@ -446,11 +403,11 @@ int32_t Character::Patrol(int32_t cliffs, int32_t turn, int32_t stopAtWall) {
 
 void Character::UpdateAi() {
   if (!target) return;
-  const View v(*this, *target);
+  const chars::View v(*this, *target);
   ClearCommandWords();
   if (!passive && state != Action::Held && state != Action::Recovering) {
     if (cooldown > 0) --cooldown;
-    Decide(v);
+    if (const chars::KindDef* row = chars::FindKind(kind); row && row->decide) row->decide(v);
   }
   lastHitKind = -1;
 }
