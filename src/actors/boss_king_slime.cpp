@@ -49,7 +49,7 @@ void Throw(Character& c) {
     case 1: {
       if (!c.animDone || !c.target) break;
       if (Character* m = SpawnMinion(kMinionKind, 0, chars::CentreX(c), chars::CentreY(c), c.facing, 0)) {
-        chars::PlayNear(c, kSoundThrow, 0);
+        chars::PlayNear(c, kSoundHeavyLanding, 0);
         const bool above = c.target->y < c.y;
         m->vy = above ? -500 : -250;
         m->vx = c.SignByFacing(above ? 200 : 350);

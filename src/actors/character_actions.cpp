@@ -11,6 +11,7 @@
 #include "world/anim_sequence.h"
 #include "core/game_globals.h"
 #include "core/random.h"
+#include "core/sound_slots.h"
 #include "world/entity_list.h"
 #include "world/math_helper.h"
 #include "world/shot.h"
@@ -152,7 +153,7 @@ void AimedShot(Character& c) {
         Fire(c, ShotKind::kAimedShot, c.value - 3000, px, py, 0);
         Fire(c, ShotKind::kAimedShot, c.value + 3000, px, py, 0);
       }
-      if (first) PlayNear(c, 27, 0);
+      if (first) PlayNear(c, kSoundLaser, 0);
       c.subState = 3;
       c.stateTimer = 0;
       break;
@@ -166,14 +167,14 @@ void AimedShot(Character& c) {
 void UpwardFan(Character& c) {
   const int32_t py = c.kind == Kind::SporePlant ? CentreY(c) : CentreY(c) - 160;
   for (int32_t heading : {0, 3000, -3000}) Fire(c, ShotKind::kPellet, heading, CentreX(c), py, 0);
-  PlayNear(c, 28, 0);
+  PlayNear(c, kSoundPop, 0);
   c.SetAction(Action::Normal);
 }
 
 void HomingVolley(Character& c) {
   if (c.stateTimer == 0) {
     if (Shot* s = Fire(c, ShotKind::kSeekingPellet, 0, CentreX(c), CentreY(c) - 160, 0)) s->target = c.target;
-    PlayNear(c, 28, 0);
+    PlayNear(c, kSoundPop, 0);
   }
   if (++c.stateTimer >= 21) {
     c.stateTimer = 0;
@@ -215,7 +216,7 @@ void Breath(Character& c) {
           const int32_t base = c.facing == 1 ? 9000 : 27000;
           for (int32_t d : {-6000, -3000, 0, 3000, 6000})
             Fire(c, ShotKind::kGlowingOrb, base + d, CentreX(c) + Toward(c, 480), c.y - 80, 0);
-          PlayNear(c, 25, 0);
+          PlayNear(c, kSoundMagicBolt, 0);
         }
         ++c.stateTimer;
       } else {
@@ -241,7 +242,7 @@ void Breath(Character& c) {
 }
 
 void Call(Character& c) {
-  PlayNear(c, 14, 0);
+  PlayNear(c, kSoundSquelch, 0);
   c.SetAction(Action::Normal);
   if (!gg.g_Riders) return;
   int32_t n = 0;
@@ -258,7 +259,7 @@ void Throw(Character& c) {
   SetAnim(c, Anim::Throw);
   if (FrameIndex(c) == 2 && c.subState == 0) {
     c.subState = 1;
-    PlayNear(c, 13, 0);
+    PlayNear(c, kSoundBombThrow, 0);
     Fire(c, ShotKind::kBomb, 0, CentreX(c), c.y, 0);
   }
   c.Fall(10, 1);
@@ -310,9 +311,9 @@ void AimedAtTarget(Character& c) {
           Shot* b = Fire(c, ShotKind::kHomingShot, c.value - 4500, px, py, 0);
           if (a) a->target = c.target;
           if (b) b->target = c.target;
-          if (a) PlayNear(c, 27, 0);
+          if (a) PlayNear(c, kSoundLaser, 0);
         } else if (Fire(c, ShotKind::kAimedShot, c.value, px, py, 0)) {
-          PlayNear(c, 27, 0);
+          PlayNear(c, kSoundLaser, 0);
         }
       }
       if (Finished(c)) c.SetAction(Action::Normal);
@@ -395,14 +396,14 @@ void Leap(Character& c) { c.Jump(350, 160, 20, 10); }
 
 // A longer leap, with a cry and afterimages.
 void Pounce(Character& c) {
-  if (c.subState == 0 && c.stateTimer == 0) PlayNear(c, 12, 0);
+  if (c.subState == 0 && c.stateTimer == 0) PlayNear(c, kSoundScreech, 0);
   c.Jump(350, 240, 40, 20);
   if (c.ticks % 4 == 0) c.SpawnAfterimage(5, 10);
 }
 
 // A low leap with a cry; it walks and falls as usual in the same step (MainThenMotion).
 void ShadowLeap(Character& c) {
-  if (c.subState == 0 && c.stateTimer == 0) PlayNear(c, 15, -1000);
+  if (c.subState == 0 && c.stateTimer == 0) PlayNear(c, kSoundWail, -1000);
   c.Jump(350, 80, 20, 10);
 }
 

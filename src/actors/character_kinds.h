@@ -3,6 +3,7 @@
 // reads, and the functions of its behaviour (actors/kind_behaviour.h), which each step calls.
 #pragma once
 #include <cstdint>
+#include <initializer_list>
 
 #include "actors/character_bodies.h"
 #include "world/character_kind.h"
@@ -102,6 +103,19 @@ enum KindFlag : uint16_t {
 
 inline constexpr int kNoSlot = -1;
 
+// The sound slots a kind makes ready at its set-up, up to six; the rest are kNoSlot.
+struct SoundLoads {
+  int8_t slots[6] = {kNoSlot, kNoSlot, kNoSlot, kNoSlot, kNoSlot, kNoSlot};
+
+  constexpr SoundLoads() = default;
+  constexpr SoundLoads(std::initializer_list<int> list) {
+    int i = 0;
+    for (int slot : list) slots[i++] = static_cast<int8_t>(slot);  // a seventh stops the build
+  }
+  constexpr const int8_t* begin() const { return slots; }
+  constexpr const int8_t* end() const { return slots + 6; }
+};
+
 struct KindDef {
   Kind kind{};
   int16_t baseFrame = 0, rightOffset = 0;
@@ -114,7 +128,7 @@ struct KindDef {
   int32_t hurtPitch = 0;
   int8_t actionSlot = kNoSlot;
   int32_t actionPitch = 0;
-  int8_t loads[6] = {kNoSlot, kNoSlot, kNoSlot, kNoSlot, kNoSlot, kNoSlot};  // made ready at set-up
+  SoundLoads loads = {};
   int8_t loopSlot = kNoSlot;
   uint16_t flags = 0;
   int16_t touchMarginX = -20;
