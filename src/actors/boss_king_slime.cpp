@@ -42,7 +42,7 @@ void Throw(Character& c) {
   switch (c.subState) {
     case 0:
       chars::SetAnim(c, chars::Anim::SlimeSquat);
-      c.commands[0] = 0;
+      c.commands.move = cmd::kNone;
       c.vy = -200;
       c.subState = 1;
       break;

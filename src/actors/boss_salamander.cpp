@@ -82,7 +82,7 @@ void DecideSalamander(const chars::View& v) {
   if (c.state != Action::Normal && c.state != Action::SalamanderRing) return;
   const int32_t w = AreaWidth();
   const bool turn = (c.x < -3200 && c.facing == 0) || (c.x > w + 3200 && c.facing == 1) || a.AheadWithin(-64000, -1280);
-  c.commands[1] = std::abs(a.dy) <= 80 ? 0 : a.dy < 0 ? 6 : 5;
+  c.commands.vertical = std::abs(a.dy) <= 80 ? cmd::kNone : a.dy < 0 ? cmd::kDown : cmd::kUp;
   c.SetWalkCommand(turn ? 1 : 0, 0);
   if (c.y < 3000 && c.target && c.target->y < c.y) c.SetAction(Action::SalamanderTurnAbout);
   if (c.cooldown != 0) return;
@@ -105,7 +105,7 @@ bool StepSalamander(Character& c) {
   else if (c.state == Action::SalamanderBreath)
     Breath(c);
   const int32_t d = c.noDamage ? 20 : 2;
-  if (c.commands[1] == 0) {
+  if (c.commands.vertical == cmd::kNone) {
     c.Bob(80);
     MoveBy(c, 0, c.vy / 10);
   } else {

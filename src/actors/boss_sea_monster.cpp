@@ -25,9 +25,9 @@ int32_t AimY(const Character& c) { return chars::CentreY(c); }
 void MoveFree(Character& c) { MoveBy(c, c.vx / 10, c.vy / 10); }
 
 void Normal(Character& c) {
-  switch (c.commands[0]) {
-    case 1: c.facing = 0; ApproachSpeed(-1, 200, 10, 10, &c.vx); break;
-    case 2: c.facing = 1; ApproachSpeed(1, 200, 10, 10, &c.vx); break;
+  switch (c.commands.move) {
+    case cmd::kLeft: c.facing = 0; ApproachSpeed(-1, 200, 10, 10, &c.vx); break;
+    case cmd::kRight: c.facing = 1; ApproachSpeed(1, 200, 10, 10, &c.vx); break;
     default: ApproachSpeed(0, 200, 10, 10, &c.vx); break;
   }
   c.Bob(100);
@@ -134,7 +134,7 @@ void HighPass(Character& c) {
 
 void DecideSeaMonster(const chars::View& v) {
   Character& c = v.self;
-  c.commands[0] = 0;
+  c.commands.move = cmd::kNone;
   if (c.state != Action::Normal) return;
   static constexpr Action kOrder[5] = {Action::FishSweep, Action::FishVolleys, Action::FishSweep,
                                        Action::FishHighPass, Action::FishSweep};

@@ -31,7 +31,7 @@ int32_t RidersOn(const Entity* part) {
 }
 
 void Drive(Character& c) {
-  if (c.commands[0] != 1 || !gg.g_CurrentArea) {
+  if (c.commands.move != cmd::kLeft || !gg.g_CurrentArea) {
     c.StopLoopSound();
     c.vx = c.vy = 0;
     c.motionB = 0;
@@ -91,12 +91,12 @@ void DecideTank(const chars::View& v) {
   Character& c = v.self;
   const Aim& a = v;
   if (c.state != Action::Normal) return;
-  c.commands[0] = 1;
+  c.commands.move = cmd::kLeft;
   if (*c.hp < c.hpMark - 20) {
     c.hpMark -= 20;
     if (BossPart* cannon = c.parts[kCannonSlot]) cannon->SetAction(Action::Main);
     c.SetAction(Action::TankVolley);
-    c.commands[0] = 0;
+    c.commands.move = cmd::kNone;
     return;
   }
   if (c.cooldown != 0) return;

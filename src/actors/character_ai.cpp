@@ -37,14 +37,14 @@ void Start(Character& c, Action state, int32_t cooldown) {
 void WalkOn(Character& c, bool turn) { c.SetWalkCommand(turn ? 1 : 0, 0); }
 
 void HeightFollow(const View& v) {
-  v.self.commands[1] = std::abs(v.dy) <= 80 ? 0 : v.dy < 0 ? 6 : 5;
+  v.self.commands.vertical = std::abs(v.dy) <= 80 ? cmd::kNone : v.dy < 0 ? cmd::kDown : cmd::kUp;
 }
 
 // Walk, jump a step or a gap, turn at walls and deep drops.
 void GroundPatrol(const View& v, bool turn) {
   Character& c = v.self;
   if (c.state != Action::Normal) return;
-  c.commands[0] = 0;
+  c.commands.move = cmd::kNone;
   if (c.airborne) return;
   turn = turn || v.BeyondZone();
   if (WallAhead(c)) {
@@ -66,10 +66,10 @@ void GroundPatrol(const View& v, bool turn) {
 // Floaters: down until the floor (or the zone's bottom) is near, then up likewise.
 void VerticalPatrol(Character& c, int32_t d, bool zoneOnly = false) {
   if (c.mode == 1) {
-    c.commands[1] = 6;
+    c.commands.vertical = cmd::kDown;
     if ((!zoneOnly && !CanMoveY(c, d)) || (c.hasZone && c.y + c.height > c.zoneBottom)) c.mode = 0;
   } else {
-    c.commands[1] = 5;
+    c.commands.vertical = cmd::kUp;
     if ((!zoneOnly && !CanMoveY(c, -d)) || (c.hasZone && c.y < c.zoneTop)) c.mode = 1;
   }
 }
@@ -90,7 +90,7 @@ void SimplePatrol(const View& v) {
   Character& c = v.self;
   if (c.state != Action::Normal) return;
   if (c.airborne) {
-    c.commands[0] = 0;
+    c.commands.move = cmd::kNone;
     return;
   }
   WalkOn(c, v.BeyondZone() || WallAhead(c) || GapAhead(c));
@@ -163,7 +163,7 @@ void CarryShell(const View& v) {
 void SwimUpAndDown(const View& v) {
   Character& c = v.self;
   if (c.immersion == 0) {
-    c.commands[0] = 0;
+    c.commands.move = cmd::kNone;
     return;
   }
   const bool turn =
@@ -172,10 +172,10 @@ void SwimUpAndDown(const View& v) {
   WalkOn(c, WallAt(c, 320) || turn);
   ++c.aiCounter;
   if (c.aiPhase == 1) {
-    c.commands[1] = 6;
+    c.commands.vertical = cmd::kDown;
     if (!CanMoveY(c, 600) || c.aiCounter > 400) c.aiPhase = 0, c.aiCounter = 0;
   } else {
-    c.commands[1] = 5;
+    c.commands.vertical = cmd::kUp;
     if (!CanMoveY(c, -600) || c.immersion == 0 || c.aiCounter > 420) c.aiPhase = 1, c.aiCounter = 0;
   }
 }
@@ -245,7 +245,7 @@ void BreatheFromAbove(const View& v) {
   bool turn = false;
   if (!v.Near(640, 640) && v.Near(4800, 3200)) {
     turn = v.AheadWithin(-3200, -1000);
-    c.commands[1] = v.ady <= 640 ? 0 : v.dy < 0 ? 6 : 5;
+    c.commands.vertical = v.ady <= 640 ? cmd::kNone : v.dy < 0 ? cmd::kDown : cmd::kUp;
   }
   WalkOn(c, WallAt(c, 640) || turn);
 }
@@ -296,12 +296,12 @@ void ThrowFromTheEdge(const View& v) {
   if (c.state != Action::Normal) return;
   bool turn = v.BeyondZone() || (!v.OutOfZone() && v.WithinReach(2240) && v.AheadWithin(-2240, -320));
   if (c.airborne) {
-    c.commands[0] = 0;
+    c.commands.move = cmd::kNone;
     return;
   }
   if (WallAhead(c) || GapAhead(c)) {
     if (v.AheadWithin(0, 2240)) {
-      c.commands[0] = 0;
+      c.commands.move = cmd::kNone;
       return;
     }
     turn = true;
@@ -318,7 +318,7 @@ void CallThenFollow(const View& v) {
     turn = v.BeyondZone();
   } else {
     turn = v.ahead >= -6400 && v.ahead <= -320 * c.aiPhase;
-    c.commands[1] = std::abs((2 - c.aiPhase) * 80 + v.dy) <= 80 ? 0 : v.dy < 0 ? 6 : 5;
+    c.commands.vertical = std::abs((2 - c.aiPhase) * 80 + v.dy) <= 80 ? cmd::kNone : v.dy < 0 ? cmd::kDown : cmd::kUp;
   }
   WalkOn(c, WallAt(c, 320) || turn);
 }
@@ -327,7 +327,7 @@ void CallThenFollow(const View& v) {
 void FollowTarget(const View& v) {
   Character& c = v.self;
   const bool turn = v.AheadWithin(-64000, -160);
-  c.commands[1] = std::abs(v.dy + 160) <= 80 ? 0 : v.dy < 0 ? 6 : 5;
+  c.commands.vertical = std::abs(v.dy + 160) <= 80 ? cmd::kNone : v.dy < 0 ? cmd::kDown : cmd::kUp;
   WalkOn(c, turn);
 }
 
@@ -350,7 +350,7 @@ void HideAndCast(const View& v) {
   }
   bool turn = v.BeyondZone() || v.TurnToFace(2240, 2000, 160, -2240, -320);
   if (c.airborne) {
-    c.commands[0] = 0;
+    c.commands.move = cmd::kNone;
     return;
   }
   if (WallAhead(c) || c.ProbeGroundAhead(160, 80)) turn = true;
@@ -388,12 +388,12 @@ using chars::Action;
 int32_t Character::Patrol(int32_t cliffs, int32_t turn, int32_t stopAtWall) {
   if (state != Action::Normal) return 0;
   if (airborne) {
-    commands[0] = 0;
+    commands.move = cmd::kNone;
     return 0;
   }
   bool blocked = chars::WallAhead(*this) || (cliffs && chars::GapAhead(*this));
   if (stopAtWall && blocked) {
-    commands[0] = 0;
+    commands.move = cmd::kNone;
     return 0;
   }
   if (turn) blocked = true;

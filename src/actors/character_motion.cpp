@@ -20,8 +20,8 @@ void FallQuietly(Character& c) {
 
 // Command 5 or 6 drives vy; the move grounds the character only when blocked going down.
 void VerticalByCommand(Character& c, int32_t speed, int32_t accel, int32_t decel) {
-  if (c.commands[1] == 5) ApproachSpeed(-1, speed, accel, decel, &c.vy);
-  if (c.commands[1] == 6) ApproachSpeed(1, speed, accel, decel, &c.vy);
+  if (c.commands.vertical == cmd::kUp) ApproachSpeed(-1, speed, accel, decel, &c.vy);
+  if (c.commands.vertical == cmd::kDown) ApproachSpeed(1, speed, accel, decel, &c.vy);
   const int32_t step = c.vy / 10;
   const int32_t free = c.MoveY(step);
   if (!free && step > 0) c.airborne = 0;
@@ -86,12 +86,12 @@ void Marker(Character& c) {
 }  // namespace
 
 void TownMotion(Character& c) {
-  if (c.commands[0] != 0) c.WalkRunByCommand(50, 5, 5, 200, 5, 5);
+  if (c.commands.move != cmd::kNone) c.WalkRunByCommand(50, 5, 5, 200, 5, 5);
   if (c.heldAloft)
     c.vy = 0;
   else
     FallQuietly(c);
-  SetAnim(c, c.commands[0] != 0 ? Anim::TownWalk : Anim::TownIdle);
+  SetAnim(c, c.commands.move != cmd::kNone ? Anim::TownWalk : Anim::TownIdle);
 }
 
 void SlimeMotion(Character& c) {
@@ -112,11 +112,12 @@ void CrawlerMotion(Character& c) {
 }
 
 void RedFishMotion(Character& c) {
-  const int32_t cmd = c.commands[0];
-  if (cmd == 1 || cmd == 3) c.facing = 0;
-  if (cmd == 2 || cmd == 4) c.facing = 1;
-  const int32_t target = cmd >= 3 ? 400 : 100;
-  ApproachSpeed(cmd == 0 ? 0 : (cmd == 1 || cmd == 3) ? -1 : 1, cmd == 0 ? 100 : target, 8, 2, &c.vx);
+  const int32_t move = c.commands.move;
+  const bool left = move == cmd::kLeft || move == cmd::kRunLeft;
+  if (left) c.facing = 0;
+  if (move == cmd::kRight || move == cmd::kRunRight) c.facing = 1;
+  const int32_t target = move >= cmd::kRunLeft ? 400 : 100;
+  ApproachSpeed(move == cmd::kNone ? 0 : left ? -1 : 1, move == cmd::kNone ? 100 : target, 8, 2, &c.vx);
   c.MoveX(c.vx / 10);
   if (c.immersion != 2) FallQuietly(c);
   SetAnim(c, Anim::Walk);

@@ -49,7 +49,7 @@ void ChargeStep(Player& p) {
     Sound(p, kSoundChargeStage1);
   }
   const bool out = SelectedOut(p);
-  if (p.commands[5] != 11) {
+  if (p.commands.magic != cmd::kMagic) {
     if (p.charge < kFullCharge) {
       p.magicState = 3;
       if (p.charge < kTapCharge) {
@@ -59,7 +59,7 @@ void ChargeStep(Player& p) {
         p.CommandSpirit(3, 3000);
       }
     } else {
-      p.castDirection = 0;
+      p.castDirection = cmd::kNone;
       p.castSlot = static_cast<int16_t>(std::max(Selected(p), 0));
       p.castMode = out ? 2 : 3;
       p.magicState = 4;
@@ -93,7 +93,7 @@ void Cast(Player& p, StepContext& ctx) {
         Sound(p, kSoundSpiritCommand);
         if (Companion* c = SpiritOut(p, p.commandSlot) ? p.GetCompanion(p.commandSlot) : nullptr) {
           p.PayMp(p.commandCost);
-          c->commands[8] = p.commands[8];
+          c->commands.aim = p.commands.aim;
           c->SetAction(CompanionAction::Act);
         }
       }
@@ -195,26 +195,26 @@ void Player::UpdateMagic() {
   using namespace hero;
   if (!progress) return;
   StepContext ctx;
-  if (commands[6] == 13) {
-    commands[6] = 0;
-    charge = 125;
+  if (commands.spirit == cmd::kChargeAtFirstStage) {
+    commands.spirit = cmd::kNone;
+    charge = kTapCharge;
     chargeStage = 1;
     magicState = 2;
     StopCurrent(kSoundChargeStage1);
     StopCurrent(kSoundChargeStage2);
   }
   const int32_t sel = Selected(*this);
-  if (sel >= 0 && (progress->mp == 0 || commands[6] == 12) && progress->spirits[sel].companionOut == 1) {
+  if (sel >= 0 && (progress->mp == 0 || commands.spirit == cmd::kSendAway) && progress->spirits[sel].companionOut == 1) {
     Companion* c = GetCompanion(sel);
-    if (!c || c->state == CompanionAction::Follow || commands[6] == 12) {
-      if (commands[6] == 12 && VoicesOn()) Voice(*this, 4);
-      commands[6] = 0;
+    if (!c || c->state == CompanionAction::Follow || commands.spirit == cmd::kSendAway) {
+      if (commands.spirit == cmd::kSendAway && VoicesOn()) Voice(*this, 4);
+      commands.spirit = cmd::kNone;
       progress->spirits[sel].companionOut = 0;
       if (c) c->SetAction(CompanionAction::Leave);
       companions[sel] = nullptr;
     }
   }
-  if (commands[5] == 11 && (magicState == 0 || magicState == 3) && magicLocked == 0 && sel >= 0) {
+  if (commands.magic == cmd::kMagic && (magicState == 0 || magicState == 3) && magicLocked == 0 && sel >= 0) {
     const bool out = SelectedOut(*this);
     if ((!out && progress->mp >= 50000 && SlotHoldsItsSpirit(sel)) || (out && progress->mp > 0)) {
       if (motion != 2) motion = 0;
@@ -226,7 +226,7 @@ void Player::UpdateMagic() {
 
   switch (magicState) {
     case 1: {
-      castDirection = commands[8];
+      castDirection = commands.aim;
       if (anim == &kCastWindUp && !animDone && ticks % 2 == 0) {
         const int32_t span = kCastWindUp.frameCount * kCastWindUp.ticksPerFrame;
         const int32_t elapsed = animFrame * kCastWindUp.ticksPerFrame + (kCastWindUp.ticksPerFrame - animTicks);
@@ -240,7 +240,7 @@ void Player::UpdateMagic() {
         magicState = 2;
         chargeStage = 0;
       }
-      if (commands[5] != 11 && magicState == 1) {
+      if (commands.magic != cmd::kMagic && magicState == 1) {
         magicState = 2;
         chargeStage = 0;
       }

@@ -148,7 +148,7 @@ void Player::Update() {
   using namespace hero;
   StepContext ctx;
   ctx.generation = gg.g_AreaGeneration;
-  ctx.idleEligible = commands[0] == 0 && commands[4] == 0 && commands[2] == 0 && commands[5] == 0 && !airborne &&
+  ctx.idleEligible = commands.move == cmd::kNone && commands.crouch == cmd::kNone && commands.jump == cmd::kNone && commands.magic == cmd::kNone && !airborne &&
                      noDamage == 0 && std::abs(vx) <= 9 && magicState == 0;
   ctx.chargeFloat = magicState >= 2 && magicState <= 6 && charge > 2500;
   ticks = ticks >= 65536 ? 0 : ticks + 1;
