@@ -69,11 +69,11 @@ void ChargeStep(Player& p) {
   if (p.chargeStage < 2 && p.charge > 2000) {
     p.chargeStage = 2;
     Sound(p, kSoundChargeStage2);
-    if (!out && VoicesOn() && Selected(p) >= 0) Voice(p, 5 + Selected(p));
+    if (!out && VoicesOn() && Selected(p) >= 0) Voice(p, kHeroineVoiceCall + Selected(p));
   }
   if (p.chargeStage < 3 && p.charge > 6000) {
     p.chargeStage = 3;
-    if (!out) Voice(p, 10);
+    if (!out) Voice(p, kHeroineVoiceFullCharge);
   }
   const int32_t rate = out ? p.progress->spellChargeRate : p.progress->summonChargeRate;
   // Added in 64 bits and clamped: no rate, however large, may wrap the sum or the 16-bit gauge.
@@ -151,7 +151,7 @@ Companion* Player::SummonSpirit(int16_t slot) {
   c->SetAction(CompanionAction::Arrive);
   companions[slot] = c;
   progress->spirits[slot].companionOut = 1;
-  hero::Voice(*this, 9);
+  hero::Voice(*this, kHeroineVoiceSpiritArrives);
   return c;
 }
 
@@ -159,12 +159,12 @@ void Player::CastSpell(int16_t slot, int32_t timer) {
   if (!progress || slot < 0 || slot >= core::kUsedSpiritSlots) return;
   auto pay = [&](int32_t amount, int32_t voice) {
     if (!noDamage && progress->mp != 0) progress->mp = std::max(progress->mp - amount, 0);
-    hero::Voice(*this, progress->mp <= 0 ? 15 : voice);
+    hero::Voice(*this, progress->mp <= 0 ? kHeroineVoiceNoMagic : voice);
   };
   switch (progress->spirits[slot].kind) {
     case core::kWindSpirit:
       if (timer != 0 && timer != 48) return;
-      if (timer == 0) pay(24000, 11);
+      if (timer == 0) pay(24000, kHeroineVoiceWindSpell);
       for (int i = 0; i < 3; ++i) {
         const int32_t cx = x + width / 2, cy = y + height - 361;
         if (!::SpawnShot(ShotKind::kCrescent, 0, i * 3000 - 3000, cx, cy, 0, 1, side)) return;
@@ -173,18 +173,18 @@ void Player::CastSpell(int16_t slot, int32_t timer) {
       break;
     case core::kFireSpirit:
       if (timer != 0) return;
-      pay(38000, 13);
+      pay(38000, kHeroineVoiceFireSpell);
       ::SpawnShot(ShotKind::kMeteorShower, 1, 0, 0, 0, 0, 0, side);
       break;
     case core::kWaterSpirit:
       if (timer % 40 != 0 || timer > 120) return;
-      if (timer == 0) pay(24000, 12);
+      if (timer == 0) pay(24000, kHeroineVoiceWaterSpell);
       ::SpawnShot(ShotKind::kWave, facing, 0, x + width / 2 + (facing == 1 ? -640 : 640), y + height - 361,
                   timer / 40, 1, side);
       break;
     case core::kEarthSpirit:
       if (timer != 0) return;
-      pay(24000, 14);
+      pay(24000, kHeroineVoiceEarthSpell);
       if (gg.g_CurrentArea) hero::StartQuake(*gg.g_CurrentArea);
       break;
     default: break;
@@ -207,7 +207,7 @@ void Player::UpdateMagic() {
   if (sel >= 0 && (progress->mp == 0 || commands.spirit == cmd::kSendAway) && progress->spirits[sel].companionOut == 1) {
     Companion* c = GetCompanion(sel);
     if (!c || c->state == CompanionAction::Follow || commands.spirit == cmd::kSendAway) {
-      if (commands.spirit == cmd::kSendAway && VoicesOn()) Voice(*this, 4);
+      if (commands.spirit == cmd::kSendAway && VoicesOn()) Voice(*this, kHeroineVoiceSendAway);
       commands.spirit = cmd::kNone;
       progress->spirits[sel].companionOut = 0;
       if (c) c->SetAction(CompanionAction::Leave);

@@ -25,7 +25,7 @@ bool Stomp(Player& p, int32_t& dy) {
     // Only characters and their parts can be stomped; the spirits have no hit rules.
     Character* victim = AsCharacter(e);
     if (!victim || !victim->CanBeHit(0)) continue;
-    Voice(p, 0);
+    Voice(p, kHeroineVoiceStomp);
     p.motion = 2;
     p.windBoost = 0;
     p.vy = -450 - std::abs(p.vx / 2);

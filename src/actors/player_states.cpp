@@ -120,7 +120,7 @@ bool StageClear(Player& p) {
   const int32_t pose = gg.g_VictoryPoseIndex & 3;
   if (p.subState == 2 || p.subState == 3) {
     if (p.subState == 2 && p.stateTimer > 100) {
-      Voice(p, 16);
+      Voice(p, kHeroineVoiceStageClear);
       p.subState = 3;
     }
     SetAnim(p, kHop);
@@ -165,7 +165,7 @@ bool BossDefeated(Player& p) {
     ++p.stateTimer;
     SetAnim(p, kCheer);
     if (p.animDone) {
-      if (VoicesOn()) Voice(p, 17);
+      if (VoicesOn()) Voice(p, kHeroineVoiceCheer);
       p.subState = 2;
     }
   } else {

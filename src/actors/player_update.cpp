@@ -182,7 +182,7 @@ void Player::Update() {
     if (LiquidAt(c[0], c[1]) == 3) TouchHazard(1);
 
   if (gg.g_CurrentArea && y + height / 2 >= gg.g_CurrentArea->height) {
-    Voice(*this, 3);
+    Voice(*this, kHeroineVoicePitFall);
     PlaySoundNear(Snd(kSoundKnockOut), -500, 2000, 1000);
     SetAction(HeroineState::kFallingInPit);
   }
