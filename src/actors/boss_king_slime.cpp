@@ -2,6 +2,7 @@
 // squats and throws a small slime at the heroine, high when she stands above it.
 #include "actors/bosses.h"
 #include "actors/character_internal.h"
+#include "actors/kind_behaviour.h"
 #include "core/sound_slots.h"
 
 namespace bosses {
@@ -41,14 +42,14 @@ void Throw(Character& c) {
   switch (c.subState) {
     case 0:
       chars::SetAnim(c, chars::Anim::SlimeSquat);
-      c.commands[0] = 0;
+      c.commands.move = cmd::kNone;
       c.vy = -200;
       c.subState = 1;
       break;
     case 1: {
       if (!c.animDone || !c.target) break;
       if (Character* m = SpawnMinion(kMinionKind, 0, chars::CentreX(c), chars::CentreY(c), c.facing, 0)) {
-        chars::PlayNear(c, kSoundThrow, 0);
+        chars::PlayNear(c, kSoundHeavyLanding, 0);
         const bool above = c.target->y < c.y;
         m->vy = above ? -500 : -250;
         m->vx = c.SignByFacing(above ? 200 : 350);
@@ -65,7 +66,8 @@ void Throw(Character& c) {
 
 }  // namespace
 
-void DecideKingSlime(Character& c, const Aim&) {
+void DecideKingSlime(const chars::View& v) {
+  Character& c = v.self;
   if (c.state != Action::Normal) return;
   const int32_t t = c.ticks % kCycle;
   if (t == 0)

@@ -4,6 +4,7 @@
 // she climbs above it near the ceiling.
 #include "actors/bosses.h"
 #include "actors/character_internal.h"
+#include "actors/kind_behaviour.h"
 #include "core/game_globals.h"
 #include "world/area.h"
 #include "world/shot.h"
@@ -75,11 +76,13 @@ void TurnAbout(Character& c) {
 
 }  // namespace
 
-void DecideSalamander(Character& c, const Aim& a) {
+void DecideSalamander(const chars::View& v) {
+  Character& c = v.self;
+  const Aim& a = v;
   if (c.state != Action::Normal && c.state != Action::SalamanderRing) return;
   const int32_t w = AreaWidth();
   const bool turn = (c.x < -3200 && c.facing == 0) || (c.x > w + 3200 && c.facing == 1) || a.AheadWithin(-64000, -1280);
-  c.commands[1] = std::abs(a.dy) <= 80 ? 0 : a.dy < 0 ? 6 : 5;
+  c.commands.vertical = std::abs(a.dy) <= 80 ? cmd::kNone : a.dy < 0 ? cmd::kDown : cmd::kUp;
   c.SetWalkCommand(turn ? 1 : 0, 0);
   if (c.y < 3000 && c.target && c.target->y < c.y) c.SetAction(Action::SalamanderTurnAbout);
   if (c.cooldown != 0) return;
@@ -92,23 +95,24 @@ void DecideSalamander(Character& c, const Aim& a) {
   }
 }
 
-void StepSalamander(Character& c) {
+bool StepSalamander(Character& c) {
   if (c.state == Action::SalamanderTurnAbout) {
     TurnAbout(c);
-    return;
+    return true;
   }
   if (c.state == Action::SalamanderRing)
     Ring(c);
   else if (c.state == Action::SalamanderBreath)
     Breath(c);
   const int32_t d = c.noDamage ? 20 : 2;
-  if (c.commands[1] == 0) {
+  if (c.commands.vertical == cmd::kNone) {
     c.Bob(80);
     MoveBy(c, 0, c.vy / 10);
   } else {
     c.FlyVertical(160, 5, d, 0);
   }
   c.WalkByCommand(200, 5, d);
+  return true;
 }
 
 }  // namespace bosses

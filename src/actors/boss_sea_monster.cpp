@@ -3,6 +3,7 @@
 // at her, in a fixed order of five actions.
 #include "actors/bosses.h"
 #include "actors/character_internal.h"
+#include "actors/kind_behaviour.h"
 #include "core/sound_slots.h"
 #include "world/math_helper.h"
 #include "world/shot.h"
@@ -24,9 +25,9 @@ int32_t AimY(const Character& c) { return chars::CentreY(c); }
 void MoveFree(Character& c) { MoveBy(c, c.vx / 10, c.vy / 10); }
 
 void Normal(Character& c) {
-  switch (c.commands[0]) {
-    case 1: c.facing = 0; ApproachSpeed(-1, 200, 10, 10, &c.vx); break;
-    case 2: c.facing = 1; ApproachSpeed(1, 200, 10, 10, &c.vx); break;
+  switch (c.commands.move) {
+    case cmd::kLeft: c.facing = 0; ApproachSpeed(-1, 200, 10, 10, &c.vx); break;
+    case cmd::kRight: c.facing = 1; ApproachSpeed(1, 200, 10, 10, &c.vx); break;
     default: ApproachSpeed(0, 200, 10, 10, &c.vx); break;
   }
   c.Bob(100);
@@ -131,8 +132,9 @@ void HighPass(Character& c) {
 
 }  // namespace
 
-void DecideSeaMonster(Character& c) {
-  c.commands[0] = 0;
+void DecideSeaMonster(const chars::View& v) {
+  Character& c = v.self;
+  c.commands.move = cmd::kNone;
   if (c.state != Action::Normal) return;
   static constexpr Action kOrder[5] = {Action::FishSweep, Action::FishVolleys, Action::FishSweep,
                                        Action::FishHighPass, Action::FishSweep};
@@ -141,7 +143,7 @@ void DecideSeaMonster(Character& c) {
   c.aiPhase = (phase + 1) % 5;
 }
 
-void StepSeaMonster(Character& c) {
+bool StepSeaMonster(Character& c) {
   switch (chars::ActionOf(c.state)) {
     case Action::FishSweep: Sweep(c); break;
     case Action::FishVolleys: Volleys(c); break;
@@ -149,6 +151,7 @@ void StepSeaMonster(Character& c) {
     default: Normal(c); break;
   }
   MoveFree(c);
+  return true;
 }
 
 }  // namespace bosses

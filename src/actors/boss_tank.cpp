@@ -5,6 +5,7 @@
 #include "actors/boss_part.h"
 #include "actors/bosses.h"
 #include "actors/character_internal.h"
+#include "actors/kind_behaviour.h"
 #include "core/game_globals.h"
 #include "core/random.h"
 #include "world/area.h"
@@ -30,7 +31,7 @@ int32_t RidersOn(const Entity* part) {
 }
 
 void Drive(Character& c) {
-  if (c.commands[0] != 1 || !gg.g_CurrentArea) {
+  if (c.commands.move != cmd::kLeft || !gg.g_CurrentArea) {
     c.StopLoopSound();
     c.vx = c.vy = 0;
     c.motionB = 0;
@@ -86,14 +87,16 @@ void Hatch(Character& c) {
 
 }  // namespace
 
-void DecideTank(Character& c, const Aim& a) {
+void DecideTank(const chars::View& v) {
+  Character& c = v.self;
+  const Aim& a = v;
   if (c.state != Action::Normal) return;
-  c.commands[0] = 1;
+  c.commands.move = cmd::kLeft;
   if (*c.hp < c.hpMark - 20) {
     c.hpMark -= 20;
     if (BossPart* cannon = c.parts[kCannonSlot]) cannon->SetAction(Action::Main);
     c.SetAction(Action::TankVolley);
-    c.commands[0] = 0;
+    c.commands.move = cmd::kNone;
     return;
   }
   if (c.cooldown != 0) return;
@@ -105,7 +108,7 @@ void DecideTank(Character& c, const Aim& a) {
     c.SetAction(Action::TankHatch);
 }
 
-void StepTank(Character& c) {
+bool StepTank(Character& c) {
   switch (chars::ActionOf(c.state)) {
     case Action::TankGunLeft:
     case Action::TankGunRight: Guns(c); break;
@@ -122,6 +125,7 @@ void StepTank(Character& c) {
   if (c.ticks % 8 == 0)
     c.SpawnOwnedEffect(EffectKind::kRisingSmoke, chars::CentreX(c) - 640 + RandomBelow(320), c.y - 1600, c.facing, 0,
                        0);
+  return true;
 }
 
 }  // namespace bosses

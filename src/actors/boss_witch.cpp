@@ -1,6 +1,7 @@
 // The rival witch's choice of her next action, and the dark witch, whom only the scripts move.
 #include "actors/bosses.h"
 #include "actors/character_internal.h"
+#include "actors/kind_behaviour.h"
 
 namespace bosses {
 namespace {
@@ -18,7 +19,9 @@ void Start(Character& c, Action state, int32_t cooldown) {
 
 }  // namespace
 
-void DecideWitch(Character& c, const Aim& a) {
+void DecideWitch(const chars::View& v) {
+  Character& c = v.self;
+  const Aim& a = v;
   if (c.state == Action::Normal) {
     // Each test reads the cooldown as the tests before it left it; a later match wins.
     const bool full = c.magicReserve == kFullReserve;
@@ -52,20 +55,20 @@ void DecideWitch(Character& c, const Aim& a) {
     }
   }
   if (c.state == Action::Normal) {
-    if (c.aiPhase == 0 && c.airborne) c.commands[1] = 6;
+    if (c.aiPhase == 0 && c.airborne) c.commands.vertical = cmd::kDown;
     if (a.AheadWithin(-20000, 0)) c.SetWalkCommand(1, 0);
   }
 }
 
-void StepDarkWitch(Character& c) {
-  const int32_t cmd = c.commands[0];
-  if (cmd == 1 || cmd == 3) c.facing = 0;
-  if (cmd == 2 || cmd == 4) c.facing = 1;
-  switch (cmd) {
-    case 1: ApproachSpeed(-1, 200, 10, 10, &c.vx); break;
-    case 2: ApproachSpeed(1, 200, 10, 10, &c.vx); break;
-    case 3: ApproachSpeed(-1, 800, 50, 100, &c.vx); break;
-    case 4: ApproachSpeed(1, 800, 50, 100, &c.vx); break;
+bool StepDarkWitch(Character& c) {
+  const int32_t move = c.commands.move;
+  if (move == cmd::kLeft || move == cmd::kRunLeft) c.facing = 0;
+  if (move == cmd::kRight || move == cmd::kRunRight) c.facing = 1;
+  switch (move) {
+    case cmd::kLeft: ApproachSpeed(-1, 200, 10, 10, &c.vx); break;
+    case cmd::kRight: ApproachSpeed(1, 200, 10, 10, &c.vx); break;
+    case cmd::kRunLeft: ApproachSpeed(-1, 800, 50, 100, &c.vx); break;
+    case cmd::kRunRight: ApproachSpeed(1, 800, 50, 100, &c.vx); break;
     default:
       if (std::abs(c.vx) <= 200)
         ApproachSpeed(0, 200, 10, 10, &c.vx);
@@ -77,15 +80,15 @@ void StepDarkWitch(Character& c) {
 
   int32_t allowed = 0;
   int32_t step = 0, free = 1;
-  if (c.vx == 0 && c.commands[0] == 0 && c.commands[1] == 0) {
+  if (c.vx == 0 && c.commands.move == cmd::kNone && c.commands.vertical == cmd::kNone) {
     c.Bob(80);
     step = c.vy / 10;
     free = c.ProbeMoveY(0, step, &allowed, &c.ridingOn);
     c.airborne = free ? 1 : 0;
   } else {
-    if (c.commands[1] == 5)
+    if (c.commands.vertical == cmd::kUp)
       ApproachSpeed(-1, 300, 10, 10, &c.vy);
-    else if (c.commands[1] == 6)
+    else if (c.commands.vertical == cmd::kDown)
       ApproachSpeed(1, 300, 10, 10, &c.vy);
     else
       ApproachSpeed(0, 300, 10, 10, &c.vy);
@@ -96,6 +99,7 @@ void StepDarkWitch(Character& c) {
   c.y += allowed;
   if (c.carriesRiders) c.MoveRidersY(allowed);
   if (c.ticks % 4 == 0 && std::abs(c.vx) > 400) c.SpawnAfterimage(5, 10);
+  return true;
 }
 
 }  // namespace bosses

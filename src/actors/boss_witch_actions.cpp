@@ -115,21 +115,21 @@ void Dash(Character& c) {
     c.subState = 1;
   }
   if (c.subState == 1) {
-    c.commands[0] = left ? 3 : 4;
+    c.commands.move = left ? cmd::kRunLeft : cmd::kRunRight;
     if (left ? c.x < kDashLeftEnd : c.x > kDashRightEnd) c.subState = 2;
     return;
   }
-  c.commands[0] = 0;
+  c.commands.move = cmd::kNone;
   if (c.vx == 0) c.SetAction(Action::Normal);
 }
 
 void Advance(Character& c) {
   if (c.subState == 0) {
-    c.commands[0] = c.facing == 0 ? 1 : 2;
+    c.commands.move = c.facing == 0 ? cmd::kLeft : cmd::kRight;
     if (++c.stateTimer > 80) c.subState = 1;
     return;
   }
-  c.commands[0] = 0;
+  c.commands.move = cmd::kNone;
   if (c.vx == 0) c.SetAction(Action::Normal);
 }
 
@@ -143,10 +143,10 @@ void Bombing(Character& c) {
   }
   if (c.subState == 1 || c.subState == 2) {
     if (c.subState == 1) {
-      c.commands[0] = 1;
+      c.commands.move = cmd::kLeft;
       if (c.x < kBombLeftTurn) c.subState = 2;
     } else {
-      c.commands[0] = 2;
+      c.commands.move = cmd::kRight;
       if (c.x > kBombRightTurn) c.subState = 1;
     }
     if (c.stateTimer % 60 == 0) {
@@ -156,7 +156,7 @@ void Bombing(Character& c) {
     if (++c.stateTimer > 400) c.subState = 3;
     return;
   }
-  c.commands[0] = 0;
+  c.commands.move = cmd::kNone;
   if (c.vx == 0) {
     c.cooldown = 200;
     c.SetAction(Action::Normal);
@@ -277,11 +277,11 @@ void Charge(Character& c) {
 
 void Move(Character& c) {
   c.WalkRunByCommand(200, 10, 10, 800, 50, 100);
-  const int32_t v = c.commands[1];
-  if (v != 0 || Flying(c.state)) {
-    if (v == 0) ApproachSpeed(0, 300, 10, 10, &c.vy);
-    if (v == 5) ApproachSpeed(-1, 300, 10, 10, &c.vy);
-    if (v == 6) ApproachSpeed(1, 300, 10, 10, &c.vy);
+  const int32_t v = c.commands.vertical;
+  if (v != cmd::kNone || Flying(c.state)) {
+    if (v == cmd::kNone) ApproachSpeed(0, 300, 10, 10, &c.vy);
+    if (v == cmd::kUp) ApproachSpeed(-1, 300, 10, 10, &c.vy);
+    if (v == cmd::kDown) ApproachSpeed(1, 300, 10, 10, &c.vy);
     const int32_t free = c.MoveY(c.vy / 10);
     c.airborne = (!free && c.vy > 0) ? 0 : 1;
   } else if (c.airborne) {
@@ -328,7 +328,7 @@ void Character::UpdateWitch() {
   switch (chars::ActionOf(state)) {
     case Action::WitchRise:
       if (subState <= 1) {
-        commands[1] = 5;
+        commands.vertical = cmd::kUp;
         if (subState == 0) UpdateLoopSound(0, 2000, -2000);
         if (y < kRiseTo) {
           StopLoopSound();
@@ -340,7 +340,7 @@ void Character::UpdateWitch() {
       break;
     case Action::WitchDescend:
       if (subState <= 1) {
-        commands[1] = 6;
+        commands.vertical = cmd::kDown;
         if (!airborne) ++subState;
       } else {
         SetAction(Action::Normal);
@@ -373,3 +373,12 @@ void Character::UpdateWitch() {
   Move(*this);
   Animate(*this);
 }
+
+namespace bosses {
+
+bool StepRivalWitch(Character& c) {
+  c.UpdateWitch();
+  return true;
+}
+
+}  // namespace bosses

@@ -1,10 +1,14 @@
-// What the boss files share: the decision and the world step of each boss, and the terms a
-// decision reads of the boss and its target.
+// What the boss files share: the decision and the world step of each boss, which the bosses'
+// rows of the kind table name, and the terms a decision reads of the boss and its target.
 #pragma once
 #include <cstdint>
 #include <cstdlib>
 
 #include "actors/character.h"
+
+namespace chars {
+struct View;
+}
 
 namespace bosses {
 
@@ -31,27 +35,20 @@ inline void MoveBy(Entity& e, int32_t dx, int32_t dy) {
 // A height of a boss's own room held inside a shallower room, above the floor's two cells.
 int32_t HeldInRoom(const Character& c, int32_t y);
 
-inline bool IsBoss(int32_t kind) {
-  using chars::Kind;
-  return kind == Kind::KingSlime || kind == Kind::GhostFish || kind == Kind::Salamander || kind == Kind::GoblinTank ||
-         kind == Kind::RivalWitch || kind == Kind::DarkWitch;
-}
-
-// The decision of a boss (play only); the common part of the decision has run before.
-void Decide(Character& c);
-// The boss's motion and actions of one world step; false when the normal motion is to run.
-bool Step(Character& c);
-
-void DecideKingSlime(Character& c, const Aim& a);
+// Each boss's decision (play only: the common part of the decision has run before) and its
+// motion and actions of one world step (false when the normal motion is to run). The dark witch
+// decides nothing: she goes where the scripts send her.
+void DecideKingSlime(const chars::View& v);
 bool StepKingSlime(Character& c);
-void DecideSeaMonster(Character& c);
-void StepSeaMonster(Character& c);
-void DecideSalamander(Character& c, const Aim& a);
-void StepSalamander(Character& c);
-void DecideTank(Character& c, const Aim& a);
-void StepTank(Character& c);
-void DecideWitch(Character& c, const Aim& a);
-void StepDarkWitch(Character& c);
+void DecideSeaMonster(const chars::View& v);
+bool StepSeaMonster(Character& c);
+void DecideSalamander(const chars::View& v);
+bool StepSalamander(Character& c);
+void DecideTank(const chars::View& v);
+bool StepTank(Character& c);
+void DecideWitch(const chars::View& v);
+bool StepRivalWitch(Character& c);
+bool StepDarkWitch(Character& c);
 
 // The number of characters of either kind in the registry by id.
 int32_t CountKinds(chars::Kind kindA, chars::Kind kindB);

@@ -1,15 +1,17 @@
 // The enemies' actions (chars::Action) as the world step carries them out: attacks, jumps,
-// hiding and calls. Each ends in Normal, after which the next decision may start another.
+// hiding and calls, named by the kinds' rows. Each ends in Normal, after which the next decision
+// may start another.
 #include <cmath>
 
 #include "actors/boss_part.h"
-#include "actors/bosses.h"
 #include "actors/character.h"
 #include "actors/character_internal.h"
+#include "actors/kind_behaviour.h"
 #include "world/effect.h"
 #include "world/anim_sequence.h"
 #include "core/game_globals.h"
 #include "core/random.h"
+#include "core/sound_slots.h"
 #include "world/entity_list.h"
 #include "world/math_helper.h"
 #include "world/shot.h"
@@ -24,6 +26,8 @@ int32_t Toward(const Character& c, int32_t d) { return c.facing == 1 ? d : -d; }
 Shot* Fire(Character& c, ShotKind kind, int32_t heading, int32_t x, int32_t y, int32_t variant) {
   return ::SpawnShot(kind, c.facing, heading, x, y, variant, 1, c.side);
 }
+
+}  // namespace
 
 void Spit(Character& c) {
   SetAnim(c, Anim::Spit);
@@ -71,6 +75,8 @@ void Crawl(Character& c) {
   }
 }
 
+namespace {
+
 // The shell enemy's box changes keep the bottom edge and the sprite's centre where they were.
 void Reshape(Character& c, int32_t w, int32_t h) {
   const int32_t bottom = c.y + c.height;
@@ -94,6 +100,8 @@ bool PartRidden(const Character& c, int slot) {
     if (r && r->ridingOn == part) return true;
   return false;
 }
+
+}  // namespace
 
 void Shell(Character& c) {
   switch (c.subState) {
@@ -145,7 +153,7 @@ void AimedShot(Character& c) {
         Fire(c, ShotKind::kAimedShot, c.value - 3000, px, py, 0);
         Fire(c, ShotKind::kAimedShot, c.value + 3000, px, py, 0);
       }
-      if (first) PlayNear(c, 27, 0);
+      if (first) PlayNear(c, kSoundLaser, 0);
       c.subState = 3;
       c.stateTimer = 0;
       break;
@@ -159,14 +167,14 @@ void AimedShot(Character& c) {
 void UpwardFan(Character& c) {
   const int32_t py = c.kind == Kind::SporePlant ? CentreY(c) : CentreY(c) - 160;
   for (int32_t heading : {0, 3000, -3000}) Fire(c, ShotKind::kPellet, heading, CentreX(c), py, 0);
-  PlayNear(c, 28, 0);
+  PlayNear(c, kSoundPop, 0);
   c.SetAction(Action::Normal);
 }
 
 void HomingVolley(Character& c) {
   if (c.stateTimer == 0) {
     if (Shot* s = Fire(c, ShotKind::kSeekingPellet, 0, CentreX(c), CentreY(c) - 160, 0)) s->target = c.target;
-    PlayNear(c, 28, 0);
+    PlayNear(c, kSoundPop, 0);
   }
   if (++c.stateTimer >= 21) {
     c.stateTimer = 0;
@@ -208,7 +216,7 @@ void Breath(Character& c) {
           const int32_t base = c.facing == 1 ? 9000 : 27000;
           for (int32_t d : {-6000, -3000, 0, 3000, 6000})
             Fire(c, ShotKind::kGlowingOrb, base + d, CentreX(c) + Toward(c, 480), c.y - 80, 0);
-          PlayNear(c, 25, 0);
+          PlayNear(c, kSoundMagicBolt, 0);
         }
         ++c.stateTimer;
       } else {
@@ -234,7 +242,7 @@ void Breath(Character& c) {
 }
 
 void Call(Character& c) {
-  PlayNear(c, 14, 0);
+  PlayNear(c, kSoundSquelch, 0);
   c.SetAction(Action::Normal);
   if (!gg.g_Riders) return;
   int32_t n = 0;
@@ -251,7 +259,7 @@ void Throw(Character& c) {
   SetAnim(c, Anim::Throw);
   if (FrameIndex(c) == 2 && c.subState == 0) {
     c.subState = 1;
-    PlayNear(c, 13, 0);
+    PlayNear(c, kSoundBombThrow, 0);
     Fire(c, ShotKind::kBomb, 0, CentreX(c), c.y, 0);
   }
   c.Fall(10, 1);
@@ -261,6 +269,8 @@ void Throw(Character& c) {
   }
 }
 
+namespace {
+
 void Dash(Character& c) {
   c.WalkRunByCommand(800, 80, 80, 3200, 80, 80);
   if (c.ticks % 4 == 0) c.SpawnAfterimage(5, 10);
@@ -269,6 +279,8 @@ void Dash(Character& c) {
     c.SetAction(Action::Normal);
   }
 }
+
+}  // namespace
 
 void AimedAtTarget(Character& c) {
   const int32_t px = CentreX(c) - (c.facing == 1 ? 80 : 400);
@@ -299,9 +311,9 @@ void AimedAtTarget(Character& c) {
           Shot* b = Fire(c, ShotKind::kHomingShot, c.value - 4500, px, py, 0);
           if (a) a->target = c.target;
           if (b) b->target = c.target;
-          if (a) PlayNear(c, 27, 0);
+          if (a) PlayNear(c, kSoundLaser, 0);
         } else if (Fire(c, ShotKind::kAimedShot, c.value, px, py, 0)) {
-          PlayNear(c, 27, 0);
+          PlayNear(c, kSoundLaser, 0);
         }
       }
       if (Finished(c)) c.SetAction(Action::Normal);
@@ -310,6 +322,8 @@ void AimedAtTarget(Character& c) {
   ApproachSpeed(0, 0, 0, 1, &c.vx);
   c.MoveX(c.vx / 10);
 }
+
+namespace {
 
 void Hide(Character& c) {
   switch (c.subState) {
@@ -377,64 +391,49 @@ void Cast(Character& c) {
 
 }  // namespace
 
-bool RunAction(Character& c) {
-  const int32_t k = c.kind;
-  if (bosses::IsBoss(k)) return bosses::Step(c);
+// A leap at the target close ahead.
+void Leap(Character& c) { c.Jump(350, 160, 20, 10); }
+
+// A longer leap, with a cry and afterimages.
+void Pounce(Character& c) {
+  if (c.subState == 0 && c.stateTimer == 0) PlayNear(c, kSoundScreech, 0);
+  c.Jump(350, 240, 40, 20);
+  if (c.ticks % 4 == 0) c.SpawnAfterimage(5, 10);
+}
+
+// A low leap with a cry; it walks and falls as usual in the same step (MainThenMotion).
+void ShadowLeap(Character& c) {
+  if (c.subState == 0 && c.stateTimer == 0) PlayNear(c, kSoundWail, -1000);
+  c.Jump(350, 80, 20, 10);
+}
+
+bool SharedActions(Character& c) {
+  switch (ActionOf(c.state)) {
+    case Action::JumpStep: c.Jump(400, 50, 40, 10); return true;
+    case Action::JumpGap: c.Jump(350, 100, 40, 10); return true;
+    default: return false;
+  }
+}
+
+bool DarkWispActions(Character& c) {
+  if (c.state != Action::Dash) return MainAction<AimedAtTarget>(c);
+  Dash(c);
+  return true;
+}
+
+bool GhostActions(Character& c) {
   // A hidden caster shows only its hiding place and takes no side until it emerges.
-  if ((k == Kind::Ghost || k == Kind::DarkGhost) && c.param1 == 1 && c.state != Action::Emerge) {
+  if (c.param1 == 1 && c.state != Action::Emerge) {
     if (c.side != 0) c.SetSide(0);
     SetAnim(c, Anim::Hidden);
     c.Fall(10, 1);
     return true;
   }
   switch (ActionOf(c.state)) {
-    case Action::JumpStep: c.Jump(400, 50, 40, 10); return true;
-    case Action::JumpGap: c.Jump(350, 100, 40, 10); return true;
-    case Action::Dash:
-      if (k == Kind::DarkWisp) {
-        Dash(c);
-        return true;
-      }
-      return false;
-    case Action::Emerge:
-      if (k == Kind::Ghost || k == Kind::DarkGhost) {
-        Emerge(c);
-        return true;
-      }
-      return false;
-    case Action::Cast:
-      if (k == Kind::Ghost || k == Kind::DarkGhost) {
-        Cast(c);
-        return true;
-      }
-      return false;
-    case Action::Main: break;
-    default: return false;
-  }
-  switch (KindOf(k)) {
-    case Kind::Toad: case Kind::SpitterGoblin: Spit(c); return true;
-    case Kind::Spider: case Kind::Mole: Crawl(c); return true;
-    case Kind::HermitCrab: Shell(c); return true;
-    case Kind::LakeEye: case Kind::DarkEye: AimedShot(c); return true;
-    case Kind::SporePlant: case Kind::Mushroom: UpwardFan(c); return true;
-    case Kind::DarkMushroom: HomingVolley(c); return true;
-    case Kind::FireSlime: case Kind::BeetleHatchling: c.Jump(350, 160, 20, 10); return true;
-    case Kind::PouncerGoblin:
-      if (c.subState == 0 && c.stateTimer == 0) PlayNear(c, 12, 0);
-      c.Jump(350, 240, 40, 20);
-      if (c.ticks % 4 == 0) c.SpawnAfterimage(5, 10);
-      return true;
-    case Kind::ShadowBeetle:
-      if (c.subState == 0 && c.stateTimer == 0) PlayNear(c, 15, -1000);
-      c.Jump(350, 80, 20, 10);
-      return false;  // walks and falls as usual in the same step
-    case Kind::Beetle: Hatch(c); return true;
-    case Kind::Drake: case Kind::ShadowDrake: Breath(c); return true;
-    case Kind::Bat: case Kind::ShadowBat: Call(c); return false;
-    case Kind::BomberGoblin: Throw(c); return true;
-    case Kind::Wisp: case Kind::DarkWisp: AimedAtTarget(c); return true;
-    case Kind::Ghost: case Kind::DarkGhost: Hide(c); return true;
-    default: return false;
+    case Action::Emerge: Emerge(c); return true;
+    case Action::Cast: Cast(c); return true;
+    case Action::Main: Hide(c); return true;
+    default: return SharedActions(c);
   }
 }
 

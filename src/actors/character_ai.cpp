@@ -1,44 +1,19 @@
 // The stage behaviour of play: each step an enemy decides where to walk or fly and when to turn,
-// jump, hide or attack, by writing its command words and starting its action states. The world
-// step then carries the decision out.
+// jump, hide or attack, by writing its command words and starting its action states, by the
+// decision its kind's row names. The world step then carries the decision out.
 #include <cstdlib>
 
 #include "actors/boss_part.h"
-#include "actors/bosses.h"
 #include "actors/character.h"
 #include "actors/character_internal.h"
+#include "actors/kind_behaviour.h"
 #include "actors/player.h"
 #include "core/game_globals.h"
 #include "core/random.h"
 #include "world/entity_list.h"
 
-using chars::Action;
-using chars::Kind;
-
+namespace chars {
 namespace {
-
-// What a decision reads of the character and its target, computed once per step.
-struct View : bosses::Aim {
-  Character& self;
-  const Entity& target;
-  const int32_t adx, ady;
-
-  View(Character& character, const Entity& aimedAt)
-      : Aim(character, aimedAt), self(character), target(aimedAt), adx(std::abs(dx)), ady(std::abs(dy)) {}
-
-  bool BeyondZone() const {
-    return self.hasZone &&
-           ((self.facing == 0 && self.x < self.zoneLeft) || (self.facing == 1 && self.x > self.zoneRight));
-  }
-  bool OutOfZone() const { return self.hasZone && (self.x < self.zoneLeft || self.x > self.zoneRight); }
-  bool WithinReach(int32_t r) const {
-    return !self.hasZone || (self.zoneLeft <= target.x + target.width + r && target.x - r <= self.zoneRight);
-  }
-  // The target behind: turn to face it when the zone allows.
-  bool TurnToFace(int32_t a, int32_t b, int32_t reach, int32_t lo, int32_t hi) const {
-    return !OutOfZone() && WithinReach(reach) && Near(a, b) && AheadWithin(lo, hi);
-  }
-};
 
 int32_t Forward(const Character& c, int32_t d) { return c.facing == 0 ? -d : d; }
 bool WallAhead(Character& c) { return !c.ProbeMoveX(Forward(c, 80), 0, nullptr); }
@@ -62,14 +37,14 @@ void Start(Character& c, Action state, int32_t cooldown) {
 void WalkOn(Character& c, bool turn) { c.SetWalkCommand(turn ? 1 : 0, 0); }
 
 void HeightFollow(const View& v) {
-  v.self.commands[1] = std::abs(v.dy) <= 80 ? 0 : v.dy < 0 ? 6 : 5;
+  v.self.commands.vertical = std::abs(v.dy) <= 80 ? cmd::kNone : v.dy < 0 ? cmd::kDown : cmd::kUp;
 }
 
 // Walk, jump a step or a gap, turn at walls and deep drops.
 void GroundPatrol(const View& v, bool turn) {
   Character& c = v.self;
   if (c.state != Action::Normal) return;
-  c.commands[0] = 0;
+  c.commands.move = cmd::kNone;
   if (c.airborne) return;
   turn = turn || v.BeyondZone();
   if (WallAhead(c)) {
@@ -88,23 +63,13 @@ void GroundPatrol(const View& v, bool turn) {
   WalkOn(c, turn);
 }
 
-void SimplePatrol(const View& v) {
-  Character& c = v.self;
-  if (c.state != Action::Normal) return;
-  if (c.airborne) {
-    c.commands[0] = 0;
-    return;
-  }
-  WalkOn(c, v.BeyondZone() || WallAhead(c) || GapAhead(c));
-}
-
 // Floaters: down until the floor (or the zone's bottom) is near, then up likewise.
 void VerticalPatrol(Character& c, int32_t d, bool zoneOnly = false) {
   if (c.mode == 1) {
-    c.commands[1] = 6;
+    c.commands.vertical = cmd::kDown;
     if ((!zoneOnly && !CanMoveY(c, d)) || (c.hasZone && c.y + c.height > c.zoneBottom)) c.mode = 0;
   } else {
-    c.commands[1] = 5;
+    c.commands.vertical = cmd::kUp;
     if ((!zoneOnly && !CanMoveY(c, -d)) || (c.hasZone && c.y < c.zoneTop)) c.mode = 1;
   }
 }
@@ -118,8 +83,22 @@ bool ShellRidden(const Character& c) {
   return false;
 }
 
+}  // namespace
+
+// Walks its round, turning at walls, gaps and the end of its zone.
+void SimplePatrol(const View& v) {
+  Character& c = v.self;
+  if (c.state != Action::Normal) return;
+  if (c.airborne) {
+    c.commands.move = cmd::kNone;
+    return;
+  }
+  WalkOn(c, v.BeyondZone() || WallAhead(c) || GapAhead(c));
+}
+
 // Town folk: now and then a new whim, two of five of them a stroll (turning on the first step).
-void WanderTown(Character& c) {
+void WanderTown(const View& v) {
+  Character& c = v.self;
   if (!c.wanders) return;
   if (c.cooldown == 0) {
     c.cooldown = 120;
@@ -142,7 +121,8 @@ void SpitAhead(const View& v) {
 }
 
 // Crawls without end: its action is all it does.
-void KeepCrawling(Character& c) {
+void KeepCrawling(const View& v) {
+  Character& c = v.self;
   if (c.state == Action::Normal) Start(c, Action::Main, -1);
 }
 
@@ -183,7 +163,7 @@ void CarryShell(const View& v) {
 void SwimUpAndDown(const View& v) {
   Character& c = v.self;
   if (c.immersion == 0) {
-    c.commands[0] = 0;
+    c.commands.move = cmd::kNone;
     return;
   }
   const bool turn =
@@ -192,10 +172,10 @@ void SwimUpAndDown(const View& v) {
   WalkOn(c, WallAt(c, 320) || turn);
   ++c.aiCounter;
   if (c.aiPhase == 1) {
-    c.commands[1] = 6;
+    c.commands.vertical = cmd::kDown;
     if (!CanMoveY(c, 600) || c.aiCounter > 400) c.aiPhase = 0, c.aiCounter = 0;
   } else {
-    c.commands[1] = 5;
+    c.commands.vertical = cmd::kUp;
     if (!CanMoveY(c, -600) || c.immersion == 0 || c.aiCounter > 420) c.aiPhase = 1, c.aiCounter = 0;
   }
 }
@@ -265,7 +245,7 @@ void BreatheFromAbove(const View& v) {
   bool turn = false;
   if (!v.Near(640, 640) && v.Near(4800, 3200)) {
     turn = v.AheadWithin(-3200, -1000);
-    c.commands[1] = v.ady <= 640 ? 0 : v.dy < 0 ? 6 : 5;
+    c.commands.vertical = v.ady <= 640 ? cmd::kNone : v.dy < 0 ? cmd::kDown : cmd::kUp;
   }
   WalkOn(c, WallAt(c, 640) || turn);
 }
@@ -316,12 +296,12 @@ void ThrowFromTheEdge(const View& v) {
   if (c.state != Action::Normal) return;
   bool turn = v.BeyondZone() || (!v.OutOfZone() && v.WithinReach(2240) && v.AheadWithin(-2240, -320));
   if (c.airborne) {
-    c.commands[0] = 0;
+    c.commands.move = cmd::kNone;
     return;
   }
   if (WallAhead(c) || GapAhead(c)) {
     if (v.AheadWithin(0, 2240)) {
-      c.commands[0] = 0;
+      c.commands.move = cmd::kNone;
       return;
     }
     turn = true;
@@ -338,7 +318,7 @@ void CallThenFollow(const View& v) {
     turn = v.BeyondZone();
   } else {
     turn = v.ahead >= -6400 && v.ahead <= -320 * c.aiPhase;
-    c.commands[1] = std::abs((2 - c.aiPhase) * 80 + v.dy) <= 80 ? 0 : v.dy < 0 ? 6 : 5;
+    c.commands.vertical = std::abs((2 - c.aiPhase) * 80 + v.dy) <= 80 ? cmd::kNone : v.dy < 0 ? cmd::kDown : cmd::kUp;
   }
   WalkOn(c, WallAt(c, 320) || turn);
 }
@@ -347,7 +327,7 @@ void CallThenFollow(const View& v) {
 void FollowTarget(const View& v) {
   Character& c = v.self;
   const bool turn = v.AheadWithin(-64000, -160);
-  c.commands[1] = std::abs(v.dy + 160) <= 80 ? 0 : v.dy < 0 ? 6 : 5;
+  c.commands.vertical = std::abs(v.dy + 160) <= 80 ? cmd::kNone : v.dy < 0 ? cmd::kDown : cmd::kUp;
   WalkOn(c, turn);
 }
 
@@ -370,7 +350,7 @@ void HideAndCast(const View& v) {
   }
   bool turn = v.BeyondZone() || v.TurnToFace(2240, 2000, 160, -2240, -320);
   if (c.airborne) {
-    c.commands[0] = 0;
+    c.commands.move = cmd::kNone;
     return;
   }
   if (WallAhead(c) || c.ProbeGroundAhead(160, 80)) turn = true;
@@ -395,48 +375,25 @@ void DriftUntilSighted(const View& v) {
   WalkOn(c, WallAhead(c) || turn);
 }
 
-void Decide(const View& v) {
-  Character& c = v.self;
-  switch (chars::KindOf(c.kind)) {
-    case Kind::Adult: case Kind::Child: case Kind::Gnome: WanderTown(c); return;
-    case Kind::Slime: case Kind::Armadillo: SimplePatrol(v); return;
-    case Kind::HoppingSlime: case Kind::ShadowSlime: GroundPatrol(v, false); return;
-    case Kind::Toad: case Kind::SpitterGoblin: SpitAhead(v); return;
-    case Kind::Spider: case Kind::Mole: KeepCrawling(c); return;
-    case Kind::RedFish: RunAtTarget(v); return;
-    case Kind::GreenFish: ChaseInAir(v); return;
-    case Kind::HermitCrab: CarryShell(v); return;
-    case Kind::Jellyfish: SwimUpAndDown(v); return;
-    case Kind::LakeEye: case Kind::DarkEye: HoverAndShoot(v); return;
-    case Kind::SporePlant: case Kind::Mushroom: case Kind::DarkMushroom: ShootUpward(v); return;
-    case Kind::FireSlime: case Kind::PouncerGoblin: case Kind::Beetle: case Kind::BeetleHatchling:
-    case Kind::ShadowBeetle: StrikeWhenClose(v); return;
-    case Kind::Drake: case Kind::ShadowDrake: BreatheFromAbove(v); return;
-    case Kind::Golem: CryOutOnSight(v); return;
-    case Kind::Wisp: case Kind::DarkWisp: FloatAndShoot(v); return;
-    case Kind::BomberGoblin: ThrowFromTheEdge(v); return;
-    case Kind::Boulder: case Kind::Fireball: WalkOn(c, WallAhead(c)); return;
-    case Kind::Bat: case Kind::ShadowBat: CallThenFollow(v); return;
-    case Kind::Imp: FollowTarget(v); return;
-    case Kind::Ghost: case Kind::DarkGhost: HideAndCast(v); return;
-    case Kind::FlyingSkull: DriftUntilSighted(v); return;
-    default:
-      if (bosses::IsBoss(c.kind)) bosses::Decide(c);
-      return;
-  }
-}
+// Walks its round, jumping up steps and over gaps, turning at walls and deep drops.
+void PatrolJumping(const View& v) { GroundPatrol(v, false); }
 
-}  // namespace
+// Rolls or flies on until a wall turns it.
+void OnUntilAWall(const View& v) { WalkOn(v.self, WallAhead(v.self)); }
+
+}  // namespace chars
+
+using chars::Action;
 
 int32_t Character::Patrol(int32_t cliffs, int32_t turn, int32_t stopAtWall) {
   if (state != Action::Normal) return 0;
   if (airborne) {
-    commands[0] = 0;
+    commands.move = cmd::kNone;
     return 0;
   }
-  bool blocked = WallAhead(*this) || (cliffs && GapAhead(*this));
+  bool blocked = chars::WallAhead(*this) || (cliffs && chars::GapAhead(*this));
   if (stopAtWall && blocked) {
-    commands[0] = 0;
+    commands.move = cmd::kNone;
     return 0;
   }
   if (turn) blocked = true;
@@ -446,11 +403,11 @@ int32_t Character::Patrol(int32_t cliffs, int32_t turn, int32_t stopAtWall) {
 
 void Character::UpdateAi() {
   if (!target) return;
-  const View v(*this, *target);
+  const chars::View v(*this, *target);
   ClearCommandWords();
   if (!passive && state != Action::Held && state != Action::Recovering) {
     if (cooldown > 0) --cooldown;
-    Decide(v);
+    if (const chars::KindDef* row = chars::FindKind(kind); row && row->decide) row->decide(v);
   }
   lastHitKind = -1;
 }

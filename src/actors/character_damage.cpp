@@ -149,7 +149,7 @@ int32_t Character::UpdateDying() {
     FreeVoices(*this);
     ReleaseParts();
     Deactivate();
-    DeactivateGimmicksOfKind503();
+    DeactivateRailCarts();
     return 1;
   }
   return 0;

@@ -25,13 +25,3 @@ inline int32_t CentreY(const Character& c) { return c.y + c.height / 2; }
 void AttachKindParts(Character& c);
 
 }  // namespace chars
-
-namespace chars {
-
-// The kind's own motion in the normal state (and for states the kind does not handle).
-void NormalMotion(Character& c);
-// Carries out the action the state names; false when the kind has no action for it, so the
-// normal motion runs instead.
-bool RunAction(Character& c);
-
-}  // namespace chars

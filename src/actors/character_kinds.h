@@ -1,15 +1,26 @@
 // What each character kind is made of besides its body (actors/character_bodies.h): frames, hit
-// points and score by difficulty, map class, animation, sounds and flags. Character::Init reads
-// these rows; the per-step code of the kinds lives in the behaviour files.
+// points and score by difficulty, map class, animation, sounds and flags, which Character::Init
+// reads, and the functions of its behaviour (actors/kind_behaviour.h), which each step calls.
 #pragma once
 #include <cstdint>
+#include <initializer_list>
 
 #include "actors/character_bodies.h"
 #include "world/character_kind.h"
 
 struct AnimSeq;
+class Character;
 
 namespace chars {
+
+struct View;
+// A kind's decision in a step of play: writes its command words and starts its actions.
+using Decision = void (*)(const View& v);
+// A kind's motion in the normal state (and in an action state its action step leaves to it).
+using Motion = void (*)(Character& c);
+// A kind's step through its action states, run before the motion: true when it has moved the
+// character for this step, false when the motion is to run.
+using ActionStep = bool (*)(Character& c);
 
 // The sequences the kinds run; Seq() gives the constant record.
 enum class Anim : uint8_t {
@@ -92,6 +103,19 @@ enum KindFlag : uint16_t {
 
 inline constexpr int kNoSlot = -1;
 
+// The sound slots a kind makes ready at its set-up, up to six; the rest are kNoSlot.
+struct SoundLoads {
+  int8_t slots[6] = {kNoSlot, kNoSlot, kNoSlot, kNoSlot, kNoSlot, kNoSlot};
+
+  constexpr SoundLoads() = default;
+  constexpr SoundLoads(std::initializer_list<int> list) {
+    int i = 0;
+    for (int slot : list) slots[i++] = static_cast<int8_t>(slot);  // a seventh stops the build
+  }
+  constexpr const int8_t* begin() const { return slots; }
+  constexpr const int8_t* end() const { return slots + 6; }
+};
+
 struct KindDef {
   Kind kind{};
   int16_t baseFrame = 0, rightOffset = 0;
@@ -104,7 +128,7 @@ struct KindDef {
   int32_t hurtPitch = 0;
   int8_t actionSlot = kNoSlot;
   int32_t actionPitch = 0;
-  int8_t loads[6] = {kNoSlot, kNoSlot, kNoSlot, kNoSlot, kNoSlot, kNoSlot};  // made ready at set-up
+  SoundLoads loads = {};
   int8_t loopSlot = kNoSlot;
   uint16_t flags = 0;
   int16_t touchMarginX = -20;
@@ -113,6 +137,9 @@ struct KindDef {
   uint8_t r = 0, g = 0, b = 0;  // name colour
   int32_t voice = 0;
   int32_t markerX = 0;
+  Decision decide = nullptr;    // none: it decides nothing
+  Motion motion = nullptr;      // none: it stays as it is
+  ActionStep action = nullptr;  // none: the shared actions (SharedActions)
 };
 
 // A townsperson's variant: name plate, colour, voice, and the two exceptions of the child sheet.

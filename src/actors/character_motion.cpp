@@ -1,14 +1,14 @@
-// The normal-state motion of each kind: how its command words move it.
+// The kinds' motions in the normal state: how their command words move them.
 #include "actors/character.h"
 #include "actors/character_internal.h"
+#include "actors/kind_behaviour.h"
 #include "world/anim_sequence.h"
 #include "world/effect.h"
 #include "core/game_globals.h"
 #include "world/entity_list.h"
 
+namespace chars {
 namespace {
-
-using chars::Anim;
 
 // Gravity and a probed step with riders carried, without the landing sound.
 void FallQuietly(Character& c) {
@@ -20,8 +20,8 @@ void FallQuietly(Character& c) {
 
 // Command 5 or 6 drives vy; the move grounds the character only when blocked going down.
 void VerticalByCommand(Character& c, int32_t speed, int32_t accel, int32_t decel) {
-  if (c.commands[1] == 5) ApproachSpeed(-1, speed, accel, decel, &c.vy);
-  if (c.commands[1] == 6) ApproachSpeed(1, speed, accel, decel, &c.vy);
+  if (c.commands.vertical == cmd::kUp) ApproachSpeed(-1, speed, accel, decel, &c.vy);
+  if (c.commands.vertical == cmd::kDown) ApproachSpeed(1, speed, accel, decel, &c.vy);
   const int32_t step = c.vy / 10;
   const int32_t free = c.MoveY(step);
   if (!free && step > 0) c.airborne = 0;
@@ -36,6 +36,14 @@ void FallWithLanding(Character& c) {
   const int32_t was = c.airborne;
   c.Fall(10, 1);
   if (was && !c.airborne && c.landSound) c.PlaySoundNear(c.landSound, 0, 2000, 0);
+}
+
+// Brakes to a stop across and rises or sinks by command.
+void FloatByCommand(Character& c, int32_t verticalSpeed) {
+  ApproachSpeed(0, 0, 0, 1, &c.vx);
+  c.MoveX(c.vx / 10);
+  VerticalByCommand(c, verticalSpeed, 2, 1);
+  SetAnim(c, Anim::Walk);
 }
 
 void GroundOrAir(Character& c, Anim ground, Anim air) { chars::SetAnim(c, c.airborne ? air : ground); }
@@ -64,7 +72,124 @@ void Piston(Character& c, bool chain) {
   }
 }
 
-void Lift(Character& c) {
+void Marker(Character& c) {
+  if (c.param1 == 0 && !c.child) c.child = c.SpawnOwnedEffect(EffectKind::kMarkerGlow, 0, -160, c.facing, 0, 1);
+  if (Entity* ch = c.child) {
+    const int32_t ox = c.facing == 0 ? -ch->offsetX : ch->offsetX;
+    ch->x = c.x + c.width / 2 - ch->width / 2 + ox;
+    ch->y = c.y + ch->offsetY;
+    ch->facing = c.facing;
+  }
+}
+
+
+}  // namespace
+
+void TownMotion(Character& c) {
+  if (c.commands.move != cmd::kNone) c.WalkRunByCommand(50, 5, 5, 200, 5, 5);
+  if (c.heldAloft)
+    c.vy = 0;
+  else
+    FallQuietly(c);
+  SetAnim(c, c.commands.move != cmd::kNone ? Anim::TownWalk : Anim::TownIdle);
+}
+
+void SlimeMotion(Character& c) {
+  c.WalkByCommand(50, 5, 2);
+  c.FallAndCarry(10);
+  GroundOrAir(c, Anim::Walk, Anim::Airborne);
+}
+
+void GoblinMotion(Character& c) {
+  c.WalkByCommand(50, 5, 2);
+  c.Fall(10, 1);
+  SetAnim(c, c.kind == Kind::BomberGoblin ? Anim::Stride : Anim::Walk);
+}
+
+void CrawlerMotion(Character& c) {
+  SetAnim(c, Anim::Walk);
+  c.airborne = 0;
+}
+
+void RedFishMotion(Character& c) {
+  const int32_t move = c.commands.move;
+  const bool left = move == cmd::kLeft || move == cmd::kRunLeft;
+  if (left) c.facing = 0;
+  if (move == cmd::kRight || move == cmd::kRunRight) c.facing = 1;
+  const int32_t target = move >= cmd::kRunLeft ? 400 : 100;
+  ApproachSpeed(move == cmd::kNone ? 0 : left ? -1 : 1, move == cmd::kNone ? 100 : target, 8, 2, &c.vx);
+  c.MoveX(c.vx / 10);
+  if (c.immersion != 2) FallQuietly(c);
+  SetAnim(c, Anim::Walk);
+}
+
+void GreenFishMotion(Character& c) {
+  c.WalkRunByCommand(120, 2, 1, 480, 2, 1);
+  if (c.immersion == 2)
+    VerticalByCommand(c, 120, 2, 1);
+  else
+    GravityUnlessRiding(c, 10);
+  SetAnim(c, Anim::Walk);
+}
+
+void CrabMotion(Character& c) {
+  c.WalkRunByCommand(50, 5, 2, 200, 5, 2);
+  FallWithLanding(c);
+  SetAnim(c, Anim::Walk);
+}
+
+void JellyfishMotion(Character& c) {
+  c.WalkRunByCommand(50, 2, 1, 200, 2, 1);
+  if (c.immersion != 0)
+    VerticalByCommand(c, 150, 2, 1);
+  else
+    GravityUnlessRiding(c, 5);
+  SetAnim(c, Anim::Walk);
+}
+
+void EyeMotion(Character& c) { FloatByCommand(c, 80); }
+
+void DrakeMotion(Character& c) {
+  c.WalkByCommand(120, 8, 2);
+  c.FlyVertical(120, 8, 2, 0);
+  SetAnim(c, Anim::Walk);
+}
+
+void GolemMotion(Character& c) {
+  c.WalkRunByCommand(100, 8, 5, 400, 8, 5);
+  GravityUnlessRiding(c, 10);
+  SetAnim(c, Anim::Stride);
+}
+
+void WispMotion(Character& c) { FloatByCommand(c, 150); }
+
+void ArmadilloMotion(Character& c) {
+  c.WalkRunByCommand(70, 5, 5, 280, 5, 5);
+  FallWithLanding(c);
+  GroundOrAir(c, Anim::Walk, Anim::Airborne);
+}
+
+void PouncerMotion(Character& c) {
+  c.WalkByCommand(80, 8, 4);
+  c.Fall(10, 1);
+  GroundOrAir(c, Anim::Stride, Anim::Leap);
+}
+
+void BoulderMotion(Character& c) {
+  c.WalkRunByCommand(160, 8, 8, 640, 8, 8);
+  SetAnim(c, Anim::Walk);
+}
+
+void PistonMotion(Character& c) {
+  if (c.animFrame < 0) return;  // a hidden frame skips the rest of the step
+  const int32_t frame = c.anim ? c.anim->frames[c.animFrame] : 0;
+  c.linkFrame = frame + c.baseFrame + (c.facing == 1 ? c.rightFrameOffset : 0) + c.linkFrameBase - c.baseFrame;
+  Piston(c, true);
+}
+
+// The lift: with param2 1 it rises while ridden and sinks home when left, with 2 the other way
+// round; otherwise it travels as the piston does.
+void LiftMotion(Character& c) {
   const int32_t speed = c.param1;
   switch (c.param2) {
     case 1:
@@ -85,172 +210,52 @@ void Lift(Character& c) {
   }
 }
 
-void Marker(Character& c) {
-  if (c.param1 == 0 && !c.child) c.child = c.SpawnOwnedEffect(EffectKind::kMarkerGlow, 0, -160, c.facing, 0, 1);
-  if (Entity* ch = c.child) {
-    const int32_t ox = c.facing == 0 ? -ch->offsetX : ch->offsetX;
-    ch->x = c.x + c.width / 2 - ch->width / 2 + ox;
-    ch->y = c.y + ch->offsetY;
-    ch->facing = c.facing;
-  }
+void BatMotion(Character& c) {
+  const int32_t s = 160 + c.aiPhase;
+  c.WalkRunByCommand(s, 2, 1, 4 * s, 2, 1);
+  VerticalByCommand(c, 120 + c.aiPhase, 2, 1);
+  SetAnim(c, Anim::Flutter);
 }
 
-}  // namespace
+void FireballMotion(Character& c) {
+  c.WalkRunByCommand(200, 12, 12, 800, 12, 12);
+  SetAnim(c, Anim::Walk);
+}
 
-namespace chars {
+void ShadowBeetleMotion(Character& c) {
+  c.WalkRunByCommand(160, 5, 2, 640, 5, 2);
+  c.FallAndCarry(10);
+  GroundOrAir(c, Anim::Stride, Anim::Airborne);
+}
 
-void NormalMotion(Character& c) {
-  switch (KindOf(c.kind)) {
-    case Kind::Adult:
-    case Kind::Child:
-    case Kind::Gnome:
-      if (c.commands[0] != 0) c.WalkRunByCommand(50, 5, 5, 200, 5, 5);
-      if (c.heldAloft) c.vy = 0;
-      else FallQuietly(c);
-      SetAnim(c, c.commands[0] != 0 ? Anim::TownWalk : Anim::TownIdle);
-      break;
-    case Kind::Slime: case Kind::HoppingSlime: case Kind::Mushroom: case Kind::FireSlime: case Kind::Beetle:
-    case Kind::BeetleHatchling: case Kind::ShadowSlime: case Kind::DarkMushroom:
-      c.WalkByCommand(50, 5, 2);
-      c.FallAndCarry(10);
-      GroundOrAir(c, Anim::Walk, Anim::Airborne);
-      break;
-    case Kind::Toad:
-    case Kind::SpitterGoblin:
-    case Kind::BomberGoblin:
-      c.WalkByCommand(50, 5, 2);
-      c.Fall(10, 1);
-      SetAnim(c, c.kind == Kind::BomberGoblin ? Anim::Stride : Anim::Walk);
-      break;
-    case Kind::Spider:
-    case Kind::Mole:
-      SetAnim(c, Anim::Walk);
-      c.airborne = 0;
-      break;
-    case Kind::RedFish: {
-      const int32_t cmd = c.commands[0];
-      if (cmd == 1 || cmd == 3) c.facing = 0;
-      if (cmd == 2 || cmd == 4) c.facing = 1;
-      const int32_t target = cmd >= 3 ? 400 : 100;
-      ApproachSpeed(cmd == 0 ? 0 : (cmd == 1 || cmd == 3) ? -1 : 1, cmd == 0 ? 100 : target, 8, 2, &c.vx);
-      c.MoveX(c.vx / 10);
-      if (c.immersion != 2) FallQuietly(c);
-      SetAnim(c, Anim::Walk);
-      break;
-    }
-    case Kind::GreenFish:
-      c.WalkRunByCommand(120, 2, 1, 480, 2, 1);
-      if (c.immersion == 2)
-        VerticalByCommand(c, 120, 2, 1);
-      else
-        GravityUnlessRiding(c, 10);
-      SetAnim(c, Anim::Walk);
-      break;
-    case Kind::HermitCrab:
-      c.WalkRunByCommand(50, 5, 2, 200, 5, 2);
-      FallWithLanding(c);
-      SetAnim(c, Anim::Walk);
-      break;
-    case Kind::Jellyfish:
-      c.WalkRunByCommand(50, 2, 1, 200, 2, 1);
-      if (c.immersion != 0)
-        VerticalByCommand(c, 150, 2, 1);
-      else
-        GravityUnlessRiding(c, 5);
-      SetAnim(c, Anim::Walk);
-      break;
-    case Kind::LakeEye:
-    case Kind::DarkEye:
-      ApproachSpeed(0, 0, 0, 1, &c.vx);
-      c.MoveX(c.vx / 10);
-      VerticalByCommand(c, 80, 2, 1);
-      SetAnim(c, Anim::Walk);
-      break;
-    case Kind::Drake:
-    case Kind::ShadowDrake:
-      c.WalkByCommand(120, 8, 2);
-      c.FlyVertical(120, 8, 2, 0);
-      SetAnim(c, Anim::Walk);
-      break;
-    case Kind::Golem:
-      c.WalkRunByCommand(100, 8, 5, 400, 8, 5);
-      GravityUnlessRiding(c, 10);
-      SetAnim(c, Anim::Stride);
-      break;
-    case Kind::Wisp:
-    case Kind::DarkWisp:
-      ApproachSpeed(0, 0, 0, 1, &c.vx);
-      c.MoveX(c.vx / 10);
-      VerticalByCommand(c, 150, 2, 1);
-      SetAnim(c, Anim::Walk);
-      break;
-    case Kind::Armadillo:
-      c.WalkRunByCommand(70, 5, 5, 280, 5, 5);
-      FallWithLanding(c);
-      GroundOrAir(c, Anim::Walk, Anim::Airborne);
-      break;
-    case Kind::PouncerGoblin:
-      c.WalkByCommand(80, 8, 4);
-      c.Fall(10, 1);
-      GroundOrAir(c, Anim::Stride, Anim::Leap);
-      break;
-    case Kind::Boulder:
-      c.WalkRunByCommand(160, 8, 8, 640, 8, 8);
-      SetAnim(c, Anim::Walk);
-      break;
-    case Kind::ChainPiston: {
-      if (c.animFrame < 0) return;  // a hidden frame skips the rest of the step
-      const int32_t frame = c.anim ? c.anim->frames[c.animFrame] : 0;
-      c.linkFrame = frame + c.baseFrame + (c.facing == 1 ? c.rightFrameOffset : 0) + c.linkFrameBase - c.baseFrame;
-      Piston(c, true);
-      break;
-    }
-    case Kind::ChainLift: Lift(c); break;
-    case Kind::Bat:
-    case Kind::ShadowBat: {
-      const int32_t s = 160 + c.aiPhase;
-      c.WalkRunByCommand(s, 2, 1, 4 * s, 2, 1);
-      VerticalByCommand(c, 120 + c.aiPhase, 2, 1);
-      SetAnim(c, Anim::Flutter);
-      break;
-    }
-    case Kind::Fireball:
-      c.WalkRunByCommand(200, 12, 12, 800, 12, 12);
-      SetAnim(c, Anim::Walk);
-      break;
-    case Kind::ShadowBeetle:
-      c.WalkRunByCommand(160, 5, 2, 640, 5, 2);
-      c.FallAndCarry(10);
-      GroundOrAir(c, Anim::Stride, Anim::Airborne);
-      break;
-    case Kind::Imp:
-      c.WalkRunByCommand(160, 4, 2, 640, 4, 2);
-      VerticalByCommand(c, 160, 4, 2);
-      SetAnim(c, Anim::Walk);
-      break;
-    case Kind::SealingStone:
-      FallQuietly(c);
-      Marker(c);
-      break;
-    case Kind::Ghost:
-    case Kind::DarkGhost:
-      c.WalkByCommand(60, 6, 6);
-      c.Fall(10, 1);
-      SetAnim(c, Anim::SlowStride);
-      break;
-    case Kind::FlyingSkull:
-      c.WalkByCommand(160, 2, 1);
-      c.FlyVertical(160, 2, 1, 1);
-      SetAnim(c, Anim::Hover);
-      if (c.ticks % 4 == 0) c.SpawnAfterimage(5, 10);
-      break;
-    case Kind::KingSlime:
-      c.WalkByCommand(100, 2, 2);
-      c.Fall(5, 1);
-      GroundOrAir(c, Anim::SlimeIdle, Anim::SlimeAir);
-      break;
-    default: break;
-  }
+void ImpMotion(Character& c) {
+  c.WalkRunByCommand(160, 4, 2, 640, 4, 2);
+  VerticalByCommand(c, 160, 4, 2);
+  SetAnim(c, Anim::Walk);
+}
+
+void SealingStoneMotion(Character& c) {
+  FallQuietly(c);
+  Marker(c);
+}
+
+void GhostMotion(Character& c) {
+  c.WalkByCommand(60, 6, 6);
+  c.Fall(10, 1);
+  SetAnim(c, Anim::SlowStride);
+}
+
+void SkullMotion(Character& c) {
+  c.WalkByCommand(160, 2, 1);
+  c.FlyVertical(160, 2, 1, 1);
+  SetAnim(c, Anim::Hover);
+  if (c.ticks % 4 == 0) c.SpawnAfterimage(5, 10);
+}
+
+void KingSlimeMotion(Character& c) {
+  c.WalkByCommand(100, 2, 2);
+  c.Fall(5, 1);
+  GroundOrAir(c, Anim::SlimeIdle, Anim::SlimeAir);
 }
 
 }  // namespace chars

@@ -44,11 +44,11 @@ int32_t ApproachSpeed(int32_t direction, int32_t target, int32_t accel, int32_t 
 }
 
 void Character::WalkByCommand(int32_t speed, int32_t accel, int32_t decel) {
-  switch (commands[0]) {
-    case 1: facing = 0; ApproachSpeed(-1, speed, accel, decel, &vx); break;
-    case 2: facing = 1; ApproachSpeed(1, speed, accel, decel, &vx); break;
-    case 3: facing = 0; ApproachSpeed(-1, 4 * speed, accel, decel, &vx); break;
-    case 4: facing = 1; ApproachSpeed(1, 4 * speed, accel, decel, &vx); break;
+  switch (commands.move) {
+    case cmd::kLeft: facing = 0; ApproachSpeed(-1, speed, accel, decel, &vx); break;
+    case cmd::kRight: facing = 1; ApproachSpeed(1, speed, accel, decel, &vx); break;
+    case cmd::kRunLeft: facing = 0; ApproachSpeed(-1, 4 * speed, accel, decel, &vx); break;
+    case cmd::kRunRight: facing = 1; ApproachSpeed(1, 4 * speed, accel, decel, &vx); break;
     default: ApproachSpeed(0, speed, accel, decel, &vx); break;
   }
   MoveX(vx / 10);
@@ -56,11 +56,11 @@ void Character::WalkByCommand(int32_t speed, int32_t accel, int32_t decel) {
 
 void Character::WalkRunByCommand(int32_t walk, int32_t walkAccel, int32_t walkDecel, int32_t run, int32_t runAccel,
                                  int32_t runDecel) {
-  switch (commands[0]) {
-    case 1: facing = 0; ApproachSpeed(-1, walk, walkAccel, walkDecel, &vx); break;
-    case 2: facing = 1; ApproachSpeed(1, walk, walkAccel, walkDecel, &vx); break;
-    case 3: facing = 0; ApproachSpeed(-1, run, runAccel, runDecel, &vx); break;
-    case 4: facing = 1; ApproachSpeed(1, run, runAccel, runDecel, &vx); break;
+  switch (commands.move) {
+    case cmd::kLeft: facing = 0; ApproachSpeed(-1, walk, walkAccel, walkDecel, &vx); break;
+    case cmd::kRight: facing = 1; ApproachSpeed(1, walk, walkAccel, walkDecel, &vx); break;
+    case cmd::kRunLeft: facing = 0; ApproachSpeed(-1, run, runAccel, runDecel, &vx); break;
+    case cmd::kRunRight: facing = 1; ApproachSpeed(1, run, runAccel, runDecel, &vx); break;
     default:
       if (std::abs(vx) <= walk)
         ApproachSpeed(0, walk, walkAccel, walkDecel, &vx);
@@ -93,9 +93,9 @@ void Character::FallAndCarry(int32_t gravity) {
 }
 
 void Character::FlyVertical(int32_t speed, int32_t accel, int32_t decel, int32_t brakeWhenIdle) {
-  if (commands[1] == 5)
+  if (commands.vertical == cmd::kUp)
     ApproachSpeed(-1, speed, accel, decel, &vy);
-  else if (commands[1] == 6)
+  else if (commands.vertical == cmd::kDown)
     ApproachSpeed(1, speed, accel, decel, &vy);
   else if (brakeWhenIdle)
     ApproachSpeed(0, speed, accel, decel, &vy);
@@ -231,9 +231,11 @@ int32_t Character::ProbeGroundAhead(int32_t ahead, int32_t down) {
 }
 
 void Character::SetWalkCommand(int32_t turn, int32_t run) {
-  const int32_t forward = facing == 0 ? 1 : 2;
-  const int32_t reverse = facing == 0 ? 2 : 1;
-  commands[0] = (turn ? reverse : forward) + (run ? 2 : 0);
+  const bool left = (facing == 0) != (turn != 0);  // forward, or back the other way
+  if (run)
+    commands.move = left ? cmd::kRunLeft : cmd::kRunRight;
+  else
+    commands.move = left ? cmd::kLeft : cmd::kRight;
 }
 
 void Character::SetAnim(const AnimSeq* seq) {

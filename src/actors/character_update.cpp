@@ -3,6 +3,7 @@
 #include "actors/boss_part.h"
 #include "actors/character.h"
 #include "actors/character_internal.h"
+#include "actors/kind_behaviour.h"
 #include "core/blend_storage.h"
 #include "core/game_globals.h"
 #include "core/random.h"
@@ -93,6 +94,13 @@ void StepRecovering(Character& c) {
   if (++c.stateTimer >= 100) c.SetAction(Action::Normal);
 }
 
+// The kind's action step, and its motion when the action step leaves the step to it.
+void ActOrMove(Character& c) {
+  const chars::KindDef* row = chars::FindKind(c.kind);
+  const bool acted = row && row->action ? row->action(c) : chars::SharedActions(c);
+  if (!acted && row && row->motion) row->motion(c);
+}
+
 }  // namespace
 
 void Character::Update() {
@@ -135,7 +143,7 @@ void Character::Update() {
     blinkMode = (hurtTimer[0] == 0 && hurtTimer[1] == 0) ? 0 : 2;
     if (state != Action::Held) {
       if (state == Action::Recovering) StepRecovering(*this);
-      if (!chars::RunAction(*this)) chars::NormalMotion(*this);
+      ActOrMove(*this);
       if (gone()) return;
       if (side == 2 && kind != chars::Kind::SealingStone) {
         if (vy >= -200 && vy <= -1 && !stompProof) LiftTarget();

@@ -124,8 +124,8 @@ void Companion::Act() {
 
 void Companion::Dash(int32_t yOffset, int32_t approachSpeed, int32_t dashSpeed, int32_t returnSpeed,
                      int32_t dashSteps) {
-  const int32_t dir = commands[8];
-  if (subState <= 1 || dir == 0) hero::SetAnim(*this, animFast);
+  const int32_t dir = commands.aim;
+  if (subState <= 1 || dir == cmd::kNone) hero::SetAnim(*this, animFast);
   else hero::SetAnim(*this, hero::kSpiritDash);
   switch (subState) {
     case 0:
@@ -152,11 +152,11 @@ void Companion::Dash(int32_t yOffset, int32_t approachSpeed, int32_t dashSpeed, 
       break;
     }
     case 2: {
-      if (dir == 5 || dir == 6) facing = dir == 5 ? 0 : 1;
+      if (dir == cmd::kUp || dir == cmd::kDown) facing = dir == cmd::kUp ? 0 : 1;
       const int32_t step = dashSpeed / 10;
       int32_t allowed = 0;
-      if (dir == 5 || dir == 6) {
-        ProbeMoveY(0, dir == 5 ? -step : step, &allowed, nullptr);
+      if (dir == cmd::kUp || dir == cmd::kDown) {
+        ProbeMoveY(0, dir == cmd::kUp ? -step : step, &allowed, nullptr);
         y += allowed;
       } else if (facing == 0) {
         ProbeMoveX(-step, 0, &allowed);
@@ -172,7 +172,7 @@ void Companion::Dash(int32_t yOffset, int32_t approachSpeed, int32_t dashSpeed, 
       break;
     }
     default: {
-      if (dir == 5 || dir == 6) facing = dir == 5 ? 1 : 0;
+      if (dir == cmd::kUp || dir == cmd::kDown) facing = dir == cmd::kUp ? 1 : 0;
       const int32_t tx = owner->x + owner->width / 2 - width / 2 + (owner->facing == 0 ? 320 : -320);
       const int32_t ty = owner->y, step = returnSpeed / 10;
       if (std::abs(x - tx) < step && std::abs(y - ty) < step) {

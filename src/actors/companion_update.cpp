@@ -44,7 +44,7 @@ void Arrive(Companion& c) {
     default:
       if (--c.stateTimer <= 0) {
         c.state = Id(CompanionAction::Follow);
-        c.commands[0] = c.commands[1] = 0;
+        c.commands.move = c.commands.vertical = cmd::kNone;
       }
       break;
   }
@@ -62,13 +62,13 @@ void Alarmed(Companion& c) {
   switch (c.subState) {
     case 0:
       c.mark = c.AttachEffect(EffectKind::kFlyingDrops);
-      c.commands[1] = 0;
+      c.commands.vertical = cmd::kNone;
       c.vx = c.vy = 0;
       c.subState = 1;
       break;
     case 1:
       ++c.stateTimer;
-      c.commands[0] = 4;
+      c.commands.move = cmd::kRunRight;
       c.vx = 300;
       if (c.stateTimer > 30) {
         c.stateTimer = 0;
@@ -77,7 +77,7 @@ void Alarmed(Companion& c) {
       break;
     default:
       ++c.stateTimer;
-      c.commands[0] = 3;
+      c.commands.move = cmd::kRunLeft;
       c.vx = -300;
       if (c.stateTimer > 30) {
         c.stateTimer = 0;
@@ -90,7 +90,7 @@ void Alarmed(Companion& c) {
 }
 
 void PoseStart(Companion& c) {
-  c.commands[1] = 0;
+  c.commands.vertical = cmd::kNone;
   c.vx = c.vy = 0;
   c.subState = 1;
 }
@@ -106,12 +106,12 @@ void Bobbing(Companion& c) {
       }
       break;
     case 2:
-      c.commands[1] = 7;
+      c.commands.vertical = cmd::kFastUp;
       c.vy = -100;
       if (++c.stateTimer > 30) c.subState = 3, c.stateTimer = 0;
       break;
     default:
-      c.commands[1] = 8;
+      c.commands.vertical = cmd::kFastDown;
       c.vy = 100;
       if (++c.stateTimer > 30) c.subState = 2, c.stateTimer = 0;
       break;
@@ -140,12 +140,12 @@ Player* Companion::Heroine() const {
 void Companion::SteerToLeader() {
   if (state != CompanionAction::Follow || !owner) return;
   const int32_t dx = x - owner->x, dy = y - owner->y;
-  if (std::abs(dx) > 1280) commands[0] = dx > 0 ? 3 : 4;
-  else if (std::abs(dx) > 640) commands[0] = dx > 0 ? 1 : 2;
-  else commands[0] = 0;
-  if (std::abs(dy) > 960) commands[1] = dy > 0 ? 7 : 8;
-  else if (std::abs(dy) > 80) commands[1] = dy > 0 ? 5 : 6;
-  else commands[1] = 0;
+  if (std::abs(dx) > 1280) commands.move = dx > 0 ? cmd::kRunLeft : cmd::kRunRight;
+  else if (std::abs(dx) > 640) commands.move = dx > 0 ? cmd::kLeft : cmd::kRight;
+  else commands.move = cmd::kNone;
+  if (std::abs(dy) > 960) commands.vertical = dy > 0 ? cmd::kFastUp : cmd::kFastDown;
+  else if (std::abs(dy) > 80) commands.vertical = dy > 0 ? cmd::kUp : cmd::kDown;
+  else commands.vertical = cmd::kNone;
 }
 
 void Companion::Update() {
@@ -263,7 +263,7 @@ void Companion::Update() {
       break;
     case CompanionAction::Halt:
       if (subState == 0) {
-        commands[1] = 0;
+        commands.vertical = cmd::kNone;
         vx = vy = 0;
         if (++stateTimer > 30) {
           AttachEffect(EffectKind::kSilentSweat);
@@ -290,7 +290,7 @@ void Companion::Leave() {
         Deactivate();
         state = Id(CompanionAction::Follow);
         subState = stateTimer = 0;
-        commands[0] = commands[1] = 0;
+        commands.move = commands.vertical = cmd::kNone;
       }
       break;
   }
@@ -315,18 +315,18 @@ void Companion::BrakeX(int32_t amount) { vx = vx > 0 ? std::max(vx - amount, 0) 
 void Companion::BrakeY(int32_t amount) { vy = vy > 0 ? std::max(vy - amount, 0) : std::min(vy + amount, 0); }
 
 void Companion::Steer() {
-  switch (commands[0]) {
-    case 1: ApproachVx(-5, 300), facing = 0; break;
-    case 2: ApproachVx(5, 300), facing = 1; break;
-    case 3: ApproachVx(-10, 600), facing = 0; break;
-    case 4: ApproachVx(10, 600), facing = 1; break;
+  switch (commands.move) {
+    case cmd::kLeft: ApproachVx(-5, 300), facing = 0; break;
+    case cmd::kRight: ApproachVx(5, 300), facing = 1; break;
+    case cmd::kRunLeft: ApproachVx(-10, 600), facing = 0; break;
+    case cmd::kRunRight: ApproachVx(10, 600), facing = 1; break;
     default: BrakeX(10); break;
   }
-  switch (commands[1]) {
-    case 5: ApproachVy(-5, 200); break;
-    case 6: ApproachVy(5, 200); break;
-    case 7: ApproachVy(-10, 400); break;
-    case 8: ApproachVy(10, 400); break;
+  switch (commands.vertical) {
+    case cmd::kUp: ApproachVy(-5, 200); break;
+    case cmd::kDown: ApproachVy(5, 200); break;
+    case cmd::kFastUp: ApproachVy(-10, 400); break;
+    case cmd::kFastDown: ApproachVy(10, 400); break;
     default: BrakeY(20); break;
   }
   MoveX(vx / 10);

@@ -91,7 +91,7 @@ class Player : public Actor {
   int16_t castSlot = 0;
   int32_t commandSlot = 0;
   int32_t commandCost = 0;
-  int32_t castDirection = 0;
+  int32_t castDirection = 0;  // her aim word (cmd::kUp, cmd::kDown) as the spell was cast
   int32_t bossFraming = 0;
   int32_t magicLocked = 0;
 };

@@ -96,9 +96,9 @@ void Player::UpdateCamera() {
         lookOffset += step;
       }
     }
-    const int32_t look = commands[7];
-    const int32_t shift = look == 5 ? -2400 : look == 6 ? 2400 : 0;
-    stepY = look == 0 ? (airborne && vy < 0 ? 4 : 20) : 0;
+    const int32_t look = commands.look;
+    const int32_t shift = look == cmd::kUp ? -2400 : look == cmd::kDown ? 2400 : 0;
+    stepY = look == cmd::kNone ? (airborne && vy < 0 ? 4 : 20) : 0;
     tx = x - cam->viewWidth / 2 + 10 * ((lookOffset * 160) / 1000);
     ty = y + height - cam->viewHeight / 2 + shift;
   }

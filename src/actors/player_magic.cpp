@@ -49,7 +49,7 @@ void ChargeStep(Player& p) {
     Sound(p, kSoundChargeStage1);
   }
   const bool out = SelectedOut(p);
-  if (p.commands[5] != 11) {
+  if (p.commands.magic != cmd::kMagic) {
     if (p.charge < kFullCharge) {
       p.magicState = 3;
       if (p.charge < kTapCharge) {
@@ -59,7 +59,7 @@ void ChargeStep(Player& p) {
         p.CommandSpirit(3, 3000);
       }
     } else {
-      p.castDirection = 0;
+      p.castDirection = cmd::kNone;
       p.castSlot = static_cast<int16_t>(std::max(Selected(p), 0));
       p.castMode = out ? 2 : 3;
       p.magicState = 4;
@@ -69,11 +69,11 @@ void ChargeStep(Player& p) {
   if (p.chargeStage < 2 && p.charge > 2000) {
     p.chargeStage = 2;
     Sound(p, kSoundChargeStage2);
-    if (!out && VoicesOn() && Selected(p) >= 0) Voice(p, 5 + Selected(p));
+    if (!out && VoicesOn() && Selected(p) >= 0) Voice(p, kHeroineVoiceCall + Selected(p));
   }
   if (p.chargeStage < 3 && p.charge > 6000) {
     p.chargeStage = 3;
-    if (!out) Voice(p, 10);
+    if (!out) Voice(p, kHeroineVoiceFullCharge);
   }
   const int32_t rate = out ? p.progress->spellChargeRate : p.progress->summonChargeRate;
   // Added in 64 bits and clamped: no rate, however large, may wrap the sum or the 16-bit gauge.
@@ -93,7 +93,7 @@ void Cast(Player& p, StepContext& ctx) {
         Sound(p, kSoundSpiritCommand);
         if (Companion* c = SpiritOut(p, p.commandSlot) ? p.GetCompanion(p.commandSlot) : nullptr) {
           p.PayMp(p.commandCost);
-          c->commands[8] = p.commands[8];
+          c->commands.aim = p.commands.aim;
           c->SetAction(CompanionAction::Act);
         }
       }
@@ -151,7 +151,7 @@ Companion* Player::SummonSpirit(int16_t slot) {
   c->SetAction(CompanionAction::Arrive);
   companions[slot] = c;
   progress->spirits[slot].companionOut = 1;
-  hero::Voice(*this, 9);
+  hero::Voice(*this, kHeroineVoiceSpiritArrives);
   return c;
 }
 
@@ -159,12 +159,12 @@ void Player::CastSpell(int16_t slot, int32_t timer) {
   if (!progress || slot < 0 || slot >= core::kUsedSpiritSlots) return;
   auto pay = [&](int32_t amount, int32_t voice) {
     if (!noDamage && progress->mp != 0) progress->mp = std::max(progress->mp - amount, 0);
-    hero::Voice(*this, progress->mp <= 0 ? 15 : voice);
+    hero::Voice(*this, progress->mp <= 0 ? kHeroineVoiceNoMagic : voice);
   };
   switch (progress->spirits[slot].kind) {
     case core::kWindSpirit:
       if (timer != 0 && timer != 48) return;
-      if (timer == 0) pay(24000, 11);
+      if (timer == 0) pay(24000, kHeroineVoiceWindSpell);
       for (int i = 0; i < 3; ++i) {
         const int32_t cx = x + width / 2, cy = y + height - 361;
         if (!::SpawnShot(ShotKind::kCrescent, 0, i * 3000 - 3000, cx, cy, 0, 1, side)) return;
@@ -173,18 +173,18 @@ void Player::CastSpell(int16_t slot, int32_t timer) {
       break;
     case core::kFireSpirit:
       if (timer != 0) return;
-      pay(38000, 13);
+      pay(38000, kHeroineVoiceFireSpell);
       ::SpawnShot(ShotKind::kMeteorShower, 1, 0, 0, 0, 0, 0, side);
       break;
     case core::kWaterSpirit:
       if (timer % 40 != 0 || timer > 120) return;
-      if (timer == 0) pay(24000, 12);
+      if (timer == 0) pay(24000, kHeroineVoiceWaterSpell);
       ::SpawnShot(ShotKind::kWave, facing, 0, x + width / 2 + (facing == 1 ? -640 : 640), y + height - 361,
                   timer / 40, 1, side);
       break;
     case core::kEarthSpirit:
       if (timer != 0) return;
-      pay(24000, 14);
+      pay(24000, kHeroineVoiceEarthSpell);
       if (gg.g_CurrentArea) hero::StartQuake(*gg.g_CurrentArea);
       break;
     default: break;
@@ -195,26 +195,26 @@ void Player::UpdateMagic() {
   using namespace hero;
   if (!progress) return;
   StepContext ctx;
-  if (commands[6] == 13) {
-    commands[6] = 0;
-    charge = 125;
+  if (commands.spirit == cmd::kChargeAtFirstStage) {
+    commands.spirit = cmd::kNone;
+    charge = kTapCharge;
     chargeStage = 1;
     magicState = 2;
     StopCurrent(kSoundChargeStage1);
     StopCurrent(kSoundChargeStage2);
   }
   const int32_t sel = Selected(*this);
-  if (sel >= 0 && (progress->mp == 0 || commands[6] == 12) && progress->spirits[sel].companionOut == 1) {
+  if (sel >= 0 && (progress->mp == 0 || commands.spirit == cmd::kSendAway) && progress->spirits[sel].companionOut == 1) {
     Companion* c = GetCompanion(sel);
-    if (!c || c->state == CompanionAction::Follow || commands[6] == 12) {
-      if (commands[6] == 12 && VoicesOn()) Voice(*this, 4);
-      commands[6] = 0;
+    if (!c || c->state == CompanionAction::Follow || commands.spirit == cmd::kSendAway) {
+      if (commands.spirit == cmd::kSendAway && VoicesOn()) Voice(*this, kHeroineVoiceSendAway);
+      commands.spirit = cmd::kNone;
       progress->spirits[sel].companionOut = 0;
       if (c) c->SetAction(CompanionAction::Leave);
       companions[sel] = nullptr;
     }
   }
-  if (commands[5] == 11 && (magicState == 0 || magicState == 3) && magicLocked == 0 && sel >= 0) {
+  if (commands.magic == cmd::kMagic && (magicState == 0 || magicState == 3) && magicLocked == 0 && sel >= 0) {
     const bool out = SelectedOut(*this);
     if ((!out && progress->mp >= 50000 && SlotHoldsItsSpirit(sel)) || (out && progress->mp > 0)) {
       if (motion != 2) motion = 0;
@@ -226,7 +226,7 @@ void Player::UpdateMagic() {
 
   switch (magicState) {
     case 1: {
-      castDirection = commands[8];
+      castDirection = commands.aim;
       if (anim == &kCastWindUp && !animDone && ticks % 2 == 0) {
         const int32_t span = kCastWindUp.frameCount * kCastWindUp.ticksPerFrame;
         const int32_t elapsed = animFrame * kCastWindUp.ticksPerFrame + (kCastWindUp.ticksPerFrame - animTicks);
@@ -240,7 +240,7 @@ void Player::UpdateMagic() {
         magicState = 2;
         chargeStage = 0;
       }
-      if (commands[5] != 11 && magicState == 1) {
+      if (commands.magic != cmd::kMagic && magicState == 1) {
         magicState = 2;
         chargeStage = 0;
       }

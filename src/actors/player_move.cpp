@@ -25,7 +25,7 @@ bool Stomp(Player& p, int32_t& dy) {
     // Only characters and their parts can be stomped; the spirits have no hit rules.
     Character* victim = AsCharacter(e);
     if (!victim || !victim->CanBeHit(0)) continue;
-    Voice(p, 0);
+    Voice(p, kHeroineVoiceStomp);
     p.motion = 2;
     p.windBoost = 0;
     p.vy = -450 - std::abs(p.vx / 2);
@@ -62,7 +62,7 @@ void Fall(Player& p, StepContext& ctx, bool& nowAirborne) {
 void Gravity(Player& p, const StepContext& ctx) {
   int32_t cap = p.immersion ? 160 : kMaxFallSpeed;
   if (ctx.chargeFloat) cap = 40;
-  if (p.commands[2] == 0 && p.vy < 0 && p.jumpHold == 0) {
+  if (p.commands.jump == cmd::kNone && p.vy < 0 && p.jumpHold == 0) {
     p.vy += 50;
   } else if (p.airborne) {
     if (p.vy < cap) p.vy += p.windBoost == 1 ? 5 : 10;
@@ -71,7 +71,7 @@ void Gravity(Player& p, const StepContext& ctx) {
 }
 
 void Crouch(Player& p) {
-  if (p.commands[4] == 10) {
+  if (p.commands.crouch == cmd::kCrouch) {
     if (p.motion == 0 && !p.airborne) {
       p.motion = 4;
       p.motionTimer = 10;
@@ -90,7 +90,7 @@ void Crouch(Player& p) {
 }
 
 void JumpPress(Player& p) {
-  if (p.commands[2] == 9 && p.commands[3] == 0) {
+  if (p.commands.jump == cmd::kJump && p.commands.lastJump == cmd::kNone) {
     if (!p.airborne) {
       if (p.motion == 0) {
         p.motion = 1;
@@ -107,11 +107,11 @@ void JumpPress(Player& p) {
       // With no MP left the air jump is still made; it just costs nothing.
       if (!p.noDamage && p.progress->mp > 0) p.progress->mp = std::max(p.progress->mp - 1000, 0);
       Companion* wind = p.GetCompanion(0);
-      wind->commands[8] = p.commands[8];
+      wind->commands.aim = p.commands.aim;
       wind->SetAction(CompanionAction::Act);
     }
   }
-  p.commands[3] = p.commands[2];
+  p.commands.lastJump = p.commands.jump;
 }
 
 void WindBoost(Player& p) {
@@ -133,7 +133,7 @@ void WindBoost(Player& p) {
   if (p.ticks % 2 == 0)
     SpawnEffect(EffectKind::kSparkle, p.x + Rand(p.width), p.y + p.height - Rand(p.height / 2), p.facing, 0);
   if (!p.noDamage) p.progress->mp = std::max(p.progress->mp - 200, 0);
-  if (p.commands[2] == 0 || p.vy >= 0) {
+  if (p.commands.jump == cmd::kNone || p.vy >= 0) {
     p.windBoost = 0;
     wind->SetAction(CompanionAction::Follow);
   }
@@ -160,10 +160,10 @@ void MotionStates(Player& p, StepContext& ctx) {
     case 4:
       if (p.motionTimer > 0) --p.motionTimer;
       if (p.motionTimer <= 0) p.motion = 5;
-      if (p.commands[0] != 0) p.motion = 0;
+      if (p.commands.move != cmd::kNone) p.motion = 0;
       break;
     case 5:
-      if (p.commands[0] != 0) p.motion = 0;
+      if (p.commands.move != cmd::kNone) p.motion = 0;
       break;
     default: break;
   }
@@ -196,14 +196,15 @@ void VerticalMotion(Player& p, StepContext& ctx) {
 }
 
 void HorizontalMotion(Player& p, StepContext& ctx) {
-  int32_t cmd = p.commands[0];
-  if (p.magicState == 2 || p.magicState == 4 || p.magicState == 5) cmd = 0;
-  const bool left = cmd == 1 || cmd == 3;
-  if (cmd >= 1 && cmd <= 4) {
+  int32_t move = p.commands.move;
+  if (p.magicState == 2 || p.magicState == 4 || p.magicState == 5) move = cmd::kNone;
+  const bool left = move == cmd::kLeft || move == cmd::kRunLeft;
+  const bool dash = move == cmd::kRunLeft || move == cmd::kRunRight;
+  if (move >= cmd::kLeft && move <= cmd::kRunRight) {
     const int32_t dir = left ? -1 : 1;
     int32_t target = kWalkSpeed, accel = 2;
     const int32_t along = p.vx * dir;  // speed in the commanded direction
-    if ((cmd == 3 || cmd == 4) && !p.airborne) {
+    if (dash && !p.airborne) {
       target = p.progress ? p.progress->runSpeedMax : 400;
       const int32_t low = p.progress ? p.progress->runSpeedLow : 250;
       const int32_t mid = p.progress ? p.progress->runSpeedMid : 350;
@@ -231,14 +232,13 @@ void HorizontalMotion(Player& p, StepContext& ctx) {
   p.x += allowed;
   if (!free) p.vx = 0;
 
-  const bool dash = cmd == 3 || cmd == 4;
   if (dash && std::abs(p.vx) > 50) p.runMeter = std::min(p.runMeter + 10, 4000);
   else if (!dash && std::abs(p.vx) < 50) p.runMeter = std::max(p.runMeter - 20, 0);
 
   if (p.turnTimer > 0 && --p.turnTimer == 0) p.TurnAround();
 
   if (!p.airborne && p.magicState == 0) {
-    const bool heldLeft = cmd == 1 || cmd == 3, heldRight = cmd == 2 || cmd == 4;
+    const bool heldLeft = left, heldRight = move == cmd::kRight || move == cmd::kRunRight;
     if (!p.skidding) {
       if ((p.vx < -300 && !heldLeft) || (p.vx > 300 && !heldRight)) {
         p.skidding = 1;

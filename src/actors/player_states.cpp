@@ -120,7 +120,7 @@ bool StageClear(Player& p) {
   const int32_t pose = gg.g_VictoryPoseIndex & 3;
   if (p.subState == 2 || p.subState == 3) {
     if (p.subState == 2 && p.stateTimer > 100) {
-      Voice(p, 16);
+      Voice(p, kHeroineVoiceStageClear);
       p.subState = 3;
     }
     SetAnim(p, kHop);
@@ -165,7 +165,7 @@ bool BossDefeated(Player& p) {
     ++p.stateTimer;
     SetAnim(p, kCheer);
     if (p.animDone) {
-      if (VoicesOn()) Voice(p, 17);
+      if (VoicesOn()) Voice(p, kHeroineVoiceCheer);
       p.subState = 2;
     }
   } else {
@@ -245,8 +245,8 @@ void Player::SelectAnimation() {
     case 1: SetAnim(*this, kCastWindUp); return;
     case 2: SetAnim(*this, charge >= 10000 ? kCharged : kCharging); return;
     case 3: SetAnim(*this, kFizzle); return;
-    case 4: SetAnim(*this, castDirection == 5 ? kCastUp : kCast); return;
-    case 5: SetAnim(*this, castDirection == 5 ? kHoldUp : castDirection == 6 ? kHoldDown : kHold); return;
+    case 4: SetAnim(*this, castDirection == cmd::kUp ? kCastUp : kCast); return;
+    case 5: SetAnim(*this, castDirection == cmd::kUp ? kHoldUp : castDirection == cmd::kDown ? kHoldDown : kHold); return;
     case 6: SetAnim(*this, kCastEnd); return;
     default: break;
   }
@@ -267,7 +267,7 @@ void Player::SelectAnimation() {
   }
   if (skidding) SetAnim(*this, kSkid);
   else if (turnTimer > 0) SetAnim(*this, kTurn);
-  else if (commands[0] == 0) SetAnim(*this, kStand);
+  else if (commands.move == cmd::kNone) SetAnim(*this, kStand);
   else if (std::abs(vx) < 300) SetAnim(*this, kWalk);
   else SetAnim(*this, kRun);
 }

@@ -148,7 +148,7 @@ void Player::Update() {
   using namespace hero;
   StepContext ctx;
   ctx.generation = gg.g_AreaGeneration;
-  ctx.idleEligible = commands[0] == 0 && commands[4] == 0 && commands[2] == 0 && commands[5] == 0 && !airborne &&
+  ctx.idleEligible = commands.move == cmd::kNone && commands.crouch == cmd::kNone && commands.jump == cmd::kNone && commands.magic == cmd::kNone && !airborne &&
                      noDamage == 0 && std::abs(vx) <= 9 && magicState == 0;
   ctx.chargeFloat = magicState >= 2 && magicState <= 6 && charge > 2500;
   ticks = ticks >= 65536 ? 0 : ticks + 1;
@@ -182,7 +182,7 @@ void Player::Update() {
     if (LiquidAt(c[0], c[1]) == 3) TouchHazard(1);
 
   if (gg.g_CurrentArea && y + height / 2 >= gg.g_CurrentArea->height) {
-    Voice(*this, 3);
+    Voice(*this, kHeroineVoicePitFall);
     PlaySoundNear(Snd(kSoundKnockOut), -500, 2000, 1000);
     SetAction(HeroineState::kFallingInPit);
   }

@@ -2,8 +2,9 @@
 // and let go again with the area's other first-use assets, so that start-up stays short and only
 // the sheets an area needs are in memory.
 #pragma once
-#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 
 class SpriteSheet;
 
@@ -35,19 +36,53 @@ struct SheetResourceDef {
 };
 
 // In the order the loader makes them, actor slots first. Actor slots 0, 10, 12, 19-39 and 42
-// and gimmick slots 0 and 6-19 stay empty.
-inline constexpr std::array<SheetResourceDef, 28> kSheetResourceDefs{{
-    {false, 1, 201, 64, 96, 0},   {false, 2, 202, 64, 64, 0},   {false, 3, 203, 64, 96, 0},
-    {false, 4, 204, 64, 64, 0},   {false, 5, 205, 64, 64, 0},   {false, 6, 206, 64, 64, 0},
-    {false, 7, 207, 64, 64, 0},   {false, 8, 208, 64, 96, 0},   {false, 9, 209, 64, 64, 0},
-    {false, 11, 211, 32, 32, 0},  {false, 13, 213, 64, 64, 0},  {false, 14, 214, 64, 64, 0},
-    {false, 15, 215, 80, 80, 0},  {false, 16, 216, 32, 32, 0},  {false, 17, 217, 64, 64, 0},
-    {false, 18, 218, 64, 64, 0},  {false, 40, 281, 160, 160, 0}, {false, 41, 282, 96, 96, 0},
-    {false, 43, 285, 96, 96, 0},  {false, 44, 286, 64, 64, 0},  {false, 45, 287, 96, 96, 0},
-    {false, 46, 283, 128, 128, 0}, {false, 47, 284, 96, 96, 0},  {true, 1, 301, 64, 64, 1},
-    {true, 2, 302, 32, 32, 1},    {true, 3, 303, 64, 96, 1},    {true, 4, 304, 160, 160, 1},
+// and gimmick slots 0 and 6-19 stay empty. The art checker's table (tools/art/common/
+// bitmap_table.h) reads each sheet's cell size from here.
+inline constexpr SheetResourceDef kSheetResourceDefs[] = {
+    // gimmick, slot, BITMAP, cell width, cell height, key scan
+    {false, 1, 201, 64, 96, 0},
+    {false, 2, 202, 64, 64, 0},
+    {false, 3, 203, 64, 96, 0},
+    {false, 4, 204, 64, 64, 0},
+    {false, 5, 205, 64, 64, 0},
+    {false, 6, 206, 64, 64, 0},
+    {false, 7, 207, 64, 64, 0},
+    {false, 8, 208, 64, 96, 0},
+    {false, 9, 209, 64, 64, 0},
+    {false, 11, 211, 32, 32, 0},
+    {false, 13, 213, 64, 64, 0},
+    {false, 14, 214, 64, 64, 0},
+    {false, 15, 215, 80, 80, 0},
+    {false, 16, 216, 32, 32, 0},
+    {false, 17, 217, 64, 64, 0},
+    {false, 18, 218, 64, 64, 0},
+    {false, 40, 281, 160, 160, 0},
+    {false, 41, 282, 96, 96, 0},
+    {false, 43, 285, 96, 96, 0},
+    {false, 44, 286, 64, 64, 0},
+    {false, 45, 287, 96, 96, 0},
+    {false, 46, 283, 128, 128, 0},
+    {false, 47, 284, 96, 96, 0},
+    {true, 1, 301, 64, 64, 1},
+    {true, 2, 302, 32, 32, 1},
+    {true, 3, 303, 64, 96, 1},
+    {true, 4, 304, 160, 160, 1},
     {true, 5, 305, 64, 64, 0},
-}};
+};
+
+// Every row's slot lies inside its table and is its alone, and no BITMAP has two rows.
+constexpr bool SheetRowsFit() {
+  for (size_t i = 0; i < std::size(kSheetResourceDefs); ++i) {
+    const SheetResourceDef& d = kSheetResourceDefs[i];
+    if (d.slot >= (d.gimmick ? kGimmickSheetSlots : kActorSheetSlots)) return false;
+    for (size_t j = 0; j < i; ++j) {
+      const SheetResourceDef& e = kSheetResourceDefs[j];
+      if ((e.gimmick == d.gimmick && e.slot == d.slot) || e.bitmapId == d.bitmapId) return false;
+    }
+  }
+  return true;
+}
+static_assert(SheetRowsFit());
 
 // Clears both tables (freeing what they held) and makes one descriptor per row, none loaded.
 void CreateSheetResources();

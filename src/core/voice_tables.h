@@ -32,8 +32,21 @@ inline constexpr int kSystemVoiceExtraHeart = 7; // a score threshold crossed: a
 inline constexpr int kSystemVoiceCoinGift = 8;   // the same at full hearts: copper given instead
 
 // The heroine's bank groups the game plays by name.
+inline constexpr int kHeroineVoiceStomp = 0;     // stomping an enemy
 inline constexpr int kHeroineVoiceHurt = 1;      // hurt and thrown back
 inline constexpr int kHeroineVoiceKnockOut = 2;  // knocked out
+inline constexpr int kHeroineVoicePitFall = 3;   // falling into a pit
+inline constexpr int kHeroineVoiceSendAway = 4;  // sending the selected spirit away
+inline constexpr int kHeroineVoiceCall = 5;      // calling the spirit of slot 0; slots 1-3 follow
+inline constexpr int kHeroineVoiceSpiritArrives = 9;
+inline constexpr int kHeroineVoiceFullCharge = 10;
+inline constexpr int kHeroineVoiceWindSpell = 11;
+inline constexpr int kHeroineVoiceWaterSpell = 12;
+inline constexpr int kHeroineVoiceFireSpell = 13;
+inline constexpr int kHeroineVoiceEarthSpell = 14;
+inline constexpr int kHeroineVoiceNoMagic = 15;     // a spell cast with no magic left
+inline constexpr int kHeroineVoiceStageClear = 16;
+inline constexpr int kHeroineVoiceCheer = 17;       // the stage clear cheer's end
 
 inline constexpr VoiceClipDef kSystemVoiceClips[] = {
     {0, 2301, 1000, 1, 0, 100},  {1, 2302, 1000, 1, 0, 50},   {1, 2303, 1000, 1, 50, 100},

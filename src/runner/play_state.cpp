@@ -212,13 +212,13 @@ fmt::Demo g_recorded;
 
 void RecordStep(const Player& p) {
   fmt::ReplayRecord r;
-  r.horizontal = static_cast<uint8_t>(p.commands[0]);
-  r.jump = static_cast<uint8_t>(p.commands[2]);
-  r.down = static_cast<uint8_t>(p.commands[4]);
-  r.vertical = static_cast<uint8_t>(p.commands[8]);
-  r.magic = static_cast<uint8_t>(p.commands[5]);
-  r.look = static_cast<uint8_t>(p.commands[7]);
-  r.spiritRequest = p.commands[6] != 0 ? 1 : 0;
+  r.horizontal = static_cast<uint8_t>(p.commands.move);
+  r.jump = static_cast<uint8_t>(p.commands.jump);
+  r.down = static_cast<uint8_t>(p.commands.crouch);
+  r.vertical = static_cast<uint8_t>(p.commands.aim);
+  r.magic = static_cast<uint8_t>(p.commands.magic);
+  r.look = static_cast<uint8_t>(p.commands.look);
+  r.spiritRequest = p.commands.spirit != cmd::kNone ? 1 : 0;
   g_recorded.records.push_back(r);
 }
 

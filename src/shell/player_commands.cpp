@@ -43,12 +43,12 @@ int32_t ReadSystemKeys() {
 void SpiritRequest(Player& player) {
   core::ProgressRecord& p = gg.g_Progress;
   if (player.magicState == 2 && player.charge > 0) {
-    player.commands[6] = 13;
+    player.commands.spirit = cmd::kChargeAtFirstStage;
     return;
   }
   const int sel = (p.selectedSpirit >= 0 && p.selectedSpirit < 4) ? p.selectedSpirit : 0;
   if (p.spirits[sel].companionOut != 0) {
-    player.commands[6] = 12;
+    player.commands.spirit = cmd::kSendAway;
     return;
   }
   int next = sel;
@@ -69,7 +69,7 @@ namespace {
 void DirectionPress(Player& player, uint32_t key, uint32_t time) {
   if (player.dashKey == static_cast<int32_t>(key) && time - player.dashKeyTime < gg.g_DashTapMs) {
     player.dashKey = 0;
-    player.commands[0] = key == kKeyLeft ? 3 : 4;
+    player.commands.move = key == kKeyLeft ? cmd::kRunLeft : cmd::kRunRight;
   } else {
     player.dashKey = static_cast<int32_t>(key);
     player.dashKeyTime = time;
@@ -158,37 +158,37 @@ void ReadInput(Player& player) {
   PollDevices(keys);
   const bool pad = gg.g_Joystick != nullptr;
   const int32_t ax = pad ? gg.g_JoyState.x : 0, ay = pad ? gg.g_JoyState.y : 0;
-  int32_t& h = player.commands[0];
+  int32_t& h = player.commands.move;
   if ((keys[kKeyLeft] & 0x80) || ax <= -kAxisPressed) {
-    if (h != 3) h = 1;
+    if (h != cmd::kRunLeft) h = cmd::kLeft;
   } else if ((keys[kKeyRight] & 0x80) || ax >= kAxisPressed) {
-    if (h != 4) h = 2;
+    if (h != cmd::kRunRight) h = cmd::kRight;
   } else {
-    h = 0;
+    h = cmd::kNone;
   }
-  player.commands[2] = IsCommandHeld(slots[kKeyJump], slots[kPadJump], keys) ? 9 : 0;
+  player.commands.jump = IsCommandHeld(slots[kKeyJump], slots[kPadJump], keys) ? cmd::kJump : cmd::kNone;
   if ((keys[kKeyDown] & 0x80) || ay >= kAxisPressed) {
-    player.commands[4] = 10;
-    player.commands[8] = 6;
+    player.commands.crouch = cmd::kCrouch;
+    player.commands.aim = cmd::kDown;
   } else {
-    player.commands[4] = 0;
-    player.commands[8] = ((keys[kKeyUp] & 0x80) || ay <= -kAxisPressed) ? 5 : 0;
+    player.commands.crouch = cmd::kNone;
+    player.commands.aim = ((keys[kKeyUp] & 0x80) || ay <= -kAxisPressed) ? cmd::kUp : cmd::kNone;
   }
-  if (gg.g_InputCooldown == 0) player.commands[5] = IsCommandHeld(slots[kKeyMagic], slots[kPadMagic], keys) ? 11 : 0;
-  if (IsCommandHeld(slots[kKeyLookUp], slots[kPadLookUp], keys)) player.commands[7] = 5;
-  else if (IsCommandHeld(slots[kKeyLookDown], slots[kPadLookDown], keys)) player.commands[7] = 6;
-  else player.commands[7] = 0;
+  if (gg.g_InputCooldown == 0) player.commands.magic = IsCommandHeld(slots[kKeyMagic], slots[kPadMagic], keys) ? cmd::kMagic : cmd::kNone;
+  if (IsCommandHeld(slots[kKeyLookUp], slots[kPadLookUp], keys)) player.commands.look = cmd::kUp;
+  else if (IsCommandHeld(slots[kKeyLookDown], slots[kPadLookDown], keys)) player.commands.look = cmd::kDown;
+  else player.commands.look = cmd::kNone;
 }
 
 int32_t ReplayStep(Player& player) {
   if (!gg.g_ReplayRecords || gg.g_ReplayNext >= gg.g_ReplayCount) return RESULT_QUIT;
   const ReplayRecord& r = gg.g_ReplayRecords[gg.g_ReplayNext];
-  player.commands[0] = r.horizontal;
-  player.commands[2] = r.jump;
-  player.commands[4] = r.down;
-  player.commands[8] = r.vertical;
-  player.commands[5] = r.magic;
-  player.commands[7] = r.look;
+  player.commands.move = r.horizontal;
+  player.commands.jump = r.jump;
+  player.commands.crouch = r.down;
+  player.commands.aim = r.vertical;
+  player.commands.magic = r.magic;
+  player.commands.look = r.look;
   if (r.spiritRequest != 0) SpiritRequest(player);
   ++gg.g_ReplayNext;
   if (KeyPressed(static_cast<int32_t>(kKeyEnter)) || KeyPressed(static_cast<int32_t>(kKeySpace)) ||

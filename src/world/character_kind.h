@@ -1,7 +1,7 @@
 // The character kinds: the heroine, the townsfolk, the enemies and objects of the stages, the
 // bosses and the parts the bosses are built from. The numbers are the ones the maps place and
 // the pools, saves and scripts keep; what each kind is made of is the kind table
-// (actors/character_kinds.h), how it behaves the behaviour files of the actors.
+// (actors/character_kinds.h), how it behaves the functions its row there names.
 #pragma once
 #include <cstdint>
 

@@ -213,7 +213,7 @@ void Actor::SetKind(int32_t newKind) {
 }
 
 void Actor::ClearCommandWords() {
-  for (int32_t& c : commands) c = 0;
+  commands = {};
 }
 
 void Actor::FreeAuxRecord() {

@@ -5,6 +5,8 @@
 #pragma once
 #include <cstdint>
 
+#include "world/command_words.h"
+
 class SpriteSheet;
 class WaveSound;
 struct AnimSeq;
@@ -191,7 +193,6 @@ class Entity {
 
 class Actor : public Entity {
  public:
-  static constexpr int kCommandWords = 9;
   // The constructor of the actor classes: as Reset, with no child, circle or voices.
   Actor();
   Actor(const Actor&) = delete;
@@ -209,7 +210,7 @@ class Actor : public Entity {
   uint32_t blinkTime = 0;
   int32_t blinkPhase = 0;
   int32_t hurtTimer[2] = {};
-  int32_t commands[kCommandWords] = {};
+  CommandWords commands;
   MagicCircle* magicCircle = nullptr;  // owned
   VoiceBank* voiceBank = nullptr;      // owned; released by the voice code
   int32_t* hp = nullptr;

@@ -240,7 +240,7 @@ Gimmick* SpawnGimmick(int32_t id, int32_t kind, uint16_t param, int32_t x, int32
   return g;
 }
 
-void DeactivateGimmicksOfKind503() {
+void DeactivateRailCarts() {
   for (Gimmick* g : gg.g_GimmickPool)
     if (g && g->active && g->kind == kRailCart) g->Deactivate();
 }

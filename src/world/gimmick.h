@@ -68,4 +68,4 @@ class Gimmick : public Entity {
 // all 64 are in use.
 Gimmick* SpawnGimmick(int32_t id, int32_t kind, uint16_t param, int32_t x, int32_t y);
 // Every active rail cart leaves the world (at the end of a boss's death).
-void DeactivateGimmicksOfKind503();
+void DeactivateRailCarts();

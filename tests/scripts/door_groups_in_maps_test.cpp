@@ -62,7 +62,7 @@ class DoorGroupsInMapsTest : public DefaultMapTest {
   // As the right arrow held down would (a scene clears the command words).
   void WalkRight(int n) {
     for (int i = 0; i < n; ++i) {
-      p->commands[0] = 2;
+      p->commands.move = cmd::kRight;
       Steps(1);
     }
   }
@@ -72,7 +72,7 @@ class DoorGroupsInMapsTest : public DefaultMapTest {
     p->vx = p->vy = 0;
     p->facing = 1;
     for (int i = 0; i < 300; ++i) {
-      p->commands[0] = 0;
+      p->commands.move = cmd::kNone;
       Steps(1);
 
       if (!p->airborne) break;
@@ -147,7 +147,7 @@ TEST_F(DoorGroupsInMapsTest, TheFireSpiritLightsTheTorchOf20504AndItsDoorOpens) 
   // From beside the torch, the dash runs into it.
   StandAt(torch->x / 320 - 4);
   Steps(100);
-  fire->commands[8] = 0;
+  fire->commands.aim = cmd::kNone;
   fire->SetAction(CompanionAction::Act);
   for (int i = 0; i < 300 && fire->state == 15; ++i) Steps(1);
   EXPECT_EQ(torch->p1, 0);

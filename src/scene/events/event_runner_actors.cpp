@@ -11,10 +11,14 @@ namespace {
 
 constexpr int32_t kArrival = 160;  // 16 pixels on each axis, on the box corner
 
-int32_t* Commands(Entity* e) { return e->isActor ? static_cast<Actor*>(e)->commands : nullptr; }
+CommandWords* Commands(Entity* e) { return e->isActor ? &static_cast<Actor*>(e)->commands : nullptr; }
 
-void SetWord(Entity* e, int word, int32_t value) {
-  if (int32_t* c = Commands(e)) c[word] = value;
+void SetMove(Entity* e, int32_t value) {
+  if (CommandWords* c = Commands(e)) c->move = value;
+}
+
+void SetVertical(Entity* e, int32_t value) {
+  if (CommandWords* c = Commands(e)) c->vertical = value;
 }
 
 }  // namespace
@@ -68,7 +72,7 @@ void EventRunner::StepActorCommand(ActorCommandSlot* slot) {
       if (!a->airborne && !a->asleep) slot->command = 0;
       return;
     case CMD_STOP:
-      if (a->vx != 0) SetWord(a, 0, 0);
+      if (a->vx != 0) SetMove(a, cmd::kNone);
       else slot->command = 0;
       return;
     case CMD_WAIT_IDLE:
@@ -90,7 +94,7 @@ void EventRunner::StepActorCommand(ActorCommandSlot* slot) {
         pace = run ? 1 : (a->vx > 200 ? 2 : 0);
       }
       slot->progress = pace;
-      SetWord(a, 0, pace == 0 ? 2 : pace == 1 ? 4 : 0);
+      SetMove(a, pace == 0 ? cmd::kRight : pace == 1 ? cmd::kRunRight : cmd::kNone);
       if (a->x > 60000) a->x -= 51200;
       return;
     }
@@ -114,10 +118,10 @@ void EventRunner::StepActorCommand(ActorCommandSlot* slot) {
   const bool atHeight = std::abs(a->y - ty) < kArrival;
   if (flies) {
     if (atHeight) {
-      SetWord(a, 1, 0);
+      SetVertical(a, cmd::kNone);
       if (slot->command == CMD_FLY_TO_AND_STOP) a->vy = 0;
     } else {
-      SetWord(a, 1, a->y < ty ? 6 : 5);
+      SetVertical(a, a->y < ty ? cmd::kDown : cmd::kUp);
     }
   }
   if (std::abs(a->x - tx) < kArrival) {
@@ -126,17 +130,17 @@ void EventRunner::StepActorCommand(ActorCommandSlot* slot) {
       a->facing = slot->facing;
     }
     if (a->facing == slot->facing) {
-      SetWord(a, 0, 0);
+      SetMove(a, cmd::kNone);
       if (atHeight) {
-        SetWord(a, 1, 0);
+        SetVertical(a, cmd::kNone);
         slot->command = 0;
       }
     } else {
-      SetWord(a, 0, slot->facing == 0 ? 1 : 2);
+      SetMove(a, slot->facing == 0 ? cmd::kLeft : cmd::kRight);
     }
   } else if (a->x < tx) {
-    SetWord(a, 0, running ? 4 : 2);
+    SetMove(a, running ? cmd::kRunRight : cmd::kRight);
   } else {
-    SetWord(a, 0, running ? 3 : 1);
+    SetMove(a, running ? cmd::kRunLeft : cmd::kLeft);
   }
 }

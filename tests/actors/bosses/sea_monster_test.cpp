@@ -25,7 +25,7 @@ TEST_F(BossTest, SeaMonsterRepeatsItsFiveActionsInOrder) {
   const std::vector<int32_t> expected = {25, 26, 25, 27, 25, 25, 26, 25, 27, 25, 25};
   EXPECT_EQ(order, expected) << "sweep, volleys, sweep, high pass, sweep";
   fish->UpdateAi();
-  EXPECT_EQ(fish->commands[0], 0) << "it never walks by command";
+  EXPECT_EQ(fish->commands.move, cmd::kNone) << "it never walks by command";
 }
 
 TEST_F(BossTest, SeaMonsterSweepLeavesTheRoomAndTurnsRound) {

@@ -21,7 +21,7 @@ TEST_F(BossTest, TankSpecialLowersItsMarkByTwentyEachTime) {
   tank->cooldown = 1000;
   ASSERT_EQ(Decide(*tank), Action::TankVolley);
   EXPECT_EQ(tank->hpMark, 80);
-  EXPECT_EQ(tank->commands[0], 0) << "it stops for the special";
+  EXPECT_EQ(tank->commands.move, cmd::kNone) << "it stops for the special";
   BossPart* cannon = tank->parts[17];
   ASSERT_NE(cannon, nullptr);
   EXPECT_EQ(cannon->state, Action::Main);
@@ -71,7 +71,7 @@ TEST_F(BossTest, TankGunsFireOnEitherSideByDistance) {
   tank->cooldown = 0;
   PutHeroine(tank->x - 7000, kFloorY);  // to its left, far from the left muzzle
   ASSERT_EQ(Decide(*tank), Action::TankGunLeft);
-  EXPECT_EQ(tank->commands[0], 1) << "it keeps driving";
+  EXPECT_EQ(tank->commands.move, cmd::kLeft) << "it keeps driving";
   tank->Update();
   EXPECT_EQ(ActiveShots(ShotKind::kCannonShell), 3);
   EXPECT_EQ(tank->cooldown, gg.PickByDifficulty(400, 240, 240));

@@ -130,7 +130,7 @@ TEST_F(WitchTest, FlinchPushesHerBackWithoutWalkingOrShowingHerFigure) {
   figure->SetDrawMode(1, nullptr, 1);
   w->SetAction(Action::WitchFlinch);
   w->vx = 600;
-  w->commands[0] = 4;
+  w->commands.move = cmd::kRunRight;
   const int32_t x0 = w->x;
   int32_t steps = 0;
   for (; steps < 100 && w->state == 51; ++steps) {

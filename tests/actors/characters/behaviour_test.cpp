@@ -8,11 +8,12 @@ TEST_F(CharacterTest, SetWalkCommandForwardReverseAndRun) {
   Character* c = Stand(Kind::Slime, 6400, 0);
   const struct {
     int32_t facing, turn, run, command;
-  } cases[] = {{0, 0, 0, 1}, {0, 1, 0, 2}, {1, 0, 0, 2}, {1, 1, 0, 1}, {0, 0, 1, 3}, {1, 1, 1, 3}};
+  } cases[] = {{0, 0, 0, cmd::kLeft},    {0, 1, 0, cmd::kRight},   {1, 0, 0, cmd::kRight},
+               {1, 1, 0, cmd::kLeft},    {0, 0, 1, cmd::kRunLeft}, {1, 1, 1, cmd::kRunLeft}};
   for (const auto& t : cases) {
     c->facing = t.facing;
     c->SetWalkCommand(t.turn, t.run);
-    EXPECT_EQ(c->commands[0], t.command);
+    EXPECT_EQ(c->commands.move, t.command);
   }
 }
 
@@ -29,7 +30,7 @@ struct PatrolCase {
   int32_t gapCells;    // 0: none
   int32_t gapDepth;    // cells removed below the floor row
   int32_t expectedState;
-  int32_t expectedCommand;  // 2 forward, 1 turned
+  int32_t expectedCommand;  // heading right: cmd::kRight on, cmd::kLeft turned
 };
 
 class PatrolTest : public CharacterTest, public ::testing::WithParamInterface<PatrolCase> {};
@@ -47,16 +48,16 @@ TEST_P(PatrolTest, GroundPatrolJumpsOrTurns) {
   c->UpdateAi();
   EXPECT_EQ(c->state, t.expectedState) << t.what;
   if (t.expectedState == 0) {
-    EXPECT_EQ(c->commands[0], t.expectedCommand) << t.what;
+    EXPECT_EQ(c->commands.move, t.expectedCommand) << t.what;
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Walls, PatrolTest,
-                         ::testing::Values(PatrolCase{"open floor", 0, 0, 0, 0, 2},
+                         ::testing::Values(PatrolCase{"open floor", 0, 0, 0, 0, cmd::kRight},
                                            PatrolCase{"one-cell step", 1, 0, 0, 31, 0},
-                                           PatrolCase{"high wall", 3, 0, 0, 0, 1},
+                                           PatrolCase{"high wall", 3, 0, 0, 0, cmd::kLeft},
                                            PatrolCase{"gap with floor beyond", 0, 2, 10, 32, 0},
-                                           PatrolCase{"deep drop", 0, 5, 10, 0, 1}));
+                                           PatrolCase{"deep drop", 0, 5, 10, 0, cmd::kLeft}));
 
 TEST_F(CharacterTest, SpitFiresOnceAtItsFourthFrameAndReturnsToWalking) {
   Character* c = Stand(Kind::Toad, 6400, 0);
@@ -131,7 +132,7 @@ TEST_F(CharacterTest, HeldCharacterDecidesNothing) {
   c->SetAction(Action::Held);
   c->cooldown = 5;
   c->UpdateAi();
-  EXPECT_EQ(c->commands[0], 0);
+  EXPECT_EQ(c->commands.move, cmd::kNone);
   EXPECT_EQ(c->cooldown, 5);
 }
 

@@ -31,16 +31,16 @@ TEST(ApproachSpeed, TowardTargetsAndBraking) {
 TEST_F(CharacterTest, WalkingAndRunningByCommand) {
   const struct {
     int32_t command, facing, vxAfterManySteps;
-  } cases[] = {{1, 0, -50}, {2, 1, 50}, {3, 0, -200}, {4, 1, 200}};
+  } cases[] = {{cmd::kLeft, 0, -50}, {cmd::kRight, 1, 50}, {cmd::kRunLeft, 0, -200}, {cmd::kRunRight, 1, 200}};
   for (const auto& t : cases) {
-    Character* c = Stand(Kind::Slime, 8000, t.command % 2);
+    Character* c = Stand(Kind::Slime, 8000, 1 - t.facing);  // it turns to go
     for (int i = 0; i < 200; ++i) {
-      c->commands[0] = t.command;
+      c->commands.move = t.command;
       c->Update();
     }
     EXPECT_EQ(c->vx, t.vxAfterManySteps) << t.command;
     EXPECT_EQ(c->facing, t.facing);
-    c->commands[0] = 0;
+    c->commands.move = cmd::kNone;
     for (int i = 0; i < 200; ++i) c->Update();
     EXPECT_EQ(c->vx, 0) << "brakes to a stop";
     c->Remove();
@@ -95,7 +95,7 @@ TEST_F(CharacterTest, StepOffARisingPlatformKeepsItsLift) {
 TEST_F(CharacterTest, FlyerGroundedOnlyByTheFloor) {
   Character* c = SpawnCharacter(0, Kind::Drake, 0, 4000, kFloorY - 330, 0, nullptr, 0);
   for (int i = 0; i < 40; ++i) {
-    c->commands[1] = 6;
+    c->commands.vertical = cmd::kDown;
     c->Update();
   }
   EXPECT_EQ(c->airborne, 0);
@@ -103,7 +103,7 @@ TEST_F(CharacterTest, FlyerGroundedOnlyByTheFloor) {
   c->x = 12 * kCell;
   c->y = 17 * kCell + 5;
   c->vy = -100;
-  c->commands[1] = 5;
+  c->commands.vertical = cmd::kUp;
   c->Update();
   EXPECT_EQ(c->airborne, 1) << "a ceiling leaves it in the air";
 }

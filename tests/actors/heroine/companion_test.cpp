@@ -24,14 +24,17 @@ TEST_F(CompanionTest, SteerToLeaderTable) {
   struct Case {
     int32_t dx, dy, h, v;
   };
-  const Case cases[] = {{1281, 0, 3, 0}, {-1281, 0, 4, 0}, {641, 0, 1, 0}, {-641, 0, 2, 0}, {640, 0, 0, 0},
-                        {0, 961, 0, 7}, {0, -961, 0, 8}, {0, 81, 0, 5},   {0, -81, 0, 6},  {0, 80, 0, 0}};
+  using namespace cmd;
+  const Case cases[] = {{1281, 0, kRunLeft, kNone}, {-1281, 0, kRunRight, kNone}, {641, 0, kLeft, kNone},
+                        {-641, 0, kRight, kNone},   {640, 0, kNone, kNone},       {0, 961, kNone, kFastUp},
+                        {0, -961, kNone, kFastDown}, {0, 81, kNone, kUp},         {0, -81, kNone, kDown},
+                        {0, 80, kNone, kNone}};
   for (const Case& k : cases) {
     c->x = p->x + k.dx;
     c->y = p->y + k.dy;
     c->SteerToLeader();
-    EXPECT_EQ(c->commands[0], k.h) << k.dx << "," << k.dy;
-    EXPECT_EQ(c->commands[1], k.v) << k.dx << "," << k.dy;
+    EXPECT_EQ(c->commands.move, k.h) << k.dx << "," << k.dy;
+    EXPECT_EQ(c->commands.vertical, k.v) << k.dx << "," << k.dy;
   }
 }
 
@@ -55,7 +58,7 @@ TEST_F(CompanionTest, SummonedSpiritHangsThenJoinsHer) {
 
 TEST_F(CompanionTest, ReleaseSendsItAway) {
   Companion* c = Out(core::kWindSpirit);
-  p->commands[6] = 12;
+  p->commands.spirit = cmd::kSendAway;
   Steps(1);
   EXPECT_EQ(gg.g_Progress.spirits[0].companionOut, 0);
   EXPECT_EQ(p->companions[0], nullptr);
@@ -100,7 +103,7 @@ TEST_F(CompanionTest, FireDashLightsAnOutTorchOnce) {
     g->x = p->x + (p->facing ? 1 : -1) * (1200 + 600 * i);
     g->y = p->y + 200;
   }
-  c->commands[8] = 0;
+  c->commands.aim = cmd::kNone;
   c->SetAction(CompanionAction::Act);
   for (int i = 0; i < 300 && c->state == 15; ++i) Steps(1);
   EXPECT_EQ(torches[0]->p1, 0);

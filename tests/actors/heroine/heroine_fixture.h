@@ -103,11 +103,11 @@ class HeroineTest : public ::testing::Test {
 
   // Command words as the play loop writes them.
   void Command(int32_t horizontal, bool jump = false, bool magic = false, bool down = false, int32_t vertical = 0) {
-    p->commands[0] = horizontal;
-    p->commands[2] = jump ? 9 : 0;
-    p->commands[4] = down ? 10 : 0;
-    p->commands[5] = magic ? 11 : 0;
-    p->commands[8] = vertical;
+    p->commands.move = horizontal;
+    p->commands.jump = jump ? cmd::kJump : cmd::kNone;
+    p->commands.crouch = down ? cmd::kCrouch : cmd::kNone;
+    p->commands.magic = magic ? cmd::kMagic : cmd::kNone;
+    p->commands.aim = vertical;
   }
   void Steps(int n) {
     for (int i = 0; i < n; ++i) {

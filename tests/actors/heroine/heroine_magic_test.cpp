@@ -15,13 +15,13 @@ class MagicTest : public HeroineTest {
   }
   // Holds magic until the state leaves wind-up and charging, or the step limit.
   int HoldUntilFull() {
-    Command(0, false, true);
+    Command(cmd::kNone, false, true);
     int n = 0;
     while (p->charge < 10000 && n++ < 1000) Steps(1);
     return n;
   }
   void Release(int steps) {
-    Command(0);
+    Command(cmd::kNone);
     Steps(steps);
   }
 };
@@ -37,7 +37,7 @@ TEST_F(MagicTest, FullChargeTimingFizzleAndDrain) {
 
   CreatePlayerInArea(*area, 0);
   Settle();
-  Command(0, false, true);
+  Command(cmd::kNone, false, true);
   while (p->charge < 9000) Steps(1);
   Release(1);
   EXPECT_EQ(p->magicState, 3);
@@ -133,7 +133,7 @@ TEST_F(MagicTest, TapCommandsEarthOverWater) {
   CreatePlayerInArea(*area, 0);
   Settle();
   const int32_t mp0 = gg.g_Progress.mp;
-  Command(0, false, true);
+  Command(cmd::kNone, false, true);
   Steps(25);  // the wind-up, then the first charging step
   Release(1);
   EXPECT_EQ(p->magicState, 4);
@@ -154,13 +154,13 @@ TEST_F(MagicTest, AirJumpCostsAndLimit) {
   gg.g_Progress.mp = 0;
   int jumps = 0;
   for (int attempt = 0; attempt < 3; ++attempt) {
-    Command(0, false);
+    Command(cmd::kNone, false);
     Steps(40);  // falling again
     ASSERT_GT(p->vy, 0);
-    Command(0, true);
+    Command(cmd::kNone, true);
     for (int i = 0; i < 60 && p->windBoost == 0; ++i) Steps(1);
     if (p->windBoost) ++jumps;
-    Command(0, false);
+    Command(cmd::kNone, false);
     Steps(1);
   }
   // With no MP the two air jumps are still made; the third before landing is refused.
@@ -175,7 +175,7 @@ TEST_F(MagicTest, LightDrainsMp) {
   gg.g_Progress.spirits[1].state = 1;
   gg.g_Progress.spirits[1].gauge = 0;
   gg.g_Progress.mp = 5000;
-  Command(0);
+  Command(cmd::kNone);
   Steps(100);
   EXPECT_EQ(gg.g_Progress.spirits[1].state, 2);
   EXPECT_EQ(gg.g_Progress.mp, 4000);
@@ -203,7 +203,7 @@ TEST_F(MagicTest, ChargeStaysInRangeWithAHugeRate) {
     GiveSpirit(core::kWindSpirit);
     gg.g_Progress.summonChargeRate = rate;
     Settle();
-    Command(0, false, true);
+    Command(cmd::kNone, false, true);
     Steps(40);
     EXPECT_EQ(p->charge, 10000);
     Release(60);

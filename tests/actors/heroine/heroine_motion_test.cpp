@@ -47,7 +47,7 @@ TEST_F(HeroineTest, JumpWindUpAndHeight) {
   Settle();
   ASSERT_EQ(Feet(), kFloorY);
   ASSERT_EQ(p->airborne, 0);
-  Command(0, true);
+  Command(cmd::kNone, true);
   Steps(10);
   EXPECT_EQ(p->motion, 1);
   EXPECT_EQ(p->vy, 10);
@@ -58,7 +58,7 @@ TEST_F(HeroineTest, JumpWindUpAndHeight) {
   EXPECT_LT(Feet(), kFloorY);
   EXPECT_EQ(p->vy, -440);
   // Letting go cuts the rise by 50 a step.
-  Command(0, false);
+  Command(cmd::kNone, false);
   Steps(1);
   EXPECT_EQ(p->vy, -390);
   Steps(200);
@@ -70,9 +70,9 @@ TEST_F(HeroineTest, RunningJumpIsHigher) {
   p->vx = 400;
   p->motion = 1;
   p->motionTimer = 0;
-  p->commands[2] = 9;
-  p->commands[3] = 9;
-  p->commands[0] = 4;
+  p->commands.jump = cmd::kJump;
+  p->commands.lastJump = cmd::kJump;
+  p->commands.move = cmd::kRunRight;
   Steps(1);
   EXPECT_EQ(p->vy, -650);
 }
@@ -87,7 +87,7 @@ TEST_F(HeroineTest, HardLandingFromFullFallSpeed) {
     p->y -= 20;
     p->vy = c.vy;
     p->airborne = 1;
-    Command(0);
+    Command(cmd::kNone);
     Steps(1);
     EXPECT_EQ(p->airborne, 0);
     EXPECT_EQ(p->motion, c.motion);
@@ -97,7 +97,7 @@ TEST_F(HeroineTest, HardLandingFromFullFallSpeed) {
   p->motionTimer = 10;
   p->vx = 200;
   const int32_t x0 = p->x;
-  Command(2);
+  Command(cmd::kRight);
   Steps(1);
   EXPECT_EQ(p->x - x0, 10);
 }
@@ -117,11 +117,11 @@ TEST_F(HeroineTest, FallSpeedCaps) {
     CreatePlayerInArea(*area, 0);
     if (c.liquid) Liquid(0, 59, 0, 299, 1);
     else Liquid(0, 59, 0, 299, 0);
-    Command(0);
+    Command(cmd::kNone);
     if (c.charging) {
       p->magicState = 2;
       p->charge = 3000;
-      p->commands[5] = 11;
+      p->commands.magic = cmd::kMagic;
       gg.g_Progress.summonChargeRate = gg.g_Progress.spellChargeRate = 0;
     }
     int32_t most = 0;
@@ -153,7 +153,7 @@ TEST_F(HeroineTest, LiquidDamageAndTheLight) {
     gg.g_Progress.spirits[1].gauge = 1000;
     gg.g_Progress.spirits[1].companionOut = 1;
     CreatePlayerInArea(*area, 0);
-    Command(0);
+    Command(cmd::kNone);
     Steps(5);
     EXPECT_EQ(10 - gg.g_Progress.hp, c.lost);
     if (c.lost) {
@@ -166,7 +166,7 @@ TEST_F(HeroineTest, HazardCornersCostOnePoint) {
   gg.g_Progress.hp = 5;
   // Both lower corners stand in hazard cells.
   Liquid(0, 59, 19, 19, 3);
-  Command(0);
+  Command(cmd::kNone);
   Steps(1);
   EXPECT_EQ(gg.g_Progress.hp, 4);
   EXPECT_EQ(p->hurtTimer[0], 320);
@@ -202,7 +202,7 @@ TEST_F(HeroineTest, PitCostsByDifficultyAndRespawns) {
     gg.g_Progress.hp = 6;
     CreatePlayerInArea(*area, 0);
     p->x = 25 * 320;
-    Command(0);
+    Command(cmd::kNone);
     int guard = 0;
     while (p->state != 2 && guard++ < 500) Steps(1);
     ASSERT_EQ(p->state, 2);
@@ -227,7 +227,7 @@ TEST_F(HeroineTest, StompBouncesOffAnEnemy) {
   p->vy = 400;
   p->vx = 100;
   p->airborne = 1;
-  Command(0);
+  Command(cmd::kNone);
   Steps(1);
   EXPECT_EQ(p->vy, -500 + 10);  // -450 - |100 / 2|, then gravity while held by jumpHold
   EXPECT_EQ(p->jumpHold, 15);
@@ -240,13 +240,13 @@ TEST_F(HeroineTest, StompBouncesOffAnEnemy) {
 
 TEST_F(HeroineTest, IdlesAfterStandingStill) {
   Settle();
-  Command(0);
+  Command(cmd::kNone);
   int guard = 0;
   while (p->state == 0 && guard++ < 500) Steps(1);
   EXPECT_EQ(p->state, 7);
   EXPECT_NEAR(guard, 380, 10);
   // Any input ends it.
-  Command(2);
+  Command(cmd::kRight);
   Steps(1);
   EXPECT_EQ(p->state, 0);
 }
@@ -254,15 +254,15 @@ TEST_F(HeroineTest, IdlesAfterStandingStill) {
 TEST_F(HeroineTest, WalksRunsAndSkidsByCommandWords) {
   Settle();
   const int32_t x0 = p->x;
-  Command(2);
+  Command(cmd::kRight);
   Steps(150);
   EXPECT_EQ(p->vx, 200);
   EXPECT_GT(p->x, x0);
-  Command(4);
+  Command(cmd::kRunRight);
   Steps(200);
   EXPECT_EQ(p->vx, gg.g_Progress.runSpeedMax);
   EXPECT_GT(p->runMeter, 0);
-  Command(0);
+  Command(cmd::kNone);
   Steps(1);
   EXPECT_EQ(p->skidding, 1);
   Steps(200);
@@ -319,9 +319,9 @@ TEST_F(ReachTest, HeldJumpReachesTheMapCheckersFigures) {
     Settle();
     ASSERT_EQ(p->airborne, 0);
     const int32_t x0 = p->x;
-    Command(4);
+    Command(cmd::kRunRight);
     while (p->x - x0 < k.run * 320) Steps(1);
-    ExpectReach(k.reach, Feet(), k.run ? 4 : 2);
+    ExpectReach(k.reach, Feet(), k.run ? cmd::kRunRight : cmd::kRight);
   }
 }
 
@@ -338,10 +338,10 @@ TEST_F(ReachTest, AStrokeOutOfWaterReachesTheMapCheckersFigures) {
   p->vx = 0;
   p->vy = 160;
   p->airborne = p->immersion = p->liquidKind = 1;
-  Command(2);
+  Command(cmd::kRight);
   Steps(1);
   ASSERT_NE(p->immersion, 0);
-  ExpectReach(jump::kStanding, (kTop + 1) * 320, 2);
+  ExpectReach(jump::kStanding, (kTop + 1) * 320, cmd::kRight);
 }
 
 // A spring throws her as jump::kSpring says, from a standstill on its top (the spring's own
@@ -355,7 +355,7 @@ TEST_F(ReachTest, ASpringsThrowReachesTheMapCheckersFigures) {
   p->vy = -1000;
   p->jumpHold = 80;
   p->airborne = 1;
-  ExpectReach(jump::kSpring, kFloorY - 320, 2);
+  ExpectReach(jump::kSpring, kFloorY - 320, cmd::kRight);
 }
 
 }  // namespace

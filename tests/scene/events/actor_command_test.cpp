@@ -10,15 +10,15 @@ namespace {
 Actor* g_walker = nullptr;
 void MoveWalker(Area&) {
   Actor& a = *g_walker;
-  switch (a.commands[0]) {
-    case 1: a.x -= 10; a.facing = 0; break;
-    case 2: a.x += 10; a.facing = 1; break;
-    case 3: a.x -= 20; a.facing = 0; break;
-    case 4: a.x += 20; a.facing = 1; break;
+  switch (a.commands.move) {
+    case cmd::kLeft: a.x -= 10; a.facing = 0; break;
+    case cmd::kRight: a.x += 10; a.facing = 1; break;
+    case cmd::kRunLeft: a.x -= 20; a.facing = 0; break;
+    case cmd::kRunRight: a.x += 20; a.facing = 1; break;
     default: break;
   }
-  if (a.commands[1] == 5) a.y -= 10;
-  if (a.commands[1] == 6) a.y += 10;
+  if (a.commands.vertical == cmd::kUp) a.y -= 10;
+  if (a.commands.vertical == cmd::kDown) a.y += 10;
 }
 
 class ActorCommandTest : public RunnerTest {
@@ -54,7 +54,7 @@ TEST_F(ActorCommandTest, MovesArriveWithinSixteenPixels) {
     EXPECT_LT(std::abs(actor_.x - c.x), 160 + 20);
     EXPECT_LT(std::abs(actor_.y - c.y), 160);
     EXPECT_EQ(actor_.facing, c.facing);
-    EXPECT_EQ(actor_.commands[0], 0);
+    EXPECT_EQ(actor_.commands.move, cmd::kNone);
   }
 }
 

@@ -141,7 +141,7 @@ class PlaySceneTest : public RunnerTest {
 };
 
 TEST_F(PlaySceneTest, ResetsTheRunnerAndReleasesTheActors) {
-  actor_.commands[0] = 2;
+  actor_.commands.move = cmd::kRight;
   actor_.noDamage = 1;
   runner_.Playing().waitState = WaitState::kActors;
   runner_.Staging().letterboxAmount = 700;
@@ -149,7 +149,7 @@ TEST_F(PlaySceneTest, ResetsTheRunnerAndReleasesTheActors) {
   runner_.Playing().skipRequested = 1;
   runner_.Playing().actorCommands[3].command = 4;
   EXPECT_EQ(runner_.PlayScene(SCENE_NONE, nullptr), 0);
-  EXPECT_EQ(actor_.commands[0], 0);
+  EXPECT_EQ(actor_.commands.move, cmd::kNone);
   EXPECT_EQ(actor_.noDamage, 0);
   EXPECT_EQ(runner_.Staging().letterboxAmount, 0);
   EXPECT_EQ(runner_.Staging().hudHidden, 0);

@@ -166,14 +166,14 @@ TEST_F(PlayKeysTest, DashIsTwoPressesWithinTheTapTime) {
     const uint32_t t0 = steps.front().ms, last = t0 + c.presses.back();
     bool dashed = false;
     for (const PlayStep& s : steps) {
-      const int32_t h = s.commands[0];
-      dashed |= h == 3;
+      const int32_t h = s.commands.move;
+      dashed |= h == cmd::kRunLeft;
       // A dash lasts while Left is held; otherwise held Left walks.
       if (s.ms > last && s.ms < last + c.holdLast) {
-        EXPECT_EQ(h, c.lastDashes ? 3 : 1) << s.ms - t0;
+        EXPECT_EQ(h, c.lastDashes ? cmd::kRunLeft : cmd::kLeft) << s.ms - t0;
       }
       if (s.ms > last + c.holdLast + 20) {
-        EXPECT_EQ(h, 0) << s.ms - t0;
+        EXPECT_EQ(h, cmd::kNone) << s.ms - t0;
       }
     }
     EXPECT_EQ(dashed, c.dashes);
@@ -188,9 +188,9 @@ TEST_F(PlayKeysTest, RightWhileDashingLeftEndsTheDash) {
   for (const PlayStep& s : steps) {
     const uint32_t t = s.ms - t0;
     // Left still held keeps the dash through the Right press; once Left is let go, a plain right.
-    const int32_t want = t > 220 && t < 500 ? 3 : t > 520 && t < 600 ? 2 : -1;
+    const int32_t want = t > 220 && t < 500 ? cmd::kRunLeft : t > 520 && t < 600 ? cmd::kRight : -1;
     if (want >= 0) {
-      EXPECT_EQ(s.commands[0], want) << t;
+      EXPECT_EQ(s.commands.move, want) << t;
     }
   }
 }
@@ -204,7 +204,7 @@ TEST_F(PlayControllerTest, StickJitterPastTheThresholdDashes) {
   Script({AxisX(100, -700), AxisX(150, -900), AxisX(400, 0), Down(600, kF9)});
   EXPECT_EQ(play::RunAreaPlay(game), RESULT_QUIT_KEY);
   bool dashed = false;
-  for (const PlayStep& s : steps) dashed |= s.commands[0] == 3;
+  for (const PlayStep& s : steps) dashed |= s.commands.move == cmd::kRunLeft;
   EXPECT_TRUE(dashed);
 }
 
@@ -222,7 +222,7 @@ TEST_F(PlayKeysTest, SpiritRequestByHeroineAndSlots) {
     int16_t selected;
     bool out, charging;
     int16_t selectedAfter;
-    int32_t command6;
+    int32_t spiritWord;
     int sounds;
   };
   const Case cases[] = {
@@ -230,8 +230,8 @@ TEST_F(PlayKeysTest, SpiritRequestByHeroineAndSlots) {
       {"wraps past slot 3", {1, 0, 3, 0}, 2, false, false, 0, 0, 1},
       {"no other spirit: stays, silent", {1, 0, 0, 0}, 0, false, false, 0, 0, 0},
       {"no spirit at all: stays, silent", {0, 0, 0, 0}, 1, false, false, 1, 0, 0},
-      {"the selected spirit is out: call it back", {1, 0, 3, 0}, 0, true, false, 0, 12, 0},
-      {"charging: the charge is given", {1, 0, 3, 0}, 0, true, true, 0, 13, 0},
+      {"the selected spirit is out: call it back", {1, 0, 3, 0}, 0, true, false, 0, cmd::kSendAway, 0},
+      {"charging: the charge is given", {1, 0, 3, 0}, 0, true, true, 0, cmd::kChargeAtFirstStage, 0},
   };
   Player& p = *GetPlayer();
   for (const Case& c : cases) {
@@ -245,10 +245,10 @@ TEST_F(PlayKeysTest, SpiritRequestByHeroineAndSlots) {
     gg.g_Progress.spirits[c.selected].companionOut = c.out ? 1 : 0;
     p.magicState = c.charging ? 2 : 0;
     p.charge = c.charging ? 5 : 0;
-    p.commands[6] = 0;
+    p.commands.spirit = cmd::kNone;
     play::SpiritRequest(p);
     EXPECT_EQ(gg.g_Progress.selectedSpirit, c.selectedAfter);
-    EXPECT_EQ(p.commands[6], c.command6);
+    EXPECT_EQ(p.commands.spirit, c.spiritWord);
     EXPECT_EQ(Count("sound 7"), c.sounds);
   }
 }
@@ -396,13 +396,13 @@ TEST_F(PlayKeysTest, DemonstrationRecordsBecomeCommands) {
   ASSERT_EQ(steps.size(), 6u);
   for (int i = 0; i < 6; ++i) {
     SCOPED_TRACE(i);
-    const int32_t* c = steps[i].commands;
-    EXPECT_EQ(c[0], rows[i][0]);
-    EXPECT_EQ(c[2], rows[i][1]);
-    EXPECT_EQ(c[4], rows[i][2]);
-    EXPECT_EQ(c[8], rows[i][3]);
-    EXPECT_EQ(c[5], rows[i][4]);
-    EXPECT_EQ(c[7], rows[i][5]);
+    const CommandWords& c = steps[i].commands;
+    EXPECT_EQ(c.move, rows[i][0]);
+    EXPECT_EQ(c.jump, rows[i][1]);
+    EXPECT_EQ(c.crouch, rows[i][2]);
+    EXPECT_EQ(c.aim, rows[i][3]);
+    EXPECT_EQ(c.magic, rows[i][4]);
+    EXPECT_EQ(c.look, rows[i][5]);
   }
   EXPECT_EQ(gg.g_Progress.selectedSpirit, 3);  // the last record's spirit request
   EXPECT_EQ(Count("sound 7"), 1);

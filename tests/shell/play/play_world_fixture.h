@@ -46,7 +46,7 @@ class PlayWorldTest : public ::testing::Test {
     int32_t entry;  // which area entry of the test (1 first)
     int32_t step;   // play step within that entry (1 first)
     uint32_t ms;
-    int32_t commands[9];
+    CommandWords commands;
   };
 
   virtual bool WithController() const { return false; }
@@ -223,8 +223,7 @@ class PlayWorldTest : public ::testing::Test {
     // A scene's steps run with a wait state; the play loop's with none.
     if (runner.Playing().waitState != WaitState::kNone) return;
     PlayStep s{static_cast<int32_t>(entered.size()), ++stepInEntry, host->Time().TickMs(), {}};
-    if (GetPlayer())
-      for (int i = 0; i < 9; ++i) s.commands[i] = GetPlayer()->commands[i];
+    if (GetPlayer()) s.commands = GetPlayer()->commands;
     if (steps.empty() && !script.empty()) {
       for (sys::ScriptedInput& in : script) in.ms += s.ms;
       host->ScheduleInput(script);

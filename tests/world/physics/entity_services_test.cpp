@@ -67,11 +67,11 @@ TEST_F(ServicesTest, SleepingCombatantLeavesTheCombatantsAndForgetsItsCommands) 
   a.asleep = 1;
   EXPECT_EQ(a.UpdateSleepCombatant(), 1);
   EXPECT_TRUE(gg.g_Combatants->Contains(&a));
-  a.commands[4] = 9;
+  a.commands.crouch = cmd::kCrouch;
   a.x = 20000;
   EXPECT_EQ(a.UpdateSleepCombatant(), 1);
   EXPECT_FALSE(gg.g_Combatants->Contains(&a));
-  EXPECT_EQ(a.commands[4], 0);
+  EXPECT_EQ(a.commands.crouch, cmd::kNone);
   // Side 0 takes no part in combat, asleep or awake.
   Actor bystander;
   bystander.asleep = 1;

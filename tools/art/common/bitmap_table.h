@@ -1,11 +1,15 @@
 // Every BITMAP the game reads, with the shape it is read in: the depth, the cell size the
 // game cuts it into and the fewest cells (or the smallest size) its frame tables need. The
 // checker holds every embedded picture against this; the tools size their sheets by it.
-// When a frame table starts drawing a higher cell, raise minCells here first.
+// When a frame table starts drawing a higher cell, raise minCells here first. The sheets the
+// game reads on first use take their cell size from the game's own table of them
+// (core/sheet_resources.h), which names each of them here.
 #pragma once
 #include <array>
 #include <cstdint>
 #include <optional>
+
+#include "core/sheet_resources.h"
 
 namespace art {
 
@@ -24,46 +28,54 @@ struct BitmapSpec {
   std::array<CellRange, 8> inked;  // cells that must not be empty
 };
 
+// A sheet of the game's first-use table: 8-bit in the master palette, cut as the game cuts it.
+// An id the table does not have stops the build.
+constexpr BitmapSpec SheetSpec(int id, int minCells = 1, std::array<CellRange, 8> inked = {}) {
+  for (const SheetResourceDef& d : kSheetResourceDefs)
+    if (d.bitmapId == id) return {id, 8, false, d.cellWidth, d.cellHeight, minCells, 0, 0, false, inked};
+  throw "not a sheet of core/sheet_resources.h";
+}
+
 inline constexpr BitmapSpec kBitmapSpecs[] = {
     // Opening logo: rows 64-175 hold the logo, 176-207 the strip that opens as a band.
     {150, 8, true, 0, 0, 1, 272, 208, false, {}},
     {151, 24, false, 0, 0, 1, 480, 384, true, {}},  // launcher picture
     // The heroine: 64 x 64 cells; her colour table is the master palette.
     {200, 8, false, 64, 64, 310, 0, 0, false, {}},
-    // Characters and bosses (cell sizes of their sheet descriptors).
-    {201, 8, false, 64, 96, 1, 0, 0, false, {}},
-    {202, 8, false, 64, 64, 1, 0, 0, false, {}},
-    {203, 8, false, 64, 96, 1, 0, 0, false, {}},
-    {204, 8, false, 64, 64, 1, 0, 0, false, {}},
-    {205, 8, false, 64, 64, 1, 0, 0, false, {}},
-    {206, 8, false, 64, 64, 1, 0, 0, false, {}},
-    {207, 8, false, 64, 64, 1, 0, 0, false, {}},
-    {208, 8, false, 64, 96, 1, 0, 0, false, {}},
-    {209, 8, false, 64, 64, 1, 0, 0, false, {}},
+    // Characters and bosses.
+    SheetSpec(201),
+    SheetSpec(202),
+    SheetSpec(203),
+    SheetSpec(204),
+    SheetSpec(205),
+    SheetSpec(206),
+    SheetSpec(207),
+    SheetSpec(208),
+    SheetSpec(209),
     // Shots and splashes: frames up to the second splash (43 + 2).
     {210, 8, false, 48, 48, 46, 0, 0, false, {}},
-    {211, 8, false, 32, 32, 1, 0, 0, false, {}},
+    SheetSpec(211),
     {212, 8, false, 48, 48, 1, 0, 0, false, {}},  // companions
-    {213, 8, false, 64, 64, 1, 0, 0, false, {}},
-    {214, 8, false, 64, 64, 7, 0, 0, false, {}},  // the characters' effect uses cells 5-6
-    {215, 8, false, 80, 80, 1, 0, 0, false, {}},
-    {216, 8, false, 32, 32, 1, 0, 0, false, {}},
-    {217, 8, false, 64, 64, 1, 0, 0, false, {}},
-    {218, 8, false, 64, 64, 1, 0, 0, false, {}},
-    {281, 8, false, 160, 160, 1, 0, 0, false, {}},
-    {282, 8, false, 96, 96, 1, 0, 0, false, {}},
-    {283, 8, false, 128, 128, 1, 0, 0, false, {}},
-    {284, 8, false, 96, 96, 1, 0, 0, false, {}},
-    {285, 8, false, 96, 96, 18, 0, 0, false, {}},  // shot 9059 uses cells 16-17
-    {286, 8, false, 64, 64, 1, 0, 0, false, {}},
-    {287, 8, false, 96, 96, 1, 0, 0, false, {}},
+    SheetSpec(213),
+    SheetSpec(214, 7),  // the characters' effect uses cells 5-6
+    SheetSpec(215),
+    SheetSpec(216),
+    SheetSpec(217),
+    SheetSpec(218),
+    SheetSpec(281),
+    SheetSpec(282),
+    SheetSpec(283),
+    SheetSpec(284),
+    SheetSpec(285, 18),  // shot 9059 uses cells 16-17
+    SheetSpec(286),
+    SheetSpec(287),
     // Gimmicks: platforms and cart (up to the thin platform, 6), mechanisms (conveyor 11-19),
     // doors and braziers (3), large scenery (0-1), furniture (up to 17).
-    {301, 8, false, 64, 64, 7, 0, 0, false, {{{0, 2}, {4, 6}}}},
-    {302, 8, false, 32, 32, 20, 0, 0, false, {{{1, 3}, {6, 7}, {11, 19}}}},
-    {303, 8, false, 64, 96, 4, 0, 0, false, {{{0, 1}, {3, 3}}}},
-    {304, 8, false, 160, 160, 2, 0, 0, false, {{{0, 1}}}},
-    {305, 8, false, 64, 64, 20, 0, 0, false, {{{7, 8}, {12, 12}, {15, 19}}}},
+    SheetSpec(301, 7, {{{0, 2}, {4, 6}}}),
+    SheetSpec(302, 20, {{{1, 3}, {6, 7}, {11, 19}}}),
+    SheetSpec(303, 4, {{{0, 1}, {3, 3}}}),
+    SheetSpec(304, 2, {{{0, 1}}}),
+    SheetSpec(305, 20, {{{7, 8}, {12, 12}, {15, 19}}}),
     // Backgrounds, read whole and drawn at 640 x 480.
     {401, 8, false, 0, 0, 1, 640, 480, true, {}},
     {402, 8, false, 0, 0, 1, 640, 480, true, {}},
@@ -111,5 +123,23 @@ constexpr const BitmapSpec* FindBitmapSpec(int id) {
     if (s.id == id) return &s;
   return nullptr;
 }
+
+// Every sheet of the game's first-use table has one row here, in its cell size. (The rows are
+// counted, not found by FindBitmapSpec: g++ does not take a pointer test as a constant under the
+// sanitizers.)
+constexpr bool EverySheetOnceInItsCells() {
+  for (const SheetResourceDef& d : kSheetResourceDefs) {
+    int rows = 0;
+    bool sameCells = true;
+    for (const BitmapSpec& s : kBitmapSpecs)
+      if (s.id == d.bitmapId) {
+        ++rows;
+        sameCells = sameCells && s.cellW == d.cellWidth && s.cellH == d.cellHeight;
+      }
+    if (rows != 1 || !sameCells) return false;
+  }
+  return true;
+}
+static_assert(EverySheetOnceInItsCells());
 
 }  // namespace art
