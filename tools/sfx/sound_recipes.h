@@ -82,8 +82,12 @@ constexpr SoundRecipe kSounds[] = {
     // The world
     {1202, "quake rumble", 0.55f, true,
      {{{0, 1.0f, W::Noise, 120, 120}, {0, 1.0f, W::Sine, 45, 45, 0.002f, 0, 0.6f, 3, 1}}}},
-    {1203, "magic bell", 0.50f, false,
-     {{{0, 0.6f, W::Sine, 1047, 1047, 0.002f, 3}, {0, 0.5f, W::Sine, 1568, 1568, 0.002f, 4, 0.5f}}}},
+    // A big body landing (the King Slime falling in, the trap's chest): deeper and longer than a
+    // character's landing, with the ground's rumble after it.
+    {1203, "big body landing", 0.70f, false,
+     {{{0, 0.45f, W::Sine, 55, 28, 0.002f, 1.2f},
+       {0, 0.3f, W::Noise, 260, 60, 0.002f, 1.5f, 0.9f},
+       {0.05f, 0.5f, W::Noise, 120, 40, 0.02f, 1, 0.5f}}}},
     {1204, "gust", 0.45f, false,
      {{{0, 0.5f, W::Noise, 300, 1800, 0.25f, 0.3f}, {0.45f, 0.5f, W::Noise, 1800, 500, 0.05f, 1.5f}}}},
 
