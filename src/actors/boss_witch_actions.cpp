@@ -11,6 +11,7 @@
 #include "world/anim_sequence.h"
 #include "core/game_globals.h"
 #include "core/sound_list.h"
+#include "core/voice_tables.h"
 #include "platform/wave_sound.h"
 #include "world/effect.h"
 #include "world/entity_list.h"
@@ -76,7 +77,7 @@ void Summon(Character& c, chars::Kind kind, Offset o, int32_t cx, int32_t cy) {
 
 void BigSpell(Character& c, int32_t cx, int32_t cy) {
   if (c.subState == 0) {
-    Say(c, 6);
+    Say(c, kWitchVoiceChargeCall);
     c.chargePhase = 1;
     c.magicReserve -= kSpellCost;
     c.subState = 1;
@@ -85,7 +86,7 @@ void BigSpell(Character& c, int32_t cx, int32_t cy) {
     if (c.chargePhase == 3) {
       c.subState = 2;
       c.stateTimer = 0;
-      Say(c, c.state == Action::WitchSpiral ? 3 : 5);
+      Say(c, c.state == Action::WitchSpiral ? kWitchVoiceSpiralCall : kWitchVoiceSummonCall);
     }
     return;
   }
@@ -137,7 +138,7 @@ void Bombing(Character& c) {
   if (c.subState == 0) {
     c.subState = 1;
     c.stateTimer = 0;
-    Say(c, 4);
+    Say(c, kWitchVoiceBombingCall);
     c.subState = c.facing == 1 ? 2 : 1;
     return;
   }
@@ -172,7 +173,7 @@ void Shots(Character& c, int32_t cx, int32_t cy) {
     if (c.animFrame == 2) {
       c.subState = 2;
       c.stateTimer = 0;
-      Say(c, c.state == Action::WitchHoming ? 1 : 2);
+      Say(c, c.state == Action::WitchHoming ? kWitchVoiceHomingTaunt : kWitchVoiceFanTaunt);
     }
     return;
   }
@@ -224,7 +225,7 @@ void DropIn(Character& c) {
 
 void Flinch(Character& c) {
   if (c.subState == 0) {
-    Say(c, 9);
+    Say(c, kWitchVoiceFlinch);
     c.SetAnim(&kFlinch);
     c.subState = 1;
   }
@@ -244,10 +245,10 @@ void DarkSpiritLines(Character& c) {
   Actor& spirit = static_cast<Actor&>(*e);
   const int32_t hp = *c.hp, hpMax = *c.hpMax;
   if (c.spiritLines == 0 && hp < hpMax * 95 / 100) {
-    spirit.PlayVoice(spirit.voiceBank, 0, -300, 0);
+    spirit.PlayVoice(spirit.voiceBank, kDarkSpiritVoiceFirstLine, -300, 0);
     c.spiritLines = 1;
   } else if (c.spiritLines == 1 && hp < hpMax * 20 / 100) {
-    spirit.PlayVoice(spirit.voiceBank, 1, -300, 0);
+    spirit.PlayVoice(spirit.voiceBank, kDarkSpiritVoiceLastLine, -300, 0);
     c.spiritLines = 2;
   }
 }
@@ -358,7 +359,7 @@ void Character::UpdateWitch() {
     case Action::WitchDropIn: DropIn(*this); break;
     case Action::WitchGloat:
       if (subState == 0 && ++stateTimer > 50) {
-        Say(*this, 7);
+        Say(*this, kWitchVoiceGloat);
         subState = 1;
       }
       break;

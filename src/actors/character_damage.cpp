@@ -8,6 +8,7 @@
 #include "core/game_globals.h"
 #include "core/random.h"
 #include "core/voice_bank.h"
+#include "core/voice_tables.h"
 #include "world/effect.h"
 #include "world/entity_list.h"
 #include "world/entity_pools.h"
@@ -92,7 +93,7 @@ void Character::Defeat() {
   if (Player* player = GetPlayer()) player->AddScore(score);
 
   if (kind == chars::Kind::RivalWitch) {
-    PlayVoice(voiceBank, 8, -300, 0);
+    PlayVoice(voiceBank, kWitchVoiceDefeated, -300, 0);
     if (gg.g_EntitiesById)
       for (Entity* e : *gg.g_EntitiesById)
         if (e && e->kind == core::kDarkSpirit) {

@@ -6,6 +6,7 @@
 #include "actors/player_anims.h"
 #include "core/game_globals.h"
 #include "core/voice_bank.h"
+#include "core/voice_tables.h"
 #include "texts/heroine.h"
 #include "world/entity_pools.h"
 
@@ -65,8 +66,8 @@ bool Companion::Init(int32_t spiritKind, int32_t px, int32_t py, int32_t newFaci
     // The dark spirit speaks with clips of its own.
     animFast = animSlow;
     voiceBank = new VoiceBank();
-    voiceBank->AddClip(gg.g_SoundSystem, 0, 2551, 1000, 2, 0, 100);
-    voiceBank->AddClip(gg.g_SoundSystem, 1, 2552, 1000, 2, 0, 100);
+    voiceBank->AddClip(gg.g_SoundSystem, kDarkSpiritVoiceFirstLine, 2551, 1000, 2, 0, 100);
+    voiceBank->AddClip(gg.g_SoundSystem, kDarkSpiritVoiceLastLine, 2552, 1000, 2, 0, 100);
   }
   SetKind(spiritKind);
   lowered = 1;  // gusts do not push spirits

@@ -1,6 +1,6 @@
 // The two voice banks built at start-up: the heroine's voices and the voices that belong to no
-// actor (warnings, pickups, score). Clips are added in table order, which decides which range
-// wins a roll.
+// actor (warnings, pickups, score); and the groups every bank is played by. Clips are added in
+// table order, which decides which range wins a roll.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -47,6 +47,21 @@ inline constexpr int kHeroineVoiceEarthSpell = 14;
 inline constexpr int kHeroineVoiceNoMagic = 15;     // a spell cast with no magic left
 inline constexpr int kHeroineVoiceStageClear = 16;
 inline constexpr int kHeroineVoiceCheer = 17;       // the stage clear cheer's end
+
+// The rival witch's bank groups (her clips are added with her, beside her actions).
+inline constexpr int kWitchVoiceHomingTaunt = 1;  // a taunt with her homing shots
+inline constexpr int kWitchVoiceFanTaunt = 2;     // a taunt with her fans of aimed shots
+inline constexpr int kWitchVoiceSpiralCall = 3;   // her charge done, the spiral spell cast
+inline constexpr int kWitchVoiceBombingCall = 4;  // her bombing run starting
+inline constexpr int kWitchVoiceSummonCall = 5;   // her charge done, allies summoned
+inline constexpr int kWitchVoiceChargeCall = 6;   // a charge under her magic circle starting
+inline constexpr int kWitchVoiceGloat = 7;        // the heroine knocked out
+inline constexpr int kWitchVoiceDefeated = 8;     // her fall
+inline constexpr int kWitchVoiceFlinch = 9;       // hit and flinching
+
+// The dark spirit's two lines, spoken as the rival witch it serves weakens.
+inline constexpr int kDarkSpiritVoiceFirstLine = 0;  // her life below 95 in a hundred
+inline constexpr int kDarkSpiritVoiceLastLine = 1;   // her life below 20 in a hundred
 
 inline constexpr VoiceClipDef kSystemVoiceClips[] = {
     {0, 2301, 1000, 1, 0, 100},  {1, 2302, 1000, 1, 0, 50},   {1, 2303, 1000, 1, 50, 100},

@@ -144,7 +144,7 @@ void Effect::Update() {
       }
       [[fallthrough]];
     case EffectKind::kSweatStays:
-      if (age == 0) PlaySoundNear(Slot(3), -300, 2000, 0);
+      if (age == 0) PlaySoundNear(Slot(kSoundPuff), -300, 2000, 0);
       if (8 < age && age < 120) followY += 2;
       FollowOwner();
       break;
@@ -159,14 +159,14 @@ void Effect::Update() {
     case EffectKind::kIdea:
       if ((age / 16) % 2 == 0) {
         drawMode = 1;
-        if (age % 16 == 0) PlaySoundNear(Slot(4), 0, 2000, 0);
+        if (age % 16 == 0) PlaySoundNear(Slot(kSoundCrackle), 0, 2000, 0);
       } else {
         drawMode = 0;
       }
       if (age >= 63) remove();
       break;
     case EffectKind::kSurprise:
-      if (age == 0) PlaySoundNear(Slot(2), 0, 2000, 0);
+      if (age == 0) PlaySoundNear(Slot(kSoundTwinkle), 0, 2000, 0);
       if (age < 16) y -= 20;
       if (age > 48) remove();
       break;

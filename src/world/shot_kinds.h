@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 
+#include "core/sound_slots.h"
 #include "world/anim_sequence.h"
 #include "world/effect_kinds.h"
 
@@ -64,22 +65,22 @@ struct ShotDef {
 };
 
 inline constexpr ShotDef kShotDefs[] = {
-    {ShotKind::kCrescent, Sheet::None, 0, 0, Blend::Plain, 320, 320, 2, 150, 300, 8, true, 1, 35, 35, 4, false,
-     nullptr},
-    {ShotKind::kWave, Sheet::None, 0, 0, Blend::Hidden, 480, 480, 1, 200, 400, 8, true, 1, 34, kNoSound, 4, false,
-     nullptr},
-    {ShotKind::kWaveSpark, Sheet::Shot, 8, 4, Blend::Plain, 480, 480, 1, 60, 0, 8, true, 1, kNoSound, 34, 4, false,
-     &kShotSeqA},
+    {ShotKind::kCrescent, Sheet::None, 0, 0, Blend::Plain, 320, 320, 2, 150, 300, 8, true, 1, kSoundWindSwish,
+     kSoundWindSwish, 4, false, nullptr},
+    {ShotKind::kWave, Sheet::None, 0, 0, Blend::Hidden, 480, 480, 1, 200, 400, 8, true, 1, kSoundWaterSpell,
+     kNoSound, 4, false, nullptr},
+    {ShotKind::kWaveSpark, Sheet::Shot, 8, 4, Blend::Plain, 480, 480, 1, 60, 0, 8, true, 1, kNoSound,
+     kSoundWaterSpell, 4, false, &kShotSeqA},
     {ShotKind::kRock, Sheet::Shot, 22, 0, Blend::Plain, 400, 400, 1, 400, 200, 8, true, 0, kNoSound, kNoSound, 2,
      false, nullptr},
     {ShotKind::kMeteorShower, Sheet::None, 0, 0, Blend::Hidden, 10, 10, 1, 350, 0, 0, false, 1, kNoSound, kNoSound, 2,
      false, nullptr},
-    {ShotKind::kMeteor, Sheet::Large, 1, 0, Blend::Plain, 1600, 1600, 1, 200, 400, 12, true, 1, kNoSound, 37, 4,
-     false, nullptr},
-    {ShotKind::kSpit, Sheet::Shot32, 0, 1, Blend::Plain, 200, 20, 1, kLifetimeFromVariant, 400, 1, false, 0, 31,
-     kNoSound, 2, true, nullptr},
-    {ShotKind::kFlame, Sheet::Particle0, 0, 0, Blend::Fire, 320, 320, 1, kLifetimeFromVariant, 0, 1, false, 1, 33,
-     kNoSound, 2, false, &kFlameLoopSeq},
+    {ShotKind::kMeteor, Sheet::Large, 1, 0, Blend::Plain, 1600, 1600, 1, 200, 400, 12, true, 1, kNoSound,
+     kSoundFireSpirit, 4, false, nullptr},
+    {ShotKind::kSpit, Sheet::Shot32, 0, 1, Blend::Plain, 200, 20, 1, kLifetimeFromVariant, 400, 1, false, 0,
+     kSoundEnemyShot, kNoSound, 2, true, nullptr},
+    {ShotKind::kFlame, Sheet::Particle0, 0, 0, Blend::Fire, 320, 320, 1, kLifetimeFromVariant, 0, 1, false, 1,
+     kSoundFireBurst, kNoSound, 2, false, &kFlameLoopSeq},
     {ShotKind::kFireRing, Sheet::None, 0, 0, Blend::Hidden, 320, 320, 1, 300, 350, 1, false, 1, kNoSound, kNoSound, 2,
      false, nullptr},
     {ShotKind::kGlowingOrb, Sheet::Shot, 0, 0, Blend::Add, 400, 400, 1, 400, 250, 1, false, 1, kNoSound, kNoSound, 2,
@@ -88,10 +89,10 @@ inline constexpr ShotDef kShotDefs[] = {
      true, &kShotSeqB},
     {ShotKind::kBlastPuff, Sheet::Shot, 1, 0, Blend::Strong, 320, 320, 1, 999, 0, 0, false, 1, kNoSound, kNoSound, 4,
      false, &kShotSeqC},
-    {ShotKind::kBlast, Sheet::None, 0, 0, Blend::Hidden, 800, 800, 1, 200, 0, 1, false, 1, 24, kNoSound, 2, false,
-     nullptr},
-    {ShotKind::kBolt, Sheet::Shot, 6, 0, Blend::Plain, 400, 400, 1, 400, 250, 1, false, 1, 26, kNoSound, 4, false,
-     nullptr},
+    {ShotKind::kBlast, Sheet::None, 0, 0, Blend::Hidden, 800, 800, 1, 200, 0, 1, false, 1, kSoundExplosion, kNoSound,
+     2, false, nullptr},
+    {ShotKind::kBolt, Sheet::Shot, 6, 0, Blend::Plain, 400, 400, 1, 400, 250, 1, false, 1, kSoundZap, kNoSound, 4,
+     false, nullptr},
     {ShotKind::kCannonShell, Sheet::Actor43, 16, 1, Blend::Plain, 800, 160, 1, 400, 350, 1, false, 1, kNoSound,
      kNoSound, 4, false, nullptr},
     {ShotKind::kAimedShot, Sheet::Shot32, 10, 0, Blend::Plain, 200, 200, 1, 400, 250, 1, false, 1, kNoSound, kNoSound,

@@ -52,18 +52,23 @@ TEST(BitmapChecker, EveryBitmapHasTheShapeItIsReadIn) {
     if (s.cellW > 0) {
       const int cells = (img.width / s.cellW) * (img.height / s.cellH);
       // The actor sheets' counts come from the frame tables of the heroine, her companions
-      // and the characters; both tables must agree on the cell size.
-      int minCells = s.minCells;
-      if (const actors_art::ActorSheet* actor = actors_art::FindActorSheet(static_cast<uint16_t>(s.id))) {
-        EXPECT_EQ(actor->cellWidth, s.cellW);
-        EXPECT_EQ(actor->cellHeight, s.cellH);
-        minCells = std::max(minCells, actor->minCells);
-      }
+      // and the characters.
+      const int minCells = std::max(s.minCells, actors_art::MinCellsFor(static_cast<uint16_t>(s.id)));
       EXPECT_GE(cells, minCells) << "cells of " << s.cellW << " x " << s.cellH;
       for (const art::CellRange& r : s.inked)
         for (int k = r.first; k <= r.last && k < cells; ++k)
           EXPECT_TRUE(CellHasInk(img, s.cellW, s.cellH, k)) << "cell " << k << " is empty";
     }
+  }
+}
+
+// A frame table row on a picture the game does not cut into cells would size nothing.
+TEST(BitmapChecker, EveryFrameUseIsOnASheetOfCells) {
+  for (const actors_art::FrameUse& use : actors_art::kFrameUses) {
+    const art::BitmapSpec* s = art::FindBitmapSpec(use.bitmapId);
+    ASSERT_NE(s, nullptr) << use.who << ": BITMAP " << use.bitmapId;
+    EXPECT_GT(s->cellW, 0) << use.who;
+    EXPECT_GT(s->cellH, 0) << use.who;
   }
 }
 

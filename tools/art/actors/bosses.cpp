@@ -19,13 +19,13 @@ art::Ramp Shade(art::Ramp r, int from, int count) {
 }
 
 Sheet KingSlime() {
-  Sheet sh(281, 160, 160);
+  Sheet sh(281);
   Kind(sh, 0, 8, 7, [](art::Canvas& c, int k) { Blob(c, {pal::kGreen, 6.5f, true, false, true}, k); });
   return sh;
 }
 
 Sheet GhostFish() {
-  Sheet sh(282, 96, 96);
+  Sheet sh(282);
   const art::Ramp body = pal::kSlate, fin = Shade(pal::kMagic, 2, 5);
   Kind(sh, 0, 16, 3, [&](art::Canvas& c, int k) {  // the head with its jaws
     Painter p(c);
@@ -64,7 +64,7 @@ Sheet GhostFish() {
 }
 
 Sheet SalamanderHead() {
-  Sheet sh(283, 128, 128);
+  Sheet sh(283);
   Kind(sh, 0, 3, 3, [](art::Canvas& c, int k) {
     Painter p(c);
     p.place.at = {64, 64};
@@ -81,7 +81,7 @@ Sheet SalamanderHead() {
 }
 
 Sheet SalamanderBody() {
-  Sheet sh(284, 96, 96);
+  Sheet sh(284);
   Kind(sh, 0, 1, 1, [](art::Canvas& c, int) {
     Painter p(c);
     p.place.at = {48, 48};
@@ -94,7 +94,7 @@ Sheet SalamanderBody() {
 }
 
 Sheet Tank() {
-  Sheet sh(285, 96, 96);
+  Sheet sh(285);
   // The hull as one picture of 4 x 2 tiles (upper row 0-3, lower row 4-7), cut into cells.
   art::Canvas hull(384, 192);
   {
@@ -181,7 +181,7 @@ Body RivalWitch() {
 }
 
 Sheet WitchSheet() {
-  Sheet sh(286, 64, 64);
+  Sheet sh(286);
   // The dark spirit: a small shadow with red eyes.
   Kind(sh, 0, 4, 4, [](art::Canvas& c, int k) {
     Painter p(c);
@@ -234,7 +234,7 @@ Sheet WitchSheet() {
 }
 
 Sheet DarkWitch() {
-  Sheet sh(287, 96, 96);
+  Sheet sh(287);
   Body b = RivalWitch();
   b.scale = 1.45f;
   b.top = Shade(pal::kMagic, 4, 4);

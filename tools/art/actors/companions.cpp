@@ -109,7 +109,7 @@ void DrawSpirit(art::Canvas& c, Element e, const Look& look) {
 }  // namespace
 
 Sheet DrawCompanions() {
-  Sheet sheet(212, 48, 48);
+  Sheet sheet(212);
   const Element order[4] = {Element::Wind, Element::Water, Element::Fire, Element::Earth};
   for (int s = 0; s < 4; ++s) {
     const int base = s * 24;

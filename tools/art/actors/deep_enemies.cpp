@@ -14,7 +14,7 @@ namespace pal = art::pal;
 namespace {
 
 Sheet Sheet201() {
-  Sheet sh(201, 64, 96);
+  Sheet sh(201);
   Kind(sh, 0, 8, 8, [](art::Canvas& c, int k) { Ghost(c, pal::kWhiteCloth, 1.5f, k); });
   Kind(sh, 16, 8, 8, [](art::Canvas& c, int k) { Ghost(c, art::Ramp{static_cast<uint8_t>(pal::kMagic.first + 2), 5}, 1.6f, k); });
   Kind(sh, 32, 2, 2, [](art::Canvas& c, int k) {
@@ -36,7 +36,7 @@ Sheet Sheet201() {
 }
 
 Sheet Sheet206() {
-  Sheet sh(206, 64, 64);
+  Sheet sh(206);
   Kind(sh, 0, 5, 5, [](art::Canvas& c, int k) {  // hermit crab; 3-4 pulled into its shell
     Painter p(c);
     p.place.at = {32, 62};
@@ -97,7 +97,7 @@ Body Goblin(art::Ramp tunic, Held held) {
 }
 
 Sheet Sheet207() {
-  Sheet sh(207, 64, 64);
+  Sheet sh(207);
   Kind(sh, 8, 4, 4, [](art::Canvas& c, int k) { Crawler(c, 1.4f, pal::kSlate, pal::kPink, k, k == 3, false); });
   const Body bomber = Goblin(pal::kBrick, Held::Bomb);
   Kind(sh, 16, 8, 7, [bomber](art::Canvas& c, int k) {
@@ -148,14 +148,14 @@ Sheet Sheet207() {
 }
 
 Sheet Sheet215() {
-  Sheet sh(215, 80, 80);
+  Sheet sh(215);
   Kind(sh, 0, 6, 6, [](art::Canvas& c, int k) { Flame(c, pal::kSpark, 2.4f + (k >= 3 ? 0.3f : 0), k, true); });
   Kind(sh, 12, 6, 6, [](art::Canvas& c, int k) { Flame(c, art::Ramp{static_cast<uint8_t>(pal::kMagic.first + 2), 5}, 2.6f + (k >= 3 ? 0.3f : 0), k, true); });
   return sh;
 }
 
 Sheet Sheet217() {
-  Sheet sh(217, 64, 64);
+  Sheet sh(217);
   Kind(sh, 0, 4, 4, [](art::Canvas& c, int k) { Crawler(c, 1.6f, art::Ramp{static_cast<uint8_t>(pal::kGrey[20]), 6}, pal::kWhiteCloth, k, false, true); });
   Kind(sh, 8, 8, 8, [](art::Canvas& c, int k) { Drake(c, art::Ramp{static_cast<uint8_t>(pal::kMagic.first + 3), 5}, pal::kSlate, 1.5f, k); });
   Kind(sh, 24, 4, 3, [](art::Canvas& c, int k) { Bat(c, art::Ramp{static_cast<uint8_t>(pal::kMagic.first + 4), 4}, 1.5f, k); });
@@ -164,7 +164,7 @@ Sheet Sheet217() {
 }
 
 Sheet Sheet218() {
-  Sheet sh(218, 64, 64);
+  Sheet sh(218);
   Kind(sh, 0, 4, 4, [](art::Canvas& c, int k) { Eye(c, pal::kRed, 1.7f, k, k == 3); });
   Kind(sh, 8, 4, 4, [](art::Canvas& c, int k) { Mushroom(c, art::Ramp{static_cast<uint8_t>(pal::kMagic.first + 3), 5}, 1.7f, k); });
   return sh;

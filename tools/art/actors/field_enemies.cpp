@@ -17,7 +17,7 @@ namespace {
 int WalkPhase(int k) { return k == 3 ? 6 : k; }
 
 Sheet Sheet202() {
-  Sheet sh(202, 64, 64);
+  Sheet sh(202);
   Kind(sh, 0, 4, 4, [](art::Canvas& c, int k) { Blob(c, {pal::kGreen, 1.1f}, WalkPhase(k)); });
   Kind(sh, 8, 4, 4, [](art::Canvas& c, int k) { Spider(c, art::Ramp{static_cast<uint8_t>(pal::kGrey[22]), 6}, 1.4f, k); });
   // The toad: 0-2 hopping along, 4-7 puffing up and spitting.
@@ -34,7 +34,7 @@ Sheet Sheet202() {
 }
 
 Sheet Sheet213() {
-  Sheet sh(213, 64, 64);
+  Sheet sh(213);
   Kind(sh, 0, 4, 4, [](art::Canvas& c, int k) { Blob(c, {pal::kBlue, 1.2f, false, true}, WalkPhase(k)); });
   Kind(sh, 8, 4, 3, [](art::Canvas& c, int k) {
     Painter p(c);
@@ -49,7 +49,7 @@ Sheet Sheet213() {
 }
 
 Sheet Sheet205() {
-  Sheet sh(205, 64, 64);
+  Sheet sh(205);
   Kind(sh, 0, 4, 4, [](art::Canvas& c, int k) { Blob(c, {art::Ramp{186, 5}, 1.1f, false, true, true}, WalkPhase(k)); });
   Kind(sh, 8, 8, 8, [](art::Canvas& c, int k) { Drake(c, pal::kRed, pal::kGold, 1.5f, k); });
   Kind(sh, 24, 4, 3, [](art::Canvas& c, int k) { Bat(c, pal::kDarkWood, 1.5f, k); });
@@ -58,7 +58,7 @@ Sheet Sheet205() {
 }
 
 Sheet Sheet208() {
-  Sheet sh(208, 64, 96);
+  Sheet sh(208);
   Body golem;
   golem.scale = 1.6f;
   golem.skin = art::Ramp{static_cast<uint8_t>(pal::kRock.first + 1), 4};
@@ -81,7 +81,7 @@ Sheet Sheet208() {
 }
 
 Sheet Sheet214() {
-  Sheet sh(214, 64, 64);
+  Sheet sh(214);
   auto plank = [](art::Canvas& c, art::Ramp wood) {
     Painter p(c);
     p.place.at = {32, 48};
@@ -146,7 +146,7 @@ Sheet Sheet214() {
 }
 
 Sheet Sheet216() {
-  Sheet sh(216, 32, 32);
+  Sheet sh(216);
   Kind(sh, 0, 4, 4, [](art::Canvas& c, int k) { Crawler(c, 0.9f, pal::kGreen, pal::kDarkWood, k, false, false); });
   return sh;
 }

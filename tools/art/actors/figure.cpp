@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "bitmap_table.h"
 #include "frames.h"
 
 namespace actors_art {
@@ -109,7 +110,20 @@ void Painter::Dot(Vec p0, uint8_t index) {
   cell_.Set(static_cast<int>(std::floor(p.x)), static_cast<int>(std::floor(p.y)), index);
 }
 
-Sheet::Sheet(int id, int cellWidth, int cellHeight) : id_(id), cw_(cellWidth), ch_(cellHeight) {}
+namespace {
+
+const art::BitmapSpec& CellsOf(int id) {
+  const art::BitmapSpec* spec = art::FindBitmapSpec(id);
+  if (!spec || spec->cellW <= 0 || spec->cellH <= 0) {
+    std::fprintf(stderr, "art_actors: BITMAP %d has no cell size in bitmap_table.h\n", id);
+    std::exit(1);
+  }
+  return *spec;
+}
+
+}  // namespace
+
+Sheet::Sheet(int id) : id_(id), cw_(CellsOf(id).cellW), ch_(CellsOf(id).cellH) {}
 
 art::Canvas& Sheet::Cell(int k) {
   while (static_cast<int>(cells_.size()) <= k) cells_.emplace_back(cw_, ch_);
@@ -137,9 +151,7 @@ int ChooseColumns(int count, int cellWidth, int cellHeight) {
 }
 
 art::Canvas Sheet::Build() const {
-  const ActorSheet* desc = FindActorSheet(static_cast<uint16_t>(id_));
-  const int need = desc ? desc->minCells : 0;
-  const int count = std::max(need, static_cast<int>(cells_.size()));
+  const int count = std::max(MinCellsFor(static_cast<uint16_t>(id_)), static_cast<int>(cells_.size()));
   art::SheetBuilder builder(cw_, ch_, ChooseColumns(std::max(count, 1), cw_, ch_));
   for (const art::Canvas& c : cells_) builder.Add(c);
   return builder.Build(count);

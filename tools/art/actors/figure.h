@@ -83,7 +83,9 @@ uint8_t ShadeAt(const art::Ramp& ramp, float u, float v);
 // Cells of a sheet, drawn facing right and mirrored for the left-facing cells.
 class Sheet {
  public:
-  Sheet(int id, int cellWidth, int cellHeight);
+  // The cells are of the size the game cuts BITMAP `id` into (its row in bitmap_table.h); an id
+  // without cells there stops the tool.
+  explicit Sheet(int id);
   int Id() const { return id_; }
   int CellWidth() const { return cw_; }
   int CellHeight() const { return ch_; }

@@ -116,13 +116,8 @@ inline constexpr FrameUse kFrameUses[] = {
     {287, 0, 3, 4, "dark witch"},
 };
 
-struct ActorSheet {
-  uint16_t bitmapId;
-  int cellWidth;
-  int cellHeight;
-  int minCells;  // highest cell the game can draw + 1
-};
-
+// The fewest cells a sheet must hold: its highest cell the game can draw + 1 (0 for a sheet
+// no row uses). The cell size is the sheet's row in bitmap_table.h.
 constexpr int MinCellsFor(uint16_t bitmapId) {
   int cells = 0;
   for (const FrameUse& use : kFrameUses) {
@@ -131,28 +126,6 @@ constexpr int MinCellsFor(uint16_t bitmapId) {
     if (last + 1 > cells) cells = last + 1;
   }
   return cells;
-}
-
-inline constexpr ActorSheet kActorSheets[] = {
-    {200, 64, 64, MinCellsFor(200)}, {201, 64, 96, MinCellsFor(201)},
-    {202, 64, 64, MinCellsFor(202)}, {203, 64, 96, MinCellsFor(203)},
-    {204, 64, 64, MinCellsFor(204)}, {205, 64, 64, MinCellsFor(205)},
-    {206, 64, 64, MinCellsFor(206)}, {207, 64, 64, MinCellsFor(207)},
-    {208, 64, 96, MinCellsFor(208)}, {209, 64, 64, MinCellsFor(209)},
-    {210, 48, 48, MinCellsFor(210)}, {211, 32, 32, MinCellsFor(211)},
-    {212, 48, 48, MinCellsFor(212)}, {213, 64, 64, MinCellsFor(213)},
-    {214, 64, 64, MinCellsFor(214)}, {215, 80, 80, MinCellsFor(215)},
-    {216, 32, 32, MinCellsFor(216)}, {217, 64, 64, MinCellsFor(217)},
-    {218, 64, 64, MinCellsFor(218)}, {281, 160, 160, MinCellsFor(281)},
-    {282, 96, 96, MinCellsFor(282)}, {283, 128, 128, MinCellsFor(283)},
-    {284, 96, 96, MinCellsFor(284)}, {285, 96, 96, MinCellsFor(285)},
-    {286, 64, 64, MinCellsFor(286)}, {287, 96, 96, MinCellsFor(287)},
-};
-
-constexpr const ActorSheet* FindActorSheet(uint16_t bitmapId) {
-  for (const ActorSheet& sheet : kActorSheets)
-    if (sheet.bitmapId == bitmapId) return &sheet;
-  return nullptr;
 }
 
 static_assert(MinCellsFor(200) == 310);

@@ -420,7 +420,7 @@ std::map<int, Pose> Frames() {
 }  // namespace
 
 Sheet DrawHeroine() {
-  Sheet sheet(200, 64, 64);
+  Sheet sheet(200);
   const Body body = Heroine();
   for (const auto& [frame, pose] : Frames()) {
     art::Canvas picture(64, 64);

@@ -51,7 +51,7 @@ void Splash(art::Canvas& c, art::Ramp ramp, int phase) {
 }  // namespace
 
 Sheet DrawShots() {
-  Sheet sheet(210, 48, 48);
+  Sheet sheet(210);
   {  // the characters' bolt: a magenta orb with a bright core
     art::Canvas c = Cell48();
     Orb(c, pal::kMagic, 8, false);

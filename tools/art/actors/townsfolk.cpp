@@ -59,7 +59,7 @@ Body Adult(art::Ramp top, bool skirt, Hair hair, art::Ramp hairRamp) {
 }
 
 Sheet Adults() {
-  Sheet sheet(203, 64, 96);
+  Sheet sheet(203);
   struct Row {
     int variant;
     Body body;
@@ -127,7 +127,7 @@ Body Child(art::Ramp top, bool skirt, Hair hair, art::Ramp hairRamp) {
 }
 
 Sheet Children() {
-  Sheet sheet(204, 64, 64);
+  Sheet sheet(204);
   Person(sheet, 0, 8, Child(pal::kPink, true, Hair::Ponytail, pal::kHair), true);
   Person(sheet, 16, 8, Child(pal::kBlue, false, Hair::Spiky, pal::kDarkWood), true);
   Person(sheet, 32, 4, Child(pal::kGold, true, Hair::Bob, pal::kDarkWood), false);
@@ -148,7 +148,7 @@ Sheet Children() {
 }
 
 Sheet Gnomes() {
-  Sheet sheet(209, 64, 64);
+  Sheet sheet(209);
   auto gnome = [](art::Ramp tunic, art::Ramp cap, art::Ramp beard) {
     Body b = Child(tunic, false, Hair::Short, pal::kWhiteCloth);
     b.scale = 0.95f;
@@ -175,7 +175,7 @@ Sheet Gnomes() {
 }
 
 Sheet Cats() {
-  Sheet sheet(211, 32, 32);
+  Sheet sheet(211);
   const art::Ramp fur[2] = {art::Ramp{pal::kGrey[22], 6}, pal::kOrange};
   for (int v = 0; v < 2; ++v)
     for (int k = 0; k < 4; ++k) {
