@@ -46,7 +46,6 @@ void ShowSpeakerIfHigh(EventRunner& runner, const Entity* speaker);
 void ViewAround(EventRunner& runner, const Entity& actor, int32_t dx, int32_t viewY, int32_t step);
 
 // A place pulled inside the current room, the actor's box above its bottom row of cells.
-inline constexpr int32_t kFloorCell = 320;
 void KeepInRoom(const Entity& actor, int32_t& x, int32_t& y);
 // The actor's move order to a place kept inside the room, then facing that way, waited for at most
 // kMoveIntoSteps logic steps; an actor still on its way then is put there.

@@ -15,6 +15,8 @@ namespace startup {
 namespace {
 
 constexpr uint32_t kFace = 0xD4D0C8, kLight = 0xFFFFFF, kShadow = 0x808080, kDark = 0x404040, kText = 0x000000;
+// The launcher's picture (24 bits) and where it stands.
+constexpr uint32_t kPictureBitmap = 151;
 constexpr int32_t kPictureX = 20, kPictureY = 16, kPictureW = 480, kPictureH = 384;
 constexpr int32_t kVersionY = 410, kCopyrightY = 432;
 constexpr int32_t kButtonY = 464, kButtonW = 150, kButtonH = 36, kButtonGap = 15;
@@ -49,7 +51,7 @@ struct Canvas {
 
 void DrawPicture(Canvas& c) {
   ImageData image;
-  if (!image.LoadBitmapResource(151) || image.header.biBitCount != 24) return;
+  if (!image.LoadBitmapResource(kPictureBitmap) || image.header.biBitCount != 24) return;
   const int32_t w = std::min(image.header.biWidth, kPictureW), h = std::min(image.header.biHeight, kPictureH);
   for (int32_t y = 0; y < h; ++y) {
     // Rows are stored bottom up.
