@@ -141,10 +141,10 @@ void BossPart::Init(Kind partKind, Character* owner, int32_t variant) {
   ProbeLiquid();
 }
 
-void BossPart::LinkOffset(Actor* newLeader, int32_t offsetX, int32_t offsetY, int32_t newFollowFacing) {
+void BossPart::LinkOffset(Actor* newLeader, int32_t newOffsetX, int32_t newOffsetY, int32_t newFollowFacing) {
   leader = newLeader;
-  linkOffsetX = offsetX;
-  linkOffsetY = offsetY;
+  linkOffsetX = newOffsetX;
+  linkOffsetY = newOffsetY;
   followFacing = newFollowFacing;
   linkMode = 0;
 }

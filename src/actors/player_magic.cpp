@@ -157,9 +157,9 @@ Companion* Player::SummonSpirit(int16_t slot) {
 
 void Player::CastSpell(int16_t slot, int32_t timer) {
   if (!progress || slot < 0 || slot >= core::kUsedSpiritSlots) return;
-  auto pay = [&](int32_t amount, int32_t voice) {
+  auto pay = [&](int32_t amount, int32_t voiceGroup) {
     if (!noDamage && progress->mp != 0) progress->mp = std::max(progress->mp - amount, 0);
-    hero::Voice(*this, progress->mp <= 0 ? 15 : voice);
+    hero::Voice(*this, progress->mp <= 0 ? 15 : voiceGroup);
   };
   switch (progress->spirits[slot].kind) {
     case core::kWindSpirit:

@@ -141,18 +141,18 @@ Effect* SpawnEffect(EffectKind kind, int32_t x, int32_t y, int32_t facing, int32
   return e;
 }
 
-Effect* Entity::SpawnOwnedEffect(EffectKind kind, int32_t px, int32_t py, int32_t newFacing, int32_t direction,
+Effect* Entity::SpawnOwnedEffect(EffectKind effect, int32_t px, int32_t py, int32_t newFacing, int32_t direction,
                                  int32_t follow) {
   // An unknown kind must not hand out a slot that stays free: the caller would write into it.
-  if (!fx::FindEffectDef(kind)) return nullptr;
+  if (!fx::FindEffectDef(effect)) return nullptr;
   Effect* e = FirstFreeSlot(gg.g_EffectPool);
   if (!e) return nullptr;
-  e->Init(kind, px, py, newFacing, direction, this, follow);
+  e->Init(effect, px, py, newFacing, direction, this, follow);
   return e;
 }
 
-Effect* Entity::AttachEffect(EffectKind kind) {
-  attached = SpawnOwnedEffect(kind, markerX, markerY, facing, 0, 1);
+Effect* Entity::AttachEffect(EffectKind effect) {
+  attached = SpawnOwnedEffect(effect, markerX, markerY, facing, 0, 1);
   return static_cast<Effect*>(attached);
 }
 

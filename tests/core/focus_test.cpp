@@ -61,6 +61,6 @@ TEST_P(FocusTest, FocusLostThenRegainedReadsAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowAndFullScreen, FocusTest, ::testing::Values(true, false),
-                         [](const auto& info) { return info.param ? "Window" : "FullScreen"; });
+                         [](const auto& row) { return row.param ? "Window" : "FullScreen"; });
 
 }  // namespace

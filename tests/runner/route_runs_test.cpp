@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "--area 10100 --spirits water,fire", 0, "", -1},
         RouteCase{"EasyHasMoreHearts", "until area == 10100 and heroine.x > 0 within 20000\nexpect heroine.hp == 5\n",
                   "--area 10100 --difficulty 1", 0, "", -1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 // The first state that names the next area shows her where she was placed in it, never her place
 // in the area she left: a route's next threshold would fire at once on the old value.

@@ -73,8 +73,8 @@ class MessageWindow {
            int32_t waitForKey, int32_t newPage);
   // Narration, a notice or a question's line: Say at the fixed place with no speaker, no name
   // plate and the narration voice, on a new page.
-  void Narrate(const char* text, int32_t waitForKey) {
-    Say(text, nullptr, "", 0, kNarrationVoice, waitForKey, kNewPage);
+  void Narrate(const char* narration, int32_t waitForKey) {
+    Say(narration, nullptr, "", 0, kNarrationVoice, waitForKey, kNewPage);
   }
   // A line of that speaker (not null) under the speaker's own name plate, colour and voice, on a
   // new page.

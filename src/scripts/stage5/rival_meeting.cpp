@@ -57,7 +57,7 @@ void RivalMeeting(EventRunner& runner) {
   constexpr talk::Who kWind = talk::Who::kFirst;
   constexpr talk::Who kRival = talk::Who::kSecond;
   constexpr talk::Who kSpirit = talk::Who::kThird;
-  constexpr talk::Who kFriend = talk::Who::kFourth;
+  constexpr talk::Who kHerFriend = talk::Who::kFourth;
   Player* heroine = GetPlayer();
   Entity* friendHeld = HangFriend();
   OpenOnRoom(runner, kMeetingViewX, kMeetingViewY);
@@ -65,7 +65,7 @@ void RivalMeeting(EventRunner& runner) {
   // Her friend's drops stay up from her cry for help while the wind spirit comes out, until the
   // heroine has answered it.
   static constexpr talk::Line kCryLines[] = {
-      {.who = kFriend, .text = t::MEET_FRIEND_CRIES, .mark = talk::kFlyingDrops, .plate = t::UNKNOWN,
+      {.who = kHerFriend, .text = t::MEET_FRIEND_CRIES, .mark = talk::kFlyingDrops, .plate = t::UNKNOWN,
        .hold = talk::Hold::kKeep},
   };
   talk::Play(runner, kCryLines, {nullptr, nullptr, nullptr, friendHeld});
@@ -75,13 +75,13 @@ void RivalMeeting(EventRunner& runner) {
   Companion* wind = called.spirit;
   static constexpr talk::Line kHeardLines[] = {
       {kWind, t::MEET_WIND_THAT_CHILD},
-      {.who = kHeroine, .text = t::MEET_HEROINE_CALLS_FRIEND, .drops = kFriend},
+      {.who = kHeroine, .text = t::MEET_HEROINE_CALLS_FRIEND, .drops = kHerFriend},
   };
   talk::Play(runner, kHeardLines, {wind, nullptr, nullptr, friendHeld});
   talk::PlayMark(runner, friendHeld, talk::kSurprise);
   static constexpr talk::Line kPleaLines[] = {
-      {.who = kFriend, .text = t::MEET_FRIEND_IS_IT_YOU, .mark = talk::kFlyingDrops},
-      {.who = kFriend, .text = t::MEET_FRIEND_GET_ME_DOWN, .mark = talk::kFlyingDrops},
+      {.who = kHerFriend, .text = t::MEET_FRIEND_IS_IT_YOU, .mark = talk::kFlyingDrops},
+      {.who = kHerFriend, .text = t::MEET_FRIEND_GET_ME_DOWN, .mark = talk::kFlyingDrops},
   };
   talk::Play(runner, kPleaLines, {wind, nullptr, nullptr, friendHeld});
   runner.ShowMessageWindow(nullptr);

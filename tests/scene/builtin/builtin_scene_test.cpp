@@ -28,7 +28,7 @@ class BuiltinSceneTest : public PlayWorldTest {
       if (Test().runner.Windows().shownMessage) Test().pages.insert(Test().Page());
       Test().playStepHook(a);
     };
-    TestHooks().playSystemVoice = [](int32_t group) { Test().Log("voice " + std::to_string(group)); };
+    TestHooks().playSystemVoice = [](int32_t voiceGroup) { Test().Log("voice " + std::to_string(voiceGroup)); };
     TestHooks().unloadArea = [](Area& a) { Test().Log("unload " + std::to_string(a.areaId)); };
   }
   void TearDown() override {

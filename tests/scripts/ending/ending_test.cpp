@@ -41,7 +41,7 @@ class EndingTest : public RoomSceneTest {
     TestHooks().stepOverlay = StepSceneOverlay;
     // Leaving an area takes her spirits with it.
     TestHooks().unloadArea = [](Area&) {
-      if (Player* heroine = GetPlayer()) heroine->DismissCompanions();
+      if (Player* her = GetPlayer()) her->DismissCompanions();
     };
     f9Taps = 0;
     seen.clear();

@@ -69,8 +69,8 @@ class TouchTest : public TownTest {
     return nullptr;
   }
   // A few hundred world steps after the scene, as the play loop would run them.
-  void RunWorld(int32_t steps) {
-    for (int32_t i = 0; i < steps; ++i)
+  void RunWorld(int32_t worldSteps) {
+    for (int32_t i = 0; i < worldSteps; ++i)
       for (Companion* c : gg.g_CompanionPool)
         if (c && c->active) c->Update();
   }

@@ -231,12 +231,12 @@ TEST_F(StreetTalkTest, TheQuizRepeatsWithItsFiveEntriesAndThreeAnswers) {
   const struct {
     int32_t value;
     std::vector<const char*> answer;
-  } answers[] = {{0, {st::QUIZ_RIGHT, st::QUIZ_FROM_SCHOOL}}, {1, {st::QUIZ_NOT_THE_ANSWER}}, {2, {st::QUIZ_WRONG}}};
-  for (const auto& a : answers) {
+  } cases[] = {{0, {st::QUIZ_RIGHT, st::QUIZ_FROM_SCHOOL}}, {1, {st::QUIZ_NOT_THE_ANSWER}}, {2, {st::QUIZ_WRONG}}};
+  for (const auto& a : cases) {
     SCOPED_TRACE(a.value);
     said.clear();
     menus.clear();
-    this->answers = {a.value};
+    answers = {a.value};
     EXPECT_EQ(Examine(Of(1008)), 0);
     ASSERT_EQ(menus.size(), 1u);
     const std::vector<std::pair<int32_t, const char*>> rows = {{1, st::QUIZ_THIEF},

@@ -179,17 +179,17 @@ TEST_F(DefaultMapTalkTest, TheFirstHallsKeyOpensTheCorridorsLockedDoor) {
   for (Item* i : gg.g_ItemPool)
     if (i && i->active && i->kind == 2051) key = i;
   ASSERT_NE(key, nullptr);
-  AreaGroup* group = loaded->group;
-  ASSERT_NE(group, nullptr);
-  const int32_t keys = group->counter;
+  AreaGroup* keyGroup = loaded->group;
+  ASSERT_NE(keyGroup, nullptr);
+  const int32_t keys = keyGroup->counter;
   key->OnPickup();
-  EXPECT_EQ(group->counter, keys + 1);
+  EXPECT_EQ(keyGroup->counter, keys + 1);
   loaded->Unload();
   Enter(50401);
-  ASSERT_EQ(loaded->group, group) << "the corridor is of the key's group";
+  ASSERT_EQ(loaded->group, keyGroup) << "the corridor is of the key's group";
   ASSERT_NE(FindEntityById(8030), nullptr);
   EXPECT_EQ(Examine(8030), 0);
-  EXPECT_EQ(group->counter, keys) << "the key is used";
+  EXPECT_EQ(keyGroup->counter, keys) << "the key is used";
   EXPECT_EQ(FindEntityById(8030), nullptr) << "the door is out of the world";
   const int32_t money = gg.g_Progress.money;
   EXPECT_EQ(Examine(8018), 0);
