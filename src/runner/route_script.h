@@ -6,6 +6,7 @@
 //   expect COND                        COND must hold now
 //   choose VALUE                       the next menu takes the row with that value
 //   advance on|off                     typed-out message pages advance by themselves, or not
+//   seed N                             the game's random numbers start again from N (0..4294967295)
 //   play FILE                          another route's lines, here (FILE beside this one), then
 //                                      on with the next line of this one
 //   if COND play FILE                  that route only when COND holds as the if is reached
