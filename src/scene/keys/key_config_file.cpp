@@ -4,6 +4,7 @@
 // indexes a state array.
 #include <algorithm>
 
+#include "platform/formats/byte_io.h"
 #include "platform/sys/files.h"
 #include "scene/keys/key_config.h"
 
@@ -13,23 +14,21 @@ constexpr size_t kHeaderSize = 40;
 constexpr size_t kRecordSize = 24;
 static_assert(kKeyConfigFileMaxSize == kHeaderSize + kRecordSize * (kMaxKeyConfigItems + 1));
 
-uint32_t ReadU32(std::span<const uint8_t> b, size_t at) {
-  return static_cast<uint32_t>(b[at]) | static_cast<uint32_t>(b[at + 1]) << 8 |
-         static_cast<uint32_t>(b[at + 2]) << 16 | static_cast<uint32_t>(b[at + 3]) << 24;
-}
-
 }  // namespace
 
 int32_t ApplyKeyConfigFile(KeyConfigScreen& screen, std::span<const uint8_t> bytes) {
-  if (bytes.size() < 8 || ReadU32(bytes, 0) != screen.formatId) return 0;
+  fmt::ByteReader file(bytes);
+  const uint32_t format = file.U32(), stated = file.U32();
+  if (!file.Ok() || format != screen.formatId) return 0;
   uint32_t before[kMaxKeyConfigItems];
   for (int32_t i = 0; i < screen.itemCount; ++i) before[i] = screen.items[i].keyCode;
-  const uint32_t count = std::min<uint32_t>(ReadU32(bytes, 4), kMaxKeyConfigItems);
+  const uint32_t count = std::min<uint32_t>(stated, kMaxKeyConfigItems);
   for (uint32_t r = 0; r < count; ++r) {
     const size_t at = kHeaderSize + r * kRecordSize;
     if (at + 8 > bytes.size()) break;  // a cut file keeps what it had
-    const uint32_t code = ReadU32(bytes, at);
-    const int32_t id = static_cast<int32_t>(ReadU32(bytes, at + 4));
+    fmt::ByteReader record(bytes.subspan(at, 8));
+    const uint32_t code = record.U32();
+    const int32_t id = record.I32();
     if (!screen.AcceptsCode(code)) continue;
     for (int32_t i = 0; i < screen.itemCount; ++i)
       if (screen.items[i].kind == 0 && screen.items[i].bindingId == id) screen.items[i].keyCode = code;
