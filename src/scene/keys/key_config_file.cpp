@@ -46,21 +46,19 @@ int32_t ApplyKeyConfigFile(KeyConfigScreen& screen, std::span<const uint8_t> byt
 std::vector<uint8_t> KeyConfigFileBytes(const KeyConfigScreen& screen) {
   int32_t bindings = 0;
   for (int32_t i = 0; i < screen.itemCount; ++i) bindings += screen.items[i].kind == 0;
-  std::vector<uint8_t> b(kHeaderSize + kRecordSize * (static_cast<size_t>(bindings) + 1), 0);
-  auto put = [&](size_t at, uint32_t v) {
-    for (int k = 0; k < 4; ++k) b[at + k] = static_cast<uint8_t>(v >> (8 * k));
-  };
-  put(0, screen.formatId);
-  put(4, static_cast<uint32_t>(bindings));
-  size_t at = kHeaderSize;
+  fmt::ByteWriter w;
+  w.U32(screen.formatId);
+  w.U32(static_cast<uint32_t>(bindings));
+  w.Zeros(kHeaderSize - w.Size());
   for (int32_t i = 0; i < screen.itemCount; ++i) {
     const KeyConfigItem& item = screen.items[i];
     if (item.kind != 0) continue;
-    put(at, item.keyCode);
-    put(at + 4, static_cast<uint32_t>(item.bindingId));
-    at += kRecordSize;
+    w.U32(item.keyCode);
+    w.I32(item.bindingId);
+    w.Zeros(kRecordSize - 8);
   }
-  return b;  // the closing record stays zero
+  w.Zeros(kRecordSize);  // the closing record
+  return std::move(w.Data());
 }
 
 int32_t KeyConfigScreen::Save(std::string* error) const {
