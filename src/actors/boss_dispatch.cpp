@@ -14,23 +14,23 @@ void Decide(Character& c) {
   if (!c.target) return;
   const Aim a(c, *c.target);
   switch (chars::KindOf(c.kind)) {
-    case Kind::KingSlime: DecideKingSlime(c, a); break;
-    case Kind::GhostFish: DecideSeaMonster(c); break;
-    case Kind::Salamander: DecideSalamander(c, a); break;
-    case Kind::GoblinTank: DecideTank(c, a); break;
-    case Kind::RivalWitch: DecideWitch(c, a); break;
+    case Kind::kKingSlime: DecideKingSlime(c, a); break;
+    case Kind::kGhostFish: DecideSeaMonster(c); break;
+    case Kind::kSalamander: DecideSalamander(c, a); break;
+    case Kind::kGoblinTank: DecideTank(c, a); break;
+    case Kind::kRivalWitch: DecideWitch(c, a); break;
     default: break;  // the dark witch goes where the scripts send her
   }
 }
 
 bool Step(Character& c) {
   switch (chars::KindOf(c.kind)) {
-    case Kind::KingSlime: return StepKingSlime(c);
-    case Kind::GhostFish: StepSeaMonster(c); return true;
-    case Kind::Salamander: StepSalamander(c); return true;
-    case Kind::GoblinTank: StepTank(c); return true;
-    case Kind::RivalWitch: c.UpdateWitch(); return true;
-    case Kind::DarkWitch: StepDarkWitch(c); return true;
+    case Kind::kKingSlime: return StepKingSlime(c);
+    case Kind::kGhostFish: StepSeaMonster(c); return true;
+    case Kind::kSalamander: StepSalamander(c); return true;
+    case Kind::kGoblinTank: StepTank(c); return true;
+    case Kind::kRivalWitch: c.UpdateWitch(); return true;
+    case Kind::kDarkWitch: StepDarkWitch(c); return true;
     default: return false;
   }
 }

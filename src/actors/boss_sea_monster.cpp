@@ -43,7 +43,7 @@ void Sweep(Character& c) {
   c.SteerToHeight(ty, 320, 100, 5, 5);
   if (c.CrossArea(2000, 1000, 0, 400)) {
     c.TurnAround();
-    c.SetAction(Action::Normal);
+    c.SetAction(Action::kNormal);
   }
 }
 
@@ -92,11 +92,11 @@ void Volleys(Character& c) {
       }
       break;
     default:
-      if (c.SteerToHeight(c.target ? c.target->y : c.y, 640, 150, 10, 10)) c.SetAction(Action::Normal);
+      if (c.SteerToHeight(c.target ? c.target->y : c.y, 640, 150, 10, 10)) c.SetAction(Action::kNormal);
       break;
   }
   // The volleys move it twice a step.
-  if (c.state == Action::FishVolleys) MoveFree(c);
+  if (c.state == Action::kFishVolleys) MoveFree(c);
 }
 
 void HighPass(Character& c) {
@@ -124,7 +124,7 @@ void HighPass(Character& c) {
         if (SpawnShot(ShotKind::kGlowingOrb, c.facing, h, AimX(c), AimY(c), 0, 1, c.side))
           chars::PlayNear(c, kSoundMagicBolt, 0);
       }
-      if (++c.stateTimer >= 240) c.SetAction(Action::Normal);
+      if (++c.stateTimer >= 240) c.SetAction(Action::kNormal);
       break;
   }
 }
@@ -133,9 +133,9 @@ void HighPass(Character& c) {
 
 void DecideSeaMonster(Character& c) {
   c.commands[0] = 0;
-  if (c.state != Action::Normal) return;
-  static constexpr Action kOrder[5] = {Action::FishSweep, Action::FishVolleys, Action::FishSweep,
-                                       Action::FishHighPass, Action::FishSweep};
+  if (c.state != Action::kNormal) return;
+  static constexpr Action kOrder[5] = {Action::kFishSweep, Action::kFishVolleys, Action::kFishSweep,
+                                       Action::kFishHighPass, Action::kFishSweep};
   const int32_t phase = c.aiPhase >= 0 && c.aiPhase < 5 ? c.aiPhase : 0;
   c.SetAction(kOrder[phase]);
   c.aiPhase = (phase + 1) % 5;
@@ -143,9 +143,9 @@ void DecideSeaMonster(Character& c) {
 
 void StepSeaMonster(Character& c) {
   switch (chars::ActionOf(c.state)) {
-    case Action::FishSweep: Sweep(c); break;
-    case Action::FishVolleys: Volleys(c); break;
-    case Action::FishHighPass: HighPass(c); break;
+    case Action::kFishSweep: Sweep(c); break;
+    case Action::kFishVolleys: Volleys(c); break;
+    case Action::kFishHighPass: HighPass(c); break;
     default: Normal(c); break;
   }
   MoveFree(c);

@@ -15,7 +15,7 @@ namespace {
 constexpr int32_t kLoops = 0, kHolds = 1;
 
 // In the order of Anim.
-constexpr std::array<AnimSeq, static_cast<std::size_t>(Anim::Count)> kSeqs = {{
+constexpr std::array<AnimSeq, static_cast<std::size_t>(Anim::kCount)> kSeqs = {{
     MakeAnimSeq({}, 0, kLoops),                                                        // None
     MakeAnimSeq({0, 1, 2, 1, 0, 1, 2, 3, 0, 1, 2, 1, 0, 1, 2, 1, 0, 3, 2, 3}, 24, kLoops),  // TownIdle
     MakeAnimSeq({4, 5, 6, 7}, 20, kLoops),                                             // TownWalk
@@ -58,116 +58,116 @@ constexpr std::array<AnimSeq, static_cast<std::size_t>(Anim::Count)> kSeqs = {{
 // Sounds are sound slots; base frames and offsets in cells. The boxes are the bodies'.
 constexpr KindDef kKinds[] = {
     // Townsfolk: the variant is the base frame and picks the name plate.
-    {.kind = Kind::Adult, .rightOffset = 4, .anim = Anim::TownIdle, .flags = kNeutral | kTownsfolk},
-    {.kind = Kind::Child, .rightOffset = 4, .anim = Anim::TownIdle, .flags = kNeutral | kTownsfolk},
-    {.kind = Kind::Cat, .rightOffset = 4, .anim = Anim::TownIdle, .flags = kNeutral | kTownsfolk},
-    {.kind = Kind::Gnome, .rightOffset = 4, .anim = Anim::TownIdle, .flags = kNeutral | kTownsfolk},
+    {.kind = Kind::kAdult, .rightOffset = 4, .anim = Anim::kTownIdle, .flags = kNeutral | kTownsfolk},
+    {.kind = Kind::kChild, .rightOffset = 4, .anim = Anim::kTownIdle, .flags = kNeutral | kTownsfolk},
+    {.kind = Kind::kCat, .rightOffset = 4, .anim = Anim::kTownIdle, .flags = kNeutral | kTownsfolk},
+    {.kind = Kind::kGnome, .rightOffset = 4, .anim = Anim::kTownIdle, .flags = kNeutral | kTownsfolk},
 
     // Enemies and objects of the stages.
-    {.kind = Kind::Slime, .baseFrame = 0, .rightOffset = 4, .hp = {2, 2, 2}, .score = {80, 80, 80},
-     .anim = Anim::Walk, .landSlot = 10},
-    {.kind = Kind::HoppingSlime, .rightOffset = 4, .hp = {3, 3, 3}, .score = {150, 150, 150}, .anim = Anim::Walk,
+    {.kind = Kind::kSlime, .baseFrame = 0, .rightOffset = 4, .hp = {2, 2, 2}, .score = {80, 80, 80},
+     .anim = Anim::kWalk, .landSlot = 10},
+    {.kind = Kind::kHoppingSlime, .rightOffset = 4, .hp = {3, 3, 3}, .score = {150, 150, 150}, .anim = Anim::kWalk,
      .landSlot = 10},
-    {.kind = Kind::Toad, .baseFrame = 16, .rightOffset = 8, .hp = {3, 3, 3}, .score = {180, 180, 180},
-     .anim = Anim::Walk, .landSlot = 48, .actionSlot = 21, .actionPitch = 6000,
+    {.kind = Kind::kToad, .baseFrame = 16, .rightOffset = 8, .hp = {3, 3, 3}, .score = {180, 180, 180},
+     .anim = Anim::kWalk, .landSlot = 48, .actionSlot = 21, .actionPitch = 6000,
      .loads = {31, 13, kNoSlot, kNoSlot, kNoSlot, kNoSlot}},
-    {.kind = Kind::Spider, .baseFrame = 8, .rightOffset = 4, .hp = {2, 2, 2}, .score = {220, 220, 220},
+    {.kind = Kind::kSpider, .baseFrame = 8, .rightOffset = 4, .hp = {2, 2, 2}, .score = {220, 220, 220},
      .mapClass = 1},
-    {.kind = Kind::RedFish, .baseFrame = 16, .rightOffset = 4, .hp = {3, 3, 3}, .score = {150, 150, 150},
-     .anim = Anim::Walk},
-    {.kind = Kind::GreenFish, .baseFrame = 10, .rightOffset = 3, .hp = {4, 4, 4}, .score = {300, 300, 300},
-     .mapClass = 2, .anim = Anim::Walk},
-    {.kind = Kind::HermitCrab, .baseFrame = 0, .rightOffset = 5, .hp = {2, 2, 2}, .score = {180, 180, 180},
+    {.kind = Kind::kRedFish, .baseFrame = 16, .rightOffset = 4, .hp = {3, 3, 3}, .score = {150, 150, 150},
+     .anim = Anim::kWalk},
+    {.kind = Kind::kGreenFish, .baseFrame = 10, .rightOffset = 3, .hp = {4, 4, 4}, .score = {300, 300, 300},
+     .mapClass = 2, .anim = Anim::kWalk},
+    {.kind = Kind::kHermitCrab, .baseFrame = 0, .rightOffset = 5, .hp = {2, 2, 2}, .score = {180, 180, 180},
      .landSlot = 10},
-    {.kind = Kind::Jellyfish, .baseFrame = 24, .rightOffset = 4, .hp = {3, 3, 3}, .score = {150, 150, 150},
-     .anim = Anim::Walk},
-    {.kind = Kind::LakeEye, .baseFrame = 32, .rightOffset = 4, .hp = {3, 3, 3}, .score = {250, 250, 250},
-     .anim = Anim::Walk, .loads = {27, kNoSlot, kNoSlot, kNoSlot, kNoSlot, kNoSlot}},
-    {.kind = Kind::SporePlant, .baseFrame = 40, .rightOffset = 4, .hp = {3, 3, 3}, .score = {180, 180, 180},
-     .anim = Anim::SlowWalk, .loads = {28, kNoSlot, kNoSlot, kNoSlot, kNoSlot, kNoSlot}},
-    {.kind = Kind::Mushroom, .baseFrame = 48, .rightOffset = 4, .hp = {4, 4, 4}, .score = {230, 230, 230},
+    {.kind = Kind::kJellyfish, .baseFrame = 24, .rightOffset = 4, .hp = {3, 3, 3}, .score = {150, 150, 150},
+     .anim = Anim::kWalk},
+    {.kind = Kind::kLakeEye, .baseFrame = 32, .rightOffset = 4, .hp = {3, 3, 3}, .score = {250, 250, 250},
+     .anim = Anim::kWalk, .loads = {27, kNoSlot, kNoSlot, kNoSlot, kNoSlot, kNoSlot}},
+    {.kind = Kind::kSporePlant, .baseFrame = 40, .rightOffset = 4, .hp = {3, 3, 3}, .score = {180, 180, 180},
+     .anim = Anim::kSlowWalk, .loads = {28, kNoSlot, kNoSlot, kNoSlot, kNoSlot, kNoSlot}},
+    {.kind = Kind::kMushroom, .baseFrame = 48, .rightOffset = 4, .hp = {4, 4, 4}, .score = {230, 230, 230},
      .landSlot = 10, .loads = {28, kNoSlot, kNoSlot, kNoSlot, kNoSlot, kNoSlot}},
-    {.kind = Kind::FireSlime, .rightOffset = 4, .hp = {4, 4, 4}, .score = {250, 250, 250}, .anim = Anim::Walk,
+    {.kind = Kind::kFireSlime, .rightOffset = 4, .hp = {4, 4, 4}, .score = {250, 250, 250}, .anim = Anim::kWalk,
      .landSlot = 10},
-    {.kind = Kind::Drake, .baseFrame = 8, .rightOffset = 8, .hp = {7, 7, 7}, .score = {600, 600, 600}, .mapClass = 1,
-     .anim = Anim::Walk, .actionSlot = 17, .flags = kNoRide | kNoSolids},
-    {.kind = Kind::Golem, .rightOffset = 4, .hp = {12, 12, 12}, .score = {500, 500, 500}, .anim = Anim::Stride,
+    {.kind = Kind::kDrake, .baseFrame = 8, .rightOffset = 8, .hp = {7, 7, 7}, .score = {600, 600, 600}, .mapClass = 1,
+     .anim = Anim::kWalk, .actionSlot = 17, .flags = kNoRide | kNoSolids},
+    {.kind = Kind::kGolem, .rightOffset = 4, .hp = {12, 12, 12}, .score = {500, 500, 500}, .anim = Anim::kStride,
      .actionSlot = 20},
-    {.kind = Kind::Wisp, .rightOffset = 6, .hp = {4, 4, 4}, .score = {200, 200, 200}, .anim = Anim::Walk,
+    {.kind = Kind::kWisp, .rightOffset = 6, .hp = {4, 4, 4}, .score = {200, 200, 200}, .anim = Anim::kWalk,
      .loads = {27, kNoSlot, kNoSlot, kNoSlot, kNoSlot, kNoSlot}},
-    {.kind = Kind::Armadillo, .baseFrame = 8, .rightOffset = 4, .hp = {2, 2, 2}, .score = {200, 200, 200},
-     .anim = Anim::Walk, .flags = kStompProof},
-    {.kind = Kind::BomberGoblin, .baseFrame = 16, .rightOffset = 8, .hp = {8, 8, 8}, .score = {320, 320, 320},
-     .anim = Anim::Stride, .landSlot = 48, .actionSlot = 21, .actionPitch = 6000,
+    {.kind = Kind::kArmadillo, .baseFrame = 8, .rightOffset = 4, .hp = {2, 2, 2}, .score = {200, 200, 200},
+     .anim = Anim::kWalk, .flags = kStompProof},
+    {.kind = Kind::kBomberGoblin, .baseFrame = 16, .rightOffset = 8, .hp = {8, 8, 8}, .score = {320, 320, 320},
+     .anim = Anim::kStride, .landSlot = 48, .actionSlot = 21, .actionPitch = 6000,
      .loads = {13, kNoSlot, kNoSlot, kNoSlot, kNoSlot, kNoSlot}},
-    {.kind = Kind::SpitterGoblin, .baseFrame = 32, .rightOffset = 8, .hp = {5, 5, 5}, .score = {240, 240, 240},
-     .anim = Anim::Walk, .landSlot = 48, .actionSlot = 21, .actionPitch = 6000,
+    {.kind = Kind::kSpitterGoblin, .baseFrame = 32, .rightOffset = 8, .hp = {5, 5, 5}, .score = {240, 240, 240},
+     .anim = Anim::kWalk, .landSlot = 48, .actionSlot = 21, .actionPitch = 6000,
      .loads = {31, 13, kNoSlot, kNoSlot, kNoSlot, kNoSlot}},
-    {.kind = Kind::PouncerGoblin, .baseFrame = 48, .rightOffset = 8, .hp = {9, 9, 9}, .score = {400, 400, 400},
-     .anim = Anim::Stride, .landSlot = 48, .actionSlot = 21, .actionPitch = 6000,
+    {.kind = Kind::kPouncerGoblin, .baseFrame = 48, .rightOffset = 8, .hp = {9, 9, 9}, .score = {400, 400, 400},
+     .anim = Anim::kStride, .landSlot = 48, .actionSlot = 21, .actionPitch = 6000,
      .loads = {12, 13, kNoSlot, kNoSlot, kNoSlot, kNoSlot}},
-    {.kind = Kind::Mole, .baseFrame = 64, .rightOffset = 4, .hp = {4, 4, 4}, .score = {320, 320, 320}, .mapClass = 1},
-    {.kind = Kind::Beetle, .baseFrame = 72, .rightOffset = 4, .hp = {7, 7, 7}, .score = {380, 380, 380},
-     .anim = Anim::Walk, .landSlot = 10},
-    {.kind = Kind::BeetleHatchling, .rightOffset = 4, .hp = {2, 2, 2}, .score = {100, 100, 100}, .anim = Anim::Walk,
+    {.kind = Kind::kMole, .baseFrame = 64, .rightOffset = 4, .hp = {4, 4, 4}, .score = {320, 320, 320}, .mapClass = 1},
+    {.kind = Kind::kBeetle, .baseFrame = 72, .rightOffset = 4, .hp = {7, 7, 7}, .score = {380, 380, 380},
+     .anim = Anim::kWalk, .landSlot = 10},
+    {.kind = Kind::kBeetleHatchling, .rightOffset = 4, .hp = {2, 2, 2}, .score = {100, 100, 100}, .anim = Anim::kWalk,
      .landSlot = 10},
-    {.kind = Kind::Boulder, .baseFrame = 8, .rightOffset = 4, .hp = {3, 3, 3}, .score = {180, 180, 180},
-     .mapClass = 1, .anim = Anim::Walk, .flags = kAlwaysAwake},
-    {.kind = Kind::ChainPiston, .baseFrame = 8, .rightOffset = 0, .hp = {4, 4, 4}, .score = {160, 160, 160},
-     .mapClass = 4, .anim = Anim::Walk, .flags = kAlwaysAwake | kNoRide | kStompProof | kTravelParam,
+    {.kind = Kind::kBoulder, .baseFrame = 8, .rightOffset = 4, .hp = {3, 3, 3}, .score = {180, 180, 180},
+     .mapClass = 1, .anim = Anim::kWalk, .flags = kAlwaysAwake},
+    {.kind = Kind::kChainPiston, .baseFrame = 8, .rightOffset = 0, .hp = {4, 4, 4}, .score = {160, 160, 160},
+     .mapClass = 4, .anim = Anim::kWalk, .flags = kAlwaysAwake | kNoRide | kStompProof | kTravelParam,
      .linkFrameBase = 11},
-    {.kind = Kind::ChainLift, .rightOffset = 0, .hp = {4, 4, 4}, .score = {160, 160, 160}, .mapClass = 4,
+    {.kind = Kind::kChainLift, .rightOffset = 0, .hp = {4, 4, 4}, .score = {160, 160, 160}, .mapClass = 4,
      .flags = kNeutral | kAlwaysAwake | kCarries | kNoRide | kTravelParam, .linkFrameBase = 4},
-    {.kind = Kind::Bat, .baseFrame = 24, .rightOffset = 4, .hp = {2, 2, 2}, .score = {160, 160, 160}, .mapClass = 1,
-     .anim = Anim::Flutter, .loads = {14, kNoSlot, kNoSlot, kNoSlot, kNoSlot, kNoSlot}},
-    {.kind = Kind::Fireball, .baseFrame = 32, .rightOffset = 4, .hp = {5, 5, 5}, .score = {280, 280, 280},
-     .mapClass = 1, .anim = Anim::Walk, .flags = kAlwaysAwake},
-    {.kind = Kind::ShadowBeetle, .rightOffset = 4, .hp = {2, 2, 2}, .score = {160, 160, 160}, .anim = Anim::Stride,
+    {.kind = Kind::kBat, .baseFrame = 24, .rightOffset = 4, .hp = {2, 2, 2}, .score = {160, 160, 160}, .mapClass = 1,
+     .anim = Anim::kFlutter, .loads = {14, kNoSlot, kNoSlot, kNoSlot, kNoSlot, kNoSlot}},
+    {.kind = Kind::kFireball, .baseFrame = 32, .rightOffset = 4, .hp = {5, 5, 5}, .score = {280, 280, 280},
+     .mapClass = 1, .anim = Anim::kWalk, .flags = kAlwaysAwake},
+    {.kind = Kind::kShadowBeetle, .rightOffset = 4, .hp = {2, 2, 2}, .score = {160, 160, 160}, .anim = Anim::kStride,
      .landSlot = 48, .loads = {15, kNoSlot, kNoSlot, kNoSlot, kNoSlot, kNoSlot}, .flags = kCarries | kStompProof,
      .touchMarginX = -40},
-    {.kind = Kind::ShadowDrake, .baseFrame = 8, .rightOffset = 8, .hp = {18, 18, 18}, .score = {1800, 1800, 1800},
-     .mapClass = 1, .anim = Anim::Walk, .actionSlot = 17, .loads = {25, kNoSlot, kNoSlot, kNoSlot, kNoSlot, kNoSlot},
+    {.kind = Kind::kShadowDrake, .baseFrame = 8, .rightOffset = 8, .hp = {18, 18, 18}, .score = {1800, 1800, 1800},
+     .mapClass = 1, .anim = Anim::kWalk, .actionSlot = 17, .loads = {25, kNoSlot, kNoSlot, kNoSlot, kNoSlot, kNoSlot},
      .flags = kNoRide | kNoSolids},
-    {.kind = Kind::ShadowBat, .baseFrame = 24, .rightOffset = 4, .hp = {5, 5, 5}, .score = {240, 240, 240},
-     .mapClass = 1, .anim = Anim::Flutter, .loads = {14, kNoSlot, kNoSlot, kNoSlot, kNoSlot, kNoSlot}},
-    {.kind = Kind::ShadowSlime, .baseFrame = 32, .rightOffset = 4, .hp = {5, 5, 5}, .score = {280, 280, 280},
-     .anim = Anim::Walk, .landSlot = 10},
-    {.kind = Kind::DarkEye, .rightOffset = 4, .hp = {8, 8, 8}, .score = {400, 400, 400}, .anim = Anim::Walk,
+    {.kind = Kind::kShadowBat, .baseFrame = 24, .rightOffset = 4, .hp = {5, 5, 5}, .score = {240, 240, 240},
+     .mapClass = 1, .anim = Anim::kFlutter, .loads = {14, kNoSlot, kNoSlot, kNoSlot, kNoSlot, kNoSlot}},
+    {.kind = Kind::kShadowSlime, .baseFrame = 32, .rightOffset = 4, .hp = {5, 5, 5}, .score = {280, 280, 280},
+     .anim = Anim::kWalk, .landSlot = 10},
+    {.kind = Kind::kDarkEye, .rightOffset = 4, .hp = {8, 8, 8}, .score = {400, 400, 400}, .anim = Anim::kWalk,
      .loads = {27, kNoSlot, kNoSlot, kNoSlot, kNoSlot, kNoSlot}},
-    {.kind = Kind::DarkMushroom, .baseFrame = 8, .rightOffset = 4, .hp = {6, 6, 6}, .score = {350, 350, 350},
+    {.kind = Kind::kDarkMushroom, .baseFrame = 8, .rightOffset = 4, .hp = {6, 6, 6}, .score = {350, 350, 350},
      .landSlot = 10, .loads = {28, kNoSlot, kNoSlot, kNoSlot, kNoSlot, kNoSlot}},
-    {.kind = Kind::DarkWisp, .baseFrame = 12, .rightOffset = 6, .hp = {11, 11, 11}, .score = {650, 650, 650},
-     .anim = Anim::Walk, .loads = {27, kNoSlot, kNoSlot, kNoSlot, kNoSlot, kNoSlot}},
-    {.kind = Kind::Imp, .baseFrame = 16, .rightOffset = 4, .hp = {2, 2, 2}, .score = {240, 240, 240}, .mapClass = 3},
-    {.kind = Kind::SealingStone, .baseFrame = 7, .rightOffset = 0, .hp = {10, 10, 10}, .flags = kNeutral},
-    {.kind = Kind::Ghost, .rightOffset = 8, .hp = {8, 8, 8}, .score = {360, 360, 360}, .anim = Anim::SlowStride,
+    {.kind = Kind::kDarkWisp, .baseFrame = 12, .rightOffset = 6, .hp = {11, 11, 11}, .score = {650, 650, 650},
+     .anim = Anim::kWalk, .loads = {27, kNoSlot, kNoSlot, kNoSlot, kNoSlot, kNoSlot}},
+    {.kind = Kind::kImp, .baseFrame = 16, .rightOffset = 4, .hp = {2, 2, 2}, .score = {240, 240, 240}, .mapClass = 3},
+    {.kind = Kind::kSealingStone, .baseFrame = 7, .rightOffset = 0, .hp = {10, 10, 10}, .flags = kNeutral},
+    {.kind = Kind::kGhost, .rightOffset = 8, .hp = {8, 8, 8}, .score = {360, 360, 360}, .anim = Anim::kSlowStride,
      .actionSlot = 30},
-    {.kind = Kind::DarkGhost, .baseFrame = 16, .rightOffset = 8, .hp = {20, 20, 20}, .score = {480, 480, 480},
-     .anim = Anim::SlowStride, .actionSlot = 30},
-    {.kind = Kind::FlyingSkull, .baseFrame = 32, .rightOffset = 2, .hp = {6, 6, 6}, .score = {400, 400, 400},
-     .mapClass = 3, .anim = Anim::Hover, .actionSlot = 16},
+    {.kind = Kind::kDarkGhost, .baseFrame = 16, .rightOffset = 8, .hp = {20, 20, 20}, .score = {480, 480, 480},
+     .anim = Anim::kSlowStride, .actionSlot = 30},
+    {.kind = Kind::kFlyingSkull, .baseFrame = 32, .rightOffset = 2, .hp = {6, 6, 6}, .score = {400, 400, 400},
+     .mapClass = 3, .anim = Anim::kHover, .actionSlot = 16},
 
     // Bosses.
-    {.kind = Kind::KingSlime, .rightOffset = 8, .hp = {24, 28, 36}, .score = {1600, 2000, 2400},
-     .anim = Anim::SlimeIdle, .hurtSlot = 20, .hurtPitch = -3000,
+    {.kind = Kind::kKingSlime, .rightOffset = 8, .hp = {24, 28, 36}, .score = {1600, 2000, 2400},
+     .anim = Anim::kSlimeIdle, .hurtSlot = 20, .hurtPitch = -3000,
      .loads = {10, kNoSlot, kNoSlot, kNoSlot, kNoSlot, kNoSlot}, .flags = kAlwaysAwake | kNoRide | kBoss,
-     .name = Name::KingSlime, .g = 255, .voice = -5000, .markerX = 640},
-    {.kind = Kind::GhostFish, .rightOffset = 16, .hp = {48, 64, 80}, .score = {3000, 4000, 5000}, .mapClass = 4,
-     .anim = Anim::BossIdle, .hurtSlot = 19, .hurtPitch = 8000,
+     .name = Name::kKingSlime, .g = 255, .voice = -5000, .markerX = 640},
+    {.kind = Kind::kGhostFish, .rightOffset = 16, .hp = {48, 64, 80}, .score = {3000, 4000, 5000}, .mapClass = 4,
+     .anim = Anim::kBossIdle, .hurtSlot = 19, .hurtPitch = 8000,
      .loads = {25, kNoSlot, kNoSlot, kNoSlot, kNoSlot, kNoSlot}, .flags = kAlwaysAwake | kNoRide | kBoss,
-     .name = Name::GhostFish, .g = 255, .voice = -5000},
-    {.kind = Kind::Salamander, .rightOffset = 3, .hp = {120, 144, 160}, .score = {5600, 6400, 7200}, .mapClass = 4,
-     .anim = Anim::BossIdle, .hurtSlot = 17, .hurtPitch = -3000, .actionSlot = 17, .actionPitch = -3000,
-     .flags = kAlwaysAwake | kNoRide | kBoss, .name = Name::Salamander, .g = 255, .voice = -5000},
-    {.kind = Kind::GoblinTank, .hp = {100, 160, 192}, .score = {6000, 8000, 9600}, .mapClass = 4,
+     .name = Name::kGhostFish, .g = 255, .voice = -5000},
+    {.kind = Kind::kSalamander, .rightOffset = 3, .hp = {120, 144, 160}, .score = {5600, 6400, 7200}, .mapClass = 4,
+     .anim = Anim::kBossIdle, .hurtSlot = 17, .hurtPitch = -3000, .actionSlot = 17, .actionPitch = -3000,
+     .flags = kAlwaysAwake | kNoRide | kBoss, .name = Name::kSalamander, .g = 255, .voice = -5000},
+    {.kind = Kind::kGoblinTank, .hp = {100, 160, 192}, .score = {6000, 8000, 9600}, .mapClass = 4,
      .loads = {26, kNoSlot, kNoSlot, kNoSlot, kNoSlot, kNoSlot}, .loopSlot = 41,
      .flags = kNeutral | kAlwaysAwake | kNoRide | kBoss},
-    {.kind = Kind::RivalWitch, .baseFrame = 24, .rightOffset = 24, .hp = {280, 300, 320},
-     .score = {12000, 14000, 16000}, .anim = Anim::TownIdle, .landSlot = 48, .loads = {23, 25, 27, 29, 39, 40},
-     .loopSlot = 57, .flags = kAlwaysAwake | kBoss, .name = Name::RivalWitch, .r = 96, .g = 128, .b = 255,
+    {.kind = Kind::kRivalWitch, .baseFrame = 24, .rightOffset = 24, .hp = {280, 300, 320},
+     .score = {12000, 14000, 16000}, .anim = Anim::kTownIdle, .landSlot = 48, .loads = {23, 25, 27, 29, 39, 40},
+     .loopSlot = 57, .flags = kAlwaysAwake | kBoss, .name = Name::kRivalWitch, .r = 96, .g = 128, .b = 255,
      .voice = 4000},
-    {.kind = Kind::DarkWitch, .rightOffset = 4, .hp = {800, 800, 800}, .score = {100000, 100000, 100000},
-     .anim = Anim::TownIdle, .name = Name::DarkWitch, .r = 176, .g = 96, .b = 176, .voice = 2000},
+    {.kind = Kind::kDarkWitch, .rightOffset = 4, .hp = {800, 800, 800}, .score = {100000, 100000, 100000},
+     .anim = Anim::kTownIdle, .name = Name::kDarkWitch, .r = 176, .g = 96, .b = 176, .voice = 2000},
 };
 
 // The kind table and the bodies name the same kinds. The kinds are compared, not FindBody's
@@ -183,35 +183,35 @@ constexpr bool SameKindsAsTheBodies() {
 static_assert(SameKindsAsTheBodies());
 
 constexpr TownVariant kTownVariants[] = {
-    {Kind::Adult, 0, Name::Wizard, 0, 0, 255, 1500, 0, 0},
-    {Kind::Adult, 96, Name::Wizard, 0, 0, 255, 1500, 0, 0},
-    {Kind::Adult, 8, Name::Uncle, 0, 255, 0, 1500, 0, 0},
-    {Kind::Adult, 48, Name::Uncle, 0, 255, 0, 1500, 0, 0},
-    {Kind::Adult, 16, Name::YoungMan, 0, 255, 0, 2000, 0, 0},
-    {Kind::Adult, 56, Name::YoungMan, 0, 255, 0, 2000, 0, 0},
-    {Kind::Adult, 24, Name::YoungWoman, 255, 0, 0, 4000, 0, 0},
-    {Kind::Adult, 64, Name::YoungWoman, 255, 0, 0, 4000, 0, 0},
-    {Kind::Adult, 72, Name::YoungWoman, 255, 0, 0, 4000, 0, 0},
-    {Kind::Adult, 32, Name::OldMan, 128, 128, 64, 1500, 0, 0},
-    {Kind::Adult, 40, Name::OldWoman, 128, 64, 128, 3000, 0, 0},
-    {Kind::Adult, 80, Name::Aunt, 128, 64, 64, 3500, 0, 0},
-    {Kind::Adult, 88, Name::Aunt, 128, 64, 64, 3500, 0, 0},
-    {Kind::Child, 0, Name::Girl, 255, 64, 255, 5000, 8, 1},
-    {Kind::Child, 16, Name::Boy, 64, 64, 255, 4000, 8, 1},
-    {Kind::Child, 40, Name::Boy, 64, 64, 255, 4000, 0, 0},
-    {Kind::Child, 32, Name::Girl, 255, 64, 255, 5000, 0, 0},
-    {Kind::Child, 48, Name::Girl, 255, 64, 255, 5000, 0, 0},
-    {Kind::Child, 56, Name::Girl, 255, 64, 255, 5000, 0, 0},
-    {Kind::Child, 64, Name::Dog, 128, 224, 224, -1000, 0, 0},
-    {Kind::Cat, -1, Name::Cat, 192, 192, 64, 4500, 0, 0},
-    {Kind::Gnome, -1, Name::Gnome, 64, 192, 64, 2000, 0, 0},
+    {Kind::kAdult, 0, Name::kWizard, 0, 0, 255, 1500, 0, 0},
+    {Kind::kAdult, 96, Name::kWizard, 0, 0, 255, 1500, 0, 0},
+    {Kind::kAdult, 8, Name::kUncle, 0, 255, 0, 1500, 0, 0},
+    {Kind::kAdult, 48, Name::kUncle, 0, 255, 0, 1500, 0, 0},
+    {Kind::kAdult, 16, Name::kYoungMan, 0, 255, 0, 2000, 0, 0},
+    {Kind::kAdult, 56, Name::kYoungMan, 0, 255, 0, 2000, 0, 0},
+    {Kind::kAdult, 24, Name::kYoungWoman, 255, 0, 0, 4000, 0, 0},
+    {Kind::kAdult, 64, Name::kYoungWoman, 255, 0, 0, 4000, 0, 0},
+    {Kind::kAdult, 72, Name::kYoungWoman, 255, 0, 0, 4000, 0, 0},
+    {Kind::kAdult, 32, Name::kOldMan, 128, 128, 64, 1500, 0, 0},
+    {Kind::kAdult, 40, Name::kOldWoman, 128, 64, 128, 3000, 0, 0},
+    {Kind::kAdult, 80, Name::kAunt, 128, 64, 64, 3500, 0, 0},
+    {Kind::kAdult, 88, Name::kAunt, 128, 64, 64, 3500, 0, 0},
+    {Kind::kChild, 0, Name::kGirl, 255, 64, 255, 5000, 8, 1},
+    {Kind::kChild, 16, Name::kBoy, 64, 64, 255, 4000, 8, 1},
+    {Kind::kChild, 40, Name::kBoy, 64, 64, 255, 4000, 0, 0},
+    {Kind::kChild, 32, Name::kGirl, 255, 64, 255, 5000, 0, 0},
+    {Kind::kChild, 48, Name::kGirl, 255, 64, 255, 5000, 0, 0},
+    {Kind::kChild, 56, Name::kGirl, 255, 64, 255, 5000, 0, 0},
+    {Kind::kChild, 64, Name::kDog, 128, 224, 224, -1000, 0, 0},
+    {Kind::kCat, -1, Name::kCat, 192, 192, 64, 4500, 0, 0},
+    {Kind::kGnome, -1, Name::kGnome, 64, 192, 64, 2000, 0, 0},
 };
 
 }  // namespace
 
 const AnimSeq* Seq(Anim a) {
   const auto i = static_cast<std::size_t>(a);
-  if (a == Anim::None || i >= kSeqs.size()) return nullptr;
+  if (a == Anim::kNone || i >= kSeqs.size()) return nullptr;
   return &kSeqs[i];
 }
 
@@ -230,24 +230,24 @@ const TownVariant* FindTownVariant(int32_t kind, int32_t variant) {
 const char* NameText(Name n) {
   namespace t = texts::characters;
   switch (n) {
-    case Name::None: return "";
-    case Name::Wizard: return t::WIZARD;
-    case Name::Uncle: return t::UNCLE;
-    case Name::YoungMan: return t::YOUNG_MAN;
-    case Name::YoungWoman: return t::YOUNG_WOMAN;
-    case Name::OldMan: return t::OLD_MAN;
-    case Name::OldWoman: return t::OLD_WOMAN;
-    case Name::Aunt: return t::AUNT;
-    case Name::Girl: return t::GIRL;
-    case Name::Boy: return t::BOY;
-    case Name::Dog: return t::DOG;
-    case Name::Cat: return t::CAT;
-    case Name::Gnome: return t::GNOME;
-    case Name::KingSlime: return t::KING_SLIME;
-    case Name::GhostFish: return t::GHOST_FISH;
-    case Name::Salamander: return t::SALAMANDER;
-    case Name::RivalWitch: return t::RIVAL_WITCH;
-    case Name::DarkWitch: return t::DARK_WITCH;
+    case Name::kNone: return "";
+    case Name::kWizard: return t::WIZARD;
+    case Name::kUncle: return t::UNCLE;
+    case Name::kYoungMan: return t::YOUNG_MAN;
+    case Name::kYoungWoman: return t::YOUNG_WOMAN;
+    case Name::kOldMan: return t::OLD_MAN;
+    case Name::kOldWoman: return t::OLD_WOMAN;
+    case Name::kAunt: return t::AUNT;
+    case Name::kGirl: return t::GIRL;
+    case Name::kBoy: return t::BOY;
+    case Name::kDog: return t::DOG;
+    case Name::kCat: return t::CAT;
+    case Name::kGnome: return t::GNOME;
+    case Name::kKingSlime: return t::KING_SLIME;
+    case Name::kGhostFish: return t::GHOST_FISH;
+    case Name::kSalamander: return t::SALAMANDER;
+    case Name::kRivalWitch: return t::RIVAL_WITCH;
+    case Name::kDarkWitch: return t::DARK_WITCH;
   }
   return "";
 }

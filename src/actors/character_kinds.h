@@ -13,67 +13,67 @@ namespace chars {
 
 // The sequences the kinds run; Seq() gives the constant record.
 enum class Anim : uint8_t {
-  None,
-  TownIdle,
-  TownWalk,
-  Walk,
-  Flutter,
-  SlowWalk,
-  Airborne,
-  Stride,
-  SlowStride,
-  Leap,
-  Spit,
-  Throw,
-  Crouch,
-  Aim,
-  Hover,
-  Volley,
-  Sink,
-  Rise,
-  Hidden,
-  Cast,
-  CastBack,
-  SlimeIdle,
-  SlimeSquat,
-  SlimeSpring,
-  SlimeAir,
-  BossIdle,
-  ShellClose,
-  ShellOpen,
-  Breath,
-  BreathEnd,
-  WitchDown,
-  PartIdle,
-  WheelForward,
-  WheelBack,
-  CannonCharge,
-  CannonGlow,
-  FigureIdle,
-  Count
+  kNone,
+  kTownIdle,
+  kTownWalk,
+  kWalk,
+  kFlutter,
+  kSlowWalk,
+  kAirborne,
+  kStride,
+  kSlowStride,
+  kLeap,
+  kSpit,
+  kThrow,
+  kCrouch,
+  kAim,
+  kHover,
+  kVolley,
+  kSink,
+  kRise,
+  kHidden,
+  kCast,
+  kCastBack,
+  kSlimeIdle,
+  kSlimeSquat,
+  kSlimeSpring,
+  kSlimeAir,
+  kBossIdle,
+  kShellClose,
+  kShellOpen,
+  kBreath,
+  kBreathEnd,
+  kWitchDown,
+  kPartIdle,
+  kWheelForward,
+  kWheelBack,
+  kCannonCharge,
+  kCannonGlow,
+  kFigureIdle,
+  kCount
 };
 const AnimSeq* Seq(Anim a);
 
 // Name plates of the text table (None: no name).
 enum class Name : uint8_t {
-  None,
-  Wizard,
-  Uncle,
-  YoungMan,
-  YoungWoman,
-  OldMan,
-  OldWoman,
-  Aunt,
-  Girl,
-  Boy,
-  Dog,
-  Cat,
-  Gnome,
-  KingSlime,
-  GhostFish,
-  Salamander,
-  RivalWitch,
-  DarkWitch,
+  kNone,
+  kWizard,
+  kUncle,
+  kYoungMan,
+  kYoungWoman,
+  kOldMan,
+  kOldWoman,
+  kAunt,
+  kGirl,
+  kBoy,
+  kDog,
+  kCat,
+  kGnome,
+  kKingSlime,
+  kGhostFish,
+  kSalamander,
+  kRivalWitch,
+  kDarkWitch,
 };
 // The CP932 text of a name plate; "" for None.
 const char* NameText(Name n);
@@ -98,7 +98,7 @@ struct KindDef {
   int32_t hp[3] = {1, 1, 1};  // easy, normal, hard
   int32_t score[3] = {0, 0, 0};
   int8_t mapClass = 0;
-  Anim anim = Anim::None;
+  Anim anim = Anim::kNone;
   int8_t landSlot = kNoSlot;
   int8_t hurtSlot = kNoSlot;
   int32_t hurtPitch = 0;
@@ -109,7 +109,7 @@ struct KindDef {
   uint16_t flags = 0;
   int16_t touchMarginX = -20;
   int16_t linkFrameBase = 0;
-  Name name = Name::None;
+  Name name = Name::kNone;
   uint8_t r = 0, g = 0, b = 0;  // name colour
   int32_t voice = 0;
   int32_t markerX = 0;

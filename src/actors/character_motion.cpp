@@ -101,33 +101,33 @@ namespace chars {
 
 void NormalMotion(Character& c) {
   switch (KindOf(c.kind)) {
-    case Kind::Adult:
-    case Kind::Child:
-    case Kind::Gnome:
+    case Kind::kAdult:
+    case Kind::kChild:
+    case Kind::kGnome:
       if (c.commands[0] != 0) c.WalkRunByCommand(50, 5, 5, 200, 5, 5);
       if (c.heldAloft) c.vy = 0;
       else FallQuietly(c);
-      SetAnim(c, c.commands[0] != 0 ? Anim::TownWalk : Anim::TownIdle);
+      SetAnim(c, c.commands[0] != 0 ? Anim::kTownWalk : Anim::kTownIdle);
       break;
-    case Kind::Slime: case Kind::HoppingSlime: case Kind::Mushroom: case Kind::FireSlime: case Kind::Beetle:
-    case Kind::BeetleHatchling: case Kind::ShadowSlime: case Kind::DarkMushroom:
+    case Kind::kSlime: case Kind::kHoppingSlime: case Kind::kMushroom: case Kind::kFireSlime: case Kind::kBeetle:
+    case Kind::kBeetleHatchling: case Kind::kShadowSlime: case Kind::kDarkMushroom:
       c.WalkByCommand(50, 5, 2);
       c.FallAndCarry(10);
-      GroundOrAir(c, Anim::Walk, Anim::Airborne);
+      GroundOrAir(c, Anim::kWalk, Anim::kAirborne);
       break;
-    case Kind::Toad:
-    case Kind::SpitterGoblin:
-    case Kind::BomberGoblin:
+    case Kind::kToad:
+    case Kind::kSpitterGoblin:
+    case Kind::kBomberGoblin:
       c.WalkByCommand(50, 5, 2);
       c.Fall(10, 1);
-      SetAnim(c, c.kind == Kind::BomberGoblin ? Anim::Stride : Anim::Walk);
+      SetAnim(c, c.kind == Kind::kBomberGoblin ? Anim::kStride : Anim::kWalk);
       break;
-    case Kind::Spider:
-    case Kind::Mole:
-      SetAnim(c, Anim::Walk);
+    case Kind::kSpider:
+    case Kind::kMole:
+      SetAnim(c, Anim::kWalk);
       c.airborne = 0;
       break;
-    case Kind::RedFish: {
+    case Kind::kRedFish: {
       const int32_t cmd = c.commands[0];
       if (cmd == 1 || cmd == 3) c.facing = 0;
       if (cmd == 2 || cmd == 4) c.facing = 1;
@@ -135,119 +135,119 @@ void NormalMotion(Character& c) {
       ApproachSpeed(cmd == 0 ? 0 : (cmd == 1 || cmd == 3) ? -1 : 1, cmd == 0 ? 100 : target, 8, 2, &c.vx);
       c.MoveX(c.vx / 10);
       if (c.immersion != 2) FallQuietly(c);
-      SetAnim(c, Anim::Walk);
+      SetAnim(c, Anim::kWalk);
       break;
     }
-    case Kind::GreenFish:
+    case Kind::kGreenFish:
       c.WalkRunByCommand(120, 2, 1, 480, 2, 1);
       if (c.immersion == 2)
         VerticalByCommand(c, 120, 2, 1);
       else
         GravityUnlessRiding(c, 10);
-      SetAnim(c, Anim::Walk);
+      SetAnim(c, Anim::kWalk);
       break;
-    case Kind::HermitCrab:
+    case Kind::kHermitCrab:
       c.WalkRunByCommand(50, 5, 2, 200, 5, 2);
       FallWithLanding(c);
-      SetAnim(c, Anim::Walk);
+      SetAnim(c, Anim::kWalk);
       break;
-    case Kind::Jellyfish:
+    case Kind::kJellyfish:
       c.WalkRunByCommand(50, 2, 1, 200, 2, 1);
       if (c.immersion != 0)
         VerticalByCommand(c, 150, 2, 1);
       else
         GravityUnlessRiding(c, 5);
-      SetAnim(c, Anim::Walk);
+      SetAnim(c, Anim::kWalk);
       break;
-    case Kind::LakeEye:
-    case Kind::DarkEye:
+    case Kind::kLakeEye:
+    case Kind::kDarkEye:
       ApproachSpeed(0, 0, 0, 1, &c.vx);
       c.MoveX(c.vx / 10);
       VerticalByCommand(c, 80, 2, 1);
-      SetAnim(c, Anim::Walk);
+      SetAnim(c, Anim::kWalk);
       break;
-    case Kind::Drake:
-    case Kind::ShadowDrake:
+    case Kind::kDrake:
+    case Kind::kShadowDrake:
       c.WalkByCommand(120, 8, 2);
       c.FlyVertical(120, 8, 2, 0);
-      SetAnim(c, Anim::Walk);
+      SetAnim(c, Anim::kWalk);
       break;
-    case Kind::Golem:
+    case Kind::kGolem:
       c.WalkRunByCommand(100, 8, 5, 400, 8, 5);
       GravityUnlessRiding(c, 10);
-      SetAnim(c, Anim::Stride);
+      SetAnim(c, Anim::kStride);
       break;
-    case Kind::Wisp:
-    case Kind::DarkWisp:
+    case Kind::kWisp:
+    case Kind::kDarkWisp:
       ApproachSpeed(0, 0, 0, 1, &c.vx);
       c.MoveX(c.vx / 10);
       VerticalByCommand(c, 150, 2, 1);
-      SetAnim(c, Anim::Walk);
+      SetAnim(c, Anim::kWalk);
       break;
-    case Kind::Armadillo:
+    case Kind::kArmadillo:
       c.WalkRunByCommand(70, 5, 5, 280, 5, 5);
       FallWithLanding(c);
-      GroundOrAir(c, Anim::Walk, Anim::Airborne);
+      GroundOrAir(c, Anim::kWalk, Anim::kAirborne);
       break;
-    case Kind::PouncerGoblin:
+    case Kind::kPouncerGoblin:
       c.WalkByCommand(80, 8, 4);
       c.Fall(10, 1);
-      GroundOrAir(c, Anim::Stride, Anim::Leap);
+      GroundOrAir(c, Anim::kStride, Anim::kLeap);
       break;
-    case Kind::Boulder:
+    case Kind::kBoulder:
       c.WalkRunByCommand(160, 8, 8, 640, 8, 8);
-      SetAnim(c, Anim::Walk);
+      SetAnim(c, Anim::kWalk);
       break;
-    case Kind::ChainPiston: {
+    case Kind::kChainPiston: {
       if (c.animFrame < 0) return;  // a hidden frame skips the rest of the step
       const int32_t frame = c.anim ? c.anim->frames[c.animFrame] : 0;
       c.linkFrame = frame + c.baseFrame + (c.facing == 1 ? c.rightFrameOffset : 0) + c.linkFrameBase - c.baseFrame;
       Piston(c, true);
       break;
     }
-    case Kind::ChainLift: Lift(c); break;
-    case Kind::Bat:
-    case Kind::ShadowBat: {
+    case Kind::kChainLift: Lift(c); break;
+    case Kind::kBat:
+    case Kind::kShadowBat: {
       const int32_t s = 160 + c.aiPhase;
       c.WalkRunByCommand(s, 2, 1, 4 * s, 2, 1);
       VerticalByCommand(c, 120 + c.aiPhase, 2, 1);
-      SetAnim(c, Anim::Flutter);
+      SetAnim(c, Anim::kFlutter);
       break;
     }
-    case Kind::Fireball:
+    case Kind::kFireball:
       c.WalkRunByCommand(200, 12, 12, 800, 12, 12);
-      SetAnim(c, Anim::Walk);
+      SetAnim(c, Anim::kWalk);
       break;
-    case Kind::ShadowBeetle:
+    case Kind::kShadowBeetle:
       c.WalkRunByCommand(160, 5, 2, 640, 5, 2);
       c.FallAndCarry(10);
-      GroundOrAir(c, Anim::Stride, Anim::Airborne);
+      GroundOrAir(c, Anim::kStride, Anim::kAirborne);
       break;
-    case Kind::Imp:
+    case Kind::kImp:
       c.WalkRunByCommand(160, 4, 2, 640, 4, 2);
       VerticalByCommand(c, 160, 4, 2);
-      SetAnim(c, Anim::Walk);
+      SetAnim(c, Anim::kWalk);
       break;
-    case Kind::SealingStone:
+    case Kind::kSealingStone:
       FallQuietly(c);
       Marker(c);
       break;
-    case Kind::Ghost:
-    case Kind::DarkGhost:
+    case Kind::kGhost:
+    case Kind::kDarkGhost:
       c.WalkByCommand(60, 6, 6);
       c.Fall(10, 1);
-      SetAnim(c, Anim::SlowStride);
+      SetAnim(c, Anim::kSlowStride);
       break;
-    case Kind::FlyingSkull:
+    case Kind::kFlyingSkull:
       c.WalkByCommand(160, 2, 1);
       c.FlyVertical(160, 2, 1, 1);
-      SetAnim(c, Anim::Hover);
+      SetAnim(c, Anim::kHover);
       if (c.ticks % 4 == 0) c.SpawnAfterimage(5, 10);
       break;
-    case Kind::KingSlime:
+    case Kind::kKingSlime:
       c.WalkByCommand(100, 2, 2);
       c.Fall(5, 1);
-      GroundOrAir(c, Anim::SlimeIdle, Anim::SlimeAir);
+      GroundOrAir(c, Anim::kSlimeIdle, Anim::kSlimeAir);
       break;
     default: break;
   }

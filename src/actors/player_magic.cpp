@@ -94,7 +94,7 @@ void Cast(Player& p, StepContext& ctx) {
         if (Companion* c = SpiritOut(p, p.commandSlot) ? p.GetCompanion(p.commandSlot) : nullptr) {
           p.PayMp(p.commandCost);
           c->commands[8] = p.commands[8];
-          c->SetAction(CompanionAction::Act);
+          c->SetAction(CompanionAction::kAct);
         }
       }
       break;
@@ -121,7 +121,7 @@ int32_t Player::PayMp(int32_t amount) {
 }
 
 void Player::CommandSpirit(int32_t slot, int32_t cost) {
-  if (!hero::SpiritOut(*this, slot) || GetCompanion(slot)->state != CompanionAction::Follow) return;
+  if (!hero::SpiritOut(*this, slot) || GetCompanion(slot)->state != CompanionAction::kFollow) return;
   commandSlot = slot;
   castMode = 1;
   commandCost = cost;
@@ -148,7 +148,7 @@ Companion* Player::SummonSpirit(int16_t slot) {
   Companion* c = hero::SetUpCompanion(progress->spirits[slot].kind, px, y - 3200, facing, this);
   if (!c) return nullptr;
   if (!noDamage) progress->mp = std::max(progress->mp - 10000, 0);
-  c->SetAction(CompanionAction::Arrive);
+  c->SetAction(CompanionAction::kArrive);
   companions[slot] = c;
   progress->spirits[slot].companionOut = 1;
   hero::Voice(*this, 9);
@@ -206,11 +206,11 @@ void Player::UpdateMagic() {
   const int32_t sel = Selected(*this);
   if (sel >= 0 && (progress->mp == 0 || commands[6] == 12) && progress->spirits[sel].companionOut == 1) {
     Companion* c = GetCompanion(sel);
-    if (!c || c->state == CompanionAction::Follow || commands[6] == 12) {
+    if (!c || c->state == CompanionAction::kFollow || commands[6] == 12) {
       if (commands[6] == 12 && VoicesOn()) Voice(*this, 4);
       commands[6] = 0;
       progress->spirits[sel].companionOut = 0;
-      if (c) c->SetAction(CompanionAction::Leave);
+      if (c) c->SetAction(CompanionAction::kLeave);
       companions[sel] = nullptr;
     }
   }

@@ -47,8 +47,8 @@ void DrawPartsAtDepth(const Character& c, Surface* dest, const View& view, int32
 
 void DrawCharacterAtDepth(const Character& c, Surface* dest, const View& view, int32_t pass, int32_t depth) {
   if (pass == kMainPass) {
-    if (c.kind == chars::Kind::ChainPiston || c.kind == chars::Kind::ChainLift) DrawCharacterChain(c, dest, view);
-    if (c.kind == chars::Kind::RivalWitch && c.magicCircle) DrawMagicCircle(*c.magicCircle, dest, view);
+    if (c.kind == chars::Kind::kChainPiston || c.kind == chars::Kind::kChainLift) DrawCharacterChain(c, dest, view);
+    if (c.kind == chars::Kind::kRivalWitch && c.magicCircle) DrawMagicCircle(*c.magicCircle, dest, view);
   }
   if (c.hasParts) DrawPartsAtDepth(c, dest, view, pass, depth);
   DrawFrame(c, c.immersion != 0 && c.blinkMode == 0 && c.drawMode == 1, dest, view, pass);

@@ -28,7 +28,7 @@ CalledSpirit SetOnItsWay(EventRunner& runner, Player& heroine, int32_t kind, int
     int32_t x = spirit->x, y = spirit->y;
     steps::KeepInRoom(*spirit, x, y);
     spirit->Relocate(x, y, look, 0);
-    spirit->SetAction(CompanionAction::Appear);
+    spirit->SetAction(CompanionAction::kAppear);
     runner.QueueActorCommand(CMD_WAIT_IDLE, spirit);
   } else {
     runner.QueueActorMove(CMD_WALK_TO_NEAR, spirit, ahead, dy, look, &heroine);
@@ -72,7 +72,7 @@ Companion* MakeSceneSpirit(int32_t kind, int32_t x, int32_t y, int32_t facing, C
 }
 
 void SendAway(const CalledSpirit& called) {
-  if (called.spirit && called.made && called.spirit->active) called.spirit->SetAction(CompanionAction::Vanish);
+  if (called.spirit && called.made && called.spirit->active) called.spirit->SetAction(CompanionAction::kVanish);
 }
 
 void Announce(EventRunner& runner, const char* notice) {

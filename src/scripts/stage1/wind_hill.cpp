@@ -87,7 +87,7 @@ void EnterKingSlimeRoom(EventRunner& runner) {
   // and shakes the view.
   SoundList* thud = SoundSlot(gg.g_SoundSlots, kSoundHeavyThud);
   if (thud) thud->EnsureLoaded();
-  Character* slime = steps::SetUpBoss(runner, chars::Kind::KingSlime, 4800, 0);
+  Character* slime = steps::SetUpBoss(runner, chars::Kind::kKingSlime, 4800, 0);
   if (slime) {
     runner.QueueActorCommand(CMD_WAIT_LANDED, slime);
     runner.RunFrames();

@@ -42,7 +42,7 @@ void WindChildJoins(EventRunner& runner, Player& heroine) {
   using enum talk::Who;
   constexpr talk::Who kChild = talk::Who::kFirst;
   // A companion of the scene's own, owned by nobody: he only joins her at the end.
-  Companion* child = story::MakeSceneSpirit(story::kWindSpirit, kChildX, kChildY, 0, CompanionAction::Sink);
+  Companion* child = story::MakeSceneSpirit(story::kWindSpirit, kChildX, kChildY, 0, CompanionAction::kSink);
   if (child) {
     runner.PanCameraToActor(child, 0, 0);
     runner.QueueActorCommand(CMD_WAIT_IDLE, child);
@@ -77,7 +77,7 @@ void WindChildJoins(EventRunner& runner, Player& heroine) {
   }
   runner.SetCameraMode(CAMERA_STILL);
   if (child) {
-    child->SetAction(CompanionAction::Vanish);
+    child->SetAction(CompanionAction::kVanish);
     runner.QueueActorCommand(CMD_WAIT_IDLE, child);
   }
   runner.RunFrames();

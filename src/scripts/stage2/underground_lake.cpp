@@ -74,7 +74,7 @@ void GhostFishMeeting(EventRunner& runner) {
 }
 
 void EnterGhostFishRoom(EventRunner& runner) {
-  steps::SetUpBoss(runner, chars::Kind::GhostFish, 4800, 5200);
+  steps::SetUpBoss(runner, chars::Kind::kGhostFish, 4800, 5200);
   if (runner.GetFlag(flags::kGhostFishMet) == 0) {
     GhostFishMeeting(runner);
     runner.SetFlag(flags::kGhostFishMet, 1, 1);

@@ -211,13 +211,13 @@ void WaterSpiritMeeting(EventRunner& runner) {
   // The water spirit of the scene is its own, owned by nobody until he joins her; with no record
   // left for him the meeting is left out and he joins all the same.
   Companion* rur = story::MakeSceneSpirit(story::kWaterSpirit, heroine->x - kRiseBehind,
-                                          heroine->y + heroine->height + kRiseDepth, 1, CompanionAction::Rise);
+                                          heroine->y + heroine->height + kRiseDepth, 1, CompanionAction::kRise);
   if (rur) {
     MeetTheWaterSpirit(runner, *heroine, *rur, vuve.spirit);
     talk::CloseWindow(runner);
   }
   story::SendAway(vuve);
-  if (rur) rur->SetAction(CompanionAction::Vanish);
+  if (rur) rur->SetAction(CompanionAction::kVanish);
   heroine->AddSpirit(story::kWaterSpirit);
   runner.HideLetterbox(0);
   story::Announce(runner, texts::area_exit::WATER_SPIRIT_JOINS);

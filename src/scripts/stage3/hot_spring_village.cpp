@@ -154,7 +154,7 @@ void WizardArrival(EventRunner& runner) {
   PlayMusic(nullptr, 0);
   Area* village = gg.g_CurrentArea;
   if (village) village->SetGimmickParam(0);  // the torches are lit for the evening
-  Character* wizard = SpawnCharacter(5001, chars::Kind::Adult, kWizardVariant, kWizardX, kWizardY, 0,
+  Character* wizard = SpawnCharacter(5001, chars::Kind::kAdult, kWizardVariant, kWizardX, kWizardY, 0,
                                      texts::characters::WIZARD, 1);
 
   ComputeModePalette(kEvening, runner.Staging().fadeScratch);

@@ -132,7 +132,7 @@ void CliffAdvice(EventRunner& runner) {
 
 void EnterSalamanderRoom(EventRunner& runner) {
   // Below the view, in the lava, until it comes up to fight.
-  Character* salamander = steps::SetUpBoss(runner, chars::Kind::Salamander, 6400, 10000);
+  Character* salamander = steps::SetUpBoss(runner, chars::Kind::kSalamander, 6400, 10000);
   steps::AddBossTriggers(kSalamanderTriggers);
   if (runner.GetFlag(flags::kSalamanderMet) == 0) {
     if (salamander) SalamanderMeeting(runner, *salamander);
@@ -141,7 +141,7 @@ void EnterSalamanderRoom(EventRunner& runner) {
     Fly(runner, *salamander, {3000, 5600, 0});
   }
   if (salamander) {
-    salamander->state = chars::Id(chars::Action::SalamanderTurnAbout);  // the fight opens with a dive
+    salamander->state = chars::Id(chars::Action::kSalamanderTurnAbout);  // the fight opens with a dive
     salamander->subState = 0;
     salamander->stateTimer = 0;
   }

@@ -114,7 +114,7 @@ void FreeEarthSpirit(EventRunner& runner) {
     int32_t x = spirit->x, y = spirit->y;
     steps::KeepInRoom(*spirit, x, y);
     spirit->Relocate(x, y, 0, 0);
-    spirit->SetAction(CompanionAction::Sink);
+    spirit->SetAction(CompanionAction::kSink);
     runner.QueueActorCommand(CMD_WAIT_IDLE, spirit);
     runner.RunFrames();
   } else {
@@ -141,7 +141,7 @@ void FreeEarthSpirit(EventRunner& runner) {
   // The spirit leaves the scene and the bars slide out while the narration is read.
   runner.Staging().cameraMode = CAMERA_STILL;
   if (spirit) {
-    spirit->SetAction(CompanionAction::Vanish);
+    spirit->SetAction(CompanionAction::kVanish);
     runner.QueueActorCommand(CMD_WAIT_IDLE, spirit);
   }
   heroine->AddSpirit(story::kEarthSpirit);

@@ -22,8 +22,8 @@
 namespace stage4 {
 
 namespace {
-constexpr chars::Kind kGoblinKinds[3] = {chars::Kind::PouncerGoblin, chars::Kind::SpitterGoblin,
-                                        chars::Kind::BomberGoblin};
+constexpr chars::Kind kGoblinKinds[3] = {chars::Kind::kPouncerGoblin, chars::Kind::kSpitterGoblin,
+                                        chars::Kind::kBomberGoblin};
 // The tank comes in from the right the first time (as far right as the room lets it start), and
 // later waits nearer the middle, a little above the track that runs over the room's floor: it
 // settles on the track as it sets off.
@@ -129,11 +129,11 @@ void GoblinTankMeeting(EventRunner& runner, Character* tank) {
 void EnterGoblinTankRoom(EventRunner& runner) {
   if (runner.GetFlag(flags::kTankMet) == 0) {
     runner.Staging().hudHidden = 1;
-    Character* tank = steps::SetUpBoss(runner, chars::Kind::GoblinTank, kFirstX, kTankY);
+    Character* tank = steps::SetUpBoss(runner, chars::Kind::kGoblinTank, kFirstX, kTankY);
     GoblinTankMeeting(runner, tank);
     runner.SetFlag(flags::kTankMet, 1, 1);
   } else {
-    steps::SetUpBoss(runner, chars::Kind::GoblinTank, kLaterX, kTankY);
+    steps::SetUpBoss(runner, chars::Kind::kGoblinTank, kLaterX, kTankY);
   }
   steps::StartBossFight();
 }

@@ -40,7 +40,7 @@ void GiveKeyLesson(EventRunner& runner) {
     int32_t x = spirit->x, y = spirit->y;
     steps::KeepInRoom(*spirit, x, y);
     spirit->Relocate(x, y, facingHer, 0);
-    spirit->SetAction(CompanionAction::Appear);
+    spirit->SetAction(CompanionAction::kAppear);
     runner.QueueActorCommand(CMD_WAIT_IDLE, spirit);
     runner.RunFrames();
   } else if (spirit) {
@@ -71,7 +71,7 @@ void GiveKeyLesson(EventRunner& runner) {
   };
   talk::Play(runner, kKeyLines, {spirit});
   // Only the spirit called for the lesson leaves; one already out keeps following her.
-  if (made) spirit->SetAction(CompanionAction::Vanish);
+  if (made) spirit->SetAction(CompanionAction::kVanish);
 }
 
 }  // namespace stage5

@@ -42,13 +42,13 @@ void SendSpiritsAway(EventRunner& runner) {
 
 // Her teacher, glowing in: the glow brings him round; without one he is round at once.
 Character* TeacherArrives(EventRunner& runner) {
-  Character* teacher = SpawnCharacter(0, chars::Kind::Adult, 0, 4480, kFloorY, 1, nullptr, 1);
+  Character* teacher = SpawnCharacter(0, chars::Kind::kAdult, 0, 4480, kFloorY, 1, nullptr, 1);
   if (!teacher) return nullptr;
   teacher->SetName(t::TEACHER);
-  teacher->SetAction(chars::Action::Held);
+  teacher->SetAction(chars::Action::kHeld);
   if (!teacher->SpawnOwnedEffect(EffectKind::kLightGlow, teacher->x + teacher->width / 2,
                                  teacher->y + teacher->height / 2, teacher->facing, 0, 1))
-    teacher->SetAction(chars::Action::Recovering);
+    teacher->SetAction(chars::Action::kRecovering);
   teacher->SetDrawMode(0, nullptr, 1);
   teacher->SetSide(0);
   runner.QueueActorCommand(CMD_WAIT_IDLE, teacher);
@@ -72,7 +72,7 @@ void RivalRescue(EventRunner& runner) {
   Character* rival = SpawnRival(8000, kFloorY, t::APPRENTICE);
   if (rival) {
     rival->Relocate(8000, kFloorY - rival->height, rival->facing, 0);
-    rival->SetAction(chars::Action::WitchDropIn);  // beaten on the floor
+    rival->SetAction(chars::Action::kWitchDropIn);  // beaten on the floor
   }
   Companion* spirit = rival ? SetUpDarkSpirit(rival, rival->x + rival->SignByFacing(640), rival->y, 1) : nullptr;
   if (spirit) {
@@ -106,7 +106,7 @@ void RivalRescue(EventRunner& runner) {
       {kHeroine, t::RESCUE_HEROINE_LEARNT_YOUR_LESSON},
   };
   talk::Play(runner, kResLines2, {friendFreed, rival, spirit});
-  Pose(rival, chars::Action::Normal);
+  Pose(rival, chars::Action::kNormal);
   // Her drops stay up over her spirit's answer.
   static constexpr talk::Line kStandLines[] = {
       {.who = kRival, .text = t::RESCUE_RIVAL_JUST_CARELESS, .mark = talk::kPuffs},
@@ -117,7 +117,7 @@ void RivalRescue(EventRunner& runner) {
   runner.ShowMessageWindow(nullptr);
 
   // The dark witch.
-  Character* witch = SpawnCharacter(0, chars::Kind::DarkWitch, 0, 3200, 6000, 0, nullptr, 0);
+  Character* witch = SpawnCharacter(0, chars::Kind::kDarkWitch, 0, 3200, 6000, 0, nullptr, 0);
   if (witch) {
     witch->noDamage = 1;
     PlaySoundAt(witch, kSoundDash, kDarkWitchArrivalPitch);

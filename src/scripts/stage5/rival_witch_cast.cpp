@@ -15,7 +15,7 @@
 namespace stage5 {
 
 Character* SpawnRival(int32_t x, int32_t y, const char* name) {
-  Character* rival = SpawnCharacter(kRivalId, chars::Kind::RivalWitch, 0, x, y, 0, nullptr, 0);
+  Character* rival = SpawnCharacter(kRivalId, chars::Kind::kRivalWitch, 0, x, y, 0, nullptr, 0);
   if (!rival) return nullptr;
   rival->ClearCommands();
   // Unhurt while the scene plays; the scene director lifts it when the scene ends.

@@ -84,7 +84,7 @@ void Kidnapping(EventRunner& runner, Entity* cat) {
   talk::Say(runner, cat, t::KID_CAT_MEOW);
 
   runner.ShowMessageWindow(nullptr);
-  Character* mother = SpawnCharacter(1402, chars::Kind::Adult, 24, 1440, 6400, 1, nullptr, 1);
+  Character* mother = SpawnCharacter(1402, chars::Kind::kAdult, 24, 1440, 6400, 1, nullptr, 1);
   if (mother) mother->SetName(t::FRIENDS_MOTHER);
   runner.ScrollCameraTo(0, 3520, 20, 10, 1);
   runner.RunFrames();

@@ -45,22 +45,22 @@ TEST_P(KindTableTest, SetsUpBoxHitPointsScoreAndFlags) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, KindTableTest,
-    ::testing::Values(KindCase{Kind::Adult, 2, 240, 800, 1, 0, 0, 0, 0, 1, 0, 0},
-                      KindCase{Kind::Slime, 2, 440, 200, 2, 80, 0, 2, 0, 1, 0, 0},
-                      KindCase{Kind::Drake, 2, 560, 320, 7, 600, 1, 2, 0, 0, 0, 0},
-                      KindCase{Kind::Armadillo, 1, 480, 200, 2, 200, 0, 2, 0, 1, 1, 0},
-                      KindCase{Kind::ChainPiston, 3, 320, 320, 4, 160, 4, 2, 1, 0, 1, 0},
-                      KindCase{Kind::ChainLift, 3, 320, 320, 4, 160, 4, 0, 1, 0, 0, 0},
-                      KindCase{Kind::SealingStone, 2, 320, 320, 10, 0, 0, 0, 0, 1, 0, 0},
+    ::testing::Values(KindCase{Kind::kAdult, 2, 240, 800, 1, 0, 0, 0, 0, 1, 0, 0},
+                      KindCase{Kind::kSlime, 2, 440, 200, 2, 80, 0, 2, 0, 1, 0, 0},
+                      KindCase{Kind::kDrake, 2, 560, 320, 7, 600, 1, 2, 0, 0, 0, 0},
+                      KindCase{Kind::kArmadillo, 1, 480, 200, 2, 200, 0, 2, 0, 1, 1, 0},
+                      KindCase{Kind::kChainPiston, 3, 320, 320, 4, 160, 4, 2, 1, 0, 1, 0},
+                      KindCase{Kind::kChainLift, 3, 320, 320, 4, 160, 4, 0, 1, 0, 0, 0},
+                      KindCase{Kind::kSealingStone, 2, 320, 320, 10, 0, 0, 0, 0, 1, 0, 0},
                       // Bosses by difficulty: 1 easy, 2 normal, anything else hard.
-                      KindCase{Kind::KingSlime, 1, 960, 960, 24, 1600, 0, 2, 1, 0, 0, 30},
-                      KindCase{Kind::KingSlime, 2, 960, 960, 28, 2000, 0, 2, 1, 0, 0, 30},
-                      KindCase{Kind::KingSlime, 3, 960, 960, 36, 2400, 0, 2, 1, 0, 0, 30},
-                      KindCase{Kind::KingSlime, 7, 960, 960, 36, 2400, 0, 2, 1, 0, 0, 30},
-                      KindCase{Kind::Salamander, 1, 720, 400, 120, 5600, 4, 2, 1, 0, 0, 30},
-                      KindCase{Kind::GoblinTank, 2, 3200, 960, 160, 8000, 4, 0, 1, 0, 0, 30},
-                      KindCase{Kind::RivalWitch, 3, 240, 560, 320, 16000, 0, 2, 1, 1, 0, 30},
-                      KindCase{Kind::DarkWitch, 2, 800, 800, 800, 100000, 0, 2, 0, 1, 0, 0}));
+                      KindCase{Kind::kKingSlime, 1, 960, 960, 24, 1600, 0, 2, 1, 0, 0, 30},
+                      KindCase{Kind::kKingSlime, 2, 960, 960, 28, 2000, 0, 2, 1, 0, 0, 30},
+                      KindCase{Kind::kKingSlime, 3, 960, 960, 36, 2400, 0, 2, 1, 0, 0, 30},
+                      KindCase{Kind::kKingSlime, 7, 960, 960, 36, 2400, 0, 2, 1, 0, 0, 30},
+                      KindCase{Kind::kSalamander, 1, 720, 400, 120, 5600, 4, 2, 1, 0, 0, 30},
+                      KindCase{Kind::kGoblinTank, 2, 3200, 960, 160, 8000, 4, 0, 1, 0, 0, 30},
+                      KindCase{Kind::kRivalWitch, 3, 240, 560, 320, 16000, 0, 2, 1, 1, 0, 30},
+                      KindCase{Kind::kDarkWitch, 2, 800, 800, 800, 100000, 0, 2, 0, 1, 0, 0}));
 
 TEST(PickByDifficulty, FirstSecondOrThird) {
   const int32_t saved = gg.g_Difficulty;
@@ -81,10 +81,10 @@ TEST_F(CharacterTest, TownsfolkTakeTheirNameFromTheVariant) {
     const char* name;
     int32_t voice, rightOffset, wanders;
   } cases[] = {
-      {Kind::Adult, 8, texts::characters::UNCLE, 1500, 4, 0},  {Kind::Adult, 48, texts::characters::UNCLE, 1500, 4, 0},
-      {Kind::Adult, 4, "", 0, 4, 0},                           {Kind::Adult, 200, "", 0, 4, 0},
-      {Kind::Child, 0, texts::characters::GIRL, 5000, 8, 1},   {Kind::Child, 40, texts::characters::BOY, 4000, 4, 0},
-      {Kind::Child, 64, texts::characters::DOG, -1000, 4, 0},  {Kind::Cat, 9, texts::characters::CAT, 4500, 4, 0},
+      {Kind::kAdult, 8, texts::characters::UNCLE, 1500, 4, 0},  {Kind::kAdult, 48, texts::characters::UNCLE, 1500, 4, 0},
+      {Kind::kAdult, 4, "", 0, 4, 0},                           {Kind::kAdult, 200, "", 0, 4, 0},
+      {Kind::kChild, 0, texts::characters::GIRL, 5000, 8, 1},   {Kind::kChild, 40, texts::characters::BOY, 4000, 4, 0},
+      {Kind::kChild, 64, texts::characters::DOG, -1000, 4, 0},  {Kind::kCat, 9, texts::characters::CAT, 4500, 4, 0},
   };
   for (const auto& t : cases) {
     Character* c = SpawnCharacter(0, t.kind, static_cast<uint16_t>(t.variant), 3200, kFloorY, 0, nullptr, 1);
@@ -100,19 +100,19 @@ TEST_F(CharacterTest, TownsfolkTakeTheirNameFromTheVariant) {
 }
 
 TEST_F(CharacterTest, PlacementNameReplacesTheKindsAndIsCutOnACharacterBoundary) {
-  Character* named = SpawnCharacter(0, Kind::Adult, 8, 3200, kFloorY, 0, "Teacher", 1);
+  Character* named = SpawnCharacter(0, Kind::kAdult, 8, 3200, kFloorY, 0, "Teacher", 1);
   EXPECT_STREQ(named->name, "Teacher");
-  Character* empty = SpawnCharacter(0, Kind::Adult, 8, 3200, kFloorY, 0, "", 1);
+  Character* empty = SpawnCharacter(0, Kind::kAdult, 8, 3200, kFloorY, 0, "", 1);
   EXPECT_STREQ(empty->name, texts::characters::UNCLE);
 
   // 30 single bytes and a two-byte character: the pair does not fit in 31 bytes.
   std::string longName(30, 'a');
   longName += "\x82\xA0xx";
-  Character* cut = SpawnCharacter(0, Kind::Adult, 8, 3200, kFloorY, 0, longName.c_str(), 1);
+  Character* cut = SpawnCharacter(0, Kind::kAdult, 8, 3200, kFloorY, 0, longName.c_str(), 1);
   EXPECT_EQ(std::strlen(cut->name), 30u);
   std::string fits(29, 'a');
   fits += "\x82\xA0xx";
-  Character* kept = SpawnCharacter(0, Kind::Adult, 8, 3200, kFloorY, 0, fits.c_str(), 1);
+  Character* kept = SpawnCharacter(0, Kind::kAdult, 8, 3200, kFloorY, 0, fits.c_str(), 1);
   EXPECT_EQ(std::string(kept->name), fits.substr(0, 31));
 }
 
@@ -126,26 +126,26 @@ TEST_F(CharacterTest, UnknownKindLeavesTheSlotFree) {
 
 TEST_F(CharacterTest, FullPoolSpawnsNothing) {
   for (Character* c : gg.g_CharacterPool) c->active = 1;
-  EXPECT_EQ(SpawnMinion(Kind::BeetleHatchling, 0, 3200, 3200, 0, 0), nullptr);
-  EXPECT_EQ(SpawnCharacter(0, Kind::Slime, 0, 3200, kFloorY, 0, nullptr, 1), nullptr);
+  EXPECT_EQ(SpawnMinion(Kind::kBeetleHatchling, 0, 3200, 3200, 0, 0), nullptr);
+  EXPECT_EQ(SpawnCharacter(0, Kind::kSlime, 0, 3200, kFloorY, 0, nullptr, 1), nullptr);
   for (Character* c : gg.g_CharacterPool) c->active = 0;
 }
 
 TEST_F(CharacterTest, PassiveTakesNoSideAndNeverAttacks) {
   Character* c = FirstFreeSlot(gg.g_CharacterPool);
-  c->Init({.kind = Kind::Toad, .x = 3200, .y = kFloorY, .passive = true, .yIsBottom = true});
+  c->Init({.kind = Kind::kToad, .x = 3200, .y = kFloorY, .passive = true, .yIsBottom = true});
   EXPECT_EQ(c->side, 0);
   PutHeroine(3200 - 1000, kFloorY);
   Step(*c, 5);
-  EXPECT_NE(c->state, Action::Main);
+  EXPECT_NE(c->state, Action::kMain);
 }
 
 TEST_F(CharacterTest, TravelSpeedOfPistonAndLift) {
   const struct {
     Kind kind;
     int32_t param1, expected;
-  } cases[] = {{Kind::ChainPiston, 0, 10}, {Kind::ChainLift, 0, 10}, {Kind::ChainPiston, 25, 25},
-               {Kind::ChainLift, -30, 30}};
+  } cases[] = {{Kind::kChainPiston, 0, 10}, {Kind::kChainLift, 0, 10}, {Kind::kChainPiston, 25, 25},
+               {Kind::kChainLift, -30, 30}};
   for (const auto& t : cases) {
     Character* c = FirstFreeSlot(gg.g_CharacterPool);
     c->Init({.kind = t.kind, .x = 3200, .y = 3200, .zone = {0, 1600, 6400, 4800}, .param1 = t.param1});
@@ -155,9 +155,9 @@ TEST_F(CharacterTest, TravelSpeedOfPistonAndLift) {
 }
 
 TEST_F(CharacterTest, LiftIsSolidFromTheStartAndWhoStandsOnItRidesIt) {
-  Character* lift = Stand(Kind::ChainLift, 3200);
+  Character* lift = Stand(Kind::kChainLift, 3200);
   EXPECT_TRUE(gg.g_SolidEntities->Contains(lift));
-  Character* rider = SpawnCharacter(0, Kind::Slime, 0, 3200, lift->y - 5, 0, nullptr, 1);
+  Character* rider = SpawnCharacter(0, Kind::kSlime, 0, 3200, lift->y - 5, 0, nullptr, 1);
   EXPECT_EQ(rider->ridingOn, lift);
 }
 
@@ -168,7 +168,7 @@ namespace chars_test {
 namespace {
 
 TEST_F(CharacterTest, RivalWitchOwnsHerVoiceBankWithItsScriptedRolls) {
-  Character* witch = Stand(Kind::RivalWitch, 6400);
+  Character* witch = Stand(Kind::kRivalWitch, 6400);
   ASSERT_NE(witch, nullptr);
   ASSERT_NE(witch->voiceBank, nullptr);
   const struct {

@@ -235,7 +235,7 @@ TEST_F(DefaultMaps, TheSealedPitsEnemiesStayOffTheFloorSheWakesOn) {
   const int floorRow = mapc::StartCell({start->x, start->y}).y;
   int enemies = 0;
   for (const MapPlacement& p : m->placements) {
-    if (!chars::IsStageKind(p.kind) || p.kind == chars::Kind::SealingStone) continue;  // no enemy
+    if (!chars::IsStageKind(p.kind) || p.kind == chars::Kind::kSealingStone) continue;  // no enemy
     ++enemies;
     EXPECT_LT((p.y + kCell - 1) / kCell, floorRow - 3) << "an enemy of kind " << p.kind << " on the pit's floor";
   }
@@ -626,9 +626,9 @@ TEST_F(DefaultMaps, EveryTownspersonIsDrawnAsSomebody) {
     for (const MapPlacement& p : m.placements) {
       if (p.kind != kAdult && p.kind != kChild && p.kind != kAnimal) continue;
       const chars::Name look = lk::LookOf(p.kind, p.param);
-      EXPECT_NE(look, chars::Name::None) << areaId << " id " << p.id << " variant " << p.param;
+      EXPECT_NE(look, chars::Name::kNone) << areaId << " id " << p.id << " variant " << p.param;
       if (p.id != kTeacher) {
-        EXPECT_NE(look, chars::Name::Wizard) << areaId << " id " << p.id << " drawn as the wizard";
+        EXPECT_NE(look, chars::Name::kWizard) << areaId << " id " << p.id << " drawn as the wizard";
       }
     }
 }

@@ -98,7 +98,7 @@ TEST_F(HouseTalkTest, FeedingTheCatBringsTheNewsAndSendsHerToTheStreet) {
     TearDown();
     SetUp();
     if (poolFull)
-      while (SpawnCharacter(0, chars::Kind::Adult, 0, 320, 320, 0, nullptr, 0)) {
+      while (SpawnCharacter(0, chars::Kind::kAdult, 0, 320, 320, 0, nullptr, 0)) {
       }
     runner->SetFlag(flags::kChapter, 4, 0);
     runner->SetFlag(flags::kTeacherAway, 1, 0);
@@ -116,7 +116,7 @@ TEST_F(HouseTalkTest, FeedingTheCatBringsTheNewsAndSendsHerToTheStreet) {
     } else {
       ASSERT_NE(mother, nullptr);
       EXPECT_TRUE(mother->active) << "she stays in the house";
-      EXPECT_EQ(mother->kind, chars::Kind::Adult);
+      EXPECT_EQ(mother->kind, chars::Kind::kAdult);
       EXPECT_EQ(std::string(mother->name), t::FRIENDS_MOTHER);
       EXPECT_EQ(CountBy(mother), 10);
     }

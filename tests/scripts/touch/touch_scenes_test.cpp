@@ -86,7 +86,7 @@ TEST_F(TouchTest, KeyLessonCallsTheWaterSpiritWhoLeavesAfterwards) {
   EXPECT_EQ(WindowText(), std::string(texts::touch::KEY_WILL_TRY));
   Companion* spirit = FindActive(kWater);
   ASSERT_NE(spirit, nullptr);
-  EXPECT_EQ(spirit->state, CompanionAction::Vanish) << "the spirit called for the lesson goes away";
+  EXPECT_EQ(spirit->state, CompanionAction::kVanish) << "the spirit called for the lesson goes away";
   RunWorld(400);
   EXPECT_EQ(CountActive(kWater), 0);
   EXPECT_EQ(gg.g_Progress.spirits[1].companionOut, 0);
@@ -101,13 +101,13 @@ TEST_F(TouchTest, KeyLessonWithTheWaterSpiritOutBringsItAlongAndKeepsIt) {
   ASSERT_NE(out, nullptr);
   // Let it arrive and settle beside her before the key is picked up.
   for (int i = 0; i < 1000 && out->state != 0; ++i) out->Update();
-  ASSERT_EQ(out->state, CompanionAction::Follow);
+  ASSERT_EQ(out->state, CompanionAction::kFollow);
   KeepTapping(200);
   EXPECT_EQ(Touch(50401), 0);
   EXPECT_EQ(runner->GetFlag(kKeyLesson), 1);
   EXPECT_EQ(CountActive(kWater), 1) << "no second water spirit";
   ASSERT_TRUE(out->active);
-  EXPECT_NE(out->state, CompanionAction::Vanish);
+  EXPECT_NE(out->state, CompanionAction::kVanish);
   // It came over to stand ahead of her, facing her.
   EXPECT_NEAR(out->x, heroine->x + heroine->SignByFacing(640), 400);
   EXPECT_EQ(out->facing, heroine->MirrorByFacing(0));

@@ -18,7 +18,7 @@ namespace {
 namespace t = texts::gnome_village;
 namespace q = texts::quoted;
 
-constexpr chars::Kind kGnome = chars::Kind::Gnome;
+constexpr chars::Kind kGnome = chars::Kind::kGnome;
 constexpr FlagId kGateFlag = flags::kGnomeGate;
 
 class GnomeVillageTest : public VillageTalkTest {

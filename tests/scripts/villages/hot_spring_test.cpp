@@ -19,7 +19,7 @@ namespace {
 namespace t = texts::hot_spring;
 namespace q = texts::quoted;
 
-constexpr chars::Kind kAdult = chars::Kind::Adult, kChild = chars::Kind::Child;
+constexpr chars::Kind kAdult = chars::Kind::kAdult, kChild = chars::Kind::kChild;
 using Lines = std::vector<std::string>;
 
 class HotSpringTest : public VillageTalkTest {

@@ -20,7 +20,7 @@ namespace {
 namespace t = texts::lake_village;
 namespace q = texts::quoted;
 
-constexpr chars::Kind kAdult = chars::Kind::Adult, kChild = chars::Kind::Child;
+constexpr chars::Kind kAdult = chars::Kind::kAdult, kChild = chars::Kind::kChild;
 constexpr FlagId kErrand = flags::kLakeVillage, kTempura = flags::kEarthSpiritAtInn, kBoyTurn = flags::kBoyAndMother,
                  kCouple = flags::kOldCouple;
 constexpr int32_t kWind = core::kWindSpirit, kEarth = core::kEarthSpirit;

@@ -25,7 +25,7 @@ class SealedCaveTest : public VillageTalkTest {
   void SetUp() override {
     VillageTalkTest::SetUp();
     heroine->magicLocked = 1;
-    stone = Person(kStone, chars::Kind::SealingStone, 1600);
+    stone = Person(kStone, chars::Kind::kSealingStone, 1600);
     ASSERT_NE(stone, nullptr);
     ASSERT_EQ(stone->side, 0) << "the stone cannot be hurt on arrival";
   }
