@@ -13,7 +13,7 @@ class Font;
 }
 class DeviceContext;
 
-enum class GdiKind : uint8_t { Pen, Brush, Font, Palette };
+enum class GdiKind : uint8_t { kPen, kBrush, kFont, kPalette };
 
 class GdiObject {
  public:
@@ -26,14 +26,14 @@ class GdiObject {
 
 class PenObject : public GdiObject {
  public:
-  PenObject(int32_t penWidth, COLORREF penColour) : GdiObject(GdiKind::Pen), width(penWidth), colour(penColour) {}
+  PenObject(int32_t penWidth, COLORREF penColour) : GdiObject(GdiKind::kPen), width(penWidth), colour(penColour) {}
   int32_t width;  // 1..8 pixels; wider than 1 draws round caps and joins
   COLORREF colour;
 };
 
 class BrushObject : public GdiObject {
  public:
-  explicit BrushObject(COLORREF brushColour) : GdiObject(GdiKind::Brush), colour(brushColour) {}
+  explicit BrushObject(COLORREF brushColour) : GdiObject(GdiKind::kBrush), colour(brushColour) {}
   COLORREF colour;
 };
 
@@ -46,7 +46,7 @@ class FontObject : public GdiObject {
 
 class PaletteObject : public GdiObject {
  public:
-  PaletteObject() : GdiObject(GdiKind::Palette) {}
+  PaletteObject() : GdiObject(GdiKind::kPalette) {}
   PALETTEENTRY entries[256] = {};
   uint16_t count = 0;
 };

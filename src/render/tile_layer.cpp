@@ -66,7 +66,7 @@ bool ReachOf(const Surface& picture, tiles::Reach& r) {
   r.pixels = picture.Pixels();
   if (picture.HasKey()) {
     const KeyLayout& k = picture.Keying();
-    if (k.cover == KeyCover::Unknown) return false;
+    if (k.cover == KeyCover::kUnknown) return false;
     r.ink = BoxOf(k.ink);
     r.opaque = BoxOf(k.opaque);
   }
@@ -187,7 +187,7 @@ void DrawTile(const TileBlit& t, const TileBlit* next, const TileBlit* above, Su
 
 // Whether the picture's blits copy each of its pixels as it is.
 bool CopiesPlainly(const Surface& s) {
-  return (!s.HasKey() || s.Keying().cover == KeyCover::None) && IsWhole(s);
+  return (!s.HasKey() || s.Keying().cover == KeyCover::kNone) && IsWhole(s);
 }
 
 // The background's copies cut to the box, in their order. plain: the background copies plainly

@@ -12,7 +12,7 @@ namespace story {
 
 namespace {
 
-int32_t LookOf(const Player& heroine, Facing facing) { return heroine.MirrorByFacing(facing == Facing::Her ? 0 : 1); }
+int32_t LookOf(const Player& heroine, Facing facing) { return heroine.MirrorByFacing(facing == Facing::kHer ? 0 : 1); }
 
 // A new spirit fades in where it stands (kept inside the room near a wall); one already out
 // walks over to the place beside her.

@@ -152,7 +152,7 @@ int32_t RunProgram(sys::Host& host, const StartOptions& options) {
 
   gg.g_UserDataPath.clear();
   if (!host.AcquireInstanceLock(kInstanceLockName)) {
-    host.MessageBox(texts::startup::ALREADY_RUNNING, gg.g_ProgramTitle, sys::MsgBoxIcon::Info, "");
+    host.MessageBox(texts::startup::ALREADY_RUNNING, gg.g_ProgramTitle, sys::MsgBoxIcon::kInfo, "");
     return 1;
   }
 
@@ -163,7 +163,7 @@ int32_t RunProgram(sys::Host& host, const StartOptions& options) {
     const char* text = why == FolderRefusal::kTooLong       ? texts::startup::PATH_TOO_LONG
                        : why == FolderRefusal::kNameTooLong ? texts::startup::NAME_TOO_LONG
                                                              : texts::fatal::CANNOT_WRITE;
-    host.MessageBox(text, gg.g_ProgramTitle, sys::MsgBoxIcon::Warning, tried);
+    host.MessageBox(text, gg.g_ProgramTitle, sys::MsgBoxIcon::kWarning, tried);
     return 1;
   }
   gg.g_UserDataPath = chosen;

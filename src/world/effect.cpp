@@ -29,21 +29,21 @@ namespace fx {
 
 SpriteSheet* SheetOf(Sheet sheet) {
   switch (sheet) {
-    case Sheet::None: return nullptr;
-    case Sheet::Shot: return gg.g_ShotSheet;
-    case Sheet::Effect: return gg.g_EffectSheet;
-    case Sheet::SmallEffect: return gg.g_SmallEffectSheet;
-    case Sheet::Effect64: return gg.g_EffectSheet64;
-    case Sheet::Hud: return gg.g_HudSheet;
-    case Sheet::Shot32: return gg.g_ShotSheet32;
-    case Sheet::Large: return gg.g_LargeSheet;
-    case Sheet::Particle0: return gg.g_ParticleSheets[0];
-    case Sheet::Particle1: return gg.g_ParticleSheets[1];
-    case Sheet::Particle2: return gg.g_ParticleSheets[2];
-    case Sheet::Actor14:
+    case Sheet::kNone: return nullptr;
+    case Sheet::kShot: return gg.g_ShotSheet;
+    case Sheet::kEffect: return gg.g_EffectSheet;
+    case Sheet::kSmallEffect: return gg.g_SmallEffectSheet;
+    case Sheet::kEffect64: return gg.g_EffectSheet64;
+    case Sheet::kHud: return gg.g_HudSheet;
+    case Sheet::kShot32: return gg.g_ShotSheet32;
+    case Sheet::kLarge: return gg.g_LargeSheet;
+    case Sheet::kParticle0: return gg.g_ParticleSheets[0];
+    case Sheet::kParticle1: return gg.g_ParticleSheets[1];
+    case Sheet::kParticle2: return gg.g_ParticleSheets[2];
+    case Sheet::kActor14:
       if (SpriteSheetResource* r = ActorSheetResource(14)) return r->EnsureLoaded();
       return nullptr;
-    case Sheet::Actor43:
+    case Sheet::kActor43:
       if (SpriteSheetResource* r = ActorSheetResource(43)) return r->EnsureLoaded();
       return nullptr;
   }
@@ -52,12 +52,12 @@ SpriteSheet* SheetOf(Sheet sheet) {
 
 const uint8_t* BlendOf(Blend blend) {
   switch (blend) {
-    case Blend::Add: return g_BlendTables[0];
-    case Blend::Shadow: return g_BlendTables[1];
-    case Blend::Light: return g_BlendTables[2];
-    case Blend::Strong: return g_BlendTables[3];
-    case Blend::Fire: return g_FireTable;
-    case Blend::Smoke: return g_SmokeTable;
+    case Blend::kAdd: return g_BlendTables[0];
+    case Blend::kShadow: return g_BlendTables[1];
+    case Blend::kLight: return g_BlendTables[2];
+    case Blend::kStrong: return g_BlendTables[3];
+    case Blend::kFire: return g_FireTable;
+    case Blend::kSmoke: return g_SmokeTable;
     default: return nullptr;
   }
 }

@@ -14,18 +14,18 @@ void SetError(std::string* error, std::string text) {
 
 int Capacity(PlacementFamily f) {
   switch (f) {
-    case PlacementFamily::Character: return kMaxCharacterPlacements;
-    case PlacementFamily::Gimmick: return kMaxGimmickPlacements;
-    case PlacementFamily::Item: return kMaxItemPlacements;
+    case PlacementFamily::kCharacter: return kMaxCharacterPlacements;
+    case PlacementFamily::kGimmick: return kMaxGimmickPlacements;
+    case PlacementFamily::kItem: return kMaxItemPlacements;
     default: return -1;  // not limited
   }
 }
 
 const char* FamilyName(PlacementFamily f) {
   switch (f) {
-    case PlacementFamily::Character: return "character";
-    case PlacementFamily::Gimmick: return "gimmick";
-    case PlacementFamily::Item: return "item";
+    case PlacementFamily::kCharacter: return "character";
+    case PlacementFamily::kGimmick: return "gimmick";
+    case PlacementFamily::kItem: return "item";
     default: return "other";
   }
 }
@@ -111,11 +111,11 @@ void EncodePlacement(const MapPlacement& p, ByteWriter& w) {
 }  // namespace
 
 PlacementFamily FamilyOf(uint32_t kind) {
-  if (kind == kStartKind) return PlacementFamily::Start;
-  if (kind >= 6000 && kind < 7000) return PlacementFamily::Character;
-  if (kind >= 2000 && kind < 6000) return PlacementFamily::Item;
-  if (kind >= 500 && kind < 2000) return PlacementFamily::Gimmick;
-  return PlacementFamily::Ignored;
+  if (kind == kStartKind) return PlacementFamily::kStart;
+  if (kind >= 6000 && kind < 7000) return PlacementFamily::kCharacter;
+  if (kind >= 2000 && kind < 6000) return PlacementFamily::kItem;
+  if (kind >= 500 && kind < 2000) return PlacementFamily::kGimmick;
+  return PlacementFamily::kIgnored;
 }
 
 MapResource MapResource::Empty(uint32_t cols, uint32_t rows) {
@@ -197,9 +197,9 @@ bool ReadMap(std::span<const uint8_t> bytes, MapResource& out, std::string* erro
     }
     int* count = nullptr;
     switch (FamilyOf(pl.kind)) {
-      case PlacementFamily::Character: count = &characters; break;
-      case PlacementFamily::Gimmick: count = &gimmicks; break;
-      case PlacementFamily::Item: count = &items; break;
+      case PlacementFamily::kCharacter: count = &characters; break;
+      case PlacementFamily::kGimmick: count = &gimmicks; break;
+      case PlacementFamily::kItem: count = &items; break;
       default: break;
     }
     if (count) {

@@ -30,7 +30,7 @@ constexpr int32_t kAhead = 640;
 }  // namespace
 
 void DryCaveRemark(EventRunner& runner) {
-  story::CalledSpirit rur = story::CallSpirit(runner, story::kWaterSpirit, kAhead, 0, Facing::Her);
+  story::CalledSpirit rur = story::CallSpirit(runner, story::kWaterSpirit, kAhead, 0, Facing::kHer);
   if (!rur.spirit) return;
   talk::FrameSpeaker(runner, rur.spirit);
   talk::Say(runner, rur.spirit, t::DRY_CAVE_FORMED);
@@ -106,7 +106,7 @@ void EnterKingSlimeRoom(EventRunner& runner) {
 void FlyingLesson(EventRunner& runner) {
   using enum talk::Who;
   constexpr talk::Who kVuve = talk::Who::kFirst;
-  story::CalledSpirit vuve = story::CallSpirit(runner, story::kWindSpirit, kAhead, 0, Facing::Her);
+  story::CalledSpirit vuve = story::CallSpirit(runner, story::kWindSpirit, kAhead, 0, Facing::kHer);
   if (!vuve.spirit) return;
   steps::StartSceneTune(kTuneTender);
   talk::FrameSpeaker(runner, vuve.spirit);

@@ -93,7 +93,7 @@ void WindMother(EventRunner& runner, Player& heroine) {
   runner.ShowLetterbox(0);
   steps::ViewAround(runner, heroine, 0, 0, 10);
 
-  story::CalledSpirit vuve = story::CallSpirit(runner, story::kWindSpirit, 960, -320, Facing::HerWay);
+  story::CalledSpirit vuve = story::CallSpirit(runner, story::kWindSpirit, 960, -320, Facing::kHerWay);
   Companion* child = vuve.spirit;
   if (child) {
     talk::FrameSpeaker(runner, child);

@@ -171,7 +171,7 @@ void LeaveLakeEntrance(EventRunner& runner) {
   if (!GoesOnIntoTheLake(area, gg.g_TransitionRequest.areaId) || runner.GetFlag(flags::kLakeRemark) != 0) return;
   runner.Staging().hudHidden = 1;
   Pause(runner, kPause);
-  story::CalledSpirit vuve = story::CallSpirit(runner, story::kWindSpirit, 640, 0, Facing::Her);
+  story::CalledSpirit vuve = story::CallSpirit(runner, story::kWindSpirit, 640, 0, Facing::kHer);
   if (vuve.spirit) {
     talk::FrameSpeaker(runner, vuve.spirit);
     talk::Say(runner, vuve.spirit, t::VUVE_COLD_WIND);
@@ -196,7 +196,7 @@ void WaterSpiritMeeting(EventRunner& runner) {
   steps::ViewAround(runner, *heroine, 0, 1280, 40);
   runner.ShowLetterbox(0);
 
-  story::CalledSpirit vuve = story::CallSpirit(runner, story::kWindSpirit, -640, 0, Facing::HerWay);
+  story::CalledSpirit vuve = story::CallSpirit(runner, story::kWindSpirit, -640, 0, Facing::kHerWay);
   if (vuve.spirit) {
     talk::Say(runner, vuve.spirit, t::VUVE_BIG_LAKE);
     talk::HeroineSays(runner, t::HEROINE_SURELY);
@@ -235,7 +235,7 @@ void LeaveAltarRoom(EventRunner& runner) {
   heroine->ResetWaterSpiritState();
   heroine->StandFacing(1);
   Pause(runner, kPause);
-  story::CalledSpirit rur = story::CallSpirit(runner, story::kWaterSpirit, 640, 0, Facing::Her);
+  story::CalledSpirit rur = story::CallSpirit(runner, story::kWaterSpirit, 640, 0, Facing::kHer);
   if (heroine->FindSpiritSlot(story::kWaterSpirit) < 0) return;
   SealingStone(runner, *heroine, rur);
   steps::RunStageTimer();

@@ -43,7 +43,7 @@ constexpr uint8_t kFirstFaded = 1, kLastFaded = 245;
 void WithTheEarthSpirit(EventRunner& runner, Character* girl) {
   using enum talk::Who;
   constexpr talk::Who kSpirit = talk::Who::kFirst;
-  story::CalledSpirit vev = story::CallSpirit(runner, story::kEarthSpirit, 480, -80, Facing::Her);
+  story::CalledSpirit vev = story::CallSpirit(runner, story::kEarthSpirit, 480, -80, Facing::kHer);
   Companion* spirit = vev.spirit;
   talk::Say(runner, spirit, t::VEV_ALREADY_HERE);
   talk::HeroineSays(runner, t::HEROINE_WORN_OUT);
@@ -78,8 +78,8 @@ void WithTheWindAndWaterSpirits(EventRunner& runner, Player& heroine, Character*
   constexpr talk::Who kRur = talk::Who::kSecond;
   talk::HeroineSays(runner, t::HEROINE_FINALLY);
   talk::CloseWindow(runner);
-  story::CalledSpirit vuve = story::CallSpirit(runner, story::kWindSpirit, 480, -240, Facing::Her);
-  story::CalledSpirit rur = story::CallSpirit(runner, story::kWaterSpirit, 800, 0, Facing::Her);
+  story::CalledSpirit vuve = story::CallSpirit(runner, story::kWindSpirit, 480, -240, Facing::kHer);
+  story::CalledSpirit rur = story::CallSpirit(runner, story::kWaterSpirit, 800, 0, Facing::kHer);
   static constexpr talk::Line kWithTheWindAndWaterSpiritsLines[] = {
       {kHeroine, t::HEROINE_THIS_IS_THE_VILLAGE},
       {kVuve, t::VUVE_STRANGE_SMELL},

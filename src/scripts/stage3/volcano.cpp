@@ -64,7 +64,7 @@ void SalamanderMeeting(EventRunner& runner, Character& salamander) {
   talk::DropMark(&salamander);
   talk::CloseWindow(runner);
 
-  story::CalledSpirit vudo = story::CallSpirit(runner, story::kFireSpirit, 640, -320, Facing::HerWay);
+  story::CalledSpirit vudo = story::CallSpirit(runner, story::kFireSpirit, 640, -320, Facing::kHerWay);
   static constexpr talk::Line kVudoLines[] = {
       {kVudo, t::VUDO_A_SALAMANDER},
       {kHeroine, t::HEROINE_ITS_RAMPAGE},
@@ -92,7 +92,7 @@ void FireMagicLesson(EventRunner& runner) {
   runner.FadeInArea(0);
   steps::StartSceneTune(kTuneTender);
   Player* heroine = GetPlayer();
-  story::CalledSpirit vudo = story::CallSpirit(runner, story::kFireSpirit, 640, 0, Facing::Her);
+  story::CalledSpirit vudo = story::CallSpirit(runner, story::kFireSpirit, 640, 0, Facing::kHer);
   if (heroine && vudo.spirit) {
     Companion& spirit = *vudo.spirit;
     heroine->state = kExplainingPose;
@@ -122,7 +122,7 @@ void FireMagicLesson(EventRunner& runner) {
 }
 
 void CliffAdvice(EventRunner& runner) {
-  story::CalledSpirit vudo = story::CallSpirit(runner, story::kFireSpirit, 640, 0, Facing::Her);
+  story::CalledSpirit vudo = story::CallSpirit(runner, story::kFireSpirit, 640, 0, Facing::kHer);
   if (!vudo.spirit) return;
   talk::Say(runner, vudo.spirit, t::VUDO_GREAT_MAGIC);
   talk::HeroineSays(runner, t::HEROINE_WILL_TRY);
@@ -155,7 +155,7 @@ void LeaveVolcanoEntrance(EventRunner& runner) {
   runner.WaitFrames(kPause);
   runner.RunFrames();
   // The water spirit stays out after the remark.
-  story::CalledSpirit rur = story::CallSpirit(runner, story::kWaterSpirit, 640, 0, Facing::Her);
+  story::CalledSpirit rur = story::CallSpirit(runner, story::kWaterSpirit, 640, 0, Facing::kHer);
   if (Companion* spirit = rur.spirit) {
     using enum talk::Who;
     static constexpr talk::Line kRemarkLines[] = {

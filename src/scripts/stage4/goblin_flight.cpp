@@ -78,7 +78,7 @@ int32_t story::RunGoblinConfrontScript(EventRunner& runner) {
   talk::Play(runner, kHowOut, {g[0]});
 
   const story::CalledSpirit earth =
-      cast::CallSpiritAndWait(runner, story::kEarthSpirit, kSpiritAhead, 0, story::Facing::HerWay);
+      cast::CallSpiritAndWait(runner, story::kEarthSpirit, kSpiritAhead, 0, story::Facing::kHerWay);
   Companion* spirit = earth.spirit;
   static constexpr talk::Line kFlightLines2[] = {
       {kGoblinsSpirit, FLIGHT_EARTH_ME_TOO},

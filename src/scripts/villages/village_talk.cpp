@@ -65,7 +65,7 @@ void AskToStay(EventRunner& r, Entity* keeper, int32_t price, int32_t bedX, cons
 }
 
 story::CalledSpirit CallSpirit(EventRunner& r, int32_t kind, int32_t offset) {
-  return story::CallSpirit(r, kind, offset, kSpiritRise, story::Facing::HerWay);
+  return story::CallSpirit(r, kind, offset, kSpiritRise, story::Facing::kHerWay);
 }
 
 void Bookshelf(EventRunner& r, const char* title) { talk::NarrateFormat(r, texts::hot_spring::BOOKSHELF, title); }

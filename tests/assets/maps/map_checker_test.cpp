@@ -48,7 +48,7 @@ class DefaultMaps : public ::testing::Test {
     const MapResource* m = Map(areaId);
     if (!m) return false;
     for (const MapPlacement& p : m->placements)
-      if (fmt::FamilyOf(p.kind) == fmt::PlacementFamily::Item && p.id == id) return true;
+      if (fmt::FamilyOf(p.kind) == fmt::PlacementFamily::kItem && p.id == id) return true;
     return false;
   }
   static std::map<int32_t, MapResource> maps_;
@@ -170,9 +170,9 @@ TEST_F(DefaultMaps, AreasLeaveRoomForScriptedSpawns) {
     ASSERT_NE(m, nullptr) << a.areaId;
     int characters = 0, gimmicks = 0, items = 0;
     for (const MapPlacement& p : m->placements) {
-      characters += fmt::FamilyOf(p.kind) == fmt::PlacementFamily::Character;
-      gimmicks += fmt::FamilyOf(p.kind) == fmt::PlacementFamily::Gimmick;
-      items += fmt::FamilyOf(p.kind) == fmt::PlacementFamily::Item;
+      characters += fmt::FamilyOf(p.kind) == fmt::PlacementFamily::kCharacter;
+      gimmicks += fmt::FamilyOf(p.kind) == fmt::PlacementFamily::kGimmick;
+      items += fmt::FamilyOf(p.kind) == fmt::PlacementFamily::kItem;
     }
     EXPECT_LE(characters, kCharacters) << a.areaId;
     EXPECT_LE(gimmicks, kGimmicks) << a.areaId;

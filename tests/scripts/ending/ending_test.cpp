@@ -21,11 +21,11 @@ constexpr int32_t kWind = core::kWindSpirit, kFire = core::kFireSpirit, kWater =
                   kEarth = core::kEarthSpirit;
 
 enum class Skip : uint8_t {
-  Never,              // the whole ending plays
-  DuringTalk,         // F9 in the closing talk: no epilogue
-  AfterWalkOff,       // F9 once she has begun to walk off: the epilogue still plays
-  AfterWalkOffTwice,  // and again in the fade or the panel
-  SpiritsWalkTwice,   // F9 while the spirits walk off, and again on the panel
+  kNever,              // the whole ending plays
+  kDuringTalk,         // F9 in the closing talk: no epilogue
+  kAfterWalkOff,       // F9 once she has begun to walk off: the epilogue still plays
+  kAfterWalkOffTwice,  // and again in the fade or the panel
+  kSpiritsWalkTwice,   // F9 while the spirits walk off, and again on the panel
 };
 
 class EndingTest : public RoomSceneTest {
@@ -70,18 +70,18 @@ class EndingTest : public RoomSceneTest {
     if (closedAtStep < 0 && Said(t::CLOSE_HEROINE_SET_OFF) && !r.Windows().shownMessage) closedAtStep = steps;
     const bool inClosingSteps = talked && r.Staging().overlay == 0 && !Said(t::EPILOGUE_HEROINE_DID_YOU_ENJOY);
     switch (skip) {
-      case Skip::Never: break;
-      case Skip::DuringTalk:
+      case Skip::kNever: break;
+      case Skip::kDuringTalk:
         if (Said(t::CLOSE_HEROINE_SOMEWHERE_NEW)) F9Once(1);
         break;
-      case Skip::AfterWalkOff:
+      case Skip::kAfterWalkOff:
         if (closedAtStep >= 0 && steps > closedAtStep + 20) F9Once(1);
         break;
-      case Skip::AfterWalkOffTwice:
+      case Skip::kAfterWalkOffTwice:
         if (closedAtStep >= 0 && steps > closedAtStep + 20) F9Once(1);
         if (inClosingSteps) F9Once(2);
         break;
-      case Skip::SpiritsWalkTwice:
+      case Skip::kSpiritsWalkTwice:
         if (closedAtStep >= 0 && steps > closedAtStep + 300) F9Once(1);
         if (inClosingSteps && steps > stepsAtClosing + 400) F9Once(2);
         break;
@@ -100,7 +100,7 @@ class EndingTest : public RoomSceneTest {
 
   std::unique_ptr<Area> field;
   std::vector<std::string> seen;
-  Skip skip = Skip::Never;
+  Skip skip = Skip::kNever;
   int f9Taps = 0;
   bool epilogueSkippable = false, rollMoved = false;
   int32_t firstSkippableStep = -1;
@@ -114,11 +114,11 @@ TEST_F(EndingTest, ByWhenF9IsPressed) {
     bool epilogue;
   };
   const Case cases[] = {
-      {"never", Skip::Never, true},
-      {"during the closing talk", Skip::DuringTalk, false},
-      {"after the walk-off began", Skip::AfterWalkOff, true},
-      {"after the walk-off and again in the fade or the panel", Skip::AfterWalkOffTwice, true},
-      {"during the spirits' walk and again on the panel", Skip::SpiritsWalkTwice, true},
+      {"never", Skip::kNever, true},
+      {"during the closing talk", Skip::kDuringTalk, false},
+      {"after the walk-off began", Skip::kAfterWalkOff, true},
+      {"after the walk-off and again in the fade or the panel", Skip::kAfterWalkOffTwice, true},
+      {"during the spirits' walk and again on the panel", Skip::kSpiritsWalkTwice, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -130,13 +130,13 @@ TEST_F(EndingTest, ByWhenF9IsPressed) {
     EXPECT_EQ(Said(t::EPILOGUE_HEROINE_DID_YOU_ENJOY), c.epilogue);
     EXPECT_EQ(Said(t::EPILOGUE_HEROINE_SEE_YOU), c.epilogue);
     EXPECT_TRUE(Said(t::CLOSE_HEROINE_WHERE_NEXT));
-    EXPECT_EQ(Said(t::CLOSE_NARRATION), c.skip == Skip::Never);
+    EXPECT_EQ(Said(t::CLOSE_NARRATION), c.skip == Skip::kNever);
     EXPECT_TRUE(rollMoved) << "the roll scrolls beside the closing scene";
     EXPECT_EQ(runner->Staging().overlay, 0) << "switched off wherever it had got to";
     EXPECT_GE(firstSkippableStep, 400 + 200) << "no F9 mark before the closing talk";
     EXPECT_FALSE(epilogueSkippable) << "the epilogue cannot be cut short";
     EXPECT_EQ(g_PaletteMode, 8);
-    if (c.skip == Skip::Never) {
+    if (c.skip == Skip::kNever) {
       // 400 + 200 before the talk, 110 + 600 + 600 after it, 150 + 2200 for the panel and
       // 200 + 200 for the epilogue's fades, at the least.
       EXPECT_GE(steps, 400 + 200 + 110 + 600 + 600 + 150 + 2200 + 200 + 200);

@@ -25,7 +25,7 @@ void HeadlessWindow::Show(bool shown) {
 void HeadlessWindow::SetActive(bool active) {
   if (active == active_) return;
   active_ = active;
-  queue_.Push(Msg{active ? MsgType::Activate : MsgType::Deactivate, 0, 0});
+  queue_.Push(Msg{active ? MsgType::kActivate : MsgType::kDeactivate, 0, 0});
   host_.HKeyboard().SetFocused(active);
   host_.HController().SetFocused(active);
 }
@@ -161,7 +161,7 @@ void HeadlessHost::Apply(const ScriptedInput& in) {
         keyboard_.OnKey(static_cast<uint8_t>(in.code), in.down, now);
         // Escape also reaches the window procedure, which ends the program with it.
         if (in.down && in.code == 0x01 && window_.IsActive())
-          window_.Queue().Push(Msg{MsgType::KeyDown, 0x01, 0});
+          window_.Queue().Push(Msg{MsgType::kKeyDown, 0x01, 0});
       }
       break;
     case ScriptedInput::Button:

@@ -48,7 +48,7 @@ TEST(SdlHost, WindowMessagesKeysAndTimer) {
   w.Show(true);
   auto first = Take(w);
   ASSERT_FALSE(first.empty());
-  EXPECT_EQ(first[0].type, MsgType::Activate);  // active as soon as shown
+  EXPECT_EQ(first[0].type, MsgType::kActivate);  // active as soon as shown
 
   // Keys arrive by position, without the system's repeats; Escape is also a message.
   SDL_Event e{};
@@ -64,7 +64,7 @@ TEST(SdlHost, WindowMessagesKeysAndTimer) {
   SDL_PushEvent(&down);
   host->PumpEvents();
   auto msgs = Take(w);
-  ASSERT_TRUE(Has(msgs, MsgType::KeyDown));
+  ASSERT_TRUE(Has(msgs, MsgType::kKeyDown));
   sys::InputEvent events[8];
   auto read = host->GetKeyboard().ReadEvents(events, 8);
   ASSERT_EQ(read.count, 2u);
@@ -75,7 +75,7 @@ TEST(SdlHost, WindowMessagesKeysAndTimer) {
   w.SetTimer(10);
   Take(w);
   w.WaitMessage(1000);
-  EXPECT_TRUE(Has(Take(w), MsgType::Timer));
+  EXPECT_TRUE(Has(Take(w), MsgType::kTimer));
 
   // A picture goes through; then closing asks, and destroying quits.
   std::vector<uint8_t> picture(640 * 480, 3);
@@ -85,10 +85,10 @@ TEST(SdlHost, WindowMessagesKeysAndTimer) {
   quit.type = SDL_QUIT;
   SDL_PushEvent(&quit);
   host->PumpEvents();
-  EXPECT_TRUE(Has(Take(w), MsgType::Close));
+  EXPECT_TRUE(Has(Take(w), MsgType::kClose));
   w.Destroy();
   EXPECT_FALSE(w.IsOpen());
-  EXPECT_TRUE(Has(Take(w), MsgType::Quit));
+  EXPECT_TRUE(Has(Take(w), MsgType::kQuit));
 }
 
 TEST(SdlHost, LauncherWindowShowsAPictureAndReportsClosing) {
@@ -122,7 +122,7 @@ void CloseOnSignal(int sig, bool launcher) {
   Take(w);
   raise(sig);
   w.WaitMessage(60000);  // returns at once with the close, not after a minute
-  std::exit(Has(Take(w), MsgType::Close) ? 0 : 4);
+  std::exit(Has(Take(w), MsgType::kClose) ? 0 : 4);
 }
 
 TEST(SdlHostDeathTest, AStopSignalClosesTheWindowAndTheLauncher) {
@@ -234,11 +234,11 @@ TEST(SdlVideo, FullScreenPictureIsLetterboxedOnTheWholeScreen) {
 TEST(SdlHost, MessageBoxWithoutADisplayIsOneLineOnStderr) {
   auto host = sys::CreateSdlHost();
   testing::internal::CaptureStderr();
-  host->MessageBox("text\nmore", "caption", sys::MsgBoxIcon::Info, "");
+  host->MessageBox("text\nmore", "caption", sys::MsgBoxIcon::kInfo, "");
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "caption: text more\n");
   // A UTF-8 path as the detail is shown as it is, not converted again as if it were CP932.
   testing::internal::CaptureStderr();
-  host->MessageBox("text", "caption", sys::MsgBoxIcon::Info, "/caf\xc3\xa9/usr/");
+  host->MessageBox("text", "caption", sys::MsgBoxIcon::kInfo, "/caf\xc3\xa9/usr/");
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "caption: text /caf\xc3\xa9/usr/\n");
 }
 
@@ -307,7 +307,7 @@ void StopSignalWithABoxUp(int sig) {
     box = display.AwaitClient(10000);
     if (box != 0) kill(getpid(), sig);
   });
-  host->MessageBox("text", "caption", sys::MsgBoxIcon::Info, "");
+  host->MessageBox("text", "caption", sys::MsgBoxIcon::kInfo, "");
   outside.join();
   if (box == 0 || box == getpid()) std::exit(6);  // SDL drew no box from a child of its own
   std::exit(kill(box, 0) != 0 && errno == ESRCH ? 0 : 7);  // closed, and waited for
@@ -334,7 +334,7 @@ TEST(SdlHost, AGameKilledWithABoxUpFreesItsLockAndTakesTheBoxAlong) {
     setenv("DISPLAY", display.Name().c_str(), 1);
     auto host = sys::CreateSdlHost();
     if (!host->AcquireInstanceLock(name)) _exit(2);
-    host->MessageBox("text", "caption", sys::MsgBoxIcon::Info, "");
+    host->MessageBox("text", "caption", sys::MsgBoxIcon::kInfo, "");
     _exit(3);
   }
   const pid_t box = display.AwaitClient(10000);
