@@ -9,9 +9,9 @@
 
 namespace chars {
 
-// How the sheet's cell sits on the box: its bottom edge on the box's bottom, centred across it;
-// centred both ways; or at the box's top-left corner.
-enum Align : uint8_t { kAlignBottom = 0, kAlignCentre = 1, kAlignNone = 2 };
+// How the sheet's cell sits on the box, as every entity's alignment number gives it: its bottom
+// edge on the box's bottom, centred across it; centred both ways; or at the box's top-left corner.
+inline constexpr uint8_t kAlignBottom = 0, kAlignCentre = 1, kAlignNone = 2;
 
 struct Body {
   Kind kind;

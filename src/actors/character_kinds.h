@@ -78,17 +78,16 @@ enum class Name : uint8_t {
 // The CP932 text of a name plate; "" for None.
 const char* NameText(Name n);
 
-enum KindFlag : uint16_t {
-  kAlwaysAwake = 1 << 0,
-  kNoRide = 1 << 1,       // canRide 0
-  kNoSolids = 1 << 2,     // hitsSolids 0
-  kCarries = 1 << 3,      // carriesRiders, joins the solid entities
-  kStompProof = 1 << 4,
-  kNeutral = 1 << 5,      // side 0 whatever the placement says
-  kTravelParam = 1 << 6,  // param1 is a travel speed: 10 when the placement gives 0
-  kBoss = 1 << 7,         // placed once before its parts are attached; dying state 30
-  kTownsfolk = 1 << 8,    // name, colour and voice by variant; base frame = variant
-};
+// The bits of a kind's flags.
+inline constexpr uint16_t kAlwaysAwake = 1 << 0;
+inline constexpr uint16_t kNoRide = 1 << 1;       // canRide 0
+inline constexpr uint16_t kNoSolids = 1 << 2;     // hitsSolids 0
+inline constexpr uint16_t kCarries = 1 << 3;      // carriesRiders, joins the solid entities
+inline constexpr uint16_t kStompProof = 1 << 4;
+inline constexpr uint16_t kNeutral = 1 << 5;      // side 0 whatever the placement says
+inline constexpr uint16_t kTravelParam = 1 << 6;  // param1 is a travel speed: 10 when the placement gives 0
+inline constexpr uint16_t kBoss = 1 << 7;         // placed once before its parts are attached; dying state 30
+inline constexpr uint16_t kTownsfolk = 1 << 8;    // name, colour and voice by variant; base frame = variant
 
 inline constexpr int kNoSlot = -1;
 

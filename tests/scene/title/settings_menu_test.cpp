@@ -24,7 +24,7 @@ using input::kKeyDown;
 using input::kKeyEnter;
 using input::kKeyRight;
 using input::kKeyUp;
-using F = core::SystemSettings::Field;
+using F = core::SystemSettings;
 
 constexpr uint32_t kGap = 300;  // a menu opens in 20 steps
 
