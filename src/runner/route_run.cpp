@@ -14,7 +14,7 @@ RouteRun::RouteRun(RouteProgram program, RunContext& context, RunFailure fail)
 
 void RouteRun::Key(uint32_t code, bool down) {
   sys::ScriptedInput in;
-  in.kind = sys::ScriptedInput::Key;
+  in.kind = sys::ScriptedInput::Kind::kKey;
   in.code = code;
   in.down = down;
   in.ms = context_.host->GetClock().TickMs();

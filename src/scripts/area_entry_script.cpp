@@ -102,7 +102,7 @@ void Enter(EventRunner& runner, const AreaEntryRow& row) {
 
 }  // namespace
 
-int32_t story::RunAreaEntryScript(EventRunner& runner) {
+ResultCode story::RunAreaEntryScript(EventRunner& runner) {
   runner.RegroupCompanions();
   const int32_t areaId = gg.g_CurrentArea ? gg.g_CurrentArea->areaId : 0;
   const AreaEntryRow* row = FindRow<AreaEntryRow>(kEntries, &AreaEntryRow::areaId, areaId);
@@ -110,5 +110,5 @@ int32_t story::RunAreaEntryScript(EventRunner& runner) {
     Enter(runner, *row);
   else
     steps::EnterPlainly(runner);
-  return 0;
+  return ResultCode::kNone;
 }

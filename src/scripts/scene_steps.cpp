@@ -92,7 +92,7 @@ void ViewAround(EventRunner& runner, const Entity& actor, int32_t dx, int32_t vi
   runner.RunFrames();
 }
 
-void MoveInto(EventRunner& runner, int32_t command, Entity& actor, int32_t x, int32_t y, int32_t facing) {
+void MoveInto(EventRunner& runner, ActorCommand command, Entity& actor, int32_t x, int32_t y, int32_t facing) {
   KeepInRoom(actor, x, y);
   runner.MoveActorWithin(command, actor, x, y, facing, kMoveIntoSteps);
 }
@@ -142,7 +142,7 @@ bool AskLeaveArea(EventRunner& runner) {
   runner.ShowMessageWindow(&runner.Windows().message);
   runner.Windows().message.Speak(texts::area_exit::LEAVE_QUESTION, *heroine, MessageWindow::kNoKeyWait);
   runner.RunFrames();
-  const bool yes = runner.AskYesNo(EventRunner::kQuestionTop) == RESULT_YES;
+  const bool yes = runner.AskYesNo(EventRunner::kQuestionTop) == ResultCode::kYes;
   runner.ShowMessageWindow(nullptr);
   heroine->StandFacing(1);
   if (!yes) StayHere();

@@ -29,9 +29,9 @@ CalledSpirit SetOnItsWay(EventRunner& runner, Player& heroine, int32_t kind, int
     steps::KeepInRoom(*spirit, x, y);
     spirit->Relocate(x, y, look, 0);
     spirit->SetAction(CompanionAction::kAppear);
-    runner.QueueActorCommand(CMD_WAIT_IDLE, spirit);
+    runner.QueueActorCommand(ActorCommand::kWaitIdle, spirit);
   } else {
-    runner.QueueActorMove(CMD_WALK_TO_NEAR, spirit, ahead, dy, look, &heroine);
+    runner.QueueActorMove(ActorCommand::kWalkToNear, spirit, ahead, dy, look, &heroine);
   }
   return called;
 }

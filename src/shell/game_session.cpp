@@ -48,16 +48,17 @@ void ResetWorld() {
 // The loop of a started session; a retry hands back the restart to make. A controller plugged in
 // since start-up is taken up first, so that a new game, a retry or a demonstration has it from
 // its first step.
-int32_t PlayUntilTitle(Game& game, bool& retry) {
+ResultCode PlayUntilTitle(Game& game, bool& retry) {
   gg.ReacquireJoystick();
   for (;;) {
-    const int32_t r = RunAreaPlay(game);
-    if (r == RESULT_CONTINUE || r == RESULT_QUIT) Hooks().WriteScoreCodeFile();
-    if (r == RESULT_CONTINUE) {
+    // A transition kind that ends the area's play is not one of the codes: play goes on.
+    const ResultCode r = AsResult(RunAreaPlay(game));
+    if (r == ResultCode::kContinue || r == ResultCode::kQuit) Hooks().WriteScoreCodeFile();
+    if (r == ResultCode::kContinue) {
       retry = true;
       return r;
     }
-    if (r == RESULT_QUIT || r == RESULT_QUIT_KEY) return r;
+    if (r == ResultCode::kQuit || r == ResultCode::kQuitKey) return r;
   }
 }
 
@@ -78,7 +79,7 @@ void ResetPlayState(Game& game, int32_t clearKept, int32_t gameMode) {
   gg.g_GameMode = gameMode;
 }
 
-int32_t RunGameSession(Game& game, int32_t mode, SaveKind saveKind, int32_t slot, int32_t clearKept,
+ResultCode RunGameSession(Game& game, int32_t mode, SaveKind saveKind, int32_t slot, int32_t clearKept,
                        int32_t gameMode) {
   for (;;) {
     ResetPlayState(game, clearKept, gameMode);
@@ -90,9 +91,9 @@ int32_t RunGameSession(Game& game, int32_t mode, SaveKind saveKind, int32_t slot
       const save::LoadResult loaded = save::LoadSavedGame(saveKind, slot, &header);
       if (loaded != save::LoadResult::kLoaded) {
         // A file that is there but does not load is named as damaged, not as missing.
-        const int32_t notice = loaded == save::LoadResult::kNoFile ? SCENE_NO_SAVE_DATA : SCENE_DAMAGED_SAVE;
+        const SceneKind notice = loaded == save::LoadResult::kNoFile ? SceneKind::kNoSaveData : SceneKind::kDamagedSave;
         if (gg.g_EventRunner) gg.g_EventRunner->PlayScene(notice, nullptr);
-        return 0;
+        return ResultCode::kNone;
       }
       game.restartKind = saveKind;
       game.restartSlot = slot;
@@ -105,9 +106,9 @@ int32_t RunGameSession(Game& game, int32_t mode, SaveKind saveKind, int32_t slot
     }
     StartMusicAfresh();
     if (mode == 0 && gg.g_SystemSettings[core::SystemSettings::kPrologue] == 1 && gg.g_EventRunner)
-      gg.g_EventRunner->PlayScene(SCENE_PROLOGUE, nullptr);
+      gg.g_EventRunner->PlayScene(SceneKind::kPrologue, nullptr);
     bool retry = false;
-    const int32_t r = PlayUntilTitle(game, retry);
+    const ResultCode r = PlayUntilTitle(game, retry);
     if (!retry) return r;
     // The retry point's session, in normal play, keeping the kept flag values.
     mode = 2;
@@ -118,11 +119,11 @@ int32_t RunGameSession(Game& game, int32_t mode, SaveKind saveKind, int32_t slot
   }
 }
 
-int32_t RunDemoSession(Game& game, int32_t gameMode) {
+ResultCode RunDemoSession(Game& game, int32_t gameMode) {
   return RunDemoNumber(game, gameMode, gg.g_DemoIndex >= 3 ? 1 : gg.g_DemoIndex + 1);
 }
 
-int32_t RunDemoNumber(Game& game, int32_t gameMode, int32_t n) {
+ResultCode RunDemoNumber(Game& game, int32_t gameMode, int32_t n) {
   gg.g_DemoIndex = n;
   ResetPlayState(game, 1, gameMode);
   ResetWorld();
@@ -132,12 +133,12 @@ int32_t RunDemoNumber(Game& game, int32_t gameMode, int32_t n) {
   if (gg.g_Difficulty == 1 || gg.g_Difficulty == 2) gg.g_Progress.hp = gg.g_Progress.hpMax;
   StartMusicAfresh();
   bool retry = false;
-  const int32_t r = PlayUntilTitle(game, retry);
+  const ResultCode r = PlayUntilTitle(game, retry);
   if (retry) return RunGameSession(game, 2, game.restartKind, game.restartSlot, 0, 0);
   return r;
 }
 
-int32_t RunDemoSetUpSession(Game& game, int32_t n) {
+ResultCode RunDemoSetUpSession(Game& game, int32_t n) {
   ResetPlayState(game, 1, 0);
   ResetWorld();
   save::LoadDemo(n);
@@ -149,7 +150,7 @@ int32_t RunDemoSetUpSession(Game& game, int32_t n) {
   return PlayUntilTitle(game, retry);
 }
 
-int32_t RunSessionInArea(Game& game, int32_t areaId, void (*prepare)(core::ProgressRecord&)) {
+ResultCode RunSessionInArea(Game& game, int32_t areaId, void (*prepare)(core::ProgressRecord&)) {
   ResetPlayState(game, 1, 0);
   ResetWorld();
   if (FindArea(areaId)) gg.g_Progress.areaId = areaId;
@@ -157,7 +158,7 @@ int32_t RunSessionInArea(Game& game, int32_t areaId, void (*prepare)(core::Progr
   Hooks().ApplyCostumeColours();
   StartMusicAfresh();
   bool retry = false;
-  const int32_t r = PlayUntilTitle(game, retry);
+  const ResultCode r = PlayUntilTitle(game, retry);
   if (retry) return RunGameSession(game, 2, game.restartKind, game.restartSlot, 0, 0);
   return r;
 }
@@ -169,15 +170,15 @@ void RunTitleLoop(Game& game) {
     ResetPlayState(game, 1, 0);
     ResetProgressForNewGame();
     Hooks().ApplyCostumeColours();
-    const int32_t r = gg.g_EventRunner ? gg.g_EventRunner->PlayScene(SCENE_TITLE_MENU, nullptr) : RESULT_QUIT;
+    const ResultCode r = gg.g_EventRunner ? gg.g_EventRunner->PlayScene(SceneKind::kTitleMenu, nullptr) : ResultCode::kQuit;
     switch (r) {
-      case RESULT_NEW_GAME: RunGameSession(game, 0, SaveKind::kNone, 0, 1, 0); break;
-      case RESULT_CONTINUE: RunGameSession(game, 1, SaveKind::kAuto, save::kAutoSaveSlot, 1, 0); break;
-      case RESULT_LOAD_DIARY:
+      case ResultCode::kNewGame: RunGameSession(game, 0, SaveKind::kNone, 0, 1, 0); break;
+      case ResultCode::kContinue: RunGameSession(game, 1, SaveKind::kAuto, save::kAutoSaveSlot, 1, 0); break;
+      case ResultCode::kLoadDiary:
         RunGameSession(game, 1, SaveKind::kDiary, gg.g_EventRunner->Playing().selectedDiarySlot, 1, 0);
         break;
-      case RESULT_DEMO: RunDemoSession(game, kGameModeDemo); break;
-      case RESULT_QUIT: return;
+      case ResultCode::kDemo: RunDemoSession(game, kGameModeDemo); break;
+      case ResultCode::kQuit: return;
       default: break;
     }
   }

@@ -74,15 +74,15 @@ int32_t Launcher::ResultOf(int32_t b) { return b == 0 ? kLaunchFullScreen : b ==
 
 int32_t Launcher::Handle(const sys::LauncherEvent& e) {
   switch (e.kind) {
-    case sys::LauncherEvent::Close:
+    case sys::LauncherEvent::Kind::kClose:
       return kLaunchQuit;
-    case sys::LauncherEvent::MouseDown:
+    case sys::LauncherEvent::Kind::kMouseDown:
       for (int32_t b = 0; b < kButtons; ++b) {
         const sys::Rect r = ButtonRect(b);
         if (e.x >= r.left && e.x < r.right && e.y >= r.top && e.y < r.bottom) return ResultOf(b);
       }
       return -1;
-    case sys::LauncherEvent::KeyDown:
+    case sys::LauncherEvent::Kind::kKeyDown:
       switch (e.key) {
         case sys::key::kEscape:
           return kLaunchQuit;
@@ -102,7 +102,7 @@ int32_t Launcher::Handle(const sys::LauncherEvent& e) {
         default:
           return -1;
       }
-    case sys::LauncherEvent::None:
+    case sys::LauncherEvent::Kind::kNone:
       return -1;
   }
   return -1;

@@ -99,7 +99,7 @@ TEST_F(PumpTest, InactiveWaitsUntilReactivated) {
   const uint32_t start = host_->GetClock().TickMs();
   MainWindowProc(sys::Msg{sys::MsgType::kDeactivate});
   EXPECT_EQ(gg.g_AppActive, 0);
-  host_->ScheduleInput({sys::ScriptedInput{sys::ScriptedInput::Activate, start + 200}});
+  host_->ScheduleInput({sys::ScriptedInput{sys::ScriptedInput::Kind::kActivate, start + 200}});
   PumpMessagesAndWaitFrame();
   EXPECT_EQ(gg.g_AppActive, 1);
   EXPECT_GE(gg.g_FrameTime - start, 190u);

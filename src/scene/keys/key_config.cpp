@@ -43,7 +43,7 @@ void KeyConfigScreen::Setup(const KeyConfigSetup& setup) {
   closedWith = 0;
 }
 
-void KeyConfigScreen::AddBinding(int32_t bindingId, const char* label, uint32_t defaultKey) {
+void KeyConfigScreen::AddBinding(BindingId bindingId, const char* label, uint32_t defaultKey) {
   if (itemCount >= kMaxKeyConfigItems) return;
   KeyConfigItem& item = items[itemCount++];
   item = KeyConfigItem{};
@@ -76,13 +76,13 @@ bool KeyConfigScreen::AcceptsCode(uint32_t code) const {
   return FindKeyRow(code) >= 0;
 }
 
-uint32_t KeyConfigScreen::GetBindingCode(int32_t bindingId) const {
+uint32_t KeyConfigScreen::GetBindingCode(BindingId bindingId) const {
   for (int32_t i = 0; i < itemCount; ++i)
     if (items[i].kind == 0 && items[i].bindingId == bindingId) return items[i].keyCode;
   return kNoKey;
 }
 
-uint32_t KeyConfigScreen::GetBindingKey(int32_t bindingId) const {
+uint32_t KeyConfigScreen::GetBindingKey(BindingId bindingId) const {
   for (int32_t i = 0; i < itemCount; ++i) {
     if (items[i].kind != 0 || items[i].bindingId != bindingId) continue;
     const int32_t row = FindKeyRow(items[i].keyCode);
@@ -101,11 +101,13 @@ void KeyConfigScreen::FreeGdiIfCreated() {
 }
 
 void ApplyKeyboardBindings(GameGlobals& g, const KeyConfigScreen& screen) {
-  constexpr int32_t ids[] = {JUMP, MAGIC_EXAMINE, SPIRIT, LOOK_UP, LOOK_DOWN, SKIP_MESSAGE};
+  using enum BindingId;
+  constexpr BindingId ids[] = {kJump, kMagicExamine, kSpirit, kLookUp, kLookDown, kSkipMessage};
   for (int i = 0; i < 6; ++i) g.g_KeySlots[7 + i] = static_cast<int32_t>(screen.GetBindingCode(ids[i]));
 }
 
 void ApplyControllerBindings(GameGlobals& g, const KeyConfigScreen& screen) {
-  constexpr int32_t ids[] = {JUMP, MAGIC_EXAMINE, SPIRIT, PAUSE, LOOK_UP, LOOK_DOWN, SKIP_MESSAGE};
+  using enum BindingId;
+  constexpr BindingId ids[] = {kJump, kMagicExamine, kSpirit, kPause, kLookUp, kLookDown, kSkipMessage};
   for (int i = 0; i < 7; ++i) g.g_KeySlots[i] = static_cast<int32_t>(screen.GetBindingKey(ids[i]));
 }

@@ -28,7 +28,7 @@ int32_t ApplyKeyConfigFile(KeyConfigScreen& screen, std::span<const uint8_t> byt
     if (at + 8 > bytes.size()) break;  // a cut file keeps what it had
     fmt::ByteReader record(bytes.subspan(at, 8));
     const uint32_t code = record.U32();
-    const int32_t id = record.I32();
+    const BindingId id{record.I32()};
     if (!screen.AcceptsCode(code)) continue;
     for (int32_t i = 0; i < screen.itemCount; ++i)
       if (screen.items[i].kind == 0 && screen.items[i].bindingId == id) screen.items[i].keyCode = code;
@@ -54,7 +54,7 @@ std::vector<uint8_t> KeyConfigFileBytes(const KeyConfigScreen& screen) {
     const KeyConfigItem& item = screen.items[i];
     if (item.kind != 0) continue;
     w.U32(item.keyCode);
-    w.I32(item.bindingId);
+    w.I32(static_cast<int32_t>(item.bindingId));
     w.Zeros(kRecordSize - 8);
   }
   w.Zeros(kRecordSize);  // the closing record

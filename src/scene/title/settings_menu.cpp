@@ -19,7 +19,7 @@ using Setting = core::SystemSettings;
 // Under the caption, and eleven rows short enough to end on screen with the frame's border.
 constexpr int32_t kMenuTop = EventRunner::kBelowCaption;
 constexpr int32_t kRowHeight = 24;
-constexpr int32_t kBack = RESULT_QUIT;  // the way back, as on every menu
+constexpr int32_t kBack = ToInt(ResultCode::kQuit);  // the way back, as on every menu
 constexpr int32_t kPagePad = 9, kPageKeyboard = 10;
 
 struct TopEntry {

@@ -89,7 +89,7 @@ void EnterKingSlimeRoom(EventRunner& runner) {
   if (thud) thud->EnsureLoaded();
   Character* slime = steps::SetUpBoss(runner, chars::Kind::kKingSlime, 4800, 0);
   if (slime) {
-    runner.QueueActorCommand(CMD_WAIT_LANDED, slime);
+    runner.QueueActorCommand(ActorCommand::kWaitLanded, slime);
     runner.RunFrames();
     if (thud) slime->PlaySoundNear(thud, 0, 2000, 0);
   }

@@ -45,10 +45,10 @@ void WindChildJoins(EventRunner& runner, Player& heroine) {
   Companion* child = story::MakeSceneSpirit(story::kWindSpirit, kChildX, kChildY, 0, CompanionAction::kSink);
   if (child) {
     runner.PanCameraToActor(child, 0, 0);
-    runner.QueueActorCommand(CMD_WAIT_IDLE, child);
+    runner.QueueActorCommand(ActorCommand::kWaitIdle, child);
     runner.RunFrames();
   }
-  steps::MoveInto(runner, CMD_WALK_TO, heroine, kMeetX, kMeetY, 1);
+  steps::MoveInto(runner, ActorCommand::kWalkTo, heroine, kMeetX, kMeetY, 1);
   runner.RegroupCompanions();
   steps::StartSceneTune(kTuneMeeting);
   if (child) {
@@ -75,10 +75,10 @@ void WindChildJoins(EventRunner& runner, Player& heroine) {
     talk::Play(runner, kWindChildJoinsLines, {child});
     talk::CloseWindow(runner);
   }
-  runner.SetCameraMode(CAMERA_STILL);
+  runner.SetCameraMode(CameraMode::kStill);
   if (child) {
     child->SetAction(CompanionAction::kVanish);
-    runner.QueueActorCommand(CMD_WAIT_IDLE, child);
+    runner.QueueActorCommand(ActorCommand::kWaitIdle, child);
   }
   runner.RunFrames();
   heroine.AddSpirit(story::kWindSpirit);

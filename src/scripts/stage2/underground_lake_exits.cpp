@@ -62,7 +62,7 @@ void Pause(EventRunner& runner, int32_t steps) {
 void MeetTheWaterSpirit(EventRunner& runner, Player& heroine, Companion& rur, Companion* vuve) {
   using enum talk::Who;
   constexpr talk::Who kRur = talk::Who::kFirst;
-  runner.QueueActorCommand(CMD_WAIT_IDLE, &rur);
+  runner.QueueActorCommand(ActorCommand::kWaitIdle, &rur);
   runner.RunFrames();
   Pause(runner, kPause);
   talk::PlayMark(runner, &heroine, talk::kSurprise);

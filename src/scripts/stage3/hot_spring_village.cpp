@@ -58,7 +58,7 @@ void WithTheEarthSpirit(EventRunner& runner, Character* girl) {
   };
   talk::Play(runner, kWithTheEarthSpiritLines, {spirit});
   talk::CloseWindow(runner);
-  if (spirit) steps::MoveInto(runner, CMD_WALK_TO, *spirit, 1760, spirit->y, 1);
+  if (spirit) steps::MoveInto(runner, ActorCommand::kWalkTo, *spirit, 1760, spirit->y, 1);
   talk::HeroineSays(runner, t::HEROINE_WAIT_VEV);
   if (spirit) spirit->facing = 0;
   talk::Say(runner, spirit, t::VEV_CANNOT_WAIT);
@@ -119,7 +119,7 @@ void GirlMeetsHer(EventRunner& runner, Player& heroine, Character* girl) {
   using enum talk::Who;
   constexpr talk::Who kGirl = talk::Who::kFirst;
   if (!girl) return;
-  steps::MoveInto(runner, CMD_WALK_TO, *girl, kGirlMeetX, girl->y, 0);
+  steps::MoveInto(runner, ActorCommand::kWalkTo, *girl, kGirlMeetX, girl->y, 0);
   static constexpr talk::Line kGirlLines[] = {
       {kGirl, t::GIRL_ARE_YOU_THE_WITCH},
       {kHeroine, t::HEROINE_I_AM_THE_WITCH},
@@ -128,7 +128,7 @@ void GirlMeetsHer(EventRunner& runner, Player& heroine, Character* girl) {
   };
   talk::Play(runner, kGirlLines, {girl});
   talk::CloseWindow(runner);
-  steps::MoveInto(runner, CMD_WALK_TO, *girl, kGirlHomeX, girl->y, 1);
+  steps::MoveInto(runner, ActorCommand::kWalkTo, *girl, kGirlHomeX, girl->y, 1);
   talk::HoldMark(&heroine, talk::kFlyingDrops);
   talk::HeroineSays(runner, t::HEROINE_WAIT_FOR_ME);
   talk::DropMark(&heroine);

@@ -46,7 +46,7 @@ constexpr Flight kOutOfTheLava[] = {{4000, 8000, 0}, {2000, 9600, 1}, {4000, 800
 constexpr Flight kUpToTheHeroine[] = {{4000, 4000, 0}, {3000, 4800, 0}};
 
 void Fly(EventRunner& runner, Character& salamander, const Flight& f) {
-  steps::MoveInto(runner, CMD_FLY_TO, salamander, f.x, f.y, f.facing);
+  steps::MoveInto(runner, ActorCommand::kFlyTo, salamander, f.x, f.y, f.facing);
 }
 
 void SalamanderMeeting(EventRunner& runner, Character& salamander) {

@@ -120,7 +120,7 @@ void GnomeWelcome(EventRunner& runner) {
   StartRequestedBgm();
   runner.Staging().hudHidden = 1;
   if (Camera* cam = gg.g_Camera) cam->JumpTo(0, 0, 0);
-  runner.Staging().cameraMode = CAMERA_STILL;
+  runner.Staging().cameraMode = CameraMode::kStill;
   runner.FadeInFromGrey(255, kWelcomeFade, 1);
   runner.RunFrames();
   runner.WaitFrames(kWelcomePause);

@@ -41,7 +41,7 @@ constexpr int32_t kDeckSteps = 200;
 
 // Along whatever they stand on: the tank's deck is no floor of the map.
 void WalkAlong(EventRunner& runner, Character* goblin, int32_t x, int32_t facing) {
-  if (goblin) cast::Order(runner, CMD_WALK_TO, goblin, x, goblin->y, facing);
+  if (goblin) cast::Order(runner, ActorCommand::kWalkTo, goblin, x, goblin->y, facing);
 }
 void GetBackIn(EventRunner& runner, std::initializer_list<Character*> goblins, int32_t x, int32_t facing) {
   for (Character* g : goblins) WalkAlong(runner, g, x, facing);
@@ -71,7 +71,7 @@ void GoblinTankMeeting(EventRunner& runner, Character* tank) {
   runner.ScrollCameraTo(kLookX, kLookY, 10, 20, 1);
   runner.WaitFrames(kCameraPause);
   runner.RunFrames();
-  cast::Order(runner, CMD_WALK_TO, tank, kDriveToX, kDriveToY, kLeft);
+  cast::Order(runner, ActorCommand::kWalkTo, tank, kDriveToX, kDriveToY, kLeft);
   cast::WaitForOrders(runner);
   talk::SayAs(runner, heroine, UNKNOWN, TANK_HEROINE_ALARM);
   talk::CloseWindow(runner);
@@ -84,7 +84,7 @@ void GoblinTankMeeting(EventRunner& runner, Character* tank) {
   }
   // They land on the tank first, then spread along it.
   for (Character* c : g)
-    if (c) runner.QueueActorCommand(CMD_WAIT_LANDED, c);
+    if (c) runner.QueueActorCommand(ActorCommand::kWaitLanded, c);
   cast::WaitForOrders(runner, kDeckSteps);
   for (int i = 0; i < 3; ++i) WalkAlong(runner, g[i], x + kGoblinPlaces[i], kLeft);
   cast::WaitForOrders(runner, kDeckSteps);

@@ -45,7 +45,7 @@ void SealedPitWaking(EventRunner& runner) {
   Player* heroine = GetPlayer();
   if (!heroine) return;
   // She gets up while the first line is read.
-  runner.QueueActorCommand(CMD_WAIT_IDLE, heroine);
+  runner.QueueActorCommand(ActorCommand::kWaitIdle, heroine);
   static constexpr talk::Line kPitLines[] = {
       {.who = kHeroine, .text = PIT_OUCH, .mark = talk::kFlyingDrops},
       {kHeroine, PIT_WHERE},

@@ -41,10 +41,10 @@ void GiveKeyLesson(EventRunner& runner) {
     steps::KeepInRoom(*spirit, x, y);
     spirit->Relocate(x, y, facingHer, 0);
     spirit->SetAction(CompanionAction::kAppear);
-    runner.QueueActorCommand(CMD_WAIT_IDLE, spirit);
+    runner.QueueActorCommand(ActorCommand::kWaitIdle, spirit);
     runner.RunFrames();
   } else if (spirit) {
-    runner.QueueActorMove(CMD_WALK_TO_NEAR, spirit, kAheadX, kAboveY, facingHer, heroine);
+    runner.QueueActorMove(ActorCommand::kWalkToNear, spirit, kAheadX, kAboveY, facingHer, heroine);
     runner.RunFrames();
     // Out of magic, she may have lost it on its way.
     if (!spirit->active) spirit = nullptr;

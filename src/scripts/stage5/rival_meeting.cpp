@@ -42,12 +42,12 @@ constexpr int32_t kRetryAhead = 640, kRetryAbove = -320;
 // She runs through the air to above x and comes down on the floor there, her spirit behind her
 // and then beside her.
 void ComeDown(EventRunner& runner, Character& rival, Companion* spirit, int32_t x) {
-  runner.QueueActorMove(CMD_RUN_TO, &rival, x, kEntryY, 0, nullptr);
-  if (spirit) runner.QueueActorMove(CMD_WALK_TO_NEAR, spirit, kSpiritFar, kSpiritRise, 1, &rival);
+  runner.QueueActorMove(ActorCommand::kRunTo, &rival, x, kEntryY, 0, nullptr);
+  if (spirit) runner.QueueActorMove(ActorCommand::kWalkToNear, spirit, kSpiritFar, kSpiritRise, 1, &rival);
   runner.RunFrames();
   PlaySoundAt(&rival, kSoundAirJump, 0);
-  steps::MoveInto(runner, CMD_FLY_TO, rival, x, kFloorY - rival.height, 0);
-  Order(runner, CMD_WALK_TO_NEAR, spirit, kSpiritNear, kSpiritRise, 0, &rival);
+  steps::MoveInto(runner, ActorCommand::kFlyTo, rival, x, kFloorY - rival.height, 0);
+  Order(runner, ActorCommand::kWalkToNear, spirit, kSpiritNear, kSpiritRise, 0, &rival);
 }
 
 }  // namespace

@@ -78,7 +78,7 @@ void SpeakAndPart(EventRunner& runner, const Party& p, std::span<const talk::Lin
 void ComeInFromWhite(EventRunner& runner, int32_t x, int32_t y, int32_t clamp) {
   runner.Staging().hudHidden = 1;
   if (Camera* cam = gg.g_Camera) cam->JumpTo(x, y, clamp);
-  runner.Staging().cameraMode = CAMERA_STILL;
+  runner.Staging().cameraMode = CameraMode::kStill;
   runner.FadeInFromGrey(255, kFadeSteps, 1);
   runner.RunFrames();
 }

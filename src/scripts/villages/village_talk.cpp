@@ -45,13 +45,13 @@ void Earthquake(EventRunner& r) {
 
 void AskToStay(EventRunner& r, Entity* keeper, int32_t price, int32_t bedX, const InnAnswers& a) {
   switch (Inn(r, keeper).AskStay(price)) {
-    case RESULT_INN_DECLINED:
+    case ResultCode::kInnDeclined:
       talk::Say(r, keeper, a.declined);
       break;
-    case RESULT_INN_TOO_POOR:
+    case ResultCode::kInnTooPoor:
       talk::Say(r, keeper, a.tooPoor);
       break;
-    case RESULT_INN_ACCEPTED:
+    case ResultCode::kInnAccepted:
       talk::Say(r, keeper, a.accepted);
       Inn(r, keeper).RunNight(price, bedX);
       for (int i = 0; i < 4; ++i) {

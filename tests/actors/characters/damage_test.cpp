@@ -72,7 +72,7 @@ TEST_F(CharacterTest, LastHitDefeatsWithBurstAndTouchSceneAfterLeavingTheWorld) 
   EXPECT_EQ(c->active, 0);
   EXPECT_EQ(*c->hp, 0);
   ASSERT_EQ(g_Scenes.size(), 1u);
-  EXPECT_EQ(g_Scenes[0].kind, 11);
+  EXPECT_EQ(g_Scenes[0].kind, SceneKind::kTouch);
   EXPECT_EQ(g_Scenes[0].argument, c);
   EXPECT_EQ(g_Scenes[0].argumentActive, 0) << "deactivated before the scene";
   EXPECT_EQ(FindEntityById(321), nullptr);

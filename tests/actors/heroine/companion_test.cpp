@@ -106,7 +106,7 @@ TEST_F(CompanionTest, FireDashLightsAnOutTorchOnce) {
   EXPECT_EQ(torches[0]->p1, 0);
   EXPECT_EQ(torches[1]->p1, 0);
   ASSERT_EQ(g_Scenes.size(), 1u);
-  EXPECT_EQ(g_Scenes[0], SCENE_SWITCH);
+  EXPECT_EQ(g_Scenes[0], SceneKind::kSwitch);
   EXPECT_EQ(c->state, CompanionAction::kFollow);
 }
 

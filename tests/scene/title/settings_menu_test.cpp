@@ -69,8 +69,8 @@ class SettingsMenuTest : public SceneHostTest {
     std::vector<sys::ScriptedInput> in;
     uint32_t t = Elapsed() + 200;
     for (uint32_t key : keys) {
-      in.push_back({sys::ScriptedInput::Key, t, key, true, 0});
-      in.push_back({sys::ScriptedInput::Key, t + 20, key, false, 0});
+      in.push_back({sys::ScriptedInput::Kind::kKey, t, key, true, 0});
+      in.push_back({sys::ScriptedInput::Kind::kKey, t + 20, key, false, 0});
       t += kGap;
     }
     Input(in);

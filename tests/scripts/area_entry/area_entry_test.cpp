@@ -82,7 +82,7 @@ class AreaEntryTest : public ::testing::Test {
     for (size_t i = 0; i < townsfolk.size(); ++i)
       SpawnCharacter(townsfolk[i], chars::Kind::kAdult, 0, 6400 + static_cast<int32_t>(i) * 640, kFloorRow * 320, 0,
                      nullptr, 1);
-    EXPECT_EQ(runner_.PlayScene(SCENE_AREA_ENTRY, nullptr), 0);
+    EXPECT_EQ(runner_.PlayScene(SceneKind::kAreaEntry, nullptr), ResultCode::kNone);
   }
   static bool Present(int32_t id) { return FindEntityById(id) != nullptr; }
   int ArmedTriggers() const {
@@ -192,7 +192,7 @@ TEST_F(AreaEntryTest, BossRoomsSetUpOneBossOnEveryEntry) {
   SpawnCharacter(0, chars::Kind::kKingSlime, 0, 6400, 2560, 0, nullptr, 0);
   area_.areaId = 10301;
   CreatePlayerInArea(area_, 0);
-  runner_.PlayScene(SCENE_AREA_ENTRY, nullptr);
+  runner_.PlayScene(SceneKind::kAreaEntry, nullptr);
   int slimes = 0;
   for (Character* c : gg.g_CharacterPool) slimes += c && c->active && c->kind == chars::Kind::kKingSlime;
   EXPECT_EQ(slimes, 1);

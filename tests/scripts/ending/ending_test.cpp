@@ -62,13 +62,13 @@ class EndingTest : public RoomSceneTest {
     if (r.Windows().shownMessage && r.Windows().shownMessage->AllTyped() && r.Windows().shownMessage->text.count > 0 &&
         (seen.empty() || seen.back() != WindowText()))
       seen.push_back(WindowText());
-    if (r.Staging().overlay == 3 && r.Staging().staffRollScroll < kStaffRollStart) rollMoved = true;
+    if (r.Staging().overlay == SceneOverlay::kStaffRoll && r.Staging().staffRollScroll < kStaffRollStart) rollMoved = true;
     const bool talked = Said(t::CLOSE_HEROINE_WHERE_NEXT);
     if (r.Playing().skippable && firstSkippableStep < 0) firstSkippableStep = steps;
     if (r.Playing().skippable && Said(t::EPILOGUE_HEROINE_DID_YOU_ENJOY)) epilogueSkippable = true;
-    if (stepsAtClosing < 0 && talked && r.Staging().overlay == 0) stepsAtClosing = steps;
+    if (stepsAtClosing < 0 && talked && r.Staging().overlay == SceneOverlay::kNone) stepsAtClosing = steps;
     if (closedAtStep < 0 && Said(t::CLOSE_HEROINE_SET_OFF) && !r.Windows().shownMessage) closedAtStep = steps;
-    const bool inClosingSteps = talked && r.Staging().overlay == 0 && !Said(t::EPILOGUE_HEROINE_DID_YOU_ENJOY);
+    const bool inClosingSteps = talked && r.Staging().overlay == SceneOverlay::kNone && !Said(t::EPILOGUE_HEROINE_DID_YOU_ENJOY);
     switch (skip) {
       case Skip::kNever: break;
       case Skip::kDuringTalk:
@@ -126,13 +126,13 @@ TEST_F(EndingTest, ByWhenF9IsPressed) {
     SetUp();
     skip = c.skip;
     for (int32_t kind : {kWind, kWater, kFire, kEarth}) heroine->AddSpirit(kind);
-    EXPECT_EQ(runner->PlayScene(SCENE_ENDING, nullptr), 0);  // it ends
+    EXPECT_EQ(runner->PlayScene(SceneKind::kEnding, nullptr), ResultCode::kNone);  // it ends
     EXPECT_EQ(Said(t::EPILOGUE_HEROINE_DID_YOU_ENJOY), c.epilogue);
     EXPECT_EQ(Said(t::EPILOGUE_HEROINE_SEE_YOU), c.epilogue);
     EXPECT_TRUE(Said(t::CLOSE_HEROINE_WHERE_NEXT));
     EXPECT_EQ(Said(t::CLOSE_NARRATION), c.skip == Skip::kNever);
     EXPECT_TRUE(rollMoved) << "the roll scrolls beside the closing scene";
-    EXPECT_EQ(runner->Staging().overlay, 0) << "switched off wherever it had got to";
+    EXPECT_EQ(runner->Staging().overlay, SceneOverlay::kNone) << "switched off wherever it had got to";
     EXPECT_GE(firstSkippableStep, 400 + 200) << "no F9 mark before the closing talk";
     EXPECT_FALSE(epilogueSkippable) << "the epilogue cannot be cut short";
     EXPECT_EQ(g_PaletteMode, 8);
@@ -147,7 +147,7 @@ TEST_F(EndingTest, ByWhenF9IsPressed) {
 TEST_F(EndingTest, OnlyTheSpiritsSheHasTakeTheirPlacesAndSpeak) {
   heroine->AddSpirit(kWind);
   heroine->AddSpirit(kEarth);
-  EXPECT_EQ(runner->PlayScene(SCENE_ENDING, nullptr), 0);
+  EXPECT_EQ(runner->PlayScene(SceneKind::kEnding, nullptr), ResultCode::kNone);
   EXPECT_FALSE(Said(t::CLOSE_WATER_FOREST_OF_LIGHT));
   EXPECT_FALSE(Said(t::CLOSE_FIRE_TOLD_TO_REST));
   EXPECT_TRUE(Said(t::CLOSE_WIND_MISSES_MOTHER));

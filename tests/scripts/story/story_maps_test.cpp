@@ -104,7 +104,7 @@ TEST_F(StoryMapsTest, TheHideoutsTrapdoorOpensOnAShaftInsideTheRoom) {
 TEST_F(StoryMapsTest, TheTrapOnItsOwnMapDropsHerIntoTheShaftAndOnToThePit) {
   gg.g_GameMode = kGameModeDemo;  // lines end at once
   Enter(40405);
-  EXPECT_EQ(runner->PlayScene(SCENE_AREA_ENTRY, nullptr), 0);
+  EXPECT_EQ(runner->PlayScene(SceneKind::kAreaEntry, nullptr), ResultCode::kNone);
   Player* heroine = GetPlayer();
   ASSERT_NE(heroine, nullptr);
   EXPECT_GT(heroine->y, 14 * 320) << "she fell through the trapdoor";

@@ -31,8 +31,8 @@ class TouchTest : public TownTest {
     std::vector<sys::ScriptedInput> in;
     for (int i = 0; i < count; ++i) {
       const uint32_t t = start + 600 + kTapGap * i;
-      in.push_back({sys::ScriptedInput::Key, t, input::kKeyEnter, true, 0});
-      in.push_back({sys::ScriptedInput::Key, t + 20, input::kKeyEnter, false, 0});
+      in.push_back({sys::ScriptedInput::Kind::kKey, t, input::kKeyEnter, true, 0});
+      in.push_back({sys::ScriptedInput::Kind::kKey, t + 20, input::kKeyEnter, false, 0});
     }
     host->ScheduleInput(in);
   }
@@ -43,7 +43,7 @@ class TouchTest : public TownTest {
     EXPECT_NE(thing, nullptr);
     if (!thing) return -1;
     thing->id = id;
-    return runner->PlayScene(SCENE_TOUCH, thing);
+    return ToInt(runner->PlayScene(SceneKind::kTouch, thing));
   }
   // Enter taps the scene took, by the time it ended.
   uint32_t TapsTaken() const { return Elapsed() < 600 ? 0 : (Elapsed() - 600) / kTapGap + 1; }

@@ -20,7 +20,7 @@ TEST_F(TownTalkTest, IdsOutsideTheTownsTableShowNothing) {
     Character* c = Person(id, chars::Kind::kAdult, 8, 400);
     ASSERT_NE(c, nullptr);
     const int32_t before = steps;
-    EXPECT_EQ(Examine(c), RESULT_TALK_NOT_HANDLED);
+    EXPECT_EQ(Examine(c), ToInt(ResultCode::kTalkNotHandled));
     EXPECT_EQ(steps, before);
     EXPECT_TRUE(said.empty());
     c->Deactivate();

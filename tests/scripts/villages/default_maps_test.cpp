@@ -92,7 +92,7 @@ TEST_F(DefaultMapTalkTest, TheGoblinsInnkeeperStandsOnHisFloorAfterTheWelcome) {
   Entity* keeper = FindEntityById(50503);
   ASSERT_NE(keeper, nullptr);
   const int32_t placedFloor = keeper->y + keeper->height;
-  EXPECT_EQ(runner->PlayScene(SCENE_AREA_ENTRY, nullptr), 0);
+  EXPECT_EQ(runner->PlayScene(SceneKind::kAreaEntry, nullptr), ResultCode::kNone);
   EXPECT_EQ(keeper->x, 13660);
   EXPECT_EQ(keeper->y + keeper->height, placedFloor) << "the floor the map stands him on";
   Run(kOneSecond);
@@ -150,7 +150,7 @@ TEST_F(DefaultMapsAsDrawn, EachInnsNightFromItsCustomersSpot) {
     // She lands on the floor left of the counter.
     Run(kOneSecond);
     ASSERT_EQ(heroine->y + heroine->height, keeper->y + keeper->height) << "her floor is his";
-    ASSERT_EQ(::Inn(*runner, keeper).CheckCounterPosition(), RESULT_NOT_AT_COUNTER);
+    ASSERT_EQ(::Inn(*runner, keeper).CheckCounterPosition(), ResultCode::kNotAtCounter);
     const int32_t spotX = heroine->x;
     gg.g_Progress.money = 150;
     gg.g_Progress.hp = 1;

@@ -161,7 +161,7 @@ TEST_F(GoblinInnTest, AnyPieceOfTheGirlsRoomGivesTheSameRemark) {
     g->Deactivate();
   }
   Gimmick* other = Thing(50505, 540, 2);
-  EXPECT_EQ(Examine(other), RESULT_TALK_NOT_HANDLED);
+  EXPECT_EQ(Examine(other), ToInt(ResultCode::kTalkNotHandled));
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ TEST_F(LakeVillageTest, IdsThatAreNotTheVillagesAreLeftToTheDispatch) {
     Character* c = Talker(id);
     runner->Playing().sceneArgument = c;
     EXPECT_EQ(story::RunLakeVillageTalkScript(*runner), 0);
-    EXPECT_EQ(Examine(c), RESULT_TALK_NOT_HANDLED);
+    EXPECT_EQ(Examine(c), ToInt(ResultCode::kTalkNotHandled));
     c->Deactivate();
   }
   // Its own id answers 1 even when the story leaves it nothing to say.

@@ -22,9 +22,9 @@ class SessionTest : public PlayWorldTest {
   };
   std::vector<Seen> seen;  // at the third play step of each entry
 
-  int32_t StartNewGame() { return play::RunGameSession(game, 0, SaveKind::kNone, 0, 1, 0); }
-  int32_t StartDemonstration() {
-    const int32_t r = play::RunDemoSession(game, kGameModeDemo);
+  ResultCode StartNewGame() { return play::RunGameSession(game, 0, SaveKind::kNone, 0, 1, 0); }
+  ResultCode StartDemonstration() {
+    const ResultCode r = play::RunDemoSession(game, kGameModeDemo);
     save::FreeReplay();  // the demonstration's records, which the session leaves loaded
     return r;
   }
@@ -58,22 +58,22 @@ TEST_F(SessionTest, ASaveThatDoesNotLoadShowsWhyAndReturns) {
     SaveKind kind;
     int32_t slot;
     std::function<void()> make;
-    int32_t notice;
+    SceneKind notice;
   };
   const Case cases[] = {
-      {"no automatic save", SaveKind::kAuto, 0, [] {}, SCENE_NO_SAVE_DATA},
+      {"no automatic save", SaveKind::kAuto, 0, [] {}, SceneKind::kNoSaveData},
       {"a cut automatic save", SaveKind::kAuto, 0,
        [&] {
          std::vector<uint8_t> cut = save::BuildSaveBytes(0);
          cut.resize(900);  // inside the progress record
          ASSERT_TRUE(sys::fs::WriteAllAtomic(autosave, cut.data(), cut.size()));
        },
-       SCENE_DAMAGED_SAVE},
+       SceneKind::kDamagedSave},
       {"a folder of the automatic save's name", SaveKind::kAuto, 0,
-       [&] { ASSERT_TRUE(std::filesystem::create_directory(autosave)); }, SCENE_DAMAGED_SAVE},
-      {"no diary", SaveKind::kDiary, 3, [] {}, SCENE_NO_SAVE_DATA},
+       [&] { ASSERT_TRUE(std::filesystem::create_directory(autosave)); }, SceneKind::kDamagedSave},
+      {"no diary", SaveKind::kDiary, 3, [] {}, SceneKind::kNoSaveData},
       {"a diary of text", SaveKind::kDiary, 3,
-       [&] { ASSERT_TRUE(sys::fs::WriteAllAtomic((dir / "save03.tdx").string(), "diary", 5)); }, SCENE_DAMAGED_SAVE},
+       [&] { ASSERT_TRUE(sys::fs::WriteAllAtomic((dir / "save03.tdx").string(), "diary", 5)); }, SceneKind::kDamagedSave},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -85,9 +85,9 @@ TEST_F(SessionTest, ASaveThatDoesNotLoadShowsWhyAndReturns) {
     const uint32_t now = host->Time().TickMs();
     host->ScheduleInput({Down(now + 1000, sys::key::kReturn), Up(now + 1020, sys::key::kReturn),
                          Down(now + 1500, sys::key::kReturn), Up(now + 1520, sys::key::kReturn)});
-    EXPECT_EQ(play::RunGameSession(game, 1, c.kind, c.slot, 1, 0), 0);
+    EXPECT_EQ(play::RunGameSession(game, 1, c.kind, c.slot, 1, 0), ResultCode::kNone);
     EXPECT_EQ(runner.Playing().sceneKind, c.notice);
-    EXPECT_EQ(Page(), c.notice == SCENE_NO_SAVE_DATA ? texts::scenes::NO_SAVE_DATA : texts::scenes::DAMAGED_SAVE);
+    EXPECT_EQ(Page(), c.notice == SceneKind::kNoSaveData ? texts::scenes::NO_SAVE_DATA : texts::scenes::DAMAGED_SAVE);
     EXPECT_TRUE(entered.empty());
   }
 }
@@ -114,7 +114,7 @@ TEST_F(SessionTest, RetryReloadsTheRetryPointWithTheKeptFlags) {
     game.restartKind = SaveKind::kNone;
     game.restartSlot = 0;
     KnockOutThenLeave();
-    EXPECT_EQ(play::RunGameSession(game, 1, c.kind, c.slot, 1, 0), RESULT_QUIT_KEY);
+    EXPECT_EQ(play::RunGameSession(game, 1, c.kind, c.slot, 1, 0), ResultCode::kQuitKey);
     EXPECT_EQ(game.restartKind, c.kind);
     EXPECT_EQ(game.restartSlot, c.slot);
     EXPECT_EQ(Count("score file"), 1);  // written for the game over, not for F9
@@ -138,7 +138,7 @@ TEST_F(SessionTest, NewGameKeepsTheRetryPointAndClearsKeptFlags) {
     seen.push_back({gg.g_Progress.areaId, gg.g_Progress.score, runner.GetFlag(FlagId{5}), 0, gg.g_GameMode});
     host->Apply(Down(0, sys::key::kF9));
   };
-  EXPECT_EQ(play::RunGameSession(game, 0, SaveKind::kNone, 0, 1, 0), RESULT_QUIT_KEY);
+  EXPECT_EQ(play::RunGameSession(game, 0, SaveKind::kNone, 0, 1, 0), ResultCode::kQuitKey);
   EXPECT_EQ(game.restartKind, SaveKind::kDiary);
   EXPECT_EQ(game.restartSlot, 3);
   EXPECT_EQ(Count("score file"), 0);
@@ -161,7 +161,7 @@ TEST_F(SessionTest, ASessionStartsWithTheQuakeRumbleStoppedAndTheCameraStill) {
   gg.g_SoundSlots[kSoundQuake] = &rumble;
   struct Case {
     const char* what;
-    std::function<int32_t()> start;
+    std::function<ResultCode()> start;
   };
   const Case cases[] = {
       {"a new game", [this] { return StartNewGame(); }},
@@ -183,7 +183,7 @@ TEST_F(SessionTest, ASessionStartsWithTheQuakeRumbleStoppedAndTheCameraStill) {
       }
       if (s.step == 3) host->Apply(Down(0, sys::key::kF9));
     };
-    EXPECT_EQ(c.start(), RESULT_QUIT_KEY);
+    EXPECT_EQ(c.start(), ResultCode::kQuitKey);
     EXPECT_FALSE(loopingInPlay) << "the rumble still loops";
     EXPECT_EQ(swingsInPlay, 0) << "the camera still shakes";
   }
@@ -198,7 +198,7 @@ TEST_F(SessionTest, AControllerPluggedInAfterStartUpIsOpenAtTheFirstPlayStep) {
   struct Case {
     const char* what;
     bool plugDuringPlay;  // plugged in during the first play, else before the session starts
-    std::function<int32_t()> start;
+    std::function<ResultCode()> start;
   };
   const Case cases[] = {
       {"a new game", false, [this] { return StartNewGame(); }},
@@ -226,7 +226,7 @@ TEST_F(SessionTest, AControllerPluggedInAfterStartUpIsOpenAtTheFirstPlayStep) {
         host->Apply(Down(0, sys::key::kF9));
       }
     };
-    EXPECT_EQ(c.start(), RESULT_QUIT_KEY);
+    EXPECT_EQ(c.start(), ResultCode::kQuitKey);
     if (c.plugDuringPlay) {
       ASSERT_EQ(openAtFirstStep.size(), 2u);
       EXPECT_FALSE(openAtFirstStep[0]) << "nothing was plugged in yet";

@@ -283,7 +283,7 @@ TEST_F(ProgramStartTest, WhatAKilledGameLeftIsRemovedAtStart) {
     EXPECT_EQ(startup::RunProgram(*host, Options()), 1);
     for (const char* name : stale) EXPECT_TRUE(std::filesystem::exists(folder + name)) << name;
   }
-  host->QueueLauncherEvents({sys::LauncherEvent{sys::LauncherEvent::Close}});
+  host->QueueLauncherEvents({sys::LauncherEvent{sys::LauncherEvent::Kind::kClose}});
   EXPECT_EQ(startup::RunProgram(*host, Options()), 0);
   for (const char* name : stale) EXPECT_FALSE(std::filesystem::exists(folder + name)) << name;
   for (const char* name : kept) EXPECT_TRUE(std::filesystem::exists(folder + name)) << name;
@@ -293,8 +293,8 @@ TEST_F(ProgramStartTest, WhatAKilledGameLeftIsRemovedAtStart) {
 }
 
 TEST_F(ProgramStartTest, QuitInTheLauncherOpensNoWindow) {
-  for (sys::LauncherEvent e : {sys::LauncherEvent{sys::LauncherEvent::KeyDown, sys::key::kEscape},
-                               sys::LauncherEvent{sys::LauncherEvent::Close}}) {
+  for (sys::LauncherEvent e : {sys::LauncherEvent{sys::LauncherEvent::Kind::kKeyDown, sys::key::kEscape},
+                               sys::LauncherEvent{sys::LauncherEvent::Kind::kClose}}) {
     host->QueueLauncherEvents({e});
     EXPECT_EQ(startup::RunProgram(*host, Options()), 0);
     EXPECT_FALSE(host->GetWindow().IsOpen());
@@ -312,8 +312,8 @@ void StartAnswering(sys::HeadlessHost& host, const startup::StartOptions& option
 
 TEST_F(ProgramStartDeathTest, GameRunsToTheEndOfTheLogoAndExitsWithZero) {
   using E = sys::LauncherEvent;
-  EXPECT_EXIT(StartAnswering(*host, Options(), {E{E::KeyDown, sys::key::kReturn}}), ::testing::ExitedWithCode(0), "");
-  EXPECT_EXIT(StartAnswering(*host, Options(), {E{E::KeyDown, sys::key::kTab}, E{E::KeyDown, sys::key::kReturn}}),
+  EXPECT_EXIT(StartAnswering(*host, Options(), {E{E::Kind::kKeyDown, sys::key::kReturn}}), ::testing::ExitedWithCode(0), "");
+  EXPECT_EXIT(StartAnswering(*host, Options(), {E{E::Kind::kKeyDown, sys::key::kTab}, E{E::Kind::kKeyDown, sys::key::kReturn}}),
               ::testing::ExitedWithCode(0), "");
 }
 
@@ -321,7 +321,7 @@ TEST_F(ProgramStartDeathTest, FatalMessageIsShownAtExitWithStatusOne) {
   EXPECT_EXIT(
       {
         g_StartupSeams.runTitleLoop = [](Game&) { gg.SetFatal("boom"); };
-        StartAnswering(*host, Options(), {sys::LauncherEvent{sys::LauncherEvent::KeyDown, sys::key::kReturn}});
+        StartAnswering(*host, Options(), {sys::LauncherEvent{sys::LauncherEvent::Kind::kKeyDown, sys::key::kReturn}});
       },
       ::testing::ExitedWithCode(1), "boom");
 }

@@ -102,7 +102,7 @@ class HeadlessVideo : public Video {
 
 // One scripted input change at a virtual time.
 struct ScriptedInput {
-  enum Kind : uint8_t { Key, Button, Axis, Activate, Deactivate, Unplug, Plug } kind = Key;
+  enum class Kind : uint8_t { kKey, kButton, kAxis, kActivate, kDeactivate, kUnplug, kPlug } kind = Kind::kKey;
   uint32_t ms = 0;
   uint32_t code = 0;   // key code, button number, or axis (0 X, 1 Y)
   bool down = false;   // keys and buttons

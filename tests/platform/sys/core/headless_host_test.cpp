@@ -61,7 +61,7 @@ TEST_F(Headless, InactiveWaitWithoutTimerLetsScriptedTimeGoOn) {
   auto& w = host_->GetWindow();
   w.Open("c", true);
   w.Show(true);
-  host_->ScheduleInput({{ScriptedInput::Deactivate, 1010}, {ScriptedInput::Activate, 1050}});
+  host_->ScheduleInput({{ScriptedInput::Kind::kDeactivate, 1010}, {ScriptedInput::Kind::kActivate, 1050}});
   TakeMessages(w);
   host_->PumpEvents();
   EXPECT_EQ(TakeMessages(w), std::vector<MsgType>{MsgType::kDeactivate});
@@ -80,10 +80,10 @@ TEST_F(Headless, ScriptedKeysArriveAtTheirTimeWithClockStamps) {
   auto& w = host_->GetWindow();
   w.Open("c", false);
   w.Show(true);
-  host_->ScheduleInput({{ScriptedInput::Key, 1025, 0x2E, true},
-                        {ScriptedInput::Key, 1015, 0x01, true},
-                        {ScriptedInput::Button, 1015, 3, true},
-                        {ScriptedInput::Axis, 1020, 0, false, -700}});
+  host_->ScheduleInput({{ScriptedInput::Kind::kKey, 1025, 0x2E, true},
+                        {ScriptedInput::Kind::kKey, 1015, 0x01, true},
+                        {ScriptedInput::Kind::kButton, 1015, 3, true},
+                        {ScriptedInput::Kind::kAxis, 1020, 0, false, -700}});
   sys::InputEvent e[8];
   host_->PumpEvents();  // 1010
   EXPECT_EQ(host_->GetKeyboard().ReadEvents(e, 8).count, 0u);

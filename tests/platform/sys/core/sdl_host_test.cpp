@@ -98,11 +98,11 @@ TEST(SdlHost, LauncherWindowShowsAPictureAndReportsClosing) {
   ASSERT_NE(launcher, nullptr);
   std::vector<uint32_t> picture(480 * 384, 0x00FF8000u);
   launcher->Present(picture.data(), 480, 384);
-  EXPECT_EQ(launcher->WaitEvent(0).kind, sys::LauncherEvent::None);
+  EXPECT_EQ(launcher->WaitEvent(0).kind, sys::LauncherEvent::Kind::kNone);
   SDL_Event quit{};
   quit.type = SDL_QUIT;
   SDL_PushEvent(&quit);
-  EXPECT_EQ(launcher->WaitEvent(1000).kind, sys::LauncherEvent::Close);
+  EXPECT_EQ(launcher->WaitEvent(1000).kind, sys::LauncherEvent::Kind::kClose);
 }
 
 // SIGTERM, SIGINT or SIGHUP close the game as its window's close button does, and answer the
@@ -114,7 +114,7 @@ void CloseOnSignal(int sig, bool launcher) {
     auto window = host->OpenLauncher("launcher", 480, 384);
     if (!window) std::exit(3);
     raise(sig);
-    std::exit(window->WaitEvent(60000).kind == sys::LauncherEvent::Close ? 0 : 4);
+    std::exit(window->WaitEvent(60000).kind == sys::LauncherEvent::Kind::kClose ? 0 : 4);
   }
   sys::Window& w = host->GetWindow();
   if (!w.Open("caption", false)) std::exit(3);
