@@ -54,7 +54,9 @@ void BM_Hud(benchmark::State& state) {
     }
     benchmark::ClobberMemory();
   }
-  state.SetLabel(std::string(change == Change::kNothing ? "unchanged" : change == Change::kMagic ? "magic moving" : "phase moving") +
+  state.SetLabel(std::string(change == Change::kNothing ? "unchanged"
+                             : change == Change::kMagic ? "magic moving"
+                                                        : "phase moving") +
                  (kept ? ", kept" : ", call by call"));
 }
 BENCHMARK(BM_Hud)

@@ -33,8 +33,8 @@ int32_t HeldInRoom(const Character& c, int32_t y);
 
 inline bool IsBoss(int32_t kind) {
   using chars::Kind;
-  return kind == Kind::kKingSlime || kind == Kind::kGhostFish || kind == Kind::kSalamander || kind == Kind::kGoblinTank ||
-         kind == Kind::kRivalWitch || kind == Kind::kDarkWitch;
+  return kind == Kind::kKingSlime || kind == Kind::kGhostFish || kind == Kind::kSalamander ||
+         kind == Kind::kGoblinTank || kind == Kind::kRivalWitch || kind == Kind::kDarkWitch;
 }
 
 // The decision of a boss (play only); the common part of the decision has run before.

@@ -309,7 +309,8 @@ std::string DescribeValues(const Condition& condition, const PathReader& read) {
   auto describe = [&](const std::vector<Comparison>& clause) {
     for (const Comparison& c : clause) {
       int64_t value = 0;
-      const std::string part = c.path + "=" + (read(c.path, value) == PathRead::kValue ? std::to_string(value) : "(none)");
+      const std::string part =
+          c.path + "=" + (read(c.path, value) == PathRead::kValue ? std::to_string(value) : "(none)");
       if (out.find(part) == std::string::npos) out += (out.empty() ? "" : " ") + part;
     }
   };

@@ -170,7 +170,8 @@ void RunTitleLoop(Game& game) {
     ResetPlayState(game, 1, 0);
     ResetProgressForNewGame();
     Hooks().ApplyCostumeColours();
-    const ResultCode r = gg.g_EventRunner ? gg.g_EventRunner->PlayScene(SceneKind::kTitleMenu, nullptr) : ResultCode::kQuit;
+    const ResultCode r =
+        gg.g_EventRunner ? gg.g_EventRunner->PlayScene(SceneKind::kTitleMenu, nullptr) : ResultCode::kQuit;
     switch (r) {
       case ResultCode::kNewGame: RunGameSession(game, 0, SaveKind::kNone, 0, 1, 0); break;
       case ResultCode::kContinue: RunGameSession(game, 1, SaveKind::kAuto, save::kAutoSaveSlot, 1, 0); break;

@@ -26,7 +26,9 @@ void Bar(HDC dc, int32_t top, int32_t height) {
 
 }  // namespace
 
-bool StepSceneOverlay(EventRunner& runner) { return runner.Staging().overlay == SceneOverlay::kStaffRoll && StepStaffRoll(runner); }
+bool StepSceneOverlay(EventRunner& runner) {
+  return runner.Staging().overlay == SceneOverlay::kStaffRoll && StepStaffRoll(runner);
+}
 
 void DrawSceneOverlays(EventRunner& runner) {
   Surface* back = gg.g_Display ? gg.g_Display->backBuffer : nullptr;

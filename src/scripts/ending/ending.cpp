@@ -199,7 +199,8 @@ ResultCode story::RunEndingScript(EventRunner& runner) {
   runner.ShowMessageWindow(nullptr);
   if (!Skipped(runner)) {
     SettingOff(runner, spirits);
-    if (Player* heroine = GetPlayer()) runner.QueueActorMove(ActorCommand::kWalkTo, heroine, kWalkOffX, heroine->y, 1, nullptr);
+    if (Player* heroine = GetPlayer())
+      runner.QueueActorMove(ActorCommand::kWalkTo, heroine, kWalkOffX, heroine->y, 1, nullptr);
     Pause(runner, 110);
     walkedOff = true;
     if (!Skipped(runner)) {

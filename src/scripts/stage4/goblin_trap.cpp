@@ -123,7 +123,8 @@ int32_t story::RunGoblinTrapScript(EventRunner& runner) {
   talk::Say(runner, g[0], TRAP_G1_IN_THE_BOX);
   talk::CloseWindow(runner);
   if (heroine) {
-    cast::Order(runner, ActorCommand::kWalkTo, heroine, std::min(kChestStep, kTrapdoorRight - heroine->width), kWalkY, kRight);
+    cast::Order(runner, ActorCommand::kWalkTo, heroine, std::min(kChestStep, kTrapdoorRight - heroine->width), kWalkY,
+                kRight);
     cast::WaitForOrders(runner);
   }
 

@@ -57,7 +57,8 @@ void GoblinTankMeeting(EventRunner& runner, Character* tank) {
   using namespace texts::goblins;
   Player* heroine = GetPlayer();
   talk::HeroineSays(runner, TANK_HEROINE_WHERE);
-  const story::CalledSpirit earth = cast::CallSpiritAndWait(runner, story::kEarthSpirit, 640, 320, story::Facing::kHerWay);
+  const story::CalledSpirit earth =
+      cast::CallSpiritAndWait(runner, story::kEarthSpirit, 640, 320, story::Facing::kHerWay);
   Companion* spirit = earth.spirit;
   talk::Say(runner, spirit, TANK_EARTH_FLED_HERE);
   talk::CloseWindow(runner);

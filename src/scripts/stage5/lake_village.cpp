@@ -34,7 +34,8 @@ void LakeVillageDenial(EventRunner& runner) {
   using namespace texts::stage5;
   Player* heroine = GetPlayer();
   Entity* villager = FindEntityById(kGateVillager);
-  const story::CalledSpirit water = cast::CallSpiritAndWait(runner, story::kWaterSpirit, -480, 80, story::Facing::kHerWay);
+  const story::CalledSpirit water =
+      cast::CallSpiritAndWait(runner, story::kWaterSpirit, -480, 80, story::Facing::kHerWay);
   cast::Face(heroine, kLeft);
   talk::Say(runner, water.spirit, VILLAGE_WATER_INTRO);
   talk::PlayMarks(runner, {villager}, talk::kSurprise);
@@ -81,7 +82,8 @@ void OverheardVillagers(EventRunner& runner) {
   };
   talk::Play(runner, kHouseLines, {second, first});
   talk::CloseWindow(runner);
-  const story::CalledSpirit wind = cast::CallSpiritAndWait(runner, story::kWindSpirit, -800, 80, story::Facing::kHerWay);
+  const story::CalledSpirit wind =
+      cast::CallSpiritAndWait(runner, story::kWindSpirit, -800, 80, story::Facing::kHerWay);
   if (heroine) heroine->TurnAround();
   // Without the spirit nothing is said.
   static constexpr talk::Line kOverheardLines[] = {

@@ -74,7 +74,8 @@ TEST_F(InputTest, UnpluggedControllerLetsGoAndTheNextOneBinds) {
   ASSERT_EQ(input->FindJoystick(&pad, &host->GetWindow()), 1);
   ASSERT_EQ(pad->Acquire(), 1);
   const uint32_t now = host->Time().TickMs();
-  host->ScheduleInput({{sys::ScriptedInput::Kind::kButton, now, 2, true, 0}, {sys::ScriptedInput::Kind::kAxis, now, 0, false, -1000}});
+  host->ScheduleInput(
+      {{sys::ScriptedInput::Kind::kButton, now, 2, true, 0}, {sys::ScriptedInput::Kind::kAxis, now, 0, false, -1000}});
   host->PumpEvents();
   DIJOYSTATE state;
   ASSERT_EQ(pad->ReadState(&state), 1);

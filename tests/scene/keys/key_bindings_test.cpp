@@ -39,9 +39,14 @@ TEST_F(KeyBindingTest, FileOfAnotherFormatIsIgnored) {
 }
 
 TEST_F(KeyBindingTest, GoodRecordsBindAndUnknownIdsAreIgnored) {
-  Write("keyconf1.dat", BindingFile(1000, 3, {{0x1E, BindingId::kJump}, {0x9C, BindingId::kSkipMessage}, {0x10, BindingId{4242}}}));
+  Write("keyconf1.dat",
+        BindingFile(1000, 3, {{0x1E, BindingId::kJump}, {0x9C, BindingId::kSkipMessage}, {0x10, BindingId{4242}}}));
   // Look-down takes the spirit's default button, which moves to button 10.
-  Write("keyconf2.dat", BindingFile(1000, 4, {{0x3B, BindingId::kJump}, {255, BindingId::kPause}, {0x30, BindingId::kLookDown}, {0x3A, BindingId::kSpirit}}));
+  Write("keyconf2.dat", BindingFile(1000, 4,
+                                    {{0x3B, BindingId::kJump},
+                                     {255, BindingId::kPause},
+                                     {0x30, BindingId::kLookDown},
+                                     {0x3A, BindingId::kSpirit}}));
   LoadKeyBindings(gg);
   int32_t expected[13];
   std::copy(std::begin(kDefaultSlots), std::end(kDefaultSlots), expected);
@@ -56,16 +61,25 @@ TEST_F(KeyBindingTest, GoodRecordsBindAndUnknownIdsAreIgnored) {
 
 // Codes that no key of the device has, or that would index past a state array, keep the default.
 TEST_F(KeyBindingTest, BadCodesKeepTheDefaults) {
-  Write("keyconf1.dat",
-        BindingFile(1000, 5, {{0x01, BindingId::kJump}, {0xC8, BindingId::kMagicExamine}, {0x1234, BindingId::kSpirit}, {255, BindingId::kLookUp}, {0, BindingId::kLookDown}}));
-  Write("keyconf2.dat", BindingFile(1000, 4, {{0x3C, BindingId::kJump}, {0x2F, BindingId::kMagicExamine}, {0x80000030u, BindingId::kSpirit}, {0x2E, BindingId::kPause}}));
+  Write("keyconf1.dat", BindingFile(1000, 5,
+                                    {{0x01, BindingId::kJump},
+                                     {0xC8, BindingId::kMagicExamine},
+                                     {0x1234, BindingId::kSpirit},
+                                     {255, BindingId::kLookUp},
+                                     {0, BindingId::kLookDown}}));
+  Write("keyconf2.dat", BindingFile(1000, 4,
+                                    {{0x3C, BindingId::kJump},
+                                     {0x2F, BindingId::kMagicExamine},
+                                     {0x80000030u, BindingId::kSpirit},
+                                     {0x2E, BindingId::kPause}}));
   LoadKeyBindings(gg);
   ExpectSlots(kDefaultSlots);
   for (int i = 0; i < 13; ++i) EXPECT_TRUE(gg.g_KeySlots[i] == 255 || (gg.g_KeySlots[i] >= 0 && gg.g_KeySlots[i] < 256));
 }
 
 TEST_F(KeyBindingTest, HugeCountOrCutFileReadsOnlyWhatIsThere) {
-  std::vector<uint8_t> cut = BindingFile(1000, 0xFFFFFFFFu, {{0x1E, BindingId::kJump}, {0x30, BindingId::kMagicExamine}});
+  std::vector<uint8_t> cut =
+      BindingFile(1000, 0xFFFFFFFFu, {{0x1E, BindingId::kJump}, {0x30, BindingId::kMagicExamine}});
   cut.resize(40 + 24 + 6);  // the second record stops inside its key code
   Write("keyconf1.dat", cut);
   Write("keyconf2.dat", std::vector<uint8_t>{0xE8, 0x03});

@@ -25,8 +25,10 @@ TEST_F(KeyConfigFileTest, TheWrittenFileHoldsEveryBindingInOrderAndAClosingZeroR
   ASSERT_EQ(bytes->size(), 40u + 24u * 8u);
   EXPECT_EQ(ReadU32(*bytes, 0), 1000u);
   EXPECT_EQ(ReadU32(*bytes, 4), 7u);
-  const Record expected[] = {{0x31, BindingId::kJump},      {0x32, BindingId::kMagicExamine}, {0x30, BindingId::kSpirit}, {0x35, BindingId::kLookUp},
-                             {0x34, BindingId::kLookDown}, {0x33, BindingId::kSkipMessage},  {kNoKey, BindingId::kPause}};
+  const Record expected[] = {{0x31, BindingId::kJump},     {0x32, BindingId::kMagicExamine},
+                             {0x30, BindingId::kSpirit},   {0x35, BindingId::kLookUp},
+                             {0x34, BindingId::kLookDown}, {0x33, BindingId::kSkipMessage},
+                             {kNoKey, BindingId::kPause}};
   for (size_t r = 0; r < 7; ++r) {
     EXPECT_EQ(ReadU32(*bytes, 40 + 24 * r), expected[r].code) << r;
     EXPECT_EQ(ReadU32(*bytes, 44 + 24 * r), static_cast<uint32_t>(expected[r].id)) << r;
@@ -65,8 +67,10 @@ TEST_F(KeyConfigFileTest, DamagedAndForeignFilesKeepTheDefaults) {
       {"header only, cut", {0xE8, 0x03, 0x00}, 0, 0x2E, 0x2D},
       {"a count far past the records", BindingFile(1000, 0xFFFFFFFF, {{0x1E, BindingId::kJump}}), 1, 0x1E, 0x2D},
       {"a cut record", cut, 1, 0x1E, 0x2D},
-      {"an arrow is not a key of the table", BindingFile(1000, 2, {{0xC8, BindingId::kJump}, {0x1F, BindingId::kMagicExamine}}), 1, 0x2E, 0x1F},
-      {"an unknown binding id", BindingFile(1000, 2, {{0x1E, BindingId{4242}}, {0x1F, BindingId::kPause}}), 1, 0x2E, 0x2D},
+      {"an arrow is not a key of the table",
+       BindingFile(1000, 2, {{0xC8, BindingId::kJump}, {0x1F, BindingId::kMagicExamine}}), 1, 0x2E, 0x1F},
+      {"an unknown binding id", BindingFile(1000, 2, {{0x1E, BindingId{4242}}, {0x1F, BindingId::kPause}}), 1, 0x2E,
+       0x2D},
       {"a code far outside any table", BindingFile(1000, 1, {{0xFFFFFFF0, BindingId::kJump}}), 1, 0x2E, 0x2D},
   };
   for (const Case& c : cases) {
@@ -112,12 +116,14 @@ TEST_F(KeyConfigFileTest, AFileWithTwoBindingsOnOneKeyKeepsTheDefaults) {
     uint32_t jump, spirit;  // codes after loading
   };
   const Case cases[] = {
-      {"two records, one key", 0, BindingFile(1000, 2, {{0x1E, BindingId::kJump}, {0x1E, BindingId::kSpirit}}), 0, 0x2E, 0x2C},
+      {"two records, one key", 0, BindingFile(1000, 2, {{0x1E, BindingId::kJump}, {0x1E, BindingId::kSpirit}}), 0, 0x2E,
+       0x2C},
       {"a record on another binding's default", 0, BindingFile(1000, 1, {{0x2C, BindingId::kJump}}), 0, 0x2E, 0x2C},
-      {"a trade of keys", 0, BindingFile(1000, 2, {{0x2C, BindingId::kJump}, {0x2E, BindingId::kSpirit}}), 1, 0x2C, 0x2E},
+      {"a trade of keys", 0, BindingFile(1000, 2, {{0x2C, BindingId::kJump}, {0x2E, BindingId::kSpirit}}), 1, 0x2C,
+       0x2E},
       {"a record on another binding's default", 1, BindingFile(1000, 1, {{0x30, BindingId::kJump}}), 0, 0x31, 0x30},
-      {"two bindings without a button", 1, BindingFile(1000, 2, {{kNoKey, BindingId::kJump}, {kNoKey, BindingId::kSpirit}}), 1, kNoKey,
-       kNoKey},
+      {"two bindings without a button", 1,
+       BindingFile(1000, 2, {{kNoKey, BindingId::kJump}, {kNoKey, BindingId::kSpirit}}), 1, kNoKey, kNoKey},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -134,7 +140,8 @@ TEST_F(KeyConfigFileTest, AFileWithTwoBindingsOnOneKeyKeepsTheDefaults) {
 }
 
 TEST_F(KeyConfigFileTest, AControllerFileCanOnlyHoldButtonsOfTheTable) {
-  const auto bytes = BindingFile(1000, 3, {{0x3B, BindingId::kJump}, {0x3C, BindingId::kMagicExamine}, {kNoKey, BindingId::kSpirit}});
+  const auto bytes =
+      BindingFile(1000, 3, {{0x3B, BindingId::kJump}, {0x3C, BindingId::kMagicExamine}, {kNoKey, BindingId::kSpirit}});
   ASSERT_TRUE(sys::fs::WriteAllAtomic(Path("keyconf2.dat"), bytes.data(), bytes.size()));
   KeyConfigScreen s;
   BuildControllerScreen(s, gg);

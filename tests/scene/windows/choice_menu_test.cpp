@@ -263,8 +263,12 @@ TEST_F(ChoiceControllerTest, TheExamineButtonOnADisabledRowIsIgnored) {
   Menu().AddItem(10, t::BUY, "", 0);
   Menu().AddItem(20, t::SELL, "", 1);
   using In = sys::ScriptedInput;
-  Input({{In::Kind::kButton, 300, 1, true, 0}, {In::Kind::kButton, 320, 1, false, 0}, {In::Kind::kAxis, 400, 1, false, 1000},
-         {In::Kind::kAxis, 420, 1, false, 0}, {In::Kind::kButton, 500, 1, true, 0}, {In::Kind::kButton, 520, 1, false, 0}});
+  Input({{In::Kind::kButton, 300, 1, true, 0},
+         {In::Kind::kButton, 320, 1, false, 0},
+         {In::Kind::kAxis, 400, 1, false, 1000},
+         {In::Kind::kAxis, 420, 1, false, 0},
+         {In::Kind::kButton, 500, 1, true, 0},
+         {In::Kind::kButton, 520, 1, false, 0}});
   EXPECT_EQ(Ask(), 20);
   EXPECT_EQ(Sounds(6), 1);
   EXPECT_GE(Elapsed(), 500u);

@@ -62,13 +62,15 @@ class EndingTest : public RoomSceneTest {
     if (r.Windows().shownMessage && r.Windows().shownMessage->AllTyped() && r.Windows().shownMessage->text.count > 0 &&
         (seen.empty() || seen.back() != WindowText()))
       seen.push_back(WindowText());
-    if (r.Staging().overlay == SceneOverlay::kStaffRoll && r.Staging().staffRollScroll < kStaffRollStart) rollMoved = true;
+    if (r.Staging().overlay == SceneOverlay::kStaffRoll && r.Staging().staffRollScroll < kStaffRollStart)
+      rollMoved = true;
     const bool talked = Said(t::CLOSE_HEROINE_WHERE_NEXT);
     if (r.Playing().skippable && firstSkippableStep < 0) firstSkippableStep = steps;
     if (r.Playing().skippable && Said(t::EPILOGUE_HEROINE_DID_YOU_ENJOY)) epilogueSkippable = true;
     if (stepsAtClosing < 0 && talked && r.Staging().overlay == SceneOverlay::kNone) stepsAtClosing = steps;
     if (closedAtStep < 0 && Said(t::CLOSE_HEROINE_SET_OFF) && !r.Windows().shownMessage) closedAtStep = steps;
-    const bool inClosingSteps = talked && r.Staging().overlay == SceneOverlay::kNone && !Said(t::EPILOGUE_HEROINE_DID_YOU_ENJOY);
+    const bool inClosingSteps =
+        talked && r.Staging().overlay == SceneOverlay::kNone && !Said(t::EPILOGUE_HEROINE_DID_YOU_ENJOY);
     switch (skip) {
       case Skip::kNever: break;
       case Skip::kDuringTalk:

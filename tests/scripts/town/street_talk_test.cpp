@@ -19,12 +19,13 @@ class StreetTalkTest : public TownCaseTest {
   // Everybody of the street a case may need, beside the heroine.
   void SetUp() override {
     TownCaseTest::SetUp();
-    PlaceAll({{1001, Kind::kAdult, 80}, {1002, Kind::kAdult, 8}, {1003, Kind::kAdult, 64}, {1004, Kind::kAdult, 40},
-              {1005, Kind::kAdult, 32}, {1006, Kind::kAdult, 56}, {1007, Kind::kAdult, 72}, {1008, Kind::kChild, 32},
-              {1009, Kind::kChild, 40}, {1010, Kind::kAdult, 88}, {1011, Kind::kAdult, 48}, {1012, Kind::kCat, 0},
-              {1014, Kind::kChild, 40}, {1015, Kind::kChild, 48}, {1016, Kind::kAdult, 24}, {1017, Kind::kAdult, 56},
-              {1018, Kind::kChild, 40}, {1019, Kind::kChild, 56}, {900101, Kind::kAdult, 80}, {900102, Kind::kChild, 64},
-              {900103, Kind::kChild, 32}});
+    PlaceAll({{1001, Kind::kAdult, 80},   {1002, Kind::kAdult, 8},    {1003, Kind::kAdult, 64},
+              {1004, Kind::kAdult, 40},   {1005, Kind::kAdult, 32},   {1006, Kind::kAdult, 56},
+              {1007, Kind::kAdult, 72},   {1008, Kind::kChild, 32},   {1009, Kind::kChild, 40},
+              {1010, Kind::kAdult, 88},   {1011, Kind::kAdult, 48},   {1012, Kind::kCat, 0},
+              {1014, Kind::kChild, 40},   {1015, Kind::kChild, 48},   {1016, Kind::kAdult, 24},
+              {1017, Kind::kAdult, 56},   {1018, Kind::kChild, 40},   {1019, Kind::kChild, 56},
+              {900101, Kind::kAdult, 80}, {900102, Kind::kChild, 64}, {900103, Kind::kChild, 32}});
   }
   void OnWorldStep() override {
     const size_t before = said.size();

@@ -73,7 +73,8 @@ TEST_F(SessionTest, ASaveThatDoesNotLoadShowsWhyAndReturns) {
        [&] { ASSERT_TRUE(std::filesystem::create_directory(autosave)); }, SceneKind::kDamagedSave},
       {"no diary", SaveKind::kDiary, 3, [] {}, SceneKind::kNoSaveData},
       {"a diary of text", SaveKind::kDiary, 3,
-       [&] { ASSERT_TRUE(sys::fs::WriteAllAtomic((dir / "save03.tdx").string(), "diary", 5)); }, SceneKind::kDamagedSave},
+       [&] { ASSERT_TRUE(sys::fs::WriteAllAtomic((dir / "save03.tdx").string(), "diary", 5)); },
+       SceneKind::kDamagedSave},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

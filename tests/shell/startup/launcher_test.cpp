@@ -12,7 +12,9 @@ using E = sys::LauncherEvent;
 using startup::Launcher;
 
 E Key(uint32_t key) { return E{E::Kind::kKeyDown, key}; }
-E Click(const sys::Rect& r, int32_t dx = 1, int32_t dy = 1) { return E{E::Kind::kMouseDown, 0, r.left + dx, r.top + dy}; }
+E Click(const sys::Rect& r, int32_t dx = 1, int32_t dy = 1) {
+  return E{E::Kind::kMouseDown, 0, r.left + dx, r.top + dy};
+}
 
 int32_t Answer(const std::vector<E>& events) {
   Launcher launcher;

@@ -312,9 +312,11 @@ void StartAnswering(sys::HeadlessHost& host, const startup::StartOptions& option
 
 TEST_F(ProgramStartDeathTest, GameRunsToTheEndOfTheLogoAndExitsWithZero) {
   using E = sys::LauncherEvent;
-  EXPECT_EXIT(StartAnswering(*host, Options(), {E{E::Kind::kKeyDown, sys::key::kReturn}}), ::testing::ExitedWithCode(0), "");
-  EXPECT_EXIT(StartAnswering(*host, Options(), {E{E::Kind::kKeyDown, sys::key::kTab}, E{E::Kind::kKeyDown, sys::key::kReturn}}),
-              ::testing::ExitedWithCode(0), "");
+  EXPECT_EXIT(StartAnswering(*host, Options(), {E{E::Kind::kKeyDown, sys::key::kReturn}}), ::testing::ExitedWithCode(0),
+              "");
+  EXPECT_EXIT(
+      StartAnswering(*host, Options(), {E{E::Kind::kKeyDown, sys::key::kTab}, E{E::Kind::kKeyDown, sys::key::kReturn}}),
+      ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(ProgramStartDeathTest, FatalMessageIsShownAtExitWithStatusOne) {
