@@ -16,43 +16,43 @@ constexpr int32_t kLoops = 0, kHolds = 1;
 
 // In the order of Anim.
 constexpr std::array<AnimSeq, static_cast<std::size_t>(Anim::kCount)> kSeqs = {{
-    MakeAnimSeq({}, 0, kLoops),                                                        // None
-    MakeAnimSeq({0, 1, 2, 1, 0, 1, 2, 3, 0, 1, 2, 1, 0, 1, 2, 1, 0, 3, 2, 3}, 24, kLoops),  // TownIdle
-    MakeAnimSeq({4, 5, 6, 7}, 20, kLoops),                                             // TownWalk
-    MakeAnimSeq({0, 1, 2, 1}, 12, kLoops),                                             // Walk
-    MakeAnimSeq({0, 1, 2, 1}, 4, kLoops),                                              // Flutter
-    MakeAnimSeq({0, 1, 2, 1}, 20, kLoops),                                             // SlowWalk
-    MakeAnimSeq({3}, 1, kLoops),                                                       // Airborne
-    MakeAnimSeq({0, 1, 2, 3}, 12, kLoops),                                             // Stride
-    MakeAnimSeq({0, 1, 2, 3}, 20, kLoops),                                             // SlowStride
-    MakeAnimSeq({4}, 1, kLoops),                                                       // Leap
-    MakeAnimSeq({4, 5, 6, 6, 7}, 16, kHolds),                                          // Spit
-    MakeAnimSeq({4, 5, 6, 6}, 20, kHolds),                                             // Throw
-    MakeAnimSeq({3}, 1, kLoops),                                                       // Crouch
-    MakeAnimSeq({3}, 1, kLoops),                                                       // Aim
-    MakeAnimSeq({0, 1}, 12, kLoops),                                                   // Hover
-    MakeAnimSeq({3, 4, 5, 5, 5, 5, 4, 3}, 10, kHolds),                                 // Volley
-    MakeAnimSeq({6, 7}, 12, kHolds),                                                   // Sink
-    MakeAnimSeq({6}, 12, kHolds),                                                      // Rise
-    MakeAnimSeq({7}, 1, kLoops),                                                       // Hidden
-    MakeAnimSeq({4, 5}, 12, kHolds),                                                   // Cast
-    MakeAnimSeq({5, 4}, 12, kHolds),                                                   // CastBack
-    MakeAnimSeq({0, 1, 2, 3, 2, 1}, 12, kLoops),                                       // SlimeIdle
-    MakeAnimSeq({4, 5, 6}, 6, kHolds),                                                 // SlimeSquat
-    MakeAnimSeq({6, 5, 4}, 6, kHolds),                                                 // SlimeSpring
-    MakeAnimSeq({4}, 1, kLoops),                                                       // SlimeAir
-    MakeAnimSeq({0, 1, 2, 1}, 24, kLoops),                                             // BossIdle
-    MakeAnimSeq({3, 4}, 16, kHolds),                                                   // ShellClose
-    MakeAnimSeq({4, 3}, 16, kHolds),                                                   // ShellOpen
-    MakeAnimSeq({4, 4, 5, 6, 7}, 12, kHolds),                                          // Breath
-    MakeAnimSeq({7, 6, 5, 4}, 12, kHolds),                                             // BreathEnd
-    MakeAnimSeq({16, 17, 18, 19}, 12, kLoops),                                         // WitchDown
-    MakeAnimSeq({0, 1, 2, 1}, 24, kLoops),                                             // PartIdle
-    MakeAnimSeq({0, 1, 2, 3}, 4, kLoops),                                              // WheelForward
-    MakeAnimSeq({3, 2, 1, 0}, 4, kLoops),                                              // WheelBack
-    MakeAnimSeq({0, 1}, 16, kLoops),                                                   // CannonCharge
-    MakeAnimSeq({0, 1}, 4, kLoops),                                                    // CannonGlow
-    MakeAnimSeq({0, 1, 2, 1, 0, 1, 2, 1}, 24, kLoops),                                 // FigureIdle
+    MakeAnimSeq({}, 0, kLoops),                                                        // kNone
+    MakeAnimSeq({0, 1, 2, 1, 0, 1, 2, 3, 0, 1, 2, 1, 0, 1, 2, 1, 0, 3, 2, 3}, 24, kLoops),  // kTownIdle
+    MakeAnimSeq({4, 5, 6, 7}, 20, kLoops),                                             // kTownWalk
+    MakeAnimSeq({0, 1, 2, 1}, 12, kLoops),                                             // kWalk
+    MakeAnimSeq({0, 1, 2, 1}, 4, kLoops),                                              // kFlutter
+    MakeAnimSeq({0, 1, 2, 1}, 20, kLoops),                                             // kSlowWalk
+    MakeAnimSeq({3}, 1, kLoops),                                                       // kAirborne
+    MakeAnimSeq({0, 1, 2, 3}, 12, kLoops),                                             // kStride
+    MakeAnimSeq({0, 1, 2, 3}, 20, kLoops),                                             // kSlowStride
+    MakeAnimSeq({4}, 1, kLoops),                                                       // kLeap
+    MakeAnimSeq({4, 5, 6, 6, 7}, 16, kHolds),                                          // kSpit
+    MakeAnimSeq({4, 5, 6, 6}, 20, kHolds),                                             // kThrow
+    MakeAnimSeq({3}, 1, kLoops),                                                       // kCrouch
+    MakeAnimSeq({3}, 1, kLoops),                                                       // kAim
+    MakeAnimSeq({0, 1}, 12, kLoops),                                                   // kHover
+    MakeAnimSeq({3, 4, 5, 5, 5, 5, 4, 3}, 10, kHolds),                                 // kVolley
+    MakeAnimSeq({6, 7}, 12, kHolds),                                                   // kSink
+    MakeAnimSeq({6}, 12, kHolds),                                                      // kRise
+    MakeAnimSeq({7}, 1, kLoops),                                                       // kHidden
+    MakeAnimSeq({4, 5}, 12, kHolds),                                                   // kCast
+    MakeAnimSeq({5, 4}, 12, kHolds),                                                   // kCastBack
+    MakeAnimSeq({0, 1, 2, 3, 2, 1}, 12, kLoops),                                       // kSlimeIdle
+    MakeAnimSeq({4, 5, 6}, 6, kHolds),                                                 // kSlimeSquat
+    MakeAnimSeq({6, 5, 4}, 6, kHolds),                                                 // kSlimeSpring
+    MakeAnimSeq({4}, 1, kLoops),                                                       // kSlimeAir
+    MakeAnimSeq({0, 1, 2, 1}, 24, kLoops),                                             // kBossIdle
+    MakeAnimSeq({3, 4}, 16, kHolds),                                                   // kShellClose
+    MakeAnimSeq({4, 3}, 16, kHolds),                                                   // kShellOpen
+    MakeAnimSeq({4, 4, 5, 6, 7}, 12, kHolds),                                          // kBreath
+    MakeAnimSeq({7, 6, 5, 4}, 12, kHolds),                                             // kBreathEnd
+    MakeAnimSeq({16, 17, 18, 19}, 12, kLoops),                                         // kWitchDown
+    MakeAnimSeq({0, 1, 2, 1}, 24, kLoops),                                             // kPartIdle
+    MakeAnimSeq({0, 1, 2, 3}, 4, kLoops),                                              // kWheelForward
+    MakeAnimSeq({3, 2, 1, 0}, 4, kLoops),                                              // kWheelBack
+    MakeAnimSeq({0, 1}, 16, kLoops),                                                   // kCannonCharge
+    MakeAnimSeq({0, 1}, 4, kLoops),                                                    // kCannonGlow
+    MakeAnimSeq({0, 1, 2, 1, 0, 1, 2, 1}, 24, kLoops),                                 // kFigureIdle
 }};
 
 // Sounds are sound slots; base frames and offsets in cells. The boxes are the bodies'.

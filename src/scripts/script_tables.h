@@ -19,7 +19,7 @@ using Conversation = void (*)(EventRunner& runner, Entity* target);
 enum class EntryStaging : uint8_t {
   kAlways,             // the area fades in with its tune, then the moment, on every entry
   kOnceAfterFadeIn,    // the area fades in with its tune, then the moment once (flag, kept)
-  kOnceAfterFadeInUnkept,  // as OnceAfterFadeIn, the flag written without keep
+  kOnceAfterFadeInUnkept,  // as kOnceAfterFadeIn, the flag written without keep
   kOnceThenAreaTune,    // the area fades in silently, the moment once (flag, kept), then its tune
   kOnceInsteadOfEntry,  // the moment brings the area in itself, once (flag, kept); later a plain entry
   kWhole,               // the moment is the whole entry: it brings the area in and moves the story

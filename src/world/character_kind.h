@@ -24,7 +24,7 @@ enum class Kind : int32_t {
   kSpider = 6230,           // crawls, lets itself down and climbs back (its action is all it does)
   kRedFish = 6240,          // swims and darts at the heroine on its own level
   kGreenFish = 6241,        // chases the heroine in the water, keeping its distance
-  kHermitCrab = 6242,       // closes its shell (CrabShell) on whoever rides it
+  kHermitCrab = 6242,       // closes its shell (kCrabShell) on whoever rides it
   kJellyfish = 6243,        // swims up and down while in water
   kLakeEye = 6244,          // hovers, follows the heroine's height and shoots at her
   kSporePlant = 6245,       // stands and shoots a fan of spores up at the heroine above
@@ -38,7 +38,7 @@ enum class Kind : int32_t {
   kSpitterGoblin = 6263,    // spits at her ahead and turns to her behind
   kPouncerGoblin = 6264,    // leaps at her when she is close ahead
   kMole = 6265,             // burrows and crawls without end
-  kBeetle = 6266,           // hatches BeetleHatchling, one hit point each
+  kBeetle = 6266,           // hatches kBeetleHatchling, one hit point each
   kBeetleHatchling = 6267,  // leaps at her when she is close ahead
   kBoulder = 6271,          // rolls on until a wall
   kChainPiston = 6272,      // a spiked weight that travels its zone on a chain (param1 the speed)
@@ -48,8 +48,8 @@ enum class Kind : int32_t {
   kShadowBeetle = 6290,     // leaps at her; carries riders, a stomp does not hurt it
   kShadowDrake = 6291,      // flies and breathes a fan of fire from just above her
   kShadowBat = 6292,        // as Bat
-  kShadowSlime = 6293,      // as HoppingSlime
-  kDarkEye = 6294,          // as LakeEye, three shots at a time
+  kShadowSlime = 6293,      // as kHoppingSlime
+  kDarkEye = 6294,          // as kLakeEye, three shots at a time
   kDarkMushroom = 6295,     // shoots homing volleys up at her
   kDarkWisp = 6296,         // shoots a homing pair at her, darts off when hit
   kImp = 6297,              // the rival witch's summoned ally: follows her anywhere

@@ -58,8 +58,8 @@ class Window {
 // A true-colour window of any size, used only by the launcher before the main window exists.
 struct LauncherEvent {
   enum class Kind : uint8_t { kNone, kKeyDown, kMouseDown, kClose } kind = Kind::kNone;
-  uint32_t key = 0;      // DirectInput key code for KeyDown
-  int32_t x = 0, y = 0;  // client position for MouseDown
+  uint32_t key = 0;      // DirectInput key code for kKeyDown
+  int32_t x = 0, y = 0;  // client position for kMouseDown
 };
 
 class LauncherWindow {
