@@ -30,35 +30,29 @@ const char* FamilyName(PlacementFamily f) {
   }
 }
 
-// A placement record: its fields from the start in order, 4 bytes each (the parameter in the low
-// half of its word), nothing read between the exit's kind and the difficulty, and the name's
-// bytes from kNameAt on.
+// A placement record: the kind, the parameter in the low half of the next word, then 32-bit words
+// in the order of the lists below, the flag between the place and the exit's words; nothing is read
+// between the exit's kind and the difficulty, and the name's bytes start at kNameAt. The reader and
+// the writer walk the same lists.
 constexpr size_t kDifficultyAt = 60, kNameAt = 208;
+using Word = int32_t MapPlacement::*;
+constexpr Word kPlaceWords[] = {&MapPlacement::x, &MapPlacement::y};
+constexpr Word kExitWords[] = {&MapPlacement::id,       &MapPlacement::state,     &MapPlacement::exitEntrance,
+                               &MapPlacement::exitArea, &MapPlacement::exitExtra, &MapPlacement::exitKind};
+constexpr Word kBoxWords[] = {&MapPlacement::difficulty, &MapPlacement::p4,      &MapPlacement::p3,
+                              &MapPlacement::p2,         &MapPlacement::p1,      &MapPlacement::boxLeft,
+                              &MapPlacement::boxTop,     &MapPlacement::boxRight, &MapPlacement::boxBottom};
 
 MapPlacement DecodePlacement(std::span<const uint8_t> record) {
   ByteReader r(record);
   MapPlacement p;
   p.kind = r.U32();
   p.param = static_cast<uint16_t>(r.U32() & 0xFFFF);
-  p.x = r.I32();
-  p.y = r.I32();
+  for (Word w : kPlaceWords) p.*w = r.I32();
   p.flag = r.U32();
-  p.id = r.I32();
-  p.state = r.I32();
-  p.exitEntrance = r.I32();
-  p.exitArea = r.I32();
-  p.exitExtra = r.I32();
-  p.exitKind = r.I32();
+  for (Word w : kExitWords) p.*w = r.I32();
   r.Skip(kDifficultyAt - r.Offset());
-  p.difficulty = r.I32();
-  p.p4 = r.I32();
-  p.p3 = r.I32();
-  p.p2 = r.I32();
-  p.p1 = r.I32();
-  p.boxLeft = r.I32();
-  p.boxTop = r.I32();
-  p.boxRight = r.I32();
-  p.boxBottom = r.I32();
+  for (Word w : kBoxWords) p.*w = r.I32();
   r.Skip(kNameAt - r.Offset());
   // The record holds 1020 bytes from the name on; only 33 of them fit the tables.
   uint8_t text[kPlacementNameMax] = {};
@@ -84,25 +78,11 @@ void EncodePlacement(const MapPlacement& p, ByteWriter& w) {
   const size_t start = w.Size();
   w.U32(p.kind);
   w.U32(p.param);
-  w.I32(p.x);
-  w.I32(p.y);
+  for (Word f : kPlaceWords) w.I32(p.*f);
   w.U32(p.flag);
-  w.I32(p.id);
-  w.I32(p.state);
-  w.I32(p.exitEntrance);
-  w.I32(p.exitArea);
-  w.I32(p.exitExtra);
-  w.I32(p.exitKind);
+  for (Word f : kExitWords) w.I32(p.*f);
   w.Zeros(start + kDifficultyAt - w.Size());
-  w.I32(p.difficulty);
-  w.I32(p.p4);
-  w.I32(p.p3);
-  w.I32(p.p2);
-  w.I32(p.p1);
-  w.I32(p.boxLeft);
-  w.I32(p.boxTop);
-  w.I32(p.boxRight);
-  w.I32(p.boxBottom);
+  for (Word f : kBoxWords) w.I32(p.*f);
   w.Zeros(start + kNameAt - w.Size());
   w.Bytes(p.name, strnlen(p.name, sizeof p.name));
   w.Zeros(start + kMapPlacementSize - w.Size());
