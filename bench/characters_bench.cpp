@@ -17,10 +17,10 @@ namespace {
 
 constexpr int32_t kFloorRow = 20;
 using chars::Kind;
-constexpr Kind kKinds[] = {Kind::Slime,         Kind::HoppingSlime, Kind::Toad,          Kind::RedFish,
-                           Kind::FireSlime,     Kind::Golem,        Kind::Armadillo,     Kind::BomberGoblin,
-                           Kind::SpitterGoblin, Kind::PouncerGoblin, Kind::Boulder,      Kind::Bat,
-                           Kind::ShadowBeetle,  Kind::ShadowSlime,  Kind::Ghost,         Kind::FlyingSkull};
+constexpr Kind kKinds[] = {Kind::kSlime,         Kind::kHoppingSlime, Kind::kToad,          Kind::kRedFish,
+                           Kind::kFireSlime,     Kind::kGolem,        Kind::kArmadillo,     Kind::kBomberGoblin,
+                           Kind::kSpitterGoblin, Kind::kPouncerGoblin, Kind::kBoulder,      Kind::kBat,
+                           Kind::kShadowBeetle,  Kind::kShadowSlime,  Kind::kGhost,         Kind::kFlyingSkull};
 
 void CharacterPlayStep(benchmark::State& state) {
   CreateEntityPools();

@@ -86,7 +86,7 @@ void EffectsAndShotsStep(benchmark::State& state) {
   CreatePlayerInArea(area, 0);
   for (int i = 0; i < 8; ++i)
     if (Character* c =
-            SpawnCharacter(0, chars::Kind::Slime, 0, 800 + i * 700, kFloorRow * kCellSize, i & 1, nullptr, 1)) {
+            SpawnCharacter(0, chars::Kind::kSlime, 0, 800 + i * 700, kFloorRow * kCellSize, i & 1, nullptr, 1)) {
       c->alwaysAwake = 1;
       c->asleep = 0;
     }

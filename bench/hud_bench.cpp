@@ -17,9 +17,9 @@
 namespace {
 
 enum class Change : int64_t {
-  Nothing,  // the same values pass after pass
-  Magic,    // the shown magic steps on every pass
-  Phase,    // the animation step moves every pass: hearts, coins
+  kNothing,  // the same values pass after pass
+  kMagic,    // the shown magic steps on every pass
+  kPhase,    // the animation step moves every pass: hearts, coins
 };
 
 void BM_Hud(benchmark::State& state) {
@@ -43,8 +43,8 @@ void BM_Hud(benchmark::State& state) {
   hud::KeptHudFigures figures;
   Surface* screen = gg.g_Display->backBuffer;
   for (auto _ : state) {
-    if (change == Change::Magic) p.shownMp = (p.shownMp + 1100) % 100000;  // past a pixel of bar
-    if (change == Change::Phase) p.ticks += 16;
+    if (change == Change::kMagic) p.shownMp = (p.shownMp + 1100) % 100000;  // past a pixel of bar
+    if (change == Change::kPhase) p.ticks += 16;
     if (kept) {
       hud::KeptHudCanvas canvas(screen, gg.g_HudSheet, gg.g_HudPicture, figures);
       hud::DrawHudFor(p, gg.g_Display, 1, canvas, 0);
@@ -54,7 +54,9 @@ void BM_Hud(benchmark::State& state) {
     }
     benchmark::ClobberMemory();
   }
-  state.SetLabel(std::string(change == Change::Nothing ? "unchanged" : change == Change::Magic ? "magic moving" : "phase moving") +
+  state.SetLabel(std::string(change == Change::kNothing ? "unchanged"
+                             : change == Change::kMagic ? "magic moving"
+                                                        : "phase moving") +
                  (kept ? ", kept" : ", call by call"));
 }
 BENCHMARK(BM_Hud)

@@ -12,13 +12,13 @@ using chars::Action;
 
 constexpr int32_t kCycle = 560;
 constexpr int32_t kThrowAt = 256;
-constexpr chars::Kind kMinionKind = chars::Kind::Slime;
+constexpr chars::Kind kMinionKind = chars::Kind::kSlime;
 
 void Leap(Character& c) {
   ++c.stateTimer;
   switch (c.subState) {
     case 0:
-      chars::SetAnim(c, chars::Anim::SlimeSquat);
+      chars::SetAnim(c, chars::Anim::kSlimeSquat);
       c.vy = -400;
       c.subState = 1;
       c.stateTimer = 0;
@@ -28,12 +28,12 @@ void Leap(Character& c) {
       break;
     case 2:
       if (!c.airborne) {
-        chars::SetAnim(c, chars::Anim::SlimeSpring);
+        chars::SetAnim(c, chars::Anim::kSlimeSpring);
         c.subState = 3;
       }
       break;
     default:
-      if (c.animDone) c.SetAction(Action::Normal);
+      if (c.animDone) c.SetAction(Action::kNormal);
       break;
   }
 }
@@ -41,7 +41,7 @@ void Leap(Character& c) {
 void Throw(Character& c) {
   switch (c.subState) {
     case 0:
-      chars::SetAnim(c, chars::Anim::SlimeSquat);
+      chars::SetAnim(c, chars::Anim::kSlimeSquat);
       c.commands.move = cmd::kNone;
       c.vy = -200;
       c.subState = 1;
@@ -54,12 +54,12 @@ void Throw(Character& c) {
         m->vy = above ? -500 : -250;
         m->vx = c.SignByFacing(above ? 200 : 350);
       }
-      chars::SetAnim(c, chars::Anim::SlimeSpring);
+      chars::SetAnim(c, chars::Anim::kSlimeSpring);
       c.subState = 2;
       break;
     }
     default:
-      if (c.animDone) c.SetAction(Action::Normal);
+      if (c.animDone) c.SetAction(Action::kNormal);
       break;
   }
 }
@@ -68,20 +68,20 @@ void Throw(Character& c) {
 
 void DecideKingSlime(const chars::View& v) {
   Character& c = v.self;
-  if (c.state != Action::Normal) return;
+  if (c.state != Action::kNormal) return;
   const int32_t t = c.ticks % kCycle;
   if (t == 0)
-    c.SetAction(Action::SlimeLeap);
+    c.SetAction(Action::kSlimeLeap);
   else if (t == kThrowAt)
-    c.SetAction(Action::SlimeThrow);
+    c.SetAction(Action::kSlimeThrow);
   else
     c.Patrol(0, 0, 0);
 }
 
 bool StepKingSlime(Character& c) {
-  if (c.state == Action::SlimeLeap)
+  if (c.state == Action::kSlimeLeap)
     Leap(c);
-  else if (c.state == Action::SlimeThrow)
+  else if (c.state == Action::kSlimeThrow)
     Throw(c);
   else
     return false;  // the normal motion walks, falls and picks the ground or air picture

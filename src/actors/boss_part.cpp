@@ -30,16 +30,16 @@ struct PartDef {
 };
 
 constexpr PartDef kPartDefs[] = {
-    {Kind::CrabShell, 0, 240, 160, 1, 0, 0},
-    {Kind::GhostFishBody, 282, 480, 480, 1, 16, -1},
-    {Kind::GhostFishFin, 282, 480, 480, 1, 16, -1},
-    {Kind::SalamanderSegment, 284, 480, 480, 1, 1, -1},
-    {Kind::TankHull, 285, 960, 960, 2, 0, -1},
-    {Kind::TankTop, 285, 960, 960, 2, 0, -1},
-    {Kind::TankDeck, 0, 2880, 320, 2, 0, 0},
-    {Kind::TankWheel, 285, 640, 640, 1, 0, 12},
-    {Kind::TankCannon, 285, 640, 640, 2, 0, 10},
-    {Kind::WitchFigure, 286, 640, 560, 0, 4, 8},
+    {Kind::kCrabShell, 0, 240, 160, 1, 0, 0},
+    {Kind::kGhostFishBody, 282, 480, 480, 1, 16, -1},
+    {Kind::kGhostFishFin, 282, 480, 480, 1, 16, -1},
+    {Kind::kSalamanderSegment, 284, 480, 480, 1, 1, -1},
+    {Kind::kTankHull, 285, 960, 960, 2, 0, -1},
+    {Kind::kTankTop, 285, 960, 960, 2, 0, -1},
+    {Kind::kTankDeck, 0, 2880, 320, 2, 0, 0},
+    {Kind::kTankWheel, 285, 640, 640, 1, 0, 12},
+    {Kind::kTankCannon, 285, 640, 640, 2, 0, 10},
+    {Kind::kWitchFigure, 286, 640, 560, 0, 4, 8},
 };
 
 const PartDef* FindPart(Kind kind) {
@@ -94,12 +94,12 @@ void BossPart::Init(Kind partKind, Character* owner, int32_t variant) {
   const int16_t base = def ? (def->fixedBase < 0 ? static_cast<int16_t>(variant) : def->fixedBase) : 0;
   Reset();
   // The crab's shell goes by an id, its kind's number, and is not drawn.
-  const bool shell = partKind == Kind::CrabShell;
-  InitBase({.id = shell ? chars::Id(Kind::CrabShell) : 0, .width = def ? def->width : 320,
+  const bool shell = partKind == Kind::kCrabShell;
+  InitBase({.id = shell ? chars::Id(Kind::kCrabShell) : 0, .width = def ? def->width : 320,
             .height = def ? def->height : 320, .align = def ? def->align : 1,
             .sheet = def ? chars::ActorSheet(def->sheet) : nullptr, .drawMode = shell ? 0 : 1, .baseFrame = base,
             .rightFrameOffset = def ? def->rightOffset : int16_t{0}});
-  if (partKind == Kind::TankCannon) {
+  if (partKind == Kind::kTankCannon) {
     SetKind(chars::Id(partKind), 0, 8000);
     SetSide(2);
     side = defaultSide = 2;
@@ -109,25 +109,25 @@ void BossPart::Init(Kind partKind, Character* owner, int32_t variant) {
     SetKind(chars::Id(partKind), 0, 0);
   }
   switch (partKind) {
-    case Kind::CrabShell:
-    case Kind::SalamanderSegment:
+    case Kind::kCrabShell:
+    case Kind::kSalamanderSegment:
       carriesRiders = 1;
       break;
-    case Kind::GhostFishBody:
-      if (variant >= 5) chars::SetAnim(*this, chars::Anim::PartIdle);
+    case Kind::kGhostFishBody:
+      if (variant >= 5) chars::SetAnim(*this, chars::Anim::kPartIdle);
       carriesRiders = 1;
       break;
-    case Kind::GhostFishFin: chars::SetAnim(*this, chars::Anim::PartIdle); break;
-    case Kind::TankHull: layer = 3; break;
-    case Kind::TankDeck:
+    case Kind::kGhostFishFin: chars::SetAnim(*this, chars::Anim::kPartIdle); break;
+    case Kind::kTankHull: layer = 3; break;
+    case Kind::kTankDeck:
       carriesRiders = 1;
       carryPercent = 100;
       break;
-    case Kind::TankWheel:
+    case Kind::kTankWheel:
       layer = 3;
-      chars::SetAnim(*this, chars::Anim::WheelForward);
+      chars::SetAnim(*this, chars::Anim::kWheelForward);
       break;
-    case Kind::WitchFigure: chars::SetAnim(*this, chars::Anim::FigureIdle); break;
+    case Kind::kWitchFigure: chars::SetAnim(*this, chars::Anim::kFigureIdle); break;
     default: break;
   }
   if (carriesRiders && gg.g_SolidEntities) gg.g_SolidEntities->Add(this);
@@ -141,10 +141,10 @@ void BossPart::Init(Kind partKind, Character* owner, int32_t variant) {
   ProbeLiquid();
 }
 
-void BossPart::LinkOffset(Actor* newLeader, int32_t offsetX, int32_t offsetY, int32_t newFollowFacing) {
+void BossPart::LinkOffset(Actor* newLeader, int32_t newOffsetX, int32_t newOffsetY, int32_t newFollowFacing) {
   leader = newLeader;
-  linkOffsetX = offsetX;
-  linkOffsetY = offsetY;
+  linkOffsetX = newOffsetX;
+  linkOffsetY = newOffsetY;
   followFacing = newFollowFacing;
   linkMode = 0;
 }
@@ -223,20 +223,20 @@ void BossPart::Update() {
 
   // The kind's own step.
   switch (chars::KindOf(kind)) {
-    case Kind::TankDeck:
+    case Kind::kTankDeck:
       if (leader) vx = leader->vx;
       break;
-    case Kind::TankWheel:
+    case Kind::kTankWheel:
       if (!leader || leader->vx == 0)
         StopAnimation(*this);
       else
-        chars::SetAnim(*this, leader->vx < 0 ? chars::Anim::WheelBack : chars::Anim::WheelForward);
+        chars::SetAnim(*this, leader->vx < 0 ? chars::Anim::kWheelBack : chars::Anim::kWheelForward);
       DamageArea(1, 0, 0, 2);
       break;
-    case Kind::TankCannon:
-      if (state == Action::Main) {
+    case Kind::kTankCannon:
+      if (state == Action::kMain) {
         if (subState == 0 || subState == 1) {
-          chars::SetAnim(*this, subState == 0 ? chars::Anim::CannonCharge : chars::Anim::CannonGlow);
+          chars::SetAnim(*this, subState == 0 ? chars::Anim::kCannonCharge : chars::Anim::kCannonGlow);
           if (++stateTimer >= 101) {
             ++subState;
             stateTimer = 0;
@@ -250,7 +250,7 @@ void BossPart::Update() {
             stateTimer = 0;
           }
         } else {
-          SetAction(Action::Normal);
+          SetAction(Action::kNormal);
         }
       } else {
         StopAnimation(*this);
@@ -258,7 +258,7 @@ void BossPart::Update() {
       break;
     default: break;
   }
-  if (kind == Kind::TankHull || kind == Kind::TankTop || kind == Kind::TankCannon) {
+  if (kind == Kind::kTankHull || kind == Kind::kTankTop || kind == Kind::kTankCannon) {
     if (swingFalling == 0) {
       swing += 40;
       if (swing >= 160) swingFalling = 1;
@@ -351,44 +351,44 @@ void AttachKindParts(Character& c) {
     return p;
   };
   switch (KindOf(c.kind)) {
-    case Kind::HermitCrab: offset(0, Kind::CrabShell, 0, &c, 160, -160, 1); break;
-    case Kind::GhostFish: {
+    case Kind::kHermitCrab: offset(0, Kind::kCrabShell, 0, &c, 160, -160, 1); break;
+    case Kind::kGhostFish: {
       static constexpr int32_t kBodyOffsets[3] = {560, 320, 480};
       Actor* leader = &c;
       for (int i = 0; i < 3; ++i) {
-        BossPart* p = c.AttachPart(static_cast<int16_t>(1 + i), Kind::GhostFishBody, &c, 3 + i);
+        BossPart* p = c.AttachPart(static_cast<int16_t>(1 + i), Kind::kGhostFishBody, &c, 3 + i);
         if (p && leader) p->LinkDelayed(leader, kBodyOffsets[i], 0, 1, 10);
         leader = p;
       }
       if (BossPart* body = c.parts[1]) {
-        offset(4, Kind::GhostFishFin, 11, body, 0, -560, 1);
-        offset(0, Kind::GhostFishFin, 8, body, 80, 400, 1);
+        offset(4, Kind::kGhostFishFin, 11, body, 0, -560, 1);
+        offset(0, Kind::kGhostFishFin, 8, body, 80, 400, 1);
       }
       break;
     }
-    case Kind::Salamander: {
+    case Kind::kSalamander: {
       Actor* leader = &c;
       for (int16_t slot = 1; slot <= 15; ++slot) {
-        BossPart* p = c.AttachPart(slot, Kind::SalamanderSegment, &c, 0);
+        BossPart* p = c.AttachPart(slot, Kind::kSalamanderSegment, &c, 0);
         if (p && leader) p->LinkDistance(leader, 400, 0, 400);
         leader = p;
       }
       break;
     }
-    case Kind::GoblinTank: {
-      offset(1, Kind::TankDeck, 0, &c, 160, -440, 0);
-      offset(2, Kind::TankTop, 8, &c, -480, -1120, 0);
-      offset(3, Kind::TankTop, 9, &c, 480, -1120, 0);
-      offset(7, Kind::TankWheel, 0, &c, -800, 120, 0);
-      offset(8, Kind::TankWheel, 0, &c, 720, 120, 0);
+    case Kind::kGoblinTank: {
+      offset(1, Kind::kTankDeck, 0, &c, 160, -440, 0);
+      offset(2, Kind::kTankTop, 8, &c, -480, -1120, 0);
+      offset(3, Kind::kTankTop, 9, &c, 480, -1120, 0);
+      offset(7, Kind::kTankWheel, 0, &c, -800, 120, 0);
+      offset(8, Kind::kTankWheel, 0, &c, 720, 120, 0);
       static constexpr int32_t kTileX[4] = {-1440, -480, 480, 1440};
       for (int i = 0; i < 8; ++i)
-        offset(static_cast<int16_t>(9 + i), Kind::TankHull, i, &c, kTileX[i % 4], i < 4 ? -960 : 0, 0);
-      offset(17, Kind::TankCannon, 10, &c, 760, -640, 0);
+        offset(static_cast<int16_t>(9 + i), Kind::kTankHull, i, &c, kTileX[i % 4], i < 4 ? -960 : 0, 0);
+      offset(17, Kind::kTankCannon, 10, &c, 760, -640, 0);
       break;
     }
-    case Kind::RivalWitch:
-      if (BossPart* p = offset(0, Kind::WitchFigure, 0, &c, 640, 0, 1)) p->SetDrawMode(0, nullptr, 1);
+    case Kind::kRivalWitch:
+      if (BossPart* p = offset(0, Kind::kWitchFigure, 0, &c, 640, 0, 1)) p->SetDrawMode(0, nullptr, 1);
       break;
     default: break;
   }

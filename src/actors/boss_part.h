@@ -23,7 +23,7 @@ class BossPart : public Character {
   // Sets the part up as that kind for its owner; the link is set up by the caller afterwards.
   void Init(chars::Kind kind, Character* owner, int32_t variant);
   // Keeps the part's centre at an offset from the leader's (mirrored by the part's facing).
-  void LinkOffset(Actor* newLeader, int32_t offsetX, int32_t offsetY, int32_t newFollowFacing);
+  void LinkOffset(Actor* newLeader, int32_t newOffsetX, int32_t newOffsetY, int32_t newFollowFacing);
   // Follows the leader's centre with a delay: lengths 1 (none) to 32 steps.
   void LinkDelayed(Actor* newLeader, int32_t xOffset, int32_t yOffset, int32_t xLength, int32_t yLength);
   // Drags after the leader, never farther than keepDistance between the centres.

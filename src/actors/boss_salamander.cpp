@@ -22,7 +22,7 @@ void Ring(Character& c) {
   for (int32_t h = 0; h < 36000; h += 4500)
     if (!SpawnShot(ShotKind::kFireRing, c.facing, h, chars::CentreX(c), chars::CentreY(c), 0, 1, c.side)) break;
   chars::PlayNear(c, kSoundFireBurst, 0);
-  c.SetAction(Action::Normal);
+  c.SetAction(Action::kNormal);
 }
 
 void Breath(Character& c) {
@@ -55,7 +55,7 @@ void Breath(Character& c) {
       }
       break;
     default:
-      if (++c.stateTimer >= 240) c.SetAction(Action::Normal);
+      if (++c.stateTimer >= 240) c.SetAction(Action::kNormal);
       break;
   }
 }
@@ -69,7 +69,7 @@ void TurnAbout(Character& c) {
       if (c.actionSound) c.PlaySoundNear(c.actionSound, 0, 2000, c.actionPitch);
     }
   } else if (c.CrossArea(3000, 3000, 1, 400)) {
-    c.SetAction(Action::Normal);
+    c.SetAction(Action::kNormal);
   }
   MoveBy(c, c.vx / 10, c.vy / 10);
 }
@@ -79,30 +79,30 @@ void TurnAbout(Character& c) {
 void DecideSalamander(const chars::View& v) {
   Character& c = v.self;
   const Aim& a = v;
-  if (c.state != Action::Normal && c.state != Action::SalamanderRing) return;
+  if (c.state != Action::kNormal && c.state != Action::kSalamanderRing) return;
   const int32_t w = AreaWidth();
   const bool turn = (c.x < -3200 && c.facing == 0) || (c.x > w + 3200 && c.facing == 1) || a.AheadWithin(-64000, -1280);
   c.commands.vertical = std::abs(a.dy) <= 80 ? cmd::kNone : a.dy < 0 ? cmd::kDown : cmd::kUp;
   c.SetWalkCommand(turn ? 1 : 0, 0);
-  if (c.y < 3000 && c.target && c.target->y < c.y) c.SetAction(Action::SalamanderTurnAbout);
+  if (c.y < 3000 && c.target && c.target->y < c.y) c.SetAction(Action::kSalamanderTurnAbout);
   if (c.cooldown != 0) return;
   if (!a.Near(2500, 2500) && a.Near(4800, 4800)) {
-    c.SetAction(Action::SalamanderRing);
+    c.SetAction(Action::kSalamanderRing);
     c.cooldown = 240;
   } else if (a.AheadWithin(640, 2500) && a.dy >= -480 && a.dy <= 0) {
-    c.SetAction(Action::SalamanderBreath);
+    c.SetAction(Action::kSalamanderBreath);
     c.cooldown = 480;
   }
 }
 
 bool StepSalamander(Character& c) {
-  if (c.state == Action::SalamanderTurnAbout) {
+  if (c.state == Action::kSalamanderTurnAbout) {
     TurnAbout(c);
     return true;
   }
-  if (c.state == Action::SalamanderRing)
+  if (c.state == Action::kSalamanderRing)
     Ring(c);
-  else if (c.state == Action::SalamanderBreath)
+  else if (c.state == Action::kSalamanderBreath)
     Breath(c);
   const int32_t d = c.noDamage ? 20 : 2;
   if (c.commands.vertical == cmd::kNone) {

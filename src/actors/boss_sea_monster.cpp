@@ -44,7 +44,7 @@ void Sweep(Character& c) {
   c.SteerToHeight(ty, 320, 100, 5, 5);
   if (c.CrossArea(2000, 1000, 0, 400)) {
     c.TurnAround();
-    c.SetAction(Action::Normal);
+    c.SetAction(Action::kNormal);
   }
 }
 
@@ -93,11 +93,11 @@ void Volleys(Character& c) {
       }
       break;
     default:
-      if (c.SteerToHeight(c.target ? c.target->y : c.y, 640, 150, 10, 10)) c.SetAction(Action::Normal);
+      if (c.SteerToHeight(c.target ? c.target->y : c.y, 640, 150, 10, 10)) c.SetAction(Action::kNormal);
       break;
   }
   // The volleys move it twice a step.
-  if (c.state == Action::FishVolleys) MoveFree(c);
+  if (c.state == Action::kFishVolleys) MoveFree(c);
 }
 
 void HighPass(Character& c) {
@@ -125,7 +125,7 @@ void HighPass(Character& c) {
         if (SpawnShot(ShotKind::kGlowingOrb, c.facing, h, AimX(c), AimY(c), 0, 1, c.side))
           chars::PlayNear(c, kSoundMagicBolt, 0);
       }
-      if (++c.stateTimer >= 240) c.SetAction(Action::Normal);
+      if (++c.stateTimer >= 240) c.SetAction(Action::kNormal);
       break;
   }
 }
@@ -135,9 +135,9 @@ void HighPass(Character& c) {
 void DecideSeaMonster(const chars::View& v) {
   Character& c = v.self;
   c.commands.move = cmd::kNone;
-  if (c.state != Action::Normal) return;
-  static constexpr Action kOrder[5] = {Action::FishSweep, Action::FishVolleys, Action::FishSweep,
-                                       Action::FishHighPass, Action::FishSweep};
+  if (c.state != Action::kNormal) return;
+  static constexpr Action kOrder[5] = {Action::kFishSweep, Action::kFishVolleys, Action::kFishSweep,
+                                       Action::kFishHighPass, Action::kFishSweep};
   const int32_t phase = c.aiPhase >= 0 && c.aiPhase < 5 ? c.aiPhase : 0;
   c.SetAction(kOrder[phase]);
   c.aiPhase = (phase + 1) % 5;
@@ -145,9 +145,9 @@ void DecideSeaMonster(const chars::View& v) {
 
 bool StepSeaMonster(Character& c) {
   switch (chars::ActionOf(c.state)) {
-    case Action::FishSweep: Sweep(c); break;
-    case Action::FishVolleys: Volleys(c); break;
-    case Action::FishHighPass: HighPass(c); break;
+    case Action::kFishSweep: Sweep(c); break;
+    case Action::kFishVolleys: Volleys(c); break;
+    case Action::kFishHighPass: HighPass(c); break;
     default: Normal(c); break;
   }
   MoveFree(c);

@@ -52,7 +52,7 @@ void Drive(Character& c) {
 }
 
 void Guns(Character& c) {
-  const bool left = c.state == Action::TankGunLeft;
+  const bool left = c.state == Action::kTankGunLeft;
   const int32_t mx = chars::CentreX(c) + (left ? -1920 : 1920), my = chars::CentreY(c) - 320;
   const int32_t facing = left ? 0 : 1;
   if (c.target) {
@@ -69,20 +69,20 @@ void Guns(Character& c) {
     }
   }
   c.cooldown = gg.PickByDifficulty(400, 240, 240);
-  c.SetAction(Action::Normal);
+  c.SetAction(Action::kNormal);
 }
 
 void Hatch(Character& c) {
   if (RidersOn(c.parts[kHatchSlot]) < 3) {
     if (c.minionTimer == 0) {
       const bool big = c.minionCount == 5;
-      const chars::Kind kind = big ? chars::Kind::BomberGoblin : chars::Kind::Toad;
+      const chars::Kind kind = big ? chars::Kind::kBomberGoblin : chars::Kind::kToad;
       if (Character* m = SpawnMinion(kind, 0, c.x + 800, c.y - 960, c.facing, 0)) m->hurtTimer[0] = 80;
       c.minionCount = big ? 0 : c.minionCount + 1;
     }
     if (++c.minionTimer > kMinionPeriod) c.minionTimer = 0;
   }
-  c.SetAction(Action::Normal);
+  c.SetAction(Action::kNormal);
 }
 
 }  // namespace
@@ -90,35 +90,35 @@ void Hatch(Character& c) {
 void DecideTank(const chars::View& v) {
   Character& c = v.self;
   const Aim& a = v;
-  if (c.state != Action::Normal) return;
+  if (c.state != Action::kNormal) return;
   c.commands.move = cmd::kLeft;
   if (*c.hp < c.hpMark - 20) {
     c.hpMark -= 20;
-    if (BossPart* cannon = c.parts[kCannonSlot]) cannon->SetAction(Action::Main);
-    c.SetAction(Action::TankVolley);
+    if (BossPart* cannon = c.parts[kCannonSlot]) cannon->SetAction(Action::kMain);
+    c.SetAction(Action::kTankVolley);
     c.commands.move = cmd::kNone;
     return;
   }
   if (c.cooldown != 0) return;
   if (a.dx >= 1600 && a.dx <= 8000)
-    c.SetAction(Action::TankGunLeft);
+    c.SetAction(Action::kTankGunLeft);
   else if (a.dx >= -11200 && a.dx <= -4800)
-    c.SetAction(Action::TankGunRight);
+    c.SetAction(Action::kTankGunRight);
   else if (a.Near(3200, 3200))
-    c.SetAction(Action::TankHatch);
+    c.SetAction(Action::kTankHatch);
 }
 
 bool StepTank(Character& c) {
   switch (chars::ActionOf(c.state)) {
-    case Action::TankGunLeft:
-    case Action::TankGunRight: Guns(c); break;
-    case Action::TankVolley:
+    case Action::kTankGunLeft:
+    case Action::kTankGunRight: Guns(c); break;
+    case Action::kTankVolley:
       if (++c.stateTimer >= 400) {
-        c.SetAction(Action::Normal);
+        c.SetAction(Action::kNormal);
         c.cooldown = 480;
       }
       break;
-    case Action::TankHatch: Hatch(c); break;
+    case Action::kTankHatch: Hatch(c); break;
     default: break;
   }
   Drive(c);

@@ -9,7 +9,7 @@ namespace {
 using chars::Action;
 
 constexpr int32_t kFullReserve = 10000;
-constexpr chars::Kind kAllyA = chars::Kind::Ghost, kAllyB = chars::Kind::Imp;
+constexpr chars::Kind kAllyA = chars::Kind::kGhost, kAllyB = chars::Kind::kImp;
 constexpr int32_t kMostAllies = 4;
 
 void Start(Character& c, Action state, int32_t cooldown) {
@@ -22,39 +22,39 @@ void Start(Character& c, Action state, int32_t cooldown) {
 void DecideWitch(const chars::View& v) {
   Character& c = v.self;
   const Aim& a = v;
-  if (c.state == Action::Normal) {
+  if (c.state == Action::kNormal) {
     // Each test reads the cooldown as the tests before it left it; a later match wins.
     const bool full = c.magicReserve == kFullReserve;
     if (a.AheadWithin(2000, 6400) && full && c.cooldown == 0 && CountKinds(kAllyA, kAllyB) < kMostAllies)
-      Start(c, c.airborne ? Action::WitchSummonFour : Action::WitchSummonTwo, 1);
-    if (a.AheadWithin(0, 6400) && full && c.cooldown == 0) Start(c, Action::WitchSpiral, 1);
-    if (a.AheadWithin(3200, 6400) && c.cooldown == 0) Start(c, Action::WitchFans, 300);
-    if (a.AheadWithin(-1600, 2400) && c.cooldown == 0 && c.aiPhase == 1) Start(c, Action::WitchBombing, -1);
-    if (a.AheadWithin(1280, 3200) && c.cooldown == 0) Start(c, Action::WitchHoming, 150);
+      Start(c, c.airborne ? Action::kWitchSummonFour : Action::kWitchSummonTwo, 1);
+    if (a.AheadWithin(0, 6400) && full && c.cooldown == 0) Start(c, Action::kWitchSpiral, 1);
+    if (a.AheadWithin(3200, 6400) && c.cooldown == 0) Start(c, Action::kWitchFans, 300);
+    if (a.AheadWithin(-1600, 2400) && c.cooldown == 0 && c.aiPhase == 1) Start(c, Action::kWitchBombing, -1);
+    if (a.AheadWithin(1280, 3200) && c.cooldown == 0) Start(c, Action::kWitchHoming, 150);
     if (a.AheadWithin(-640, 1280) && c.cooldown == 0 && !c.airborne)
-      Start(c, c.x < 4480 ? Action::WitchDashRight : Action::WitchDashLeft, -1);
-    if (a.AheadWithin(5600, 20000)) Start(c, Action::WitchAdvance, -1);
-    if (c.lastHitKind != -1) Start(c, Action::WitchFlinch, -1);
+      Start(c, c.x < 4480 ? Action::kWitchDashRight : Action::kWitchDashLeft, -1);
+    if (a.AheadWithin(5600, 20000)) Start(c, Action::kWitchAdvance, -1);
+    if (c.lastHitKind != -1) Start(c, Action::kWitchFlinch, -1);
   }
   // The phase clock: up in the air for a while, then down again.
   if (c.aiPhase == 0) {
     if (c.aiCounter < 3000)
       ++c.aiCounter;
-    else if (c.state == Action::Normal) {
-      c.SetAction(Action::WitchRise);
+    else if (c.state == Action::kNormal) {
+      c.SetAction(Action::kWitchRise);
       c.aiPhase = 1;
       c.aiCounter = 0;
     }
   } else {
     if (c.aiCounter < 2000)
       ++c.aiCounter;
-    else if (c.state == Action::Normal) {
-      c.SetAction(Action::WitchDescend);
+    else if (c.state == Action::kNormal) {
+      c.SetAction(Action::kWitchDescend);
       c.aiPhase = 0;
       c.aiCounter = 0;
     }
   }
-  if (c.state == Action::Normal) {
+  if (c.state == Action::kNormal) {
     if (c.aiPhase == 0 && c.airborne) c.commands.vertical = cmd::kDown;
     if (a.AheadWithin(-20000, 0)) c.SetWalkCommand(1, 0);
   }

@@ -57,8 +57,8 @@ void SetFigureShown(Character& c, bool shown) {
 }
 
 bool Flying(int32_t state) {
-  return state == Action::WitchRise || state == Action::WitchAdvance || state == Action::WitchBombing ||
-         state == Action::WitchDashLeft || state == Action::WitchDashRight;
+  return state == Action::kWitchRise || state == Action::kWitchAdvance || state == Action::kWitchBombing ||
+         state == Action::kWitchDashLeft || state == Action::kWitchDashRight;
 }
 
 // A character fading into being beside her: held, unseen and out of the fight until its glow is
@@ -68,7 +68,7 @@ void Summon(Character& c, chars::Kind kind, Offset o, int32_t cx, int32_t cy) {
   // A free slot that no queued scene still refers to; none free: no ally this time.
   Character* ally = SpawnMinion(kind, 0, cx + ox, cy + o.y, c.facing, 0);
   if (!ally) return;
-  ally->SetAction(Action::Held);
+  ally->SetAction(Action::kHeld);
   ally->SpawnOwnedEffect(EffectKind::kShadowGlow, chars::CentreX(*ally), chars::CentreY(*ally), 0, 0, 0);
   ally->drawMode = ally->defaultDrawMode = 0;
   ally->blendTable = ally->defaultBlendTable = nullptr;
@@ -86,17 +86,17 @@ void BigSpell(Character& c, int32_t cx, int32_t cy) {
     if (c.chargePhase == 3) {
       c.subState = 2;
       c.stateTimer = 0;
-      Say(c, c.state == Action::WitchSpiral ? kWitchVoiceSpiralCall : kWitchVoiceSummonCall);
+      Say(c, c.state == Action::kWitchSpiral ? kWitchVoiceSpiralCall : kWitchVoiceSummonCall);
     }
     return;
   }
   if (c.subState == 2) {
     const int32_t t = c.stateTimer;
-    if (c.state == Action::WitchSummonFour && t < 200 && t % 50 == 0)
-      Summon(c, chars::Kind::Imp, kFourAllies[t / 50], cx, cy);
-    if (c.state == Action::WitchSummonTwo && t < 160 && t % 80 == 0)
-      Summon(c, chars::Kind::Ghost, kTwoAllies[t / 80], cx, cy);
-    if (c.state == Action::WitchSpiral && t < 160 && t % 40 == 0) {
+    if (c.state == Action::kWitchSummonFour && t < 200 && t % 50 == 0)
+      Summon(c, chars::Kind::kImp, kFourAllies[t / 50], cx, cy);
+    if (c.state == Action::kWitchSummonTwo && t < 160 && t % 80 == 0)
+      Summon(c, chars::Kind::kGhost, kTwoAllies[t / 80], cx, cy);
+    if (c.state == Action::kWitchSpiral && t < 160 && t % 40 == 0) {
       for (int32_t d : {0, 9000, 18000, 27000})
         SpawnShot(ShotKind::kSpiral, c.facing, 3000 * (t / 40) + d, cx, cy, 0, 1, c.side);
       Sound(c, kSoundSpellBurst, 0);
@@ -106,11 +106,11 @@ void BigSpell(Character& c, int32_t cx, int32_t cy) {
   }
   c.cooldown = 100;
   c.chargePhase = 4;
-  c.SetAction(Action::Normal);
+  c.SetAction(Action::kNormal);
 }
 
 void Dash(Character& c) {
-  const bool left = c.state == Action::WitchDashLeft;
+  const bool left = c.state == Action::kWitchDashLeft;
   if (c.subState == 0) {
     Sound(c, kSoundDash, 0);
     c.subState = 1;
@@ -121,7 +121,7 @@ void Dash(Character& c) {
     return;
   }
   c.commands.move = cmd::kNone;
-  if (c.vx == 0) c.SetAction(Action::Normal);
+  if (c.vx == 0) c.SetAction(Action::kNormal);
 }
 
 void Advance(Character& c) {
@@ -131,7 +131,7 @@ void Advance(Character& c) {
     return;
   }
   c.commands.move = cmd::kNone;
-  if (c.vx == 0) c.SetAction(Action::Normal);
+  if (c.vx == 0) c.SetAction(Action::kNormal);
 }
 
 void Bombing(Character& c) {
@@ -160,7 +160,7 @@ void Bombing(Character& c) {
   c.commands.move = cmd::kNone;
   if (c.vx == 0) {
     c.cooldown = 200;
-    c.SetAction(Action::Normal);
+    c.SetAction(Action::kNormal);
   }
 }
 
@@ -173,12 +173,12 @@ void Shots(Character& c, int32_t cx, int32_t cy) {
     if (c.animFrame == 2) {
       c.subState = 2;
       c.stateTimer = 0;
-      Say(c, c.state == Action::WitchHoming ? kWitchVoiceHomingTaunt : kWitchVoiceFanTaunt);
+      Say(c, c.state == Action::kWitchHoming ? kWitchVoiceHomingTaunt : kWitchVoiceFanTaunt);
     }
     return;
   }
   const int32_t t = c.stateTimer;
-  if (c.state == Action::WitchHoming) {
+  if (c.state == Action::kWitchHoming) {
     if (t == 0) {
       const int32_t h[2] = {c.facing == 1 ? 6000 : 24000, c.facing == 1 ? 12000 : 30000};
       Shot* second = nullptr;
@@ -189,7 +189,7 @@ void Shots(Character& c, int32_t cx, int32_t cy) {
       }
       if (second) Sound(c, kSoundSpellBurst, 2000);
     }
-    if (++c.stateTimer > 80) c.SetAction(Action::Normal);
+    if (++c.stateTimer > 80) c.SetAction(Action::kNormal);
     return;
   }
   auto fan = [&](std::initializer_list<int32_t> offsets) {
@@ -203,12 +203,12 @@ void Shots(Character& c, int32_t cx, int32_t cy) {
   } else if (t == 80) {
     fan({-4500, -1500, 1500, 4500});  // the gaps of the first fan, along the same aim
   }
-  if (++c.stateTimer > 200) c.SetAction(Action::Normal);
+  if (++c.stateTimer > 200) c.SetAction(Action::kNormal);
 }
 
 void DropIn(Character& c) {
   c.vx = 0;
-  chars::SetAnim(c, chars::Anim::WitchDown);
+  chars::SetAnim(c, chars::Anim::kWitchDown);
   c.vy = c.vy + 5 > kMaxFallSpeed ? kMaxFallSpeed : c.vy + 5;
   if (c.ridingOn) {
     c.airborne = 0;
@@ -236,7 +236,7 @@ void Flinch(Character& c) {
     for (Entity* r : *gg.g_Riders)
       if (r && r != &c && r->ridingOn == &c) r->MoveX(allowed);
   c.x += allowed;
-  if (c.stateTimer > 40) c.SetAction(Action::Normal);
+  if (c.stateTimer > 40) c.SetAction(Action::kNormal);
 }
 
 void DarkSpiritLines(Character& c) {
@@ -296,14 +296,14 @@ void Move(Character& c) {
 
 void Animate(Character& c) {
   const AnimSeq* seq = nullptr;
-  if ((c.state == Action::WitchHoming || c.state == Action::WitchFans) && !c.airborne)
+  if ((c.state == Action::kWitchHoming || c.state == Action::kWitchFans) && !c.airborne)
     seq = &kCast;
   else if (c.chargePhase == 1 || c.chargePhase == 2)
     seq = &kCharge;
   else if (c.chargePhase == 3)
     seq = &kCast;
   else if (!c.airborne && c.vx == 0)
-    seq = chars::Seq(chars::Anim::TownIdle);
+    seq = chars::Seq(chars::Anim::kTownIdle);
   if (seq) {
     c.SetAnim(seq);
     SetFigureShown(c, false);
@@ -321,13 +321,13 @@ void Character::UpdateWitch() {
   UpdateMagicCircle(magicCircle, circleSize > 0 ? 1 : 0, circleSize > 0 ? circleSize / 100 : 0, 0);
   Charge(*this);
   const Player* heroine = GetPlayer();
-  if (heroine && heroine->hp && *heroine->hp <= 0 && state == Action::Normal) SetAction(Action::WitchGloat);
+  if (heroine && heroine->hp && *heroine->hp <= 0 && state == Action::kNormal) SetAction(Action::kWitchGloat);
   if (magicReserve < kFullReserve) ++magicReserve;
   DarkSpiritLines(*this);
 
   const int32_t acting = state;
   switch (chars::ActionOf(state)) {
-    case Action::WitchRise:
+    case Action::kWitchRise:
       if (subState <= 1) {
         commands.vertical = cmd::kUp;
         if (subState == 0) UpdateLoopSound(0, 2000, -2000);
@@ -336,38 +336,38 @@ void Character::UpdateWitch() {
           ++subState;
         }
       } else if (vy == 0) {
-        SetAction(Action::Normal);
+        SetAction(Action::kNormal);
       }
       break;
-    case Action::WitchDescend:
+    case Action::kWitchDescend:
       if (subState <= 1) {
         commands.vertical = cmd::kDown;
         if (!airborne) ++subState;
       } else {
-        SetAction(Action::Normal);
+        SetAction(Action::kNormal);
       }
       break;
-    case Action::WitchSummonFour:
-    case Action::WitchSummonTwo:
-    case Action::WitchSpiral: BigSpell(*this, cx, cy); break;
-    case Action::WitchDashLeft:
-    case Action::WitchDashRight: Dash(*this); break;
-    case Action::WitchAdvance: Advance(*this); break;
-    case Action::WitchBombing: Bombing(*this); break;
-    case Action::WitchHoming:
-    case Action::WitchFans: Shots(*this, cx, cy); break;
-    case Action::WitchDropIn: DropIn(*this); break;
-    case Action::WitchGloat:
+    case Action::kWitchSummonFour:
+    case Action::kWitchSummonTwo:
+    case Action::kWitchSpiral: BigSpell(*this, cx, cy); break;
+    case Action::kWitchDashLeft:
+    case Action::kWitchDashRight: Dash(*this); break;
+    case Action::kWitchAdvance: Advance(*this); break;
+    case Action::kWitchBombing: Bombing(*this); break;
+    case Action::kWitchHoming:
+    case Action::kWitchFans: Shots(*this, cx, cy); break;
+    case Action::kWitchDropIn: DropIn(*this); break;
+    case Action::kWitchGloat:
       if (subState == 0 && ++stateTimer > 50) {
         Say(*this, kWitchVoiceGloat);
         subState = 1;
       }
       break;
-    case Action::WitchFlinch: Flinch(*this); break;
+    case Action::kWitchFlinch: Flinch(*this); break;
     default: break;
   }
   // Dropping in and flinching she is carried, not flown, to the end of their last step.
-  if (acting == Action::WitchDropIn || acting == Action::WitchFlinch) {
+  if (acting == Action::kWitchDropIn || acting == Action::kWitchFlinch) {
     SetFigureShown(*this, false);
     return;
   }

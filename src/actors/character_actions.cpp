@@ -30,23 +30,23 @@ Shot* Fire(Character& c, ShotKind kind, int32_t heading, int32_t x, int32_t y, i
 }  // namespace
 
 void Spit(Character& c) {
-  SetAnim(c, Anim::Spit);
+  SetAnim(c, Anim::kSpit);
   if (FrameIndex(c) >= 3 && c.subState == 0) {
     c.subState = 1;
-    Fire(c, ShotKind::kSpit, 0, c.x, c.y + c.height - 361, c.kind == Kind::Toad ? 75 : 200);
+    Fire(c, ShotKind::kSpit, 0, c.x, c.y + c.height - 361, c.kind == Kind::kToad ? 75 : 200);
     if (c.actionSound) c.PlaySoundNear(c.actionSound, 0, 2000, c.actionPitch);
   }
   c.Fall(10, 1);
   if (Finished(c)) {
-    SetAnim(c, Anim::Walk);
-    c.SetAction(Action::Normal);
+    SetAnim(c, Anim::kWalk);
+    c.SetAction(Action::kNormal);
   }
 }
 
 void Crawl(Character& c) {
   switch (c.subState) {
     case 0: {
-      SetAnim(c, Anim::Walk);
+      SetAnim(c, Anim::kWalk);
       if (!c.MoveX(Toward(c, 10))) c.TurnAround();
       const int32_t free = c.MoveY(20);
       Entity* platform = nullptr;
@@ -64,13 +64,13 @@ void Crawl(Character& c) {
     case 2:
       if (!c.MoveForward(10)) c.TurnAround();
       if (!c.MoveY(-20)) {
-        SetAnim(c, Anim::Crouch);
+        SetAnim(c, Anim::kCrouch);
         c.stateTimer = static_cast<int16_t>(160 + RandomBelow(160));
         c.subState = 3;
       }
       break;
     default:
-      if (--c.stateTimer <= 0) c.SetAction(Action::Normal);
+      if (--c.stateTimer <= 0) c.SetAction(Action::kNormal);
       break;
   }
 }
@@ -107,7 +107,7 @@ void Shell(Character& c) {
   switch (c.subState) {
     case 0:
       c.vx = 0;
-      SetAnim(c, Anim::ShellClose);
+      SetAnim(c, Anim::kShellClose);
       Reshape(c, 160, c.height);
       c.subState = 1;
       break;
@@ -120,13 +120,13 @@ void Shell(Character& c) {
     case 2:
       if (!PartRidden(c, 0)) {
         c.subState = 3;
-        SetAnim(c, Anim::ShellOpen);
+        SetAnim(c, Anim::kShellOpen);
       }
       break;
     default:
       if (Finished(c)) {
         Reshape(c, c.standardWidth, c.standardHeight);
-        c.SetAction(Action::Normal);
+        c.SetAction(Action::kNormal);
       }
       break;
   }
@@ -134,7 +134,7 @@ void Shell(Character& c) {
 }
 
 void AimedShot(Character& c) {
-  SetAnim(c, Anim::Aim);
+  SetAnim(c, Anim::kAim);
   switch (c.subState) {
     case 0:
       c.vy = 0;
@@ -149,7 +149,7 @@ void AimedShot(Character& c) {
       const int32_t px = CentreX(c) - (c.facing == 0 ? 320 : 0);
       const int32_t py = CentreY(c) - 160;
       Shot* first = Fire(c, ShotKind::kAimedShot, c.value, px, py, 0);
-      if (c.kind == Kind::DarkEye) {
+      if (c.kind == Kind::kDarkEye) {
         Fire(c, ShotKind::kAimedShot, c.value - 3000, px, py, 0);
         Fire(c, ShotKind::kAimedShot, c.value + 3000, px, py, 0);
       }
@@ -159,16 +159,16 @@ void AimedShot(Character& c) {
       break;
     }
     default:
-      if (++c.stateTimer >= 40) c.SetAction(Action::Normal);
+      if (++c.stateTimer >= 40) c.SetAction(Action::kNormal);
       break;
   }
 }
 
 void UpwardFan(Character& c) {
-  const int32_t py = c.kind == Kind::SporePlant ? CentreY(c) : CentreY(c) - 160;
+  const int32_t py = c.kind == Kind::kSporePlant ? CentreY(c) : CentreY(c) - 160;
   for (int32_t heading : {0, 3000, -3000}) Fire(c, ShotKind::kPellet, heading, CentreX(c), py, 0);
   PlayNear(c, kSoundPop, 0);
-  c.SetAction(Action::Normal);
+  c.SetAction(Action::kNormal);
 }
 
 void HomingVolley(Character& c) {
@@ -178,7 +178,7 @@ void HomingVolley(Character& c) {
   }
   if (++c.stateTimer >= 21) {
     c.stateTimer = 0;
-    if (++c.subState >= 3) c.SetAction(Action::Normal);
+    if (++c.subState >= 3) c.SetAction(Action::kNormal);
   }
 }
 
@@ -186,20 +186,20 @@ void Hatch(Character& c) {
   c.vy = -160;
   c.FallAndCarry(10);
   if (c.stateTimer == 0) {
-    if (Character* m = SpawnMinion(Kind::BeetleHatchling, 0, CentreX(c), CentreY(c), c.facing, 0)) {
+    if (Character* m = SpawnMinion(Kind::kBeetleHatchling, 0, CentreX(c), CentreY(c), c.facing, 0)) {
       c.LoseHp(1);
       m->vy = -400;
       m->vx = Toward(c, 200);
     }
   }
-  if (++c.stateTimer > 11) c.SetAction(Action::Normal);
+  if (++c.stateTimer > 11) c.SetAction(Action::kNormal);
 }
 
 void Breath(Character& c) {
   switch (c.subState) {
     case 0:
       if (c.actionSound) c.PlaySoundNear(c.actionSound, 0, 2000, c.actionPitch);
-      SetAnim(c, Anim::Breath);
+      SetAnim(c, Anim::kBreath);
       c.subState = 1;
       break;
     case 1:
@@ -210,9 +210,9 @@ void Breath(Character& c) {
       break;
     case 2:
       if (c.stateTimer <= 40) {
-        if (c.kind == Kind::Drake && c.stateTimer % 5 == 0) {
+        if (c.kind == Kind::kDrake && c.stateTimer % 5 == 0) {
           Fire(c, ShotKind::kFlame, 0, CentreX(c) + Toward(c, (c.stateTimer / 5) * 280 + 480), c.y - 80, 100);
-        } else if (c.kind == Kind::ShadowDrake && c.stateTimer % 20 == 0) {
+        } else if (c.kind == Kind::kShadowDrake && c.stateTimer % 20 == 0) {
           const int32_t base = c.facing == 1 ? 9000 : 27000;
           for (int32_t d : {-6000, -3000, 0, 3000, 6000})
             Fire(c, ShotKind::kGlowingOrb, base + d, CentreX(c) + Toward(c, 480), c.y - 80, 0);
@@ -220,19 +220,19 @@ void Breath(Character& c) {
         }
         ++c.stateTimer;
       } else {
-        SetAnim(c, Anim::BreathEnd);
+        SetAnim(c, Anim::kBreathEnd);
         c.subState = 3;
       }
       break;
     case 3:
       if (Finished(c)) {
-        SetAnim(c, Anim::Walk);
+        SetAnim(c, Anim::kWalk);
         c.subState = 4;
         c.stateTimer = 0;
       }
       break;
     default:
-      if (++c.stateTimer > 160) c.SetAction(Action::Normal);
+      if (++c.stateTimer > 160) c.SetAction(Action::kNormal);
       break;
   }
   if (c.subState >= 1) {
@@ -243,7 +243,7 @@ void Breath(Character& c) {
 
 void Call(Character& c) {
   PlayNear(c, kSoundSquelch, 0);
-  c.SetAction(Action::Normal);
+  c.SetAction(Action::kNormal);
   if (!gg.g_Riders) return;
   int32_t n = 0;
   for (Entity* e : *gg.g_Riders) {
@@ -256,7 +256,7 @@ void Call(Character& c) {
 }
 
 void Throw(Character& c) {
-  SetAnim(c, Anim::Throw);
+  SetAnim(c, Anim::kThrow);
   if (FrameIndex(c) == 2 && c.subState == 0) {
     c.subState = 1;
     PlayNear(c, kSoundBombThrow, 0);
@@ -264,8 +264,8 @@ void Throw(Character& c) {
   }
   c.Fall(10, 1);
   if (Finished(c)) {
-    c.SetAction(Action::Normal);
-    SetAnim(c, Anim::Walk);
+    c.SetAction(Action::kNormal);
+    SetAnim(c, Anim::kWalk);
   }
 }
 
@@ -276,7 +276,7 @@ void Dash(Character& c) {
   if (c.ticks % 4 == 0) c.SpawnAfterimage(5, 10);
   if (++c.stateTimer >= 60) {
     c.vx = 0;
-    c.SetAction(Action::Normal);
+    c.SetAction(Action::kNormal);
   }
 }
 
@@ -300,13 +300,13 @@ void AimedAtTarget(Character& c) {
       if (++c.stateTimer >= 10) c.subState = 2;
       break;
     case 2:
-      SetAnim(c, Anim::Volley);
+      SetAnim(c, Anim::kVolley);
       c.subState = 3;
       break;
     default:
       if (FrameIndex(c) == 2 && c.stateTimer != -1) {
         c.stateTimer = -1;  // once per volley
-        if (c.kind == Kind::DarkWisp) {
+        if (c.kind == Kind::kDarkWisp) {
           Shot* a = Fire(c, ShotKind::kHomingShot, c.value + 4500, px, py, 0);
           Shot* b = Fire(c, ShotKind::kHomingShot, c.value - 4500, px, py, 0);
           if (a) a->target = c.target;
@@ -316,7 +316,7 @@ void AimedAtTarget(Character& c) {
           PlayNear(c, kSoundLaser, 0);
         }
       }
-      if (Finished(c)) c.SetAction(Action::Normal);
+      if (Finished(c)) c.SetAction(Action::kNormal);
       break;
   }
   ApproachSpeed(0, 0, 0, 1, &c.vx);
@@ -329,7 +329,7 @@ void Hide(Character& c) {
   switch (c.subState) {
     case 0:
       if (c.actionSound) c.PlaySoundNear(c.actionSound, 0, 2000, 0);
-      SetAnim(c, Anim::Sink);
+      SetAnim(c, Anim::kSink);
       c.subState = 1;
       break;
     case 1:
@@ -341,7 +341,7 @@ void Hide(Character& c) {
       break;
     default:
       if (++c.stateTimer >= 100) {
-        c.SetAction(Action::Normal);
+        c.SetAction(Action::kNormal);
         c.param1 = 1;
       }
       break;
@@ -352,11 +352,11 @@ void Hide(Character& c) {
 void Emerge(Character& c) {
   if (c.subState == 0) {
     if (c.actionSound) c.PlaySoundNear(c.actionSound, 0, 2000, 0);
-    SetAnim(c, Anim::Rise);
+    SetAnim(c, Anim::kRise);
     c.subState = 1;
   } else if (Finished(c)) {
     c.SetSide(c.defaultSide);
-    c.SetAction(Action::Normal);
+    c.SetAction(Action::kNormal);
     c.param1 = 0;
   }
   c.Fall(10, 1);
@@ -365,25 +365,25 @@ void Emerge(Character& c) {
 void Cast(Character& c) {
   switch (c.subState) {
     case 0:
-      SetAnim(c, Anim::Cast);
+      SetAnim(c, Anim::kCast);
       if (c.actionSound) c.PlaySoundNear(c.actionSound, 0, 2000, 0);
       c.subState = 1;
       break;
     case 1:
       if (Finished(c)) {
-        Fire(c, ShotKind::kBoomerang, 0, c.x, c.y + 240, c.kind == Kind::DarkGhost ? 2 : 0);
+        Fire(c, ShotKind::kBoomerang, 0, c.x, c.y + 240, c.kind == Kind::kDarkGhost ? 2 : 0);
         c.subState = 2;
         c.stateTimer = 0;
       }
       break;
     case 2:
       if (++c.stateTimer >= 100) {
-        SetAnim(c, Anim::CastBack);
+        SetAnim(c, Anim::kCastBack);
         c.subState = 3;
       }
       break;
     default:
-      if (Finished(c)) c.SetAction(Action::Normal);
+      if (Finished(c)) c.SetAction(Action::kNormal);
       break;
   }
   c.Fall(10, 1);
@@ -409,30 +409,30 @@ void ShadowLeap(Character& c) {
 
 bool SharedActions(Character& c) {
   switch (ActionOf(c.state)) {
-    case Action::JumpStep: c.Jump(400, 50, 40, 10); return true;
-    case Action::JumpGap: c.Jump(350, 100, 40, 10); return true;
+    case Action::kJumpStep: c.Jump(400, 50, 40, 10); return true;
+    case Action::kJumpGap: c.Jump(350, 100, 40, 10); return true;
     default: return false;
   }
 }
 
 bool DarkWispActions(Character& c) {
-  if (c.state != Action::Dash) return MainAction<AimedAtTarget>(c);
+  if (c.state != Action::kDash) return MainAction<AimedAtTarget>(c);
   Dash(c);
   return true;
 }
 
 bool GhostActions(Character& c) {
   // A hidden caster shows only its hiding place and takes no side until it emerges.
-  if (c.param1 == 1 && c.state != Action::Emerge) {
+  if (c.param1 == 1 && c.state != Action::kEmerge) {
     if (c.side != 0) c.SetSide(0);
-    SetAnim(c, Anim::Hidden);
+    SetAnim(c, Anim::kHidden);
     c.Fall(10, 1);
     return true;
   }
   switch (ActionOf(c.state)) {
-    case Action::Emerge: Emerge(c); return true;
-    case Action::Cast: Cast(c); return true;
-    case Action::Main: Hide(c); return true;
+    case Action::kEmerge: Emerge(c); return true;
+    case Action::kCast: Cast(c); return true;
+    case Action::kMain: Hide(c); return true;
     default: return SharedActions(c);
   }
 }

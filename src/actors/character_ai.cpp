@@ -43,19 +43,19 @@ void HeightFollow(const View& v) {
 // Walk, jump a step or a gap, turn at walls and deep drops.
 void GroundPatrol(const View& v, bool turn) {
   Character& c = v.self;
-  if (c.state != Action::Normal) return;
+  if (c.state != Action::kNormal) return;
   c.commands.move = cmd::kNone;
   if (c.airborne) return;
   turn = turn || v.BeyondZone();
   if (WallAhead(c)) {
     if (StepFree(c)) {
-      Start(c, Action::JumpStep, -1);
+      Start(c, Action::kJumpStep, -1);
       return;
     }
     turn = true;
   } else if (GapAhead(c)) {
     if (FarFloor(c)) {
-      Start(c, Action::JumpGap, -1);
+      Start(c, Action::kJumpGap, -1);
       return;
     }
     if (DeepDrop(c)) turn = true;
@@ -88,7 +88,7 @@ bool ShellRidden(const Character& c) {
 // Walks its round, turning at walls, gaps and the end of its zone.
 void SimplePatrol(const View& v) {
   Character& c = v.self;
-  if (c.state != Action::Normal) return;
+  if (c.state != Action::kNormal) return;
   if (c.airborne) {
     c.commands.move = cmd::kNone;
     return;
@@ -110,20 +110,20 @@ void WanderTown(const View& v) {
 // Spits at the target ahead; the farther-reaching kind also turns to one behind.
 void SpitAhead(const View& v) {
   Character& c = v.self;
-  const int32_t range = c.kind == Kind::SpitterGoblin ? 4400 : 2240;
-  if (c.state == Action::Normal && c.cooldown == 0 && v.AheadWithin(0, range) && v.ady <= 1280) {
-    Start(c, Action::Main, Cooldown(200, 150, 100));
+  const int32_t range = c.kind == Kind::kSpitterGoblin ? 4400 : 2240;
+  if (c.state == Action::kNormal && c.cooldown == 0 && v.AheadWithin(0, range) && v.ady <= 1280) {
+    Start(c, Action::kMain, Cooldown(200, 150, 100));
     return;
   }
   bool turn = v.BeyondZone();
-  if (c.kind == Kind::SpitterGoblin && v.TurnToFace(3200, 640, 3200, -3200, -320)) turn = true;
+  if (c.kind == Kind::kSpitterGoblin && v.TurnToFace(3200, 640, 3200, -3200, -320)) turn = true;
   c.Patrol(1, turn, 0);
 }
 
 // Crawls without end: its action is all it does.
 void KeepCrawling(const View& v) {
   Character& c = v.self;
-  if (c.state == Action::Normal) Start(c, Action::Main, -1);
+  if (c.state == Action::kNormal) Start(c, Action::kMain, -1);
 }
 
 // Walks, and runs at a target not far ahead on its own level.
@@ -151,8 +151,8 @@ void ChaseInAir(const View& v) {
 // Closes its shell on whoever rides it; otherwise walks its round.
 void CarryShell(const View& v) {
   Character& c = v.self;
-  if (c.state == Action::Normal && ShellRidden(c)) {
-    Start(c, Action::Main, -1);
+  if (c.state == Action::kNormal && ShellRidden(c)) {
+    Start(c, Action::kMain, -1);
     return;
   }
   const bool turn = v.BeyondZone() || (v.Near(1600, 1000) && v.AheadWithin(-1600, -640));
@@ -186,8 +186,8 @@ void HoverAndShoot(const View& v) {
   const Entity& t = v.target;
   const bool inZone = !c.hasZone || (t.y + t.height - 300 >= c.zoneTop && t.y + 300 <= c.zoneBottom);
   if (v.Near(4000, 2400) && inZone) {
-    if (c.state == Action::Normal && c.cooldown == 0 && v.AheadWithin(960, 4000) && v.ady <= 320) {
-      Start(c, Action::Main, Cooldown(240, 200, 150));
+    if (c.state == Action::kNormal && c.cooldown == 0 && v.AheadWithin(960, 4000) && v.ady <= 320) {
+      Start(c, Action::kMain, Cooldown(240, 200, 150));
       return;
     }
     HeightFollow(v);
@@ -201,11 +201,11 @@ void HoverAndShoot(const View& v) {
 // Shoots up at a target above it; the kinds that walk patrol between shots.
 void ShootUpward(const View& v) {
   Character& c = v.self;
-  if (c.state == Action::Normal && c.cooldown == 0 && v.adx <= 1600 && v.dy >= 480 && v.dy <= 3200) {
-    Start(c, Action::Main, Cooldown(350, 300, 270));
+  if (c.state == Action::kNormal && c.cooldown == 0 && v.adx <= 1600 && v.dy >= 480 && v.dy <= 3200) {
+    Start(c, Action::kMain, Cooldown(350, 300, 270));
     return;
   }
-  if (c.kind == Kind::SporePlant || c.state != Action::Normal) return;
+  if (c.kind == Kind::kSporePlant || c.state != Action::kNormal) return;
   GroundPatrol(v, v.BeyondZone() || (v.dy >= 0 && v.dy <= 3200 && v.AheadWithin(-1920, -320)));
 }
 
@@ -213,24 +213,24 @@ void ShootUpward(const View& v) {
 void StrikeWhenClose(const View& v) {
   Character& c = v.self;
   bool attack = false;
-  if (c.kind == Kind::PouncerGoblin)
+  if (c.kind == Kind::kPouncerGoblin)
     attack = c.cooldown == 0 && v.AheadWithin(640, 1600) && v.ady <= 1280;
-  else if (c.kind == Kind::Beetle)
+  else if (c.kind == Kind::kBeetle)
     attack = !c.airborne && c.cooldown == 0 && v.AheadWithin(320, 2240) && v.ady <= 960 && *c.hp > 2;
   else
     attack = !c.airborne && c.cooldown == 0 && v.AheadWithin(960, 1280) && v.ady <= 960;
-  if (c.state == Action::Normal && attack) {
-    const int32_t cd = c.kind == Kind::PouncerGoblin   ? Cooldown(200, 150, 100)
-                       : c.kind == Kind::Beetle ? Cooldown(240, 200, 160)
+  if (c.state == Action::kNormal && attack) {
+    const int32_t cd = c.kind == Kind::kPouncerGoblin   ? Cooldown(200, 150, 100)
+                       : c.kind == Kind::kBeetle ? Cooldown(240, 200, 160)
                                         : Cooldown(300, 200, 100);
-    Start(c, Action::Main, cd);
+    Start(c, Action::kMain, cd);
     return;
   }
-  if (c.kind == Kind::ShadowBeetle && v.target.ridingOn == &c) {
+  if (c.kind == Kind::kShadowBeetle && v.target.ridingOn == &c) {
     GroundPatrol(v, c.facing != v.target.facing);
     return;
   }
-  const bool turn = c.kind == Kind::PouncerGoblin ? v.TurnToFace(3200, 640, 1280, -3200, -320)
+  const bool turn = c.kind == Kind::kPouncerGoblin ? v.TurnToFace(3200, 640, 1280, -3200, -320)
                                    : v.TurnToFace(1600, 1000, 640, -1600, -640);
   GroundPatrol(v, turn);
 }
@@ -238,8 +238,8 @@ void StrikeWhenClose(const View& v) {
 // Flies after the target and breathes at it from just above.
 void BreatheFromAbove(const View& v) {
   Character& c = v.self;
-  if (c.state == Action::Normal && v.AheadWithin(0, 2500) && v.dy >= -480 && v.dy <= -320) {
-    Start(c, Action::Main, -1);
+  if (c.state == Action::kNormal && v.AheadWithin(0, 2500) && v.dy >= -480 && v.dy <= -320) {
+    Start(c, Action::kMain, -1);
     return;
   }
   bool turn = false;
@@ -267,19 +267,19 @@ void CryOutOnSight(const View& v) {
 // Floats up and down and shoots at a target ahead; the dashing kind darts off when hit.
 void FloatAndShoot(const View& v) {
   Character& c = v.self;
-  if (c.kind == Kind::DarkWisp) {
-    if (c.state == Action::Normal && c.lastHitKind != -1) {
-      Start(c, Action::Dash, -1);
+  if (c.kind == Kind::kDarkWisp) {
+    if (c.state == Action::kNormal && c.lastHitKind != -1) {
+      Start(c, Action::kDash, -1);
       return;
     }
-    if (c.state == Action::Dash) {
+    if (c.state == Action::kDash) {
       WalkOn(c, WallAt(c, 640) || v.BeyondZone());
       return;
     }
   }
-  if (c.state != Action::Normal) return;
+  if (c.state != Action::kNormal) return;
   if (c.cooldown == 0 && v.AheadWithin(960, 4000) && v.ady <= 1280 && v.adx > v.ady) {
-    Start(c, Action::Main, Cooldown(240, 200, 150));
+    Start(c, Action::kMain, Cooldown(240, 200, 150));
     return;
   }
   WalkOn(c, v.Near(3200, 2560) && v.AheadWithin(-3200, 0));
@@ -289,11 +289,11 @@ void FloatAndShoot(const View& v) {
 // Throws at a target ahead, even far below, and waits at a wall or an edge while it is there.
 void ThrowFromTheEdge(const View& v) {
   Character& c = v.self;
-  if (c.state == Action::Normal && c.cooldown == 0 && v.AheadWithin(0, 2240) && v.dy >= -6400 && v.dy <= 1280) {
-    Start(c, Action::Main, Cooldown(200, 150, 100));
+  if (c.state == Action::kNormal && c.cooldown == 0 && v.AheadWithin(0, 2240) && v.dy >= -6400 && v.dy <= 1280) {
+    Start(c, Action::kMain, Cooldown(200, 150, 100));
     return;
   }
-  if (c.state != Action::Normal) return;
+  if (c.state != Action::kNormal) return;
   bool turn = v.BeyondZone() || (!v.OutOfZone() && v.WithinReach(2240) && v.AheadWithin(-2240, -320));
   if (c.airborne) {
     c.commands.move = cmd::kNone;
@@ -314,7 +314,7 @@ void CallThenFollow(const View& v) {
   Character& c = v.self;
   bool turn = false;
   if (c.aiPhase == 0) {
-    if (c.state == Action::Normal && v.Near(2000, 1280)) Start(c, Action::Main, -1);
+    if (c.state == Action::kNormal && v.Near(2000, 1280)) Start(c, Action::kMain, -1);
     turn = v.BeyondZone();
   } else {
     turn = v.ahead >= -6400 && v.ahead <= -320 * c.aiPhase;
@@ -336,16 +336,16 @@ void FollowTarget(const View& v) {
 void HideAndCast(const View& v) {
   Character& c = v.self;
   if (c.param1 != 0) {
-    if (c.state == Action::Normal && v.Near(1920, 960)) Start(c, Action::Emerge, -1);
+    if (c.state == Action::kNormal && v.Near(1920, 960)) Start(c, Action::kEmerge, -1);
     return;
   }
-  if (c.lastHitKind != -1 && (c.state == Action::Normal || (c.state == Action::Cast && c.stateTimer >= 2))) {
-    Start(c, Action::Main, -1);
+  if (c.lastHitKind != -1 && (c.state == Action::kNormal || (c.state == Action::kCast && c.stateTimer >= 2))) {
+    Start(c, Action::kMain, -1);
     return;
   }
-  if (c.state != Action::Normal) return;
+  if (c.state != Action::kNormal) return;
   if (c.cooldown == 0 && v.AheadWithin(0, 1920) && v.ady <= 1280) {
-    Start(c, Action::Cast, Cooldown(500, 450, 400));
+    Start(c, Action::kCast, Cooldown(500, 450, 400));
     return;
   }
   bool turn = v.BeyondZone() || v.TurnToFace(2240, 2000, 160, -2240, -320);
@@ -386,7 +386,7 @@ void OnUntilAWall(const View& v) { WalkOn(v.self, WallAhead(v.self)); }
 using chars::Action;
 
 int32_t Character::Patrol(int32_t cliffs, int32_t turn, int32_t stopAtWall) {
-  if (state != Action::Normal) return 0;
+  if (state != Action::kNormal) return 0;
   if (airborne) {
     commands.move = cmd::kNone;
     return 0;
@@ -405,7 +405,7 @@ void Character::UpdateAi() {
   if (!target) return;
   const chars::View v(*this, *target);
   ClearCommandWords();
-  if (!passive && state != Action::Held && state != Action::Recovering) {
+  if (!passive && state != Action::kHeld && state != Action::kRecovering) {
     if (cooldown > 0) --cooldown;
     if (const chars::KindDef* row = chars::FindKind(kind); row && row->decide) row->decide(v);
   }

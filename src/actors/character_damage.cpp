@@ -92,16 +92,16 @@ void Character::Defeat() {
   if (!active || (defeatState != 0 && state == defeatState)) return;
   if (Player* player = GetPlayer()) player->AddScore(score);
 
-  if (kind == chars::Kind::RivalWitch) {
+  if (kind == chars::Kind::kRivalWitch) {
     PlayVoice(voiceBank, kWitchVoiceDefeated, -300, 0);
     if (gg.g_EntitiesById)
       for (Entity* e : *gg.g_EntitiesById)
         if (e && e->kind == core::kDarkSpirit) {
-          e->SetAction(Id(CompanionAction::Alarmed));
+          e->SetAction(Id(CompanionAction::kAlarmed));
           break;
         }
     FreeAuxRecord();
-    chars::SetAnim(*this, chars::Anim::WitchDown);
+    chars::SetAnim(*this, chars::Anim::kWitchDown);
   }
   if (defeatState != 0) {
     SetAction(defeatState);

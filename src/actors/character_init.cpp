@@ -143,16 +143,16 @@ void Character::Init(const Setup& setup) {
   if (tv) {
     SetTalkInfo(chars::NameText(tv->name), RGB(tv->r, tv->g, tv->b), tv->voice, 0, 0);
     wanders = tv->wanders;
-    if (newKind == chars::Kind::Gnome) markerX = -80;
-  } else if (def->name != chars::Name::None) {
+    if (newKind == chars::Kind::kGnome) markerX = -80;
+  } else if (def->name != chars::Name::kNone) {
     SetTalkInfo(chars::NameText(def->name), RGB(def->r, def->g, def->b), def->voice, def->markerX, 0);
   }
 
-  if (newKind == chars::Kind::GoblinTank) {
+  if (newKind == chars::Kind::kGoblinTank) {
     motionA = 18000;
     hpMark = hpMaxValue;
     cooldown = 120;
-  } else if (newKind == chars::Kind::RivalWitch) {
+  } else if (newKind == chars::Kind::kRivalWitch) {
     magicReserve = 10000;
     magicCircle = new MagicCircle();
     magicCircle->Init(this, 1);
@@ -161,11 +161,11 @@ void Character::Init(const Setup& setup) {
 
   // Bosses stand where they belong before their parts are attached, so the parts start there.
   const int32_t py = setup.yIsBottom ? setup.y - height : setup.y;
-  if ((def->flags & chars::kBoss) && newKind != chars::Kind::GoblinTank)
+  if ((def->flags & chars::kBoss) && newKind != chars::Kind::kGoblinTank)
     SetPlacement(setup.x, py, setup.facing, setup.byHotspot);
-  if (newKind == chars::Kind::HermitCrab || (def->flags & chars::kBoss)) {
+  if (newKind == chars::Kind::kHermitCrab || (def->flags & chars::kBoss)) {
     // The tank's parts are placed by their first update; the others by their link set-up.
-    if (newKind == chars::Kind::HermitCrab) SetPlacement(setup.x, py, setup.facing, setup.byHotspot);
+    if (newKind == chars::Kind::kHermitCrab) SetPlacement(setup.x, py, setup.facing, setup.byHotspot);
     chars::AttachKindParts(*this);
   }
 

@@ -24,82 +24,81 @@ using ActionStep = bool (*)(Character& c);
 
 // The sequences the kinds run; Seq() gives the constant record.
 enum class Anim : uint8_t {
-  None,
-  TownIdle,
-  TownWalk,
-  Walk,
-  Flutter,
-  SlowWalk,
-  Airborne,
-  Stride,
-  SlowStride,
-  Leap,
-  Spit,
-  Throw,
-  Crouch,
-  Aim,
-  Hover,
-  Volley,
-  Sink,
-  Rise,
-  Hidden,
-  Cast,
-  CastBack,
-  SlimeIdle,
-  SlimeSquat,
-  SlimeSpring,
-  SlimeAir,
-  BossIdle,
-  ShellClose,
-  ShellOpen,
-  Breath,
-  BreathEnd,
-  WitchDown,
-  PartIdle,
-  WheelForward,
-  WheelBack,
-  CannonCharge,
-  CannonGlow,
-  FigureIdle,
-  Count
+  kNone,
+  kTownIdle,
+  kTownWalk,
+  kWalk,
+  kFlutter,
+  kSlowWalk,
+  kAirborne,
+  kStride,
+  kSlowStride,
+  kLeap,
+  kSpit,
+  kThrow,
+  kCrouch,
+  kAim,
+  kHover,
+  kVolley,
+  kSink,
+  kRise,
+  kHidden,
+  kCast,
+  kCastBack,
+  kSlimeIdle,
+  kSlimeSquat,
+  kSlimeSpring,
+  kSlimeAir,
+  kBossIdle,
+  kShellClose,
+  kShellOpen,
+  kBreath,
+  kBreathEnd,
+  kWitchDown,
+  kPartIdle,
+  kWheelForward,
+  kWheelBack,
+  kCannonCharge,
+  kCannonGlow,
+  kFigureIdle,
+  kCount
 };
 const AnimSeq* Seq(Anim a);
 
 // Name plates of the text table (None: no name).
 enum class Name : uint8_t {
-  None,
-  Wizard,
-  Uncle,
-  YoungMan,
-  YoungWoman,
-  OldMan,
-  OldWoman,
-  Aunt,
-  Girl,
-  Boy,
-  Dog,
-  Cat,
-  Gnome,
-  KingSlime,
-  GhostFish,
-  Salamander,
-  RivalWitch,
-  DarkWitch,
+  kNone,
+  kWizard,
+  kUncle,
+  kYoungMan,
+  kYoungWoman,
+  kOldMan,
+  kOldWoman,
+  kAunt,
+  kGirl,
+  kBoy,
+  kDog,
+  kCat,
+  kGnome,
+  kKingSlime,
+  kGhostFish,
+  kSalamander,
+  kRivalWitch,
+  kDarkWitch,
 };
 // The CP932 text of a name plate; "" for None.
 const char* NameText(Name n);
 
-enum KindFlag : uint16_t {
-  kAlwaysAwake = 1 << 0,
-  kNoRide = 1 << 1,       // canRide 0
-  kNoSolids = 1 << 2,     // hitsSolids 0
-  kCarries = 1 << 3,      // carriesRiders, joins the solid entities
-  kStompProof = 1 << 4,
-  kNeutral = 1 << 5,      // side 0 whatever the placement says
-  kTravelParam = 1 << 6,  // param1 is a travel speed: 10 when the placement gives 0
-  kBoss = 1 << 7,         // placed once before its parts are attached; dying state 30
-  kTownsfolk = 1 << 8,    // name, colour and voice by variant; base frame = variant
-};
+// The bits of a kind's flags.
+inline constexpr uint16_t kAlwaysAwake = 1 << 0;
+inline constexpr uint16_t kNoRide = 1 << 1;       // canRide 0
+inline constexpr uint16_t kNoSolids = 1 << 2;     // hitsSolids 0
+inline constexpr uint16_t kCarries = 1 << 3;      // carriesRiders, joins the solid entities
+inline constexpr uint16_t kStompProof = 1 << 4;
+inline constexpr uint16_t kNeutral = 1 << 5;      // side 0 whatever the placement says
+inline constexpr uint16_t kTravelParam = 1 << 6;  // param1 is a travel speed: 10 when the placement gives 0
+inline constexpr uint16_t kBoss = 1 << 7;         // placed once before its parts are attached; dying state 30
+inline constexpr uint16_t kTownsfolk = 1 << 8;    // name, colour and voice by variant; base frame = variant
 
 inline constexpr int kNoSlot = -1;
 
@@ -122,7 +121,7 @@ struct KindDef {
   int32_t hp[3] = {1, 1, 1};  // easy, normal, hard
   int32_t score[3] = {0, 0, 0};
   int8_t mapClass = 0;
-  Anim anim = Anim::None;
+  Anim anim = Anim::kNone;
   int8_t landSlot = kNoSlot;
   int8_t hurtSlot = kNoSlot;
   int32_t hurtPitch = 0;
@@ -133,7 +132,7 @@ struct KindDef {
   uint16_t flags = 0;
   int16_t touchMarginX = -20;
   int16_t linkFrameBase = 0;
-  Name name = Name::None;
+  Name name = Name::kNone;
   uint8_t r = 0, g = 0, b = 0;  // name colour
   int32_t voice = 0;
   int32_t markerX = 0;

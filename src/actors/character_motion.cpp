@@ -43,7 +43,7 @@ void FloatByCommand(Character& c, int32_t verticalSpeed) {
   ApproachSpeed(0, 0, 0, 1, &c.vx);
   c.MoveX(c.vx / 10);
   VerticalByCommand(c, verticalSpeed, 2, 1);
-  SetAnim(c, Anim::Walk);
+  SetAnim(c, Anim::kWalk);
 }
 
 void GroundOrAir(Character& c, Anim ground, Anim air) { chars::SetAnim(c, c.airborne ? air : ground); }
@@ -91,23 +91,23 @@ void TownMotion(Character& c) {
     c.vy = 0;
   else
     FallQuietly(c);
-  SetAnim(c, c.commands.move != cmd::kNone ? Anim::TownWalk : Anim::TownIdle);
+  SetAnim(c, c.commands.move != cmd::kNone ? Anim::kTownWalk : Anim::kTownIdle);
 }
 
 void SlimeMotion(Character& c) {
   c.WalkByCommand(50, 5, 2);
   c.FallAndCarry(10);
-  GroundOrAir(c, Anim::Walk, Anim::Airborne);
+  GroundOrAir(c, Anim::kWalk, Anim::kAirborne);
 }
 
 void GoblinMotion(Character& c) {
   c.WalkByCommand(50, 5, 2);
   c.Fall(10, 1);
-  SetAnim(c, c.kind == Kind::BomberGoblin ? Anim::Stride : Anim::Walk);
+  SetAnim(c, c.kind == Kind::kBomberGoblin ? Anim::kStride : Anim::kWalk);
 }
 
 void CrawlerMotion(Character& c) {
-  SetAnim(c, Anim::Walk);
+  SetAnim(c, Anim::kWalk);
   c.airborne = 0;
 }
 
@@ -120,7 +120,7 @@ void RedFishMotion(Character& c) {
   ApproachSpeed(move == cmd::kNone ? 0 : left ? -1 : 1, move == cmd::kNone ? 100 : target, 8, 2, &c.vx);
   c.MoveX(c.vx / 10);
   if (c.immersion != 2) FallQuietly(c);
-  SetAnim(c, Anim::Walk);
+  SetAnim(c, Anim::kWalk);
 }
 
 void GreenFishMotion(Character& c) {
@@ -129,13 +129,13 @@ void GreenFishMotion(Character& c) {
     VerticalByCommand(c, 120, 2, 1);
   else
     GravityUnlessRiding(c, 10);
-  SetAnim(c, Anim::Walk);
+  SetAnim(c, Anim::kWalk);
 }
 
 void CrabMotion(Character& c) {
   c.WalkRunByCommand(50, 5, 2, 200, 5, 2);
   FallWithLanding(c);
-  SetAnim(c, Anim::Walk);
+  SetAnim(c, Anim::kWalk);
 }
 
 void JellyfishMotion(Character& c) {
@@ -144,7 +144,7 @@ void JellyfishMotion(Character& c) {
     VerticalByCommand(c, 150, 2, 1);
   else
     GravityUnlessRiding(c, 5);
-  SetAnim(c, Anim::Walk);
+  SetAnim(c, Anim::kWalk);
 }
 
 void EyeMotion(Character& c) { FloatByCommand(c, 80); }
@@ -152,13 +152,13 @@ void EyeMotion(Character& c) { FloatByCommand(c, 80); }
 void DrakeMotion(Character& c) {
   c.WalkByCommand(120, 8, 2);
   c.FlyVertical(120, 8, 2, 0);
-  SetAnim(c, Anim::Walk);
+  SetAnim(c, Anim::kWalk);
 }
 
 void GolemMotion(Character& c) {
   c.WalkRunByCommand(100, 8, 5, 400, 8, 5);
   GravityUnlessRiding(c, 10);
-  SetAnim(c, Anim::Stride);
+  SetAnim(c, Anim::kStride);
 }
 
 void WispMotion(Character& c) { FloatByCommand(c, 150); }
@@ -166,18 +166,18 @@ void WispMotion(Character& c) { FloatByCommand(c, 150); }
 void ArmadilloMotion(Character& c) {
   c.WalkRunByCommand(70, 5, 5, 280, 5, 5);
   FallWithLanding(c);
-  GroundOrAir(c, Anim::Walk, Anim::Airborne);
+  GroundOrAir(c, Anim::kWalk, Anim::kAirborne);
 }
 
 void PouncerMotion(Character& c) {
   c.WalkByCommand(80, 8, 4);
   c.Fall(10, 1);
-  GroundOrAir(c, Anim::Stride, Anim::Leap);
+  GroundOrAir(c, Anim::kStride, Anim::kLeap);
 }
 
 void BoulderMotion(Character& c) {
   c.WalkRunByCommand(160, 8, 8, 640, 8, 8);
-  SetAnim(c, Anim::Walk);
+  SetAnim(c, Anim::kWalk);
 }
 
 void PistonMotion(Character& c) {
@@ -214,24 +214,24 @@ void BatMotion(Character& c) {
   const int32_t s = 160 + c.aiPhase;
   c.WalkRunByCommand(s, 2, 1, 4 * s, 2, 1);
   VerticalByCommand(c, 120 + c.aiPhase, 2, 1);
-  SetAnim(c, Anim::Flutter);
+  SetAnim(c, Anim::kFlutter);
 }
 
 void FireballMotion(Character& c) {
   c.WalkRunByCommand(200, 12, 12, 800, 12, 12);
-  SetAnim(c, Anim::Walk);
+  SetAnim(c, Anim::kWalk);
 }
 
 void ShadowBeetleMotion(Character& c) {
   c.WalkRunByCommand(160, 5, 2, 640, 5, 2);
   c.FallAndCarry(10);
-  GroundOrAir(c, Anim::Stride, Anim::Airborne);
+  GroundOrAir(c, Anim::kStride, Anim::kAirborne);
 }
 
 void ImpMotion(Character& c) {
   c.WalkRunByCommand(160, 4, 2, 640, 4, 2);
   VerticalByCommand(c, 160, 4, 2);
-  SetAnim(c, Anim::Walk);
+  SetAnim(c, Anim::kWalk);
 }
 
 void SealingStoneMotion(Character& c) {
@@ -242,20 +242,20 @@ void SealingStoneMotion(Character& c) {
 void GhostMotion(Character& c) {
   c.WalkByCommand(60, 6, 6);
   c.Fall(10, 1);
-  SetAnim(c, Anim::SlowStride);
+  SetAnim(c, Anim::kSlowStride);
 }
 
 void SkullMotion(Character& c) {
   c.WalkByCommand(160, 2, 1);
   c.FlyVertical(160, 2, 1, 1);
-  SetAnim(c, Anim::Hover);
+  SetAnim(c, Anim::kHover);
   if (c.ticks % 4 == 0) c.SpawnAfterimage(5, 10);
 }
 
 void KingSlimeMotion(Character& c) {
   c.WalkByCommand(100, 2, 2);
   c.Fall(5, 1);
-  GroundOrAir(c, Anim::SlimeIdle, Anim::SlimeAir);
+  GroundOrAir(c, Anim::kSlimeIdle, Anim::kSlimeAir);
 }
 
 }  // namespace chars

@@ -189,7 +189,7 @@ void Character::Jump(int32_t jumpSpeed, int32_t forwardSpeed, int32_t rest, int3
       fallStep();
       ApproachSpeed(FacingDirection(*this), 0, 5, 5, &vx);
       MoveX(vx / 10);
-      if (++stateTimer > rest) SetAction(Action::Normal);
+      if (++stateTimer > rest) SetAction(Action::kNormal);
       break;
   }
 }

@@ -91,7 +91,7 @@ void StepRecovering(Character& c) {
     }
     c.subState = 1;
   }
-  if (++c.stateTimer >= 100) c.SetAction(Action::Normal);
+  if (++c.stateTimer >= 100) c.SetAction(Action::kNormal);
 }
 
 // The kind's action step, and its motion when the action step leaves the step to it.
@@ -134,18 +134,18 @@ void Character::Update() {
   StepBlink(*this);
   StepLiquid(*this);
 
-  if (state == Action::Dying) {
+  if (state == Action::kDying) {
     UpdateDying();
     if (gone()) return;
   } else {
     for (int32_t& t : hurtTimer)
       if (t > 0) --t;
     blinkMode = (hurtTimer[0] == 0 && hurtTimer[1] == 0) ? 0 : 2;
-    if (state != Action::Held) {
-      if (state == Action::Recovering) StepRecovering(*this);
+    if (state != Action::kHeld) {
+      if (state == Action::kRecovering) StepRecovering(*this);
       ActOrMove(*this);
       if (gone()) return;
-      if (side == 2 && kind != chars::Kind::SealingStone) {
+      if (side == 2 && kind != chars::Kind::kSealingStone) {
         if (vy >= -200 && vy <= -1 && !stompProof) LiftTarget();
         if (hurtTimer[0] == 0) DamageArea(1, touchMarginX, touchMarginY, side);
         if (gone()) return;

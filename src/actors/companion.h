@@ -8,20 +8,20 @@ class Player;
 
 // A companion's actions: the values of its state field.
 enum class CompanionAction : int32_t {
-  Follow = 0,       // follows its owner by the follow words
-  Arrive = 13,      // called out: comes in beside its owner, then follows
-  Leave = 14,       // called back: rises and is gone
-  Act = 15,         // its own magic for the heroine (Companion::Act)
-  Sink = 16,        // sinks down slowly, fading in
-  Rise = 17,        // rises slowly, fading in
-  Appear = 18,      // fades in where it stands
-  Vanish = 19,      // rises, fades out and is gone
-  Alarmed = 20,     // darts to and fro beside its owner under flying drops
+  kFollow = 0,      // follows its owner by the follow words
+  kArrive = 13,     // called out: comes in beside its owner, then follows
+  kLeave = 14,      // called back: rises and is gone
+  kAct = 15,        // its own magic for the heroine (Companion::Act)
+  kSink = 16,       // sinks down slowly, fading in
+  kRise = 17,       // rises slowly, fading in
+  kAppear = 18,     // fades in where it stands
+  kVanish = 19,     // rises, fades out and is gone
+  kAlarmed = 20,    // darts to and fro beside its owner under flying drops
   // The stage-clear poses beside the heroine.
-  Bob = 21,        // bobs beside her
-  PoseDrops = 22,  // hovers beside her under flying drops
-  Pose = 23,       // takes its own pose beside her (the dark spirit bobs)
-  Halt = 24,       // stops where it is and after half a second shows a mark
+  kBob = 21,        // bobs beside her
+  kPoseDrops = 22,  // hovers beside her under flying drops
+  kPose = 23,       // takes its own pose beside her (the dark spirit bobs)
+  kHalt = 24,       // stops where it is and after half a second shows a mark
 };
 // The state value of an action, and a state value against one.
 constexpr int32_t Id(CompanionAction a) { return static_cast<int32_t>(a); }

@@ -45,7 +45,7 @@ void Water(Companion& c) {
     if (light.state == 1 || light.state == 2) {
       if (o.immersion == 2) {  // her head is under water: the light stays on
         c.lightMode = light.state;
-        c.state = Id(CompanionAction::Follow);
+        c.state = Id(CompanionAction::kFollow);
         return;
       }
       light.state = 3;
@@ -67,7 +67,7 @@ void Water(Companion& c) {
   const int32_t from = c.lightMode == 1 ? 1 : 3, to = c.lightMode == 1 ? 2 : 0;
   // Done when the light got where it was going, and also when something else (a script, a
   // respawn) moved it anywhere but on its way there.
-  if (light.state == to || light.state != from) c.state = Id(CompanionAction::Follow);
+  if (light.state == to || light.state != from) c.state = Id(CompanionAction::kFollow);
   c.stateTimer = static_cast<int16_t>(std::min<int32_t>(c.stateTimer + 1, 30000));
 }
 
@@ -177,7 +177,7 @@ void Companion::Dash(int32_t yOffset, int32_t approachSpeed, int32_t dashSpeed, 
       const int32_t ty = owner->y, step = returnSpeed / 10;
       if (std::abs(x - tx) < step && std::abs(y - ty) < step) {
         Relocate(tx, ty, owner->facing, 0);
-        state = Id(CompanionAction::Follow);
+        state = Id(CompanionAction::kFollow);
         subState = stateTimer = 0;
         break;
       }

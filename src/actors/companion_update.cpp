@@ -43,15 +43,15 @@ void Arrive(Companion& c) {
       break;
     default:
       if (--c.stateTimer <= 0) {
-        c.state = Id(CompanionAction::Follow);
+        c.state = Id(CompanionAction::kFollow);
         c.commands.move = c.commands.vertical = cmd::kNone;
       }
       break;
   }
-  if (c.subState >= 2 && c.state == CompanionAction::Arrive) {
-    c.state = Id(CompanionAction::Follow);  // SteerToLeader only steers a following companion
+  if (c.subState >= 2 && c.state == CompanionAction::kArrive) {
+    c.state = Id(CompanionAction::kFollow);  // SteerToLeader only steers a following companion
     c.SteerToLeader();
-    c.state = Id(CompanionAction::Arrive);
+    c.state = Id(CompanionAction::kArrive);
   }
   if (c.subState >= 2) c.Steer();
   c.StepAnimation();
@@ -138,7 +138,7 @@ Player* Companion::Heroine() const {
 }
 
 void Companion::SteerToLeader() {
-  if (state != CompanionAction::Follow || !owner) return;
+  if (state != CompanionAction::kFollow || !owner) return;
   const int32_t dx = x - owner->x, dy = y - owner->y;
   if (std::abs(dx) > 1280) commands.move = dx > 0 ? cmd::kRunLeft : cmd::kRunRight;
   else if (std::abs(dx) > 640) commands.move = dx > 0 ? cmd::kLeft : cmd::kRight;
@@ -168,20 +168,20 @@ void Companion::Update() {
   // The states that read the owner do nothing for a companion without one; the heroine's own
   // states (her command and her stage-clear poses) only for hers.
   using A = CompanionAction;
-  const bool needsOwner = state == A::Arrive || state == A::Alarmed;
-  const bool needsHeroine = state == A::Act || state == A::Bob || state == A::PoseDrops || state == A::Pose;
+  const bool needsOwner = state == A::kArrive || state == A::kAlarmed;
+  const bool needsHeroine = state == A::kAct || state == A::kBob || state == A::kPoseDrops || state == A::kPose;
   if ((needsOwner && !owner) || (needsHeroine && !Heroine())) return;
 
   switch (static_cast<CompanionAction>(state)) {
-    case CompanionAction::Follow:
+    case CompanionAction::kFollow:
       if (!fast && std::abs(vx) > 300 && anim == animSlow) fast = 1;
       else if (fast && std::abs(vx) < 150 && anim == animFast) fast = 0;
       hero::SetAnim(*this, fast ? animFast : animSlow);
       Steer();
       StepAnimation();
       break;
-    case CompanionAction::Arrive: Arrive(*this); break;
-    case CompanionAction::Leave:
+    case CompanionAction::kArrive: Arrive(*this); break;
+    case CompanionAction::kLeave:
       hero::SetAnim(*this, hero::kSpiritHover);
       Leave();
       if (active) {
@@ -189,32 +189,32 @@ void Companion::Update() {
         StepAnimation();
       }
       break;
-    case CompanionAction::Act:
+    case CompanionAction::kAct:
       Act();
       if (active) StepAnimation();
       break;
-    case CompanionAction::Sink:
-    case CompanionAction::Rise:
+    case CompanionAction::kSink:
+    case CompanionAction::kRise:
       hero::SetAnim(*this, hero::kSpiritHover);
-      MoveVertically(*this, state == CompanionAction::Sink ? 5 : -5);
+      MoveVertically(*this, state == CompanionAction::kSink ? 5 : -5);
       Sparkle(*this);
       if (subState == 0) {
         flickerTime = 1000;
         subState = 1;
       } else if ((flickerTime -= 2) <= 0) {
-        state = Id(CompanionAction::Follow);
+        state = Id(CompanionAction::kFollow);
       }
       break;
-    case CompanionAction::Appear:
+    case CompanionAction::kAppear:
       hero::SetAnim(*this, hero::kSpiritHover);
       if (subState == 0) {
         flickerTime = 1000;
         subState = 1;
       } else if ((flickerTime -= 10) <= 0) {
-        state = Id(CompanionAction::Follow);
+        state = Id(CompanionAction::kFollow);
       }
       break;
-    case CompanionAction::Vanish:
+    case CompanionAction::kVanish:
       hero::SetAnim(*this, hero::kSpiritHover);
       Sparkle(*this);
       MoveVertically(*this, -10);
@@ -222,13 +222,13 @@ void Companion::Update() {
         flickerTime = 0;
         subState = 1;
       } else if ((flickerTime += 10) > 999) {
-        state = Id(CompanionAction::Follow);
+        state = Id(CompanionAction::kFollow);
         Deactivate();
       }
       break;
-    case CompanionAction::Alarmed: Alarmed(*this); break;
-    case CompanionAction::Bob: Bobbing(*this); break;
-    case CompanionAction::PoseDrops:
+    case CompanionAction::kAlarmed: Alarmed(*this); break;
+    case CompanionAction::kBob: Bobbing(*this); break;
+    case CompanionAction::kPoseDrops:
       hero::SetAnim(*this, animSlow);
       if (subState == 0) {
         PoseStart(*this);
@@ -244,7 +244,7 @@ void Companion::Update() {
       Steer();
       StepAnimation();
       break;
-    case CompanionAction::Pose:
+    case CompanionAction::kPose:
       if (kind == core::kDarkSpirit) {  // the dark spirit has no pose of its own
         Bobbing(*this);
         break;
@@ -261,7 +261,7 @@ void Companion::Update() {
       }
       StepAnimation();
       break;
-    case CompanionAction::Halt:
+    case CompanionAction::kHalt:
       if (subState == 0) {
         commands.vertical = cmd::kNone;
         vx = vy = 0;
@@ -288,7 +288,7 @@ void Companion::Leave() {
     default:
       if (--stateTimer <= 0) {
         Deactivate();
-        state = Id(CompanionAction::Follow);
+        state = Id(CompanionAction::kFollow);
         subState = stateTimer = 0;
         commands.move = commands.vertical = cmd::kNone;
       }

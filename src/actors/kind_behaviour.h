@@ -42,7 +42,7 @@ bool SharedActions(Character& c);
 // motion, the shared ones in the other states.
 template <void (*Act)(Character&)>
 bool MainAction(Character& c) {
-  if (c.state != Action::Main) return SharedActions(c);
+  if (c.state != Action::kMain) return SharedActions(c);
   Act(c);
   return true;
 }
@@ -50,7 +50,7 @@ bool MainAction(Character& c) {
 // As MainAction, but the normal motion runs in the same step as the action.
 template <void (*Act)(Character&)>
 bool MainThenMotion(Character& c) {
-  if (c.state != Action::Main) return SharedActions(c);
+  if (c.state != Action::kMain) return SharedActions(c);
   Act(c);
   return false;
 }

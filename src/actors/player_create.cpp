@@ -42,7 +42,7 @@ void CreatePlayerInArea(Area& area, int32_t entrance) {
   p->magicLocked = 0;
   p->bossFraming = 0;
   p->InitBase({.side = 1, .width = 280, .height = 560, .sheet = g_PlayerSheet, .drawMode = 1, .rightFrameOffset = 160});
-  p->SetKind(chars::Id(chars::Kind::Heroine));  // blink, ride and damage flags, and her place in the lists
+  p->SetKind(chars::Id(chars::Kind::kHeroine));  // blink, ride and damage flags, and her place in the lists
   p->ResetMotion();
   p->SetTalkInfo(texts::heroine::HEROINE, 0xc080ff, 5000, 0, 0);
   for (Companion*& c : p->companions) c = nullptr;

@@ -26,7 +26,7 @@ bool SpiritOut(const Player& p, int32_t slot) {
 
 void AlarmCompanions(Player& p) {
   for (int slot = 0; slot < core::kUsedSpiritSlots; ++slot)
-    if (SpiritOut(p, slot)) p.GetCompanion(slot)->SetAction(CompanionAction::Alarmed);
+    if (SpiritOut(p, slot)) p.GetCompanion(slot)->SetAction(CompanionAction::kAlarmed);
 }
 
 void HurtReaction(Player& p, bool knockedOut) {

@@ -94,7 +94,7 @@ void Cast(Player& p, StepContext& ctx) {
         if (Companion* c = SpiritOut(p, p.commandSlot) ? p.GetCompanion(p.commandSlot) : nullptr) {
           p.PayMp(p.commandCost);
           c->commands.aim = p.commands.aim;
-          c->SetAction(CompanionAction::Act);
+          c->SetAction(CompanionAction::kAct);
         }
       }
       break;
@@ -121,7 +121,7 @@ int32_t Player::PayMp(int32_t amount) {
 }
 
 void Player::CommandSpirit(int32_t slot, int32_t cost) {
-  if (!hero::SpiritOut(*this, slot) || GetCompanion(slot)->state != CompanionAction::Follow) return;
+  if (!hero::SpiritOut(*this, slot) || GetCompanion(slot)->state != CompanionAction::kFollow) return;
   commandSlot = slot;
   castMode = 1;
   commandCost = cost;
@@ -148,7 +148,7 @@ Companion* Player::SummonSpirit(int16_t slot) {
   Companion* c = hero::SetUpCompanion(progress->spirits[slot].kind, px, y - 3200, facing, this);
   if (!c) return nullptr;
   if (!noDamage) progress->mp = std::max(progress->mp - 10000, 0);
-  c->SetAction(CompanionAction::Arrive);
+  c->SetAction(CompanionAction::kArrive);
   companions[slot] = c;
   progress->spirits[slot].companionOut = 1;
   hero::Voice(*this, kHeroineVoiceSpiritArrives);
@@ -157,9 +157,9 @@ Companion* Player::SummonSpirit(int16_t slot) {
 
 void Player::CastSpell(int16_t slot, int32_t timer) {
   if (!progress || slot < 0 || slot >= core::kUsedSpiritSlots) return;
-  auto pay = [&](int32_t amount, int32_t voice) {
+  auto pay = [&](int32_t amount, int32_t voiceGroup) {
     if (!noDamage && progress->mp != 0) progress->mp = std::max(progress->mp - amount, 0);
-    hero::Voice(*this, progress->mp <= 0 ? kHeroineVoiceNoMagic : voice);
+    hero::Voice(*this, progress->mp <= 0 ? kHeroineVoiceNoMagic : voiceGroup);
   };
   switch (progress->spirits[slot].kind) {
     case core::kWindSpirit:
@@ -206,11 +206,11 @@ void Player::UpdateMagic() {
   const int32_t sel = Selected(*this);
   if (sel >= 0 && (progress->mp == 0 || commands.spirit == cmd::kSendAway) && progress->spirits[sel].companionOut == 1) {
     Companion* c = GetCompanion(sel);
-    if (!c || c->state == CompanionAction::Follow || commands.spirit == cmd::kSendAway) {
+    if (!c || c->state == CompanionAction::kFollow || commands.spirit == cmd::kSendAway) {
       if (commands.spirit == cmd::kSendAway && VoicesOn()) Voice(*this, kHeroineVoiceSendAway);
       commands.spirit = cmd::kNone;
       progress->spirits[sel].companionOut = 0;
-      if (c) c->SetAction(CompanionAction::Leave);
+      if (c) c->SetAction(CompanionAction::kLeave);
       companions[sel] = nullptr;
     }
   }

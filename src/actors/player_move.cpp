@@ -108,7 +108,7 @@ void JumpPress(Player& p) {
       if (!p.noDamage && p.progress->mp > 0) p.progress->mp = std::max(p.progress->mp - 1000, 0);
       Companion* wind = p.GetCompanion(0);
       wind->commands.aim = p.commands.aim;
-      wind->SetAction(CompanionAction::Act);
+      wind->SetAction(CompanionAction::kAct);
     }
   }
   p.commands.lastJump = p.commands.jump;
@@ -121,7 +121,7 @@ void WindBoost(Player& p) {
   }
   Companion* wind = p.GetCompanion(0);
   if (p.windBoost == 0) {
-    if (wind->state == CompanionAction::Act && wind->subState == 1) {
+    if (wind->state == CompanionAction::kAct && wind->subState == 1) {
       ++p.airJumps;
       p.motion = 2;
       p.vy = -450;
@@ -135,7 +135,7 @@ void WindBoost(Player& p) {
   if (!p.noDamage) p.progress->mp = std::max(p.progress->mp - 200, 0);
   if (p.commands.jump == cmd::kNone || p.vy >= 0) {
     p.windBoost = 0;
-    wind->SetAction(CompanionAction::Follow);
+    wind->SetAction(CompanionAction::kFollow);
   }
 }
 

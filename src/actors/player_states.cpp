@@ -113,7 +113,7 @@ bool StageClear(Player& p) {
     if (p.stateTimer > 100) {
       p.subState = 2;
       p.stateTimer = 0;
-      PoseCompanion(p, CompanionAction::Bob);
+      PoseCompanion(p, CompanionAction::kBob);
     }
     return false;
   }
@@ -129,7 +129,7 @@ bool StageClear(Player& p) {
     static constexpr int32_t kThreshold[4] = {720, 600, 620, 600};
     if (p.subState == 3 && p.animFrame == 0 && p.stateTimer > kThreshold[pose]) {
       p.subState = 4;
-      if (pose == 1 || pose == 2) PoseCompanion(p, CompanionAction::Pose);
+      if (pose == 1 || pose == 2) PoseCompanion(p, CompanionAction::kPose);
       if (pose == 2) p.AttachEffect(EffectKind::kSong);
     }
     ++p.stateTimer;
@@ -137,7 +137,7 @@ bool StageClear(Player& p) {
     SetAnim(p, kClearPose[pose]);
     if (pose == 0 && p.animFrame == 1 && p.subState == 4) {
       p.AttachEffect(EffectKind::kHeart);
-      PoseCompanion(p, CompanionAction::PoseDrops);
+      PoseCompanion(p, CompanionAction::kPoseDrops);
       p.subState = 5;
     }
     if (pose == 3) {
@@ -145,7 +145,7 @@ bool StageClear(Player& p) {
       if (p.animFrame == 3) p.y += 8;
       if (FrameRanOut(p, 6) && p.subState == 4) {
         SpawnEffect(EffectKind::kSmoke, p.x, p.y + p.height - 320, p.facing, 0);
-        PoseCompanion(p, CompanionAction::Halt);
+        PoseCompanion(p, CompanionAction::kHalt);
         p.subState = 5;
       }
     }

@@ -127,7 +127,7 @@ class Answers : public WorldActors {
       }
   }
   ContactHit HitByContact(Entity& target, int16_t damage) override {
-    if (target.kind == chars::Kind::Heroine && &target == GetPlayer()) {
+    if (target.kind == chars::Kind::kHeroine && &target == GetPlayer()) {
       Player& p = *GetPlayer();
       if (p.noDamage || p.hurtTimer[0] > 0 || p.State() != HeroineState::kNormal) return ContactHit::kImmune;
       HurtHeroine(p, damage);

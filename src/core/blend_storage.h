@@ -6,8 +6,8 @@
 
 inline constexpr int32_t BLEND_TABLE_SIZE = 65536;
 
-// The five full tables of g_BlendTables.
-enum BlendTableId : int32_t { BLEND_ADD = 0, BLEND_SHADOW = 1, BLEND_LIGHT = 2, BLEND_STRONG = 3, BLEND_RED = 4 };
+// The five full tables of g_BlendTables, by their index.
+inline constexpr int32_t BLEND_ADD = 0, BLEND_SHADOW = 1, BLEND_LIGHT = 2, BLEND_STRONG = 3, BLEND_RED = 4;
 
 extern uint8_t g_BlendTables[5][BLEND_TABLE_SIZE];
 // Fire and smoke are computed for the 32 intensities of the baked particle frames only; the

@@ -39,7 +39,7 @@ void ResumeMusicAndDevices() {
 void DispatchQueued(sys::Window& window) {
   sys::Msg msg;
   while (window.PeekMessage(msg)) {
-    if (msg.type == sys::MsgType::Quit) std::exit(0);
+    if (msg.type == sys::MsgType::kQuit) std::exit(0);
     MainWindowProc(msg);
   }
 }
@@ -51,19 +51,19 @@ void MarkMainWindowShown() { gg.g_AppActive = 1; }
 void MainWindowProc(const sys::Msg& msg) {
   sys::Window& window = sys::GetHost().GetWindow();
   switch (msg.type) {
-    case sys::MsgType::Move:
-    case sys::MsgType::Size:
+    case sys::MsgType::kMove:
+    case sys::MsgType::kSize:
       if (WindowModeWithDisplay()) gg.g_Display->UpdateWindowRect(gg.g_hWnd);
       break;
-    case sys::MsgType::Paint:
+    case sys::MsgType::kPaint:
       if (WindowModeWithDisplay()) gg.g_Display->OnPaint();
       break;
-    case sys::MsgType::Close:
+    case sys::MsgType::kClose:
       window.Destroy();
       break;
-    case sys::MsgType::Activate:
-    case sys::MsgType::Deactivate: {
-      const bool active = msg.type == sys::MsgType::Activate;
+    case sys::MsgType::kActivate:
+    case sys::MsgType::kDeactivate: {
+      const bool active = msg.type == sys::MsgType::kActivate;
       gg.g_AppActive = active ? 1 : 0;
       // Whatever the mode, the devices lose their input with the foreground: in full screen they
       // stay marked acquired, so their first read after the return acquires them again.
@@ -76,13 +76,13 @@ void MainWindowProc(const sys::Msg& msg) {
       }
       break;
     }
-    case sys::MsgType::KeyDown:
+    case sys::MsgType::kKeyDown:
       if (msg.param == kEscapeKey) window.Destroy();
       break;
-    case sys::MsgType::Timer:
+    case sys::MsgType::kTimer:
       gg.g_WaitTimerTick = 0;
       break;
-    case sys::MsgType::Quit:
+    case sys::MsgType::kQuit:
       break;
   }
 }

@@ -4,11 +4,10 @@
 #include "platform/image_data.h"
 #include "platform/sprite_sheet.h"
 #include "core/game_globals.h"
+#include "core/key_colour.h"
 #include "core/sound_slots.h"
 
 namespace {
-
-constexpr uint32_t kMagenta = 0xFF00FF;
 
 template <size_t N>
 void FreeTable(SpriteSheetResource* (&table)[N]) {
@@ -38,7 +37,7 @@ SpriteSheet* SpriteSheetResource::EnsureLoaded() {
   ImageData image;
   if (!image.LoadBitmapResource(bitmapId)) return nullptr;
   SpriteSheet* sheet = nullptr;
-  if (gg.g_Display->CreateSpriteSheet(&sheet, &image, cellWidth, cellHeight, 0, kMagenta, 0, keyScan, 1))
+  if (gg.g_Display->CreateSpriteSheet(&sheet, &image, cellWidth, cellHeight, 0, kKeyColour, 0, keyScan, 1))
     loadedSheet = sheet;
   return loadedSheet;
 }

@@ -14,11 +14,10 @@ inline constexpr uint32_t kButtonBase = 48;  // a controller button's event code
 inline constexpr int32_t kUnbound = 255;
 inline constexpr int32_t kAxisPressed = 500;
 
-// The key slots, by index into gg.g_KeySlots.
-enum KeySlot : int {
-  kPadJump = 0, kPadMagic, kPadSpirit, kPadPause, kPadLookUp, kPadLookDown, kPadSkip,
-  kKeyJump, kKeyMagic, kKeySpirit, kKeyLookUp, kKeyLookDown, kKeySkip,
-};
+// The key slots, by index into gg.g_KeySlots: the controller's buttons, then the keyboard's keys.
+inline constexpr int kPadJump = 0, kPadMagic = 1, kPadSpirit = 2, kPadPause = 3, kPadLookUp = 4, kPadLookDown = 5,
+                     kPadSkip = 6;
+inline constexpr int kKeyJump = 7, kKeyMagic = 8, kKeySpirit = 9, kKeyLookUp = 10, kKeyLookDown = 11, kKeySkip = 12;
 
 // Reads the buffered events of both devices: the lists then hold this step's events.
 void ReadStepEvents();

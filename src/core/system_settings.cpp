@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/formats/byte_io.h"
 #include "platform/sys/files.h"
 
 namespace core {
@@ -17,11 +18,6 @@ constexpr Range kRanges[8] = {
     {1, 3, 1}, {1, 3, 2}, {1, 2, 1}, {1, 2, 1}, {1, 3, 1}, {1, 3, 2}, {INT32_MIN, INT32_MAX, 2}, {1, 2, 2},
 };
 
-uint32_t ReadU32(std::span<const uint8_t> b, size_t at) {
-  return static_cast<uint32_t>(b[at]) | static_cast<uint32_t>(b[at + 1]) << 8 |
-         static_cast<uint32_t>(b[at + 2]) << 16 | static_cast<uint32_t>(b[at + 3]) << 24;
-}
-
 }  // namespace
 
 void ApplySettingDefaults(SystemSettings& s) {
@@ -33,14 +29,15 @@ void ApplySettingDefaults(SystemSettings& s) {
 
 SystemSettings ParseSystemSettings(std::span<const uint8_t> bytes) {
   SystemSettings s;
-  if (bytes.size() >= 8) {
-    const uint32_t count = ReadU32(bytes, 4);
-    // At most the block's 64 bytes, and no more than the file holds.
-    const size_t n = std::min<size_t>({count, sizeof s.values, bytes.size() - 8});
+  fmt::ByteReader file(bytes);
+  file.Skip(4);  // the format word, whatever it says
+  const uint32_t count = file.U32();
+  if (file.Ok()) {
+    // At most the block's 64 bytes, and no more than the file holds; the rest of the block is 0.
     uint8_t raw[sizeof s.values] = {};
-    std::memcpy(raw, bytes.data() + 8, n);
-    for (int i = 0; i < SystemSettings::kFields; ++i)
-      s.values[i] = static_cast<int32_t>(ReadU32(std::span<const uint8_t>(raw, sizeof raw), static_cast<size_t>(i) * 4));
+    file.Read(raw, std::min<size_t>({count, sizeof raw, file.Remaining()}));
+    fmt::ByteReader block(raw);
+    for (int32_t& v : s.values) v = block.I32();
   }
   ApplySettingDefaults(s);
   return s;
@@ -54,12 +51,11 @@ SystemSettings LoadSystemSettings(const std::string& path) {
 }
 
 void SystemSettingsBytes(const SystemSettings& s, uint8_t out[72]) {
-  auto put = [&](size_t at, uint32_t v) {
-    for (int k = 0; k < 4; ++k) out[at + k] = static_cast<uint8_t>(v >> (8 * k));
-  };
-  put(0, kSystemSettingsFormat);
-  put(4, sizeof s.values);
-  for (int i = 0; i < SystemSettings::kFields; ++i) put(8 + static_cast<size_t>(i) * 4, static_cast<uint32_t>(s.values[i]));
+  fmt::ByteWriter w;
+  w.U32(kSystemSettingsFormat);
+  w.U32(sizeof s.values);
+  for (int32_t v : s.values) w.I32(v);
+  std::memcpy(out, w.Data().data(), w.Size());
 }
 
 uint32_t DashTapMsFor(int32_t dashSetting) {

@@ -12,16 +12,15 @@ namespace core {
 
 struct SystemSettings {
   static constexpr int kFields = 16;
-  enum Field : int {
-    kDifficulty = 0,    // 1 easy, 2 normal, 3 hard
-    kMessageSpeed = 1,  // 1 slow, 2 normal, 3 fast
-    kPrologue = 2,      // 1 shown, 2 skipped
-    kRuby = 3,          // 1 readings shown, 2 not
-    kMusic = 4,         // 1 music, 2 through the file sequencer (file only), 3 none
-    kVoice = 5,         // 1 none, 2 normal, 3 clear
-    kDash = 6,          // 1 short, 2 normal, 3 long; anything else counts as normal
-    kMessageFont = 7,   // 1 Mincho, 2 Gothic
-  };
+  // The fields, by their index in values.
+  static constexpr int kDifficulty = 0;    // 1 easy, 2 normal, 3 hard
+  static constexpr int kMessageSpeed = 1;  // 1 slow, 2 normal, 3 fast
+  static constexpr int kPrologue = 2;      // 1 shown, 2 skipped
+  static constexpr int kRuby = 3;          // 1 readings shown, 2 not
+  static constexpr int kMusic = 4;         // 1 music, 2 through the file sequencer (file only), 3 none
+  static constexpr int kVoice = 5;         // 1 none, 2 normal, 3 clear
+  static constexpr int kDash = 6;          // 1 short, 2 normal, 3 long; anything else counts as normal
+  static constexpr int kMessageFont = 7;   // 1 Mincho, 2 Gothic
   int32_t values[kFields] = {};
 
   int32_t& operator[](int i) { return values[i]; }

@@ -13,11 +13,11 @@ class Font;
 }
 class DeviceContext;
 
-enum class GdiKind : uint8_t { Pen, Brush, Font, Palette };
+enum class GdiKind : uint8_t { kPen, kBrush, kFont, kPalette };
 
 class GdiObject {
  public:
-  explicit GdiObject(GdiKind kind) : kind(kind) {}
+  explicit GdiObject(GdiKind objectKind) : kind(objectKind) {}
   virtual ~GdiObject() = default;
   const GdiKind kind;
   int32_t selectedCount = 0;  // contexts holding it: such an object is not deleted
@@ -26,14 +26,14 @@ class GdiObject {
 
 class PenObject : public GdiObject {
  public:
-  PenObject(int32_t width, COLORREF colour) : GdiObject(GdiKind::Pen), width(width), colour(colour) {}
+  PenObject(int32_t penWidth, COLORREF penColour) : GdiObject(GdiKind::kPen), width(penWidth), colour(penColour) {}
   int32_t width;  // 1..8 pixels; wider than 1 draws round caps and joins
   COLORREF colour;
 };
 
 class BrushObject : public GdiObject {
  public:
-  explicit BrushObject(COLORREF colour) : GdiObject(GdiKind::Brush), colour(colour) {}
+  explicit BrushObject(COLORREF brushColour) : GdiObject(GdiKind::kBrush), colour(brushColour) {}
   COLORREF colour;
 };
 
@@ -46,7 +46,7 @@ class FontObject : public GdiObject {
 
 class PaletteObject : public GdiObject {
  public:
-  PaletteObject() : GdiObject(GdiKind::Palette) {}
+  PaletteObject() : GdiObject(GdiKind::kPalette) {}
   PALETTEENTRY entries[256] = {};
   uint16_t count = 0;
 };

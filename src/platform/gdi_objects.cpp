@@ -12,7 +12,7 @@
 #include "platform/system_palette.h"
 #include "texts/sys.h"
 
-FontObject::FontObject(std::unique_ptr<sys::Font> f) : GdiObject(GdiKind::Font), font(std::move(f)) {}
+FontObject::FontObject(std::unique_ptr<sys::Font> f) : GdiObject(GdiKind::kFont), font(std::move(f)) {}
 FontObject::~FontObject() = default;
 
 HPEN CreatePen(int32_t style, int32_t width, COLORREF colour) {
@@ -159,10 +159,10 @@ DeviceContext::~DeviceContext() {
 HGDIOBJ DeviceContext::Select(HGDIOBJ object) {
   GdiObject* old = nullptr;
   switch (object->kind) {
-    case GdiKind::Pen: old = pen; pen = static_cast<HPEN>(object); break;
-    case GdiKind::Brush: old = brush; brush = static_cast<HBRUSH>(object); break;
-    case GdiKind::Font: old = font; font = static_cast<HFONT>(object); break;
-    case GdiKind::Palette: return nullptr;  // the layer never selects palettes
+    case GdiKind::kPen: old = pen; pen = static_cast<HPEN>(object); break;
+    case GdiKind::kBrush: old = brush; brush = static_cast<HBRUSH>(object); break;
+    case GdiKind::kFont: old = font; font = static_cast<HFONT>(object); break;
+    case GdiKind::kPalette: return nullptr;  // the layer never selects palettes
   }
   old->selectedCount--;
   object->selectedCount++;

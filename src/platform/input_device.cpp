@@ -28,20 +28,20 @@ int32_t InputDevice::Acquire() {
 void InputDevice::Unacquire() { acquired = 0; }
 
 InputDevice::ReadResult InputDevice::Check() const {
-  if (!device || !sys::HasHost()) return ReadResult::Failed;
-  if (lost) return ReadResult::InputLost;
-  return acquired ? ReadResult::Ok : ReadResult::Failed;  // not acquired
+  if (!device || !sys::HasHost()) return ReadResult::kFailed;
+  if (lost) return ReadResult::kInputLost;
+  return acquired ? ReadResult::kOk : ReadResult::kFailed;  // not acquired
 }
 
 template <typename F>
 bool InputDevice::ReadWithRetry(F read, bool* retryFailed) {
   ReadResult r = Check();
-  if (r == ReadResult::InputLost && acquired) {
+  if (r == ReadResult::kInputLost && acquired) {
     Acquire();
     r = Check();
-    if (r != ReadResult::Ok && retryFailed) *retryFailed = true;
+    if (r != ReadResult::kOk && retryFailed) *retryFailed = true;
   }
-  if (r != ReadResult::Ok) return false;
+  if (r != ReadResult::kOk) return false;
   read();
   return true;
 }

@@ -32,7 +32,7 @@ class InputDevice : public DxNode {
   uint32_t eventCount = 0;
 
  protected:
-  enum class ReadResult { Ok, InputLost, Failed };
+  enum class ReadResult { kOk, kInputLost, kFailed };
   // What the device says to a read before any data moves.
   ReadResult Check() const;
   virtual uint32_t ReadEvents() = 0;

@@ -66,16 +66,16 @@ void LayOutKeyPixels(const uint8_t* pixels, int32_t width, int32_t height, uint8
     }
   }
   if (!anyKey) {
-    out.cover = KeyCover::None;
+    out.cover = KeyCover::kNone;
     out.ink = out.opaque = {0, 0, width, height};
     return;
   }
   if (out.ink.left >= out.ink.right) {
-    out.cover = KeyCover::All;
+    out.cover = KeyCover::kAll;
     out.ink = {};
     return;
   }
-  out.cover = KeyCover::Some;
+  out.cover = KeyCover::kSome;
   for (int32_t top = 0; top < height;) {
     const KeyRow& r = rows[top];
     int32_t bottom = top + 1;

@@ -8,10 +8,10 @@
 #include "platform/win_types.h"
 
 enum class KeyCover : uint8_t {
-  Unknown,  // not looked at, or possibly drawn into since: every pixel is tested
-  None,     // no pixel is the key: copied like an unkeyed picture
-  All,      // every pixel is the key: nothing to copy
-  Some,     // some are: each row copies only its run between the first and last non-key pixel
+  kUnknown,  // not looked at, or possibly drawn into since: every pixel is tested
+  kNone,     // no pixel is the key: copied like an unkeyed picture
+  kAll,      // every pixel is the key: nothing to copy
+  kSome,     // some are: each row copies only its run between the first and last non-key pixel
 };
 
 // One row of a picture whose key covers some of it: the pixels before `from` and from `to` on
@@ -22,7 +22,7 @@ struct KeyRow {
 };
 
 struct KeyLayout {
-  KeyCover cover = KeyCover::Unknown;
+  KeyCover cover = KeyCover::kUnknown;
   // The smallest rectangle holding every non-key pixel (empty for All).
   RECT ink;
   // The largest block of whole rows that share one run without key pixels (the whole picture

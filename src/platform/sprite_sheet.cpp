@@ -8,7 +8,7 @@ namespace {
 // The tree numbers its slots with 16 bits.
 constexpr int64_t kMaxCells = 32767;
 
-enum class CellKind { Opaque, Mixed, Empty };
+enum class CellKind { kOpaque, kMixed, kEmpty };
 
 // Counts key pixels from the top row down; a non-key pixel after a key pixel settles "mixed".
 CellKind ScanCell(const ImageData& image, int32_t x0, int32_t y0, int32_t w, int32_t h, uint8_t key) {
@@ -19,41 +19,41 @@ CellKind ScanCell(const ImageData& image, int32_t x0, int32_t y0, int32_t w, int
       if (row[x0 + x] == key)
         ++count;
       else if (count > 0)
-        return CellKind::Mixed;
+        return CellKind::kMixed;
     }
   }
-  if (count == 0) return CellKind::Opaque;
-  return count == static_cast<int64_t>(w) * h ? CellKind::Empty : CellKind::Mixed;
+  if (count == 0) return CellKind::kOpaque;
+  return count == static_cast<int64_t>(w) * h ? CellKind::kEmpty : CellKind::kMixed;
 }
 
 }  // namespace
 
-int32_t SpriteSheet::InitFromImage(Display* display, ImageData* image, int32_t cellWidth, int32_t cellHeight,
+int32_t SpriteSheet::InitFromImage(Display* display, ImageData* image, int32_t cellW, int32_t cellH,
                                    uint32_t caps, uint32_t key, int32_t scanCells, int32_t systemMemory) {
-  if (!image || !image->pixels || cellWidth < 0 || cellHeight < 0) return DXERR_INVALIDPARAMS;
+  if (!image || !image->pixels || cellW < 0 || cellH < 0) return DXERR_INVALIDPARAMS;
   const int32_t imageW = image->header.biWidth, imageH = image->header.biHeight;
-  if (cellWidth == 0) cellWidth = imageW;
-  if (cellHeight == 0) cellHeight = imageH;
-  if (cellWidth == 0 || cellHeight == 0) return DXERR_INVALIDPARAMS;
-  const int32_t columns = imageW / cellWidth, rows = imageH / cellHeight;
+  if (cellW == 0) cellW = imageW;
+  if (cellH == 0) cellH = imageH;
+  if (cellW == 0 || cellH == 0) return DXERR_INVALIDPARAMS;
+  const int32_t columns = imageW / cellW, rows = imageH / cellH;
   if (static_cast<int64_t>(columns) * rows > kMaxCells) return DXERR_INVALIDPARAMS;
-  this->cellWidth = cellWidth;
-  this->cellHeight = cellHeight;
+  this->cellWidth = cellW;
+  this->cellHeight = cellH;
   for (int32_t row = 0; row < rows; ++row) {
     for (int32_t column = 0; column < columns; ++column) {
-      const int32_t x0 = column * cellWidth, y0 = row * cellHeight;
-      CellKind kind = CellKind::Mixed;
+      const int32_t x0 = column * cellW, y0 = row * cellH;
+      CellKind kind = CellKind::kMixed;
       if (key != COLOUR_KEY_NONE && scanCells) {
         kind = image->header.biBitCount == 8
-                   ? ScanCell(*image, x0, y0, cellWidth, cellHeight, static_cast<uint8_t>(key))
-                   : CellKind::Mixed;
+                   ? ScanCell(*image, x0, y0, cellW, cellH, static_cast<uint8_t>(key))
+                   : CellKind::kMixed;
       }
       auto* cell = new Surface();
       cell->parent = this;
-      if (kind != CellKind::Empty) {
-        const uint32_t cellKey = kind == CellKind::Opaque ? COLOUR_KEY_NONE : key;
-        int32_t result = cell->Init(display, cellWidth, cellHeight, caps, cellKey, systemMemory);
-        if (result == DX_OK) result = cell->CopyFromImage(image, x0, y0, cellWidth, cellHeight);
+      if (kind != CellKind::kEmpty) {
+        const uint32_t cellKey = kind == CellKind::kOpaque ? COLOUR_KEY_NONE : key;
+        int32_t result = cell->Init(display, cellW, cellH, caps, cellKey, systemMemory);
+        if (result == DX_OK) result = cell->CopyFromImage(image, x0, y0, cellW, cellH);
         if (result != DX_OK) {
           delete cell;
           cells = children;

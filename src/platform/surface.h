@@ -86,7 +86,7 @@ class Surface : public DxNode {
 
  private:
   int32_t Blt(Surface* dest, const RECT& d, const RECT& s);
-  void ForgetKeying() { keying_.cover = KeyCover::Unknown; }
+  void ForgetKeying() { keying_.cover = KeyCover::kUnknown; }
   KeyLayout keying_;
   HDC dc_ = nullptr;
   bool dcOut_ = false;  // dc_ handed out and not yet released

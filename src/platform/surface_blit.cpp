@@ -195,8 +195,8 @@ int32_t Surface::Blt(Surface* dest, const RECT& d, const RECT& s) {
 
   // A picture of its key alone leaves the destination as it is; one without key pixels is
   // copied as if it had no key.
-  const KeyCover cover = HasKey() ? keying_.cover : KeyCover::None;
-  if (cover == KeyCover::All) return DX_OK;
+  const KeyCover cover = HasKey() ? keying_.cover : KeyCover::kNone;
+  if (cover == KeyCover::kAll) return DX_OK;
   // A blit within one surface reads from a copy, so overlapping rectangles come out whole.
   const uint8_t* src = Pixels();
   std::vector<uint8_t> copy;
@@ -206,7 +206,7 @@ int32_t Surface::Blt(Surface* dest, const RECT& d, const RECT& s) {
   }
   uint8_t* dst = dest->Pixels();
   dest->ForgetKeying();
-  const bool keyed = HasKey() && cover != KeyCover::None;
+  const bool keyed = HasKey() && cover != KeyCover::kNone;
   const uint8_t key = static_cast<uint8_t>(colourKey);
   const bool stretched = dw != sw || dh != sh;
 
@@ -217,7 +217,7 @@ int32_t Surface::Blt(Surface* dest, const RECT& d, const RECT& s) {
                src + static_cast<size_t>(s.top + (y0 - d.top)) * width + first, width, n, y1 - y0);
       return DX_OK;
     }
-    if (cover != KeyCover::Some || keying_.rows.size() != static_cast<size_t>(height)) {
+    if (cover != KeyCover::kSome || keying_.rows.size() != static_cast<size_t>(height)) {
       for (int32_t y = y0; y < y1; ++y)
         CopyKeyed(dst + static_cast<size_t>(y) * dest->width + x0,
                   src + static_cast<size_t>(s.top + (y - d.top)) * width + first, n, key);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/formats/byte_io.h"
 #include "platform/formats/wave_format.h"
 #include "platform/sound_system.h"
 #include "platform/sys/files.h"
@@ -12,8 +13,8 @@ namespace {
 
 using Mixer = sys::AudioMixer;
 
-uint32_t U32At(const uint8_t* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24); }
-uint16_t U16At(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
+// The little-endian word at, which the caller knows to be inside the bytes.
+uint32_t U32At(std::span<const uint8_t> bytes, uint64_t at) { return fmt::ByteReader(bytes.subspan(at, 4)).U32(); }
 
 bool Playable(uint16_t tag, uint16_t channels, uint16_t bits, uint32_t rate, uint32_t fmtSize) {
   return tag == 1 && (channels == 1 || channels == 2) && (bits == 8 || bits == 16) && rate > 0 && fmtSize >= 16;
@@ -42,23 +43,28 @@ bool ParseWaveResource(std::span<const uint8_t> bytes, WaveLayout& out) {
 bool ParseWaveFile(std::span<const uint8_t> bytes, WaveLayout& out) {
   if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0)
     return false;
-  const uint64_t end = std::min<uint64_t>(bytes.size(), 8ull + U32At(bytes.data() + 4));
+  const uint64_t end = std::min<uint64_t>(bytes.size(), 8ull + U32At(bytes, 4));
   bool haveFormat = false;
   uint64_t pos = 12;
   while (pos + 8 <= end) {
     const uint8_t* chunk = bytes.data() + pos;
-    const uint64_t size = U32At(chunk + 4);
+    const uint64_t size = U32At(bytes, pos + 4);
     if (pos + 8 + size > end) return false;
-    const uint8_t* body = chunk + 8;
+    const std::span<const uint8_t> body = bytes.subspan(pos + 8, size);
     if (std::memcmp(chunk, "fmt ", 4) == 0) {
       if (size != 16 && size != 18) return false;
-      if (!Playable(U16At(body), U16At(body + 2), U16At(body + 14), U32At(body + 4), static_cast<uint32_t>(size)))
-        return false;
-      out.format = {U16At(body + 2), U16At(body + 14), U32At(body + 4)};
+      // The tag, the channels, the rate, then the byte rate and block alignment, the sample bits.
+      fmt::ByteReader f(body);
+      const uint16_t tag = f.U16(), channels = f.U16();
+      const uint32_t rate = f.U32();
+      f.Skip(6);
+      const uint16_t bits = f.U16();
+      if (!Playable(tag, channels, bits, rate, static_cast<uint32_t>(size))) return false;
+      out.format = {channels, bits, rate};
       haveFormat = true;
     } else if (std::memcmp(chunk, "data", 4) == 0) {
       if (!haveFormat || size == 0) return false;
-      out.samples = body;
+      out.samples = body.data();
       out.size = static_cast<uint32_t>(size);
       return true;
     } else if (std::memcmp(chunk, "fact", 4) != 0) {

@@ -12,7 +12,7 @@ class SoundSystem;
 
 // The samples in the mixer, freed when the last sound sharing them goes.
 struct SharedSample {
-  SharedSample(sys::AudioMixer* mixer, sys::SampleId id) : mixer(mixer), id(id) {}
+  SharedSample(sys::AudioMixer* owner, sys::SampleId sample) : mixer(owner), id(sample) {}
   ~SharedSample();
   sys::AudioMixer* mixer;
   sys::SampleId id;

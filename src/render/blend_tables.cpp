@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/formats/byte_io.h"
 #include "platform/sys/files.h"
 #include "render/blend_table_builder.h"
 #include "render/colour.h"
@@ -43,11 +44,17 @@ void Compute(uint8_t* table, const PALETTEENTRY palette[256], const PALETTEENTRY
   }
 }
 
-void PutU32(uint8_t* out, uint32_t v) {
-  for (int32_t i = 0; i < 4; ++i) out[i] = static_cast<uint8_t>(v >> (8 * i));
-}
-uint32_t GetU32(const uint8_t* in) {
-  return in[0] | (in[1] << 8) | (in[2] << 16) | (static_cast<uint32_t>(in[3]) << 24);
+// The header's words in their order: the version, the alpha, the mode, the colour count and the
+// palette's first and last entry.
+fmt::ByteWriter CacheHeader(uint32_t version, const BlendTableSpec& spec) {
+  fmt::ByteWriter w;
+  w.U32(version);
+  w.U32(spec.alpha);
+  w.U32(static_cast<uint32_t>(spec.mode));
+  w.U32(static_cast<uint32_t>(spec.count));
+  w.U32(static_cast<uint32_t>(spec.first));
+  w.U32(static_cast<uint32_t>(spec.last));
+  return w;
 }
 
 bool SameRgb(const uint8_t* bytes, const PALETTEENTRY* entries, int32_t n) {
@@ -133,17 +140,16 @@ int32_t ReadBlendCache(const char* file, uint32_t version, uint8_t* table, const
   const uint64_t expected = kHeaderSize + kPaletteSize + static_cast<uint64_t>(count) * (4 + 256) + kChecksumSize;
   if (in.Size() != expected) return 0;
   uint8_t header[kHeaderSize];
-  if (!in.Read(header, kHeaderSize)) return 0;
-  if (GetU32(header) != version || GetU32(header + 4) != alpha || GetU32(header + 8) != static_cast<uint32_t>(mode) ||
-      GetU32(header + 12) != static_cast<uint32_t>(count) || GetU32(header + 16) != static_cast<uint32_t>(first) ||
-      GetU32(header + 20) != static_cast<uint32_t>(last))
+  if (!in.Read(header, kHeaderSize) || std::memcmp(header, CacheHeader(version, spec).Data().data(), kHeaderSize) != 0)
     return 0;
   uint8_t entries[kPaletteSize];
   if (!in.Read(entries, kPaletteSize) || !SameRgb(entries, palette, 256)) return 0;
   if (!in.Read(entries, count * 4u) || !SameRgb(entries, colours, count)) return 0;
   uint8_t sum[kChecksumSize];
   if (!in.Read(table, count * 256u) || !in.Read(sum, kChecksumSize)) return 0;
-  return (GetU32(sum) | uint64_t{GetU32(sum + 4)} << 32) == BlendTableChecksum(table, count * 256u) ? 1 : 0;
+  fmt::ByteReader stored(sum);
+  const uint64_t low = stored.U32(), high = stored.U32();
+  return (low | high << 32) == BlendTableChecksum(table, count * 256u) ? 1 : 0;
 }
 
 uint64_t BlendTableChecksum(const uint8_t* table, size_t size) {
@@ -166,22 +172,17 @@ void FlushBlendCaches() {
 int32_t WriteBlendCache(const char* file, uint32_t version, const uint8_t* table, const BlendTableSpec& spec) {
   const auto& [palette, first, last, colours, count, mode, alpha] = spec;
   if (!file || !*file || !ValidRequest(table, palette, colours, count)) return 0;
-  uint8_t header[kHeaderSize];
-  PutU32(header, version);
-  PutU32(header + 4, alpha);
-  PutU32(header + 8, static_cast<uint32_t>(mode));
-  PutU32(header + 12, static_cast<uint32_t>(count));
-  PutU32(header + 16, static_cast<uint32_t>(first));
-  PutU32(header + 20, static_cast<uint32_t>(last));
+  const fmt::ByteWriter header = CacheHeader(version, spec);
   const uint64_t checksum = BlendTableChecksum(table, count * 256u);
-  uint8_t sum[kChecksumSize];
-  PutU32(sum, static_cast<uint32_t>(checksum));
-  PutU32(sum + 4, static_cast<uint32_t>(checksum >> 32));
+  fmt::ByteWriter sum;
+  sum.U32(static_cast<uint32_t>(checksum));
+  sum.U32(static_cast<uint32_t>(checksum >> 32));
   sys::fs::File out;
   if (!out.Create(file, true)) return 0;
   out.SkipFlushOnCommit();
-  const bool whole = out.Write(header, kHeaderSize) && out.Write(palette, kPaletteSize) &&
-                     out.Write(colours, count * 4u) && out.Write(table, count * 256u) && out.Write(sum, kChecksumSize);
+  const bool whole = out.Write(header.Data().data(), kHeaderSize) && out.Write(palette, kPaletteSize) &&
+                     out.Write(colours, count * 4u) && out.Write(table, count * 256u) &&
+                     out.Write(sum.Data().data(), kChecksumSize);
   if (!whole || !out.Commit()) return 0;
   g_CachesUnflushed = true;
   return 1;

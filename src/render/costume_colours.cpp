@@ -2,6 +2,7 @@
 
 #include "actors/player.h"
 #include "core/game_globals.h"
+#include "core/key_colour.h"
 
 #include "platform/display.h"
 #include "platform/image_data.h"
@@ -45,7 +46,7 @@ int32_t ApplyCostumeColours(Display* display, int32_t costume) {
   const size_t size = static_cast<size_t>(image.stride) * image.header.biHeight;
   for (size_t i = 0; i < size; ++i) image.pixels[i] = remap[image.pixels[i]];
   SpriteSheet* built = nullptr;
-  if (!display->CreateSpriteSheet(&built, &image, PLAYER_CELL, PLAYER_CELL, 0, 0xFF00FF, 0, 1, 1) || !built)
+  if (!display->CreateSpriteSheet(&built, &image, PLAYER_CELL, PLAYER_CELL, 0, kKeyColour, 0, 1, 1) || !built)
     return 0;
   SpriteSheet* old = g_PlayerSheet;
   // The heroine draws from her record's sheet: point it at the new one before the old goes.

@@ -14,6 +14,7 @@
 #include "render/blend_tables.h"
 #include "render/light_and_circles.h"
 #include "core/game_globals.h"
+#include "core/map_cell.h"
 #include "core/sheet_resources.h"
 #include "world/area.h"
 #include "world/character_kind.h"
@@ -46,8 +47,8 @@ void DrawPartsAtDepth(const Character& c, Surface* dest, const View& view, int32
 
 void DrawCharacterAtDepth(const Character& c, Surface* dest, const View& view, int32_t pass, int32_t depth) {
   if (pass == kMainPass) {
-    if (c.kind == chars::Kind::ChainPiston || c.kind == chars::Kind::ChainLift) DrawCharacterChain(c, dest, view);
-    if (c.kind == chars::Kind::RivalWitch && c.magicCircle) DrawMagicCircle(*c.magicCircle, dest, view);
+    if (c.kind == chars::Kind::kChainPiston || c.kind == chars::Kind::kChainLift) DrawCharacterChain(c, dest, view);
+    if (c.kind == chars::Kind::kRivalWitch && c.magicCircle) DrawMagicCircle(*c.magicCircle, dest, view);
   }
   if (c.hasParts) DrawPartsAtDepth(c, dest, view, pass, depth);
   DrawFrame(c, c.immersion != 0 && c.blinkMode == 0 && c.drawMode == 1, dest, view, pass);
@@ -64,8 +65,8 @@ void DrawGimmickBar(const Gimmick& g, Surface* dest, const View& view) {
       return;
     frame += g.anim->frames[g.animFrame];
   }
-  for (int32_t i = 0; i < g.width; i += 320) {
-    const int32_t piece = i == 0 ? 0 : (i < g.width - 320 ? 3 : 6);
+  for (int32_t i = 0; i < g.width; i += kCellSize) {
+    const int32_t piece = i == 0 ? 0 : (i < g.width - kCellSize ? 3 : 6);
     DrawSpriteRectWorld(dest, view, g.sheet->Cell(frame + piece), g.x + i, g.y, 0, 0, 32, 32);
   }
 }
@@ -105,18 +106,18 @@ void DrawCharacterChain(const Character& c, Surface* dest, const View& view) {
   Surface* link = c.sheet->Cell(c.linkFrame);
   if (!link) return;
   const int32_t cols = std::clamp(area->cols, 1, kMapGridCols), rows = std::clamp(area->rows, 1, kMapGridRows);
-  const int32_t col = std::clamp(c.x / 320, 0, cols - 1);
-  const int32_t px = c.x - 160, bottom = area->height + 320;
-  for (int32_t py = c.y + 320; py < bottom; py += 320) {
-    const int32_t row = std::clamp((py + 320) / 320, 0, rows - 1);
+  const int32_t col = std::clamp(c.x / kCellSize, 0, cols - 1);
+  const int32_t px = c.x - 160, bottom = area->height + kCellSize;
+  for (int32_t py = c.y + kCellSize; py < bottom; py += kCellSize) {
+    const int32_t row = std::clamp((py + kCellSize) / kCellSize, 0, rows - 1);
     if (gg.g_MapGrid[col][row][0].block == 0) {
       DrawSpriteRectWorld(dest, view, link, px, py, 0, 0, 64, 32);
       continue;
     }
     // The ground: the link is cut where the cell above it ends, and the foot stands on it.
-    const int32_t rest = std::clamp((320 - py % 320) / 10, 0, 32);
+    const int32_t rest = std::clamp((kCellSize - py % kCellSize) / 10, 0, 32);
     DrawSpriteRectWorld(dest, view, link, px, py, 0, 0, 64, rest);
-    DrawSpriteRectWorld(dest, view, link, px, (py / 320) * 320, 0, 32, 64, 32);
+    DrawSpriteRectWorld(dest, view, link, px, (py / kCellSize) * kCellSize, 0, 32, 64, 32);
     return;
   }
 }

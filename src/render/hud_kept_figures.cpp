@@ -84,7 +84,7 @@ void FigureRecording::Keep(FigureCall& call) {
 void FigureRecording::Cell(int32_t cell, int32_t x, int32_t y) {
   const Surface* s = sheet_ ? sheet_->Cell(cell) : nullptr;
   if (!s || s->IsEmpty()) return;  // an empty or missing cell draws nothing
-  FigureCall* next = Next(FigureCall::Kind::Cell, x, y, *s);
+  FigureCall* next = Next(FigureCall::Kind::kCell, x, y, *s);
   if (!next) return;
   FigureCall& call = *next;
   call.a = cell;
@@ -97,7 +97,7 @@ void FigureRecording::Picture(int32_t sx, int32_t sy, int32_t w, int32_t h, int3
   if (!s || s->IsEmpty() || w <= 0 || h <= 0) return;
   // A rectangle reaching outside the picture is refused by the blit: nothing drawn.
   if (sx < 0 || sy < 0 || int64_t{sx} + w > s->width || int64_t{sy} + h > s->height) return;
-  FigureCall* next = Next(FigureCall::Kind::Picture, x, y, *s);
+  FigureCall* next = Next(FigureCall::Kind::kPicture, x, y, *s);
   if (!next) return;
   FigureCall& call = *next;
   call.a = sx;
@@ -116,7 +116,7 @@ void FigureRecording::Text(int32_t x, int32_t y, const char* text, int32_t style
     unkept_ = true;
     return;
   }
-  FigureCall* next = Next(FigureCall::Kind::Text, x, y, *font);
+  FigureCall* next = Next(FigureCall::Kind::kText, x, y, *font);
   if (!next) return;
   FigureCall& call = *next;
   call.a = style;
@@ -202,13 +202,13 @@ bool KeptHudFigures::CommonKey(int32_t group, uint8_t& key) const {
     // Unkept unless no pixel it copies is the key (a sheet cell without key pixels is unkeyed).
     const Surface& s = *c.source;
     switch (c.kind) {
-      case FigureCall::Kind::Cell:
+      case FigureCall::Kind::kCell:
         if (HoldsKey(s, 0, 0, s.width, s.height, key)) return false;
         break;
-      case FigureCall::Kind::Picture:
+      case FigureCall::Kind::kPicture:
         if (HoldsKey(s, c.a, c.b, c.w, c.h, key)) return false;
         break;
-      case FigureCall::Kind::Text:
+      case FigureCall::Kind::kText:
         return false;  // a letter picture without key is copied whole, glyph by glyph
     }
   }
@@ -221,9 +221,9 @@ void KeptHudFigures::DrawCalls(int32_t group, SurfaceCanvas& canvas, int32_t dx,
     const FigureCall& c = recording_[i];
     const int32_t x = c.x - dx, y = c.y - dy;
     switch (c.kind) {
-      case FigureCall::Kind::Cell: canvas.Cell(c.a, x, y); break;
-      case FigureCall::Kind::Picture: canvas.Picture(c.a, c.b, c.w, c.h, x, y); break;
-      case FigureCall::Kind::Text: canvas.Text(x, y, c.text, c.a); break;
+      case FigureCall::Kind::kCell: canvas.Cell(c.a, x, y); break;
+      case FigureCall::Kind::kPicture: canvas.Picture(c.a, c.b, c.w, c.h, x, y); break;
+      case FigureCall::Kind::kText: canvas.Text(x, y, c.text, c.a); break;
     }
   }
 }

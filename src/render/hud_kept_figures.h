@@ -41,9 +41,9 @@ inline constexpr int32_t kFigureCallsMax = kHeartRows * kHeartsPerRow + 48;
 // no padding, so that two calls compare byte for byte.
 struct FigureCall {
   enum class Kind : uint8_t {
-    Cell,     // a cell of the interface sheet: a = the cell
-    Picture,  // a rectangle of the bar picture: from (a, b), w x h
-    Text,     // a text of the letter picture: a = its style
+    kCell,     // a cell of the interface sheet: a = the cell
+    kPicture,  // a rectangle of the bar picture: from (a, b), w x h
+    kText,     // a text of the letter picture: a = its style
   };
   // The picture drawn from: which surface, its pixel buffer, its key and whether it is keyed.
   const Surface* source = nullptr;
@@ -51,7 +51,7 @@ struct FigureCall {
   int32_t a = 0, b = 0, w = 0, h = 0, x = 0, y = 0;
   uint32_t key = 0;
   FigureBox box;  // the screen pixels the call can write
-  Kind kind = Kind::Cell;
+  Kind kind = Kind::kCell;
   bool keyed = false;
   char text[kFigureTextMax + 1] = {};  // zeros after the text, so that equal texts compare equal
   uint8_t spare[2] = {};

@@ -103,10 +103,10 @@ void DrawHeroineInPass(const Player& player, Surface* dest, const View& view, in
 void DrawCompanion(Companion& c, Surface* dest, const View& view) {
   if (!dest) return;
   using A = CompanionAction;
-  if (c.state == A::Arrive || c.state == A::Leave) {
+  if (c.state == A::kArrive || c.state == A::kLeave) {
     DrawLightColumn(c, dest, view);
-    if ((c.state == A::Arrive && c.subState < 2) || (c.state == A::Leave && c.subState == 2)) return;
-  } else if (c.state == A::Sink || c.state == A::Rise || c.state == A::Appear || c.state == A::Vanish) {
+    if ((c.state == A::kArrive && c.subState < 2) || (c.state == A::kLeave && c.subState == 2)) return;
+  } else if (c.state == A::kSink || c.state == A::kRise || c.state == A::kAppear || c.state == A::kVanish) {
     const uint32_t since = gg.g_FrameTime - c.flickerToggleTime;
     const uint32_t phase = c.flickerHidden ? static_cast<uint32_t>(std::max<int32_t>(c.flickerTime, 0) / 10) : 10u;
     if (since > phase) {

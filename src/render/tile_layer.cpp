@@ -8,6 +8,7 @@
 #include "platform/surface.h"
 #include "render/screen_gaps.h"
 #include "core/game_globals.h"
+#include "core/map_cell.h"
 #include "world/area.h"
 
 namespace {
@@ -65,7 +66,7 @@ bool ReachOf(const Surface& picture, tiles::Reach& r) {
   r.pixels = picture.Pixels();
   if (picture.HasKey()) {
     const KeyLayout& k = picture.Keying();
-    if (k.cover == KeyCover::Unknown) return false;
+    if (k.cover == KeyCover::kUnknown) return false;
     r.ink = BoxOf(k.ink);
     r.opaque = BoxOf(k.opaque);
   }
@@ -88,11 +89,11 @@ struct ViewCells {
 
 ViewCells CellsInView(const Area& area, const View& view) {
   const int32_t cols = std::min(area.cols, kMapGridCols), rows = std::min(area.rows, kMapGridRows);
-  ViewCells v{view.x / 320, 0, view.y / 320, 0};
+  ViewCells v{view.x / kCellSize, 0, view.y / kCellSize, 0};
   if (v.c0 < 1) v.c0 = 0;
   if (v.r0 < 1) v.r0 = 0;
-  v.c1 = std::min((view.x + view.w) / 320, cols - 1);
-  v.r1 = std::min((view.y + view.h) / 320, rows - 1);
+  v.c1 = std::min((view.x + view.w) / kCellSize, cols - 1);
+  v.r1 = std::min((view.y + view.h) / kCellSize, rows - 1);
   return v;
 }
 
@@ -115,8 +116,8 @@ Surface* PictureAt(const Area& area, const View& view, const ViewCells& v, int32
   if (!cell->sheet || cell->frame == 0xFFFF) return nullptr;
   int32_t f = cell->frame;
   if (cell->kind == 102 || cell->kind == 104) f += (area.wave / 40) % 4 * 3;
-  x = (col * 320 - view.x) / 10;
-  y = (row * 320 - view.y) / 10;
+  x = (col * kCellSize - view.x) / 10;
+  y = (row * kCellSize - view.y) / 10;
   return cell->sheet->Cell(f);
 }
 
@@ -186,7 +187,7 @@ void DrawTile(const TileBlit& t, const TileBlit* next, const TileBlit* above, Su
 
 // Whether the picture's blits copy each of its pixels as it is.
 bool CopiesPlainly(const Surface& s) {
-  return (!s.HasKey() || s.Keying().cover == KeyCover::None) && IsWhole(s);
+  return (!s.HasKey() || s.Keying().cover == KeyCover::kNone) && IsWhole(s);
 }
 
 // The background's copies cut to the box, in their order. plain: the background copies plainly
@@ -313,7 +314,7 @@ bool GatherLayers(const Area& area, const View& view, ReachMemo& memo, LayerTile
   if (columns * rows > kMostTiles) return false;
   // Most cells are no part of a larger tile: their places follow from their column and row.
   int32_t rowY[kMostTiles];
-  for (int32_t r = v.r0; r <= v.r1; ++r) rowY[r - v.r0] = (r * 320 - view.y) / 10;
+  for (int32_t r = v.r0; r <= v.r1; ++r) rowY[r - v.r0] = (r * kCellSize - view.y) / 10;
   const int32_t waveFrames = (area.wave / 40) % 4 * 3;
   const Surface* lastPicture = nullptr;
   const Reach* lastReach = nullptr;
@@ -336,7 +337,7 @@ bool GatherLayers(const Area& area, const View& view, ReachMemo& memo, LayerTile
     }
   };
   for (int32_t c = v.c0; c <= v.c1; ++c) {
-    const int32_t x = (c * 320 - view.x) / 10;
+    const int32_t x = (c * kCellSize - view.x) / 10;
     const MapCell(&column)[kMapGridRows][kMapGridLayers] = gg.g_MapGrid[c];
     for (int32_t r = v.r0; r <= v.r1; ++r) {
       const int32_t slot = (r - v.r0) * columns + (c - v.c0), y = rowY[r - v.r0];

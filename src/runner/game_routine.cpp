@@ -15,7 +15,7 @@ namespace runner {
 int RunGame(RunContext& context) {
   using E = sys::LauncherEvent;
   std::vector<E> keys;
-  auto press = [&](uint8_t key) { keys.push_back(E{E::KeyDown, key, 0, 0}); };
+  auto press = [&](uint8_t key) { keys.push_back(E{E::Kind::kKeyDown, key, 0, 0}); };
   switch (context.options->launcher) {
     case 0: press(sys::key::kEscape); break;
     case 1: press(sys::key::kReturn); break;

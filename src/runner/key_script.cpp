@@ -98,14 +98,14 @@ bool ParseKeyScript(std::string_view text, const std::string& fileName, uint32_t
     if (words.size() == 3 && ParseUpDown(words[1], in.down)) {
       int code = sys::key::CodeFromScriptName(words[2]);
       if (code < 0) return fail("unknown key name '" + Excerpt(words[2]) + "'");
-      in.kind = sys::ScriptedInput::Key;
+      in.kind = sys::ScriptedInput::Kind::kKey;
       in.code = static_cast<uint32_t>(code);
     } else if (words.size() == 4 && words[1] == "button") {
       uint32_t n = 0;
       if (!ParseScriptNumber(words[2], n) || n > 11)
         return fail("bad button '" + Excerpt(words[2]) + "' (0..11)");
       if (!ParseUpDown(words[3], in.down)) return fail("expected down or up after the button");
-      in.kind = sys::ScriptedInput::Button;
+      in.kind = sys::ScriptedInput::Kind::kButton;
       in.code = n;
     } else if (words.size() == 4 && words[1] == "axis") {
       if (words[2] != "X" && words[2] != "Y")
@@ -113,7 +113,7 @@ bool ParseKeyScript(std::string_view text, const std::string& fileName, uint32_t
       int32_t value = 0;
       if (!ParseScriptNumber(words[3], value) || value < -1000 || value > 1000)
         return fail("bad axis value '" + Excerpt(words[3]) + "' (-1000..1000)");
-      in.kind = sys::ScriptedInput::Axis;
+      in.kind = sys::ScriptedInput::Kind::kAxis;
       in.code = words[2] == "X" ? 0 : 1;
       in.value = value;
     } else {

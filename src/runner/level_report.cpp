@@ -174,13 +174,13 @@ void AddArea(const catalogue::AreaRow& a, GroupFigures& g, std::vector<AreaFigur
              std::to_string(m.rows);
   for (const fmt::MapPlacement& p : m.placements) {
     const fmt::PlacementFamily family = fmt::FamilyOf(p.kind);
-    area.characters += family == fmt::PlacementFamily::Character && p.kind != fmt::kStartKind;
+    area.characters += family == fmt::PlacementFamily::kCharacter && p.kind != fmt::kStartKind;
     if (items::IsCoin(p.kind)) {
       ++g.coins[p.kind];
     } else if (IsEnemy(p.kind)) {
       ++g.enemies[p.kind];
       CountPen(m, p, area);
-    } else if (family == fmt::PlacementFamily::Gimmick) {
+    } else if (family == fmt::PlacementFamily::kGimmick) {
       ++g.gimmicks[p.kind];
       ++area.gimmicks;
       area.moving += IsMovingOrHazard(p.kind);

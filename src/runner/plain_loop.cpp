@@ -18,12 +18,12 @@ int RunPlainLoop(RunContext& context) {
     sys::Msg msg;
     while (window.PeekMessage(msg)) {
       switch (msg.type) {
-        case sys::MsgType::Quit:
+        case sys::MsgType::kQuit:
           return 0;
-        case sys::MsgType::Close:
+        case sys::MsgType::kClose:
           window.Destroy();
           break;
-        case sys::MsgType::KeyDown:
+        case sys::MsgType::kKeyDown:
           if (msg.param == 0x01) window.Destroy();
           break;
         default:

@@ -191,7 +191,7 @@ PlayState Capture() {
     s.camera[1] = c->viewY;
   }
   if (const EventRunner* r = gg.g_EventRunner) {
-    s.scene = r->Playing().sceneKind;
+    s.scene = static_cast<int32_t>(r->Playing().sceneKind);
     s.wait = static_cast<int32_t>(r->Playing().waitState);
     s.menuRows = r->Windows().shownMenu ? r->Windows().shownMenu->count : 0;
   }

@@ -14,7 +14,7 @@ RouteRun::RouteRun(RouteProgram program, RunContext& context, RunFailure fail)
 
 void RouteRun::Key(uint32_t code, bool down) {
   sys::ScriptedInput in;
-  in.kind = sys::ScriptedInput::Key;
+  in.kind = sys::ScriptedInput::Kind::kKey;
   in.code = code;
   in.down = down;
   in.ms = context_.host->GetClock().TickMs();
@@ -55,7 +55,7 @@ bool RouteRun::Holds(const RouteCommand& cmd) {
   std::string unknown;
   const bool holds = runner::Holds(cmd.condition, [&](const std::string& path, int64_t& value) {
     const PathRead r = state.Read(path, value);
-    if (r == PathRead::Unknown && unknown.empty()) unknown = path;
+    if (r == PathRead::kUnknown && unknown.empty()) unknown = path;
     return r;
   });
   if (!unknown.empty()) Fail("reads '" + unknown + "', which the state does not hold (" + state.WhyUnknown(unknown) + ")");
@@ -78,8 +78,8 @@ void RouteRun::Returned(uint32_t now) {
   Frame& caller = stack_.back();
   const RouteCommand& cmd = Line(caller);
   ++caller.rounds;
-  if (cmd.verb == RouteVerb::Repeat && caller.rounds < cmd.number) return Play(cmd.target);
-  if (cmd.verb == RouteVerb::While && Holds(cmd)) {
+  if (cmd.verb == RouteVerb::kRepeat && caller.rounds < cmd.number) return Play(cmd.target);
+  if (cmd.verb == RouteVerb::kWhile && Holds(cmd)) {
     if (static_cast<int32_t>(now - caller.since) >= cmd.number)
       Fail("still holds after " + std::to_string(cmd.number) + " ms, " + std::to_string(caller.rounds) + " rounds (" +
            Values(cmd) + ")");
@@ -108,52 +108,52 @@ bool RouteRun::OnPass(uint32_t now) {
     }
     const int64_t elapsed = static_cast<int32_t>(now - since_);
     switch (cmd.verb) {
-      case RouteVerb::Hold:
-      case RouteVerb::Release:
-        Key(cmd.key, cmd.verb == RouteVerb::Hold);
+      case RouteVerb::kHold:
+      case RouteVerb::kRelease:
+        Key(cmd.key, cmd.verb == RouteVerb::kHold);
         break;
-      case RouteVerb::Tap:
+      case RouteVerb::kTap:
         if (elapsed == 0) Key(cmd.key, true);
         if (elapsed < kTapMs) return false;
         Key(cmd.key, false);
         break;
-      case RouteVerb::Wait:
+      case RouteVerb::kWait:
         if (elapsed < cmd.number) return false;
         break;
-      case RouteVerb::Until:
-      case RouteVerb::Expect:
+      case RouteVerb::kUntil:
+      case RouteVerb::kExpect:
         if (!Holds(cmd)) {
-          if (cmd.verb == RouteVerb::Expect) Fail("does not hold (" + Values(cmd) + ")");
+          if (cmd.verb == RouteVerb::kExpect) Fail("does not hold (" + Values(cmd) + ")");
           if (elapsed >= cmd.number) Fail("not met within " + std::to_string(cmd.number) + " ms (" + Values(cmd) + ")");
           return false;
         }
         break;
-      case RouteVerb::Choose:
+      case RouteVerb::kChoose:
         QueueChoice(static_cast<int32_t>(cmd.number), Where());
         stateRead_ = false;
         break;
-      case RouteVerb::Advance:
+      case RouteVerb::kAdvance:
         SetAutoAdvance(cmd.number != 0);
         stateRead_ = false;
         break;
-      case RouteVerb::Seed:
+      case RouteVerb::kSeed:
         SeedRandom(static_cast<uint32_t>(cmd.number));
         break;
-      case RouteVerb::While:
+      case RouteVerb::kWhile:
         frame.since = now;
         if (Holds(cmd)) {
           Play(cmd.target);
           continue;
         }
         break;
-      case RouteVerb::If:
+      case RouteVerb::kIf:
         if (Holds(cmd)) {
           Play(cmd.target);
           continue;
         }
         break;
-      case RouteVerb::Play:
-      case RouteVerb::Repeat:
+      case RouteVerb::kPlay:
+      case RouteVerb::kRepeat:
         Play(cmd.target);
         continue;
     }
@@ -173,7 +173,7 @@ std::string RouteRun::Unfinished(const std::string& why) {
   bool lastLines = true;
   for (const Frame& f : stack_) lastLines = lastLines && f.next + 1 == program_.files[static_cast<size_t>(f.file)].lines.size();
   const RouteVerb verb = Line(stack_.back()).verb;
-  if (lastLines && verb == RouteVerb::Tap) return {};
+  if (lastLines && verb == RouteVerb::kTap) return {};
   return Failure(why);
 }
 

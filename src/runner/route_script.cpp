@@ -99,18 +99,18 @@ struct OpName {
   std::string_view name;
   CompareOp op;
 };
-constexpr OpName kOps[] = {{"==", CompareOp::Equal},  {"!=", CompareOp::NotEqual},
-                           {"<", CompareOp::Less},    {"<=", CompareOp::LessEqual},
-                           {">", CompareOp::Greater}, {">=", CompareOp::GreaterEqual}};
+constexpr OpName kOps[] = {{"==", CompareOp::kEqual},  {"!=", CompareOp::kNotEqual},
+                           {"<", CompareOp::kLess},    {"<=", CompareOp::kLessEqual},
+                           {">", CompareOp::kGreater}, {">=", CompareOp::kGreaterEqual}};
 
 bool Compare(int64_t a, CompareOp op, int64_t b) {
   switch (op) {
-    case CompareOp::Equal: return a == b;
-    case CompareOp::NotEqual: return a != b;
-    case CompareOp::Less: return a < b;
-    case CompareOp::LessEqual: return a <= b;
-    case CompareOp::Greater: return a > b;
-    case CompareOp::GreaterEqual: return a >= b;
+    case CompareOp::kEqual: return a == b;
+    case CompareOp::kNotEqual: return a != b;
+    case CompareOp::kLess: return a < b;
+    case CompareOp::kLessEqual: return a <= b;
+    case CompareOp::kGreater: return a > b;
+    case CompareOp::kGreaterEqual: return a >= b;
   }
   return false;
 }
@@ -185,18 +185,18 @@ bool ParseCommand(const std::vector<std::string_view>& words, RouteCommand& cmd,
     if (n != 2) return why = std::string(verb) + " takes one key name", false;
     const int code = sys::key::CodeFromScriptName(words[1]);
     if (code < 0) return why = "unknown key name '" + Excerpt(words[1], 40) + "'", false;
-    cmd.verb = verb == "hold" ? RouteVerb::Hold : verb == "release" ? RouteVerb::Release : RouteVerb::Tap;
+    cmd.verb = verb == "hold" ? RouteVerb::kHold : verb == "release" ? RouteVerb::kRelease : RouteVerb::kTap;
     cmd.key = static_cast<uint32_t>(code);
     return true;
   }
   if (verb == "wait") {
-    cmd.verb = RouteVerb::Wait;
+    cmd.verb = RouteVerb::kWait;
     if (n != 2 || !ParseScriptNumber(words[1], cmd.number) || cmd.number < 0 || cmd.number > kLatestMs)
       return why = "wait takes a number of milliseconds (0.." + std::to_string(kLatestMs) + ")", false;
     return true;
   }
   if (verb == "until") {
-    cmd.verb = RouteVerb::Until;
+    cmd.verb = RouteVerb::kUntil;
     cmd.number = kDefaultUntilMs;
     size_t end = n;
     if (n >= 3 && words[n - 2] == "within") {
@@ -206,11 +206,11 @@ bool ParseCommand(const std::vector<std::string_view>& words, RouteCommand& cmd,
     return ParseCondition(words, 1, end, cmd.condition, why);
   }
   if (verb == "expect") {
-    cmd.verb = RouteVerb::Expect;
+    cmd.verb = RouteVerb::kExpect;
     return ParseCondition(words, 1, n, cmd.condition, why);
   }
   if (verb == "choose") {
-    cmd.verb = RouteVerb::Choose;
+    cmd.verb = RouteVerb::kChoose;
     int32_t value = 0;  // a menu row's value is an int32_t: a wider number would wrap to another row
     if (n != 2 || !ParseScriptNumber(words[1], value))
       return why = "choose takes a menu row's value (" + std::to_string(INT32_MIN) + ".." + std::to_string(INT32_MAX) + ")",
@@ -219,13 +219,13 @@ bool ParseCommand(const std::vector<std::string_view>& words, RouteCommand& cmd,
     return true;
   }
   if (verb == "if") {
-    cmd.verb = RouteVerb::If;
+    cmd.verb = RouteVerb::kIf;
     if (n < 6 || words[n - 2] != "play") return why = "if takes a condition, then play and one route file", false;
     cmd.path = std::string(words[n - 1]);
     return ParseCondition(words, 1, n - 2, cmd.condition, why);
   }
   if (verb == "while") {
-    cmd.verb = RouteVerb::While;
+    cmd.verb = RouteVerb::kWhile;
     cmd.number = kDefaultWhileMs;
     if (n < 6 || words[n - 2] != "play") return why = "while takes a condition, then play and one route file", false;
     cmd.path = std::string(words[n - 1]);
@@ -237,7 +237,7 @@ bool ParseCommand(const std::vector<std::string_view>& words, RouteCommand& cmd,
     return ParseCondition(words, 1, end, cmd.condition, why);
   }
   if (verb == "repeat") {
-    cmd.verb = RouteVerb::Repeat;
+    cmd.verb = RouteVerb::kRepeat;
     if (n != 4 || words[2] != "play") return why = "repeat takes a number of rounds, then play and one route file", false;
     if (!ParseScriptNumber(words[1], cmd.number) || cmd.number < 1 || cmd.number > kMaxRepeat)
       return why = "repeat takes 1 to " + std::to_string(kMaxRepeat) + " rounds", false;
@@ -245,19 +245,19 @@ bool ParseCommand(const std::vector<std::string_view>& words, RouteCommand& cmd,
     return true;
   }
   if (verb == "play") {
-    cmd.verb = RouteVerb::Play;
+    cmd.verb = RouteVerb::kPlay;
     if (n != 2) return why = "play takes one route file", false;
     cmd.path = std::string(words[1]);
     return true;
   }
   if (verb == "seed") {
-    cmd.verb = RouteVerb::Seed;
+    cmd.verb = RouteVerb::kSeed;
     if (n != 2 || !ParseScriptNumber(words[1], cmd.number) || cmd.number < 0 || cmd.number > 0xFFFFFFFFll)
       return why = "seed takes a number from 0 to 4294967295", false;
     return true;
   }
   if (verb == "advance") {
-    cmd.verb = RouteVerb::Advance;
+    cmd.verb = RouteVerb::kAdvance;
     if (n != 2 || (words[1] != "on" && words[1] != "off")) return why = "advance takes on or off", false;
     cmd.number = words[1] == "on" ? 1 : 0;
     return true;
@@ -294,7 +294,7 @@ bool Holds(const Condition& condition, const PathReader& read) {
     bool all = true;
     for (const Comparison& c : clause) {
       int64_t value = 0;
-      if (read(c.path, value) != PathRead::Value || !Compare(value, c.op, c.value)) all = false;
+      if (read(c.path, value) != PathRead::kValue || !Compare(value, c.op, c.value)) all = false;
     }
     return all;
   };
@@ -309,7 +309,8 @@ std::string DescribeValues(const Condition& condition, const PathReader& read) {
   auto describe = [&](const std::vector<Comparison>& clause) {
     for (const Comparison& c : clause) {
       int64_t value = 0;
-      const std::string part = c.path + "=" + (read(c.path, value) == PathRead::Value ? std::to_string(value) : "(none)");
+      const std::string part =
+          c.path + "=" + (read(c.path, value) == PathRead::kValue ? std::to_string(value) : "(none)");
       if (out.find(part) == std::string::npos) out += (out.empty() ? "" : " ") + part;
     }
   };

@@ -6,6 +6,7 @@
 //   expect COND                        COND must hold now
 //   choose VALUE                       the next menu takes the row with that value
 //   advance on|off                     typed-out message pages advance by themselves, or not
+//   seed N                             the game's random numbers start again from N (0..4294967295)
 //   play FILE                          another route's lines, here (FILE beside this one), then
 //                                      on with the next line of this one
 //   if COND play FILE                  that route only when COND holds as the if is reached
@@ -37,17 +38,17 @@ bool FlattenState(std::string_view json, StateValues& out);
 
 // What a comparison compares.
 enum class CompareOp : uint8_t {
-  Equal,         // ==
-  NotEqual,      // !=
-  Less,          // <
-  LessEqual,     // <=
-  Greater,       // >
-  GreaterEqual,  // >=
+  kEqual,         // ==
+  kNotEqual,      // !=
+  kLess,          // <
+  kLessEqual,     // <=
+  kGreater,       // >
+  kGreaterEqual,  // >=
 };
 
 struct Comparison {
   std::string path;
-  CompareOp op = CompareOp::Equal;
+  CompareOp op = CompareOp::kEqual;
   int64_t value = 0;
 };
 
@@ -59,9 +60,9 @@ struct Condition {
 
 // What a path reads in a state.
 enum class PathRead : uint8_t {
-  Value,    // a number (true and false are 1 and 0)
-  Absent,   // nothing just now (no boss, an inventory shorter than that): the comparison fails
-  Unknown,  // a path the state never holds (a misspelt key, a path past a number)
+  kValue,    // a number (true and false are 1 and 0)
+  kAbsent,   // nothing just now (no boss, an inventory shorter than that): the comparison fails
+  kUnknown,  // a path the state never holds (a misspelt key, a path past a number)
 };
 using PathReader = std::function<PathRead(const std::string& path, int64_t& value)>;
 
@@ -72,23 +73,23 @@ std::string DescribeValues(const Condition& condition, const PathReader& read);
 
 // What one line of a route does.
 enum class RouteVerb : uint8_t {
-  Hold,     // key down
-  Release,  // key up
-  Tap,      // key down, then up a step later
-  Wait,     // let time pass
-  Until,    // wait for a condition, within a limit
-  Expect,   // a condition that must hold now
-  Choose,   // the next menu's row by value
-  Advance,  // message pages advance by themselves (number 1) or not (0)
-  Play,     // another route file played, then on with the next line
-  If,       // another route file played only when the condition holds
-  While,    // another route file played round after round while the condition holds
-  Repeat,   // another route file played `number` times
-  Seed,     // the game's random numbers start again from `number`
+  kHold,     // key down
+  kRelease,  // key up
+  kTap,      // key down, then up a step later
+  kWait,     // let time pass
+  kUntil,    // wait for a condition, within a limit
+  kExpect,   // a condition that must hold now
+  kChoose,   // the next menu's row by value
+  kAdvance,  // message pages advance by themselves (number 1) or not (0)
+  kPlay,     // another route file played, then on with the next line
+  kIf,       // another route file played only when the condition holds
+  kWhile,    // another route file played round after round while the condition holds
+  kRepeat,   // another route file played `number` times
+  kSeed,     // the game's random numbers start again from `number`
 };
 
 struct RouteCommand {
-  RouteVerb verb = RouteVerb::Wait;
+  RouteVerb verb = RouteVerb::kWait;
   size_t line = 0;        // in the file, from 1
   std::string text;       // the line as written, for a failure
   uint32_t key = 0;       // Hold, Release, Tap: the key code
@@ -101,7 +102,7 @@ struct RouteCommand {
 
 // Whether a line plays another route file.
 inline bool PlaysAFile(RouteVerb verb) {
-  return verb == RouteVerb::Play || verb == RouteVerb::If || verb == RouteVerb::While || verb == RouteVerb::Repeat;
+  return verb == RouteVerb::kPlay || verb == RouteVerb::kIf || verb == RouteVerb::kWhile || verb == RouteVerb::kRepeat;
 }
 
 constexpr int64_t kDefaultUntilMs = 60000;

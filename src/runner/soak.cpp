@@ -111,8 +111,8 @@ void Report(const Return& r) {
 }
 
 void PressF2(uint32_t now) {
-  g_soak.context->host->ScheduleInput({{sys::ScriptedInput::Key, now + 1, sys::key::kF2, true, 0},
-                                       {sys::ScriptedInput::Key, now + 40, sys::key::kF2, false, 0}});
+  g_soak.context->host->ScheduleInput({{sys::ScriptedInput::Kind::kKey, now + 1, sys::key::kF2, true, 0},
+                                       {sys::ScriptedInput::Kind::kKey, now + 40, sys::key::kF2, false, 0}});
 }
 
 }  // namespace
@@ -143,7 +143,7 @@ void SoakOnPass(uint32_t now) {
   }
   g_soak.lastMode = mode;
   const EventRunner* runner = gg.g_EventRunner;
-  const bool atTitle = mode == 0 && runner && runner->Staging().overlay == OVERLAY_TITLE_PICTURE;
+  const bool atTitle = mode == 0 && runner && runner->Staging().overlay == SceneOverlay::kTitlePicture;
   if (atTitle && static_cast<int32_t>(now - g_soak.nextF2) >= 0) {
     PressF2(now);
     g_soak.nextF2 = now + kF2RepeatMs;

@@ -19,7 +19,7 @@ bool AllDigits(std::string_view s) {
 void StateTree::Clear() {
   if (nodes_.empty()) nodes_.emplace_back();
   nodes_[0].path.clear();
-  nodes_[0].kind = StateNodeKind::Object;
+  nodes_[0].kind = StateNodeKind::kObject;
   nodes_[0].children = 0;
   used_ = 1;
   open_.assign(1, 0);
@@ -37,7 +37,7 @@ size_t StateTree::Add(StateNodeKind kind, int64_t value) {
   const Node& up = nodes_[parent];
   node.path.assign(up.path);
   if (!node.path.empty()) node.path += '.';
-  if (up.kind == StateNodeKind::Array) {
+  if (up.kind == StateNodeKind::kArray) {
     char digits[12];
     const auto end = std::to_chars(digits, digits + sizeof digits, up.children).ptr;
     node.path.append(digits, end);
@@ -76,36 +76,36 @@ const StateTree::Node& StateTree::Nearest(std::string_view path, std::string_vie
 
 PathRead StateTree::Read(std::string_view path, int64_t& value) const {
   if (const Node* node = Find(path)) {
-    if (node->kind == StateNodeKind::Number) return value = node->value, PathRead::Value;
-    return node->kind == StateNodeKind::Null ? PathRead::Absent : PathRead::Unknown;
+    if (node->kind == StateNodeKind::kNumber) return value = node->value, PathRead::kValue;
+    return node->kind == StateNodeKind::kNull ? PathRead::kAbsent : PathRead::kUnknown;
   }
   std::string_view rest;
   const Node& above = Nearest(path, rest);
   const bool last = above.path.size() + (above.path.empty() ? 0 : 1) + rest.size() == path.size();
   switch (above.kind) {
-    case StateNodeKind::Null: return PathRead::Absent;
-    case StateNodeKind::Array: return AllDigits(rest) ? PathRead::Absent : PathRead::Unknown;
-    case StateNodeKind::Object:
+    case StateNodeKind::kNull: return PathRead::kAbsent;
+    case StateNodeKind::kArray: return AllDigits(rest) ? PathRead::kAbsent : PathRead::kUnknown;
+    case StateNodeKind::kObject:
       // The state leaves out the event flags that hold 0.
       if (above.path == "flags" && last && AllDigits(rest) && rest.size() < 4) {
         int flag = 0;
         std::from_chars(rest.data(), rest.data() + rest.size(), flag);
-        if (flag < kEventFlagCount) return value = 0, PathRead::Value;
+        if (flag < kEventFlagCount) return value = 0, PathRead::kValue;
       }
-      return above.children == 0 && &above != &nodes_[0] ? PathRead::Absent : PathRead::Unknown;
-    case StateNodeKind::Number:
-    case StateNodeKind::Text: return PathRead::Unknown;
+      return above.children == 0 && &above != &nodes_[0] ? PathRead::kAbsent : PathRead::kUnknown;
+    case StateNodeKind::kNumber:
+    case StateNodeKind::kText: return PathRead::kUnknown;
   }
-  return PathRead::Unknown;
+  return PathRead::kUnknown;
 }
 
 std::string StateTree::WhyUnknown(std::string_view path) const {
-  if (const Node* node = Find(path)) return node->kind == StateNodeKind::Text ? "a text" : "not a number";
+  if (const Node* node = Find(path)) return node->kind == StateNodeKind::kText ? "a text" : "not a number";
   std::string_view rest;
   const Node& above = Nearest(path, rest);
-  if (above.kind == StateNodeKind::Number || above.kind == StateNodeKind::Text)
-    return above.path + " is " + (above.kind == StateNodeKind::Text ? "a text" : "a number");
-  if (above.kind == StateNodeKind::Array) return above.path + " is a list, read by index";
+  if (above.kind == StateNodeKind::kNumber || above.kind == StateNodeKind::kText)
+    return above.path + " is " + (above.kind == StateNodeKind::kText ? "a text" : "a number");
+  if (above.kind == StateNodeKind::kArray) return above.path + " is a list, read by index";
   std::string keys;
   const size_t at = static_cast<size_t>(&above - nodes_.data());
   for (size_t i = at + 1; i < used_ && keys.size() < 300; ++i)

@@ -15,11 +15,11 @@ namespace runner {
 
 // What a value of the state is.
 enum class StateNodeKind : uint8_t {
-  Number,  // an integer, true (1) or false (0)
-  Text,    // a text: no condition compares it
-  Null,    // nothing there just now ("boss": null)
-  Object,  // keys and their values
-  Array,   // values by index from 0
+  kNumber,  // an integer, true (1) or false (0)
+  kText,    // a text: no condition compares it
+  kNull,    // nothing there just now ("boss": null)
+  kObject,  // keys and their values
+  kArray,   // values by index from 0
 };
 
 class StateTree final : public JsonWriter {
@@ -37,19 +37,19 @@ class StateTree final : public JsonWriter {
   std::string WhyUnknown(std::string_view path) const;
 
   void Key(std::string_view key) override { key_.assign(key); }
-  void Int(int64_t value) override { Add(StateNodeKind::Number, value); }
-  void Bool(bool value) override { Add(StateNodeKind::Number, value ? 1 : 0); }
-  void Null() override { Add(StateNodeKind::Null, 0); }
-  void String(std::string_view) override { Add(StateNodeKind::Text, 0); }
-  void BeginObject() override { open_.push_back(Add(StateNodeKind::Object, 0)); }
+  void Int(int64_t value) override { Add(StateNodeKind::kNumber, value); }
+  void Bool(bool value) override { Add(StateNodeKind::kNumber, value ? 1 : 0); }
+  void Null() override { Add(StateNodeKind::kNull, 0); }
+  void String(std::string_view) override { Add(StateNodeKind::kText, 0); }
+  void BeginObject() override { open_.push_back(Add(StateNodeKind::kObject, 0)); }
   void EndObject() override { Close(); }
-  void BeginArray() override { open_.push_back(Add(StateNodeKind::Array, 0)); }
+  void BeginArray() override { open_.push_back(Add(StateNodeKind::kArray, 0)); }
   void EndArray() override { Close(); }
 
  private:
   struct Node {
     std::string path;
-    StateNodeKind kind = StateNodeKind::Number;
+    StateNodeKind kind = StateNodeKind::kNumber;
     int64_t value = 0;
     int32_t children = 0;
     size_t parent = 0;

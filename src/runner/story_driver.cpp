@@ -197,7 +197,7 @@ class StoryDriver final : public StoryObserver, public ScriptedAnswers {
     json.Int("scene_end", kind);
     json.Int("result", result);
     End();
-    if (kind == SCENE_AREA_ENTRY && !entered_) {
+    if (kind == static_cast<int32_t>(SceneKind::kAreaEntry) && !entered_) {
       entered_ = true;
       PlaceAtStart();
     }
@@ -242,7 +242,7 @@ class StoryDriver final : public StoryObserver, public ScriptedAnswers {
   void OnSceneStep(const EventRunner& runner) override {
     if (runner.Staging().overlay != overlay_) {
       overlay_ = runner.Staging().overlay;
-      Begin().Int("overlay", overlay_);
+      Begin().Int("overlay", static_cast<int32_t>(overlay_));
       End();
     }
     if (runner.Playing().skippable != skippable_ || runner.Playing().skipRequested != skipRequested_) {
@@ -364,7 +364,7 @@ class StoryDriver final : public StoryObserver, public ScriptedAnswers {
   const MessageWindow* pageWindow_ = nullptr;
   size_t pageAt_ = 0;
   bool entered_ = false;
-  int32_t overlay_ = 0;
+  SceneOverlay overlay_ = SceneOverlay::kNone;
   int32_t skippable_ = 0, skipRequested_ = 0;
   int64_t pagesHere_ = 0, pagesBefore_ = 0, pagesAll_ = 0;
   bool saying_ = false;  // the last event was a page begun (a notice takes its place)

@@ -26,45 +26,45 @@ using enum EntryStaging;
 
 // Every room with something to tell on entry; any other room comes in plainly.
 constexpr AreaEntryRow kEntries[] = {
-    {10201, Always, {}, stage1::DryCaveRemark},
-    {10301, Whole, {}, stage1::EnterKingSlimeRoom},
-    {10400, OnceThenAreaTune, flags::kFlyingLesson, stage1::FlyingLesson},
-    {10500, OnceThenAreaTune, flags::kStrongWind, stage1::StrongWindRemark},
-    {20401, Whole, {}, stage2::EnterGhostFishRoom},
-    {20402, Whole, {}, stage2::EnterAfterGhostFish},
-    {20500, OnceAfterFadeIn, flags::kLakeDepths, stage2::LakeDepths},
-    {20503, Whole, {}, stage2::EnterAltarRoom},
-    {30200, Whole, {}, stage3::EnterVillageStreet},
-    {30202, Whole, {}, stage3::EnterChiefHouse},
-    {30306, Whole, {}, stage3::EnterFireSpiritRoom},
-    {30400, OnceInsteadOfEntry, flags::kFireMagic, stage3::FireMagicLesson},
-    {30402, OnceAfterFadeIn, flags::kCliffAdvice, stage3::CliffAdvice},
-    {30501, Whole, {}, stage3::EnterSalamanderRoom},
-    {40101, OnceAfterFadeIn, flags::kScorpion, stage4::ScorpionWarning},
-    {40203, OnceAfterFadeIn, flags::kMagma, stage4::MagmaWarning},
-    {40300, OnceInsteadOfEntry, flags::kGnomeWelcome, stage4::GnomeWelcome},
-    {40303, Whole, {}, stage4::EnterTempleRoad},
-    {40405, Whole, {}, stage4::EnterGoblinTrap},
-    {40406, Whole, {}, stage4::EnterSealedPit},
-    {40500, OnceThenAreaTune, flags::kBlockLesson, stage4::BlockLesson},
-    {40502, OnceAfterFadeIn, flags::kDeadEnd, stage4::DeadEnd},
-    {40503, Whole, {}, stage4::EnterGoblinConfront},
-    {40601, Whole, {}, stage4::EnterGoblinTankRoom},
-    {50100, OnceInsteadOfEntry, flags::kSpiritsOnTheRoad, stage5::SpiritsOnTheRoad},
-    {50102, OnceAfterFadeIn, flags::kTwoGoals, stage5::TwoGoals},
-    {50300, OnceAfterFadeInUnkept, flags::kLakeVillage, stage5::LakeVillageDenial},
-    {50302, Whole, {}, stage5::EnterVillagersHouse},
-    {50307, Whole, {}, stage5::EnterLakeBottom},
-    {50404, OnceAfterFadeIn, flags::kNeverOpeningDoor, stage5::NeverOpeningDoor},
-    {50500, OnceInsteadOfEntry, flags::kBeforeTheMaze, stage5::BeforeTheMaze},
-    {50502, Whole, {}, stage5::EnterGoblinInn},
-    {50600, OnceInsteadOfEntry, flags::kDeepestPart, stage5::DeepestPart},
-    {50601, Whole, {}, stage5::EnterRivalWitchRoom},
-    {900100, Whole, {}, town::EnterStreet},
-    {900101, Whole, {}, town::EnterTeacherHouse},
-    {900104, Whole, {}, town::EnterFriendsHouse},
-    {900105, Whole, {}, town::EnterHeroineHouse},
-    {900107, Whole, {}, town::EnterInn},
+    {10201, kAlways, {}, stage1::DryCaveRemark},
+    {10301, kWhole, {}, stage1::EnterKingSlimeRoom},
+    {10400, kOnceThenAreaTune, flags::kFlyingLesson, stage1::FlyingLesson},
+    {10500, kOnceThenAreaTune, flags::kStrongWind, stage1::StrongWindRemark},
+    {20401, kWhole, {}, stage2::EnterGhostFishRoom},
+    {20402, kWhole, {}, stage2::EnterAfterGhostFish},
+    {20500, kOnceAfterFadeIn, flags::kLakeDepths, stage2::LakeDepths},
+    {20503, kWhole, {}, stage2::EnterAltarRoom},
+    {30200, kWhole, {}, stage3::EnterVillageStreet},
+    {30202, kWhole, {}, stage3::EnterChiefHouse},
+    {30306, kWhole, {}, stage3::EnterFireSpiritRoom},
+    {30400, kOnceInsteadOfEntry, flags::kFireMagic, stage3::FireMagicLesson},
+    {30402, kOnceAfterFadeIn, flags::kCliffAdvice, stage3::CliffAdvice},
+    {30501, kWhole, {}, stage3::EnterSalamanderRoom},
+    {40101, kOnceAfterFadeIn, flags::kScorpion, stage4::ScorpionWarning},
+    {40203, kOnceAfterFadeIn, flags::kMagma, stage4::MagmaWarning},
+    {40300, kOnceInsteadOfEntry, flags::kGnomeWelcome, stage4::GnomeWelcome},
+    {40303, kWhole, {}, stage4::EnterTempleRoad},
+    {40405, kWhole, {}, stage4::EnterGoblinTrap},
+    {40406, kWhole, {}, stage4::EnterSealedPit},
+    {40500, kOnceThenAreaTune, flags::kBlockLesson, stage4::BlockLesson},
+    {40502, kOnceAfterFadeIn, flags::kDeadEnd, stage4::DeadEnd},
+    {40503, kWhole, {}, stage4::EnterGoblinConfront},
+    {40601, kWhole, {}, stage4::EnterGoblinTankRoom},
+    {50100, kOnceInsteadOfEntry, flags::kSpiritsOnTheRoad, stage5::SpiritsOnTheRoad},
+    {50102, kOnceAfterFadeIn, flags::kTwoGoals, stage5::TwoGoals},
+    {50300, kOnceAfterFadeInUnkept, flags::kLakeVillage, stage5::LakeVillageDenial},
+    {50302, kWhole, {}, stage5::EnterVillagersHouse},
+    {50307, kWhole, {}, stage5::EnterLakeBottom},
+    {50404, kOnceAfterFadeIn, flags::kNeverOpeningDoor, stage5::NeverOpeningDoor},
+    {50500, kOnceInsteadOfEntry, flags::kBeforeTheMaze, stage5::BeforeTheMaze},
+    {50502, kWhole, {}, stage5::EnterGoblinInn},
+    {50600, kOnceInsteadOfEntry, flags::kDeepestPart, stage5::DeepestPart},
+    {50601, kWhole, {}, stage5::EnterRivalWitchRoom},
+    {900100, kWhole, {}, town::EnterStreet},
+    {900101, kWhole, {}, town::EnterTeacherHouse},
+    {900104, kWhole, {}, town::EnterFriendsHouse},
+    {900105, kWhole, {}, town::EnterHeroineHouse},
+    {900107, kWhole, {}, town::EnterInn},
 };
 
 // The once-only moment of the row: played when its flag is still 0, then the flag is set.
@@ -77,32 +77,32 @@ bool PlayOnce(EventRunner& runner, const AreaEntryRow& row, int32_t keep) {
 
 void Enter(EventRunner& runner, const AreaEntryRow& row) {
   switch (row.staging) {
-    case Always:
+    case kAlways:
       runner.FadeInArea(1);
       row.scene(runner);
       break;
-    case OnceAfterFadeIn:
-    case OnceAfterFadeInUnkept:
+    case kOnceAfterFadeIn:
+    case kOnceAfterFadeInUnkept:
       runner.FadeInArea(1);
-      PlayOnce(runner, row, row.staging == OnceAfterFadeIn ? 1 : 0);
+      PlayOnce(runner, row, row.staging == kOnceAfterFadeIn ? 1 : 0);
       break;
-    case OnceThenAreaTune:
+    case kOnceThenAreaTune:
       // The lessons with a tune of their own: the area comes in silently and its tune starts after.
       runner.FadeInArea(0);
       PlayOnce(runner, row, 1);
       steps::StartAreaTune();
       break;
-    case OnceInsteadOfEntry:
+    case kOnceInsteadOfEntry:
       if (PlayOnce(runner, row, 1)) steps::StartAreaTune();
       else steps::EnterPlainly(runner);
       break;
-    case Whole: row.scene(runner); break;
+    case kWhole: row.scene(runner); break;
   }
 }
 
 }  // namespace
 
-int32_t story::RunAreaEntryScript(EventRunner& runner) {
+ResultCode story::RunAreaEntryScript(EventRunner& runner) {
   runner.RegroupCompanions();
   const int32_t areaId = gg.g_CurrentArea ? gg.g_CurrentArea->areaId : 0;
   const AreaEntryRow* row = FindRow<AreaEntryRow>(kEntries, &AreaEntryRow::areaId, areaId);
@@ -110,5 +110,5 @@ int32_t story::RunAreaEntryScript(EventRunner& runner) {
     Enter(runner, *row);
   else
     steps::EnterPlainly(runner);
-  return 0;
+  return ResultCode::kNone;
 }

@@ -46,9 +46,9 @@ constexpr AreaExitRow kExits[] = {
 
 }  // namespace
 
-int32_t story::RunAreaExitScript(EventRunner& runner) {
+ResultCode story::RunAreaExitScript(EventRunner& runner) {
   runner.RegroupCompanions();
   const int32_t areaId = gg.g_CurrentArea ? gg.g_CurrentArea->areaId : 0;
   if (const AreaExitRow* row = FindRow<AreaExitRow>(kExits, &AreaExitRow::areaId, areaId)) row->scene(runner);
-  return 0;
+  return ResultCode::kNone;
 }

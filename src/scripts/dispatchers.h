@@ -5,6 +5,8 @@
 #pragma once
 #include <cstdint>
 
+#include "scene/events/scene_kinds.h"
+
 class EventRunner;
 
 namespace story {
@@ -14,12 +16,12 @@ namespace story {
 void InstallStory();
 
 // The scene kinds' scripts, as the director asks for them.
-int32_t RunTalkScript(EventRunner& runner);
-int32_t RunAreaEntryScript(EventRunner& runner);
-int32_t RunAreaExitScript(EventRunner& runner);
-int32_t RunTouchScript(EventRunner& runner, int32_t eventId);
-int32_t RunSwitchScript(EventRunner& runner);
-int32_t RunEndingScript(EventRunner& runner);
+ResultCode RunTalkScript(EventRunner& runner);
+ResultCode RunAreaEntryScript(EventRunner& runner);
+ResultCode RunAreaExitScript(EventRunner& runner);
+ResultCode RunTouchScript(EventRunner& runner, int32_t eventId);
+ResultCode RunSwitchScript(EventRunner& runner);
+ResultCode RunEndingScript(EventRunner& runner);
 
 // The talk ids of the home town and of the lake village: 1 when the id was theirs and its
 // conversation has run, 0 (nothing shown) when it is not theirs.

@@ -72,15 +72,15 @@ void KeepInRoom(const Entity& actor, int32_t& x, int32_t& y) {
   const Area* room = gg.g_CurrentArea;
   if (!room) return;
   x = std::clamp(x, 0, std::max(0, room->width - actor.width));
-  y = std::clamp(y, 0, std::max(0, room->height - actor.height - kFloorCell));
+  y = std::clamp(y, 0, std::max(0, room->height - actor.height - kCellSize));
   // Nor with its feet in a floor thicker than one cell: an actor the map stops stands on the
   // first cell under its middle that stops it, or it could neither fall nor walk.
   if (!actor.hitsMap) return;
-  const int32_t column = (x + actor.width / 2) / kFloorCell;
-  for (int32_t row = y / kFloorCell; row * kFloorCell < y + actor.height; ++row) {
+  const int32_t column = (x + actor.width / 2) / kCellSize;
+  for (int32_t row = y / kCellSize; row * kCellSize < y + actor.height; ++row) {
     const MapCell* cell = GridCell(column, row, 0);
     if (cell && collision::BlockStops(actor.mapClass, cell->block, true)) {
-      y = std::max(0, row * kFloorCell - actor.height);
+      y = std::max(0, row * kCellSize - actor.height);
       return;
     }
   }
@@ -92,7 +92,7 @@ void ViewAround(EventRunner& runner, const Entity& actor, int32_t dx, int32_t vi
   runner.RunFrames();
 }
 
-void MoveInto(EventRunner& runner, int32_t command, Entity& actor, int32_t x, int32_t y, int32_t facing) {
+void MoveInto(EventRunner& runner, ActorCommand command, Entity& actor, int32_t x, int32_t y, int32_t facing) {
   KeepInRoom(actor, x, y);
   runner.MoveActorWithin(command, actor, x, y, facing, kMoveIntoSteps);
 }
@@ -142,7 +142,7 @@ bool AskLeaveArea(EventRunner& runner) {
   runner.ShowMessageWindow(&runner.Windows().message);
   runner.Windows().message.Speak(texts::area_exit::LEAVE_QUESTION, *heroine, MessageWindow::kNoKeyWait);
   runner.RunFrames();
-  const bool yes = runner.AskYesNo(EventRunner::kQuestionTop) == RESULT_YES;
+  const bool yes = runner.AskYesNo(EventRunner::kQuestionTop) == ResultCode::kYes;
   runner.ShowMessageWindow(nullptr);
   heroine->StandFacing(1);
   if (!yes) StayHere();

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "core/flag_id.h"
+#include "scene/events/actor_command_slot.h"
 #include "world/character_kind.h"
 
 class Character;
@@ -46,12 +47,11 @@ void ShowSpeakerIfHigh(EventRunner& runner, const Entity* speaker);
 void ViewAround(EventRunner& runner, const Entity& actor, int32_t dx, int32_t viewY, int32_t step);
 
 // A place pulled inside the current room, the actor's box above its bottom row of cells.
-inline constexpr int32_t kFloorCell = 320;
 void KeepInRoom(const Entity& actor, int32_t& x, int32_t& y);
 // The actor's move order to a place kept inside the room, then facing that way, waited for at most
 // kMoveIntoSteps logic steps; an actor still on its way then is put there.
 inline constexpr int32_t kMoveIntoSteps = 600;
-void MoveInto(EventRunner& runner, int32_t command, Entity& actor, int32_t x, int32_t y, int32_t facing);
+void MoveInto(EventRunner& runner, ActorCommand command, Entity& actor, int32_t x, int32_t y, int32_t facing);
 
 // The boss of a boss room, silent and unhurt while the entry plays: the map's own when it places
 // one, else a new one, kept inside the room; the room then comes in without its tune. Null when

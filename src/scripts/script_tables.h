@@ -17,12 +17,12 @@ using Conversation = void (*)(EventRunner& runner, Entity* target);
 
 // How the area-entry script brings a room in around its moment.
 enum class EntryStaging : uint8_t {
-  Always,              // the area fades in with its tune, then the moment, on every entry
-  OnceAfterFadeIn,     // the area fades in with its tune, then the moment once (flag, kept)
-  OnceAfterFadeInUnkept,  // as OnceAfterFadeIn, the flag written without keep
-  OnceThenAreaTune,    // the area fades in silently, the moment once (flag, kept), then its tune
-  OnceInsteadOfEntry,  // the moment brings the area in itself, once (flag, kept); later a plain entry
-  Whole,               // the moment is the whole entry: it brings the area in and moves the story
+  kAlways,             // the area fades in with its tune, then the moment, on every entry
+  kOnceAfterFadeIn,    // the area fades in with its tune, then the moment once (flag, kept)
+  kOnceAfterFadeInUnkept,  // as kOnceAfterFadeIn, the flag written without keep
+  kOnceThenAreaTune,    // the area fades in silently, the moment once (flag, kept), then its tune
+  kOnceInsteadOfEntry,  // the moment brings the area in itself, once (flag, kept); later a plain entry
+  kWhole,               // the moment is the whole entry: it brings the area in and moves the story
 };
 
 struct AreaEntryRow {

@@ -7,12 +7,12 @@ namespace {
 
 class StoryScripts final : public SceneScripts {
  public:
-  int32_t Talk(EventRunner& runner) override { return RunTalkScript(runner); }
-  int32_t AreaEntry(EventRunner& runner) override { return RunAreaEntryScript(runner); }
-  int32_t AreaExit(EventRunner& runner) override { return RunAreaExitScript(runner); }
-  int32_t Touch(EventRunner& runner, int32_t eventId) override { return RunTouchScript(runner, eventId); }
-  int32_t Switch(EventRunner& runner) override { return RunSwitchScript(runner); }
-  int32_t Ending(EventRunner& runner) override { return RunEndingScript(runner); }
+  ResultCode Talk(EventRunner& runner) override { return RunTalkScript(runner); }
+  ResultCode AreaEntry(EventRunner& runner) override { return RunAreaEntryScript(runner); }
+  ResultCode AreaExit(EventRunner& runner) override { return RunAreaExitScript(runner); }
+  ResultCode Touch(EventRunner& runner, int32_t eventId) override { return RunTouchScript(runner, eventId); }
+  ResultCode Switch(EventRunner& runner) override { return RunSwitchScript(runner); }
+  ResultCode Ending(EventRunner& runner) override { return RunEndingScript(runner); }
 };
 
 StoryScripts g_story;

@@ -12,7 +12,7 @@ namespace story {
 
 namespace {
 
-int32_t LookOf(const Player& heroine, Facing facing) { return heroine.MirrorByFacing(facing == Facing::Her ? 0 : 1); }
+int32_t LookOf(const Player& heroine, Facing facing) { return heroine.MirrorByFacing(facing == Facing::kHer ? 0 : 1); }
 
 // A new spirit fades in where it stands (kept inside the room near a wall); one already out
 // walks over to the place beside her.
@@ -28,10 +28,10 @@ CalledSpirit SetOnItsWay(EventRunner& runner, Player& heroine, int32_t kind, int
     int32_t x = spirit->x, y = spirit->y;
     steps::KeepInRoom(*spirit, x, y);
     spirit->Relocate(x, y, look, 0);
-    spirit->SetAction(CompanionAction::Appear);
-    runner.QueueActorCommand(CMD_WAIT_IDLE, spirit);
+    spirit->SetAction(CompanionAction::kAppear);
+    runner.QueueActorCommand(ActorCommand::kWaitIdle, spirit);
   } else {
-    runner.QueueActorMove(CMD_WALK_TO_NEAR, spirit, ahead, dy, look, &heroine);
+    runner.QueueActorMove(ActorCommand::kWalkToNear, spirit, ahead, dy, look, &heroine);
   }
   return called;
 }
@@ -72,7 +72,7 @@ Companion* MakeSceneSpirit(int32_t kind, int32_t x, int32_t y, int32_t facing, C
 }
 
 void SendAway(const CalledSpirit& called) {
-  if (called.spirit && called.made && called.spirit->active) called.spirit->SetAction(CompanionAction::Vanish);
+  if (called.spirit && called.made && called.spirit->active) called.spirit->SetAction(CompanionAction::kVanish);
 }
 
 void Announce(EventRunner& runner, const char* notice) {

@@ -18,8 +18,8 @@ using core::kDarkSpirit;
 
 // Which way a called spirit looks.
 enum class Facing : int32_t {
-  Her,     // toward the heroine
-  HerWay,  // the way she looks
+  kHer,     // toward the heroine
+  kHerWay,  // the way she looks
 };
 
 // A spirit called into a scene: the companion (null when she does not own the spirit, or it

@@ -32,12 +32,12 @@ bool TorchesSolved(int32_t group) {
 
 }  // namespace
 
-int32_t story::RunSwitchScript(EventRunner& runner) {
+ResultCode story::RunSwitchScript(EventRunner& runner) {
   runner.RegroupCompanions();
   const Entity* torch = runner.Playing().sceneArgument;
-  if (!torch) return 0;
+  if (!torch) return ResultCode::kNone;
   // Either way a guard of the group still standing keeps the door shut.
   if (torch->id == doors::kSwitchId) runner.TryOpenDoorBySwitches(1);
   else if (torch->id == kMustBurn && TorchesSolved(torch->group)) runner.TryOpenDoorBySwitches(1);
-  return 0;
+  return ResultCode::kNone;
 }

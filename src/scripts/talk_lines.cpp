@@ -146,10 +146,10 @@ void DropMark(Entity* entity) {
 void PlayMark(EventRunner& runner, Entity* entity, Mark mark) {
   Effect* e = HoldMark(entity, mark);
   if (!e) return;
-  runner.QueueActorCommand(CMD_WAIT_GONE, e);
+  runner.QueueActorCommand(ActorCommand::kWaitGone, e);
   auto waiting = [&] {
     for (const ActorCommandSlot& s : runner.Playing().actorCommands)
-      if (s.command != 0 && s.actor == e) return true;
+      if (s.command != ActorCommand::kNone && s.actor == e) return true;
     return false;
   };
   // The animated marks that only follow their owner (sweat drops, puffs, question marks) never
@@ -157,12 +157,12 @@ void PlayMark(EventRunner& runner, Entity* entity, Mark mark) {
   for (int32_t step = 0; step < kMarkSteps && waiting(); ++step) steps::StepWorldOnce(runner);
   if (!waiting()) return;
   for (ActorCommandSlot& s : runner.Playing().actorCommands)
-    if (s.actor == e) s.command = 0;
+    if (s.actor == e) s.command = ActorCommand::kNone;
   if (entity && entity->attached == e) entity->DetachEffect();
 }
 
 void FlashMark(EventRunner& runner, Entity* entity, Mark mark) {
-  if (Effect* e = HoldMark(entity, mark)) runner.QueueActorCommand(CMD_WAIT_GONE, e);
+  if (Effect* e = HoldMark(entity, mark)) runner.QueueActorCommand(ActorCommand::kWaitGone, e);
 }
 
 void PlayMarks(EventRunner& runner, std::initializer_list<Entity*> entities, Mark mark) {
@@ -171,20 +171,20 @@ void PlayMarks(EventRunner& runner, std::initializer_list<Entity*> entities, Mar
   for (Entity* e : entities)
     if (count < std::size(marks))
       if (Effect* m = HoldMark(e, mark)) {
-        runner.QueueActorCommand(CMD_WAIT_GONE, m);
+        runner.QueueActorCommand(ActorCommand::kWaitGone, m);
         marks[count++] = m;
       }
   auto waiting = [&] {
     for (const ActorCommandSlot& s : runner.Playing().actorCommands)
       for (size_t i = 0; i < count; ++i)
-        if (s.command != 0 && s.actor == marks[i]) return true;
+        if (s.command != ActorCommand::kNone && s.actor == marks[i]) return true;
     return false;
   };
   // Waited out together, and as PlayMark does, a mark that never ends by itself is taken away.
   for (int32_t step = 0; step < kMarkSteps && waiting(); ++step) steps::StepWorldOnce(runner);
   for (ActorCommandSlot& s : runner.Playing().actorCommands)
     for (size_t i = 0; i < count; ++i)
-      if (s.actor == marks[i]) s.command = 0;
+      if (s.actor == marks[i]) s.command = ActorCommand::kNone;
   for (Entity* e : entities)
     for (size_t i = 0; i < count; ++i)
       if (e && e->attached == marks[i]) e->DetachEffect();

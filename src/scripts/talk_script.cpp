@@ -240,16 +240,16 @@ constexpr TalkRow kVillageTalk[] = {
 
 }  // namespace
 
-int32_t story::RunTalkScript(EventRunner& runner) {
+ResultCode story::RunTalkScript(EventRunner& runner) {
   runner.RegroupCompanions();
-  if (RunHomeTownTalkScript(runner)) return 0;
-  if (RunLakeVillageTalkScript(runner)) return 0;
+  if (RunHomeTownTalkScript(runner)) return ResultCode::kNone;
+  if (RunLakeVillageTalkScript(runner)) return ResultCode::kNone;
   if (PlayConversation(kVillageTalk, runner, runner.Playing().sceneArgument) ||
       PlayConversation(kFurniture, runner, runner.Playing().sceneArgument)) {
     runner.ShowMessageWindow(nullptr);
-    return 0;
+    return ResultCode::kNone;
   }
-  return RESULT_TALK_NOT_HANDLED;
+  return ResultCode::kTalkNotHandled;
 }
 
 std::span<const TalkTable> TalkTables() {

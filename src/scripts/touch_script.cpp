@@ -21,8 +21,8 @@ constexpr TouchRow kTouches[] = {
 
 }  // namespace
 
-int32_t story::RunTouchScript(EventRunner& runner, int32_t id) {
+ResultCode story::RunTouchScript(EventRunner& runner, int32_t id) {
   runner.RegroupCompanions();
   if (const TouchRow* row = FindRow<TouchRow>(kTouches, &TouchRow::eventId, id)) row->scene(runner);
-  return 0;
+  return ResultCode::kNone;
 }

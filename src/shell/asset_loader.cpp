@@ -21,6 +21,7 @@
 #include "core/frame_pump.h"
 #include "shell/game.h"
 #include "core/game_globals.h"
+#include "core/key_colour.h"
 #include "render/blend.h"
 #include "render/blend_table_batch.h"
 #include "render/blend_tables.h"
@@ -38,8 +39,13 @@ LoadingGdi g_LoadingGdi;
 
 namespace {
 
-constexpr uint32_t kMagenta = 0xFF00FF;
 std::vector<int32_t> g_progressShown;
+
+// The pictures loaded whole: the one that adds the colours the heroine's picture leaves free to
+// the master palette, the letters and the head-up display's bar.
+constexpr uint16_t kPaletteBitmap = 821;
+constexpr uint16_t kFontBitmap = 831;
+constexpr uint16_t kHudBitmap = 813;
 
 struct FixedSheet {
   SpriteSheet* GameGlobals::*member;
@@ -83,7 +89,7 @@ bool MakeSheet(const FixedSheet& s) {
   ImageData image;
   if (!image.LoadBitmapResource(s.bitmap)) return false;
   SpriteSheet* sheet = nullptr;
-  gg.g_Display->CreateSpriteSheet(&sheet, &image, s.cellWidth, s.cellHeight, 0, kMagenta, 0, s.keyScan,
+  gg.g_Display->CreateSpriteSheet(&sheet, &image, s.cellWidth, s.cellHeight, 0, kKeyColour, 0, s.keyScan,
                                   s.systemMemory);
   gg.*s.member = sheet;
   return sheet != nullptr;
@@ -93,7 +99,7 @@ bool MakePicture(Surface* GameGlobals::*member, uint16_t bitmap) {
   ImageData image;
   if (!image.LoadBitmapResource(bitmap)) return false;
   Surface* surface = nullptr;
-  gg.g_Display->CreateSurfaceFromImage(&surface, &image, {.keyColour = kMagenta});
+  gg.g_Display->CreateSurfaceFromImage(&surface, &image, {.keyColour = kKeyColour});
   gg.*member = surface;
   return surface != nullptr;
 }
@@ -131,7 +137,8 @@ int32_t StepDisplay() {
 int32_t StepPalette(Game& game) {
   {
     ImageData image;
-    if (!image.LoadBitmapResource(200)) return 0;
+    // The master palette is the heroine's picture's.
+    if (!image.LoadBitmapResource(PLAYER_BITMAP)) return 0;
     PALETTEENTRY entries[256];
     ImagePaletteEntries(image, entries);
     gg.g_Display->CreatePalette(entries);
@@ -141,7 +148,7 @@ int32_t StepPalette(Game& game) {
   GetSystemPaletteEntries(nullptr, 246, 10, &g_MasterPalette[246]);
   // The second picture only adds colours; without it the palette is complete as it is.
   ImageData second;
-  if (second.LoadBitmapResource(821)) MergeFreePaletteEntries(g_MasterPalette, second.palette);
+  if (second.LoadBitmapResource(kPaletteBitmap)) MergeFreePaletteEntries(g_MasterPalette, second.palette);
   gg.g_Display->SetPalette(g_MasterPalette);
   game.paletteDirty = 0;
   return 1;
@@ -151,7 +158,7 @@ int32_t StepLoadingScreen() {
   g_LoadingGdi.barBrush = Gdi::CreateBrush(0xC0C0FF);
   g_LoadingGdi.framePen = Gdi::CreatePen(1, 0xC0C0C0);
   g_LoadingGdi.barPen = Gdi::CreatePen(1, 0xC0C0FF);
-  if (!MakePicture(&GameGlobals::g_FontSurface, 831)) return 0;
+  if (!MakePicture(&GameGlobals::g_FontSurface, kFontBitmap)) return 0;
   g_LoadingScreen = LoadingScreen{gg.g_Display, g_LoadingGdi.framePen, g_LoadingGdi.barPen, g_LoadingGdi.barBrush};
   ShowLoadingProgress(0);
   return 1;
@@ -297,7 +304,9 @@ int32_t RunLoadSteps(Game& game, int32_t lastStep) {
       case 5: g_PlayerSheet = nullptr, g_PlayerSheetCostume = 0; break;
       case 6: ok = StepSheets(kFirstSheets, std::size(kFirstSheets)); break;
       case 7: CreateSheetResources(); break;
-      case 8: ok = StepSheets(kLaterSheets, std::size(kLaterSheets)) && MakePicture(&GameGlobals::g_HudPicture, 813); break;
+      case 8:
+        ok = StepSheets(kLaterSheets, std::size(kLaterSheets)) && MakePicture(&GameGlobals::g_HudPicture, kHudBitmap);
+        break;
       case 9: ok = StepScratch(); break;
       case 10: ok = StepBlendTables(); break;
       case 11: ok = StepSound(); break;

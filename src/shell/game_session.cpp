@@ -48,16 +48,17 @@ void ResetWorld() {
 // The loop of a started session; a retry hands back the restart to make. A controller plugged in
 // since start-up is taken up first, so that a new game, a retry or a demonstration has it from
 // its first step.
-int32_t PlayUntilTitle(Game& game, bool& retry) {
+ResultCode PlayUntilTitle(Game& game, bool& retry) {
   gg.ReacquireJoystick();
   for (;;) {
-    const int32_t r = RunAreaPlay(game);
-    if (r == RESULT_CONTINUE || r == RESULT_QUIT) Hooks().WriteScoreCodeFile();
-    if (r == RESULT_CONTINUE) {
+    // A transition kind that ends the area's play is not one of the codes: play goes on.
+    const ResultCode r = AsResult(RunAreaPlay(game));
+    if (r == ResultCode::kContinue || r == ResultCode::kQuit) Hooks().WriteScoreCodeFile();
+    if (r == ResultCode::kContinue) {
       retry = true;
       return r;
     }
-    if (r == RESULT_QUIT || r == RESULT_QUIT_KEY) return r;
+    if (r == ResultCode::kQuit || r == ResultCode::kQuitKey) return r;
   }
 }
 
@@ -91,7 +92,7 @@ void ResetPlayState(Game& game, int32_t clearKept, int32_t gameMode) {
   StartFlagsAndClock(clearKept, gameMode);
 }
 
-int32_t RunGameSession(Game& game, int32_t mode, SaveKind saveKind, int32_t slot, int32_t clearKept,
+ResultCode RunGameSession(Game& game, int32_t mode, SaveKind saveKind, int32_t slot, int32_t clearKept,
                        int32_t gameMode) {
   for (;;) {
     ResetPlayState(game, clearKept, gameMode);
@@ -102,8 +103,8 @@ int32_t RunGameSession(Game& game, int32_t mode, SaveKind saveKind, int32_t slot
     } else if (saveKind != SaveKind::kNone) {
       // A file that is not there and one that does not load both leave the game as it was.
       if (!save::LoadSavedGame(saveKind, slot, &header)) {
-        if (gg.g_EventRunner) gg.g_EventRunner->PlayScene(SCENE_NO_SAVE_DATA, nullptr);
-        return 0;
+        if (gg.g_EventRunner) gg.g_EventRunner->PlayScene(SceneKind::kNoSaveData, nullptr);
+        return ResultCode::kNone;
       }
       game.restartKind = saveKind;
       game.restartSlot = slot;
@@ -116,9 +117,9 @@ int32_t RunGameSession(Game& game, int32_t mode, SaveKind saveKind, int32_t slot
     }
     StartMusicAfresh();
     if (mode == 0 && gg.g_SystemSettings[core::SystemSettings::kPrologue] == 1 && gg.g_EventRunner)
-      gg.g_EventRunner->PlayScene(SCENE_PROLOGUE, nullptr);
+      gg.g_EventRunner->PlayScene(SceneKind::kPrologue, nullptr);
     bool retry = false;
-    const int32_t r = PlayUntilTitle(game, retry);
+    const ResultCode r = PlayUntilTitle(game, retry);
     if (!retry) return r;
     // The retry point's session, in normal play, keeping the kept flag values.
     mode = 2;
@@ -129,11 +130,11 @@ int32_t RunGameSession(Game& game, int32_t mode, SaveKind saveKind, int32_t slot
   }
 }
 
-int32_t RunDemoSession(Game& game, int32_t gameMode) {
+ResultCode RunDemoSession(Game& game, int32_t gameMode) {
   return RunDemoNumber(game, gameMode, gg.g_DemoIndex >= 3 ? 1 : gg.g_DemoIndex + 1);
 }
 
-int32_t RunDemoNumber(Game& game, int32_t gameMode, int32_t n) {
+ResultCode RunDemoNumber(Game& game, int32_t gameMode, int32_t n) {
   gg.g_DemoIndex = n;
   StartDemoState(game, gameMode);
   ResetWorld();
@@ -143,12 +144,12 @@ int32_t RunDemoNumber(Game& game, int32_t gameMode, int32_t n) {
   if (gg.g_Difficulty == 1 || gg.g_Difficulty == 2) gg.g_Progress.hp = gg.g_Progress.hpMax;
   StartMusicAfresh();
   bool retry = false;
-  const int32_t r = PlayUntilTitle(game, retry);
+  const ResultCode r = PlayUntilTitle(game, retry);
   if (retry) return RunGameSession(game, 2, game.restartKind, game.restartSlot, 0, 0);
   return r;
 }
 
-int32_t RunDemoSetUpSession(Game& game, int32_t n) {
+ResultCode RunDemoSetUpSession(Game& game, int32_t n) {
   StartDemoState(game, 0);
   ResetWorld();
   save::LoadDemo(n);
@@ -160,7 +161,7 @@ int32_t RunDemoSetUpSession(Game& game, int32_t n) {
   return PlayUntilTitle(game, retry);
 }
 
-int32_t RunSessionInArea(Game& game, int32_t areaId, void (*prepare)(core::ProgressRecord&)) {
+ResultCode RunSessionInArea(Game& game, int32_t areaId, void (*prepare)(core::ProgressRecord&)) {
   ResetPlayState(game, 1, 0);
   ResetWorld();
   if (FindArea(areaId)) gg.g_Progress.areaId = areaId;
@@ -168,7 +169,7 @@ int32_t RunSessionInArea(Game& game, int32_t areaId, void (*prepare)(core::Progr
   Hooks().ApplyCostumeColours();
   StartMusicAfresh();
   bool retry = false;
-  const int32_t r = PlayUntilTitle(game, retry);
+  const ResultCode r = PlayUntilTitle(game, retry);
   if (retry) return RunGameSession(game, 2, game.restartKind, game.restartSlot, 0, 0);
   return r;
 }
@@ -180,15 +181,15 @@ void RunTitleLoop(Game& game) {
     ResetPlayState(game, 1, 0);
     ResetProgressForNewGame();
     Hooks().ApplyCostumeColours();
-    const int32_t r = gg.g_EventRunner ? gg.g_EventRunner->PlayScene(SCENE_TITLE_MENU, nullptr) : RESULT_QUIT;
+    const ResultCode r = gg.g_EventRunner ? gg.g_EventRunner->PlayScene(SceneKind::kTitleMenu, nullptr) : ResultCode::kQuit;
     switch (r) {
-      case RESULT_NEW_GAME: RunGameSession(game, 0, SaveKind::kNone, 0, 1, 0); break;
-      case RESULT_CONTINUE: RunGameSession(game, 1, SaveKind::kAuto, save::kAutoSaveSlot, 1, 0); break;
-      case RESULT_LOAD_DIARY:
+      case ResultCode::kNewGame: RunGameSession(game, 0, SaveKind::kNone, 0, 1, 0); break;
+      case ResultCode::kContinue: RunGameSession(game, 1, SaveKind::kAuto, save::kAutoSaveSlot, 1, 0); break;
+      case ResultCode::kLoadDiary:
         RunGameSession(game, 1, SaveKind::kDiary, gg.g_EventRunner->Playing().selectedDiarySlot, 1, 0);
         break;
-      case RESULT_DEMO: RunDemoSession(game, kGameModeDemo); break;
-      case RESULT_QUIT: return;
+      case ResultCode::kDemo: RunDemoSession(game, kGameModeDemo); break;
+      case ResultCode::kQuit: return;
       default: break;
     }
   }

@@ -15,6 +15,8 @@ namespace startup {
 namespace {
 
 constexpr uint32_t kFace = 0xD4D0C8, kLight = 0xFFFFFF, kShadow = 0x808080, kDark = 0x404040, kText = 0x000000;
+// The launcher's picture (24 bits) and where it stands.
+constexpr uint32_t kPictureBitmap = 151;
 constexpr int32_t kPictureX = 20, kPictureY = 16, kPictureW = 480, kPictureH = 384;
 constexpr int32_t kVersionY = 410, kCopyrightY = 432;
 constexpr int32_t kButtonY = 464, kButtonW = 150, kButtonH = 36, kButtonGap = 15;
@@ -49,7 +51,7 @@ struct Canvas {
 
 void DrawPicture(Canvas& c) {
   ImageData image;
-  if (!image.LoadBitmapResource(151) || image.header.biBitCount != 24) return;
+  if (!image.LoadBitmapResource(kPictureBitmap) || image.header.biBitCount != 24) return;
   const int32_t w = std::min(image.header.biWidth, kPictureW), h = std::min(image.header.biHeight, kPictureH);
   for (int32_t y = 0; y < h; ++y) {
     // Rows are stored bottom up.
@@ -72,15 +74,15 @@ int32_t Launcher::ResultOf(int32_t b) { return b == 0 ? kLaunchFullScreen : b ==
 
 int32_t Launcher::Handle(const sys::LauncherEvent& e) {
   switch (e.kind) {
-    case sys::LauncherEvent::Close:
+    case sys::LauncherEvent::Kind::kClose:
       return kLaunchQuit;
-    case sys::LauncherEvent::MouseDown:
+    case sys::LauncherEvent::Kind::kMouseDown:
       for (int32_t b = 0; b < kButtons; ++b) {
         const sys::Rect r = ButtonRect(b);
         if (e.x >= r.left && e.x < r.right && e.y >= r.top && e.y < r.bottom) return ResultOf(b);
       }
       return -1;
-    case sys::LauncherEvent::KeyDown:
+    case sys::LauncherEvent::Kind::kKeyDown:
       switch (e.key) {
         case sys::key::kEscape:
           return kLaunchQuit;
@@ -100,7 +102,7 @@ int32_t Launcher::Handle(const sys::LauncherEvent& e) {
         default:
           return -1;
       }
-    case sys::LauncherEvent::None:
+    case sys::LauncherEvent::Kind::kNone:
       return -1;
   }
   return -1;

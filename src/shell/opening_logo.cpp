@@ -9,9 +9,12 @@
 #include "platform/surface.h"
 #include "core/frame_pump.h"
 #include "core/game_globals.h"
+#include "core/key_colour.h"
 
 namespace {
 
+// The logo with its own palette: the logo in rows 64-175, the band that opens in rows 176-207.
+constexpr uint32_t kLogoBitmap = 150;
 constexpr uint32_t kLogoStepMs = 10;
 constexpr int32_t kHighlightFirst = 57, kHighlightLast = 72;
 
@@ -103,9 +106,9 @@ void RunOpeningLogo(Display* display) {
   PALETTEENTRY remembered[256];
   display->GetPalette(remembered);
   ImageData image;
-  if (!image.LoadBitmapResource(150)) return;
+  if (!image.LoadBitmapResource(kLogoBitmap)) return;
   Surface* logo = nullptr;
-  if (!display->CreateSurfaceFromImage(&logo, &image, {.keyColour = 0xFF00FF}) || !logo) return;
+  if (!display->CreateSurfaceFromImage(&logo, &image, {.keyColour = kKeyColour}) || !logo) return;
   PALETTEENTRY logoPalette[256];
   for (int i = 0; i < 256; ++i)
     logoPalette[i] = {image.palette[i].rgbRed, image.palette[i].rgbGreen, image.palette[i].rgbBlue, 0};

@@ -49,36 +49,38 @@ void EnterArea(Game& game, Area& area) {
     gg.g_Camera->viewX = gg.g_Camera->targetX;
     gg.g_Camera->viewY = gg.g_Camera->targetY;
   }
-  if (gg.g_EventRunner) gg.g_EventRunner->PlayScene(SCENE_AREA_ENTRY, nullptr);
+  if (gg.g_EventRunner) gg.g_EventRunner->PlayScene(SceneKind::kAreaEntry, nullptr);
 }
 
-int32_t PlaySceneResult(int32_t kind) { return gg.g_EventRunner ? gg.g_EventRunner->PlayScene(kind, nullptr) : 0; }
+ResultCode PlaySceneResult(SceneKind kind) {
+  return gg.g_EventRunner ? gg.g_EventRunner->PlayScene(kind, nullptr) : ResultCode::kNone;
+}
 
 void Banner(const char* title) {
   Hooks().ShowScorePanel(title);
 }
 
-// 0 while play goes on in this area, else the result to leave with.
+// 0 while play goes on in this area, else what to leave with: a result code or a transition kind.
 int32_t RunStep(Game& game) {
   Area* area = gg.g_CurrentArea;
-  const int32_t key = ReadSystemKeys();
+  const ResultCode key = ReadSystemKeys();
   const bool demo = gg.g_GameMode >= kGameModeDemo;
-  if (key == RESULT_PAUSE && !demo) RunPause(game);
-  if (key == RESULT_QUIT_KEY) return RESULT_QUIT_KEY;
-  if (key == RESULT_GIVE_UP && !demo && Timed(area)) {
+  if (key == ResultCode::kPause && !demo) RunPause(game);
+  if (key == ResultCode::kQuitKey) return ToInt(ResultCode::kQuitKey);
+  if (key == ResultCode::kGiveUp && !demo && Timed(area)) {
     Banner("GIVE UP");
-    return PlaySceneResult(SCENE_GAME_OVER);
+    return ToInt(PlaySceneResult(SceneKind::kGameOver));
   }
   Player* player = GetPlayer();
   if (player && player->hp && *player->hp <= 0) {
     Banner("GAME OVER");
-    return PlaySceneResult(SCENE_GAME_OVER);
+    return ToInt(PlaySceneResult(SceneKind::kGameOver));
   }
   if (gg.g_StageTimer.on) {
     UpdateHurryUp(game);
     if (gg.g_StageTimer.stepsLeft <= 0) {
       Banner("TIME UP");
-      return PlaySceneResult(SCENE_TIME_UP);
+      return ToInt(PlaySceneResult(SceneKind::kTimeUp));
     }
   }
   if (Character* boss = gg.g_Boss) {
@@ -95,18 +97,18 @@ int32_t RunStep(Game& game) {
     }
   }
   if (gg.g_TransitionRequest.Kind() != TransitionKind::kNone) {
-    PlaySceneResult(SCENE_AREA_EXIT);
+    PlaySceneResult(SceneKind::kAreaExit);
     const core::TransitionKind k = gg.g_TransitionRequest.Kind();
-    if (Tallied(k) && Timed(area)) PlaySceneResult(SCENE_STAGE_CLEAR);
+    if (Tallied(k) && Timed(area)) PlaySceneResult(SceneKind::kStageClear);
     if (gg.g_TransitionRequest.Kind() != TransitionKind::kNone) {
-      PlaySceneResult(SCENE_FADE_OUT);
+      PlaySceneResult(SceneKind::kFadeOut);
       return core::ToInt(k);
     }
   }
   if (player) player->UpdateCamera();
   if (player) {
     if (demo) {
-      if (const int32_t r = ReplayStep(*player)) return r;
+      if (const ResultCode r = ReplayStep(*player); r != ResultCode::kNone) return ToInt(r);
     } else {
       ReadInput(*player);
       if (g_LiveInputRecorder) g_LiveInputRecorder(*player);
@@ -189,7 +191,7 @@ void RunPause(Game& game) {
     PumpMessagesAndWaitFrame();
     for (uint32_t steps = LogicStepsDue(kLogicStepMs); steps > 0 && !leave; --steps) {
       blink = blink >= 160 ? 0 : blink + 1;
-      leave = ReadSystemKeys() == RESULT_PAUSE;
+      leave = ReadSystemKeys() == ResultCode::kPause;
     }
     if (!world_step::PictureWanted()) {
       Hooks().AdvanceWorldPass();
@@ -258,9 +260,9 @@ int32_t RunAreaPlay(Game& game) {
         }
         return result;
       case TransitionKind::kPlayEnding:
-        PlaySceneResult(SCENE_ENDING);
-        return RESULT_QUIT;
-      case TransitionKind::kBackToTitle: return RESULT_QUIT;
+        PlaySceneResult(SceneKind::kEnding);
+        return ToInt(ResultCode::kQuit);
+      case TransitionKind::kBackToTitle: return ToInt(ResultCode::kQuit);
       default: return result;
     }
   }

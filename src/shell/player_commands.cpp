@@ -20,7 +20,7 @@ namespace play {
 
 using namespace input;
 
-int32_t ReadSystemKeys() {
+ResultCode ReadSystemKeys() {
   ReadStepEvents();
   if (const KeyboardDevice* kb = gg.g_Keyboard) {
     const uint32_t n = std::min<uint32_t>(kb->eventCount, static_cast<uint32_t>(kb->events.size()));
@@ -28,16 +28,16 @@ int32_t ReadSystemKeys() {
       const DIDEVICEOBJECTDATA& ev = kb->events[i];
       if (!(ev.data & 0x80)) continue;
       switch (ev.code) {
-        case kKeyF2: return RESULT_DEMO;
-        case kKeyF8: return RESULT_GIVE_UP;
-        case kKeyF9: return RESULT_QUIT_KEY;
-        case kKeyPause: return RESULT_PAUSE;
+        case kKeyF2: return ResultCode::kDemo;
+        case kKeyF8: return ResultCode::kGiveUp;
+        case kKeyF9: return ResultCode::kQuitKey;
+        case kKeyPause: return ResultCode::kPause;
         default: break;
       }
     }
   }
-  if (ButtonPressed(gg.g_KeySlots[kPadPause])) return RESULT_PAUSE;
-  return 0;
+  if (ButtonPressed(gg.g_KeySlots[kPadPause])) return ResultCode::kPause;
+  return ResultCode::kNone;
 }
 
 void SpiritRequest(Player& player) {
@@ -180,8 +180,8 @@ void ReadInput(Player& player) {
   else player.commands.look = cmd::kNone;
 }
 
-int32_t ReplayStep(Player& player) {
-  if (!gg.g_ReplayRecords || gg.g_ReplayNext >= gg.g_ReplayCount) return RESULT_QUIT;
+ResultCode ReplayStep(Player& player) {
+  if (!gg.g_ReplayRecords || gg.g_ReplayNext >= gg.g_ReplayCount) return ResultCode::kQuit;
   const ReplayRecord& r = gg.g_ReplayRecords[gg.g_ReplayNext];
   player.commands.move = r.horizontal;
   player.commands.jump = r.jump;
@@ -193,8 +193,8 @@ int32_t ReplayStep(Player& player) {
   ++gg.g_ReplayNext;
   if (KeyPressed(static_cast<int32_t>(kKeyEnter)) || KeyPressed(static_cast<int32_t>(kKeySpace)) ||
       KeyPressed(gg.g_KeySlots[kKeyMagic]) || ButtonPressed(gg.g_KeySlots[kPadMagic]))
-    return RESULT_QUIT;
-  return 0;
+    return ResultCode::kQuit;
+  return ResultCode::kNone;
 }
 
 }  // namespace play

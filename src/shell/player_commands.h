@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/step_input.h"
+#include "scene/events/scene_kinds.h"
 
 class Player;
 class Entity;
@@ -11,14 +12,14 @@ class Companion;
 
 namespace play {
 
-// 111 pause, 112 F9, 113 F8, 114 F2, or 0; reads this step's events first.
-int32_t ReadSystemKeys();
+// kPause, kQuitKey (F9), kGiveUp (F8), kDemo (F2) or kNone; reads this step's events first.
+ResultCode ReadSystemKeys();
 // The heroine's command words from live input; the examine key may start a talk or take an exit.
 void ReadInput(Player& player);
 // 1 when the examine key acted on the target (a talk was held or an exit taken).
 int32_t TryExamine(Player& player, Entity& target);
-// The next recorded record of a demonstration; 106 at the end or on a confirm key, else 0.
-int32_t ReplayStep(Player& player);
+// The next recorded record of a demonstration; kQuit at the end or on a confirm key, else kNone.
+ResultCode ReplayStep(Player& player);
 // The spirit key's request or selection move.
 void SpiritRequest(Player& player);
 

@@ -152,7 +152,7 @@ int32_t RunProgram(sys::Host& host, const StartOptions& options) {
 
   gg.g_UserDataPath.clear();
   if (!host.AcquireInstanceLock(kInstanceLockName)) {
-    host.MessageBox(texts::startup::ALREADY_RUNNING, gg.g_ProgramTitle, sys::MsgBoxIcon::Info, "");
+    host.MessageBox(texts::startup::ALREADY_RUNNING, gg.g_ProgramTitle, sys::MsgBoxIcon::kInfo, "");
     return 1;
   }
 
@@ -163,13 +163,13 @@ int32_t RunProgram(sys::Host& host, const StartOptions& options) {
     const char* text = why == FolderRefusal::kTooLong       ? texts::startup::PATH_TOO_LONG
                        : why == FolderRefusal::kNameTooLong ? texts::startup::NAME_TOO_LONG
                                                              : texts::fatal::CANNOT_WRITE;
-    host.MessageBox(text, gg.g_ProgramTitle, sys::MsgBoxIcon::Warning, tried);
+    host.MessageBox(text, gg.g_ProgramTitle, sys::MsgBoxIcon::kWarning, tried);
     return 1;
   }
   // The folder's own lock, whichever path reached it: the window's game and a headless run, or
   // two runs through a link or a bind mount, never play on one folder at once.
   if (!host.AcquireFolderLock(kInstanceLockName, chosen)) {
-    host.MessageBox(texts::startup::ALREADY_RUNNING, gg.g_ProgramTitle, sys::MsgBoxIcon::Info, "");
+    host.MessageBox(texts::startup::ALREADY_RUNNING, gg.g_ProgramTitle, sys::MsgBoxIcon::kInfo, "");
     return 1;
   }
   gg.g_UserDataPath = chosen;

@@ -46,7 +46,7 @@ int32_t ShowFatalMessage() {
   if (gg.g_FatalMessage.empty() || !sys::HasHost()) return 0;
   std::string caption = texts::startup::FATAL_CAPTION;
   if (const size_t at = caption.find("%s"); at != std::string::npos) caption.replace(at, 2, gg.g_ProgramTitle);
-  sys::GetHost().MessageBox(gg.g_FatalMessage, caption, sys::MsgBoxIcon::Warning, gg.g_FatalDetail);
+  sys::GetHost().MessageBox(gg.g_FatalMessage, caption, sys::MsgBoxIcon::kWarning, gg.g_FatalDetail);
   return 1;
 }
 

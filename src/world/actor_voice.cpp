@@ -32,14 +32,14 @@ ActorVoiceMix MixActorVoice(int32_t voiceSetting, int32_t volume, int32_t dx, in
   return mix;
 }
 
-int32_t Entity::PlayVoice(VoiceBank* bank, int32_t group, int32_t volume, int32_t pitch) {
+int32_t Entity::PlayVoice(VoiceBank* bank, int32_t voiceGroup, int32_t volume, int32_t pitch) {
   const int32_t setting = gg.g_SystemSettings[core::SystemSettings::kVoice];
   // A character whose bank was freed (or never made) simply says nothing.
   if (setting == kVoicesOff || !bank) return 0;
   SoundList* list = nullptr;
   // The pick applies the bank's priorities and intervals and stops the clip before it; a clip
   // too far to be heard still counts as the bank's last one.
-  if (!bank->Pick(group, &list) || !list) return 0;
+  if (!bank->Pick(voiceGroup, &list) || !list) return 0;
   WaveSound* sound = list->Next();
   const Camera& view = ActiveCamera();
   const ActorVoiceMix mix = MixActorVoice(setting, volume, x - (view.viewX + view.viewWidth / 2),

@@ -98,12 +98,12 @@ void Area::TakePlacements(const fmt::MapResource& map) {
   for (const fmt::MapPlacement& p : map.placements) {
     const int32_t x10 = p.x * 10, y10 = p.y * 10;
     switch (fmt::FamilyOf(p.kind)) {
-      case fmt::PlacementFamily::Start:
+      case fmt::PlacementFamily::kStart:
         startX = x10;
         startY = y10;
         startFacing = p.flag == 1 ? 1 : 0;
         break;
-      case fmt::PlacementFamily::Character: {
+      case fmt::PlacementFamily::kCharacter: {
         if (characterCount >= kMaxCharacters) break;  // beyond the table: left out
         CharacterPlacement& c = characters[characterCount++];
         c = CharacterPlacement{};
@@ -114,14 +114,14 @@ void Area::TakePlacements(const fmt::MapResource& map) {
         c.p4 = p.p4;
         break;
       }
-      case fmt::PlacementFamily::Item: {
+      case fmt::PlacementFamily::kItem: {
         if (itemCount >= kMaxItems) break;
         ItemPlacement& i = items[itemCount++];
         i = ItemPlacement{static_cast<int32_t>(p.kind), p.id, x10, y10, p.state, p.difficulty,
                           p.exitEntrance, p.exitArea, p.exitExtra, p.exitKind};
         break;
       }
-      case fmt::PlacementFamily::Gimmick: {
+      case fmt::PlacementFamily::kGimmick: {
         if (gimmickCount >= kMaxGimmicks) break;
         GimmickPlacement& g = gimmicks[gimmickCount++];
         g = GimmickPlacement{};
@@ -129,7 +129,7 @@ void Area::TakePlacements(const fmt::MapResource& map) {
         g.state = p.state;
         break;
       }
-      case fmt::PlacementFamily::Ignored:
+      case fmt::PlacementFamily::kIgnored:
         break;
     }
   }

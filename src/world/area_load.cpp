@@ -11,6 +11,8 @@
 #include "core/scene_requests.h"
 #include "core/stage_flags.h"
 #include "core/game_globals.h"
+#include "core/key_colour.h"
+#include "core/map_cell.h"
 #include "core/sound_list.h"
 #include "core/sound_slots.h"
 #include "texts/fatal.h"
@@ -26,7 +28,6 @@
 
 namespace {
 
-constexpr uint32_t kMagenta = 0xFF00FF;
 constexpr int32_t kHomeStage = 99;
 
 struct SheetDef {
@@ -94,7 +95,7 @@ SpriteSheet* LoadObjectSheet(const SheetDef& d, const std::array<uint8_t, 256>& 
     for (size_t i = 0; i < n; ++i) image.pixels[i] = remap[image.pixels[i]];
   }
   SpriteSheet* sheet = nullptr;
-  gg.g_Display->CreateSpriteSheet(&sheet, &image, d.w, d.h, 0, d.keyed ? kMagenta : COLOUR_KEY_NONE, 0, 0, 1);
+  gg.g_Display->CreateSpriteSheet(&sheet, &image, d.w, d.h, 0, d.keyed ? kKeyColour : COLOUR_KEY_NONE, 0, 0, 1);
   return sheet;
 }
 
@@ -196,8 +197,8 @@ void Area::BuildGrid(const fmt::MapResource& map) {
   // The grid follows the map actually read, so nothing reads cells it did not fill.
   cols = static_cast<int32_t>(map.cols);
   rows = static_cast<int32_t>(map.rows);
-  width = cols * 320;
-  height = rows * 320;
+  width = cols * kCellSize;
+  height = rows * kCellSize;
   BuildMapGrid(map, gg.g_AreaObjectSheets);
 }
 

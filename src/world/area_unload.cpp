@@ -4,6 +4,7 @@
 #include "platform/surface.h"
 #include "platform/wave_sound.h"
 #include "core/game_globals.h"
+#include "core/map_cell.h"
 #include "core/sheet_resources.h"
 #include "core/sound_list.h"
 #include "core/sound_slots.h"
@@ -95,7 +96,7 @@ void Area::BreakCell(int32_t column, int32_t row, int32_t layer) {
   MapCell& cell = gg.g_MapGrid[column][row][layer];
   InitMapCell(cell, 0, 0, nullptr, kNoFrame, 0, 0);
   cell.kind = 0;
-  const int32_t cx = column * 320, cy = row * 320;
+  const int32_t cx = column * kCellSize, cy = row * kCellSize;
   for (int32_t degrees = -15; degrees <= 15; degrees += 5) SpawnEffect(EffectKind::kDebris, cx, cy, 0, degrees * 100);
   PlayCellSound(SoundSlot(gg.g_SoundSlots, kSoundBreak), cx, cy);
   if (layer > 0) {

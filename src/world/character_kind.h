@@ -9,74 +9,74 @@ namespace chars {
 
 enum class Kind : int32_t {
   // The heroine. A map's placement of this kind is her start point, not a character.
-  Heroine = 6010,
+  kHeroine = 6010,
 
   // Townsfolk: the placement's variant is the base frame and picks the name plate and voice.
-  Adult = 6030,  // the grown-ups, among them the teacher and the travelling wizard
-  Child = 6031,  // the children and the dog; two of the children wander about
-  Cat = 6032,
-  Gnome = 6040,
+  kAdult = 6030,  // the grown-ups, among them the teacher and the travelling wizard
+  kChild = 6031,  // the children and the dog; two of the children wander about
+  kCat = 6032,
+  kGnome = 6040,
 
   // Enemies and objects of the stages.
-  Slime = 6210,            // walks its round, turning at walls and edges
-  HoppingSlime = 6211,     // hops up steps and over gaps on its round
-  Toad = 6220,             // spits at the heroine ahead
-  Spider = 6230,           // crawls, lets itself down and climbs back (its action is all it does)
-  RedFish = 6240,          // swims and darts at the heroine on its own level
-  GreenFish = 6241,        // chases the heroine in the water, keeping its distance
-  HermitCrab = 6242,       // closes its shell (CrabShell) on whoever rides it
-  Jellyfish = 6243,        // swims up and down while in water
-  LakeEye = 6244,          // hovers, follows the heroine's height and shoots at her
-  SporePlant = 6245,       // stands and shoots a fan of spores up at the heroine above
-  Mushroom = 6246,         // walks and shoots a fan of spores up at the heroine above
-  FireSlime = 6250,        // leaps at the heroine when she is close ahead
-  Drake = 6251,            // flies and breathes fire from just above her
-  Golem = 6252,            // walks its round and cries out when she comes near
-  Wisp = 6253,             // floats up and down and shoots at her ahead
-  Armadillo = 6261,        // walks its round; a stomp does not hurt it
-  BomberGoblin = 6262,     // throws bombs, waiting at walls and edges
-  SpitterGoblin = 6263,    // spits at her ahead and turns to her behind
-  PouncerGoblin = 6264,    // leaps at her when she is close ahead
-  Mole = 6265,             // burrows and crawls without end
-  Beetle = 6266,           // hatches BeetleHatchling, one hit point each
-  BeetleHatchling = 6267,  // leaps at her when she is close ahead
-  Boulder = 6271,          // rolls on until a wall
-  ChainPiston = 6272,      // a spiked weight that travels its zone on a chain (param1 the speed)
-  ChainLift = 6273,        // a platform on a chain that carries riders (param1 speed, param2 mode)
-  Bat = 6280,              // calls the bats near it, then they follow her
-  Fireball = 6281,         // flies on until a wall
-  ShadowBeetle = 6290,     // leaps at her; carries riders, a stomp does not hurt it
-  ShadowDrake = 6291,      // flies and breathes a fan of fire from just above her
-  ShadowBat = 6292,        // as Bat
-  ShadowSlime = 6293,      // as HoppingSlime
-  DarkEye = 6294,          // as LakeEye, three shots at a time
-  DarkMushroom = 6295,     // shoots homing volleys up at her
-  DarkWisp = 6296,         // shoots a homing pair at her, darts off when hit
-  Imp = 6297,              // the rival witch's summoned ally: follows her anywhere
-  SealingStone = 6300,     // takes no side; with param1 0 it carries a marker light
-  Ghost = 6301,            // hides when hit and casts at her ahead (param1 1: starts hidden)
-  DarkGhost = 6302,        // as Ghost, stronger, with its own spell
-  FlyingSkull = 6303,      // drifts up and down its zone until she is near, then flies after her
+  kSlime = 6210,            // walks its round, turning at walls and edges
+  kHoppingSlime = 6211,     // hops up steps and over gaps on its round
+  kToad = 6220,             // spits at the heroine ahead
+  kSpider = 6230,           // crawls, lets itself down and climbs back (its action is all it does)
+  kRedFish = 6240,          // swims and darts at the heroine on its own level
+  kGreenFish = 6241,        // chases the heroine in the water, keeping its distance
+  kHermitCrab = 6242,       // closes its shell (kCrabShell) on whoever rides it
+  kJellyfish = 6243,        // swims up and down while in water
+  kLakeEye = 6244,          // hovers, follows the heroine's height and shoots at her
+  kSporePlant = 6245,       // stands and shoots a fan of spores up at the heroine above
+  kMushroom = 6246,         // walks and shoots a fan of spores up at the heroine above
+  kFireSlime = 6250,        // leaps at the heroine when she is close ahead
+  kDrake = 6251,            // flies and breathes fire from just above her
+  kGolem = 6252,            // walks its round and cries out when she comes near
+  kWisp = 6253,             // floats up and down and shoots at her ahead
+  kArmadillo = 6261,        // walks its round; a stomp does not hurt it
+  kBomberGoblin = 6262,     // throws bombs, waiting at walls and edges
+  kSpitterGoblin = 6263,    // spits at her ahead and turns to her behind
+  kPouncerGoblin = 6264,    // leaps at her when she is close ahead
+  kMole = 6265,             // burrows and crawls without end
+  kBeetle = 6266,           // hatches kBeetleHatchling, one hit point each
+  kBeetleHatchling = 6267,  // leaps at her when she is close ahead
+  kBoulder = 6271,          // rolls on until a wall
+  kChainPiston = 6272,      // a spiked weight that travels its zone on a chain (param1 the speed)
+  kChainLift = 6273,        // a platform on a chain that carries riders (param1 speed, param2 mode)
+  kBat = 6280,              // calls the bats near it, then they follow her
+  kFireball = 6281,         // flies on until a wall
+  kShadowBeetle = 6290,     // leaps at her; carries riders, a stomp does not hurt it
+  kShadowDrake = 6291,      // flies and breathes a fan of fire from just above her
+  kShadowBat = 6292,        // as Bat
+  kShadowSlime = 6293,      // as kHoppingSlime
+  kDarkEye = 6294,          // as kLakeEye, three shots at a time
+  kDarkMushroom = 6295,     // shoots homing volleys up at her
+  kDarkWisp = 6296,         // shoots a homing pair at her, darts off when hit
+  kImp = 6297,              // the rival witch's summoned ally: follows her anywhere
+  kSealingStone = 6300,     // takes no side; with param1 0 it carries a marker light
+  kGhost = 6301,            // hides when hit and casts at her ahead (param1 1: starts hidden)
+  kDarkGhost = 6302,        // as Ghost, stronger, with its own spell
+  kFlyingSkull = 6303,      // drifts up and down its zone until she is near, then flies after her
 
   // The hermit crab's shell, a boss part the crab carries.
-  CrabShell = 6500,
+  kCrabShell = 6500,
 
   // Bosses and their parts.
-  KingSlime = 6810,
-  GhostFish = 6820,          // the sea monster of the underground lake
-  GhostFishBody = 6821,      // its body segments and tail (variants 3, 4 and 5)
-  GhostFishFin = 6822,       // its lower and upper fins (variants 8 and 11)
-  Salamander = 6830,
-  SalamanderSegment = 6831,  // the fifteen body segments behind its head
-  GoblinTank = 6840,         // an invisible box driven along the track, drawn by its parts
-  TankHull = 6841,           // the hull's tiles (variants 0 to 7)
-  TankTop = 6842,            // the hatch and the flag on top (variants 8 and 9)
-  TankDeck = 6843,           // the platform along the top that goblins and the heroine stand on
-  TankWheel = 6844,
-  TankCannon = 6845,         // the one part that can be hit: its hits go to the tank
-  RivalWitch = 6850,
-  WitchFigure = 6851,        // her familiar beside her in flight
-  DarkWitch = 6852,          // moved by the scripts only
+  kKingSlime = 6810,
+  kGhostFish = 6820,         // the sea monster of the underground lake
+  kGhostFishBody = 6821,     // its body segments and tail (variants 3, 4 and 5)
+  kGhostFishFin = 6822,      // its lower and upper fins (variants 8 and 11)
+  kSalamander = 6830,
+  kSalamanderSegment = 6831,  // the fifteen body segments behind its head
+  kGoblinTank = 6840,         // an invisible box driven along the track, drawn by its parts
+  kTankHull = 6841,           // the hull's tiles (variants 0 to 7)
+  kTankTop = 6842,            // the hatch and the flag on top (variants 8 and 9)
+  kTankDeck = 6843,           // the platform along the top that goblins and the heroine stand on
+  kTankWheel = 6844,
+  kTankCannon = 6845,        // the one part that can be hit: its hits go to the tank
+  kRivalWitch = 6850,
+  kWitchFigure = 6851,       // her familiar beside her in flight
+  kDarkWitch = 6852,         // moved by the scripts only
 };
 
 // The number of a kind, as the maps and the entities' kind field have it.

@@ -29,21 +29,21 @@ namespace fx {
 
 SpriteSheet* SheetOf(Sheet sheet) {
   switch (sheet) {
-    case Sheet::None: return nullptr;
-    case Sheet::Shot: return gg.g_ShotSheet;
-    case Sheet::Effect: return gg.g_EffectSheet;
-    case Sheet::SmallEffect: return gg.g_SmallEffectSheet;
-    case Sheet::Effect64: return gg.g_EffectSheet64;
-    case Sheet::Hud: return gg.g_HudSheet;
-    case Sheet::Shot32: return gg.g_ShotSheet32;
-    case Sheet::Large: return gg.g_LargeSheet;
-    case Sheet::Particle0: return gg.g_ParticleSheets[0];
-    case Sheet::Particle1: return gg.g_ParticleSheets[1];
-    case Sheet::Particle2: return gg.g_ParticleSheets[2];
-    case Sheet::Actor14:
+    case Sheet::kNone: return nullptr;
+    case Sheet::kShot: return gg.g_ShotSheet;
+    case Sheet::kEffect: return gg.g_EffectSheet;
+    case Sheet::kSmallEffect: return gg.g_SmallEffectSheet;
+    case Sheet::kEffect64: return gg.g_EffectSheet64;
+    case Sheet::kHud: return gg.g_HudSheet;
+    case Sheet::kShot32: return gg.g_ShotSheet32;
+    case Sheet::kLarge: return gg.g_LargeSheet;
+    case Sheet::kParticle0: return gg.g_ParticleSheets[0];
+    case Sheet::kParticle1: return gg.g_ParticleSheets[1];
+    case Sheet::kParticle2: return gg.g_ParticleSheets[2];
+    case Sheet::kActor14:
       if (SpriteSheetResource* r = ActorSheetResource(14)) return r->EnsureLoaded();
       return nullptr;
-    case Sheet::Actor43:
+    case Sheet::kActor43:
       if (SpriteSheetResource* r = ActorSheetResource(43)) return r->EnsureLoaded();
       return nullptr;
   }
@@ -52,12 +52,12 @@ SpriteSheet* SheetOf(Sheet sheet) {
 
 const uint8_t* BlendOf(Blend blend) {
   switch (blend) {
-    case Blend::Add: return g_BlendTables[0];
-    case Blend::Shadow: return g_BlendTables[1];
-    case Blend::Light: return g_BlendTables[2];
-    case Blend::Strong: return g_BlendTables[3];
-    case Blend::Fire: return g_FireTable;
-    case Blend::Smoke: return g_SmokeTable;
+    case Blend::kAdd: return g_BlendTables[0];
+    case Blend::kShadow: return g_BlendTables[1];
+    case Blend::kLight: return g_BlendTables[2];
+    case Blend::kStrong: return g_BlendTables[3];
+    case Blend::kFire: return g_FireTable;
+    case Blend::kSmoke: return g_SmokeTable;
     default: return nullptr;
   }
 }
@@ -141,18 +141,18 @@ Effect* SpawnEffect(EffectKind kind, int32_t x, int32_t y, int32_t facing, int32
   return e;
 }
 
-Effect* Entity::SpawnOwnedEffect(EffectKind kind, int32_t px, int32_t py, int32_t newFacing, int32_t direction,
+Effect* Entity::SpawnOwnedEffect(EffectKind effect, int32_t px, int32_t py, int32_t newFacing, int32_t direction,
                                  int32_t follow) {
   // An unknown kind must not hand out a slot that stays free: the caller would write into it.
-  if (!fx::FindEffectDef(kind)) return nullptr;
+  if (!fx::FindEffectDef(effect)) return nullptr;
   Effect* e = FirstFreeSlot(gg.g_EffectPool);
   if (!e) return nullptr;
-  e->Init(kind, px, py, newFacing, direction, this, follow);
+  e->Init(effect, px, py, newFacing, direction, this, follow);
   return e;
 }
 
-Effect* Entity::AttachEffect(EffectKind kind) {
-  attached = SpawnOwnedEffect(kind, markerX, markerY, facing, 0, 1);
+Effect* Entity::AttachEffect(EffectKind effect) {
+  attached = SpawnOwnedEffect(effect, markerX, markerY, facing, 0, 1);
   return static_cast<Effect*>(attached);
 }
 

@@ -58,23 +58,23 @@ namespace fx {
 
 // The sheets effects draw from; resolved to the program-wide sheets when an effect is set up.
 enum class Sheet : uint8_t {
-  None,
-  Shot,         // 48-pixel cells
-  Effect,       // 32
-  SmallEffect,  // 16
-  Effect64,
-  Hud,
-  Shot32,
-  Large,      // 96
-  Particle0,  // the three baked particle sheets
-  Particle1,
-  Particle2,
-  Actor14,  // character sheets read on first use
-  Actor43,
+  kNone,
+  kShot,         // 48-pixel cells
+  kEffect,       // 32
+  kSmallEffect,  // 16
+  kEffect64,
+  kHud,
+  kShot32,
+  kLarge,      // 96
+  kParticle0,  // the three baked particle sheets
+  kParticle1,
+  kParticle2,
+  kActor14,  // character sheets read on first use
+  kActor43,
 };
 
 // The blend tables effects and shots are drawn through.
-enum class Blend : uint8_t { Plain, Add, Shadow, Light, Strong, Fire, Smoke, Hidden };
+enum class Blend : uint8_t { kPlain, kAdd, kShadow, kLight, kStrong, kFire, kSmoke, kHidden };
 
 // Constant sequences shared by the kinds. The particle sheets have fixed frame counts (8, 16, 8),
 // so their whole-sheet sequences are constant too.
@@ -110,38 +110,38 @@ struct EffectDef {
 };
 
 inline constexpr EffectDef kEffectDefs[] = {
-    {EffectKind::kSmoke, Sheet::Particle2, 0, 0, Blend::Smoke, 320, 320, 1, &kSmokeSeq, 0, 0},
-    {EffectKind::kRisingSmoke, Sheet::Particle2, 0, 0, Blend::Smoke, 320, 320, 1, &kSmokeSeq, 0, 0},
-    {EffectKind::kWaterBubble, Sheet::Effect, 32, 0, Blend::Plain, 320, 320, 1, &kSeqF, 0, 0},
-    {EffectKind::kOtherLiquidBubble, Sheet::Effect, 36, 0, Blend::Plain, 320, 320, 1, &kSeqF, 0, 0},
-    {EffectKind::kExplosion, Sheet::Effect, 8, 0, Blend::Add, 320, 320, 1, &kSeqG, 0, 0},
-    {EffectKind::kWaterSplash, Sheet::Shot, 40, 0, Blend::Light, 320, 320, 1, &kSeqH, 0, 0},
-    {EffectKind::kOtherLiquidSplash, Sheet::Shot, 43, 0, Blend::Light, 320, 320, 1, &kSeqH, 0, 0},
-    {EffectKind::kKnockedOut, Sheet::Effect, 40, 0, Blend::Plain, 320, 320, 1, &kSeqI, 0, 0},
-    {EffectKind::kMarkerGlow, Sheet::Actor14, 5, 0, Blend::Add, 640, 640, 1, &kSeqJ, 0, 0},
-    {EffectKind::kSmallTrail, Sheet::Shot32, 11, 0, Blend::Add, 200, 200, 1, &kSeqK, 0, 0},
-    {EffectKind::kLargeTrail, Sheet::Shot, 17, 0, Blend::Add, 400, 400, 1, &kSeqK, 0, 0},
-    {EffectKind::kTorchFlame, Sheet::Particle1, 0, 0, Blend::Fire, 480, 640, 0, &kTorchFlameSeq, 0, 0},
-    {EffectKind::kSparkle, Sheet::SmallEffect, 4, 0, Blend::Add, 160, 160, 1, &kSeqL, 0, 0},
-    {EffectKind::kCoinSparkle, Sheet::Effect, 12, 0, Blend::Add, 320, 320, 1, &kSeqN, 0, 0},
-    {EffectKind::kDebris, Sheet::SmallEffect, 2, 0, Blend::Plain, 160, 160, 1, &kSeqO, 0, 0},
-    {EffectKind::kCastParticle, Sheet::SmallEffect, 4, 0, Blend::Add, 160, 160, 1, &kSeqM, 0, 0},
-    {EffectKind::kFlamePuff, Sheet::Particle0, 0, 0, Blend::Fire, 480, 480, 1, &kFlameOnceSeq, 0, 0},
-    {EffectKind::kMeteorSparkle, Sheet::Effect64, 0, 0, Blend::Add, 640, 640, 1, &kSeqP, 0, 0},
-    {EffectKind::kCartSpark, Sheet::SmallEffect, 12, 0, Blend::Plain, 160, 160, 1, &kSeqQ, 0, 0},
-    {EffectKind::kShadowGlow, Sheet::None, 0, 0, Blend::Hidden, 960, 960, 1, nullptr, 0, 0},
-    {EffectKind::kLightGlow, Sheet::None, 0, 0, Blend::Hidden, 960, 960, 1, nullptr, 0, 0},
-    {EffectKind::kSweat, Sheet::Hud, 64, 0, Blend::Plain, 320, 320, 1, nullptr, -160, -80},
-    {EffectKind::kIdea, Sheet::Hud, 66, 0, Blend::Plain, 320, 320, 1, nullptr, 160, -320},
-    {EffectKind::kSurprise, Sheet::Hud, 65, 0, Blend::Plain, 320, 320, 1, nullptr, 80, 0},
-    {EffectKind::kFlyingDrops, Sheet::Hud, 72, 3, Blend::Plain, 320, 320, 1, &kSeqR, -80, -320},
-    {EffectKind::kPuffs, Sheet::Hud, 80, 3, Blend::Plain, 320, 320, 1, &kSeqR, -120, -240},
-    {EffectKind::kPuzzled, Sheet::Hud, 78, 0, Blend::Plain, 320, 320, 1, &kSeqS, -80, -240},
-    {EffectKind::kSweatStays, Sheet::Hud, 64, 0, Blend::Plain, 320, 320, 1, nullptr, -160, -80},
-    {EffectKind::kHeart, Sheet::Hud, 67, 0, Blend::Plain, 320, 320, 1, nullptr, 0, -160},
-    {EffectKind::kSong, Sheet::Hud, 68, 0, Blend::Plain, 320, 320, 1, nullptr, 0, -160},
-    {EffectKind::kSilentSweat, Sheet::Hud, 64, 0, Blend::Plain, 320, 320, 1, nullptr, -160, -80},
-    {EffectKind::kGustLeaf, Sheet::SmallEffect, 0, 0, Blend::Plain, 160, 160, 1, &kSeqO, 0, 0},
+    {EffectKind::kSmoke, Sheet::kParticle2, 0, 0, Blend::kSmoke, 320, 320, 1, &kSmokeSeq, 0, 0},
+    {EffectKind::kRisingSmoke, Sheet::kParticle2, 0, 0, Blend::kSmoke, 320, 320, 1, &kSmokeSeq, 0, 0},
+    {EffectKind::kWaterBubble, Sheet::kEffect, 32, 0, Blend::kPlain, 320, 320, 1, &kSeqF, 0, 0},
+    {EffectKind::kOtherLiquidBubble, Sheet::kEffect, 36, 0, Blend::kPlain, 320, 320, 1, &kSeqF, 0, 0},
+    {EffectKind::kExplosion, Sheet::kEffect, 8, 0, Blend::kAdd, 320, 320, 1, &kSeqG, 0, 0},
+    {EffectKind::kWaterSplash, Sheet::kShot, 40, 0, Blend::kLight, 320, 320, 1, &kSeqH, 0, 0},
+    {EffectKind::kOtherLiquidSplash, Sheet::kShot, 43, 0, Blend::kLight, 320, 320, 1, &kSeqH, 0, 0},
+    {EffectKind::kKnockedOut, Sheet::kEffect, 40, 0, Blend::kPlain, 320, 320, 1, &kSeqI, 0, 0},
+    {EffectKind::kMarkerGlow, Sheet::kActor14, 5, 0, Blend::kAdd, 640, 640, 1, &kSeqJ, 0, 0},
+    {EffectKind::kSmallTrail, Sheet::kShot32, 11, 0, Blend::kAdd, 200, 200, 1, &kSeqK, 0, 0},
+    {EffectKind::kLargeTrail, Sheet::kShot, 17, 0, Blend::kAdd, 400, 400, 1, &kSeqK, 0, 0},
+    {EffectKind::kTorchFlame, Sheet::kParticle1, 0, 0, Blend::kFire, 480, 640, 0, &kTorchFlameSeq, 0, 0},
+    {EffectKind::kSparkle, Sheet::kSmallEffect, 4, 0, Blend::kAdd, 160, 160, 1, &kSeqL, 0, 0},
+    {EffectKind::kCoinSparkle, Sheet::kEffect, 12, 0, Blend::kAdd, 320, 320, 1, &kSeqN, 0, 0},
+    {EffectKind::kDebris, Sheet::kSmallEffect, 2, 0, Blend::kPlain, 160, 160, 1, &kSeqO, 0, 0},
+    {EffectKind::kCastParticle, Sheet::kSmallEffect, 4, 0, Blend::kAdd, 160, 160, 1, &kSeqM, 0, 0},
+    {EffectKind::kFlamePuff, Sheet::kParticle0, 0, 0, Blend::kFire, 480, 480, 1, &kFlameOnceSeq, 0, 0},
+    {EffectKind::kMeteorSparkle, Sheet::kEffect64, 0, 0, Blend::kAdd, 640, 640, 1, &kSeqP, 0, 0},
+    {EffectKind::kCartSpark, Sheet::kSmallEffect, 12, 0, Blend::kPlain, 160, 160, 1, &kSeqQ, 0, 0},
+    {EffectKind::kShadowGlow, Sheet::kNone, 0, 0, Blend::kHidden, 960, 960, 1, nullptr, 0, 0},
+    {EffectKind::kLightGlow, Sheet::kNone, 0, 0, Blend::kHidden, 960, 960, 1, nullptr, 0, 0},
+    {EffectKind::kSweat, Sheet::kHud, 64, 0, Blend::kPlain, 320, 320, 1, nullptr, -160, -80},
+    {EffectKind::kIdea, Sheet::kHud, 66, 0, Blend::kPlain, 320, 320, 1, nullptr, 160, -320},
+    {EffectKind::kSurprise, Sheet::kHud, 65, 0, Blend::kPlain, 320, 320, 1, nullptr, 80, 0},
+    {EffectKind::kFlyingDrops, Sheet::kHud, 72, 3, Blend::kPlain, 320, 320, 1, &kSeqR, -80, -320},
+    {EffectKind::kPuffs, Sheet::kHud, 80, 3, Blend::kPlain, 320, 320, 1, &kSeqR, -120, -240},
+    {EffectKind::kPuzzled, Sheet::kHud, 78, 0, Blend::kPlain, 320, 320, 1, &kSeqS, -80, -240},
+    {EffectKind::kSweatStays, Sheet::kHud, 64, 0, Blend::kPlain, 320, 320, 1, nullptr, -160, -80},
+    {EffectKind::kHeart, Sheet::kHud, 67, 0, Blend::kPlain, 320, 320, 1, nullptr, 0, -160},
+    {EffectKind::kSong, Sheet::kHud, 68, 0, Blend::kPlain, 320, 320, 1, nullptr, 0, -160},
+    {EffectKind::kSilentSweat, Sheet::kHud, 64, 0, Blend::kPlain, 320, 320, 1, nullptr, -160, -80},
+    {EffectKind::kGustLeaf, Sheet::kSmallEffect, 0, 0, Blend::kPlain, 160, 160, 1, &kSeqO, 0, 0},
 };
 
 // The row of a kind, or null for a kind the game does not make.
@@ -160,6 +160,6 @@ SpriteSheet* SheetOf(Sheet sheet);
 const uint8_t* BlendOf(Blend blend);
 // 0 not drawn, 1 plain, 2 through the table.
 constexpr int32_t DrawModeOf(Blend blend) {
-  return blend == Blend::Hidden ? 0 : blend == Blend::Plain ? 1 : 2;
+  return blend == Blend::kHidden ? 0 : blend == Blend::kPlain ? 1 : 2;
 }
 }  // namespace fx

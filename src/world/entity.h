@@ -88,7 +88,7 @@ class Entity {
   void StopLoopSound();
   // Entering or leaving a liquid: the splash sound, then (heard or not) a splash effect of the
   // liquid's colour (1 water, anything else the other) at the cell row 48 pixels above the feet.
-  void PlaySplash(int32_t liquidKind);
+  void PlaySplash(int32_t liquid);
 
   // Clip a move of the given box against this entity's box (only the new leading edge is
   // tested). Allowed distance to *out; 1 free, 0 clipped.
@@ -108,10 +108,10 @@ class Entity {
   void ProbeLiquid();
 
   // Effects made by this entity; null when the effect pool is full or the kind is unknown.
-  Effect* SpawnOwnedEffect(EffectKind kind, int32_t px, int32_t py, int32_t newFacing, int32_t direction,
+  Effect* SpawnOwnedEffect(EffectKind effect, int32_t px, int32_t py, int32_t newFacing, int32_t direction,
                            int32_t follow);
   // An effect following the entity at its marker offsets, kept in attached.
-  Effect* AttachEffect(EffectKind kind);
+  Effect* AttachEffect(EffectKind effect);
   void DetachEffect();
   // A still copy of the current frame that fades and ends; null when the frame is hidden.
   Effect* SpawnAfterimage(int32_t fadeAfter, int32_t lifetime);
@@ -119,7 +119,7 @@ class Entity {
   // damage 0 only reports the overlap. 1 when one was hit (or found).
   int32_t DamageArea(int16_t damage, int32_t marginX, int32_t marginY, int32_t exceptSide);
   // A clip of the bank's group at the entity's place; 1 when it started.
-  int32_t PlayVoice(VoiceBank* bank, int32_t group, int32_t volume, int32_t pitch);
+  int32_t PlayVoice(VoiceBank* bank, int32_t voiceGroup, int32_t volume, int32_t pitch);
 
   int32_t alwaysAwake = 0;
   Entity* child = nullptr;

@@ -24,7 +24,7 @@ class Gimmick : public Entity {
   // The awake rule; a platform or solid leaves the solids while asleep and rejoins on waking.
   void UpdateSleep();
   // The flame jets' volley: flames stacked from offsetY by stepY.
-  void UpdateFlameJet(int32_t offsetY, int32_t stepY);
+  void UpdateFlameJet(int32_t mouthY, int32_t stepY);
   // The rail cart's run along the map's track pieces.
   void UpdateRailCart();
   // The heading a standing cart starts with from the track piece under the point: 27000 at a

@@ -13,7 +13,7 @@ constexpr int32_t kFlameEvery = 10;
 constexpr int32_t kShortestVolley = 80;
 }  // namespace
 
-void Gimmick::UpdateFlameJet(int32_t offsetY, int32_t stepY) {
+void Gimmick::UpdateFlameJet(int32_t mouthY, int32_t stepY) {
   if (phase == 0) {
     // p1 shortens the first pause, so that neighbouring jets can fire out of step.
     counter = p1;
@@ -34,7 +34,7 @@ void Gimmick::UpdateFlameJet(int32_t offsetY, int32_t stepY) {
         // to minutes), so the volley ends before them.
         const int32_t lifetime = (150 - counter) * 2;
         if (lifetime <= 0 ||
-            !SpawnShot(ShotKind::kFlame, 0, 0, x + width / 2, y + offsetY + n * stepY, lifetime, 1, 2))
+            !SpawnShot(ShotKind::kFlame, 0, 0, x + width / 2, y + mouthY + n * stepY, lifetime, 1, 2))
           phase = 3;
       }
     }

@@ -263,7 +263,7 @@ void Gimmick::StepSpring() {
         // Only the first rider is thrown; a released jump key must not cut the launch short.
         if (Entity* r = FindRider()) {
           r->vy = -1000;
-          if (r->kind == chars::Kind::Heroine) Actors().HoldJump(*r, 80);
+          if (r->kind == chars::Kind::kHeroine) Actors().HoldJump(*r, 80);
         }
       }
       break;

@@ -54,21 +54,21 @@ int32_t Item::OnPickup() {
     return 1;
   }
 
-  bool voice = false;
+  bool speaks = false;
   switch (kind) {
-    case items::kHeart: voice = heroine && heroine->Heal(1); break;
-    case items::kMagicRefill: voice = AddMagic(progress, items::kRefillMagic) != 0; break;
+    case items::kHeart: speaks = heroine && heroine->Heal(1); break;
+    case items::kMagicRefill: speaks = AddMagic(progress, items::kRefillMagic) != 0; break;
     case items::kTimeBonus:
       gg.g_StageTimer.stepsLeft = std::min(gg.g_StageTimer.stepsLeft + items::kTimeBonusSteps, gg.g_StageTimer.limit);
-      voice = true;
+      speaks = true;
       break;
     case items::kKeyToken:
       if (gg.g_CurrentArea && gg.g_CurrentArea->group) gg.g_CurrentArea->group->counter += 1;
-      voice = true;
+      speaks = true;
       break;
     default: break;
   }
-  if (voice && voicesOn) PlaySystemVoice(pickup->systemVoice);
+  if (speaks && voicesOn) PlaySystemVoice(pickup->systemVoice);
   PlaySoundNear(Slot(kSoundPickup), 0, 2000, 0);
   *stateRef = 1;  // taken before its scene, so the scene sees the placement as taken
   if (id != 0) {

@@ -59,8 +59,8 @@ void BuildMapGrid(const fmt::MapResource& map, SpriteSheet* const (&sheets)[8]) 
         const std::optional<CellKindDef> def = FindCellKind(kind);
         if (def) {
           SpriteSheet* sheet = def->sheet >= 0 ? sheets[def->sheet] : nullptr;
-          const uint16_t frame = def->frameRule == CellFrame::Param ? source.param
-                                 : def->frameRule == CellFrame::None ? kNoFrame
+          const uint16_t frame = def->frameRule == CellFrame::kParam ? source.param
+                                 : def->frameRule == CellFrame::kNone ? kNoFrame
                                                                     : def->frame;
           InitMapCell(cell, def->block, def->liquid, sheet, frame, def->edge, def->hits);
           const TrackPiece t = TrackPieceOf(kind);

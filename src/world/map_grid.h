@@ -17,10 +17,10 @@ inline constexpr uint16_t kNoFrame = 0xFFFF;
 
 // How a cell kind picks its frame.
 enum class CellFrame : uint8_t {
-  None,     // not drawn
-  Param,    // the map cell's param
-  Fixed,    // `frame` of the row
-  Shaped,   // `frame` of the row plus the shape variant of its neighbours
+  kNone,    // not drawn
+  kParam,   // the map cell's param
+  kFixed,   // `frame` of the row
+  kShaped,  // `frame` of the row plus the shape variant of its neighbours
 };
 
 struct CellKindDef {

@@ -40,7 +40,7 @@ void Gimmick::UpdateRailCart() {
     return;
   }
 
-  const bool crouch = rider && rider->kind == chars::Kind::Heroine && Actors().Crouching(*rider);
+  const bool crouch = rider && rider->kind == chars::Kind::kHeroine && Actors().Crouching(*rider);
   if (p2 == 1) motionB = 2000;
   const int32_t oldVx = vx;
   const int32_t f0 = motionC;

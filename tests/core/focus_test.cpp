@@ -31,7 +31,7 @@ TEST_P(FocusTest, FocusLostThenRegainedReadsAgain) {
   JoystickDevice& pad = *gg.g_Joystick;
   ASSERT_EQ(pad.acquired, 1);
 
-  Deliver(sys::ScriptedInput::Deactivate);
+  Deliver(sys::ScriptedInput::Kind::kDeactivate);
   EXPECT_EQ(gg.g_AppActive, 0);
   EXPECT_EQ(keyboard.lost, 1);
   EXPECT_EQ(pad.lost, 1);
@@ -39,10 +39,10 @@ TEST_P(FocusTest, FocusLostThenRegainedReadsAgain) {
   EXPECT_EQ(keyboard.acquired, windowed ? 0 : 1);
   EXPECT_EQ(pad.acquired, windowed ? 0 : 1);
 
-  Deliver(sys::ScriptedInput::Activate);
+  Deliver(sys::ScriptedInput::Kind::kActivate);
   EXPECT_EQ(gg.g_AppActive, 1);
-  Deliver(sys::ScriptedInput::Key, sys::key::kC, true);
-  Deliver(sys::ScriptedInput::Button, 2, true);
+  Deliver(sys::ScriptedInput::Kind::kKey, sys::key::kC, true);
+  Deliver(sys::ScriptedInput::Kind::kButton, 2, true);
 
   // The next reads acquire the devices again where needed and succeed in the same call.
   ASSERT_EQ(keyboard.ReadBuffered(), 1);
@@ -61,6 +61,6 @@ TEST_P(FocusTest, FocusLostThenRegainedReadsAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowAndFullScreen, FocusTest, ::testing::Values(true, false),
-                         [](const auto& info) { return info.param ? "Window" : "FullScreen"; });
+                         [](const auto& row) { return row.param ? "Window" : "FullScreen"; });
 
 }  // namespace

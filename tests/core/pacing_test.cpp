@@ -97,9 +97,9 @@ TEST_F(PumpTest, FullScreenNeverGates) {
 TEST_F(PumpTest, InactiveWaitsUntilReactivated) {
   gg.g_AppActive = 1;
   const uint32_t start = host_->GetClock().TickMs();
-  MainWindowProc(sys::Msg{sys::MsgType::Deactivate});
+  MainWindowProc(sys::Msg{sys::MsgType::kDeactivate});
   EXPECT_EQ(gg.g_AppActive, 0);
-  host_->ScheduleInput({sys::ScriptedInput{sys::ScriptedInput::Activate, start + 200}});
+  host_->ScheduleInput({sys::ScriptedInput{sys::ScriptedInput::Kind::kActivate, start + 200}});
   PumpMessagesAndWaitFrame();
   EXPECT_EQ(gg.g_AppActive, 1);
   EXPECT_GE(gg.g_FrameTime - start, 190u);
@@ -107,14 +107,14 @@ TEST_F(PumpTest, InactiveWaitsUntilReactivated) {
 
 TEST_F(PumpTest, TimerMessageOpensTheGate) {
   gg.g_WaitTimerTick = 1;
-  MainWindowProc(sys::Msg{sys::MsgType::Timer});
+  MainWindowProc(sys::Msg{sys::MsgType::kTimer});
   EXPECT_EQ(gg.g_WaitTimerTick, 0);
 }
 
 using PumpDeathTest = PumpTest;
 
 TEST_F(PumpDeathTest, EscapeAndCloseEndTheProgramWithStatusZero) {
-  for (sys::Msg msg : {sys::Msg{sys::MsgType::KeyDown, 0x01}, sys::Msg{sys::MsgType::Close}}) {
+  for (sys::Msg msg : {sys::Msg{sys::MsgType::kKeyDown, 0x01}, sys::Msg{sys::MsgType::kClose}}) {
     EXPECT_EXIT(
         {
           gg.g_AppActive = 1;
@@ -128,7 +128,7 @@ TEST_F(PumpDeathTest, EscapeAndCloseEndTheProgramWithStatusZero) {
 
 TEST_F(PumpTest, OtherKeysAreIgnored) {
   gg.g_AppActive = 1;
-  host_->HWindow().Queue().Push(sys::Msg{sys::MsgType::KeyDown, 0x2C});
+  host_->HWindow().Queue().Push(sys::Msg{sys::MsgType::kKeyDown, 0x2C});
   PumpMessagesAndWaitFrame();
   EXPECT_TRUE(host_->GetWindow().IsOpen());
 }

@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   static Player player;
   int32_t steps = 0;
-  while (steps < kReplayedSteps && play::ReplayStep(player) == 0) ++steps;
+  while (steps < kReplayedSteps && play::ReplayStep(player) == ResultCode::kNone) ++steps;
   fuzz::Expect(gg.g_ReplayNext <= gg.g_ReplayCount, "the replay ran past its records");
   save::FreeReplay();
   return 0;

@@ -51,7 +51,7 @@ void Check(Builder build, std::span<const uint8_t> bytes) {
       if (item.kind != 0) continue;
       uint32_t expected = item.defaultKey;
       for (uint32_t r = 0; r < n; ++r)
-        if (static_cast<int32_t>(U32(bytes, kHeaderSize + kRecordSize * r + 4)) == item.bindingId)
+        if (BindingId{static_cast<int32_t>(U32(bytes, kHeaderSize + kRecordSize * r + 4))} == item.bindingId)
           expected = U32(bytes, kHeaderSize + kRecordSize * r);
       fuzz::Expect(item.keyCode == expected, "a binding is not the key its last record gives");
     }

@@ -27,9 +27,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   int characters = 0, gimmicks = 0, items = 0;
   for (const fmt::MapPlacement& p : map.placements) {
     fuzz::Expect(std::memchr(p.name, 0, fmt::kPlacementNameMax + 1) != nullptr, "a name not ended within 33 bytes");
-    characters += fmt::FamilyOf(p.kind) == fmt::PlacementFamily::Character;
-    gimmicks += fmt::FamilyOf(p.kind) == fmt::PlacementFamily::Gimmick;
-    items += fmt::FamilyOf(p.kind) == fmt::PlacementFamily::Item;
+    characters += fmt::FamilyOf(p.kind) == fmt::PlacementFamily::kCharacter;
+    gimmicks += fmt::FamilyOf(p.kind) == fmt::PlacementFamily::kGimmick;
+    items += fmt::FamilyOf(p.kind) == fmt::PlacementFamily::kItem;
   }
   fuzz::Expect(characters <= fmt::kMaxCharacterPlacements && gimmicks <= fmt::kMaxGimmickPlacements &&
                    items <= fmt::kMaxItemPlacements,

@@ -32,13 +32,16 @@
 namespace {
 
 // In the order the picture draws them while the heroine is not casting.
-enum Thing : int32_t {
+enum class Thing : int32_t {
   kTilesBehind, kGimmick, kItem, kCharacter, kCompanion, kHeroine, kEffect, kShot,
   kGimmickBlend, kCharacterBlend, kEffectBlend, kShotBlend,
   kCharacterBehindFront, kGimmickBehindFront, kTilesFront,
   kEffectFront, kShotFront, kEffectFrontBlend, kShotFrontBlend, kThings
 };
-constexpr const char* kNames[kThings] = {
+using enum Thing;
+// A thing's place in the order: its cell of the sheet, its colour less one and its name's index.
+constexpr int32_t Index(Thing t) { return static_cast<int32_t>(t); }
+constexpr const char* kNames[Index(kThings)] = {
     "tiles behind", "gimmick", "item", "character", "companion", "heroine", "effect", "shot",
     "gimmick blend", "character blend", "effect blend", "shot blend",
     "character behind front", "gimmick behind front", "tiles in front",
@@ -49,8 +52,8 @@ constexpr uint8_t kBackground = 200;
 class DrawOrder : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_EQ(display.CreateBlankSpriteSheet(&sheet, kThings, kSize, kSize, 0, 0, 1), 1);
-    for (int32_t i = 0; i < kThings; ++i) {
+    ASSERT_EQ(display.CreateBlankSpriteSheet(&sheet, Index(kThings), kSize, kSize, 0, 0, 1), 1);
+    for (int32_t i = 0; i < Index(kThings); ++i) {
       uint8_t* cross = sheet->Cell(i)->Pixels();
       std::memset(cross, 0, kSize * kSize);
       for (int32_t k = 0; k < kSize; ++k) cross[i * kSize + k] = cross[k * kSize + i] = static_cast<uint8_t>(i + 1);
@@ -108,7 +111,7 @@ class DrawOrder : public ::testing::Test {
     display.DestroyTree();
   }
   void Set(Entity* e, Thing thing, int32_t drawMode, int32_t layer) {
-    ASSERT_NE(e, nullptr) << kNames[thing];
+    ASSERT_NE(e, nullptr) << kNames[Index(thing)];
     e->active = 1;
     e->asleep = 0;
     e->x = e->y = 0;
@@ -116,7 +119,7 @@ class DrawOrder : public ::testing::Test {
     e->cellWidth = e->cellHeight = kSize * 10;
     e->sheet = sheet;
     e->anim = nullptr;
-    e->baseFrame = static_cast<int16_t>(thing);
+    e->baseFrame = static_cast<int16_t>(Index(thing));
     e->facing = 0;
     e->drawMode = drawMode;
     e->blendTable = copy.data();
@@ -126,12 +129,12 @@ class DrawOrder : public ::testing::Test {
   // The later of two things by the colour where row a meets column b.
   int32_t Later(int32_t a, int32_t b) const { return back->Pixels()[a * 640 + b] - 1; }
   void ExpectOrder(const std::vector<Thing>& order) const {
-    ASSERT_EQ(order.size(), size_t{kThings});
+    ASSERT_EQ(order.size(), static_cast<size_t>(Index(kThings)));
     EXPECT_EQ(back->Pixels()[kSize * 640 + kSize], kBackground) << "the background lies under everything";
     for (size_t i = 0; i < order.size(); ++i)
       for (size_t j = i + 1; j < order.size(); ++j)
-        EXPECT_EQ(Later(order[i], order[j]), order[j])
-            << kNames[order[j]] << " should be drawn after " << kNames[order[i]] << ", not before";
+        EXPECT_EQ(Later(Index(order[i]), Index(order[j])), Index(order[j]))
+            << kNames[Index(order[j])] << " should be drawn after " << kNames[Index(order[i])] << ", not before";
   }
 
   Display display;
@@ -149,7 +152,7 @@ class DrawOrder : public ::testing::Test {
 TEST_F(DrawOrder, PoolsAndPassesFollowOneAnother) {
   RenderWorld(game);
   std::vector<Thing> order;
-  for (int32_t i = 0; i < kThings; ++i) order.push_back(static_cast<Thing>(i));
+  for (int32_t i = 0; i < Index(kThings); ++i) order.push_back(static_cast<Thing>(i));
   ExpectOrder(order);
 }
 

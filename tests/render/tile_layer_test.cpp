@@ -127,7 +127,7 @@ TEST_F(TileLayers, DrawTheSamePixelsAsAPixelByPixelKeyedCopyInEveryArea) {
     }
     for (SpriteSheet* sheet : gg.g_AreaObjectSheets)
       for (int32_t k = 0; sheet && k < sheet->CellCount(); ++k)
-        keyedSeen = keyedSeen || (sheet->Cell(k)->HasKey() && sheet->Cell(k)->Keying().cover == KeyCover::Some);
+        keyedSeen = keyedSeen || (sheet->Cell(k)->HasKey() && sheet->Cell(k)->Keying().cover == KeyCover::kSome);
     withKeyedCells += keyedSeen ? 1 : 0;
   }
   EXPECT_GT(compared, 60);

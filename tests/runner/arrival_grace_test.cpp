@@ -118,9 +118,9 @@ TEST_P(ArrivalGrace, SheKeepsHerHeartsWhileSheLooks) {
 
 INSTANTIATE_TEST_SUITE_P(TimedAreas, ArrivalGrace,
                          ::testing::Combine(::testing::Values(1, 2, 3, 4, 5), ::testing::Values(1, 2, 3)),
-                         [](const auto& info) {
-                           return "Stage" + std::to_string(std::get<0>(info.param)) + "Difficulty" +
-                                  std::to_string(std::get<1>(info.param));
+                         [](const auto& row) {
+                           return "Stage" + std::to_string(std::get<0>(row.param)) + "Difficulty" +
+                                  std::to_string(std::get<1>(row.param));
                          });
 
 }  // namespace

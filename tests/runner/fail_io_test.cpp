@@ -75,8 +75,8 @@ INSTANTIATE_TEST_SUITE_P(Faults, FailIo,
                                            Case{"saves.tdx:write:2", 0, false, ""},
                                            // the high-score code is written first, and ends it
                                            Case{"password.txt:short:1", 1, true, "password.txt: "}),
-                         [](const auto& info) {
-                           std::string name = info.param.fault;
+                         [](const auto& row) {
+                           std::string name = row.param.fault;
                            for (char& ch : name)
                              if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
                            return name;

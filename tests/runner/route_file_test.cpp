@@ -47,19 +47,19 @@ TEST_F(RouteFiles, EachFileIsReadOnceHoweverOftenItIsPlayed) {
   const RouteFile& town = Played(program, top[0]);
   EXPECT_EQ(town.name, "town.route");
   ASSERT_EQ(town.lines.size(), 1u);
-  EXPECT_EQ(town.lines[0].verb, RouteVerb::Wait);
+  EXPECT_EQ(town.lines[0].verb, RouteVerb::kWait);
   EXPECT_EQ(town.lines[0].line, 2u);
   const RouteFile& group = Played(program, top[1]);
   EXPECT_EQ(group.name, "../1-1.route");
-  EXPECT_EQ(top[2].verb, RouteVerb::If);
+  EXPECT_EQ(top[2].verb, RouteVerb::kIf);
   EXPECT_EQ(top[2].target, top[1].target);
-  EXPECT_EQ(top[3].verb, RouteVerb::Repeat);
+  EXPECT_EQ(top[3].verb, RouteVerb::kRepeat);
   EXPECT_EQ(top[3].number, 500);
   // The step named "parts/step.route" beside the group and "../parts/step.route" beside the
   // chain is one file.
   EXPECT_EQ(top[3].target, group.lines[1].target);
   EXPECT_EQ(group.lines[2].target, group.lines[1].target);
-  EXPECT_EQ(top[4].verb, RouteVerb::While);
+  EXPECT_EQ(top[4].verb, RouteVerb::kWhile);
   EXPECT_EQ(top[4].number, 900);
   EXPECT_EQ(top[4].target, top[0].target);
 }

@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A route that ends with its choice still waiting for a menu never carried it out.
         RouteCase{"EndsWithAChoiceNoMenuTook", "until area == 10100 and heroine.x > 0 within 20000\nchoose 77\n",
                   "--area 10100", 3, "r.route:2: 'choose 77' was never carried out: the run ended first", -1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 // The first state that names the next area shows her where she was placed in it, never her place
 // in the area she left: a route's next threshold would fire at once on the old value.

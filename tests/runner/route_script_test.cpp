@@ -15,9 +15,9 @@ namespace {
 // the flags that hold 0); any other missing path is absent.
 PathReader ReaderOf(const StateValues& state) {
   return [&state](const std::string& path, int64_t& value) {
-    if (auto it = state.find(path); it != state.end()) return value = it->second, PathRead::Value;
-    if (path.rfind("flags.", 0) == 0) return value = 0, PathRead::Value;
-    return PathRead::Absent;
+    if (auto it = state.find(path); it != state.end()) return value = it->second, PathRead::kValue;
+    if (path.rfind("flags.", 0) == 0) return value = 0, PathRead::kValue;
+    return PathRead::kAbsent;
   };
 }
 
@@ -46,33 +46,33 @@ TEST(RouteScript, ReadsEveryCommand) {
       "while boss.hp > 0 within 5000 play round.route\n"
       "repeat 40 play round.route\n");
   ASSERT_EQ(cmds.size(), 13u);
-  EXPECT_EQ(cmds[0].verb, RouteVerb::Hold);
+  EXPECT_EQ(cmds[0].verb, RouteVerb::kHold);
   EXPECT_EQ(cmds[0].key, static_cast<uint32_t>(sys::key::CodeFromScriptName("RIGHT")));
   EXPECT_EQ(cmds[0].line, 3u);
   EXPECT_EQ(cmds[0].text, "hold RIGHT");
-  EXPECT_EQ(cmds[1].verb, RouteVerb::Release);
-  EXPECT_EQ(cmds[2].verb, RouteVerb::Tap);
-  EXPECT_EQ(cmds[3].verb, RouteVerb::Wait);
+  EXPECT_EQ(cmds[1].verb, RouteVerb::kRelease);
+  EXPECT_EQ(cmds[2].verb, RouteVerb::kTap);
+  EXPECT_EQ(cmds[3].verb, RouteVerb::kWait);
   EXPECT_EQ(cmds[3].number, 250);
   ASSERT_EQ(cmds[4].condition.all.size(), 2u);
   EXPECT_EQ(cmds[4].number, 9000);
   EXPECT_EQ(cmds[4].condition.all[0].path, "heroine.x");
-  EXPECT_EQ(cmds[4].condition.all[0].op, CompareOp::GreaterEqual);
+  EXPECT_EQ(cmds[4].condition.all[0].op, CompareOp::kGreaterEqual);
   EXPECT_EQ(cmds[4].condition.all[1].value, 10100);
   EXPECT_EQ(cmds[5].number, kDefaultUntilMs);
-  EXPECT_EQ(cmds[5].condition.all[0].op, CompareOp::NotEqual);
-  EXPECT_EQ(cmds[6].verb, RouteVerb::Expect);
-  EXPECT_EQ(cmds[7].verb, RouteVerb::Choose);
+  EXPECT_EQ(cmds[5].condition.all[0].op, CompareOp::kNotEqual);
+  EXPECT_EQ(cmds[6].verb, RouteVerb::kExpect);
+  EXPECT_EQ(cmds[7].verb, RouteVerb::kChoose);
   EXPECT_EQ(cmds[7].number, 3);
   EXPECT_EQ(cmds[8].number, 1);
   EXPECT_EQ(cmds[9].number, 0);
-  EXPECT_EQ(cmds[10].verb, RouteVerb::While);
+  EXPECT_EQ(cmds[10].verb, RouteVerb::kWhile);
   EXPECT_EQ(cmds[10].number, kDefaultWhileMs);
   EXPECT_EQ(cmds[10].path, "parts/round.route");
   EXPECT_EQ(cmds[10].condition.orElse.size(), 1u);
   EXPECT_EQ(cmds[11].number, 5000);
   ASSERT_EQ(cmds[11].condition.all.size(), 1u);
-  EXPECT_EQ(cmds[12].verb, RouteVerb::Repeat);
+  EXPECT_EQ(cmds[12].verb, RouteVerb::kRepeat);
   EXPECT_EQ(cmds[12].number, 40);
   EXPECT_EQ(cmds[12].path, "round.route");
 }

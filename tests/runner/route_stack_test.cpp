@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"r.route", "advance on\nuntil area == 909900 within 900000\nwait 600000\n"}},
                   "--area 900101 --flag 1=5 --flag 10=3 --flag 11=3 --flag 12=3 --flag 13=3 --flag 14=2 --spirits",
                   1, "r.route:3: 'wait 600000' still running when the game ended"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 // The ghost fish's fight under way: the boss, the heroine, the hazards and the pickups all there.
 constexpr const char* kFight = "advance on\nuntil area == 20401 and boss.hp > 0 and heroine.x > 0 within 60000\n";

@@ -33,7 +33,7 @@ TEST(KeyScript, ACommentMayFollowALine) {
   EXPECT_EQ(in[0].code, static_cast<uint32_t>(sys::key::CodeFromScriptName("Z")));
   EXPECT_TRUE(in[0].down);
   EXPECT_FALSE(in[1].down);
-  EXPECT_EQ(in[2].kind, sys::ScriptedInput::Button);
+  EXPECT_EQ(in[2].kind, sys::ScriptedInput::Kind::kButton);
 }
 
 TEST(KeyScript, RefusalsNameTheLineAndShowOnlyAnExcerpt) {

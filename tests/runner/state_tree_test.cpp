@@ -75,7 +75,7 @@ TEST_F(StateTreeTest, EveryNumberOfTheStateFileReadsTheSame) {
     ASSERT_FALSE(file.empty());
     for (const auto& [path, expected] : file) {
       int64_t value = -1;
-      EXPECT_EQ(tree.Read(path, value), PathRead::Value) << path;
+      EXPECT_EQ(tree.Read(path, value), PathRead::kValue) << path;
       EXPECT_EQ(value, expected) << path;
     }
   }
@@ -90,32 +90,32 @@ TEST_F(StateTreeTest, UnknownPathsAreToldFromAbsentOnes) {
     const char* why;      // part of WhyUnknown, for Unknown
   };
   const Case cases[] = {
-      {0, "heroine.x", PathRead::Value, -1234, ""},
-      {0, "heroine.airborne", PathRead::Value, 1, ""},
-      {0, "spirits.1.kind", PathRead::Value, 7011, ""},
-      {0, "startup.keySlots.1", PathRead::Value, 2, ""},
-      {0, "inventory.0", PathRead::Value, 1403, ""},
-      {0, "flags.12", PathRead::Value, 2, ""},
-      {0, "flags.511", PathRead::Value, 0, ""},  // a flag not set reads 0
+      {0, "heroine.x", PathRead::kValue, -1234, ""},
+      {0, "heroine.airborne", PathRead::kValue, 1, ""},
+      {0, "spirits.1.kind", PathRead::kValue, 7011, ""},
+      {0, "startup.keySlots.1", PathRead::kValue, 2, ""},
+      {0, "inventory.0", PathRead::kValue, 1403, ""},
+      {0, "flags.12", PathRead::kValue, 2, ""},
+      {0, "flags.511", PathRead::kValue, 0, ""},  // a flag not set reads 0
       // Absent just now: no boss, no heroine, an index past a list's end.
-      {0, "boss.hp", PathRead::Absent, 0, ""},
-      {0, "boss.anything", PathRead::Absent, 0, ""},
-      {1, "heroine.x", PathRead::Absent, 0, ""},
-      {1, "inventory.0", PathRead::Absent, 0, ""},
-      {0, "spirits.5.kind", PathRead::Absent, 0, ""},
+      {0, "boss.hp", PathRead::kAbsent, 0, ""},
+      {0, "boss.anything", PathRead::kAbsent, 0, ""},
+      {1, "heroine.x", PathRead::kAbsent, 0, ""},
+      {1, "inventory.0", PathRead::kAbsent, 0, ""},
+      {0, "spirits.5.kind", PathRead::kAbsent, 0, ""},
       // Never in the state.
-      {0, "heroine.xx", PathRead::Unknown, 0, "heroine holds x, airborne"},
-      {1, "boss.hpp", PathRead::Unknown, 0, "boss holds hp"},
-      {0, "nosuch", PathRead::Unknown, 0, "the state holds area, heroine, flags"},
-      {0, "nosuch.deeper", PathRead::Unknown, 0, "the state holds area"},
-      {0, "area.x", PathRead::Unknown, 0, "area is a number"},
-      {0, "heroine", PathRead::Unknown, 0, "not a number"},
-      {0, "name", PathRead::Unknown, 0, "a text"},
-      {0, "spirits.first", PathRead::Unknown, 0, "spirits is a list"},
-      {0, "spirits.0.kinds", PathRead::Unknown, 0, "spirits.0 holds kind"},
-      {0, "flags.512", PathRead::Unknown, 0, "flags are 0 to 511"},
-      {0, "flags.x", PathRead::Unknown, 0, "flags are 0 to"},
-      {0, "flags.12.x", PathRead::Unknown, 0, "flags.12 is a number"},
+      {0, "heroine.xx", PathRead::kUnknown, 0, "heroine holds x, airborne"},
+      {1, "boss.hpp", PathRead::kUnknown, 0, "boss holds hp"},
+      {0, "nosuch", PathRead::kUnknown, 0, "the state holds area, heroine, flags"},
+      {0, "nosuch.deeper", PathRead::kUnknown, 0, "the state holds area"},
+      {0, "area.x", PathRead::kUnknown, 0, "area is a number"},
+      {0, "heroine", PathRead::kUnknown, 0, "not a number"},
+      {0, "name", PathRead::kUnknown, 0, "a text"},
+      {0, "spirits.first", PathRead::kUnknown, 0, "spirits is a list"},
+      {0, "spirits.0.kinds", PathRead::kUnknown, 0, "spirits.0 holds kind"},
+      {0, "flags.512", PathRead::kUnknown, 0, "flags are 0 to 511"},
+      {0, "flags.x", PathRead::kUnknown, 0, "flags are 0 to"},
+      {0, "flags.12.x", PathRead::kUnknown, 0, "flags.12 is a number"},
   };
   StateTree tree;
   for (const Case& c : cases) {
@@ -123,8 +123,8 @@ TEST_F(StateTreeTest, UnknownPathsAreToldFromAbsentOnes) {
     tree.ReadLive();  // read again into the same tree, as a route does each pass
     int64_t value = -1;
     EXPECT_EQ(tree.Read(c.path, value), c.read) << c.path;
-    if (c.read == PathRead::Value) { EXPECT_EQ(value, c.value) << c.path; }
-    if (c.read == PathRead::Unknown) {
+    if (c.read == PathRead::kValue) { EXPECT_EQ(value, c.value) << c.path; }
+    if (c.read == PathRead::kUnknown) {
       EXPECT_NE(tree.WhyUnknown(c.path).find(c.why), std::string::npos) << tree.WhyUnknown(c.path);
     }
   }

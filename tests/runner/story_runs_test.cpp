@@ -109,7 +109,7 @@ std::vector<StoryCase> StoryCases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(DefaultContent, StoryRun, ::testing::ValuesIn(StoryCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(StoryState, MoneyHeartsAndItems) {
   const uint32_t item = EquipmentDefs()[0].id;

@@ -118,6 +118,6 @@ std::vector<StoryCase> SpineCases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(DefaultContent, StorySpine, ::testing::ValuesIn(SpineCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

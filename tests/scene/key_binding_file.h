@@ -6,11 +6,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "scene/keys/key_config.h"
+
 namespace keyfile {
 
 struct Record {
   uint32_t code;
-  uint32_t id;
+  BindingId id;  // an id no binding has too: BindingId{4242}
 };
 
 inline std::vector<uint8_t> BindingFile(uint32_t format, uint32_t count, const std::vector<Record>& records) {
@@ -23,7 +25,7 @@ inline std::vector<uint8_t> BindingFile(uint32_t format, uint32_t count, const s
   b.resize(40, 0);
   for (const Record& r : records) {
     u32(r.code);
-    u32(r.id);
+    u32(static_cast<uint32_t>(r.id));
     b.resize(b.size() + 16, 0);
   }
   b.resize(b.size() + 24, 0);

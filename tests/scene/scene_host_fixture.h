@@ -66,8 +66,8 @@ class SceneHostTest : public ::testing::Test {
   void Taps(std::initializer_list<uint32_t> times, uint32_t key = input::kKeyEnter) {
     std::vector<sys::ScriptedInput> in;
     for (uint32_t t : times) {
-      in.push_back({sys::ScriptedInput::Key, start + t, key, true, 0});
-      in.push_back({sys::ScriptedInput::Key, start + t + 20, key, false, 0});
+      in.push_back({sys::ScriptedInput::Kind::kKey, start + t, key, true, 0});
+      in.push_back({sys::ScriptedInput::Kind::kKey, start + t + 20, key, false, 0});
     }
     host->ScheduleInput(in);
   }
@@ -81,8 +81,8 @@ class SceneHostTest : public ::testing::Test {
     std::vector<sys::ScriptedInput> in;
     uint32_t t = from;
     for (uint32_t key : keys) {
-      in.push_back({sys::ScriptedInput::Key, start + t, key, true, 0});
-      in.push_back({sys::ScriptedInput::Key, start + t + 20, key, false, 0});
+      in.push_back({sys::ScriptedInput::Kind::kKey, start + t, key, true, 0});
+      in.push_back({sys::ScriptedInput::Kind::kKey, start + t + 20, key, false, 0});
       t += gap;
     }
     host->ScheduleInput(in);
@@ -92,8 +92,8 @@ class SceneHostTest : public ::testing::Test {
   // by themselves wait busyUntil before their next answer.
   void Tap(uint32_t key) {
     const uint32_t now = host->Time().TickMs();
-    host->ScheduleInput({{sys::ScriptedInput::Key, now + 2, key, true, 0},
-                         {sys::ScriptedInput::Key, now + 22, key, false, 0}});
+    host->ScheduleInput({{sys::ScriptedInput::Kind::kKey, now + 2, key, true, 0},
+                         {sys::ScriptedInput::Kind::kKey, now + 22, key, false, 0}});
     busyUntil = Elapsed() + 60;
   }
 

@@ -148,7 +148,7 @@ TEST_F(DoorGroupsInMapsTest, TheFireSpiritLightsTheTorchOf20504AndItsDoorOpens) 
   StandAt(torch->x / 320 - 4);
   Steps(100);
   fire->commands.aim = cmd::kNone;
-  fire->SetAction(CompanionAction::Act);
+  fire->SetAction(CompanionAction::kAct);
   for (int i = 0; i < 300 && fire->state == 15; ++i) Steps(1);
   EXPECT_EQ(torch->p1, 0);
   EXPECT_FALSE(door->active);

@@ -72,7 +72,7 @@ class DoorScriptsTest : public ::testing::Test {
   // What the fire spirit does on reaching an armed torch.
   void Light(Gimmick* torch) {
     torch->p1 = 0;
-    runner_.PlayScene(SCENE_SWITCH, torch);
+    runner_.PlayScene(SceneKind::kSwitch, torch);
   }
   bool DoorOpen() const { return door_->active == 0 && area_.gimmicks[0].state == 1; }
 
@@ -164,7 +164,7 @@ TEST_F(DoorScriptsTest, OtherTouchIdsAndDecoysChangeNothing) {
     SCOPED_TRACE(id);
     Character* c = Guard();
     c->id = id;
-    runner_.PlayScene(SCENE_TOUCH, c);
+    runner_.PlayScene(SceneKind::kTouch, c);
     c->active = 0;
   }
   Gimmick* decoy = Torch(8023);
@@ -189,9 +189,9 @@ TEST_F(DoorScriptsTest, CompanionsOutAreSentBackBesideTheHeroine) {
   Light(Torch(8023));
   int orders = 0;
   for (const ActorCommandSlot& s : runner_.Playing().actorCommands) {
-    if (s.command == 0) continue;
+    if (s.command == ActorCommand::kNone) continue;
     ++orders;
-    EXPECT_EQ(s.command, CMD_WALK_TO_NEAR);
+    EXPECT_EQ(s.command, ActorCommand::kWalkToNear);
     EXPECT_EQ(s.actor, out);
     EXPECT_EQ(s.reference, &heroine);
     EXPECT_EQ(s.x, -640);

@@ -66,7 +66,7 @@ TEST_F(StoryPlacesInMapsTest, AltarOfTheSealingStone) {
   Load(20503);
   Character* stone = Placed(20501);
   ASSERT_NE(stone, nullptr);
-  EXPECT_EQ(stone->kind, chars::Kind::SealingStone);
+  EXPECT_EQ(stone->kind, chars::Kind::kSealingStone);
   EXPECT_TRUE(Inside(13920, 2560));
   EXPECT_TRUE(Open(13920, 2560, stone->width, stone->height)) << "room on the altar";
 }
@@ -75,7 +75,7 @@ TEST_F(StoryPlacesInMapsTest, VillageStreet) {
   Load(30200);
   Character* girl = Placed(2001);
   ASSERT_NE(girl, nullptr);
-  EXPECT_EQ(girl->kind, chars::Kind::Child);
+  EXPECT_EQ(girl->kind, chars::Kind::kChild);
   EXPECT_FALSE(Wanders(*girl)) << "a girl the scene walks stays where she is put";
   // The floor she stands on runs at her height from x 200 to her place.
   int32_t row = girl->y / kCell;
@@ -99,11 +99,11 @@ TEST_F(StoryPlacesInMapsTest, ChiefsHousehold) {
   ASSERT_NE(chief, nullptr);
   ASSERT_NE(girl, nullptr);
   ASSERT_NE(villager, nullptr);
-  EXPECT_EQ(chief->kind, chars::Kind::Adult);
+  EXPECT_EQ(chief->kind, chars::Kind::kAdult);
   EXPECT_STREQ(chief->name, "\x91\xba\x92\xb7");
-  EXPECT_EQ(girl->kind, chars::Kind::Child);
+  EXPECT_EQ(girl->kind, chars::Kind::kChild);
   EXPECT_FALSE(Wanders(*girl)) << "a girl the scene frames stays where she is put";
-  EXPECT_EQ(villager->kind, chars::Kind::Adult);
+  EXPECT_EQ(villager->kind, chars::Kind::kAdult);
 }
 
 TEST_F(StoryPlacesInMapsTest, RoomsWhoseExitsPlayAScene) {

@@ -56,10 +56,10 @@ class StorySceneTest : public TownTest {
     gg.ClearTransition();
     said.clear();
   }
-  void Enter() { EXPECT_EQ(runner->PlayScene(SCENE_AREA_ENTRY, nullptr), 0); }
+  void Enter() { EXPECT_EQ(runner->PlayScene(SceneKind::kAreaEntry, nullptr), ResultCode::kNone); }
   void Leave(int32_t exitNumber, int32_t target, int32_t kind) {
     gg.RequestTransition(exitNumber, target, 0, kind);
-    EXPECT_EQ(runner->PlayScene(SCENE_AREA_EXIT, nullptr), 0);
+    EXPECT_EQ(runner->PlayScene(SceneKind::kAreaExit, nullptr), ResultCode::kNone);
   }
   // A townsperson the map would place under that id, standing on the floor.
   static Character* Place(int32_t id, chars::Kind kind, uint16_t variant, int32_t x) {
@@ -113,7 +113,7 @@ class StorySceneTest : public TownTest {
       const Entity* who = w.speaker;
       const Entity* mark = who ? who->attached : nullptr;
       said.push_back({CellText(w.text), who, w.hasNamePlate ? std::string(w.name) : std::string(), w.nameColour,
-                      w.voice, w.advanceMode == MessageWindow::ADVANCE_KEY, w.fixed != 0,
+                      w.voice, w.advanceMode == MessageWindow::AdvanceMode::kKey, w.fixed != 0,
                       mark && mark->active ? static_cast<talk::Mark>(mark->kind) : talk::kNoMark,
                       GetPlayer() ? GetPlayer()->state : -1});
       return true;

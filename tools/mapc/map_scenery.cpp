@@ -56,10 +56,10 @@ uint32_t VariantPick(uint32_t col, uint32_t row, uint32_t sets, uint32_t salt, u
 }
 
 bool ParseScatterPlace(const std::string& word, ScatterPlace& place) {
-  if (word == "floor") place = ScatterPlace::Floor;
-  else if (word == "ceiling") place = ScatterPlace::Ceiling;
-  else if (word == "wall") place = ScatterPlace::Wall;
-  else if (word == "column") place = ScatterPlace::Column;
+  if (word == "floor") place = ScatterPlace::kFloor;
+  else if (word == "ceiling") place = ScatterPlace::kCeiling;
+  else if (word == "wall") place = ScatterPlace::kWall;
+  else if (word == "column") place = ScatterPlace::kColumn;
   else return false;
   return true;
 }
@@ -86,7 +86,7 @@ void ScatterScenery(fmt::MapResource& map, const std::vector<Scatter>& lines, co
         if (was || !freeCell(r)) continue;
         const bool floor = r + 1 < map.rows && Solid(map, c, r + 1);
         const bool ceiling = r > 0 && Solid(map, c, r - 1);
-        if (s.place == ScatterPlace::Column) {
+        if (s.place == ScatterPlace::kColumn) {
           // Up from the floor through free cells to a roof no higher than the tallest column.
           uint32_t top = r;
           while (top > 0 && r - top + 1 < s.count && freeCell(top - 1)) --top;
@@ -101,8 +101,8 @@ void ScatterScenery(fmt::MapResource& map, const std::vector<Scatter>& lines, co
           besideOwn = true;
           continue;
         }
-        const bool fits = s.place == ScatterPlace::Floor     ? floor
-                          : s.place == ScatterPlace::Ceiling ? ceiling && !floor
+        const bool fits = s.place == ScatterPlace::kFloor     ? floor
+                          : s.place == ScatterPlace::kCeiling ? ceiling && !floor
                                                              : !floor && !ceiling;
         const uint32_t h = PlaceHash(c, r, salt);
         if (!fits || h % s.every != 0) continue;

@@ -19,10 +19,10 @@ inline constexpr uint32_t kNoPick = UINT32_MAX;
 uint32_t VariantPick(uint32_t col, uint32_t row, uint32_t sets, uint32_t salt, uint32_t leftPick);
 
 enum class ScatterPlace {
-  Floor,    // an empty cell standing on solid ground (stalagmites, bones, ore)
-  Ceiling,  // an empty cell hanging under solid ground (stalactites, chains, beams)
-  Wall,     // any other empty cell (moss, glints, lamps on the wall)
-  Column,   // a run of empty cells from a floor up to a roof: a prop or a pillar
+  kFloor,    // an empty cell standing on solid ground (stalagmites, bones, ore)
+  kCeiling,  // an empty cell hanging under solid ground (stalactites, chains, beams)
+  kWall,     // any other empty cell (moss, glints, lamps on the wall)
+  kColumn,   // a run of empty cells from a floor up to a roof: a prop or a pillar
 };
 
 // One `scatter PLACE FRAME COUNT EVERY` line: about one in `every` of the cells of its place
@@ -30,7 +30,7 @@ enum class ScatterPlace {
 // stands on about one in `every` floor cells where a roof is at most `count` cells above it:
 // its foot (the first frame), its shaft (the next) up to its head (the third) under the roof.
 struct Scatter {
-  ScatterPlace place = ScatterPlace::Wall;
+  ScatterPlace place = ScatterPlace::kWall;
   uint16_t firstFrame = 0;
   uint16_t count = 1;
   uint16_t every = 1;

@@ -168,7 +168,7 @@ class Parser {
           (w.size() == 4 && !ToInt(w[3], 1, 4, sets)) || v2 + kShapeVariants * sets > 65536)
         return Fail("expected: dress <cell kind> <first frame> [variant sets 1..4]");
       const std::optional<CellKindDef> def = FindCellKind(static_cast<int32_t>(v));
-      if (!def || def->frameRule != CellFrame::Shaped || (def->edge != 1 && def->edge != 3))
+      if (!def || def->frameRule != CellFrame::kShaped || (def->edge != 1 && def->edge != 3))
         return Fail("cell kind " + w[1] + " is not shaped ground or liquid");
       dresses_.push_back({static_cast<uint32_t>(v), static_cast<uint16_t>(v2), static_cast<uint16_t>(sets)});
     } else if (d == "scatter") {
@@ -176,7 +176,7 @@ class Parser {
       long long count = 0, every = 0;
       if (w.size() != 5 || !ParseScatterPlace(w[1], s.place) || !ToInt(w[2], 0, 65535, v) ||
           !ToInt(w[3], 1, 16, count) || !ToInt(w[4], 1, 64, every) ||
-          v + (s.place == ScatterPlace::Column ? 3 : count) > 65536 || (s.place == ScatterPlace::Column && count < 2))
+          v + (s.place == ScatterPlace::kColumn ? 3 : count) > 65536 || (s.place == ScatterPlace::kColumn && count < 2))
         return Fail("expected: scatter floor|ceiling|wall <first frame> <count 1..16> <one cell in 1..64>, "
                     "or scatter column <first frame> <tallest 2..16> <one floor cell in 1..64>");
       s.firstFrame = static_cast<uint16_t>(v);
@@ -232,10 +232,10 @@ class Parser {
       p.kind = static_cast<uint32_t>(v);
       i = 2;
       const fmt::PlacementFamily f = fmt::FamilyOf(p.kind);
-      const bool fits = (d == "item" && f == fmt::PlacementFamily::Item) ||
+      const bool fits = (d == "item" && f == fmt::PlacementFamily::kItem) ||
                         (d == "exit" && (p.kind == 3011 || p.kind == 3012 || p.kind == 3013)) ||
-                        (d == "character" && f == fmt::PlacementFamily::Character) ||
-                        (d == "gimmick" && f == fmt::PlacementFamily::Gimmick);
+                        (d == "character" && f == fmt::PlacementFamily::kCharacter) ||
+                        (d == "gimmick" && f == fmt::PlacementFamily::kGimmick);
       if (!fits) return Fail("kind " + w[1] + " is not a " + d + " kind");
     }
     // Position: column and row of a cell, or "px X Y" in whole pixels.

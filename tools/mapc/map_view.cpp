@@ -84,19 +84,19 @@ bool WriteMapPicture(const fmt::MapResource& map, int scale, const std::string& 
     const int x = p.x * scale / 32, y = p.y * scale / 32;
     const int s = scale;
     switch (fmt::FamilyOf(p.kind)) {
-      case fmt::PlacementFamily::Start: {  // green, her box (the point is her sprite's corner)
+      case fmt::PlacementFamily::kStart: {  // green, her box (the point is her sprite's corner)
         const int l = (p.x - kHeroineHotSpot.x) * scale / 32, t = (p.y - kHeroineHotSpot.y) * scale / 32;
         cv.Fill(l, t, l + kHeroineWidth / 10 * scale / 32, t + kHeroineHeight / 10 * scale / 32, Rgb{60, 230, 60});
         break;
       }
-      case fmt::PlacementFamily::Character:  // orange, a cell from the sprite's corner
+      case fmt::PlacementFamily::kCharacter:  // orange, a cell from the sprite's corner
         cv.Fill(x, y, x + s, y + s, Rgb{250, 150, 30});
         cv.Frame(x, y, x + s, y + s, Rgb{120, 40, 0});
         break;
-      case fmt::PlacementFamily::Gimmick:  // cyan, from the point down and right
+      case fmt::PlacementFamily::kGimmick:  // cyan, from the point down and right
         cv.Frame(x, y, x + s, y + s, Rgb{40, 230, 230});
         break;
-      case fmt::PlacementFamily::Item:
+      case fmt::PlacementFamily::kItem:
         if (p.kind >= 3011 && p.kind <= 3013) {  // the exit's 32-pixel box, magenta; examine ones white-cornered
           cv.Frame(x - s / 2, y - s / 2, x + s / 2, y + s / 2, Rgb{255, 0, 255});
           cv.Frame(x - s / 2 + 1, y - s / 2 + 1, x + s / 2 - 1, y + s / 2 - 1, Rgb{255, 0, 255});

@@ -26,12 +26,12 @@ class Noise {
 
 float Oscillator(Wave w, float phase) {  // phase in [0, 1)
   switch (w) {
-    case Wave::Sine: return std::sin(2 * kPi * phase);
-    case Wave::Square: return phase < 0.5f ? 0.8f : -0.8f;
-    case Wave::Pulse: return phase < 0.25f ? 0.8f : -0.8f;
-    case Wave::Triangle: return phase < 0.5f ? 4 * phase - 1 : 3 - 4 * phase;
-    case Wave::Saw: return 2 * phase - 1;
-    case Wave::Noise: return 0;
+    case Wave::kSine: return std::sin(2 * kPi * phase);
+    case Wave::kSquare: return phase < 0.5f ? 0.8f : -0.8f;
+    case Wave::kPulse: return phase < 0.25f ? 0.8f : -0.8f;
+    case Wave::kTriangle: return phase < 0.5f ? 4 * phase - 1 : 3 - 4 * phase;
+    case Wave::kSaw: return 2 * phase - 1;
+    case Wave::kNoise: return 0;
   }
   return 0;
 }
@@ -59,7 +59,7 @@ void AddTone(const Tone& t, std::vector<float>& out, uint32_t seed, bool holdFor
     if (t.vibratoSemis > 0) hz *= std::exp2(t.vibratoSemis / 12 * std::sin(2 * kPi * t.vibratoHz * local));
     if (t.stepEvery > 0) hz *= std::exp2(std::floor(local / t.stepEvery) * t.stepSemis / 12);
     float s;
-    if (t.wave == Wave::Noise) {
+    if (t.wave == Wave::kNoise) {
       // One-pole low-pass: the cut-off follows the pitch glide.
       const float a = 1 - std::exp(-2 * kPi * std::min(hz, 10000.0f) * kDt);
       low += a * (noise.Next() - low);
@@ -129,14 +129,14 @@ void Formants(char vowel, float& f1, float& f2, float& f3) {
 // Pitch factor along the clip (u from 0 to 1) for a contour.
 float ContourAt(Contour c, float u, int syllable) {
   switch (c) {
-    case Contour::Rise: return 0.85f + 0.4f * u;
-    case Contour::Fall: return 1.2f - 0.45f * u;
-    case Contour::RiseFall: return 0.9f + 0.35f * std::sin(kPi * u);
-    case Contour::FallRise: return 1.1f - 0.3f * std::sin(kPi * u);
-    case Contour::Flat: return 1.0f - 0.05f * u;
-    case Contour::Shout: return 1.35f - 0.25f * u * u;
-    case Contour::Wobble: return 1.0f + 0.12f * std::sin(2 * kPi * 3 * u);
-    case Contour::Laugh: return (syllable % 2 ? 1.1f : 1.25f) - 0.2f * u;
+    case Contour::kRise: return 0.85f + 0.4f * u;
+    case Contour::kFall: return 1.2f - 0.45f * u;
+    case Contour::kRiseFall: return 0.9f + 0.35f * std::sin(kPi * u);
+    case Contour::kFallRise: return 1.1f - 0.3f * std::sin(kPi * u);
+    case Contour::kFlat: return 1.0f - 0.05f * u;
+    case Contour::kShout: return 1.35f - 0.25f * u * u;
+    case Contour::kWobble: return 1.0f + 0.12f * std::sin(2 * kPi * 3 * u);
+    case Contour::kLaugh: return (syllable % 2 ? 1.1f : 1.25f) - 0.2f * u;
   }
   return 1;
 }

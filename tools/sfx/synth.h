@@ -9,13 +9,13 @@ namespace sfx {
 
 constexpr uint32_t kSampleRate = 22050;
 
-enum class Wave : uint8_t { Sine, Square, Pulse, Triangle, Saw, Noise };
+enum class Wave : uint8_t { kSine, kSquare, kPulse, kTriangle, kSaw, kNoise };
 
 // One layer of an effect. Pitch glides exponentially from fromHz to toHz; for Noise the pitch
 // is the cut-off of the low-pass that colours the noise.
 struct Tone {
   float start = 0, length = 0;  // seconds
-  Wave wave = Wave::Sine;
+  Wave wave = Wave::kSine;
   float fromHz = 440, toHz = 440;
   float attack = 0.002f;        // seconds
   float decay = 1;              // envelope after the attack: (1 - u)^decay; 0 holds, then fades
@@ -33,8 +33,8 @@ struct SoundRecipe {
   std::array<Tone, 4> tones;
 };
 
-enum class Speaker : uint8_t { Heroine, Announcer, Rival, DarkSpirit };
-enum class Contour : uint8_t { Rise, Fall, RiseFall, FallRise, Flat, Shout, Wobble, Laugh };
+enum class Speaker : uint8_t { kHeroine, kAnnouncer, kRival, kDarkSpirit };
+enum class Contour : uint8_t { kRise, kFall, kRiseFall, kFallRise, kFlat, kShout, kWobble, kLaugh };
 
 // A voice clip: one syllable per vowel letter (a i u e o), sung along the contour.
 struct VoiceRecipe {

@@ -14,114 +14,88 @@ void SetError(std::string* error, std::string text) {
 
 int Capacity(PlacementFamily f) {
   switch (f) {
-    case PlacementFamily::Character: return kMaxCharacterPlacements;
-    case PlacementFamily::Gimmick: return kMaxGimmickPlacements;
-    case PlacementFamily::Item: return kMaxItemPlacements;
+    case PlacementFamily::kCharacter: return kMaxCharacterPlacements;
+    case PlacementFamily::kGimmick: return kMaxGimmickPlacements;
+    case PlacementFamily::kItem: return kMaxItemPlacements;
     default: return -1;  // not limited
   }
 }
 
 const char* FamilyName(PlacementFamily f) {
   switch (f) {
-    case PlacementFamily::Character: return "character";
-    case PlacementFamily::Gimmick: return "gimmick";
-    case PlacementFamily::Item: return "item";
+    case PlacementFamily::kCharacter: return "character";
+    case PlacementFamily::kGimmick: return "gimmick";
+    case PlacementFamily::kItem: return "item";
     default: return "other";
   }
 }
 
-// Offsets of the fields inside a placement record.
-enum : size_t {
-  kOffKind = 0, kOffParam = 4, kOffX = 8, kOffY = 12, kOffFlag = 16, kOffId = 20, kOffState = 24,
-  kOffExitEntrance = 28, kOffExitArea = 32, kOffExitExtra = 36, kOffExitKind = 40,
-  kOffDifficulty = 60, kOffP4 = 64, kOffP3 = 68, kOffP2 = 72, kOffP1 = 76, kOffBoxLeft = 80,
-  kOffBoxTop = 84, kOffBoxRight = 88, kOffBoxBottom = 92, kOffName = 208,
-};
+// A placement record: the kind, the parameter in the low half of the next word, then 32-bit words
+// in the order of the lists below, the flag between the place and the exit's words; nothing is read
+// between the exit's kind and the difficulty, and the name's bytes start at kNameAt. The reader and
+// the writer walk the same lists.
+constexpr size_t kDifficultyAt = 60, kNameAt = 208;
+using Word = int32_t MapPlacement::*;
+constexpr Word kPlaceWords[] = {&MapPlacement::x, &MapPlacement::y};
+constexpr Word kExitWords[] = {&MapPlacement::id,       &MapPlacement::state,     &MapPlacement::exitEntrance,
+                               &MapPlacement::exitArea, &MapPlacement::exitExtra, &MapPlacement::exitKind};
+constexpr Word kBoxWords[] = {&MapPlacement::difficulty, &MapPlacement::p4,      &MapPlacement::p3,
+                              &MapPlacement::p2,         &MapPlacement::p1,      &MapPlacement::boxLeft,
+                              &MapPlacement::boxTop,     &MapPlacement::boxRight, &MapPlacement::boxBottom};
 
-uint32_t Get32(const uint8_t* p, size_t off) {
-  return static_cast<uint32_t>(p[off]) | static_cast<uint32_t>(p[off + 1]) << 8 |
-         static_cast<uint32_t>(p[off + 2]) << 16 | static_cast<uint32_t>(p[off + 3]) << 24;
-}
-int32_t GetI32(const uint8_t* p, size_t off) { return static_cast<int32_t>(Get32(p, off)); }
-
-void Put32(uint8_t* p, size_t off, uint32_t v) {
-  for (int i = 0; i < 4; ++i) p[off + i] = static_cast<uint8_t>(v >> (8 * i));
-}
-void PutI32(uint8_t* p, size_t off, int32_t v) { Put32(p, off, static_cast<uint32_t>(v)); }
-
-MapPlacement DecodePlacement(const uint8_t* r) {
+MapPlacement DecodePlacement(std::span<const uint8_t> record) {
+  ByteReader r(record);
   MapPlacement p;
-  p.kind = Get32(r, kOffKind);
-  p.param = static_cast<uint16_t>(Get32(r, kOffParam) & 0xFFFF);
-  p.x = GetI32(r, kOffX);
-  p.y = GetI32(r, kOffY);
-  p.flag = Get32(r, kOffFlag);
-  p.id = GetI32(r, kOffId);
-  p.state = GetI32(r, kOffState);
-  p.exitEntrance = GetI32(r, kOffExitEntrance);
-  p.exitArea = GetI32(r, kOffExitArea);
-  p.exitExtra = GetI32(r, kOffExitExtra);
-  p.exitKind = GetI32(r, kOffExitKind);
-  p.difficulty = GetI32(r, kOffDifficulty);
-  p.p4 = GetI32(r, kOffP4);
-  p.p3 = GetI32(r, kOffP3);
-  p.p2 = GetI32(r, kOffP2);
-  p.p1 = GetI32(r, kOffP1);
-  p.boxLeft = GetI32(r, kOffBoxLeft);
-  p.boxTop = GetI32(r, kOffBoxTop);
-  p.boxRight = GetI32(r, kOffBoxRight);
-  p.boxBottom = GetI32(r, kOffBoxBottom);
+  p.kind = r.U32();
+  p.param = static_cast<uint16_t>(r.U32() & 0xFFFF);
+  for (Word w : kPlaceWords) p.*w = r.I32();
+  p.flag = r.U32();
+  for (Word w : kExitWords) p.*w = r.I32();
+  r.Skip(kDifficultyAt - r.Offset());
+  for (Word w : kBoxWords) p.*w = r.I32();
+  r.Skip(kNameAt - r.Offset());
   // The record holds 1020 bytes from the name on; only 33 of them fit the tables.
+  uint8_t text[kPlacementNameMax] = {};
+  r.Read(text, sizeof text);
   // Cut at a character boundary: a byte of 0x80 or above starts a two-byte character, and a
   // lead byte without its second byte is dropped rather than left dangling.
   size_t n = 0;
-  while (n < kPlacementNameMax && r[kOffName + n] != 0) {
-    if (r[kOffName + n] < 0x80) {
+  while (n < kPlacementNameMax && text[n] != 0) {
+    if (text[n] < 0x80) {
       ++n;
-    } else if (n + 1 < kPlacementNameMax && r[kOffName + n + 1] != 0) {
+    } else if (n + 1 < kPlacementNameMax && text[n + 1] != 0) {
       n += 2;
     } else {
       break;
     }
   }
-  std::memcpy(p.name, r + kOffName, n);
+  std::memcpy(p.name, text, n);
   p.name[n] = '\0';
   return p;
 }
 
-void EncodePlacement(const MapPlacement& p, uint8_t* r) {
-  std::memset(r, 0, kMapPlacementSize);
-  Put32(r, kOffKind, p.kind);
-  Put32(r, kOffParam, p.param);
-  PutI32(r, kOffX, p.x);
-  PutI32(r, kOffY, p.y);
-  Put32(r, kOffFlag, p.flag);
-  PutI32(r, kOffId, p.id);
-  PutI32(r, kOffState, p.state);
-  PutI32(r, kOffExitEntrance, p.exitEntrance);
-  PutI32(r, kOffExitArea, p.exitArea);
-  PutI32(r, kOffExitExtra, p.exitExtra);
-  PutI32(r, kOffExitKind, p.exitKind);
-  PutI32(r, kOffDifficulty, p.difficulty);
-  PutI32(r, kOffP4, p.p4);
-  PutI32(r, kOffP3, p.p3);
-  PutI32(r, kOffP2, p.p2);
-  PutI32(r, kOffP1, p.p1);
-  PutI32(r, kOffBoxLeft, p.boxLeft);
-  PutI32(r, kOffBoxTop, p.boxTop);
-  PutI32(r, kOffBoxRight, p.boxRight);
-  PutI32(r, kOffBoxBottom, p.boxBottom);
-  std::memcpy(r + kOffName, p.name, strnlen(p.name, sizeof p.name));
+void EncodePlacement(const MapPlacement& p, ByteWriter& w) {
+  const size_t start = w.Size();
+  w.U32(p.kind);
+  w.U32(p.param);
+  for (Word f : kPlaceWords) w.I32(p.*f);
+  w.U32(p.flag);
+  for (Word f : kExitWords) w.I32(p.*f);
+  w.Zeros(start + kDifficultyAt - w.Size());
+  for (Word f : kBoxWords) w.I32(p.*f);
+  w.Zeros(start + kNameAt - w.Size());
+  w.Bytes(p.name, strnlen(p.name, sizeof p.name));
+  w.Zeros(start + kMapPlacementSize - w.Size());
 }
 
 }  // namespace
 
 PlacementFamily FamilyOf(uint32_t kind) {
-  if (kind == kStartKind) return PlacementFamily::Start;
-  if (kind >= 6000 && kind < 7000) return PlacementFamily::Character;
-  if (kind >= 2000 && kind < 6000) return PlacementFamily::Item;
-  if (kind >= 500 && kind < 2000) return PlacementFamily::Gimmick;
-  return PlacementFamily::Ignored;
+  if (kind == kStartKind) return PlacementFamily::kStart;
+  if (kind >= 6000 && kind < 7000) return PlacementFamily::kCharacter;
+  if (kind >= 2000 && kind < 6000) return PlacementFamily::kItem;
+  if (kind >= 500 && kind < 2000) return PlacementFamily::kGimmick;
+  return PlacementFamily::kIgnored;
 }
 
 MapResource MapResource::Empty(uint32_t cols, uint32_t rows) {
@@ -182,28 +156,30 @@ bool ReadMap(std::span<const uint8_t> bytes, MapResource& out, std::string* erro
   m.cols = h.cols;
   m.rows = h.rows;
   const size_t cellCount = static_cast<size_t>(h.cols) * h.rows * h.layers;
-  const uint8_t* p = bytes.data() + kMapHeaderSize;
+  // The header has checked the size: every cell and record below is there whole.
+  ByteReader cells(bytes.subspan(kMapHeaderSize, cellCount * kMapCellSize));
   if (withCells) {
     m.cells.resize(cellCount);
-    for (size_t i = 0; i < cellCount; ++i) {
-      m.cells[i].kind = Get32(p + i * kMapCellSize, 0);
-      m.cells[i].param = static_cast<uint16_t>(p[i * kMapCellSize + 4] | p[i * kMapCellSize + 5] << 8);
+    for (MapCell& c : m.cells) {
+      c.kind = cells.U32();
+      c.param = cells.U16();
+      cells.Skip(kMapCellSize - 6);
     }
   }
-  p += cellCount * kMapCellSize;
+  size_t at = kMapHeaderSize + cellCount * kMapCellSize;
   int characters = 0, gimmicks = 0, items = 0, ignored = 0;
   m.placements.reserve(h.placementCount);
-  for (uint32_t i = 0; i < h.placementCount; ++i, p += kMapPlacementSize) {
-    MapPlacement pl = DecodePlacement(p);
+  for (uint32_t i = 0; i < h.placementCount; ++i, at += kMapPlacementSize) {
+    MapPlacement pl = DecodePlacement(bytes.subspan(at, kMapPlacementSize));
     if (!PixelsFitTenths(pl)) {
       SetError(error, "placement " + std::to_string(i) + " lies beyond what tenths of a pixel hold");
       return false;
     }
     int* count = nullptr;
     switch (FamilyOf(pl.kind)) {
-      case PlacementFamily::Character: count = &characters; break;
-      case PlacementFamily::Gimmick: count = &gimmicks; break;
-      case PlacementFamily::Item: count = &items; break;
+      case PlacementFamily::kCharacter: count = &characters; break;
+      case PlacementFamily::kGimmick: count = &gimmicks; break;
+      case PlacementFamily::kItem: count = &items; break;
       default: break;
     }
     if (count) {
@@ -264,11 +240,7 @@ bool WriteMap(const MapResource& map, std::vector<uint8_t>& out, std::string* er
     w.U16(c.param);
     w.U16(0);
   }
-  uint8_t record[kMapPlacementSize];
-  for (const MapPlacement& p : map.placements) {
-    EncodePlacement(p, record);
-    w.Bytes(record, sizeof record);
-  }
+  for (const MapPlacement& p : map.placements) EncodePlacement(p, w);
   out = std::move(w.Data());
   return true;
 }

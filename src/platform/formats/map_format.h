@@ -26,7 +26,7 @@ inline constexpr uint16_t kNoParam = 0xFFFF;
 inline constexpr int32_t kMaxPlacementPixels = INT32_MAX / 10;
 
 // The placement families, by kind range.
-enum class PlacementFamily { Ignored, Start, Character, Item, Gimmick };
+enum class PlacementFamily { kIgnored, kStart, kCharacter, kItem, kGimmick };
 PlacementFamily FamilyOf(uint32_t kind);
 
 struct MapHeader {

@@ -9,7 +9,7 @@ ParallelChains::ParallelChains(int32_t chains, int32_t steps, Step step, int32_t
       steps_(std::max(steps, 0)),
       step_(std::move(step)),
       done_(static_cast<size_t>(chains_), 0),
-      owner_(static_cast<size_t>(chains_), Owner::Nobody) {
+      owner_(static_cast<size_t>(chains_), Owner::kNobody) {
   const int32_t helpers = threads <= 1 ? 0 : std::min(threads, chains_);
   for (int32_t i = 0; i < helpers; ++i) helpers_.emplace_back([this] { Work(); });
 }
@@ -18,8 +18,8 @@ ParallelChains::~ParallelChains() {
   {
     std::unique_lock<std::mutex> lock(mutex_);
     for (int32_t c = 0; c < chains_; ++c) {
-      if (owner_[c] == Owner::Helper) continue;
-      owner_[c] = Owner::Caller;
+      if (owner_[c] == Owner::kHelper) continue;
+      owner_[c] = Owner::kCaller;
       RunUpTo(c, steps_ - 1, lock);
     }
   }
@@ -42,8 +42,8 @@ void ParallelChains::RunUpTo(int32_t chain, int32_t last, std::unique_lock<std::
 void ParallelChains::Work() {
   std::unique_lock<std::mutex> lock(mutex_);
   for (int32_t c = 0; c < chains_; ++c) {
-    if (owner_[c] != Owner::Nobody) continue;
-    owner_[c] = Owner::Helper;
+    if (owner_[c] != Owner::kNobody) continue;
+    owner_[c] = Owner::kHelper;
     RunUpTo(c, steps_ - 1, lock);
   }
 }
@@ -51,8 +51,8 @@ void ParallelChains::Work() {
 void ParallelChains::WaitFor(int32_t chain, int32_t step) {
   if (chain < 0 || chain >= chains_ || step < 0 || step >= steps_) return;
   std::unique_lock<std::mutex> lock(mutex_);
-  if (owner_[chain] == Owner::Nobody) owner_[chain] = Owner::Caller;
-  if (owner_[chain] == Owner::Caller) RunUpTo(chain, step, lock);
+  if (owner_[chain] == Owner::kNobody) owner_[chain] = Owner::kCaller;
+  if (owner_[chain] == Owner::kCaller) RunUpTo(chain, step, lock);
   stepDone_.wait(lock, [&] { return done_[chain] > step; });
 }
 

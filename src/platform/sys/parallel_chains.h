@@ -40,9 +40,9 @@ class ParallelChains {
   std::condition_variable stepDone_;
   std::vector<int32_t> done_;    // steps finished, per chain
   enum class Owner : uint8_t {
-    Nobody,  // no step run or running yet
-    Helper,  // a helper thread runs all its steps
-    Caller,  // the waiting thread runs its steps as it asks for them
+    kNobody,  // no step run or running yet
+    kHelper,  // a helper thread runs all its steps
+    kCaller,  // the waiting thread runs its steps as it asks for them
   };
   std::vector<Owner> owner_;
   std::vector<std::thread> helpers_;

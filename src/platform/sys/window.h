@@ -11,24 +11,24 @@
 namespace sys {
 
 enum class MsgType : uint8_t {
-  Activate,    // the window became active (also once when it is first shown)
-  Deactivate,  // focus lost
-  KeyDown,     // param: the key code (DirectInput numbering); only Escape is queued as a message
-  Close,       // the user asked to close the window
-  Quit,        // the quit message: the pump ends the program
-  Paint,       // the window needs its picture again
-  Move,        // the window moved
-  Size,        // the drawable size changed: param = width, param2 = height (pixels)
-  Timer,       // one tick of the window timer
+  kActivate,    // the window became active (also once when it is first shown)
+  kDeactivate,  // focus lost
+  kKeyDown,     // param: the key code (DirectInput numbering); only Escape is queued as a message
+  kClose,       // the user asked to close the window
+  kQuit,        // the quit message: the pump ends the program
+  kPaint,       // the window needs its picture again
+  kMove,        // the window moved
+  kSize,        // the drawable size changed: param = width, param2 = height (pixels)
+  kTimer,       // one tick of the window timer
 };
 
 struct Msg {
-  MsgType type = MsgType::Activate;
+  MsgType type = MsgType::kActivate;
   uint32_t param = 0;
   uint32_t param2 = 0;
 };
 
-enum class MsgBoxIcon : uint8_t { None, Info, Warning, Error };
+enum class MsgBoxIcon : uint8_t { kNone, kInfo, kWarning, kError };
 
 class Window {
  public:
@@ -57,9 +57,9 @@ class Window {
 
 // A true-colour window of any size, used only by the launcher before the main window exists.
 struct LauncherEvent {
-  enum Kind : uint8_t { None, KeyDown, MouseDown, Close } kind = None;
-  uint32_t key = 0;      // DirectInput key code for KeyDown
-  int32_t x = 0, y = 0;  // client position for MouseDown
+  enum class Kind : uint8_t { kNone, kKeyDown, kMouseDown, kClose } kind = Kind::kNone;
+  uint32_t key = 0;      // DirectInput key code for kKeyDown
+  int32_t x = 0, y = 0;  // client position for kMouseDown
 };
 
 class LauncherWindow {

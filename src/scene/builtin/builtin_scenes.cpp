@@ -19,7 +19,7 @@ constexpr int32_t kHomeStreet = 900100;
 
 // The banner is already up. The screen turns sepia over 500 steps while the game-over tune
 // plays, and the question comes up after 100 of them; the fade goes on under it.
-int32_t AskRetryOrQuit(EventRunner& r) {
+ResultCode AskRetryOrQuit(EventRunner& r) {
   SetSpiritState(1, 0);
   r.StartSceneMusic(gg.g_MusicSlots[kTuneGameOver], 0);
   for (int i = 0; i < 256; ++i) ScaleColour(&r.Staging().fadeScratch[i], &g_WorkPalette[i], 110, 90, 80, 1);
@@ -29,27 +29,27 @@ int32_t AskRetryOrQuit(EventRunner& r) {
 
   ChoiceMenu& menu = r.Windows().menu;
   menu.Init(320);
-  menu.AddItem(RESULT_CONTINUE, texts::scenes::RETRY, "", 1);
-  menu.AddItem(RESULT_QUIT, texts::scenes::QUIT, "", 1);
+  menu.AddItem(ToInt(ResultCode::kContinue), texts::scenes::RETRY, "", 1);
+  menu.AddItem(ToInt(ResultCode::kQuit), texts::scenes::QUIT, "", 1);
   // A demonstration answers by itself and must end, not turn into a game from the retry point.
   if (gg.g_GameMode != kGameModePlay) menu.cursor = 1;
   r.ShowChoiceMenu(&menu);
   r.RunFrames();
   // The menu stays up until the next scene; only a confirmed row ends the wait, so this is
   // one of the two answers.
-  const int32_t answer = menu.GetSelectedValue();
-  return gg.g_GameMode != kGameModePlay ? RESULT_QUIT : answer;
+  const ResultCode answer = AsResult(menu.GetSelectedValue());
+  return gg.g_GameMode != kGameModePlay ? ResultCode::kQuit : answer;
 }
 
 }  // namespace
 
-int32_t EventRunner::RunGameOverScene() {
+ResultCode EventRunner::RunGameOverScene() {
   stepLengthMs_ = kSlowLogicStepMs;  // the world goes on at half speed behind the question
   return AskRetryOrQuit(*this);
 }
 
-int32_t EventRunner::RunTimeUpScene() {
-  staging_.worldMode = WORLD_TEXTS_ONLY;  // the world stands still, the banner keeps moving
+ResultCode EventRunner::RunTimeUpScene() {
+  staging_.worldMode = SceneWorldMode::kTextsOnly;  // the world stands still, the banner keeps moving
   Hooks().PlaySystemVoice(kSystemVoiceTimeUp);
   return AskRetryOrQuit(*this);
 }
@@ -70,7 +70,7 @@ int32_t EventRunner::RunPrologueScene() {
     cam->JumpTo(19200, 1600, 1);
     cam->SetTarget(3200, 1600, 10, 10, 1);
   }
-  staging_.cameraMode = CAMERA_TO_TARGET;
+  staging_.cameraMode = CameraMode::kToTarget;
   staging_.hudHidden = 1;
   for (PALETTEENTRY& e : staging_.fadeScratch) e.red = e.green = e.blue = 255;
   StartPaletteFade(staging_.fadeScratch, g_WorkPalette, 150, 1, 245);
@@ -93,7 +93,7 @@ int32_t EventRunner::RunPrologueScene() {
 
 int32_t EventRunner::RunNoSaveDataScene() {
   blackScreen_ = 1;
-  staging_.worldMode = WORLD_FROZEN;
+  staging_.worldMode = SceneWorldMode::kFrozen;
   staging_.hudHidden = 1;
   ShowNotice(texts::scenes::NO_SAVE_DATA);
   return 0;

@@ -15,5 +15,5 @@ void EventRunner::RegroupCompanions() {
   if (!heroine) return;
   for (int32_t slot = 0; slot < 4; ++slot)
     if (Companion* c = heroine->GetCompanion(slot))
-      QueueActorMove(CMD_WALK_TO_NEAR, c, kBesideX, kBesideY, heroine->facing, heroine);
+      QueueActorMove(ActorCommand::kWalkToNear, c, kBesideX, kBesideY, heroine->facing, heroine);
 }

@@ -11,13 +11,13 @@ namespace {
 class DirectorRequests final : public SceneRequestHandler {
  public:
   int32_t TouchScene(Entity* item) override {
-    return gg.g_EventRunner ? gg.g_EventRunner->PlayScene(SCENE_TOUCH, item) : 0;
+    return gg.g_EventRunner ? static_cast<int32_t>(gg.g_EventRunner->PlayScene(SceneKind::kTouch, item)) : 0;
   }
   int32_t SwitchScene(Entity* source) override {
-    return gg.g_EventRunner ? gg.g_EventRunner->PlayScene(SCENE_SWITCH, source) : 0;
+    return gg.g_EventRunner ? static_cast<int32_t>(gg.g_EventRunner->PlayScene(SceneKind::kSwitch, source)) : 0;
   }
   bool TalkScene(Entity* target) override {
-    return gg.g_EventRunner && gg.g_EventRunner->PlayScene(SCENE_TALK, target) != RESULT_TALK_NOT_HANDLED;
+    return gg.g_EventRunner && gg.g_EventRunner->PlayScene(SceneKind::kTalk, target) != ResultCode::kTalkNotHandled;
   }
   bool IsReservedForScene(const Entity* entity) override {
     return gg.g_EventRunner && gg.g_EventRunner->IsReservedForScene(entity);

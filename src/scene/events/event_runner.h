@@ -18,6 +18,9 @@
 
 class Entity;
 class Character;
+namespace diary {
+enum class Mode : int32_t;
+}
 class SceneScreen;
 class MidiTrack;
 struct ActorCommandSlot;
@@ -51,7 +54,7 @@ class EventRunner {
   // result. A touch or switch scene asked for while a scene plays waits in a queue and plays
   // after the outer scene, before its caller resumes (its result is then dropped); a queued
   // scene is dropped when the area changed before it could play.
-  int32_t PlayScene(int32_t kind, Entity* argument);
+  ResultCode PlayScene(SceneKind kind, Entity* argument);
   // True while a queued scene still needs this entity: its pool slot must not be reused.
   bool IsReservedForScene(const Entity* entity) const;
   int32_t QueuedSceneCount() const { return queuedCount_; }
@@ -64,12 +67,12 @@ class EventRunner {
   int32_t IsAdvancePressed(int32_t includeHeldSkip) const;
 
   // Actor orders: a new order for an actor replaces its old one; a full table drops it.
-  void QueueActorCommand(int32_t command, Entity* actor);
-  void QueueActorMove(int32_t command, Entity* actor, int32_t x, int32_t y, int32_t facing, Entity* reference);
+  void QueueActorCommand(ActorCommand command, Entity* actor);
+  void QueueActorMove(ActorCommand command, Entity* actor, int32_t x, int32_t y, int32_t facing, Entity* reference);
   // The actor's move order carried out one world step at a time, for at most maxSteps logic
   // steps: an actor that cannot make the move (a wall, a counter, a floor out of reach) is then
   // put at the place, facing that way, instead of holding the scene for ever.
-  void MoveActorWithin(int32_t command, Entity& actor, int32_t x, int32_t y, int32_t facing, int32_t maxSteps);
+  void MoveActorWithin(ActorCommand command, Entity& actor, int32_t x, int32_t y, int32_t facing, int32_t maxSteps);
   void StepActorCommand(ActorCommandSlot* slot);
 
   // Script primitives; each sets the wait state it names (see the scene conventions).
@@ -83,9 +86,9 @@ class EventRunner {
   // AddItem per row): shows it, runs frames until a row is confirmed, closes the menu and returns
   // the row's value. A message window shown before keeps its line on screen as the question.
   int32_t AskChoice();
-  // The rows yes (RESULT_YES) and no (RESULT_NO) under a window top at top (kQuestionTop as a
+  // The rows yes (ResultCode::kYes) and no (ResultCode::kNo) under a window top at top (kQuestionTop as a
   // rule).
-  int32_t AskYesNo(int32_t top);
+  ResultCode AskYesNo(int32_t top);
   // Where a question's rows stand: under the message window.
   static constexpr int32_t kQuestionTop = 240;
   // A menu's caption: the runner's window at its fixed place with the plate as its title, the
@@ -113,7 +116,7 @@ class EventRunner {
   int32_t BlackScreen() const { return blackScreen_; }
   void ScrollCameraTo(int32_t x, int32_t y, int32_t stepX, int32_t stepY, int32_t clamp);
   void PanCameraToActor(Entity* actor, int32_t xOffset, int32_t snap);
-  void SetCameraMode(int32_t mode);
+  void SetCameraMode(CameraMode mode);
   void ShakeCamera(int32_t xMin, int32_t xMax, int32_t yMin, int32_t yMax, int32_t swings, int32_t speedX,
                    int32_t speedY);
   void ShowLetterbox(int32_t instant);
@@ -143,9 +146,9 @@ class EventRunner {
 
   // The director's own scenes; the story's kinds (talk, area entry and exit, touch, switch,
   // ending) are asked of the registered scripts (scene/events/scene_scripts.h).
-  int32_t RunTitleMenu();
-  int32_t RunGameOverScene();
-  int32_t RunTimeUpScene();
+  ResultCode RunTitleMenu();
+  ResultCode RunGameOverScene();
+  ResultCode RunTimeUpScene();
   int32_t RunFadeOutScene();
   int32_t RunStageClearScene();
   int32_t RunPrologueScene();
@@ -157,11 +160,11 @@ class EventRunner {
   // town save and leaves the request for its first area; leaving the menu leaves none.
   void RunStageSelect();
 
-  // The title screen and the diaries. ChooseDiarySlot (1 load, 2 desk, 3 copy) returns the slot
+  // The title screen and the diaries. ChooseDiarySlot (by the list's mode) returns the slot
   // chosen (an existing diary only once its overwrite was agreed to) or 0; WriteDiary is the
-  // diary desk. The title picture animates while the overlay is OVERLAY_TITLE_PICTURE and its
+  // diary desk. The title picture animates while the overlay is SceneOverlay::kTitlePicture and its
   // idle countdown ends the title's waits.
-  int32_t ChooseDiarySlot(int32_t mode);
+  int32_t ChooseDiarySlot(diary::Mode mode);
   void WriteDiary();
 
   // The director's state, by what it serves (scene/events/scene_services.h): the windows a scene
@@ -177,15 +180,15 @@ class EventRunner {
 
  private:
   struct QueuedScene {
-    int32_t kind = 0;
+    SceneKind kind{};
     Entity* argument = nullptr;
     int32_t argumentId = 0;
     uint32_t areaGeneration = 0;
   };
   static constexpr int kSceneQueue = 8;
-  int32_t PlayOneScene(int32_t kind, Entity* argument, int32_t argumentId);
+  ResultCode PlayOneScene(SceneKind kind, Entity* argument, int32_t argumentId);
 
-  int32_t Dispatch(int32_t kind, int32_t argumentId);
+  ResultCode Dispatch(SceneKind kind, int32_t argumentId);
   // One logic step of a wait; true when the wait ended in it.
   bool RunOneStep();
   void DrawPass();

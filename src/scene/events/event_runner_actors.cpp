@@ -23,24 +23,24 @@ void SetVertical(Entity* e, int32_t value) {
 
 }  // namespace
 
-void EventRunner::QueueActorMove(int32_t command, Entity* actor, int32_t x, int32_t y, int32_t facing,
+void EventRunner::QueueActorMove(ActorCommand command, Entity* actor, int32_t x, int32_t y, int32_t facing,
                                  Entity* reference) {
   for (ActorCommandSlot& slot : playing_.actorCommands)
-    if (slot.command != 0 && slot.actor == actor) slot.command = 0;
+    if (slot.command != ActorCommand::kNone && slot.actor == actor) slot.command = ActorCommand::kNone;
   for (ActorCommandSlot& slot : playing_.actorCommands) {
-    if (slot.command != 0) continue;
+    if (slot.command != ActorCommand::kNone) continue;
     slot = ActorCommandSlot{actor, command, facing, x, y, 0, reference};
     break;
   }
   playing_.waitState = WaitState::kActors;
 }
 
-void EventRunner::MoveActorWithin(int32_t command, Entity& actor, int32_t x, int32_t y, int32_t facing,
+void EventRunner::MoveActorWithin(ActorCommand command, Entity& actor, int32_t x, int32_t y, int32_t facing,
                                   int32_t maxSteps) {
   QueueActorMove(command, &actor, x, y, facing, nullptr);
   auto order = [&]() -> ActorCommandSlot* {
     for (ActorCommandSlot& s : playing_.actorCommands)
-      if (s.command != 0 && s.actor == &actor) return &s;
+      if (s.command != ActorCommand::kNone && s.actor == &actor) return &s;
     return nullptr;
   };
   for (int32_t step = 0; step < maxSteps && order(); ++step) {
@@ -48,14 +48,14 @@ void EventRunner::MoveActorWithin(int32_t command, Entity& actor, int32_t x, int
     RunFrames();
   }
   if (ActorCommandSlot* s = order()) {
-    s->command = 0;
+    s->command = ActorCommand::kNone;
     actor.ClearCommands();
     actor.vx = actor.vy = 0;
     actor.Relocate(x, y, facing, 0);
   }
 }
 
-void EventRunner::QueueActorCommand(int32_t command, Entity* actor) {
+void EventRunner::QueueActorCommand(ActorCommand command, Entity* actor) {
   QueueActorMove(command, actor, 0, 0, 0, nullptr);
 }
 
@@ -64,24 +64,24 @@ void EventRunner::StepActorCommand(ActorCommandSlot* slot) {
   // An actor that left the world (a spirit sent away, a character removed) can carry out no
   // order: waiting on it would hold the scene for ever. Waiting for it to be gone is done.
   if (!a || !a->active) {
-    slot->command = 0;
+    slot->command = ActorCommand::kNone;
     return;
   }
   switch (slot->command) {
-    case CMD_WAIT_LANDED:
-      if (!a->airborne && !a->asleep) slot->command = 0;
+    case ActorCommand::kWaitLanded:
+      if (!a->airborne && !a->asleep) slot->command = ActorCommand::kNone;
       return;
-    case CMD_STOP:
+    case ActorCommand::kStop:
       if (a->vx != 0) SetMove(a, cmd::kNone);
-      else slot->command = 0;
+      else slot->command = ActorCommand::kNone;
       return;
-    case CMD_WAIT_IDLE:
-      if (a->state == 0) slot->command = 0;
+    case ActorCommand::kWaitIdle:
+      if (a->state == 0) slot->command = ActorCommand::kNone;
       return;
-    case CMD_WAIT_GONE:
-      if (!a->active) slot->command = 0;
+    case ActorCommand::kWaitGone:
+      if (!a->active) slot->command = ActorCommand::kNone;
       return;
-    case CMD_TITLE_WALK: {
+    case ActorCommand::kTitleWalk: {
       const MidiTrack* tune = gg.g_CurrentBgm;
       const bool directMusic = gg.g_SystemSettings[core::SystemSettings::kMusic] == 1;
       int32_t pace = 0;
@@ -98,28 +98,28 @@ void EventRunner::StepActorCommand(ActorCommandSlot* slot) {
       if (a->x > 60000) a->x -= 51200;
       return;
     }
-    case CMD_WALK_TO:
-    case CMD_FLY_TO:
-    case CMD_FLY_TO_AND_STOP:
-    case CMD_RUN_TO:
-    case CMD_WALK_TO_NEAR: break;
-    default: slot->command = 0; return;
+    case ActorCommand::kWalkTo:
+    case ActorCommand::kFlyTo:
+    case ActorCommand::kFlyToAndStop:
+    case ActorCommand::kRunTo:
+    case ActorCommand::kWalkToNear: break;
+    default: slot->command = ActorCommand::kNone; return;
   }
 
   int32_t tx = slot->x, ty = slot->y;
-  if (slot->command == CMD_WALK_TO_NEAR) {
+  if (slot->command == ActorCommand::kWalkToNear) {
     const Entity* ref = slot->reference ? slot->reference : a;
     tx = ref->facing == 1 ? ref->x + slot->x : ref->x - slot->x;
     ty = ref->y + slot->y;
   }
-  const bool running = slot->command == CMD_RUN_TO;
-  const bool flies = slot->command == CMD_FLY_TO || slot->command == CMD_FLY_TO_AND_STOP ||
-                     slot->command == CMD_WALK_TO_NEAR;
+  const bool running = slot->command == ActorCommand::kRunTo;
+  const bool flies = slot->command == ActorCommand::kFlyTo || slot->command == ActorCommand::kFlyToAndStop ||
+                     slot->command == ActorCommand::kWalkToNear;
   const bool atHeight = std::abs(a->y - ty) < kArrival;
   if (flies) {
     if (atHeight) {
       SetVertical(a, cmd::kNone);
-      if (slot->command == CMD_FLY_TO_AND_STOP) a->vy = 0;
+      if (slot->command == ActorCommand::kFlyToAndStop) a->vy = 0;
     } else {
       SetVertical(a, a->y < ty ? cmd::kDown : cmd::kUp);
     }
@@ -133,7 +133,7 @@ void EventRunner::StepActorCommand(ActorCommandSlot* slot) {
       SetMove(a, cmd::kNone);
       if (atHeight) {
         SetVertical(a, cmd::kNone);
-        slot->command = 0;
+        slot->command = ActorCommand::kNone;
       }
     } else {
       SetMove(a, slot->facing == 0 ? cmd::kLeft : cmd::kRight);

@@ -10,9 +10,9 @@ int32_t EventRunner::AskChoice() {
   return value;
 }
 
-int32_t EventRunner::AskYesNo(int32_t top) {
+ResultCode EventRunner::AskYesNo(int32_t top) {
   windows_.menu.Init(top);
-  windows_.menu.AddChoice(RESULT_YES, texts::scenes::YES);
-  windows_.menu.AddChoice(RESULT_NO, texts::scenes::NO);
-  return AskChoice();
+  windows_.menu.AddChoice(ToInt(ResultCode::kYes), texts::scenes::YES);
+  windows_.menu.AddChoice(ToInt(ResultCode::kNo), texts::scenes::NO);
+  return AsResult(AskChoice());
 }

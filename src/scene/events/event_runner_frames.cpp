@@ -95,18 +95,18 @@ void EventRunner::StepCamera() {
   Camera* cam = gg.g_Camera;
   if (!cam) return;
   switch (staging_.cameraMode) {
-    case CAMERA_TO_TARGET: cam->Update(); break;
-    case CAMERA_FOLLOW_HEROINE:
+    case CameraMode::kToTarget: cam->Update(); break;
+    case CameraMode::kFollowHeroine:
       if (Player* heroine = GetPlayer(); heroine && heroine->State() != HeroineState::kFallingInPit)
         heroine->UpdateCamera();
       cam->Update();
       break;
-    case CAMERA_GLIDE_TO_ACTOR:
-    case CAMERA_SNAP_TO_ACTOR:
+    case CameraMode::kGlideToActor:
+    case CameraMode::kSnapToActor:
       if (cameraActor_) {
         const int32_t tx = cameraActor_->x - cam->viewWidth / 2 - cameraXOffset_;
         const int32_t ty = cameraActor_->y + cameraActor_->height - cam->viewHeight / 2;
-        if (staging_.cameraMode == CAMERA_GLIDE_TO_ACTOR) {
+        if (staging_.cameraMode == CameraMode::kGlideToActor) {
           cam->SetTarget(tx, ty, 5, 5, 1);
           cam->Update();
         } else {
@@ -143,7 +143,7 @@ bool EventRunner::RunOneStep() {
     playing_.skipRequested = 1;
     return true;
   }
-  if (key == input::kKeyF2 && staging_.overlay == OVERLAY_TITLE_PICTURE) {
+  if (key == input::kKeyF2 && staging_.overlay == SceneOverlay::kTitlePicture) {
     staging_.titlePicture.EndIdle();
     return true;
   }
@@ -183,13 +183,13 @@ bool EventRunner::RunOneStep() {
     gg.g_Camera->StepShake();
     if (gg.g_Camera->shakeSwings <= 0 && playing_.waitState == WaitState::kShake) return true;
   }
-  if (staging_.overlay == OVERLAY_TITLE_PICTURE ? staging_.titlePicture.Step()
-                                                : staging_.overlay != OVERLAY_NONE && Hooks().StepOverlay(*this))
+  if (staging_.overlay == SceneOverlay::kTitlePicture ? staging_.titlePicture.Step()
+                                                : staging_.overlay != SceneOverlay::kNone && Hooks().StepOverlay(*this))
     return true;
-  if (staging_.worldMode == WORLD_RUN) {
+  if (staging_.worldMode == SceneWorldMode::kRun) {
     world_step::StepWorld();
     world_step::AnimateTexts();
-  } else if (staging_.worldMode == WORLD_TEXTS_ONLY) {
+  } else if (staging_.worldMode == SceneWorldMode::kTextsOnly) {
     world_step::AnimateTexts();
   }
   if (letterboxWanted_) {
@@ -207,7 +207,7 @@ bool EventRunner::RunOneStep() {
   }
   bool anyBusy = false;
   for (ActorCommandSlot& slot : playing_.actorCommands) {
-    if (slot.command == 0) continue;
+    if (slot.command == ActorCommand::kNone) continue;
     anyBusy = true;
     StepActorCommand(&slot);
   }
@@ -238,11 +238,11 @@ void EventRunner::DrawPass() {
   } else {
     h.RenderWorld();
   }
-  if (staging_.overlay == OVERLAY_TITLE_PICTURE) staging_.titlePicture.Draw(gg.g_Display);
+  if (staging_.overlay == SceneOverlay::kTitlePicture) staging_.titlePicture.Draw(gg.g_Display);
   if (!staging_.hudHidden) h.DrawHud(0);
   if (windows_.shownMessage) {
     // Clear of the staff roll while it shows.
-    const int32_t viewWidth = staging_.overlay == OVERLAY_STAFF_ROLL ? kStaffRollLeft * 10
+    const int32_t viewWidth = staging_.overlay == SceneOverlay::kStaffRoll ? kStaffRollLeft * 10
                               : gg.g_Camera                          ? gg.g_Camera->viewWidth
                                                                      : Camera::kViewWidth;
     windows_.shownMessage->Draw(gg.g_Display, viewWidth);

@@ -54,7 +54,7 @@ void EventRunner::FadeOutToGrey(uint8_t level, int16_t steps, int32_t wide) {
 
 void EventRunner::ScrollCameraTo(int32_t x, int32_t y, int32_t stepX, int32_t stepY, int32_t clamp) {
   if (Camera* cam = gg.g_Camera) cam->SetTarget(x, y, stepX, stepY, clamp);
-  staging_.cameraMode = CAMERA_TO_TARGET;
+  staging_.cameraMode = CameraMode::kToTarget;
   playing_.waitState = WaitState::kCamera;
 }
 
@@ -62,11 +62,11 @@ void EventRunner::PanCameraToActor(Entity* actor, int32_t xOffset, int32_t snap)
   if (!actor) return;
   cameraActor_ = actor;
   cameraXOffset_ = xOffset;
-  staging_.cameraMode = snap ? CAMERA_SNAP_TO_ACTOR : CAMERA_GLIDE_TO_ACTOR;
+  staging_.cameraMode = snap ? CameraMode::kSnapToActor : CameraMode::kGlideToActor;
   playing_.waitState = WaitState::kCamera;
 }
 
-void EventRunner::SetCameraMode(int32_t mode) {
+void EventRunner::SetCameraMode(CameraMode mode) {
   staging_.cameraMode = mode;
   playing_.waitState = WaitState::kCamera;
 }

@@ -35,16 +35,16 @@ bool EventRunner::IsReservedForScene(const Entity* entity) const {
   return false;
 }
 
-int32_t EventRunner::PlayScene(int32_t kind, Entity* argument) {
+ResultCode EventRunner::PlayScene(SceneKind kind, Entity* argument) {
   const int32_t argumentId = argument ? argument->id : 0;
   if (sceneDepth_ > 0) {
     // The world stepped by the outer scene asked for this one: resetting the runner now would
     // leave the outer scene waiting on a state that never ends, so it plays afterwards.
     if (queuedCount_ < kSceneQueue)
       queue_[queuedCount_++] = QueuedScene{kind, argument, argumentId, gg.g_AreaGeneration};
-    return 0;
+    return ResultCode::kNone;
   }
-  const int32_t result = PlayOneScene(kind, argument, argumentId);
+  const ResultCode result = PlayOneScene(kind, argument, argumentId);
   while (queuedCount_ > 0) {
     const QueuedScene next = queue_[0];
     for (int i = 1; i < queuedCount_; ++i) queue_[i - 1] = queue_[i];
@@ -56,7 +56,7 @@ int32_t EventRunner::PlayScene(int32_t kind, Entity* argument) {
   return result;
 }
 
-int32_t EventRunner::PlayOneScene(int32_t kind, Entity* argument, int32_t argumentId) {
+ResultCode EventRunner::PlayOneScene(SceneKind kind, Entity* argument, int32_t argumentId) {
   ProtectEntitiesForScene();
   playing_.sceneArgument = argument;
   playing_.sceneKind = kind;
@@ -64,25 +64,25 @@ int32_t EventRunner::PlayOneScene(int32_t kind, Entity* argument, int32_t argume
   windows_.shownMessage = nullptr;
   windows_.shownMenu = nullptr;
   staging_.captionShown = 0;
-  staging_.worldMode = WORLD_RUN;
+  staging_.worldMode = SceneWorldMode::kRun;
   fade_.active = 0;
   cameraXOffset_ = 0;
   staging_.hudHidden = 0;
   playing_.musicPoll = 0;
-  staging_.cameraMode = CAMERA_STILL;
+  staging_.cameraMode = CameraMode::kStill;
   frameCountdownActive_ = 0;
   blackScreen_ = 0;
-  staging_.overlay = OVERLAY_NONE;
+  staging_.overlay = SceneOverlay::kNone;
   playing_.skippable = 0;
   letterboxWanted_ = 0;
   staging_.letterboxAmount = 0;
   playing_.waitState = WaitState::kNone;
-  for (ActorCommandSlot& slot : playing_.actorCommands) slot.command = 0;
+  for (ActorCommandSlot& slot : playing_.actorCommands) slot.command = ActorCommand::kNone;
 
   ++sceneDepth_;
-  Story().OnSceneStart(kind, argumentId);
-  const int32_t result = Dispatch(kind, argumentId);
-  Story().OnSceneEnd(kind, result);
+  Story().OnSceneStart(static_cast<int32_t>(kind), argumentId);
+  const ResultCode result = Dispatch(kind, argumentId);
+  Story().OnSceneEnd(static_cast<int32_t>(kind), static_cast<int32_t>(result));
   --sceneDepth_;
 
   ReleaseActorsAfterScene();
@@ -90,21 +90,21 @@ int32_t EventRunner::PlayOneScene(int32_t kind, Entity* argument, int32_t argume
   return result;
 }
 
-int32_t EventRunner::Dispatch(int32_t kind, int32_t argumentId) {
+ResultCode EventRunner::Dispatch(SceneKind kind, int32_t argumentId) {
   switch (kind) {
-    case SCENE_GAME_OVER: return RunGameOverScene();
-    case SCENE_TIME_UP: return RunTimeUpScene();
-    case SCENE_FADE_OUT: RunFadeOutScene(); return 0;
-    case SCENE_TALK: return Scripts().Talk(*this);
-    case SCENE_AREA_ENTRY: return Scripts().AreaEntry(*this);
-    case SCENE_AREA_EXIT: return Scripts().AreaExit(*this);
-    case SCENE_STAGE_CLEAR: RunStageClearScene(); return 0;
-    case SCENE_TITLE_MENU: return RunTitleMenu();
-    case SCENE_PROLOGUE: RunPrologueScene(); return 0;
-    case SCENE_TOUCH: return Scripts().Touch(*this, argumentId);
-    case SCENE_SWITCH: return Scripts().Switch(*this);
-    case SCENE_ENDING: Scripts().Ending(*this); return 0;
-    case SCENE_NO_SAVE_DATA: return RunNoSaveDataScene();
-    default: return 0;  // NONE, 13 and anything outside the table play nothing
+    case SceneKind::kGameOver: return RunGameOverScene();
+    case SceneKind::kTimeUp: return RunTimeUpScene();
+    case SceneKind::kFadeOut: RunFadeOutScene(); return ResultCode::kNone;
+    case SceneKind::kTalk: return Scripts().Talk(*this);
+    case SceneKind::kAreaEntry: return Scripts().AreaEntry(*this);
+    case SceneKind::kAreaExit: return Scripts().AreaExit(*this);
+    case SceneKind::kStageClear: RunStageClearScene(); return ResultCode::kNone;
+    case SceneKind::kTitleMenu: return RunTitleMenu();
+    case SceneKind::kPrologue: RunPrologueScene(); return ResultCode::kNone;
+    case SceneKind::kTouch: return Scripts().Touch(*this, argumentId);
+    case SceneKind::kSwitch: return Scripts().Switch(*this);
+    case SceneKind::kEnding: Scripts().Ending(*this); return ResultCode::kNone;
+    case SceneKind::kNoSaveData: RunNoSaveDataScene(); return ResultCode::kNone;
+    default: return ResultCode::kNone;  // kNone, 13 and anything outside the table play nothing
   }
 }

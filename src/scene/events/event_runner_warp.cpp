@@ -50,11 +50,11 @@ void EventRunner::ForgetActorOrders() {
 }
 
 void EventRunner::FadeInArea(int32_t switchMusic) {
-  staging_.cameraMode = CAMERA_FOLLOW_HEROINE;
+  staging_.cameraMode = CameraMode::kFollowHeroine;
   AimCameraAtHeroine();
   if (switchMusic && gg.g_RequestedBgm != gg.g_CurrentBgm) {
     blackScreen_ = 1;
-    staging_.worldMode = WORLD_FROZEN;
+    staging_.worldMode = SceneWorldMode::kFrozen;
     staging_.hudHidden = 1;
     playing_.deadline = gg.g_FrameTime + 1000;
     playing_.waitState = WaitState::kDeadline;
@@ -71,7 +71,7 @@ void EventRunner::FadeInArea(int32_t switchMusic) {
       staging_.captionShown = 0;
     }
     blackScreen_ = 0;
-    staging_.worldMode = WORLD_RUN;
+    staging_.worldMode = SceneWorldMode::kRun;
     staging_.hudHidden = 0;
   } else if (switchMusic) {
     Hooks().StartRequestedBgm();
@@ -97,7 +97,7 @@ void EventRunner::StartSceneMusic(MidiTrack* track, int32_t poll) {
 }
 
 int32_t EventRunner::RunBossDefeatedFanfare(const char* text) {
-  staging_.cameraMode = CAMERA_FOLLOW_HEROINE;
+  staging_.cameraMode = CameraMode::kFollowHeroine;
   playing_.waitState = WaitState::kCamera;
   RunFrames();
   Player* heroine = GetPlayer();
@@ -125,7 +125,7 @@ int32_t EventRunner::RunBossDefeatedFanfare(const char* text) {
   if (heroine) {
     heroine->SetAction(HeroineState::kNormal);
   }
-  staging_.cameraMode = CAMERA_STILL;
+  staging_.cameraMode = CameraMode::kStill;
   playing_.waitState = WaitState::kCamera;
   return 0;
 }

@@ -2,16 +2,16 @@
 
 #include "scene/events/event_runner.h"
 
-int32_t SceneScripts::Talk(EventRunner&) { return RESULT_TALK_NOT_HANDLED; }
-int32_t SceneScripts::AreaEntry(EventRunner& runner) {
+ResultCode SceneScripts::Talk(EventRunner&) { return ResultCode::kTalkNotHandled; }
+ResultCode SceneScripts::AreaEntry(EventRunner& runner) {
   // Without a story an area still comes in: its tune and the fade, as a plain entry.
   runner.FadeInArea(1);
-  return 0;
+  return ResultCode::kNone;
 }
-int32_t SceneScripts::AreaExit(EventRunner&) { return 0; }
-int32_t SceneScripts::Touch(EventRunner&, int32_t) { return 0; }
-int32_t SceneScripts::Switch(EventRunner&) { return 0; }
-int32_t SceneScripts::Ending(EventRunner&) { return 0; }
+ResultCode SceneScripts::AreaExit(EventRunner&) { return ResultCode::kNone; }
+ResultCode SceneScripts::Touch(EventRunner&, int32_t) { return ResultCode::kNone; }
+ResultCode SceneScripts::Switch(EventRunner&) { return ResultCode::kNone; }
+ResultCode SceneScripts::Ending(EventRunner&) { return ResultCode::kNone; }
 
 namespace {
 SceneScripts g_noScripts;

@@ -6,22 +6,24 @@
 #pragma once
 #include <cstdint>
 
+#include "scene/events/scene_kinds.h"
+
 class EventRunner;
 
 class SceneScripts {
  public:
   virtual ~SceneScripts() = default;
-  // The conversation of runner.Playing().sceneArgument; RESULT_TALK_NOT_HANDLED when there is none, so
+  // The conversation of runner.Playing().sceneArgument; ResultCode::kTalkNotHandled when there is none, so
   // that the key does what it does elsewhere.
-  virtual int32_t Talk(EventRunner& runner);
+  virtual ResultCode Talk(EventRunner& runner);
   // The current area's entry (brings the area onto the screen) and exit moments.
-  virtual int32_t AreaEntry(EventRunner& runner);
-  virtual int32_t AreaExit(EventRunner& runner);
+  virtual ResultCode AreaEntry(EventRunner& runner);
+  virtual ResultCode AreaExit(EventRunner& runner);
   // The moment of a touched item or defeated character by its event id, and of a lit switch
   // (runner.Playing().sceneArgument).
-  virtual int32_t Touch(EventRunner& runner, int32_t eventId);
-  virtual int32_t Switch(EventRunner& runner);
-  virtual int32_t Ending(EventRunner& runner);
+  virtual ResultCode Touch(EventRunner& runner, int32_t eventId);
+  virtual ResultCode Switch(EventRunner& runner);
+  virtual ResultCode Ending(EventRunner& runner);
 };
 
 // Never null: the registered scripts, or the do-nothing ones while none are (null puts those

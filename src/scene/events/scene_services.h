@@ -31,15 +31,15 @@ struct SceneWindows {
 // over it, the head-up display hidden or not, whether the world runs, and the pictures of the
 // title, the staff roll and the loading caption.
 struct SceneStaging {
-  int32_t cameraMode = CAMERA_STILL;
-  int32_t overlay = OVERLAY_NONE;  // a SceneOverlay
-  int32_t letterboxAmount = 0;     // 0..1000
-  int32_t staffRollScroll = 0;     // tenths of a pixel
+  CameraMode cameraMode = CameraMode::kStill;
+  SceneOverlay overlay = SceneOverlay::kNone;
+  int32_t letterboxAmount = 0;            // 0..1000
+  int32_t staffRollScroll = 0;            // tenths of a pixel
   int32_t staffRollRow = 0;
   TitlePicture titlePicture;
   // The embedded loading caption comes with the scene music code.
   int32_t captionShown = 0;
-  int32_t worldMode = WORLD_RUN;
+  SceneWorldMode worldMode = SceneWorldMode::kRun;
   int32_t hudHidden = 0;
   PALETTEENTRY fadeScratch[256] = {};  // a palette a script builds to fade from or to
   ScreenTextSlot loadingCaption;       // "NOW LOADING ..." while the tune of a new area is prepared
@@ -50,7 +50,7 @@ struct SceneStaging {
 struct ScenePlaying {
   WaitState waitState = WaitState::kNone;
   Entity* sceneArgument = nullptr;  // the entity talked to, touched or switched; null otherwise
-  int32_t sceneKind = 0;
+  SceneKind sceneKind{};  // none before the first scene
   int32_t musicPoll = 0;
   uint32_t deadline = 0;  // millisecond tick
   int32_t skippable = 0;

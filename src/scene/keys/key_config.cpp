@@ -43,7 +43,7 @@ void KeyConfigScreen::Setup(const KeyConfigSetup& setup) {
   closedWith = 0;
 }
 
-void KeyConfigScreen::AddBinding(int32_t bindingId, const char* label, uint32_t defaultKey) {
+void KeyConfigScreen::AddBinding(BindingId bindingId, const char* label, uint32_t defaultKey) {
   if (itemCount >= kMaxKeyConfigItems) return;
   KeyConfigItem& item = items[itemCount++];
   item = KeyConfigItem{};
@@ -71,13 +71,13 @@ int32_t KeyConfigScreen::FindKeyRow(uint32_t code) const {
   return -1;
 }
 
-uint32_t KeyConfigScreen::GetBindingCode(int32_t bindingId) const {
+uint32_t KeyConfigScreen::GetBindingCode(BindingId bindingId) const {
   for (int32_t i = 0; i < itemCount; ++i)
     if (items[i].kind == 0 && items[i].bindingId == bindingId) return items[i].keyCode;
   return kNoKey;
 }
 
-uint32_t KeyConfigScreen::GetBindingKey(int32_t bindingId) const {
+uint32_t KeyConfigScreen::GetBindingKey(BindingId bindingId) const {
   for (int32_t i = 0; i < itemCount; ++i) {
     if (items[i].kind != 0 || items[i].bindingId != bindingId) continue;
     const int32_t row = FindKeyRow(items[i].keyCode);
@@ -96,7 +96,8 @@ void KeyConfigScreen::FreeGdiIfCreated() {
 }
 
 void ApplyKeyboardBindings(GameGlobals& g, const KeyConfigScreen& screen) {
-  constexpr int32_t ids[] = {JUMP, MAGIC_EXAMINE, SPIRIT, LOOK_UP, LOOK_DOWN, SKIP_MESSAGE};
+  using enum BindingId;
+  constexpr BindingId ids[] = {kJump, kMagicExamine, kSpirit, kLookUp, kLookDown, kSkipMessage};
   // A keyboard slot indexes the 256 key states; a binding file may hold any word, and one that is
   // no key code leaves its command without a key. (A controller slot is the key-name row's value,
   // a button number, whatever the file held.)
@@ -107,6 +108,7 @@ void ApplyKeyboardBindings(GameGlobals& g, const KeyConfigScreen& screen) {
 }
 
 void ApplyControllerBindings(GameGlobals& g, const KeyConfigScreen& screen) {
-  constexpr int32_t ids[] = {JUMP, MAGIC_EXAMINE, SPIRIT, PAUSE, LOOK_UP, LOOK_DOWN, SKIP_MESSAGE};
+  using enum BindingId;
+  constexpr BindingId ids[] = {kJump, kMagicExamine, kSpirit, kPause, kLookUp, kLookDown, kSkipMessage};
   for (int i = 0; i < 7; ++i) g.g_KeySlots[i] = static_cast<int32_t>(screen.GetBindingKey(ids[i]));
 }

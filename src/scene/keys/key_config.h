@@ -18,14 +18,15 @@ class Display;
 class KeyboardDevice;
 class JoystickDevice;
 
-enum BindingId : int32_t {
-  JUMP = 1002,
-  MAGIC_EXAMINE = 1001,
-  SPIRIT = 1003,
-  SKIP_MESSAGE = 1004,
-  LOOK_UP = 1005,
-  LOOK_DOWN = 1006,
-  PAUSE = 1007,
+// What a binding is for, by the id its record in the binding files carries.
+enum class BindingId : int32_t {
+  kJump = 1002,          // jump
+  kMagicExamine = 1001,  // magic; examine and talk in front of someone
+  kSpirit = 1003,        // select and release a spirit
+  kSkipMessage = 1004,   // skip messages
+  kLookUp = 1005,        // look up
+  kLookDown = 1006,      // look down
+  kPause = 1007,         // pause and resume (the controller's screen only)
 };
 
 inline constexpr uint32_t kNoKey = 255;
@@ -55,7 +56,7 @@ struct KeyConfigItem {
   char errorText[60] = {};
   uint32_t keyCode = kNoKey;  // binding: the current key; command: the result code
   uint32_t defaultKey = kNoKey;
-  int32_t bindingId = 0;
+  BindingId bindingId{};  // a binding's: what it is for
 };
 
 class KeyConfigScreen : public SceneScreen {
@@ -67,16 +68,16 @@ class KeyConfigScreen : public SceneScreen {
 
   void Setup(const KeyConfigSetup& setup);
   // Ignored once the screen holds 32 items.
-  void AddBinding(int32_t bindingId, const char* label, uint32_t defaultKey);
+  void AddBinding(BindingId bindingId, const char* label, uint32_t defaultKey);
   void AddCommand(const char* label, uint32_t resultCode, const char* question, const char* errorText);
   // 1 when the file was read and taken as it stands, two bindings on one key included (the
   // screen shows them in red and saves them only once changed); 0 when it is missing, of another
   // format or cut short of the records it announces (the defaults stay).
   int32_t Load();
   // The key-name row's value for the binding's key; 255 when unbound or not in the table.
-  uint32_t GetBindingKey(int32_t bindingId) const;
+  uint32_t GetBindingKey(BindingId bindingId) const;
   // The binding's key code itself; 255 when no binding has that id.
-  uint32_t GetBindingCode(int32_t bindingId) const;
+  uint32_t GetBindingCode(BindingId bindingId) const;
   // The row of that code, -1 when none.
   int32_t FindKeyRow(uint32_t code) const;
   // Index of another binding with the same key as item itemIndex, -1 when none; on the

@@ -11,7 +11,8 @@
 
 namespace {
 
-enum Colour : int { kPanel, kLight, kLighter, kDark, kDarker, kHighlight, kColours };
+// The panel's colours, by their index in kColourRefs.
+constexpr int kPanel = 0, kLight = 1, kLighter = 2, kDark = 3, kDarker = 4, kHighlight = 5, kColours = 6;
 
 constexpr COLORREF kColourRefs[kColours] = {
     RGB(64, 64, 224), RGB(96, 96, 240), RGB(128, 128, 255), RGB(32, 32, 192), RGB(0, 0, 128), RGB(240, 240, 96),

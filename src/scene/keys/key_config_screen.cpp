@@ -17,7 +17,8 @@ namespace {
 constexpr uint32_t kAxisX = 0, kAxisY = 4;
 constexpr int32_t kBlinkStep = 100, kBlinkPeriod = 2000;
 
-enum : uint32_t { kResultSave = 1, kResultLeave = 2, kResultRestore = 3 };
+// What the screen's commands and their questions' rows answer: save and leave, leave, restore.
+constexpr uint32_t kResultSave = 1, kResultLeave = 2, kResultRestore = 3;
 
 void PlaySound(int32_t slot) {
   Hooks().PlaySystemSound(slot);

@@ -10,17 +10,17 @@ namespace {
 namespace t = texts::key_config;
 
 struct BindingDef {
-  int32_t id;
+  BindingId id;
   const char* label;
   uint32_t padDefault;
   uint32_t keyDefault;  // 255: not on the keyboard screen
 };
 
 constexpr BindingDef kBindings[] = {
-    {JUMP, t::LABEL_JUMP, 0x31, 0x2E},          {MAGIC_EXAMINE, t::LABEL_MAGIC, 0x32, 0x2D},
-    {SPIRIT, t::LABEL_SPIRIT, 0x30, 0x2C},      {LOOK_UP, t::LABEL_LOOK_UP, 0x35, 0xC9},
-    {LOOK_DOWN, t::LABEL_LOOK_DOWN, 0x34, 0xD1}, {SKIP_MESSAGE, t::LABEL_SKIP, 0x33, 0x0F},
-    {PAUSE, t::LABEL_PAUSE, 0x39, kNoKey},
+    {BindingId::kJump, t::LABEL_JUMP, 0x31, 0x2E},          {BindingId::kMagicExamine, t::LABEL_MAGIC, 0x32, 0x2D},
+    {BindingId::kSpirit, t::LABEL_SPIRIT, 0x30, 0x2C},      {BindingId::kLookUp, t::LABEL_LOOK_UP, 0x35, 0xC9},
+    {BindingId::kLookDown, t::LABEL_LOOK_DOWN, 0x34, 0xD1}, {BindingId::kSkipMessage, t::LABEL_SKIP, 0x33, 0x0F},
+    {BindingId::kPause, t::LABEL_PAUSE, 0x39, kNoKey},
 };
 
 void AddCommands(KeyConfigScreen& s) {

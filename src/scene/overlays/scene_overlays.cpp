@@ -26,17 +26,19 @@ void Bar(HDC dc, int32_t top, int32_t height) {
 
 }  // namespace
 
-bool StepSceneOverlay(EventRunner& runner) { return runner.Staging().overlay == 3 && StepStaffRoll(runner); }
+bool StepSceneOverlay(EventRunner& runner) {
+  return runner.Staging().overlay == SceneOverlay::kStaffRoll && StepStaffRoll(runner);
+}
 
 void DrawSceneOverlays(EventRunner& runner) {
   Surface* back = gg.g_Display ? gg.g_Display->backBuffer : nullptr;
   if (!back) return;
   if (runner.Staging().captionShown) runner.Staging().loadingCaption.Draw(back);
   const bool letterbox = runner.Staging().letterboxAmount > 0;
-  if (runner.Staging().overlay != 3 && !letterbox && !runner.Playing().skippable) return;
+  if (runner.Staging().overlay != SceneOverlay::kStaffRoll && !letterbox && !runner.Playing().skippable) return;
   HDC dc = nullptr;
   if (back->GetDC(&dc) != DX_OK || !dc) return;
-  if (runner.Staging().overlay == 3) DrawStaffRoll(runner, dc);
+  if (runner.Staging().overlay == SceneOverlay::kStaffRoll) DrawStaffRoll(runner, dc);
   if (letterbox) {
     SelectObject(dc, gg.g_BlackPen);
     SelectObject(dc, gg.g_BlackBrush);

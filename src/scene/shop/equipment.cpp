@@ -17,63 +17,68 @@ constexpr int32_t kMagicPerStore = 16000;
 // The oak wand +3 has an id of its own: with +2's id it could never be bought, only paid for.
 // Saved games that hold 1402 keep +2.
 constexpr EquipmentDef kEquipmentDefs[] = {
-    {.id = 1001, .effect = EQUIPMENT_EFFECT_HEART, .name = t::LEVEL_UP_1, .price = 1000, .shopFlags = {1, 1, 1, 1},
+    {.id = 1001, .effect = EquipmentEffect::kHeart, .name = t::LEVEL_UP_1, .price = 1000, .shopFlags = {1, 1, 1, 1},
      .description = t::LEVEL_UP_1_ABOUT},
-    {.id = 1002, .effect = EQUIPMENT_EFFECT_HEART, .name = t::LEVEL_UP_2, .price = 2000, .requiredEquipment = 1001,
+    {.id = 1002, .effect = EquipmentEffect::kHeart, .name = t::LEVEL_UP_2, .price = 2000, .requiredEquipment = 1001,
      .shopFlags = {1, 1, 1, 1}, .description = t::LEVEL_UP_2_ABOUT},
-    {.id = 1003, .effect = EQUIPMENT_EFFECT_HEART, .name = t::LEVEL_UP_3, .price = 4000, .requiredEquipment = 1002,
+    {.id = 1003, .effect = EquipmentEffect::kHeart, .name = t::LEVEL_UP_3, .price = 4000, .requiredEquipment = 1002,
      .shopFlags = {1, 1, 1, 1}, .description = t::LEVEL_UP_3_ABOUT},
-    {.id = 1004, .effect = EQUIPMENT_EFFECT_HEART, .name = t::LEVEL_UP_4, .price = 8000, .requiredEquipment = 1003,
+    {.id = 1004, .effect = EquipmentEffect::kHeart, .name = t::LEVEL_UP_4, .price = 8000, .requiredEquipment = 1003,
      .shopFlags = {1, 1, 1, 1}, .description = t::LEVEL_UP_4_ABOUT},
-    {.id = 1005, .effect = EQUIPMENT_EFFECT_HEART, .name = t::LEVEL_UP_5, .price = 16000, .requiredEquipment = 1004,
+    {.id = 1005, .effect = EquipmentEffect::kHeart, .name = t::LEVEL_UP_5, .price = 16000, .requiredEquipment = 1004,
      .description = t::LEVEL_UP_5_ABOUT},
-    {.id = 1101, .effect = EQUIPMENT_EFFECT_STOMP, .name = t::LEAD_SHOES, .price = 1200, .kind = EQUIPMENT_KIND_SHOES,
+    {.id = 1101, .effect = EquipmentEffect::kStomp, .name = t::LEAD_SHOES, .price = 1200, .kind = EquipmentKind::kShoes,
      .grade = 1, .shopFlags = {1, 1, 1, 1}, .description = t::LEAD_SHOES_ABOUT, .param1 = 3},
-    {.id = 1102, .effect = EQUIPMENT_EFFECT_STOMP, .name = t::SPIKE_SHOES, .price = 3000, .kind = EQUIPMENT_KIND_SHOES,
-     .grade = 2, .shopFlags = {1, 1, 1, 1}, .description = t::SPIKE_SHOES_ABOUT, .param1 = 4},
-    {.id = 1103, .effect = EQUIPMENT_EFFECT_STOMP, .name = t::BUSTER_SHOES, .price = 5800, .kind = EQUIPMENT_KIND_SHOES,
-     .grade = 3, .shopFlags = {1, 1, 1, 1}, .description = t::BUSTER_SHOES_ABOUT, .param1 = 5},
-    {.id = 1104, .effect = EQUIPMENT_EFFECT_STOMP, .name = t::STEEL_SHOES, .price = 11500, .kind = EQUIPMENT_KIND_SHOES,
-     .grade = 4, .shopFlags = {1, 1, 1, 1}, .description = t::STEEL_SHOES_ABOUT, .param1 = 6},
-    {.id = 1105, .effect = EQUIPMENT_EFFECT_STOMP, .name = t::SILVER_SHOES, .price = 20000,
-     .kind = EQUIPMENT_KIND_SHOES, .grade = 5, .description = t::SILVER_SHOES_ABOUT, .param1 = 7},
-    {.id = 1106, .effect = EQUIPMENT_EFFECT_STOMP, .name = t::LEGEND_SHOES, .price = 32000,
-     .kind = EQUIPMENT_KIND_SHOES, .grade = 6, .description = t::LEGEND_SHOES_ABOUT, .param1 = 8},
-    {.id = 1201, .effect = EQUIPMENT_EFFECT_CHARGE, .name = t::BOOK_FIRST_MAGIC, .price = 600,
+    {.id = 1102, .effect = EquipmentEffect::kStomp, .name = t::SPIKE_SHOES, .price = 3000,
+     .kind = EquipmentKind::kShoes, .grade = 2, .shopFlags = {1, 1, 1, 1},
+     .description = t::SPIKE_SHOES_ABOUT, .param1 = 4},
+    {.id = 1103, .effect = EquipmentEffect::kStomp, .name = t::BUSTER_SHOES, .price = 5800,
+     .kind = EquipmentKind::kShoes, .grade = 3, .shopFlags = {1, 1, 1, 1},
+     .description = t::BUSTER_SHOES_ABOUT, .param1 = 5},
+    {.id = 1104, .effect = EquipmentEffect::kStomp, .name = t::STEEL_SHOES, .price = 11500,
+     .kind = EquipmentKind::kShoes, .grade = 4, .shopFlags = {1, 1, 1, 1},
+     .description = t::STEEL_SHOES_ABOUT, .param1 = 6},
+    {.id = 1105, .effect = EquipmentEffect::kStomp, .name = t::SILVER_SHOES, .price = 20000,
+     .kind = EquipmentKind::kShoes, .grade = 5, .description = t::SILVER_SHOES_ABOUT, .param1 = 7},
+    {.id = 1106, .effect = EquipmentEffect::kStomp, .name = t::LEGEND_SHOES, .price = 32000,
+     .kind = EquipmentKind::kShoes, .grade = 6, .description = t::LEGEND_SHOES_ABOUT, .param1 = 8},
+    {.id = 1201, .effect = EquipmentEffect::kCharge, .name = t::BOOK_FIRST_MAGIC, .price = 600,
      .shopFlags = {1, 1, 1, 1}, .description = t::BOOK_FIRST_MAGIC_ABOUT, .param1 = 58, .param2 = 60},
-    {.id = 1202, .effect = EQUIPMENT_EFFECT_CHARGE, .name = t::BOOK_ILLUSTRATED_MAGIC, .price = 1800,
+    {.id = 1202, .effect = EquipmentEffect::kCharge, .name = t::BOOK_ILLUSTRATED_MAGIC, .price = 1800,
      .requiredEquipment = 1201, .shopFlags = {1, 1, 1, 1}, .description = t::BOOK_ILLUSTRATED_MAGIC_ABOUT, .param1 = 60,
      .param2 = 65},
-    {.id = 1203, .effect = EQUIPMENT_EFFECT_CHARGE, .name = t::BOOK_MAGIC_ENCYCLOPEDIA, .price = 5200,
+    {.id = 1203, .effect = EquipmentEffect::kCharge, .name = t::BOOK_MAGIC_ENCYCLOPEDIA, .price = 5200,
      .requiredEquipment = 1202, .shopFlags = {1, 1, 1, 1}, .description = t::BOOK_MAGIC_ENCYCLOPEDIA_ABOUT,
      .param1 = 62, .param2 = 70},
-    {.id = 1204, .effect = EQUIPMENT_EFFECT_CHARGE, .name = t::BOOK_ADVANCED_SORCERY, .price = 9500,
+    {.id = 1204, .effect = EquipmentEffect::kCharge, .name = t::BOOK_ADVANCED_SORCERY, .price = 9500,
      .requiredEquipment = 1203, .shopFlags = {1, 1, 1, 1}, .description = t::BOOK_ADVANCED_SORCERY_ABOUT, .param1 = 64,
      .param2 = 75},
-    {.id = 1301, .effect = EQUIPMENT_EFFECT_MAGIC_STORE, .name = t::DROP_1, .price = 600, .shopFlags = {1, 1, 1, 1},
+    {.id = 1301, .effect = EquipmentEffect::kMagicStore, .name = t::DROP_1, .price = 600, .shopFlags = {1, 1, 1, 1},
      .description = t::DROP_1_ABOUT},
-    {.id = 1302, .effect = EQUIPMENT_EFFECT_MAGIC_STORE, .name = t::DROP_2, .price = 1800, .requiredEquipment = 1301,
+    {.id = 1302, .effect = EquipmentEffect::kMagicStore, .name = t::DROP_2, .price = 1800, .requiredEquipment = 1301,
      .shopFlags = {1, 1, 1, 1}, .description = t::DROP_2_ABOUT},
-    {.id = 1303, .effect = EQUIPMENT_EFFECT_MAGIC_STORE, .name = t::DROP_3, .price = 3900, .requiredEquipment = 1302,
+    {.id = 1303, .effect = EquipmentEffect::kMagicStore, .name = t::DROP_3, .price = 3900, .requiredEquipment = 1302,
      .shopFlags = {1, 1, 1, 1}, .description = t::DROP_3_ABOUT},
-    {.id = 1304, .effect = EQUIPMENT_EFFECT_MAGIC_STORE, .name = t::DROP_4, .price = 7500, .requiredEquipment = 1303,
+    {.id = 1304, .effect = EquipmentEffect::kMagicStore, .name = t::DROP_4, .price = 7500, .requiredEquipment = 1303,
      .shopFlags = {1, 1, 1, 1}, .description = t::DROP_4_ABOUT},
-    {.id = 1401, .effect = EQUIPMENT_EFFECT_WAND, .name = t::OAK_WAND_1, .price = 2400, .kind = EQUIPMENT_KIND_WAND,
+    {.id = 1401, .effect = EquipmentEffect::kWand, .name = t::OAK_WAND_1, .price = 2400, .kind = EquipmentKind::kWand,
      .grade = 1, .shopFlags = {1, 1, 1, 1}, .description = t::OAK_WAND_1_ABOUT, .param1 = 1},
-    {.id = 1402, .effect = EQUIPMENT_EFFECT_WAND, .name = t::OAK_WAND_2, .price = 4800, .kind = EQUIPMENT_KIND_WAND,
+    {.id = 1402, .effect = EquipmentEffect::kWand, .name = t::OAK_WAND_2, .price = 4800, .kind = EquipmentKind::kWand,
      .grade = 2, .shopFlags = {1, 1, 1, 1}, .description = t::OAK_WAND_2_ABOUT, .param1 = 2},
-    {.id = 1404, .effect = EQUIPMENT_EFFECT_WAND, .name = t::OAK_WAND_3, .price = 10000, .kind = EQUIPMENT_KIND_WAND,
+    {.id = 1404, .effect = EquipmentEffect::kWand, .name = t::OAK_WAND_3, .price = 10000, .kind = EquipmentKind::kWand,
      .grade = 3, .shopFlags = {1, 1, 1, 1}, .description = t::OAK_WAND_3_ABOUT, .param1 = 3},
-    {.id = 1403, .effect = EQUIPMENT_EFFECT_WAND, .name = t::MAHOGANY_WAND, .price = 22000, .kind = EQUIPMENT_KIND_WAND,
-     .grade = 4, .shopFlags = {1, 1, 1, 1}, .description = t::MAHOGANY_WAND_ABOUT, .param1 = 4},
-    {.id = 1501, .effect = EQUIPMENT_EFFECT_RUN, .name = t::FEATHER_SOCKS, .price = 1100, .kind = EQUIPMENT_KIND_SOCKS,
-     .shopFlags = {1, 1, 1, 1}, .description = t::FEATHER_SOCKS_ABOUT, .param1 = 420, .param2 = 380, .param3 = 280},
-    {.id = 1502, .effect = EQUIPMENT_EFFECT_RUN, .name = t::BEAR_SOCKS, .price = 200, .kind = EQUIPMENT_KIND_SOCKS,
+    {.id = 1403, .effect = EquipmentEffect::kWand, .name = t::MAHOGANY_WAND, .price = 22000,
+     .kind = EquipmentKind::kWand, .grade = 4, .shopFlags = {1, 1, 1, 1},
+     .description = t::MAHOGANY_WAND_ABOUT, .param1 = 4},
+    {.id = 1501, .effect = EquipmentEffect::kRun, .name = t::FEATHER_SOCKS, .price = 1100,
+     .kind = EquipmentKind::kSocks, .shopFlags = {1, 1, 1, 1},
+     .description = t::FEATHER_SOCKS_ABOUT, .param1 = 420, .param2 = 380, .param3 = 280},
+    {.id = 1502, .effect = EquipmentEffect::kRun, .name = t::BEAR_SOCKS, .price = 200, .kind = EquipmentKind::kSocks,
      .shopFlags = {1, 1, 1, 1}, .description = t::BEAR_SOCKS_ABOUT, .param1 = 400, .param2 = 350, .param3 = 250},
-    {.id = 2001, .effect = EQUIPMENT_EFFECT_RING, .name = t::FIRE_RING, .price = 3200, .kind = EQUIPMENT_KIND_RING,
+    {.id = 2001, .effect = EquipmentEffect::kRing, .name = t::FIRE_RING, .price = 3200, .kind = EquipmentKind::kRing,
      .grade = 1, .shopFlags = {1, 1, 1, 1}, .description = t::FIRE_RING_ABOUT, .param1 = 2, .param2 = 1},
-    {.id = 2002, .effect = EQUIPMENT_EFFECT_RING, .name = t::FIRE_RING_PLUS, .price = 7000, .kind = EQUIPMENT_KIND_RING,
-     .grade = 2, .description = t::FIRE_RING_PLUS_ABOUT, .param1 = 2, .param2 = 2},
+    {.id = 2002, .effect = EquipmentEffect::kRing, .name = t::FIRE_RING_PLUS, .price = 7000,
+     .kind = EquipmentKind::kRing, .grade = 2, .description = t::FIRE_RING_PLUS_ABOUT, .param1 = 2, .param2 = 2},
 };
 
 constexpr bool IdsAreUnique() {
@@ -92,21 +97,21 @@ int32_t SaturatingAdd(int32_t a, int32_t b) {
 
 void ApplyEffect(const EquipmentDef& d, core::ProgressRecord& p) {
   switch (d.effect) {
-    case EQUIPMENT_EFFECT_HEART:
+    case EquipmentEffect::kHeart:
       p.hpMax = SaturatingAdd(p.hpMax, 1);
       p.hp = SaturatingAdd(p.hp, 1);
       break;
-    case EQUIPMENT_EFFECT_MAGIC_STORE: p.mpMax = SaturatingAdd(p.mpMax, kMagicPerStore); break;
-    case EQUIPMENT_EFFECT_STOMP: p.stompDamage = d.param1; break;
-    case EQUIPMENT_EFFECT_CHARGE:
+    case EquipmentEffect::kMagicStore: p.mpMax = SaturatingAdd(p.mpMax, kMagicPerStore); break;
+    case EquipmentEffect::kStomp: p.stompDamage = d.param1; break;
+    case EquipmentEffect::kCharge:
       p.summonChargeRate = d.param1;
       p.spellChargeRate = d.param2;
       break;
-    case EQUIPMENT_EFFECT_WAND: p.wandLevel = d.param1; break;
-    case EQUIPMENT_EFFECT_RING:
+    case EquipmentEffect::kWand: p.wandLevel = d.param1; break;
+    case EquipmentEffect::kRing:
       if (d.param1 >= 0 && d.param1 < core::kSpiritSlots) p.spirits[d.param1].ringBonus = d.param2;
       break;
-    case EQUIPMENT_EFFECT_RUN:
+    case EquipmentEffect::kRun:
       p.runSpeedMax = d.param1;
       p.runSpeedMid = d.param2;
       p.runSpeedLow = d.param3;
@@ -132,8 +137,8 @@ const EquipmentDef* FindEquipmentDef(uint32_t id) {
   return nullptr;
 }
 
-const EquipmentDef* FindOwnedEquipmentOfKind(int16_t kind) {
-  if (kind == EQUIPMENT_KIND_NONE) return nullptr;
+const EquipmentDef* FindOwnedEquipmentOfKind(EquipmentKind kind) {
+  if (kind == EquipmentKind::kNone) return nullptr;
   for (int32_t slot : gg.g_Progress.inventory) {
     const EquipmentDef* d = FindEquipmentDef(static_cast<uint32_t>(slot));
     if (d && d->kind == kind) return d;

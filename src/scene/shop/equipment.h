@@ -7,33 +7,35 @@
 #include <cstdint>
 #include <span>
 
-enum EquipmentEffect : int32_t {
-  EQUIPMENT_EFFECT_HEART = 1,        // one more heart, filled
-  EQUIPMENT_EFFECT_MAGIC_STORE = 2,  // the wand stores 16000 more magic
-  EQUIPMENT_EFFECT_STOMP = 3,        // stomp damage := param1
-  EQUIPMENT_EFFECT_CHARGE = 4,       // the two charge rates := param1, param2
-  EQUIPMENT_EFFECT_WAND = 5,         // wand level := param1
-  EQUIPMENT_EFFECT_RING = 6,         // ring bonus of spirit slot param1 := param2
-  EQUIPMENT_EFFECT_RUN = 7,          // the three running values := param1, param2, param3
+// What buying a piece does.
+enum class EquipmentEffect : int32_t {
+  kHeart = 1,       // one more heart, filled
+  kMagicStore = 2,  // the wand stores 16000 more magic
+  kStomp = 3,       // stomp damage := param1
+  kCharge = 4,      // the two charge rates := param1, param2
+  kWand = 5,        // wand level := param1
+  kRing = 6,        // ring bonus of spirit slot param1 := param2
+  kRun = 7,         // the three running values := param1, param2, param3
 };
 
-enum EquipmentKind : int16_t {
-  EQUIPMENT_KIND_NONE = 0,
-  EQUIPMENT_KIND_SHOES = 1,
-  EQUIPMENT_KIND_WAND = 2,
-  EQUIPMENT_KIND_SOCKS = 3,
-  EQUIPMENT_KIND_RING = 20,
+// The sort of piece: the shop offers a sort's grades in turn, from the one she owns.
+enum class EquipmentKind : int16_t {
+  kNone = 0,   // no sort: the hearts, the charge and the magic stores, each offered by itself
+  kShoes = 1,  // the shoes: the stomp
+  kWand = 2,   // the wands: the wand's level
+  kSocks = 3,  // the socks: running
+  kRing = 20,  // the spirits' rings
 };
 
 inline constexpr int kShopNumbers = 4;
 
 struct EquipmentDef {
   uint32_t id = 0;  // 0 marks an empty row
-  int32_t effect = 0;
+  EquipmentEffect effect{};
   const char* name = "";  // CP932
   int32_t price = 0;      // in money units; the shop shows price / 100 gold coins
   uint32_t requiredEquipment = 0;  // must be owned before this one is offered; 0 none
-  int16_t kind = EQUIPMENT_KIND_NONE;
+  EquipmentKind kind = EquipmentKind::kNone;
   int16_t grade = 0;  // level within the kind
   int16_t shopFlags[kShopNumbers] = {};  // non-zero: offered by that shop number
   const char* description = "";  // CP932, may hold "#n"
@@ -49,7 +51,7 @@ int32_t HasEquipment(uint32_t id);
 // The first row with that id; null for 0 or an id without a row.
 const EquipmentDef* FindEquipmentDef(uint32_t id);
 // The row of the first owned piece (in slot order) of that kind; null for kind 0 or none.
-const EquipmentDef* FindOwnedEquipmentOfKind(int16_t kind);
+const EquipmentDef* FindOwnedEquipmentOfKind(EquipmentKind kind);
 // 1 when an inventory slot is empty.
 int32_t HasFreeInventorySlot();
 // Puts the piece into the first empty slot, plays the jingle and applies its effect. Nothing

@@ -24,22 +24,22 @@ constexpr int16_t kFadeOutSteps = 300, kFadeInSteps = 150;
 constexpr int32_t kSpeakerAboveTop = 2080;
 }  // namespace
 
-int32_t Inn::CheckCounterPosition() const {
+ResultCode Inn::CheckCounterPosition() const {
   const Entity* keeper = keeper_;
   const Player* heroine = GetPlayer();
-  if (!heroine || !keeper) return RESULT_NOT_AT_COUNTER;
-  if (heroine->y + heroine->height != keeper->y + keeper->height) return RESULT_OTHER_FLOOR;
+  if (!heroine || !keeper) return ResultCode::kNotAtCounter;
+  if (heroine->y + heroine->height != keeper->y + keeper->height) return ResultCode::kOtherFloor;
   const int32_t gap = keeper->x - (heroine->x + heroine->width);
-  return gap < kCounterReach ? RESULT_AT_COUNTER : RESULT_NOT_AT_COUNTER;
+  return gap < kCounterReach ? ResultCode::kAtCounter : ResultCode::kNotAtCounter;
 }
 
-int32_t Inn::AskStay(int32_t price) {
+ResultCode Inn::AskStay(int32_t price) {
   ChoiceMenu& menu = runner_.Windows().menu;
   menu.Init(EventRunner::kQuestionTop);
   menu.AddChoice(1, texts::shop::STAY);
   menu.AddChoice(0, texts::shop::DO_NOT_STAY);
-  if (runner_.AskChoice() != 1) return RESULT_INN_DECLINED;
-  return std::max(gg.g_Progress.money, 0) >= price ? RESULT_INN_ACCEPTED : RESULT_INN_TOO_POOR;
+  if (runner_.AskChoice() != 1) return ResultCode::kInnDeclined;
+  return std::max(gg.g_Progress.money, 0) >= price ? ResultCode::kInnAccepted : ResultCode::kInnTooPoor;
 }
 
 int32_t Inn::RunNight(int32_t price, int32_t x) {
@@ -49,12 +49,12 @@ int32_t Inn::RunNight(int32_t price, int32_t x) {
   if (!heroine) return 0;
   const int32_t floorY = (keeper ? keeper->y + keeper->height : heroine->y + heroine->height) - heroine->height;
   const int32_t homeX = heroine->x;
-  r.Staging().cameraMode = CAMERA_FOLLOW_HEROINE;
+  r.Staging().cameraMode = CameraMode::kFollowHeroine;
   r.ShowMessageWindow(nullptr);
 
   // To the bed; her companions follow. A walk she cannot finish (a counter or a wall in her way)
   // ends with her put in the bed, so that the night always comes.
-  r.MoveActorWithin(CMD_WALK_TO, *heroine, x + kBedOffset, floorY, 0, kWalkSteps);
+  r.MoveActorWithin(ActorCommand::kWalkTo, *heroine, x + kBedOffset, floorY, 0, kWalkSteps);
   r.RegroupCompanions();
 
   MidiTrack* tune = gg.g_MusicSlots[kTuneInn];
@@ -80,7 +80,7 @@ int32_t Inn::RunNight(int32_t price, int32_t x) {
   // The morning comes in while she gets up.
   r.FadeInFromGrey(0, kFadeInSteps, 0);
   r.Staging().hudHidden = 0;
-  r.QueueActorCommand(CMD_WAIT_IDLE, heroine);
+  r.QueueActorCommand(ActorCommand::kWaitIdle, heroine);
   r.RunFrames();
 
   r.ShowMessageWindow(&r.Windows().message);
@@ -89,8 +89,8 @@ int32_t Inn::RunNight(int32_t price, int32_t x) {
 
   // Back to the counter.
   r.ShowMessageWindow(nullptr);
-  r.Staging().cameraMode = CAMERA_FOLLOW_HEROINE;
-  r.MoveActorWithin(CMD_WALK_TO, *heroine, homeX, floorY, 1, kWalkSteps);
+  r.Staging().cameraMode = CameraMode::kFollowHeroine;
+  r.MoveActorWithin(ActorCommand::kWalkTo, *heroine, homeX, floorY, 1, kWalkSteps);
   r.RegroupCompanions();
 
   if (keeper) {

@@ -17,11 +17,11 @@ constexpr int16_t kGradesAhead = 2;
 bool Offered(const EquipmentDef& d, int32_t shopNumber) {
   if (d.id == 0 || d.shopFlags[shopNumber] == 0 || HasEquipment(d.id)) return false;
   if (d.requiredEquipment != 0 && !HasEquipment(d.requiredEquipment)) return false;
-  if (d.kind == EQUIPMENT_KIND_NONE) return true;
+  if (d.kind == EquipmentKind::kNone) return true;
   const EquipmentDef* owned = FindOwnedEquipmentOfKind(d.kind);
   const int32_t g = owned ? owned->grade : 0;
   if (d.grade < g || d.grade > g + kGradesAhead) return false;
-  return !(d.grade == g + kGradesAhead && d.effect == EQUIPMENT_EFFECT_RING);
+  return !(d.grade == g + kGradesAhead && d.effect == EquipmentEffect::kRing);
 }
 
 bool IsLower(char c) { return c >= 'a' && c <= 'z'; }

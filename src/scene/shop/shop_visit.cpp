@@ -64,7 +64,7 @@ int32_t ShopVisit::Run(int32_t shopNumber, const Lines& lines) {
     const EquipmentDef* piece = FindEquipmentDef(static_cast<uint32_t>(chosen));
     if (chosen == 0 || !piece) return bought;
 
-    const EquipmentDef* traded = piece->kind != EQUIPMENT_KIND_NONE ? FindOwnedEquipmentOfKind(piece->kind) : nullptr;
+    const EquipmentDef* traded = piece->kind != EquipmentKind::kNone ? FindOwnedEquipmentOfKind(piece->kind) : nullptr;
     // Half the old piece's price, in whole gold coins.
     const int32_t tradeValue = traded ? traded->price / 200 * 100 : 0;
     const int64_t funds = int64_t{std::max(progress.money, 0)} + tradeValue;

@@ -23,10 +23,10 @@ struct ModeTexts {
   const char* cancelSub;
 };
 
-ModeTexts TextsOf(int32_t mode) {
+ModeTexts TextsOf(diary::Mode mode) {
   switch (mode) {
-    case diary::MODE_LOAD: return {texts::title::LOAD_TITLE, 0xFF6060, texts::title::BACK, texts::title::BACK_SUB};
-    case diary::MODE_WRITE: return {texts::title::WRITE_TITLE, 0x6060FF, texts::title::STOP, texts::title::STOP_SUB};
+    case diary::Mode::kLoad: return {texts::title::LOAD_TITLE, 0xFF6060, texts::title::BACK, texts::title::BACK_SUB};
+    case diary::Mode::kWrite: return {texts::title::WRITE_TITLE, 0x6060FF, texts::title::STOP, texts::title::STOP_SUB};
     default: return {texts::title::COPY_TITLE, 0x6060FF, texts::title::BACK, texts::title::BACK_SUB};
   }
 }
@@ -49,8 +49,8 @@ void EventRunner::CloseSceneWindows() {
   windows_.menu.linkedWindow = nullptr;
 }
 
-int32_t EventRunner::ChooseDiarySlot(int32_t mode) {
-  if (mode != diary::MODE_LOAD && mode != diary::MODE_WRITE && mode != diary::MODE_COPY) return 0;
+int32_t EventRunner::ChooseDiarySlot(diary::Mode mode) {
+  if (mode != diary::Mode::kLoad && mode != diary::Mode::kWrite && mode != diary::Mode::kCopy) return 0;
   const ModeTexts t = TextsOf(mode);
   const int32_t last = diary::LastSlot(mode);
   for (;;) {
@@ -67,9 +67,9 @@ int32_t EventRunner::ChooseDiarySlot(int32_t mode) {
       const bool readable = written && ReadSaveSummary(SaveKind::kDiary, slot, summary);
       const std::string row = diary::EntryText(slot, written ? &*written : nullptr, readable ? &summary : nullptr);
       const std::string sub = diary::SubText(mode, slot, written.has_value());
-      menu.AddItem(slot, row.c_str(), sub.c_str(), written || mode != diary::MODE_LOAD);
+      menu.AddItem(slot, row.c_str(), sub.c_str(), written || mode != diary::Mode::kLoad);
     }
-    menu.AddItem(RESULT_QUIT, t.cancel, t.cancelSub, 1);
+    menu.AddItem(ToInt(ResultCode::kQuit), t.cancel, t.cancelSub, 1);
     menu.cursor = 0;
     for (int16_t n = 0; n < menu.count && !menu.entries[menu.cursor].enabled; ++n)
       menu.cursor = static_cast<int16_t>((menu.cursor + 1) % menu.count);
@@ -77,8 +77,8 @@ int32_t EventRunner::ChooseDiarySlot(int32_t mode) {
     RunFrames();
     const int32_t value = menu.GetSelectedValue();
     CloseSceneWindows();
-    if (value == RESULT_QUIT || value < 1 || value > last) return 0;
-    if (mode == diary::MODE_LOAD) return value;
+    if (value == ToInt(ResultCode::kQuit) || value < 1 || value > last) return 0;
+    if (mode == diary::Mode::kLoad) return value;
     if (!sys::fs::Exists(save::BuildSavePath(SaveKind::kDiary, value))) return value;
 
     char question[192];
@@ -87,14 +87,14 @@ int32_t EventRunner::ChooseDiarySlot(int32_t mode) {
     windows_.message.Narrate(question, MessageWindow::kNoKeyWait);
     windows_.message.silent = 1;
     RunFrames();
-    const int32_t answer = AskYesNo(kQuestionTop);
+    const ResultCode answer = AskYesNo(kQuestionTop);
     CloseSceneWindows();
-    if (answer == RESULT_YES) return value;
+    if (answer == ResultCode::kYes) return value;
   }
 }
 
 void EventRunner::WriteDiary() {
-  const int32_t slot = ChooseDiarySlot(diary::MODE_WRITE);
+  const int32_t slot = ChooseDiarySlot(diary::Mode::kWrite);
   if (slot == 0) return;
   if (gg.g_CurrentArea) gg.g_Progress.areaId = gg.g_CurrentArea->areaId;
   SaveGame(SaveKind::kDiary, slot, save::kDiaryHeader);

@@ -60,15 +60,15 @@ std::string EntryText(int32_t slot, const std::tm* written, const core::Progress
                 written->tm_mday, written->tm_hour, written->tm_min, spirits.c_str(), place.c_str());
 }
 
-std::string SubText(int32_t mode, int32_t slot, bool present) {
+std::string SubText(Mode mode, int32_t slot, bool present) {
   const std::string label = SlotLabel(slot);
   switch (mode) {
-    case MODE_LOAD:
+    case Mode::kLoad:
       if (!present) return texts::title::NO_DATA;
       if (slot == 8) return texts::title::TOWN_LOAD_SUB;
       return Format(texts::title::LOAD_SUB, label.c_str());
-    case MODE_WRITE: return Format(texts::title::WRITE_SUB, label.c_str());
-    case MODE_COPY: return Format(texts::title::COPY_SUB, label.c_str());
+    case Mode::kWrite: return Format(texts::title::WRITE_SUB, label.c_str());
+    case Mode::kCopy: return Format(texts::title::COPY_SUB, label.c_str());
     default: return {};
   }
 }

@@ -9,14 +9,15 @@
 
 namespace diary {
 
-enum Mode : int32_t {
-  MODE_LOAD = 1,   // from the title: start from a diary (slots 1-8)
-  MODE_WRITE = 2,  // at the diary desk (slots 1-7)
-  MODE_COPY = 3,   // from the title: the automatic save copied into a diary (slots 1-7)
+// What the list is opened for.
+enum class Mode : int32_t {
+  kLoad = 1,   // from the title: start from a diary (slots 1-8)
+  kWrite = 2,  // at the diary desk (slots 1-7)
+  kCopy = 3,   // from the title: the automatic save copied into a diary (slots 1-7)
 };
 
 // The last slot a mode lists.
-inline int32_t LastSlot(int32_t mode) { return mode == MODE_LOAD ? 8 : 7; }
+inline int32_t LastSlot(Mode mode) { return mode == Mode::kLoad ? 8 : 7; }
 
 // "日記%d " for a diary, the town label for slot 8.
 std::string SlotLabel(int32_t slot);
@@ -30,6 +31,6 @@ std::string PlaceText(int32_t areaId);
 // the row of an empty slot.
 std::string EntryText(int32_t slot, const std::tm* written, const core::ProgressRecord* summary);
 // The description of a slot in that mode (present: its file exists).
-std::string SubText(int32_t mode, int32_t slot, bool present);
+std::string SubText(Mode mode, int32_t slot, bool present);
 
 }  // namespace diary

@@ -14,12 +14,12 @@
 namespace {
 
 namespace t = texts::settings;
-using Field = core::SystemSettings::Field;
+using Setting = core::SystemSettings;
 
 // Under the caption, and eleven rows short enough to end on screen with the frame's border.
 constexpr int32_t kMenuTop = EventRunner::kBelowCaption;
 constexpr int32_t kRowHeight = 24;
-constexpr int32_t kBack = RESULT_QUIT;  // the way back, as on every menu
+constexpr int32_t kBack = ToInt(ResultCode::kQuit);  // the way back, as on every menu
 constexpr int32_t kPagePad = 9, kPageKeyboard = 10;
 
 struct TopEntry {
@@ -44,21 +44,21 @@ struct PageEntry {
 
 struct Page {
   const char* plate;
-  Field field;
+  int field;  // its index among the settings
   PageEntry entries[3];
   int32_t count;
 };
 
 // Pages 1-8, by the top list's value.
 constexpr Page kPages[8] = {
-    {t::PAGE_DIFFICULTY, Field::kDifficulty, {{1, t::EASY}, {2, t::NORMAL}, {3, t::HARD}}, 3},
-    {t::PAGE_MESSAGE, Field::kMessageSpeed, {{1, t::SLOW}, {2, t::MEDIUM}, {3, t::FAST}}, 3},
-    {t::PAGE_PROLOGUE, Field::kPrologue, {{1, t::PROLOGUE_ON}, {2, t::PROLOGUE_OFF}}, 2},
-    {t::PAGE_RUBY, Field::kRuby, {{1, t::RUBY_ON}, {2, t::RUBY_OFF}}, 2},
-    {t::PAGE_MUSIC, Field::kMusic, {{1, t::MUSIC_ON}, {3, t::MUSIC_OFF}, {kBack, t::BACK}}, 3},
-    {t::PAGE_VOICE, Field::kVoice, {{1, t::VOICE_OFF}, {2, t::VOICE_NORMAL}, {3, t::VOICE_CLEAR}}, 3},
-    {t::PAGE_DASH, Field::kDash, {{1, t::DASH_SHORT}, {2, t::MEDIUM}, {3, t::DASH_LONG}}, 3},
-    {t::PAGE_FONT, Field::kMessageFont, {{2, t::FONT_GOTHIC}, {1, t::FONT_MINCHO}}, 2},
+    {t::PAGE_DIFFICULTY, Setting::kDifficulty, {{1, t::EASY}, {2, t::NORMAL}, {3, t::HARD}}, 3},
+    {t::PAGE_MESSAGE, Setting::kMessageSpeed, {{1, t::SLOW}, {2, t::MEDIUM}, {3, t::FAST}}, 3},
+    {t::PAGE_PROLOGUE, Setting::kPrologue, {{1, t::PROLOGUE_ON}, {2, t::PROLOGUE_OFF}}, 2},
+    {t::PAGE_RUBY, Setting::kRuby, {{1, t::RUBY_ON}, {2, t::RUBY_OFF}}, 2},
+    {t::PAGE_MUSIC, Setting::kMusic, {{1, t::MUSIC_ON}, {3, t::MUSIC_OFF}, {kBack, t::BACK}}, 3},
+    {t::PAGE_VOICE, Setting::kVoice, {{1, t::VOICE_OFF}, {2, t::VOICE_NORMAL}, {3, t::VOICE_CLEAR}}, 3},
+    {t::PAGE_DASH, Setting::kDash, {{1, t::DASH_SHORT}, {2, t::MEDIUM}, {3, t::DASH_LONG}}, 3},
+    {t::PAGE_FONT, Setting::kMessageFont, {{2, t::FONT_GOTHIC}, {1, t::FONT_MINCHO}}, 2},
 };
 
 // The music output of a music setting: 1 the synthesiser, 2 the file sequencer, 3 none.
@@ -132,7 +132,7 @@ void SettingsMenu::RunPage(int32_t page) {
   const int32_t value = runner_.AskChoice();
   if (value != kBack && value != 0) {
     gg.g_SystemSettings[p.field] = value;
-    if (p.field == Field::kMusic) SwitchMusicOutput(value);
+    if (p.field == Setting::kMusic) SwitchMusicOutput(value);
   }
   ApplySettings(gg);
 }

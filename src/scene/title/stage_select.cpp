@@ -28,7 +28,7 @@ void EventRunner::RunStageSelect() {
   gg.ClearTransition();
   Player* heroine = GetPlayer();
   if (heroine) {
-    if (Entity* mark = heroine->AttachEffect(EffectKind::kPuzzled)) QueueActorCommand(CMD_WAIT_GONE, mark);
+    if (Entity* mark = heroine->AttachEffect(EffectKind::kPuzzled)) QueueActorCommand(ActorCommand::kWaitGone, mark);
     ShowMessageWindow(&windows_.message);
     windows_.message.Speak(texts::stage_select::WHERE_TO, *heroine, MessageWindow::kNoKeyWait);
     windows_.message.silent = 1;

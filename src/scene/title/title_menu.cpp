@@ -48,9 +48,9 @@ void ColourBackFromSubMenu(EventRunner& runner) {
 
 }  // namespace
 
-int32_t EventRunner::RunTitleMenu() {
+ResultCode EventRunner::RunTitleMenu() {
   WarpToArea(kTitleAreaId, 1, 0);
-  staging_.overlay = OVERLAY_TITLE_PICTURE;
+  staging_.overlay = SceneOverlay::kTitlePicture;
   staging_.titlePicture.Start();
   Hooks().StartRequestedBgm();
 
@@ -59,54 +59,54 @@ int32_t EventRunner::RunTitleMenu() {
   staging_.hudHidden = 1;
   if (Player* heroine = GetPlayer()) {
     PanCameraToActor(heroine, -2400, 1);
-    QueueActorCommand(CMD_TITLE_WALK, heroine);
+    QueueActorCommand(ActorCommand::kTitleWalk, heroine);
   }
   FadeInFromGrey(0, 150, 1);
   RunFrames();
 
-  int32_t remembered = RESULT_NEW_GAME;
-  int32_t result = 0;
-  while (result == 0) {
+  ResultCode remembered = ResultCode::kNewGame;
+  ResultCode result = ResultCode::kNone;
+  while (result == ResultCode::kNone) {
     gg.ReacquireJoystick();  // a controller plugged in while the title shows is taken up
     const bool autosave = sys::fs::Exists(save::BuildSavePath(SaveKind::kAuto, save::kAutoSaveSlot));
     const bool diaries = AnyDiaryExists();
     ChoiceMenu& menu = windows_.menu;
     menu.Init(240);
     menu.rowHeight = kTitleRowHeight;
-    menu.AddItem(RESULT_NEW_GAME, texts::title::NEW_GAME, "", 1);
-    menu.AddItem(RESULT_CONTINUE, texts::title::CONTINUE, "", autosave);
-    menu.AddItem(RESULT_LOAD_DIARY, texts::title::LOAD_DIARY, "", diaries);
-    menu.AddItem(RESULT_COPY_TO_DIARY, texts::title::COPY_TO_DIARY, "", autosave);
-    menu.AddItem(RESULT_SETTINGS, texts::title::SETTINGS, "", 1);
-    menu.AddItem(RESULT_QUIT, texts::title::QUIT, "", 1);
+    menu.AddItem(ToInt(ResultCode::kNewGame), texts::title::NEW_GAME, "", 1);
+    menu.AddItem(ToInt(ResultCode::kContinue), texts::title::CONTINUE, "", autosave);
+    menu.AddItem(ToInt(ResultCode::kLoadDiary), texts::title::LOAD_DIARY, "", diaries);
+    menu.AddItem(ToInt(ResultCode::kCopyToDiary), texts::title::COPY_TO_DIARY, "", autosave);
+    menu.AddItem(ToInt(ResultCode::kSettings), texts::title::SETTINGS, "", 1);
+    menu.AddItem(ToInt(ResultCode::kQuit), texts::title::QUIT, "", 1);
     for (int16_t i = 0; i < menu.count; ++i)
-      if (menu.entries[i].value == remembered && menu.entries[i].enabled) menu.cursor = i;
+      if (menu.entries[i].value == ToInt(remembered) && menu.entries[i].enabled) menu.cursor = i;
     ShowChoiceMenu(&menu);
     RunFrames();
     if (staging_.titlePicture.IdleRanOut()) {
-      result = RESULT_DEMO;
+      result = ResultCode::kDemo;
       break;
     }
-    remembered = menu.GetSelectedValue();
+    remembered = AsResult(menu.GetSelectedValue());
     switch (remembered) {
-      case RESULT_NEW_GAME:
-      case RESULT_CONTINUE:
-      case RESULT_QUIT: result = remembered; break;
-      case RESULT_LOAD_DIARY: {
-        staging_.overlay = OVERLAY_NONE;
+      case ResultCode::kNewGame:
+      case ResultCode::kContinue:
+      case ResultCode::kQuit: result = remembered; break;
+      case ResultCode::kLoadDiary: {
+        staging_.overlay = SceneOverlay::kNone;
         windows_.shownMenu = nullptr;
-        const int32_t slot = ChooseDiarySlot(diary::MODE_LOAD);
+        const int32_t slot = ChooseDiarySlot(diary::Mode::kLoad);
         playing_.selectedDiarySlot = slot;
         CloseSceneWindows();
-        staging_.overlay = OVERLAY_TITLE_PICTURE;
-        if (slot != 0) result = RESULT_LOAD_DIARY;
+        staging_.overlay = SceneOverlay::kTitlePicture;
+        if (slot != 0) result = ResultCode::kLoadDiary;
         break;
       }
-      case RESULT_COPY_TO_DIARY: {
-        staging_.overlay = OVERLAY_NONE;
+      case ResultCode::kCopyToDiary: {
+        staging_.overlay = SceneOverlay::kNone;
         windows_.shownMenu = nullptr;
         GreyOutForSubMenu(*this);
-        const int32_t slot = ChooseDiarySlot(diary::MODE_COPY);
+        const int32_t slot = ChooseDiarySlot(diary::Mode::kCopy);
         const CopyResult copied = slot != 0 ? CopyAutosaveToDiary(slot) : CopyResult::kBadSlot;
         // A copy that did not happen (the automatic save missing or not loading) says nothing:
         // the menu simply comes back, with the diary as it was.
@@ -117,19 +117,19 @@ int32_t EventRunner::RunTitleMenu() {
           ShowNotice(text);
         }
         CloseSceneWindows();
-        staging_.overlay = OVERLAY_TITLE_PICTURE;
+        staging_.overlay = SceneOverlay::kTitlePicture;
         ColourBackFromSubMenu(*this);
         break;
       }
-      case RESULT_SETTINGS:
-        staging_.overlay = OVERLAY_NONE;
+      case ResultCode::kSettings:
+        staging_.overlay = SceneOverlay::kNone;
         windows_.shownMenu = nullptr;
         GreyOutForSubMenu(*this);
         OpenMenuCaption(texts::title::SETTINGS_PLATE, 0xFF8888);
         windows_.menu.linkedWindow = &windows_.message;
         SettingsMenu(*this).Run(0);
         CloseSceneWindows();
-        staging_.overlay = OVERLAY_TITLE_PICTURE;
+        staging_.overlay = SceneOverlay::kTitlePicture;
         ColourBackFromSubMenu(*this);
         // A user-data folder that takes no file cannot keep a game either.
         if (std::string error; !WriteSystemFile(&error)) ExitWithFatal(texts::fatal::CANNOT_WRITE, error);
@@ -139,7 +139,7 @@ int32_t EventRunner::RunTitleMenu() {
   }
 
   staging_.titlePicture.FreePicture(gg.g_Display);
-  staging_.overlay = OVERLAY_NONE;
+  staging_.overlay = SceneOverlay::kNone;
   CloseSceneWindows();
   UnloadCurrentArea();
   return result;

@@ -4,6 +4,7 @@
 #include "platform/display.h"
 #include "platform/image_data.h"
 #include "platform/surface.h"
+#include "core/key_colour.h"
 
 namespace {
 
@@ -13,7 +14,6 @@ constexpr int32_t kEmblemX = 0, kEmblemY = 0;
 constexpr int32_t kMoverX = 160, kMoverY = 0;
 constexpr int32_t kStripX = 0, kStripY = 96, kStripW = 480, kStripH = 128;
 constexpr uint32_t kPictureBitmap = 841;
-constexpr uint32_t kMagenta = 0xFF00FF;
 
 }  // namespace
 
@@ -73,7 +73,7 @@ void TitlePicture::LoadPicture(Display* display) {
   ImageData image;
   if (display && image.LoadBitmapResource(kPictureBitmap)) {
     Surface* made = nullptr;
-    if (display->CreateSurfaceFromImage(&made, &image, {.keyColour = kMagenta}) && made) picture_ = made;
+    if (display->CreateSurfaceFromImage(&made, &image, {.keyColour = kKeyColour}) && made) picture_ = made;
   }
   image.Free();
 }

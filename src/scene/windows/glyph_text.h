@@ -25,7 +25,7 @@ extern const RubyEntry* const g_RubyTable;
 class GlyphText {
  public:
   // The owner keeps the cell array; the text never holds more than capacity cells.
-  GlyphText(GlyphCell* cells, uint32_t capacity) : cells(cells), capacity(capacity) {}
+  GlyphText(GlyphCell* storage, uint32_t most) : cells(storage), capacity(most) {}
   GlyphText(const GlyphText&) = delete;
   GlyphText& operator=(const GlyphText&) = delete;
 

@@ -124,7 +124,7 @@ void MessageWindow::Say(const char* message, Entity* who, const char* plate, COL
   typedIndex = text.count;
   text.Append(message, 1);
   waitingMark = 0;
-  advanceMode = waitForKey ? ADVANCE_KEY : ADVANCE_NONE;
+  advanceMode = waitForKey ? AdvanceMode::kKey : AdvanceMode::kNone;
   if (!plate || !plate[0]) {
     hasNamePlate = 0;
     lines = 4;
@@ -250,11 +250,11 @@ bool MessageWindow::Step(const EventRunner& runner) {
   blink = static_cast<int16_t>(blink >= 39 ? 0 : blink + 1);
   if (AllTyped()) {
     switch (advanceMode) {
-      case ADVANCE_KEY:
+      case AdvanceMode::kKey:
         waitingMark = 1;
         if (!runner.IsAdvancePressed(1) && !Answers().AdvancePage(*this)) return false;
         break;
-      case ADVANCE_COUNTDOWN:
+      case AdvanceMode::kCountdown:
         if (countdown > 0) {
           --countdown;
           return false;
@@ -264,7 +264,7 @@ bool MessageWindow::Step(const EventRunner& runner) {
     }
     return runner.Playing().waitState == WaitState::kMessage;
   }
-  if (advanceMode != ADVANCE_COUNTDOWN && runner.IsAdvancePressed(1)) {
+  if (advanceMode != AdvanceMode::kCountdown && runner.IsAdvancePressed(1)) {
     while (!AllTyped()) TypeNext(1);
     return false;
   }

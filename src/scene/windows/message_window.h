@@ -44,7 +44,12 @@ struct TypedLine {
 
 class MessageWindow {
  public:
-  enum AdvanceMode : int32_t { ADVANCE_NONE = 0, ADVANCE_KEY = 1, ADVANCE_COUNTDOWN = 2 };
+  // How a typed-out message ends.
+  enum class AdvanceMode : int32_t {
+    kNone = 0,       // it is finished once typed
+    kKey = 1,        // it waits for the advance input
+    kCountdown = 2,  // it waits out its countdown, the advance input neither hurrying nor ending it
+  };
   static constexpr uint32_t kCells = 256;
   static constexpr int kLineBuffers = 6;
   static constexpr int32_t kOpenFrames = 20;
@@ -73,8 +78,8 @@ class MessageWindow {
            int32_t waitForKey, int32_t newPage);
   // Narration, a notice or a question's line: Say at the fixed place with no speaker, no name
   // plate and the narration voice, on a new page.
-  void Narrate(const char* text, int32_t waitForKey) {
-    Say(text, nullptr, "", 0, kNarrationVoice, waitForKey, kNewPage);
+  void Narrate(const char* narration, int32_t waitForKey) {
+    Say(narration, nullptr, "", 0, kNarrationVoice, waitForKey, kNewPage);
   }
   // A line of that speaker (not null) under the speaker's own name plate, colour and voice, on a
   // new page.
@@ -115,7 +120,7 @@ class MessageWindow {
   uint32_t lastTypeTime = 0;
   uint32_t nextDelay = 0;
   uint32_t now = 0;
-  int32_t advanceMode = ADVANCE_NONE;
+  AdvanceMode advanceMode = AdvanceMode::kNone;
   COLORREF nameColour = 0;
   int32_t voice = 0;
   int32_t waitingMark = 0;

@@ -68,7 +68,7 @@ void ClosingLine(EventRunner& runner, Entity* speaker, const char* text, bool na
   runner.ShowMessageWindow(&w);
   if (speaker) w.Say(text, speaker, speaker->name, speaker->nameColour, speaker->voice, 0, 1);
   else w.Say(text, nullptr, "", 0, MessageWindow::kNarrationVoice, 0, 1);
-  w.advanceMode = MessageWindow::ADVANCE_COUNTDOWN;
+  w.advanceMode = MessageWindow::AdvanceMode::kCountdown;
   w.countdown = kClosingCountdown;
   w.silent = 1;
   w.typingMs = kClosingTypingMs;
@@ -170,15 +170,15 @@ void Epilogue(EventRunner& runner) {
 
 }  // namespace
 
-int32_t story::RunEndingScript(EventRunner& runner) {
+ResultCode story::RunEndingScript(EventRunner& runner) {
   runner.Staging().staffRollScroll = kStaffRollStart;
   runner.Staging().staffRollRow = 0;
   runner.WarpToArea(kStreet, 1, 1);
-  runner.Staging().overlay = 3;
+  runner.Staging().overlay = SceneOverlay::kStaffRoll;
   runner.Staging().hudHidden = 1;
   runner.ShowLetterbox(1);  // fully in at once: nothing to wait for
   if (gg.g_Camera) gg.g_Camera->JumpTo(2400, 1920, 0);
-  runner.Staging().cameraMode = CAMERA_STILL;
+  runner.Staging().cameraMode = CameraMode::kStill;
 
   PlayMusic(nullptr, 0);
   MidiTrack* tune = gg.g_MusicSlots[kTuneStaffRoll];
@@ -199,12 +199,13 @@ int32_t story::RunEndingScript(EventRunner& runner) {
   runner.ShowMessageWindow(nullptr);
   if (!Skipped(runner)) {
     SettingOff(runner, spirits);
-    if (Player* heroine = GetPlayer()) runner.QueueActorMove(CMD_WALK_TO, heroine, kWalkOffX, heroine->y, 1, nullptr);
+    if (Player* heroine = GetPlayer())
+      runner.QueueActorMove(ActorCommand::kWalkTo, heroine, kWalkOffX, heroine->y, 1, nullptr);
     Pause(runner, 110);
     walkedOff = true;
     if (!Skipped(runner)) {
       for (Companion* c : spirits)
-        if (c && c->active) runner.QueueActorMove(CMD_WALK_TO, c, kWalkOffX, c->y, 1, nullptr);
+        if (c && c->active) runner.QueueActorMove(ActorCommand::kWalkTo, c, kWalkOffX, c->y, 1, nullptr);
       Pause(runner, 600);
       ClosingLine(runner, nullptr, t::CLOSE_NARRATION, true);
       Pause(runner, 600);
@@ -213,7 +214,7 @@ int32_t story::RunEndingScript(EventRunner& runner) {
 
   // The closing steps.
   runner.ShowMessageWindow(nullptr);
-  runner.Staging().overlay = 0;
+  runner.Staging().overlay = SceneOverlay::kNone;
   runner.Playing().skippable = 1;
   runner.Playing().skipRequested = 0;
   runner.FadeOutToGrey(0, 150, 0);
@@ -228,7 +229,7 @@ int32_t story::RunEndingScript(EventRunner& runner) {
   PlayMusic(nullptr, 0);
   UnloadMusic(tune);
   runner.UnloadCurrentArea();
-  if (!walkedOff) return 0;
+  if (!walkedOff) return ResultCode::kNone;
   Epilogue(runner);
-  return 0;
+  return ResultCode::kNone;
 }

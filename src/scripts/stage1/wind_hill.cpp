@@ -30,7 +30,7 @@ constexpr int32_t kAhead = 640;
 }  // namespace
 
 void DryCaveRemark(EventRunner& runner) {
-  story::CalledSpirit rur = story::CallSpirit(runner, story::kWaterSpirit, kAhead, 0, Facing::Her);
+  story::CalledSpirit rur = story::CallSpirit(runner, story::kWaterSpirit, kAhead, 0, Facing::kHer);
   if (!rur.spirit) return;
   talk::FrameSpeaker(runner, rur.spirit);
   talk::Say(runner, rur.spirit, t::DRY_CAVE_FORMED);
@@ -87,9 +87,9 @@ void EnterKingSlimeRoom(EventRunner& runner) {
   // and shakes the view.
   SoundList* thud = SoundSlot(gg.g_SoundSlots, kSoundHeavyThud);
   if (thud) thud->EnsureLoaded();
-  Character* slime = steps::SetUpBoss(runner, chars::Kind::KingSlime, 4800, 0);
+  Character* slime = steps::SetUpBoss(runner, chars::Kind::kKingSlime, 4800, 0);
   if (slime) {
-    runner.QueueActorCommand(CMD_WAIT_LANDED, slime);
+    runner.QueueActorCommand(ActorCommand::kWaitLanded, slime);
     runner.RunFrames();
     if (thud) slime->PlaySoundNear(thud, 0, 2000, 0);
   }
@@ -106,7 +106,7 @@ void EnterKingSlimeRoom(EventRunner& runner) {
 void FlyingLesson(EventRunner& runner) {
   using enum talk::Who;
   constexpr talk::Who kVuve = talk::Who::kFirst;
-  story::CalledSpirit vuve = story::CallSpirit(runner, story::kWindSpirit, kAhead, 0, Facing::Her);
+  story::CalledSpirit vuve = story::CallSpirit(runner, story::kWindSpirit, kAhead, 0, Facing::kHer);
   if (!vuve.spirit) return;
   steps::StartSceneTune(kTuneTender);
   talk::FrameSpeaker(runner, vuve.spirit);

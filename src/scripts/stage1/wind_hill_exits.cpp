@@ -42,13 +42,13 @@ void WindChildJoins(EventRunner& runner, Player& heroine) {
   using enum talk::Who;
   constexpr talk::Who kChild = talk::Who::kFirst;
   // A companion of the scene's own, owned by nobody: he only joins her at the end.
-  Companion* child = story::MakeSceneSpirit(story::kWindSpirit, kChildX, kChildY, 0, CompanionAction::Sink);
+  Companion* child = story::MakeSceneSpirit(story::kWindSpirit, kChildX, kChildY, 0, CompanionAction::kSink);
   if (child) {
     runner.PanCameraToActor(child, 0, 0);
-    runner.QueueActorCommand(CMD_WAIT_IDLE, child);
+    runner.QueueActorCommand(ActorCommand::kWaitIdle, child);
     runner.RunFrames();
   }
-  steps::MoveInto(runner, CMD_WALK_TO, heroine, kMeetX, kMeetY, 1);
+  steps::MoveInto(runner, ActorCommand::kWalkTo, heroine, kMeetX, kMeetY, 1);
   runner.RegroupCompanions();
   steps::StartSceneTune(kTuneMeeting);
   if (child) {
@@ -75,10 +75,10 @@ void WindChildJoins(EventRunner& runner, Player& heroine) {
     talk::Play(runner, kWindChildJoinsLines, {child});
     talk::CloseWindow(runner);
   }
-  runner.SetCameraMode(CAMERA_STILL);
+  runner.SetCameraMode(CameraMode::kStill);
   if (child) {
-    child->SetAction(CompanionAction::Vanish);
-    runner.QueueActorCommand(CMD_WAIT_IDLE, child);
+    child->SetAction(CompanionAction::kVanish);
+    runner.QueueActorCommand(ActorCommand::kWaitIdle, child);
   }
   runner.RunFrames();
   heroine.AddSpirit(story::kWindSpirit);
@@ -93,7 +93,7 @@ void WindMother(EventRunner& runner, Player& heroine) {
   runner.ShowLetterbox(0);
   steps::ViewAround(runner, heroine, 0, 0, 10);
 
-  story::CalledSpirit vuve = story::CallSpirit(runner, story::kWindSpirit, 960, -320, Facing::HerWay);
+  story::CalledSpirit vuve = story::CallSpirit(runner, story::kWindSpirit, 960, -320, Facing::kHerWay);
   Companion* child = vuve.spirit;
   if (child) {
     talk::FrameSpeaker(runner, child);

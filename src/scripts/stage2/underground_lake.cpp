@@ -60,7 +60,7 @@ void GhostFishMeeting(EventRunner& runner) {
   talk::CloseWindow(runner);
 
   // The water spirit knows the fish: from here on it goes by its name.
-  story::CalledSpirit rur = story::CallSpirit(runner, story::kWaterSpirit, 640, -320, Facing::HerWay);
+  story::CalledSpirit rur = story::CallSpirit(runner, story::kWaterSpirit, 640, -320, Facing::kHerWay);
   steps::EndSceneTune(kTunePlayful);
   static constexpr talk::Line kRurLines[] = {
       {kRur, t::RUR_THIS_IS_THE_FISH},
@@ -74,7 +74,7 @@ void GhostFishMeeting(EventRunner& runner) {
 }
 
 void EnterGhostFishRoom(EventRunner& runner) {
-  steps::SetUpBoss(runner, chars::Kind::GhostFish, 4800, 5200);
+  steps::SetUpBoss(runner, chars::Kind::kGhostFish, 4800, 5200);
   if (runner.GetFlag(flags::kGhostFishMet) == 0) {
     GhostFishMeeting(runner);
     runner.SetFlag(flags::kGhostFishMet, 1, 1);
@@ -90,7 +90,7 @@ void EnterAfterGhostFish(EventRunner& runner) {
   steps::StartSceneTune(kTuneTender);
   Player* heroine = GetPlayer();
   if (heroine) heroine->StandFacing(0);
-  story::CalledSpirit rur = story::CallSpirit(runner, story::kWaterSpirit, 800, -320, Facing::Her);
+  story::CalledSpirit rur = story::CallSpirit(runner, story::kWaterSpirit, 800, -320, Facing::kHer);
   if (Companion* spirit = rur.spirit) {
     static constexpr talk::Line kRurLines[] = {
         {kSpirit, t::RUR_THANK_YOU},
@@ -112,7 +112,7 @@ void EnterAfterGhostFish(EventRunner& runner) {
 void LakeDepths(EventRunner& runner) {
   using enum talk::Who;
   constexpr talk::Who kSpirit = talk::Who::kFirst;
-  story::CalledSpirit rur = story::CallSpirit(runner, story::kWaterSpirit, 640, 0, Facing::Her);
+  story::CalledSpirit rur = story::CallSpirit(runner, story::kWaterSpirit, 640, 0, Facing::kHer);
   Companion* spirit = rur.spirit;
   if (!spirit) return;
   talk::FrameSpeaker(runner, spirit);

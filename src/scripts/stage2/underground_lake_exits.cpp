@@ -62,7 +62,7 @@ void Pause(EventRunner& runner, int32_t steps) {
 void MeetTheWaterSpirit(EventRunner& runner, Player& heroine, Companion& rur, Companion* vuve) {
   using enum talk::Who;
   constexpr talk::Who kRur = talk::Who::kFirst;
-  runner.QueueActorCommand(CMD_WAIT_IDLE, &rur);
+  runner.QueueActorCommand(ActorCommand::kWaitIdle, &rur);
   runner.RunFrames();
   Pause(runner, kPause);
   talk::PlayMark(runner, &heroine, talk::kSurprise);
@@ -171,7 +171,7 @@ void LeaveLakeEntrance(EventRunner& runner) {
   if (!GoesOnIntoTheLake(area, gg.g_TransitionRequest.areaId) || runner.GetFlag(flags::kLakeRemark) != 0) return;
   runner.Staging().hudHidden = 1;
   Pause(runner, kPause);
-  story::CalledSpirit vuve = story::CallSpirit(runner, story::kWindSpirit, 640, 0, Facing::Her);
+  story::CalledSpirit vuve = story::CallSpirit(runner, story::kWindSpirit, 640, 0, Facing::kHer);
   if (vuve.spirit) {
     talk::FrameSpeaker(runner, vuve.spirit);
     talk::Say(runner, vuve.spirit, t::VUVE_COLD_WIND);
@@ -196,7 +196,7 @@ void WaterSpiritMeeting(EventRunner& runner) {
   steps::ViewAround(runner, *heroine, 0, 1280, 40);
   runner.ShowLetterbox(0);
 
-  story::CalledSpirit vuve = story::CallSpirit(runner, story::kWindSpirit, -640, 0, Facing::HerWay);
+  story::CalledSpirit vuve = story::CallSpirit(runner, story::kWindSpirit, -640, 0, Facing::kHerWay);
   if (vuve.spirit) {
     talk::Say(runner, vuve.spirit, t::VUVE_BIG_LAKE);
     talk::HeroineSays(runner, t::HEROINE_SURELY);
@@ -211,13 +211,13 @@ void WaterSpiritMeeting(EventRunner& runner) {
   // The water spirit of the scene is its own, owned by nobody until he joins her; with no record
   // left for him the meeting is left out and he joins all the same.
   Companion* rur = story::MakeSceneSpirit(story::kWaterSpirit, heroine->x - kRiseBehind,
-                                          heroine->y + heroine->height + kRiseDepth, 1, CompanionAction::Rise);
+                                          heroine->y + heroine->height + kRiseDepth, 1, CompanionAction::kRise);
   if (rur) {
     MeetTheWaterSpirit(runner, *heroine, *rur, vuve.spirit);
     talk::CloseWindow(runner);
   }
   story::SendAway(vuve);
-  if (rur) rur->SetAction(CompanionAction::Vanish);
+  if (rur) rur->SetAction(CompanionAction::kVanish);
   heroine->AddSpirit(story::kWaterSpirit);
   runner.HideLetterbox(0);
   story::Announce(runner, texts::area_exit::WATER_SPIRIT_JOINS);
@@ -235,7 +235,7 @@ void LeaveAltarRoom(EventRunner& runner) {
   heroine->ResetWaterSpiritState();
   heroine->StandFacing(1);
   Pause(runner, kPause);
-  story::CalledSpirit rur = story::CallSpirit(runner, story::kWaterSpirit, 640, 0, Facing::Her);
+  story::CalledSpirit rur = story::CallSpirit(runner, story::kWaterSpirit, 640, 0, Facing::kHer);
   if (heroine->FindSpiritSlot(story::kWaterSpirit) < 0) return;
   SealingStone(runner, *heroine, rur);
   steps::RunStageTimer();

@@ -88,7 +88,7 @@ void ChiefThanks(EventRunner& runner) {
   };
   talk::Play(runner, kChiefLines, {chief});
 
-  story::CalledSpirit vudo = story::CallSpirit(runner, story::kFireSpirit, 320, -320, Facing::Her);
+  story::CalledSpirit vudo = story::CallSpirit(runner, story::kFireSpirit, 320, -320, Facing::kHer);
   talk::Say(runner, vudo.spirit, t::SILENCE);
   if (vudo.spirit) talk::HeroineSays(runner, t::HEROINE_WHATS_WRONG);
   CriesOut(runner, girl, t::GIRL_FIRE_SPIRIT);

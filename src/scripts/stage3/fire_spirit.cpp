@@ -85,7 +85,7 @@ void LeaveFireSpiritRoom(EventRunner& runner) {
     Companion* spirit = WaitingFireSpirit();
     if (spirit) {
       FireSpiritMeeting(runner, *heroine, *spirit);
-      spirit->SetAction(CompanionAction::Vanish);
+      spirit->SetAction(CompanionAction::kVanish);
     }
     heroine->AddSpirit(story::kFireSpirit);
     runner.HideLetterbox(0);

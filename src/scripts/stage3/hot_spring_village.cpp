@@ -43,7 +43,7 @@ constexpr uint8_t kFirstFaded = 1, kLastFaded = 245;
 void WithTheEarthSpirit(EventRunner& runner, Character* girl) {
   using enum talk::Who;
   constexpr talk::Who kSpirit = talk::Who::kFirst;
-  story::CalledSpirit vev = story::CallSpirit(runner, story::kEarthSpirit, 480, -80, Facing::Her);
+  story::CalledSpirit vev = story::CallSpirit(runner, story::kEarthSpirit, 480, -80, Facing::kHer);
   Companion* spirit = vev.spirit;
   talk::Say(runner, spirit, t::VEV_ALREADY_HERE);
   talk::HeroineSays(runner, t::HEROINE_WORN_OUT);
@@ -58,7 +58,7 @@ void WithTheEarthSpirit(EventRunner& runner, Character* girl) {
   };
   talk::Play(runner, kWithTheEarthSpiritLines, {spirit});
   talk::CloseWindow(runner);
-  if (spirit) steps::MoveInto(runner, CMD_WALK_TO, *spirit, 1760, spirit->y, 1);
+  if (spirit) steps::MoveInto(runner, ActorCommand::kWalkTo, *spirit, 1760, spirit->y, 1);
   talk::HeroineSays(runner, t::HEROINE_WAIT_VEV);
   if (spirit) spirit->facing = 0;
   talk::Say(runner, spirit, t::VEV_CANNOT_WAIT);
@@ -78,8 +78,8 @@ void WithTheWindAndWaterSpirits(EventRunner& runner, Player& heroine, Character*
   constexpr talk::Who kRur = talk::Who::kSecond;
   talk::HeroineSays(runner, t::HEROINE_FINALLY);
   talk::CloseWindow(runner);
-  story::CalledSpirit vuve = story::CallSpirit(runner, story::kWindSpirit, 480, -240, Facing::Her);
-  story::CalledSpirit rur = story::CallSpirit(runner, story::kWaterSpirit, 800, 0, Facing::Her);
+  story::CalledSpirit vuve = story::CallSpirit(runner, story::kWindSpirit, 480, -240, Facing::kHer);
+  story::CalledSpirit rur = story::CallSpirit(runner, story::kWaterSpirit, 800, 0, Facing::kHer);
   static constexpr talk::Line kWithTheWindAndWaterSpiritsLines[] = {
       {kHeroine, t::HEROINE_THIS_IS_THE_VILLAGE},
       {kVuve, t::VUVE_STRANGE_SMELL},
@@ -119,7 +119,7 @@ void GirlMeetsHer(EventRunner& runner, Player& heroine, Character* girl) {
   using enum talk::Who;
   constexpr talk::Who kGirl = talk::Who::kFirst;
   if (!girl) return;
-  steps::MoveInto(runner, CMD_WALK_TO, *girl, kGirlMeetX, girl->y, 0);
+  steps::MoveInto(runner, ActorCommand::kWalkTo, *girl, kGirlMeetX, girl->y, 0);
   static constexpr talk::Line kGirlLines[] = {
       {kGirl, t::GIRL_ARE_YOU_THE_WITCH},
       {kHeroine, t::HEROINE_I_AM_THE_WITCH},
@@ -128,7 +128,7 @@ void GirlMeetsHer(EventRunner& runner, Player& heroine, Character* girl) {
   };
   talk::Play(runner, kGirlLines, {girl});
   talk::CloseWindow(runner);
-  steps::MoveInto(runner, CMD_WALK_TO, *girl, kGirlHomeX, girl->y, 1);
+  steps::MoveInto(runner, ActorCommand::kWalkTo, *girl, kGirlHomeX, girl->y, 1);
   talk::HoldMark(&heroine, talk::kFlyingDrops);
   talk::HeroineSays(runner, t::HEROINE_WAIT_FOR_ME);
   talk::DropMark(&heroine);
@@ -154,7 +154,7 @@ void WizardArrival(EventRunner& runner) {
   PlayMusic(nullptr, 0);
   Area* village = gg.g_CurrentArea;
   if (village) village->SetGimmickParam(0);  // the torches are lit for the evening
-  Character* wizard = SpawnCharacter(5001, chars::Kind::Adult, kWizardVariant, kWizardX, kWizardY, 0,
+  Character* wizard = SpawnCharacter(5001, chars::Kind::kAdult, kWizardVariant, kWizardX, kWizardY, 0,
                                      texts::characters::WIZARD, 1);
 
   ComputeModePalette(kEvening, runner.Staging().fadeScratch);

@@ -46,7 +46,7 @@ constexpr Flight kOutOfTheLava[] = {{4000, 8000, 0}, {2000, 9600, 1}, {4000, 800
 constexpr Flight kUpToTheHeroine[] = {{4000, 4000, 0}, {3000, 4800, 0}};
 
 void Fly(EventRunner& runner, Character& salamander, const Flight& f) {
-  steps::MoveInto(runner, CMD_FLY_TO, salamander, f.x, f.y, f.facing);
+  steps::MoveInto(runner, ActorCommand::kFlyTo, salamander, f.x, f.y, f.facing);
 }
 
 void SalamanderMeeting(EventRunner& runner, Character& salamander) {
@@ -64,7 +64,7 @@ void SalamanderMeeting(EventRunner& runner, Character& salamander) {
   talk::DropMark(&salamander);
   talk::CloseWindow(runner);
 
-  story::CalledSpirit vudo = story::CallSpirit(runner, story::kFireSpirit, 640, -320, Facing::HerWay);
+  story::CalledSpirit vudo = story::CallSpirit(runner, story::kFireSpirit, 640, -320, Facing::kHerWay);
   static constexpr talk::Line kVudoLines[] = {
       {kVudo, t::VUDO_A_SALAMANDER},
       {kHeroine, t::HEROINE_ITS_RAMPAGE},
@@ -92,7 +92,7 @@ void FireMagicLesson(EventRunner& runner) {
   runner.FadeInArea(0);
   steps::StartSceneTune(kTuneTender);
   Player* heroine = GetPlayer();
-  story::CalledSpirit vudo = story::CallSpirit(runner, story::kFireSpirit, 640, 0, Facing::Her);
+  story::CalledSpirit vudo = story::CallSpirit(runner, story::kFireSpirit, 640, 0, Facing::kHer);
   if (heroine && vudo.spirit) {
     Companion& spirit = *vudo.spirit;
     heroine->state = kExplainingPose;
@@ -122,7 +122,7 @@ void FireMagicLesson(EventRunner& runner) {
 }
 
 void CliffAdvice(EventRunner& runner) {
-  story::CalledSpirit vudo = story::CallSpirit(runner, story::kFireSpirit, 640, 0, Facing::Her);
+  story::CalledSpirit vudo = story::CallSpirit(runner, story::kFireSpirit, 640, 0, Facing::kHer);
   if (!vudo.spirit) return;
   talk::Say(runner, vudo.spirit, t::VUDO_GREAT_MAGIC);
   talk::HeroineSays(runner, t::HEROINE_WILL_TRY);
@@ -132,7 +132,7 @@ void CliffAdvice(EventRunner& runner) {
 
 void EnterSalamanderRoom(EventRunner& runner) {
   // Below the view, in the lava, until it comes up to fight.
-  Character* salamander = steps::SetUpBoss(runner, chars::Kind::Salamander, 6400, 10000);
+  Character* salamander = steps::SetUpBoss(runner, chars::Kind::kSalamander, 6400, 10000);
   steps::AddBossTriggers(kSalamanderTriggers);
   if (runner.GetFlag(flags::kSalamanderMet) == 0) {
     if (salamander) SalamanderMeeting(runner, *salamander);
@@ -141,7 +141,7 @@ void EnterSalamanderRoom(EventRunner& runner) {
     Fly(runner, *salamander, {3000, 5600, 0});
   }
   if (salamander) {
-    salamander->state = chars::Id(chars::Action::SalamanderTurnAbout);  // the fight opens with a dive
+    salamander->state = chars::Id(chars::Action::kSalamanderTurnAbout);  // the fight opens with a dive
     salamander->subState = 0;
     salamander->stateTimer = 0;
   }
@@ -155,7 +155,7 @@ void LeaveVolcanoEntrance(EventRunner& runner) {
   runner.WaitFrames(kPause);
   runner.RunFrames();
   // The water spirit stays out after the remark.
-  story::CalledSpirit rur = story::CallSpirit(runner, story::kWaterSpirit, 640, 0, Facing::Her);
+  story::CalledSpirit rur = story::CallSpirit(runner, story::kWaterSpirit, 640, 0, Facing::kHer);
   if (Companion* spirit = rur.spirit) {
     using enum talk::Who;
     static constexpr talk::Line kRemarkLines[] = {

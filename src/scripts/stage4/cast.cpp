@@ -24,7 +24,7 @@ const char* const kGoblinPlates[3] = {texts::goblins::GOBLIN_1, texts::goblins::
 
 bool Busy(const EventRunner& runner) {
   for (const ActorCommandSlot& s : runner.Playing().actorCommands)
-    if (s.command != 0) return true;
+    if (s.command != ActorCommand::kNone) return true;
   return false;
 }
 }  // namespace
@@ -70,7 +70,7 @@ void Face(Entity* actor, int32_t facing) {
 
 
 
-void Order(EventRunner& runner, int32_t command, Entity* actor, int32_t x, int32_t y, int32_t facing) {
+void Order(EventRunner& runner, ActorCommand command, Entity* actor, int32_t x, int32_t y, int32_t facing) {
   if (!actor || !actor->active) return;
   steps::KeepInRoom(*actor, x, y);
   runner.QueueActorMove(command, actor, x, y, facing, nullptr);
@@ -85,14 +85,14 @@ void WaitForOrders(EventRunner& runner, int32_t maxSteps) {
     runner.RunFrames();
   }
   for (ActorCommandSlot& s : runner.Playing().actorCommands) {
-    if (s.command == 0) continue;
+    if (s.command == ActorCommand::kNone) continue;
     Entity* a = s.actor;
-    if (a && a->active && (s.command == CMD_WALK_TO || s.command == CMD_RUN_TO)) {
+    if (a && a->active && (s.command == ActorCommand::kWalkTo || s.command == ActorCommand::kRunTo)) {
       a->ClearCommands();
       a->vx = a->vy = 0;
       a->Relocate(s.x, s.y, s.facing, 0);
     }
-    s.command = 0;
+    s.command = ActorCommand::kNone;
   }
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "scene/events/actor_command_slot.h"
 #include "scripts/conversation.h"
 #include "scripts/story_spirits.h"
 
@@ -42,7 +43,7 @@ void EndTune(int32_t slot);
 // The actor looks that way (0 left, 1 right); nothing without it.
 void Face(Entity* actor, int32_t facing);
 // The actor's move order (walk, run) to a place, facing that way at the end; nothing without it.
-void Order(EventRunner& runner, int32_t command, Entity* actor, int32_t x, int32_t y, int32_t facing);
+void Order(EventRunner& runner, ActorCommand command, Entity* actor, int32_t x, int32_t y, int32_t facing);
 // The frames until every order given has been carried out, or `maxSteps` logic steps at most:
 // an actor still on its way then is put at its place.
 inline constexpr int32_t kMoveSteps = 600;

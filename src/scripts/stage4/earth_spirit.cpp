@@ -100,7 +100,7 @@ void FreeEarthSpirit(EventRunner& runner) {
   runner.ScrollCameraTo(kLookAtX, kLookAtY, 10, 10, 1);
   runner.RunFrames();
 
-  cast::Order(runner, CMD_WALK_TO, heroine, kStopX, kStopY, 1);
+  cast::Order(runner, ActorCommand::kWalkTo, heroine, kStopX, kStopY, 1);
   cast::WaitForOrders(runner);
   runner.RegroupCompanions();
   runner.WaitFrames(kPause);
@@ -114,8 +114,8 @@ void FreeEarthSpirit(EventRunner& runner) {
     int32_t x = spirit->x, y = spirit->y;
     steps::KeepInRoom(*spirit, x, y);
     spirit->Relocate(x, y, 0, 0);
-    spirit->SetAction(CompanionAction::Sink);
-    runner.QueueActorCommand(CMD_WAIT_IDLE, spirit);
+    spirit->SetAction(CompanionAction::kSink);
+    runner.QueueActorCommand(ActorCommand::kWaitIdle, spirit);
     runner.RunFrames();
   } else {
     spirit = nullptr;
@@ -139,10 +139,10 @@ void FreeEarthSpirit(EventRunner& runner) {
   else TalkUnseen(runner);
 
   // The spirit leaves the scene and the bars slide out while the narration is read.
-  runner.Staging().cameraMode = CAMERA_STILL;
+  runner.Staging().cameraMode = CameraMode::kStill;
   if (spirit) {
-    spirit->SetAction(CompanionAction::Vanish);
-    runner.QueueActorCommand(CMD_WAIT_IDLE, spirit);
+    spirit->SetAction(CompanionAction::kVanish);
+    runner.QueueActorCommand(ActorCommand::kWaitIdle, spirit);
   }
   heroine->AddSpirit(story::kEarthSpirit);
   runner.HideLetterbox(0);

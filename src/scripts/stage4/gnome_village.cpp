@@ -40,9 +40,9 @@ void TempleTalkWithTheWindSpirit(EventRunner& runner, Player& heroine) {
   constexpr talk::Who kWind = talk::Who::kFirst;
   using namespace texts::stage4;
   heroine.facing = kRight;
-  const story::CalledSpirit wind = story::SummonSpirit(runner, story::kWindSpirit, 480, -240, story::Facing::Her);
-  const story::CalledSpirit water = story::SummonSpirit(runner, story::kWaterSpirit, -480, 0, story::Facing::HerWay);
-  const story::CalledSpirit fire = story::SummonSpirit(runner, story::kFireSpirit, 800, 0, story::Facing::Her);
+  const story::CalledSpirit wind = story::SummonSpirit(runner, story::kWindSpirit, 480, -240, story::Facing::kHer);
+  const story::CalledSpirit water = story::SummonSpirit(runner, story::kWaterSpirit, -480, 0, story::Facing::kHerWay);
+  const story::CalledSpirit fire = story::SummonSpirit(runner, story::kFireSpirit, 800, 0, story::Facing::kHer);
   cast::WaitForOrders(runner);
   if (fire.spirit) talk::Say(runner, fire.spirit, TEMPLE_FIRE_LEADS);
   else talk::HeroineSays(runner, TEMPLE_HEROINE_LEADS);
@@ -70,7 +70,7 @@ void TempleTalkWithTheWaterSpirit(EventRunner& runner) {
   using enum talk::Who;
   constexpr talk::Who kWater = talk::Who::kFirst;
   using namespace texts::stage4;
-  const story::CalledSpirit water = cast::CallSpiritAndWait(runner, story::kWaterSpirit, 800, 0, story::Facing::Her);
+  const story::CalledSpirit water = cast::CallSpiritAndWait(runner, story::kWaterSpirit, 800, 0, story::Facing::kHer);
   static constexpr talk::Line kTempleLines[] = {
       {kWater, TEMPLE_WATER_HERE},
       {kWater, TEMPLE_WATER_DANGERS},
@@ -120,7 +120,7 @@ void GnomeWelcome(EventRunner& runner) {
   StartRequestedBgm();
   runner.Staging().hudHidden = 1;
   if (Camera* cam = gg.g_Camera) cam->JumpTo(0, 0, 0);
-  runner.Staging().cameraMode = CAMERA_STILL;
+  runner.Staging().cameraMode = CameraMode::kStill;
   runner.FadeInFromGrey(255, kWelcomeFade, 1);
   runner.RunFrames();
   runner.WaitFrames(kWelcomePause);

@@ -41,7 +41,7 @@ int32_t story::RunGoblinConfrontScript(EventRunner& runner) {
   using cast::kGoblin1, cast::kGoblin2, cast::kGoblin3, cast::kGoblinsSpirit;
   using namespace texts::goblins;
   if (Camera* cam = gg.g_Camera) cam->JumpTo(kLookX, kLookY, 1);
-  runner.Staging().cameraMode = CAMERA_TO_TARGET;
+  runner.Staging().cameraMode = CameraMode::kToTarget;
   for (PALETTEENTRY& e : runner.Staging().fadeScratch) e.red = e.green = e.blue = 255;
   runner.StartPaletteFade(runner.Staging().fadeScratch, g_WorkPalette, kFadeSteps, kFirstEntry, kLastEntry);
   runner.RunFrames();
@@ -58,7 +58,7 @@ int32_t story::RunGoblinConfrontScript(EventRunner& runner) {
   talk::Play(runner, kFlightLines, {g[0], g[1], g[2]});
   // She walks in while they laugh; her puffs stay up over their leader's answer, while they turn
   // to her, and over his question.
-  cast::Order(runner, CMD_WALK_TO, heroine, kHeroineX, kHeroineY, kRight);
+  cast::Order(runner, ActorCommand::kWalkTo, heroine, kHeroineX, kHeroineY, kRight);
   static constexpr talk::Line kLaughLines[] = {
       {kGoblin3, FLIGHT_G3_BEST_JOKE},
       {kGoblin2, FLIGHT_G2_LAUGHS},
@@ -78,7 +78,7 @@ int32_t story::RunGoblinConfrontScript(EventRunner& runner) {
   talk::Play(runner, kHowOut, {g[0]});
 
   const story::CalledSpirit earth =
-      cast::CallSpiritAndWait(runner, story::kEarthSpirit, kSpiritAhead, 0, story::Facing::HerWay);
+      cast::CallSpiritAndWait(runner, story::kEarthSpirit, kSpiritAhead, 0, story::Facing::kHerWay);
   Companion* spirit = earth.spirit;
   static constexpr talk::Line kFlightLines2[] = {
       {kGoblinsSpirit, FLIGHT_EARTH_ME_TOO},
@@ -95,7 +95,7 @@ int32_t story::RunGoblinConfrontScript(EventRunner& runner) {
   talk::Say(runner, g[0], FLIGHT_G1_RETREAT);
 
   // They run while she calls after them; her line is all the scene waits for.
-  for (Character* c : g) cast::Order(runner, CMD_WALK_TO, c, kFleeX, kFleeY, kRight);
+  for (Character* c : g) cast::Order(runner, ActorCommand::kWalkTo, c, kFleeX, kFleeY, kRight);
   talk::HeroineSays(runner, FLIGHT_HEROINE_STOP);
 
   story::SendAway(earth);

@@ -67,17 +67,17 @@ int32_t story::RunGoblinTrapScript(EventRunner& runner) {
   const cast::Goblins g = cast::FindGoblins(kGoblinIds[0], kGoblinIds[1], kGoblinIds[2]);
 
   if (heroine) {
-    cast::Order(runner, CMD_RUN_TO, heroine, kRunTo, kWalkY, kRight);
+    cast::Order(runner, ActorCommand::kRunTo, heroine, kRunTo, kWalkY, kRight);
     cast::WaitForOrders(runner);
-    runner.QueueActorCommand(CMD_STOP, heroine);
+    runner.QueueActorCommand(ActorCommand::kStop, heroine);
     runner.RunFrames();
-    cast::Order(runner, CMD_WALK_TO, heroine, kWalkTo, kWalkY, kRight);
+    cast::Order(runner, ActorCommand::kWalkTo, heroine, kWalkTo, kWalkY, kRight);
     cast::WaitForOrders(runner);
   }
 
   PlayMusic(nullptr, 0);
   if (Camera* cam = gg.g_Camera) cam->SetTarget(kLookX, kLookY, 10, 10, 1);
-  runner.Staging().cameraMode = CAMERA_TO_TARGET;
+  runner.Staging().cameraMode = CameraMode::kToTarget;
   runner.WaitFrames(kCameraPause);
   runner.RunFrames();
   steps::ShowSpeakerIfHigh(runner, g[0]);
@@ -113,7 +113,7 @@ int32_t story::RunGoblinTrapScript(EventRunner& runner) {
 
   talk::CloseWindow(runner);
   if (Gimmick* chest = SpawnGimmick(0, kChestKind, kChestParam, kChestX, 0)) {
-    runner.QueueActorCommand(CMD_WAIT_LANDED, chest);
+    runner.QueueActorCommand(ActorCommand::kWaitLanded, chest);
     cast::WaitForOrders(runner);
   }
   PlayNext(kSoundHeavyThud);
@@ -123,7 +123,8 @@ int32_t story::RunGoblinTrapScript(EventRunner& runner) {
   talk::Say(runner, g[0], TRAP_G1_IN_THE_BOX);
   talk::CloseWindow(runner);
   if (heroine) {
-    cast::Order(runner, CMD_WALK_TO, heroine, std::min(kChestStep, kTrapdoorRight - heroine->width), kWalkY, kRight);
+    cast::Order(runner, ActorCommand::kWalkTo, heroine, std::min(kChestStep, kTrapdoorRight - heroine->width), kWalkY,
+                kRight);
     cast::WaitForOrders(runner);
   }
 
@@ -149,7 +150,7 @@ int32_t story::RunGoblinTrapScript(EventRunner& runner) {
   runner.WaitFrames(kFallPause);
   runner.RunFrames();
 
-  cast::Order(runner, CMD_WALK_TO, g[2], kGoblin3WalksTo, kWalkY, kLeft);
+  cast::Order(runner, ActorCommand::kWalkTo, g[2], kGoblin3WalksTo, kWalkY, kLeft);
   cast::WaitForOrders(runner);
   talk::Say(runner, g[2], TRAP_G3_IT_WORKED);
   talk::Say(runner, g[0], TRAP_G1_NEVER_OUT);

@@ -22,8 +22,8 @@
 namespace stage4 {
 
 namespace {
-constexpr chars::Kind kGoblinKinds[3] = {chars::Kind::PouncerGoblin, chars::Kind::SpitterGoblin,
-                                        chars::Kind::BomberGoblin};
+constexpr chars::Kind kGoblinKinds[3] = {chars::Kind::kPouncerGoblin, chars::Kind::kSpitterGoblin,
+                                        chars::Kind::kBomberGoblin};
 // The tank comes in from the right the first time (as far right as the room lets it start), and
 // later waits nearer the middle, a little above the track that runs over the room's floor: it
 // settles on the track as it sets off.
@@ -41,7 +41,7 @@ constexpr int32_t kDeckSteps = 200;
 
 // Along whatever they stand on: the tank's deck is no floor of the map.
 void WalkAlong(EventRunner& runner, Character* goblin, int32_t x, int32_t facing) {
-  if (goblin) cast::Order(runner, CMD_WALK_TO, goblin, x, goblin->y, facing);
+  if (goblin) cast::Order(runner, ActorCommand::kWalkTo, goblin, x, goblin->y, facing);
 }
 void GetBackIn(EventRunner& runner, std::initializer_list<Character*> goblins, int32_t x, int32_t facing) {
   for (Character* g : goblins) WalkAlong(runner, g, x, facing);
@@ -57,7 +57,8 @@ void GoblinTankMeeting(EventRunner& runner, Character* tank) {
   using namespace texts::goblins;
   Player* heroine = GetPlayer();
   talk::HeroineSays(runner, TANK_HEROINE_WHERE);
-  const story::CalledSpirit earth = cast::CallSpiritAndWait(runner, story::kEarthSpirit, 640, 320, story::Facing::HerWay);
+  const story::CalledSpirit earth =
+      cast::CallSpiritAndWait(runner, story::kEarthSpirit, 640, 320, story::Facing::kHerWay);
   Companion* spirit = earth.spirit;
   talk::Say(runner, spirit, TANK_EARTH_FLED_HERE);
   talk::CloseWindow(runner);
@@ -71,7 +72,7 @@ void GoblinTankMeeting(EventRunner& runner, Character* tank) {
   runner.ScrollCameraTo(kLookX, kLookY, 10, 20, 1);
   runner.WaitFrames(kCameraPause);
   runner.RunFrames();
-  cast::Order(runner, CMD_WALK_TO, tank, kDriveToX, kDriveToY, kLeft);
+  cast::Order(runner, ActorCommand::kWalkTo, tank, kDriveToX, kDriveToY, kLeft);
   cast::WaitForOrders(runner);
   talk::SayAs(runner, heroine, UNKNOWN, TANK_HEROINE_ALARM);
   talk::CloseWindow(runner);
@@ -84,7 +85,7 @@ void GoblinTankMeeting(EventRunner& runner, Character* tank) {
   }
   // They land on the tank first, then spread along it.
   for (Character* c : g)
-    if (c) runner.QueueActorCommand(CMD_WAIT_LANDED, c);
+    if (c) runner.QueueActorCommand(ActorCommand::kWaitLanded, c);
   cast::WaitForOrders(runner, kDeckSteps);
   for (int i = 0; i < 3; ++i) WalkAlong(runner, g[i], x + kGoblinPlaces[i], kLeft);
   cast::WaitForOrders(runner, kDeckSteps);
@@ -129,11 +130,11 @@ void GoblinTankMeeting(EventRunner& runner, Character* tank) {
 void EnterGoblinTankRoom(EventRunner& runner) {
   if (runner.GetFlag(flags::kTankMet) == 0) {
     runner.Staging().hudHidden = 1;
-    Character* tank = steps::SetUpBoss(runner, chars::Kind::GoblinTank, kFirstX, kTankY);
+    Character* tank = steps::SetUpBoss(runner, chars::Kind::kGoblinTank, kFirstX, kTankY);
     GoblinTankMeeting(runner, tank);
     runner.SetFlag(flags::kTankMet, 1, 1);
   } else {
-    steps::SetUpBoss(runner, chars::Kind::GoblinTank, kLaterX, kTankY);
+    steps::SetUpBoss(runner, chars::Kind::kGoblinTank, kLaterX, kTankY);
   }
   steps::StartBossFight();
 }

@@ -45,7 +45,7 @@ void SealedPitWaking(EventRunner& runner) {
   Player* heroine = GetPlayer();
   if (!heroine) return;
   // She gets up while the first line is read.
-  runner.QueueActorCommand(CMD_WAIT_IDLE, heroine);
+  runner.QueueActorCommand(ActorCommand::kWaitIdle, heroine);
   static constexpr talk::Line kPitLines[] = {
       {.who = kHeroine, .text = PIT_OUCH, .mark = talk::kFlyingDrops},
       {kHeroine, PIT_WHERE},
@@ -76,7 +76,8 @@ void BlockLesson(EventRunner& runner) {
   constexpr talk::Who kSpirit = talk::Who::kFirst;
   using namespace texts::stage4;
   cast::StartTune(kTuneTender);
-  const story::CalledSpirit earth = cast::CallSpiritAndWait(runner, story::kEarthSpirit, kAhead, 0, story::Facing::Her);
+  const story::CalledSpirit earth =
+      cast::CallSpiritAndWait(runner, story::kEarthSpirit, kAhead, 0, story::Facing::kHer);
   if (Companion* spirit = earth.spirit) {
     steps::ShowSpeakerIfHigh(runner, spirit);
     static constexpr talk::Line kBlocksLines[] = {
@@ -100,7 +101,8 @@ void DeadEnd(EventRunner& runner) {
   using enum talk::Who;
   constexpr talk::Who kSpirit = talk::Who::kFirst;
   using namespace texts::stage4;
-  const story::CalledSpirit earth = cast::CallSpiritAndWait(runner, story::kEarthSpirit, kAhead, 0, story::Facing::Her);
+  const story::CalledSpirit earth =
+      cast::CallSpiritAndWait(runner, story::kEarthSpirit, kAhead, 0, story::Facing::kHer);
   Companion* spirit = earth.spirit;
   if (!spirit) return;
   static constexpr talk::Line kDeadendLines[] = {

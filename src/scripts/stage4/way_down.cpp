@@ -26,7 +26,8 @@ void ScorpionWarning(EventRunner& runner) {
   constexpr talk::Who kFire = talk::Who::kFirst;
   using namespace texts::stage4;
   Player* heroine = GetPlayer();
-  const story::CalledSpirit fire = cast::CallSpiritAndWait(runner, story::kFireSpirit, kAhead, 0, story::Facing::HerWay);
+  const story::CalledSpirit fire =
+      cast::CallSpiritAndWait(runner, story::kFireSpirit, kAhead, 0, story::Facing::kHerWay);
   if (!fire.spirit) {
     runner.WaitFrames(kAlonePause);
     runner.RunFrames();
@@ -57,7 +58,8 @@ void MagmaWarning(EventRunner& runner) {
   using enum talk::Who;
   constexpr talk::Who kWater = talk::Who::kFirst;
   using namespace texts::stage4;
-  const story::CalledSpirit water = cast::CallSpiritAndWait(runner, story::kWaterSpirit, kAhead, 0, story::Facing::HerWay);
+  const story::CalledSpirit water =
+      cast::CallSpiritAndWait(runner, story::kWaterSpirit, kAhead, 0, story::Facing::kHerWay);
   if (!water.spirit) return;
   steps::ShowSpeakerIfHigh(runner, water.spirit);
   static constexpr talk::Line kMagmaLines[] = {

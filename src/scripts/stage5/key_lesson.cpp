@@ -40,11 +40,11 @@ void GiveKeyLesson(EventRunner& runner) {
     int32_t x = spirit->x, y = spirit->y;
     steps::KeepInRoom(*spirit, x, y);
     spirit->Relocate(x, y, facingHer, 0);
-    spirit->SetAction(CompanionAction::Appear);
-    runner.QueueActorCommand(CMD_WAIT_IDLE, spirit);
+    spirit->SetAction(CompanionAction::kAppear);
+    runner.QueueActorCommand(ActorCommand::kWaitIdle, spirit);
     runner.RunFrames();
   } else if (spirit) {
-    runner.QueueActorMove(CMD_WALK_TO_NEAR, spirit, kAheadX, kAboveY, facingHer, heroine);
+    runner.QueueActorMove(ActorCommand::kWalkToNear, spirit, kAheadX, kAboveY, facingHer, heroine);
     runner.RunFrames();
     // Out of magic, she may have lost it on its way.
     if (!spirit->active) spirit = nullptr;
@@ -71,7 +71,7 @@ void GiveKeyLesson(EventRunner& runner) {
   };
   talk::Play(runner, kKeyLines, {spirit});
   // Only the spirit called for the lesson leaves; one already out keeps following her.
-  if (made) spirit->SetAction(CompanionAction::Vanish);
+  if (made) spirit->SetAction(CompanionAction::kVanish);
 }
 
 }  // namespace stage5

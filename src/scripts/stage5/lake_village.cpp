@@ -34,7 +34,8 @@ void LakeVillageDenial(EventRunner& runner) {
   using namespace texts::stage5;
   Player* heroine = GetPlayer();
   Entity* villager = FindEntityById(kGateVillager);
-  const story::CalledSpirit water = cast::CallSpiritAndWait(runner, story::kWaterSpirit, -480, 80, story::Facing::HerWay);
+  const story::CalledSpirit water =
+      cast::CallSpiritAndWait(runner, story::kWaterSpirit, -480, 80, story::Facing::kHerWay);
   cast::Face(heroine, kLeft);
   talk::Say(runner, water.spirit, VILLAGE_WATER_INTRO);
   talk::PlayMarks(runner, {villager}, talk::kSurprise);
@@ -81,7 +82,8 @@ void OverheardVillagers(EventRunner& runner) {
   };
   talk::Play(runner, kHouseLines, {second, first});
   talk::CloseWindow(runner);
-  const story::CalledSpirit wind = cast::CallSpiritAndWait(runner, story::kWindSpirit, -800, 80, story::Facing::HerWay);
+  const story::CalledSpirit wind =
+      cast::CallSpiritAndWait(runner, story::kWindSpirit, -800, 80, story::Facing::kHerWay);
   if (heroine) heroine->TurnAround();
   // Without the spirit nothing is said.
   static constexpr talk::Line kOverheardLines[] = {
@@ -100,8 +102,8 @@ void SturdyDoor(EventRunner& runner) {
   constexpr talk::Who kDram = talk::Who::kFirst;
   constexpr talk::Who kFire = talk::Who::kSecond;
   using namespace texts::stage5;
-  story::CalledSpirit earth = story::SummonSpirit(runner, story::kEarthSpirit, 480, -80, story::Facing::HerWay);
-  story::CalledSpirit fire = story::SummonSpirit(runner, story::kFireSpirit, 960, 80, story::Facing::HerWay);
+  story::CalledSpirit earth = story::SummonSpirit(runner, story::kEarthSpirit, 480, -80, story::Facing::kHerWay);
+  story::CalledSpirit fire = story::SummonSpirit(runner, story::kFireSpirit, 960, 80, story::Facing::kHerWay);
   cast::WaitForOrders(runner);
   Companion* dram = earth.spirit;
   steps::ShowSpeakerIfHigh(runner, dram);

@@ -42,12 +42,12 @@ constexpr int32_t kRetryAhead = 640, kRetryAbove = -320;
 // She runs through the air to above x and comes down on the floor there, her spirit behind her
 // and then beside her.
 void ComeDown(EventRunner& runner, Character& rival, Companion* spirit, int32_t x) {
-  runner.QueueActorMove(CMD_RUN_TO, &rival, x, kEntryY, 0, nullptr);
-  if (spirit) runner.QueueActorMove(CMD_WALK_TO_NEAR, spirit, kSpiritFar, kSpiritRise, 1, &rival);
+  runner.QueueActorMove(ActorCommand::kRunTo, &rival, x, kEntryY, 0, nullptr);
+  if (spirit) runner.QueueActorMove(ActorCommand::kWalkToNear, spirit, kSpiritFar, kSpiritRise, 1, &rival);
   runner.RunFrames();
   PlaySoundAt(&rival, kSoundAirJump, 0);
-  steps::MoveInto(runner, CMD_FLY_TO, rival, x, kFloorY - rival.height, 0);
-  Order(runner, CMD_WALK_TO_NEAR, spirit, kSpiritNear, kSpiritRise, 0, &rival);
+  steps::MoveInto(runner, ActorCommand::kFlyTo, rival, x, kFloorY - rival.height, 0);
+  Order(runner, ActorCommand::kWalkToNear, spirit, kSpiritNear, kSpiritRise, 0, &rival);
 }
 
 }  // namespace
@@ -57,7 +57,7 @@ void RivalMeeting(EventRunner& runner) {
   constexpr talk::Who kWind = talk::Who::kFirst;
   constexpr talk::Who kRival = talk::Who::kSecond;
   constexpr talk::Who kSpirit = talk::Who::kThird;
-  constexpr talk::Who kFriend = talk::Who::kFourth;
+  constexpr talk::Who kHerFriend = talk::Who::kFourth;
   Player* heroine = GetPlayer();
   Entity* friendHeld = HangFriend();
   OpenOnRoom(runner, kMeetingViewX, kMeetingViewY);
@@ -65,7 +65,7 @@ void RivalMeeting(EventRunner& runner) {
   // Her friend's drops stay up from her cry for help while the wind spirit comes out, until the
   // heroine has answered it.
   static constexpr talk::Line kCryLines[] = {
-      {.who = kFriend, .text = t::MEET_FRIEND_CRIES, .mark = talk::kFlyingDrops, .plate = t::UNKNOWN,
+      {.who = kHerFriend, .text = t::MEET_FRIEND_CRIES, .mark = talk::kFlyingDrops, .plate = t::UNKNOWN,
        .hold = talk::Hold::kKeep},
   };
   talk::Play(runner, kCryLines, {nullptr, nullptr, nullptr, friendHeld});
@@ -75,13 +75,13 @@ void RivalMeeting(EventRunner& runner) {
   Companion* wind = called.spirit;
   static constexpr talk::Line kHeardLines[] = {
       {kWind, t::MEET_WIND_THAT_CHILD},
-      {.who = kHeroine, .text = t::MEET_HEROINE_CALLS_FRIEND, .drops = kFriend},
+      {.who = kHeroine, .text = t::MEET_HEROINE_CALLS_FRIEND, .drops = kHerFriend},
   };
   talk::Play(runner, kHeardLines, {wind, nullptr, nullptr, friendHeld});
   talk::PlayMark(runner, friendHeld, talk::kSurprise);
   static constexpr talk::Line kPleaLines[] = {
-      {.who = kFriend, .text = t::MEET_FRIEND_IS_IT_YOU, .mark = talk::kFlyingDrops},
-      {.who = kFriend, .text = t::MEET_FRIEND_GET_ME_DOWN, .mark = talk::kFlyingDrops},
+      {.who = kHerFriend, .text = t::MEET_FRIEND_IS_IT_YOU, .mark = talk::kFlyingDrops},
+      {.who = kHerFriend, .text = t::MEET_FRIEND_GET_ME_DOWN, .mark = talk::kFlyingDrops},
   };
   talk::Play(runner, kPleaLines, {wind, nullptr, nullptr, friendHeld});
   runner.ShowMessageWindow(nullptr);

@@ -42,16 +42,16 @@ void SendSpiritsAway(EventRunner& runner) {
 
 // Her teacher, glowing in: the glow brings him round; without one he is round at once.
 Character* TeacherArrives(EventRunner& runner) {
-  Character* teacher = SpawnCharacter(0, chars::Kind::Adult, 0, 4480, kFloorY, 1, nullptr, 1);
+  Character* teacher = SpawnCharacter(0, chars::Kind::kAdult, 0, 4480, kFloorY, 1, nullptr, 1);
   if (!teacher) return nullptr;
   teacher->SetName(t::TEACHER);
-  teacher->SetAction(chars::Action::Held);
+  teacher->SetAction(chars::Action::kHeld);
   if (!teacher->SpawnOwnedEffect(EffectKind::kLightGlow, teacher->x + teacher->width / 2,
                                  teacher->y + teacher->height / 2, teacher->facing, 0, 1))
-    teacher->SetAction(chars::Action::Recovering);
+    teacher->SetAction(chars::Action::kRecovering);
   teacher->SetDrawMode(0, nullptr, 1);
   teacher->SetSide(0);
-  runner.QueueActorCommand(CMD_WAIT_IDLE, teacher);
+  runner.QueueActorCommand(ActorCommand::kWaitIdle, teacher);
   runner.RunFrames();
   return teacher;
 }
@@ -72,7 +72,7 @@ void RivalRescue(EventRunner& runner) {
   Character* rival = SpawnRival(8000, kFloorY, t::APPRENTICE);
   if (rival) {
     rival->Relocate(8000, kFloorY - rival->height, rival->facing, 0);
-    rival->SetAction(chars::Action::WitchDropIn);  // beaten on the floor
+    rival->SetAction(chars::Action::kWitchDropIn);  // beaten on the floor
   }
   Companion* spirit = rival ? SetUpDarkSpirit(rival, rival->x + rival->SignByFacing(640), rival->y, 1) : nullptr;
   if (spirit) {
@@ -106,7 +106,7 @@ void RivalRescue(EventRunner& runner) {
       {kHeroine, t::RESCUE_HEROINE_LEARNT_YOUR_LESSON},
   };
   talk::Play(runner, kResLines2, {friendFreed, rival, spirit});
-  Pose(rival, chars::Action::Normal);
+  Pose(rival, chars::Action::kNormal);
   // Her drops stay up over her spirit's answer.
   static constexpr talk::Line kStandLines[] = {
       {.who = kRival, .text = t::RESCUE_RIVAL_JUST_CARELESS, .mark = talk::kPuffs},
@@ -117,11 +117,11 @@ void RivalRescue(EventRunner& runner) {
   runner.ShowMessageWindow(nullptr);
 
   // The dark witch.
-  Character* witch = SpawnCharacter(0, chars::Kind::DarkWitch, 0, 3200, 6000, 0, nullptr, 0);
+  Character* witch = SpawnCharacter(0, chars::Kind::kDarkWitch, 0, 3200, 6000, 0, nullptr, 0);
   if (witch) {
     witch->noDamage = 1;
     PlaySoundAt(witch, kSoundDash, kDarkWitchArrivalPitch);
-    steps::MoveInto(runner, CMD_RUN_TO, *witch, 6000, 6000, 1);
+    steps::MoveInto(runner, ActorCommand::kRunTo, *witch, 6000, 6000, 1);
   }
   PlayMusic(nullptr, 0);
   UnloadMusic(afterFight);
@@ -150,7 +150,7 @@ void RivalRescue(EventRunner& runner) {
   talk::Play(runner, kResLines4, {friendFreed, rival, spirit, witch});
   runner.ShowMessageWindow(nullptr);
 
-  if (witch) steps::MoveInto(runner, CMD_FLY_TO_AND_STOP, *witch, 5120, 6000, 0);
+  if (witch) steps::MoveInto(runner, ActorCommand::kFlyToAndStop, *witch, 5120, 6000, 0);
   // The heroine's drops and her friend's stay up over the witch's answer; the friend's go once
   // the window has closed.
   static constexpr talk::Line kThreatLines[] = {
@@ -174,7 +174,7 @@ void RivalRescue(EventRunner& runner) {
   LoadMusic(teacherTune);
   PlayMusic(teacherTune, 1);
   talk::HoldMark(witch, talk::kFlyingDrops);
-  if (witch) steps::MoveInto(runner, CMD_FLY_TO_AND_STOP, *witch, 6400, 6000, 0);
+  if (witch) steps::MoveInto(runner, ActorCommand::kFlyToAndStop, *witch, 6400, 6000, 0);
 
   static constexpr talk::Line kResLines5[] = {
       {kWitch, t::RESCUE_DARK_WITCH_YOU},
@@ -197,7 +197,7 @@ void RivalRescue(EventRunner& runner) {
   // They leave.
   if (witch) {
     PlaySoundAt(witch, kSoundAirJump, 0);
-    steps::MoveInto(runner, CMD_FLY_TO_AND_STOP, *witch, 6400, 4000, witch->facing);
+    steps::MoveInto(runner, ActorCommand::kFlyToAndStop, *witch, 6400, 4000, witch->facing);
   }
   Pause(runner, 50);
   Turn(witch);
@@ -206,7 +206,7 @@ void RivalRescue(EventRunner& runner) {
   Pause(runner, 50);
   if (rival) {
     PlaySoundAt(rival, kSoundAirJump, 0);
-    steps::MoveInto(runner, CMD_FLY_TO_AND_STOP, *rival, 8000, 4000, rival->facing);
+    steps::MoveInto(runner, ActorCommand::kFlyToAndStop, *rival, 8000, 4000, rival->facing);
   }
   Pause(runner, 50);
   Turn(witch);
@@ -214,7 +214,7 @@ void RivalRescue(EventRunner& runner) {
   talk::Say(runner, witch, t::RESCUE_DARK_WITCH_JUST_YOU_WAIT);
   runner.ShowMessageWindow(nullptr);
   // She waits for her apprentice at the room's left, still in view for her last words.
-  if (witch) steps::MoveInto(runner, CMD_FLY_TO_AND_STOP, *witch, 3200, 4000, 0);
+  if (witch) steps::MoveInto(runner, ActorCommand::kFlyToAndStop, *witch, 3200, 4000, 0);
 
   // Her puffs stay up while her spirit goes to her side and over the witch's call; the spirit's
   // drops, and hers after the call, stay up until everyone has gone.
@@ -226,15 +226,15 @@ void RivalRescue(EventRunner& runner) {
   };
   talk::Play(runner, kFarewellLines, {friendFreed, rival, spirit, witch});
   runner.ShowMessageWindow(nullptr);
-  Order(runner, CMD_WALK_TO_NEAR, spirit, 640, -80, 0, rival);
+  Order(runner, ActorCommand::kWalkToNear, spirit, 640, -80, 0, rival);
   static constexpr talk::Line kCalledLines[] = {
       {.who = kWitch, .text = t::RESCUE_DARK_WITCH_BE_QUICK, .drops = kRival},
       {.who = kRival, .text = t::RESCUE_RIVAL_WAIT_MISTRESS, .mark = talk::kFlyingDrops, .hold = talk::Hold::kKeep},
   };
   talk::Play(runner, kCalledLines, {friendFreed, rival, spirit, witch});
   runner.ShowMessageWindow(nullptr);
-  if (spirit) runner.QueueActorMove(CMD_FLY_TO, spirit, 1600, 4000, 0, nullptr);
-  if (rival) steps::MoveInto(runner, CMD_FLY_TO, *rival, 1600, 4000, 0);
+  if (spirit) runner.QueueActorMove(ActorCommand::kFlyTo, spirit, 1600, 4000, 0, nullptr);
+  if (rival) steps::MoveInto(runner, ActorCommand::kFlyTo, *rival, 1600, 4000, 0);
 
   Turn(heroine);
   Turn(friendFreed);

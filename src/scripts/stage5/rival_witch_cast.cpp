@@ -15,7 +15,7 @@
 namespace stage5 {
 
 Character* SpawnRival(int32_t x, int32_t y, const char* name) {
-  Character* rival = SpawnCharacter(kRivalId, chars::Kind::RivalWitch, 0, x, y, 0, nullptr, 0);
+  Character* rival = SpawnCharacter(kRivalId, chars::Kind::kRivalWitch, 0, x, y, 0, nullptr, 0);
   if (!rival) return nullptr;
   rival->ClearCommands();
   // Unhurt while the scene plays; the scene director lifts it when the scene ends.
@@ -40,7 +40,7 @@ void PlaySoundAt(Entity* actor, int32_t soundSlot, int32_t pitch) {
   actor->PlaySoundNear(list, 0, 2000, pitch);
 }
 
-void Order(EventRunner& runner, int32_t command, Entity* actor, int32_t x, int32_t y, int32_t facing,
+void Order(EventRunner& runner, ActorCommand command, Entity* actor, int32_t x, int32_t y, int32_t facing,
            Entity* reference) {
   if (!actor) return;
   runner.QueueActorMove(command, actor, x, y, facing, reference);
@@ -73,7 +73,7 @@ Character* HangFriend() {
 void OpenOnRoom(EventRunner& runner, int32_t viewX, int32_t viewY) {
   PlayMusic(nullptr, 0);
   if (gg.g_Camera) gg.g_Camera->JumpTo(viewX, viewY, 0);
-  runner.Staging().cameraMode = CAMERA_STILL;
+  runner.Staging().cameraMode = CameraMode::kStill;
   runner.Staging().hudHidden = 1;
   runner.ShowLetterbox(1);
   runner.RunFrames();

@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 
+#include "scene/events/actor_command_slot.h"
+
 class Character;
 class Companion;
 class Entity;
@@ -26,7 +28,7 @@ Companion* SetUpDarkSpirit(Character* mistress, int32_t x, int32_t y, int32_t fa
 // One of the sound lists of an arrival or a flight, played where the actor is.
 void PlaySoundAt(Entity* actor, int32_t soundSlot, int32_t pitch);
 // An actor's order, waited for; nothing without the actor.
-void Order(EventRunner& runner, int32_t command, Entity* actor, int32_t x, int32_t y, int32_t facing,
+void Order(EventRunner& runner, ActorCommand command, Entity* actor, int32_t x, int32_t y, int32_t facing,
            Entity* reference);
 void Pause(EventRunner& runner, int32_t steps);
 void Turn(Entity* who);

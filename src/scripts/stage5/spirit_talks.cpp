@@ -31,31 +31,31 @@ constexpr int32_t kRight = 1;
 
 // Two ahead facing her and two behind facing her way, the upper pair nearer.
 constexpr Spot kOnTheRoad[] = {
-    {kWindSpirit, 480, 240, Facing::Her},
-    {kWaterSpirit, -480, 240, Facing::HerWay},
-    {kEarthSpirit, 800, -80, Facing::Her},
-    {kFireSpirit, -800, -80, Facing::HerWay},
+    {kWindSpirit, 480, 240, Facing::kHer},
+    {kWaterSpirit, -480, 240, Facing::kHerWay},
+    {kEarthSpirit, 800, -80, Facing::kHer},
+    {kFireSpirit, -800, -80, Facing::kHerWay},
 };
 constexpr Spot kAtTheDeepestPart[] = {
-    {kWindSpirit, -480, 240, Facing::HerWay},
-    {kWaterSpirit, 480, 240, Facing::Her},
-    {kEarthSpirit, -800, -80, Facing::HerWay},
-    {kFireSpirit, 800, -80, Facing::Her},
+    {kWindSpirit, -480, 240, Facing::kHerWay},
+    {kWaterSpirit, 480, 240, Facing::kHer},
+    {kEarthSpirit, -800, -80, Facing::kHerWay},
+    {kFireSpirit, 800, -80, Facing::kHer},
 };
 constexpr Spot kTwoGoals[] = {
-    {kWindSpirit, 480, 320, Facing::Her},
-    {kEarthSpirit, 960, 80, Facing::Her},
+    {kWindSpirit, 480, 320, Facing::kHer},
+    {kEarthSpirit, 960, 80, Facing::kHer},
 };
 constexpr Spot kNeverOpeningDoor[] = {
-    {kEarthSpirit, -480, 80, Facing::HerWay},
-    {kWindSpirit, 960, 240, Facing::Her},
-    {kWaterSpirit, 800, -240, Facing::Her},
+    {kEarthSpirit, -480, 80, Facing::kHerWay},
+    {kWindSpirit, 960, 240, Facing::kHer},
+    {kWaterSpirit, 800, -240, Facing::kHer},
 };
 constexpr Spot kAtTheEntrance[] = {
-    {kWindSpirit, 640, 400, Facing::Her},
-    {kWaterSpirit, -640, -160, Facing::HerWay},
-    {kFireSpirit, 960, -160, Facing::Her},
-    {kEarthSpirit, -960, 400, Facing::HerWay},
+    {kWindSpirit, 640, 400, Facing::kHer},
+    {kWaterSpirit, -640, -160, Facing::kHerWay},
+    {kFireSpirit, 960, -160, Facing::kHer},
+    {kEarthSpirit, -960, 400, Facing::kHerWay},
 };
 
 // The spirits as speakers of the lines Speak plays; one the party does not have says nothing.
@@ -78,7 +78,7 @@ void SpeakAndPart(EventRunner& runner, const Party& p, std::span<const talk::Lin
 void ComeInFromWhite(EventRunner& runner, int32_t x, int32_t y, int32_t clamp) {
   runner.Staging().hudHidden = 1;
   if (Camera* cam = gg.g_Camera) cam->JumpTo(x, y, clamp);
-  runner.Staging().cameraMode = CAMERA_STILL;
+  runner.Staging().cameraMode = CameraMode::kStill;
   runner.FadeInFromGrey(255, kFadeSteps, 1);
   runner.RunFrames();
 }

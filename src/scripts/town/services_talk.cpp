@@ -43,9 +43,9 @@ void InnNight(EventRunner& r, Entity* keeper) {
   constexpr talk::Who kKeeper = talk::Who::kFirst;
   Lines(r, keeper, {t::STAY_TONIGHT, t::ONE_GOLD});
   switch (Inn(r, keeper).AskStay(kInnPrice)) {
-    case RESULT_INN_DECLINED: talk::Say(r, keeper, t::PITY); break;
-    case RESULT_INN_TOO_POOR: talk::Say(r, keeper, t::SHORT_OF_GOLD); break;
-    case RESULT_INN_ACCEPTED:
+    case ResultCode::kInnDeclined: talk::Say(r, keeper, t::PITY); break;
+    case ResultCode::kInnTooPoor: talk::Say(r, keeper, t::SHORT_OF_GOLD); break;
+    case ResultCode::kInnAccepted:
       talk::Say(r, keeper, t::REST_WELL);
       Inn(r, keeper).RunNight(kInnPrice, kInnBedX);
       static constexpr talk::Line kGoodLines[] = {
@@ -109,8 +109,8 @@ void Innkeeper(EventRunner& r, Entity* keeper) {
     return;
   }
   switch (Inn(r, keeper).CheckCounterPosition()) {
-    case RESULT_AT_COUNTER: Lines(r, keeper, {t::INN_HELLO, t::OTHER_SIDE}); break;
-    case RESULT_OTHER_FLOOR:
+    case ResultCode::kAtCounter: Lines(r, keeper, {t::INN_HELLO, t::OTHER_SIDE}); break;
+    case ResultCode::kOtherFloor:
       talk::Say(r, keeper, t::OFF_THE_COUNTER);
       talk::HoldMark(GetPlayer(), talk::kFlyingDrops);
       talk::HeroineSays(r, t::SORRY);

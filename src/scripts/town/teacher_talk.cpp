@@ -28,7 +28,7 @@ bool TeacherAsks(EventRunner& runner, Entity* teacher, const char* question) {
   runner.ShowMessageWindow(&runner.Windows().message);
   runner.Windows().message.Say(question, teacher, teacher->name, teacher->nameColour, teacher->voice, 0, 1);
   runner.RunFrames();
-  return runner.AskYesNo(EventRunner::kQuestionTop) == RESULT_YES;
+  return runner.AskYesNo(EventRunner::kQuestionTop) == ResultCode::kYes;
 }
 
 void BasicLesson(EventRunner& r, Entity* teacher) {
@@ -84,7 +84,7 @@ void Kidnapping(EventRunner& runner, Entity* cat) {
   talk::Say(runner, cat, t::KID_CAT_MEOW);
 
   runner.ShowMessageWindow(nullptr);
-  Character* mother = SpawnCharacter(1402, chars::Kind::Adult, 24, 1440, 6400, 1, nullptr, 1);
+  Character* mother = SpawnCharacter(1402, chars::Kind::kAdult, 24, 1440, 6400, 1, nullptr, 1);
   if (mother) mother->SetName(t::FRIENDS_MOTHER);
   runner.ScrollCameraTo(0, 3520, 20, 10, 1);
   runner.RunFrames();
@@ -97,7 +97,7 @@ void Kidnapping(EventRunner& runner, Entity* cat) {
   if (heroine) {
     heroine->facing = 0;
     talk::PlayMark(runner, heroine, talk::kSurprise);
-    steps::MoveInto(runner, CMD_WALK_TO, *heroine, 1920, 6720, 0);
+    steps::MoveInto(runner, ActorCommand::kWalkTo, *heroine, 1920, 6720, 0);
   }
   static constexpr talk::Line kKidLines[] = {
       {kHeroine, t::KID_HEROINE_WHAT_IS_IT},
@@ -137,7 +137,7 @@ void Kidnapping(EventRunner& runner, Entity* cat) {
 
   runner.ShowMessageWindow(nullptr);
   if (heroine) {
-    steps::MoveInto(runner, CMD_WALK_TO, *heroine, 960, 6720, 0);
+    steps::MoveInto(runner, ActorCommand::kWalkTo, *heroine, 960, 6720, 0);
     heroine->facing = 1;
   }
   if (mother) mother->facing = 0;

@@ -108,9 +108,9 @@ void ParentsWarning(EventRunner& runner) {
   if (father) father->FaceToward(*heroine);
   heroine->FaceToward(*mother);
   // Both startle; the marks play out over the mother's first line.
-  if (Effect* m = mother->AttachEffect(talk::kSurprise)) runner.QueueActorCommand(CMD_WAIT_GONE, m);
+  if (Effect* m = mother->AttachEffect(talk::kSurprise)) runner.QueueActorCommand(ActorCommand::kWaitGone, m);
   if (father)
-    if (Effect* m = father->AttachEffect(talk::kSurprise)) runner.QueueActorCommand(CMD_WAIT_GONE, m);
+    if (Effect* m = father->AttachEffect(talk::kSurprise)) runner.QueueActorCommand(ActorCommand::kWaitGone, m);
 
   namespace t = texts::area_entry;
   steps::Line(runner, mother, t::WARNING_MOTHER_FRIEND_GONE);

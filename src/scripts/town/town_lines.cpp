@@ -15,7 +15,7 @@ void Lines(EventRunner& runner, Entity* speaker, std::initializer_list<const cha
 }
 
 void MarkOverNextLine(EventRunner& runner, Entity* speaker, talk::Mark mark) {
-  if (Effect* e = talk::HoldMark(speaker, mark)) runner.QueueActorCommand(CMD_WAIT_GONE, e);
+  if (Effect* e = talk::HoldMark(speaker, mark)) runner.QueueActorCommand(ActorCommand::kWaitGone, e);
 }
 
 void HeroineSaysMarked(EventRunner& runner, talk::Mark mark, const char* text) {
@@ -29,7 +29,7 @@ void MarkAfterWindow(EventRunner& runner, Entity* entity, talk::Mark mark) {
 }
 
 void WalkHeroineTo(EventRunner& runner, int32_t x, int32_t y, int32_t facing) {
-  if (Player* heroine = GetPlayer()) runner.MoveActorWithin(CMD_WALK_TO, *heroine, x, y, facing, kWalkSteps);
+  if (Player* heroine = GetPlayer()) runner.MoveActorWithin(ActorCommand::kWalkTo, *heroine, x, y, facing, kWalkSteps);
 }
 
 void RaiseCounter(EventRunner& runner, FlagId flag, int32_t limit, bool wraps) {

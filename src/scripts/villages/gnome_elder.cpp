@@ -97,8 +97,8 @@ void GnomeInnkeeper(EventRunner& r, Entity* keeper) {
   talk::OpenTalk(r, keeper);
   talk::Say(r, keeper, t::INN_WELCOME);
   talk::Say(r, keeper, t::INN_BATHS);
-  const int32_t where = Inn(r, keeper).CheckCounterPosition();
-  if (where == RESULT_AT_COUNTER || where == RESULT_OTHER_FLOOR) {
+  const ResultCode where = Inn(r, keeper).CheckCounterPosition();
+  if (where == ResultCode::kAtCounter || where == ResultCode::kOtherFloor) {
     talk::Say(r, keeper, t::INN_ACROSS);
     return;
   }

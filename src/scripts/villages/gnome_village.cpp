@@ -32,7 +32,7 @@ void CartGnome(EventRunner& r, Entity* gnome) {
   talk::OpenTalk(r, gnome);
   talk::Say(r, gnome, t::CART_GREETING);
   talk::Ask(r, gnome, t::CART_OFFER);
-  if (r.AskYesNo(EventRunner::kQuestionTop) == RESULT_YES) {
+  if (r.AskYesNo(EventRunner::kQuestionTop) == ResultCode::kYes) {
     static constexpr talk::Line kCartLines[] = {
         {kGnome, t::CART_STARTS},
         {kGnome, t::CART_SPLITS},

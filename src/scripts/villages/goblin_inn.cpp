@@ -72,11 +72,11 @@ void GoblinInnkeeper(EventRunner& r, Entity* goblin) {
   constexpr talk::Who kGoblin = talk::Who::kFirst;
   talk::OpenTalk(r, goblin);
   switch (Inn(r, goblin).CheckCounterPosition()) {
-    case RESULT_AT_COUNTER:
+    case ResultCode::kAtCounter:
       talk::Say(r, goblin, t::HONEST_WORK);
       talk::HeroineSays(r, t::HARD_LIFE);
       return;
-    case RESULT_OTHER_FLOOR:
+    case ResultCode::kOtherFloor:
       talk::Say(r, goblin, t::UNDERWEAR);
       return;
     default:
@@ -85,13 +85,13 @@ void GoblinInnkeeper(EventRunner& r, Entity* goblin) {
   talk::Say(r, goblin, t::INN_NAME);
   talk::Say(r, goblin, t::INN_PRICE);
   switch (Inn(r, goblin).AskStay(kInnPrice)) {
-    case RESULT_INN_DECLINED:
+    case ResultCode::kInnDeclined:
       talk::Say(r, goblin, t::INN_PITY);
       break;
-    case RESULT_INN_TOO_POOR:
+    case ResultCode::kInnTooPoor:
       talk::Say(r, goblin, t::INN_TOO_POOR);
       break;
-    case RESULT_INN_ACCEPTED:
+    case ResultCode::kInnAccepted:
       talk::Say(r, goblin, t::INN_GOOD_NIGHT);
       talk::HeroineSays(r, t::GOOD_NIGHT_GOBLIN);
       Inn(r, goblin).RunNight(kInnPrice, kInnBedX);

@@ -29,7 +29,7 @@ constexpr int32_t kShopNumber = 1;
 // A mark played out over each of them together.
 void PlayMarks(EventRunner& r, Entity* a, Entity* b, talk::Mark mark) {
   for (Entity* e : {a, b})
-    if (Effect* m = talk::HoldMark(e, mark)) r.QueueActorCommand(CMD_WAIT_GONE, m);
+    if (Effect* m = talk::HoldMark(e, mark)) r.QueueActorCommand(ActorCommand::kWaitGone, m);
   r.RunFrames();
 }
 
@@ -104,8 +104,8 @@ void SpringInnkeeper(EventRunner& r, Entity* keeper) {
   using enum talk::Who;
   constexpr talk::Who kKeeper = talk::Who::kFirst;
   talk::OpenTalk(r, keeper);
-  const int32_t where = Inn(r, keeper).CheckCounterPosition();
-  if (where == RESULT_AT_COUNTER || where == RESULT_OTHER_FLOOR) {
+  const ResultCode where = Inn(r, keeper).CheckCounterPosition();
+  if (where == ResultCode::kAtCounter || where == ResultCode::kOtherFloor) {
     talk::Say(r, keeper, t::INN_ACROSS);
     return;
   }

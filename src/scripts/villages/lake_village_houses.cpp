@@ -39,7 +39,7 @@ void TurnAround() {
 
 // A mark over the entity that the next lines wait out.
 void MarkToTheEnd(EventRunner& r, Entity* over, talk::Mark mark) {
-  if (Effect* e = talk::HoldMark(over, mark)) r.QueueActorCommand(CMD_WAIT_GONE, e);
+  if (Effect* e = talk::HoldMark(over, mark)) r.QueueActorCommand(ActorCommand::kWaitGone, e);
 }
 
 void InnService(EventRunner& r, Entity* keeper) {
@@ -81,16 +81,16 @@ void InnService(EventRunner& r, Entity* keeper) {
   }
   talk::Say(r, keeper, t::INN_PRICE);
   switch (Inn(r, keeper).AskStay(kInnPrice)) {
-    case RESULT_INN_DECLINED:
+    case ResultCode::kInnDeclined:
       talk::Say(r, keeper, t::INN_PITY);
       break;
-    case RESULT_INN_ACCEPTED:
+    case ResultCode::kInnAccepted:
       talk::Say(r, keeper, t::INN_GOOD_REST);
       Inn(r, keeper).RunNight(kInnPrice, kInnBedX);
       talk::Say(r, keeper, t::INN_MORNING);
       talk::Say(r, keeper, t::INN_COME_AGAIN);
       break;
-    case RESULT_INN_TOO_POOR:
+    case ResultCode::kInnTooPoor:
       talk::Say(r, keeper, t::INN_TOO_POOR);
       break;
     default:
@@ -150,8 +150,8 @@ void ToolShop(EventRunner& r, Entity* keeper) {
 
 void LakeInnkeeper(EventRunner& r, Entity* keeper) {
   talk::OpenTalk(r, keeper);
-  const int32_t where = Inn(r, keeper).CheckCounterPosition();
-  if (where != RESULT_AT_COUNTER && where != RESULT_OTHER_FLOOR) {
+  const ResultCode where = Inn(r, keeper).CheckCounterPosition();
+  if (where != ResultCode::kAtCounter && where != ResultCode::kOtherFloor) {
     InnService(r, keeper);
     return;
   }

@@ -45,13 +45,13 @@ void Earthquake(EventRunner& r) {
 
 void AskToStay(EventRunner& r, Entity* keeper, int32_t price, int32_t bedX, const InnAnswers& a) {
   switch (Inn(r, keeper).AskStay(price)) {
-    case RESULT_INN_DECLINED:
+    case ResultCode::kInnDeclined:
       talk::Say(r, keeper, a.declined);
       break;
-    case RESULT_INN_TOO_POOR:
+    case ResultCode::kInnTooPoor:
       talk::Say(r, keeper, a.tooPoor);
       break;
-    case RESULT_INN_ACCEPTED:
+    case ResultCode::kInnAccepted:
       talk::Say(r, keeper, a.accepted);
       Inn(r, keeper).RunNight(price, bedX);
       for (int i = 0; i < 4; ++i) {
@@ -65,7 +65,7 @@ void AskToStay(EventRunner& r, Entity* keeper, int32_t price, int32_t bedX, cons
 }
 
 story::CalledSpirit CallSpirit(EventRunner& r, int32_t kind, int32_t offset) {
-  return story::CallSpirit(r, kind, offset, kSpiritRise, story::Facing::HerWay);
+  return story::CallSpirit(r, kind, offset, kSpiritRise, story::Facing::kHerWay);
 }
 
 void Bookshelf(EventRunner& r, const char* title) { talk::NarrateFormat(r, texts::hot_spring::BOOKSHELF, title); }

@@ -7,7 +7,7 @@ namespace {
 using BossTest = CharacterTest;
 
 TEST_F(BossTest, KingSlimeLeapsEvery560StepsAndThrowsHalfWayBetween) {
-  Character* slime = Stand(Kind::KingSlime, 9600, 0);
+  Character* slime = Stand(Kind::kKingSlime, 9600, 0);
   ASSERT_NE(slime, nullptr);
   PutHeroine(1600, kFloorY);
   slime->ticks = 1;  // the cycle is counted on its step clock
@@ -32,19 +32,19 @@ TEST_F(BossTest, KingSlimeLeapsEvery560StepsAndThrowsHalfWayBetween) {
 }
 
 TEST_F(BossTest, KingSlimeLeapLeavesTheGroundAndLandsBackInItsIdle) {
-  Character* slime = Stand(Kind::KingSlime, 9600, 0);
+  Character* slime = Stand(Kind::kKingSlime, 9600, 0);
   ASSERT_NE(slime, nullptr);
   PutHeroine(1600, kFloorY);
   const int32_t floorY = slime->y;
   slime->ticks = 560;  // the decision reads the step clock before the step counts it
   Step(*slime);
-  ASSERT_EQ(slime->state, Action::SlimeLeap);
+  ASSERT_EQ(slime->state, Action::kSlimeLeap);
   int32_t highest = slime->y;
   for (int i = 0; i < 400 && slime->state == 36; ++i) {
     Step(*slime);
     highest = std::min(highest, slime->y);
   }
-  EXPECT_EQ(slime->state, Action::Normal);
+  EXPECT_EQ(slime->state, Action::kNormal);
   EXPECT_LT(highest, floorY - 1000) << "a leap of some height";
   EXPECT_EQ(slime->y, floorY);
   EXPECT_EQ(slime->airborne, 0);
@@ -60,17 +60,17 @@ class KingSlimeThrow : public CharacterTest, public ::testing::WithParamInterfac
 
 TEST_P(KingSlimeThrow, MinionFliesByTheHeroinesHeight) {
   const ThrowCase& t = GetParam();
-  Character* slime = Stand(Kind::KingSlime, 9600, 0);
+  Character* slime = Stand(Kind::kKingSlime, 9600, 0);
   ASSERT_NE(slime, nullptr);
   PutHeroine(6400, kFloorY - t.heroineBottomAbove);
   slime->ticks = 256;
   Step(*slime);
-  ASSERT_EQ(slime->state, Action::SlimeThrow);
+  ASSERT_EQ(slime->state, Action::kSlimeThrow);
   Character* minion = nullptr;
   for (int i = 0; i < 200 && !minion; ++i) {
     Step(*slime);
     for (Character* c : gg.g_CharacterPool)
-      if (c->active && c->kind == Kind::Slime) minion = c;
+      if (c->active && c->kind == Kind::kSlime) minion = c;
   }
   ASSERT_NE(minion, nullptr);
   // Thrown this very step: the throw is the speed it was given.
@@ -78,7 +78,7 @@ TEST_P(KingSlimeThrow, MinionFliesByTheHeroinesHeight) {
   EXPECT_EQ(minion->vx, t.vx);
   EXPECT_EQ(minion->x, slime->x + slime->width / 2);
   for (int i = 0; i < 100 && slime->state == 37; ++i) Step(*slime);
-  EXPECT_EQ(slime->state, Action::Normal);
+  EXPECT_EQ(slime->state, Action::kNormal);
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, KingSlimeThrow,
@@ -88,15 +88,15 @@ INSTANTIATE_TEST_SUITE_P(Heights, KingSlimeThrow,
                          [](const auto& i) { return std::string(i.param.name); });
 
 TEST_F(BossTest, KingSlimeWithAFullPoolThrowsNothingAndGoesOn) {
-  Character* slime = Stand(Kind::KingSlime, 9600, 0);
+  Character* slime = Stand(Kind::kKingSlime, 9600, 0);
   ASSERT_NE(slime, nullptr);
   for (Character* c : gg.g_CharacterPool)
-    if (!c->active) c->Init({.kind = Kind::Cat, .passive = true});
+    if (!c->active) c->Init({.kind = Kind::kCat, .passive = true});
   slime->ticks = 256;
   Step(*slime);
-  ASSERT_EQ(slime->state, Action::SlimeThrow);
+  ASSERT_EQ(slime->state, Action::kSlimeThrow);
   for (int i = 0; i < 200 && slime->state == 37; ++i) Step(*slime);
-  EXPECT_EQ(slime->state, Action::Normal);
+  EXPECT_EQ(slime->state, Action::kNormal);
 }
 
 }  // namespace

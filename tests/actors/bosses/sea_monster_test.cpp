@@ -14,13 +14,13 @@ std::vector<int32_t> ShotHeadings(ShotKind kind) {
 }
 
 TEST_F(BossTest, SeaMonsterRepeatsItsFiveActionsInOrder) {
-  Character* fish = SpawnCharacter(0, Kind::GhostFish, 0, 9600, 3200, 0, nullptr, 0);
+  Character* fish = SpawnCharacter(0, Kind::kGhostFish, 0, 9600, 3200, 0, nullptr, 0);
   ASSERT_NE(fish, nullptr);
   std::vector<int32_t> order;
   for (int i = 0; i < 11; ++i) {
     fish->UpdateAi();
     order.push_back(fish->state);
-    fish->SetAction(Action::Normal);  // as if the action had run to its end
+    fish->SetAction(Action::kNormal);  // as if the action had run to its end
   }
   const std::vector<int32_t> expected = {25, 26, 25, 27, 25, 25, 26, 25, 27, 25, 25};
   EXPECT_EQ(order, expected) << "sweep, volleys, sweep, high pass, sweep";
@@ -29,23 +29,23 @@ TEST_F(BossTest, SeaMonsterRepeatsItsFiveActionsInOrder) {
 }
 
 TEST_F(BossTest, SeaMonsterSweepLeavesTheRoomAndTurnsRound) {
-  Character* fish = SpawnCharacter(0, Kind::GhostFish, 0, 12800, 3200, 0, nullptr, 0);
+  Character* fish = SpawnCharacter(0, Kind::kGhostFish, 0, 12800, 3200, 0, nullptr, 0);
   ASSERT_NE(fish, nullptr);
   PutHeroine(1600, kFloorY);
-  fish->SetAction(Action::FishSweep);
+  fish->SetAction(Action::kFishSweep);
   int i = 0;
   for (; i < 3000 && fish->state == 25; ++i) fish->Update();
-  ASSERT_EQ(fish->state, Action::Normal) << "the sweep ends";
+  ASSERT_EQ(fish->state, Action::kNormal) << "the sweep ends";
   EXPECT_LT(fish->x, -2000) << "past the margin beyond the left edge";
   EXPECT_EQ(fish->facing, 1) << "turned round for the way back";
   EXPECT_LT(std::abs(fish->y - p->y), 640) << "at the heroine's height";
 }
 
 TEST_F(BossTest, SeaMonsterVolleysFireFourThreeFourThreeFromAheadOfIt) {
-  Character* fish = SpawnCharacter(0, Kind::GhostFish, 0, 9600, 3200, 1, nullptr, 0);
+  Character* fish = SpawnCharacter(0, Kind::kGhostFish, 0, 9600, 3200, 1, nullptr, 0);
   ASSERT_NE(fish, nullptr);
   PutHeroine(1600, kFloorY);
-  fish->SetAction(Action::FishVolleys);
+  fish->SetAction(Action::kFishVolleys);
   std::vector<int32_t> perVolley;
   int32_t before = 0;
   std::vector<int32_t> firstHeadings;

@@ -13,40 +13,40 @@ int32_t Decide(Character& tank) {
 }
 
 TEST_F(BossTest, TankSpecialLowersItsMarkByTwentyEachTime) {
-  Character* tank = SpawnCharacter(0, Kind::GoblinTank, 0, 9600, 3200, 0, nullptr, 0);
+  Character* tank = SpawnCharacter(0, Kind::kGoblinTank, 0, 9600, 3200, 0, nullptr, 0);
   ASSERT_NE(tank, nullptr);
   PutHeroine(1600, kFloorY);  // far to its left: no gun in reach
   tank->hpMark = 100;
   *tank->hp = 55;
   tank->cooldown = 1000;
-  ASSERT_EQ(Decide(*tank), Action::TankVolley);
+  ASSERT_EQ(Decide(*tank), Action::kTankVolley);
   EXPECT_EQ(tank->hpMark, 80);
   EXPECT_EQ(tank->commands.move, cmd::kNone) << "it stops for the special";
   BossPart* cannon = tank->parts[17];
   ASSERT_NE(cannon, nullptr);
-  EXPECT_EQ(cannon->state, Action::Main);
-  for (int i = 0; i < 400 && tank->state == Action::TankVolley; ++i) {
+  EXPECT_EQ(cannon->state, Action::kMain);
+  for (int i = 0; i < 400 && tank->state == Action::kTankVolley; ++i) {
     tank->Update();
     tank->y = 3200;  // no track in this room: held where it is
   }
-  ASSERT_EQ(tank->state, Action::Normal);
+  ASSERT_EQ(tank->state, Action::kNormal);
   EXPECT_EQ(tank->cooldown, 480);
-  ASSERT_EQ(Decide(*tank), Action::TankVolley) << "still more than twenty below the new mark";
+  ASSERT_EQ(Decide(*tank), Action::kTankVolley) << "still more than twenty below the new mark";
   EXPECT_EQ(tank->hpMark, 60);
-  tank->SetAction(Action::Normal);
-  EXPECT_EQ(Decide(*tank), Action::Normal);
+  tank->SetAction(Action::kNormal);
+  EXPECT_EQ(Decide(*tank), Action::kNormal);
   EXPECT_EQ(tank->hpMark, 60);
   *tank->hp = 40;
-  EXPECT_EQ(Decide(*tank), Action::Normal);
+  EXPECT_EQ(Decide(*tank), Action::kNormal);
   *tank->hp = 39;
-  EXPECT_EQ(Decide(*tank), Action::TankVolley);
+  EXPECT_EQ(Decide(*tank), Action::kTankVolley);
   EXPECT_EQ(tank->hpMark, 40);
 }
 
 // Only the cannon can be hit: it must join the fighters when the area wakes what is near, or
 // neither a stomp nor a spell finds it; the hatch and the wheels stay out of the fight.
 TEST_F(BossTest, TankCannonJoinsTheFightersAndTakesHitsOffTheTank) {
-  Character* tank = SpawnCharacter(0, Kind::GoblinTank, 0, 9600, 3200, 0, nullptr, 0);
+  Character* tank = SpawnCharacter(0, Kind::kGoblinTank, 0, 9600, 3200, 0, nullptr, 0);
   ASSERT_NE(tank, nullptr);
   BossPart* cannon = tank->parts[17];
   ASSERT_NE(cannon, nullptr);
@@ -66,20 +66,20 @@ TEST_F(BossTest, TankCannonJoinsTheFightersAndTakesHitsOffTheTank) {
 }
 
 TEST_F(BossTest, TankGunsFireOnEitherSideByDistance) {
-  Character* tank = SpawnCharacter(0, Kind::GoblinTank, 0, 9600, 3200, 0, nullptr, 0);
+  Character* tank = SpawnCharacter(0, Kind::kGoblinTank, 0, 9600, 3200, 0, nullptr, 0);
   ASSERT_NE(tank, nullptr);
   tank->cooldown = 0;
   PutHeroine(tank->x - 7000, kFloorY);  // to its left, far from the left muzzle
-  ASSERT_EQ(Decide(*tank), Action::TankGunLeft);
+  ASSERT_EQ(Decide(*tank), Action::kTankGunLeft);
   EXPECT_EQ(tank->commands.move, cmd::kLeft) << "it keeps driving";
   tank->Update();
   EXPECT_EQ(ActiveShots(ShotKind::kCannonShell), 3);
   EXPECT_EQ(tank->cooldown, gg.PickByDifficulty(400, 240, 240));
-  EXPECT_EQ(tank->state, Action::Normal);
+  EXPECT_EQ(tank->state, Action::kNormal);
   tank->cooldown = 0;
   tank->y = 3200;
   PutHeroine(tank->x + 5500, tank->y + tank->height);  // to its right, close to the right muzzle
-  ASSERT_EQ(Decide(*tank), Action::TankGunRight);
+  ASSERT_EQ(Decide(*tank), Action::kTankGunRight);
   tank->Update();
   EXPECT_EQ(ActiveShots(ShotKind::kBolt), 1);
 }
@@ -96,24 +96,24 @@ class TankHatch : public CharacterTest, public ::testing::WithParamInterface<Hat
 
 TEST_P(TankHatch, ReleasesAMinionUnlessThreeStandOnTheHatch) {
   const HatchCase& t = GetParam();
-  Character* tank = SpawnCharacter(0, Kind::GoblinTank, 0, 9600, 3200, 0, nullptr, 0);
+  Character* tank = SpawnCharacter(0, Kind::kGoblinTank, 0, 9600, 3200, 0, nullptr, 0);
   ASSERT_NE(tank, nullptr);
   BossPart* hatch = tank->parts[1];
   ASSERT_NE(hatch, nullptr);
   for (int i = 0; i < t.riders; ++i) {
-    Character* r = SpawnCharacter(0, Kind::Cat, 0, 2000 + 400 * i, 1000, 0, nullptr, 0);
+    Character* r = SpawnCharacter(0, Kind::kCat, 0, 2000 + 400 * i, 1000, 0, nullptr, 0);
     ASSERT_NE(r, nullptr);
     r->ridingOn = hatch;
   }
   tank->cooldown = 0;
   tank->minionCount = t.minionCount;
   PutHeroine(tank->x + 1000, tank->y + tank->height);  // near, between the guns' reaches
-  ASSERT_EQ(Decide(*tank), Action::TankHatch);
+  ASSERT_EQ(Decide(*tank), Action::kTankHatch);
   tank->Update();
-  EXPECT_EQ(tank->state, Action::Normal) << "the hatch returns at once";
+  EXPECT_EQ(tank->state, Action::kNormal) << "the hatch returns at once";
   Character* minion = nullptr;
   for (Character* c : gg.g_CharacterPool)
-    if (c->active && (c->kind == Kind::Toad || c->kind == Kind::BomberGoblin)) minion = c;
+    if (c->active && (c->kind == Kind::kToad || c->kind == Kind::kBomberGoblin)) minion = c;
   if (!t.minion) {
     EXPECT_EQ(minion, nullptr);
     EXPECT_EQ(tank->minionTimer, 0) << "the timer waits too";
@@ -127,14 +127,14 @@ TEST_P(TankHatch, ReleasesAMinionUnlessThreeStandOnTheHatch) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Riders, TankHatch,
-                         ::testing::Values(HatchCase{"none", 0, 0, true, Kind::Toad},
-                                           HatchCase{"two", 2, 0, true, Kind::Toad},
+                         ::testing::Values(HatchCase{"none", 0, 0, true, Kind::kToad},
+                                           HatchCase{"two", 2, 0, true, Kind::kToad},
                                            HatchCase{"three", 3, 0, false, {}},
-                                           HatchCase{"sixth", 0, 5, true, Kind::BomberGoblin}),
+                                           HatchCase{"sixth", 0, 5, true, Kind::kBomberGoblin}),
                          [](const auto& i) { return std::string(i.param.name); });
 
 TEST_F(BossTest, TankHatchReleasesEvery501Steps) {
-  Character* tank = SpawnCharacter(0, Kind::GoblinTank, 0, 9600, 3200, 0, nullptr, 0);
+  Character* tank = SpawnCharacter(0, Kind::kGoblinTank, 0, 9600, 3200, 0, nullptr, 0);
   ASSERT_NE(tank, nullptr);
   tank->cooldown = 0;
   std::vector<int32_t> at;
@@ -146,7 +146,7 @@ TEST_F(BossTest, TankHatchReleasesEvery501Steps) {
     tank->Update();
     int32_t n = 0;
     for (Character* c : gg.g_CharacterPool)
-      if (c->active && c->kind == Kind::Toad) {
+      if (c->active && c->kind == Kind::kToad) {
         ++n;
         c->Remove();
       }
@@ -164,7 +164,7 @@ TEST_F(BossTest, TankDrivesItsTrackAndTurnsRoundAtItsEnd) {
   for (int c = 10; c < 60; ++c) gg.g_MapGrid[c][19][0].track = 1;
   gg.g_MapGrid[10][19][0].track = 8;
   const int32_t line = 19 * kCell + 160;
-  Character* tank = SpawnCharacter(0, Kind::GoblinTank, 0, 12800, line - 960, 0, nullptr, 0);
+  Character* tank = SpawnCharacter(0, Kind::kGoblinTank, 0, 12800, line - 960, 0, nullptr, 0);
   ASSERT_NE(tank, nullptr);
   PutHeroine(24000, kFloorY);  // far to its right, out of the guns' reach
   tank->cooldown = 100000;

@@ -10,7 +10,7 @@ namespace {
 class WitchTest : public CharacterTest {
  protected:
   Character* Witch(int32_t facing) {
-    Character* w = Stand(Kind::RivalWitch, 6400, facing);
+    Character* w = Stand(Kind::kRivalWitch, 6400, facing);
     if (w) w->noDamage = 1;
     return w;
   }
@@ -33,22 +33,22 @@ TEST_F(WitchTest, BigSpellWaitsForTheWholeChargeAndTheCircleShrinksAfter) {
   Character* w = Witch(1);
   ASSERT_NE(w, nullptr);
   const int32_t cx = w->x + w->width / 2, cy = w->y + w->height / 2;
-  w->SetAction(Action::WitchSummonTwo);
+  w->SetAction(Action::kWitchSummonTwo);
   int32_t first = -1, full = -1;
   for (int32_t step = 1; step <= 400 && first < 0; ++step) {
     w->Update();
     if (full < 0 && w->circleSize == 10000) full = step;
-    if (!Allies(Kind::Ghost).empty()) first = step;
+    if (!Allies(Kind::kGhost).empty()) first = step;
   }
   EXPECT_EQ(first, 303) << "the first ally comes in the action's 303rd step";
   EXPECT_EQ(full, 201) << "full size after 200 steps of charging";
   EXPECT_EQ(w->magicReserve, 10000 - 3000 + 302) << "the spell's cost, refilled one a step";
-  const std::vector<Character*> allies = Allies(Kind::Ghost);
+  const std::vector<Character*> allies = Allies(Kind::kGhost);
   ASSERT_EQ(allies.size(), 1u);
   const Character& a = *allies[0];
   EXPECT_EQ(a.x, cx + 1600);
   EXPECT_EQ(a.y, cy - 320);
-  EXPECT_EQ(a.state, Action::Held) << "held until its glow is full";
+  EXPECT_EQ(a.state, Action::kHeld) << "held until its glow is full";
   EXPECT_EQ(a.side, 0);
   EXPECT_EQ(a.drawMode, 0);
   EXPECT_EQ(ActiveEffects(EffectKind::kShadowGlow), 1);
@@ -60,7 +60,7 @@ TEST_F(WitchTest, BigSpellWaitsForTheWholeChargeAndTheCircleShrinksAfter) {
     if (w->state == 0) ended = step;
   }
   EXPECT_EQ(ended, 303 + 251) << "251 steps of attacks, then the end";
-  EXPECT_EQ(Allies(Kind::Ghost).size(), 2u);
+  EXPECT_EQ(Allies(Kind::kGhost).size(), 2u);
   EXPECT_EQ(w->cooldown, 100);
   for (int i = 0; i < 199; ++i) w->Update();
   EXPECT_GT(w->circleSize, 0);
@@ -73,10 +73,10 @@ TEST_F(WitchTest, FacingLeftHerFourAlliesArePlacedMirrored) {
   Character* w = Witch(0);
   ASSERT_NE(w, nullptr);
   const int32_t cx = w->x + w->width / 2, cy = w->y + w->height / 2;
-  w->SetAction(Action::WitchSummonFour);
+  w->SetAction(Action::kWitchSummonFour);
   for (int i = 0; i < 303 + 200; ++i) w->Update();
   std::vector<std::pair<int32_t, int32_t>> at;
-  for (Character* a : Allies(Kind::Imp)) at.emplace_back(a->x - cx, a->y - cy);
+  for (Character* a : Allies(Kind::kImp)) at.emplace_back(a->x - cx, a->y - cy);
   std::sort(at.begin(), at.end());
   const std::vector<std::pair<int32_t, int32_t>> expected = {{-800, -320}, {-400, 320}, {400, 320}, {800, -320}};
   EXPECT_EQ(at, expected);
@@ -86,17 +86,17 @@ TEST_F(WitchTest, SummonWithoutAFreeSlotMakesNothingAndTheSpellGoesOn) {
   Character* w = Witch(1);
   ASSERT_NE(w, nullptr);
   for (Character* c : gg.g_CharacterPool)
-    if (!c->active) c->Init({.kind = Kind::Cat, .passive = true});
-  w->SetAction(Action::WitchSummonTwo);
+    if (!c->active) c->Init({.kind = Kind::kCat, .passive = true});
+  w->SetAction(Action::kWitchSummonTwo);
   for (int i = 0; i < 700 && w->state == 41; ++i) w->Update();
-  EXPECT_EQ(w->state, Action::Normal);
-  EXPECT_TRUE(Allies(Kind::Ghost).empty());
+  EXPECT_EQ(w->state, Action::kNormal);
+  EXPECT_TRUE(Allies(Kind::kGhost).empty());
 }
 
 TEST_F(WitchTest, SpiralFiresFourVolleysAtRightAnglesTurningThirtyDegrees) {
   Character* w = Witch(1);
   ASSERT_NE(w, nullptr);
-  w->SetAction(Action::WitchSpiral);
+  w->SetAction(Action::kWitchSpiral);
   for (int i = 0; i < 700 && w->state == 42; ++i) w->Update();
   std::vector<int32_t> expected;
   for (int32_t v = 0; v < 4; ++v)
@@ -109,14 +109,14 @@ TEST_F(WitchTest, SecondFanFillsTheGapsAlongTheFirstAim) {
   Character* w = Witch(1);
   ASSERT_NE(w, nullptr);
   PutHeroine(w->x + 4000, kFloorY);
-  w->SetAction(Action::WitchFans);
+  w->SetAction(Action::kWitchFans);
   int i = 0;
   for (; i < 300 && ActiveShots(ShotKind::kShadowShot) == 0; ++i) w->Update();
   ASSERT_EQ(ActiveShots(ShotKind::kShadowShot), 3);
   const int32_t aim = w->value;
   PutHeroine(w->x - 4000, kFloorY - 3000);  // she moves; the aim stays
   for (; i < 600 && w->state == 48; ++i) w->Update();
-  EXPECT_EQ(w->state, Action::Normal);
+  EXPECT_EQ(w->state, Action::kNormal);
   std::vector<int32_t> expected;
   for (int32_t d : {-4500, -3000, -1500, 0, 1500, 3000, 4500}) expected.push_back(aim + d);
   EXPECT_EQ(Headings(ShotKind::kShadowShot), expected);
@@ -128,7 +128,7 @@ TEST_F(WitchTest, FlinchPushesHerBackWithoutWalkingOrShowingHerFigure) {
   BossPart* figure = w->parts[0];
   ASSERT_NE(figure, nullptr);
   figure->SetDrawMode(1, nullptr, 1);
-  w->SetAction(Action::WitchFlinch);
+  w->SetAction(Action::kWitchFlinch);
   w->vx = 600;
   w->commands.move = cmd::kRunRight;
   const int32_t x0 = w->x;
@@ -147,10 +147,10 @@ TEST_F(WitchTest, SheGloatsWhenTheHeroineFalls) {
   ASSERT_NE(w, nullptr);
   *p->hp = 0;
   w->Update();
-  ASSERT_EQ(w->state, Action::WitchGloat);
+  ASSERT_EQ(w->state, Action::kWitchGloat);
   for (int i = 0; i < 60; ++i) w->Update();
   EXPECT_EQ(w->subState, 1);
-  EXPECT_EQ(w->state, Action::WitchGloat) << "she stays gloating";
+  EXPECT_EQ(w->state, Action::kWitchGloat) << "she stays gloating";
 }
 
 TEST_F(WitchTest, RiseFliesUpWithHerFigureShownThenFrees) {
@@ -158,14 +158,14 @@ TEST_F(WitchTest, RiseFliesUpWithHerFigureShownThenFrees) {
   ASSERT_NE(w, nullptr);
   w->noDamage = 0;
   PutHeroine(0, kFloorY);  // far behind her
-  w->SetAction(Action::WitchRise);
+  w->SetAction(Action::kWitchRise);
   bool shown = false;
   int i = 0;
   for (; i < 1000 && w->state == 38; ++i) {
     Step(*w);
     if (w->parts[0] && w->parts[0]->drawMode == 1) shown = true;
   }
-  EXPECT_EQ(w->state, Action::Normal);
+  EXPECT_EQ(w->state, Action::kNormal);
   EXPECT_LT(w->y, 1600);
   EXPECT_TRUE(shown) << "the figure flies beside her";
 }
@@ -182,7 +182,7 @@ TEST_F(WitchTest, DarkSpiritSpeaksBelowNinetyFiveAndTwentyPercent) {
   EXPECT_EQ(w->spiritLines, 0);
 
   // A stand-in registered under the dark spirit's kind.
-  Character* spirit = SpawnCharacter(0, Kind::Cat, 0, 1000, kFloorY, 0, nullptr, 1);
+  Character* spirit = SpawnCharacter(0, Kind::kCat, 0, 1000, kFloorY, 0, nullptr, 1);
   ASSERT_NE(spirit, nullptr);
   spirit->kind = core::kDarkSpirit;
   *w->hp = 285;

@@ -19,10 +19,10 @@ class WitchChoice : public CharacterTest, public ::testing::WithParamInterface<C
 
 TEST_P(WitchChoice, PicksTheLastMatchingTestOfItsList) {
   const ChoiceCase& t = GetParam();
-  Character* witch = Stand(Kind::RivalWitch, 3200, 1);
+  Character* witch = Stand(Kind::kRivalWitch, 3200, 1);
   ASSERT_NE(witch, nullptr);
   for (int i = 0; i < t.allies; ++i)
-    ASSERT_NE(SpawnCharacter(0, i % 2 ? Kind::Ghost : Kind::Imp, 0, 16000 + 800 * i, kFloorY, 0, nullptr, true),
+    ASSERT_NE(SpawnCharacter(0, i % 2 ? Kind::kGhost : Kind::kImp, 0, 16000 + 800 * i, kFloorY, 0, nullptr, true),
               nullptr);
   PutHeroine(witch->x + t.front, kFloorY);
   witch->airborne = t.airborne;
@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& i) { return std::string(i.param.name); });
 
 TEST_F(CharacterTest, WitchPhaseClockRisesAfter3000StepsAndDescendsAfter2000More) {
-  Character* witch = Stand(Kind::RivalWitch, 3200, 1);
+  Character* witch = Stand(Kind::kRivalWitch, 3200, 1);
   ASSERT_NE(witch, nullptr);
   witch->facing = 0;
   PutHeroine(25000, kFloorY);  // far behind her, out of every test's range and of turning

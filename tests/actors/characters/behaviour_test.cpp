@@ -5,7 +5,7 @@ namespace chars_test {
 namespace {
 
 TEST_F(CharacterTest, SetWalkCommandForwardReverseAndRun) {
-  Character* c = Stand(Kind::Slime, 6400, 0);
+  Character* c = Stand(Kind::kSlime, 6400, 0);
   const struct {
     int32_t facing, turn, run, command;
   } cases[] = {{0, 0, 0, cmd::kLeft},    {0, 1, 0, cmd::kRight},   {1, 0, 0, cmd::kRight},
@@ -42,7 +42,7 @@ TEST_P(PatrolTest, GroundPatrolJumpsOrTurns) {
   for (int g = 0; g < t.gapCells; ++g)
     for (int d = 0; d < t.gapDepth; ++d) Block(col + g, kFloorRow + d, 0);
   // Walls are met 40 units ahead; a gap is met once the box hangs half over it.
-  Character* c = Stand(Kind::HoppingSlime, t.gapCells ? col * kCell - 160 : col * kCell - 440 - 40, 1);
+  Character* c = Stand(Kind::kHoppingSlime, t.gapCells ? col * kCell - 160 : col * kCell - 440 - 40, 1);
   PutHeroine(200, kFloorY);
   c->Update();  // settle on the floor
   c->UpdateAi();
@@ -60,10 +60,10 @@ INSTANTIATE_TEST_SUITE_P(Walls, PatrolTest,
                                            PatrolCase{"deep drop", 0, 5, 10, 0, cmd::kLeft}));
 
 TEST_F(CharacterTest, SpitFiresOnceAtItsFourthFrameAndReturnsToWalking) {
-  Character* c = Stand(Kind::Toad, 6400, 0);
+  Character* c = Stand(Kind::kToad, 6400, 0);
   PutHeroine(6400 - 1500, kFloorY);
   Step(*c);
-  ASSERT_EQ(c->state, Action::Main);
+  ASSERT_EQ(c->state, Action::kMain);
   EXPECT_EQ(c->cooldown, 150);
   int steps = 0;
   while (c->state == 25 && steps < 500) {
@@ -72,19 +72,19 @@ TEST_F(CharacterTest, SpitFiresOnceAtItsFourthFrameAndReturnsToWalking) {
   }
   EXPECT_EQ(ActiveShots(ShotKind::kSpit), 1);
   EXPECT_LT(steps, 6 * 16);
-  EXPECT_EQ(c->state, Action::Normal);
+  EXPECT_EQ(c->state, Action::kNormal);
 }
 
 TEST_F(CharacterTest, UpwardFanThreeShotsAtOnce) {
-  Character* c = Stand(Kind::SporePlant, 6400, 0);
+  Character* c = Stand(Kind::kSporePlant, 6400, 0);
   PutHeroine(6400, kFloorY - 1000);
   Step(*c);
   EXPECT_EQ(ActiveShots(ShotKind::kPellet), 3);
-  EXPECT_EQ(c->state, Action::Normal);
+  EXPECT_EQ(c->state, Action::kNormal);
 }
 
 TEST_F(CharacterTest, HatchingCostsAHitPointAndStopsAtTwo) {
-  Character* c = Stand(Kind::Beetle, 6400, 0);
+  Character* c = Stand(Kind::kBeetle, 6400, 0);
   PutHeroine(6400 - 1000, kFloorY);
   int hatched = 0;
   for (int i = 0; i < 3000; ++i) {
@@ -101,7 +101,7 @@ TEST_F(CharacterTest, HatchingCostsAHitPointAndStopsAtTwo) {
 
 TEST_F(CharacterTest, HiddenCasterTakesNoSideUntilItEmerges) {
   Character* c = FirstFreeSlot(gg.g_CharacterPool);
-  c->Init({.kind = Kind::Ghost, .x = 6400, .y = kFloorY, .param1 = 1, .yIsBottom = true});
+  c->Init({.kind = Kind::kGhost, .x = 6400, .y = kFloorY, .param1 = 1, .yIsBottom = true});
   PutHeroine(20000, kFloorY);
   Step(*c);
   EXPECT_EQ(c->side, 0);
@@ -112,14 +112,14 @@ TEST_F(CharacterTest, HiddenCasterTakesNoSideUntilItEmerges) {
   c->lastHitKind = 1;
   c->state = 0;
   c->UpdateAi();
-  EXPECT_EQ(c->state, Action::Main) << "a hit makes it hide again";
+  EXPECT_EQ(c->state, Action::kMain) << "a hit makes it hide again";
   EXPECT_EQ(c->lastHitKind, -1) << "a hit counts for one decision only";
 }
 
 TEST_F(CharacterTest, CallNumbersTheFliersAround) {
-  Character* a = SpawnCharacter(0, Kind::Bat, 0, 6400, 3200, 0, nullptr, 0);
-  Character* b = SpawnCharacter(0, Kind::Bat, 0, 7000, 3200, 0, nullptr, 0);
-  Character* far = SpawnCharacter(0, Kind::Bat, 0, 16000, 3200, 0, nullptr, 0);
+  Character* a = SpawnCharacter(0, Kind::kBat, 0, 6400, 3200, 0, nullptr, 0);
+  Character* b = SpawnCharacter(0, Kind::kBat, 0, 7000, 3200, 0, nullptr, 0);
+  Character* far = SpawnCharacter(0, Kind::kBat, 0, 16000, 3200, 0, nullptr, 0);
   PutHeroine(6400 - 1000, 3200 + 360);
   Step(*a);
   EXPECT_EQ(a->aiPhase, 1);
@@ -128,8 +128,8 @@ TEST_F(CharacterTest, CallNumbersTheFliersAround) {
 }
 
 TEST_F(CharacterTest, HeldCharacterDecidesNothing) {
-  Character* c = Stand(Kind::Slime, 6400, 0);
-  c->SetAction(Action::Held);
+  Character* c = Stand(Kind::kSlime, 6400, 0);
+  c->SetAction(Action::kHeld);
   c->cooldown = 5;
   c->UpdateAi();
   EXPECT_EQ(c->commands.move, cmd::kNone);

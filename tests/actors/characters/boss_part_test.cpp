@@ -20,7 +20,7 @@ TEST(DelayLine, DelaysByItsLengthAndClampsIt) {
 }
 
 TEST_F(CharacterTest, OffsetLinkFollowsTheLeaderAndItsFacing) {
-  Character* shell = Stand(Kind::HermitCrab, 6400, 0);
+  Character* shell = Stand(Kind::kHermitCrab, 6400, 0);
   BossPart* part = shell->parts[0];
   ASSERT_NE(part, nullptr);
   EXPECT_EQ(shell->hasParts, 1);
@@ -37,7 +37,7 @@ TEST_F(CharacterTest, OffsetLinkFollowsTheLeaderAndItsFacing) {
 }
 
 TEST_F(CharacterTest, DelayedLinkTrailsTheLeadersHeight) {
-  Character* fish = SpawnCharacter(0, Kind::GhostFish, 0, 9600, 3200, 1, nullptr, 0);
+  Character* fish = SpawnCharacter(0, Kind::kGhostFish, 0, 9600, 3200, 1, nullptr, 0);
   BossPart* body = fish->parts[1];
   ASSERT_NE(body, nullptr);
   const int32_t y0 = body->y;
@@ -57,7 +57,7 @@ TEST_F(CharacterTest, DelayedLinkTrailsTheLeadersHeight) {
 }
 
 TEST_F(CharacterTest, DistanceLinkClosesOnlyTheExcess) {
-  Character* sal = SpawnCharacter(0, Kind::Salamander, 0, 9600, 3200, 1, nullptr, 0);
+  Character* sal = SpawnCharacter(0, Kind::kSalamander, 0, 9600, 3200, 1, nullptr, 0);
   BossPart* seg = sal->parts[1];
   ASSERT_NE(seg, nullptr);
   ASSERT_NE(sal->parts[15], nullptr);
@@ -79,7 +79,7 @@ TEST_F(CharacterTest, DistanceLinkClosesOnlyTheExcess) {
 }
 
 TEST_F(CharacterTest, TankPartsSwingAndTheCannonFiresAVolley) {
-  Character* tank = SpawnCharacter(0, Kind::GoblinTank, 0, 9600, 3200, 0, nullptr, 0);
+  Character* tank = SpawnCharacter(0, Kind::kGoblinTank, 0, 9600, 3200, 0, nullptr, 0);
   BossPart* tile = tank->parts[9];
   BossPart* cannon = tank->parts[17];
   ASSERT_NE(tile, nullptr);
@@ -93,7 +93,7 @@ TEST_F(CharacterTest, TankPartsSwingAndTheCannonFiresAVolley) {
   }
   EXPECT_EQ(swings[3], 160);
   EXPECT_EQ(swings[11], -160);
-  cannon->SetAction(Action::Main);
+  cannon->SetAction(Action::kMain);
   int steps = 0;
   while (cannon->state == 25 && steps < 1000) {
     cannon->Update();
@@ -112,7 +112,7 @@ TEST_F(CharacterTest, TankPartsSwingAndTheCannonFiresAVolley) {
 }
 
 TEST_F(CharacterTest, WheelsFollowTheTanksSpeed) {
-  Character* tank = SpawnCharacter(0, Kind::GoblinTank, 0, 9600, 3200, 0, nullptr, 0);
+  Character* tank = SpawnCharacter(0, Kind::kGoblinTank, 0, 9600, 3200, 0, nullptr, 0);
   BossPart* wheel = tank->parts[7];
   ASSERT_NE(wheel, nullptr);
   tank->vx = 100;
@@ -127,7 +127,7 @@ TEST_F(CharacterTest, WheelsFollowTheTanksSpeed) {
 }
 
 TEST_F(CharacterTest, PartsAreReleasedWithTheBossAndAFullPoolSkipsThem) {
-  Character* sal = SpawnCharacter(0, Kind::Salamander, 0, 9600, 3200, 1, nullptr, 0);
+  Character* sal = SpawnCharacter(0, Kind::kSalamander, 0, 9600, 3200, 1, nullptr, 0);
   int32_t used = 0;
   for (BossPart* bp : gg.g_BossPartPool) used += bp->active;
   EXPECT_EQ(used, 15);
@@ -137,7 +137,7 @@ TEST_F(CharacterTest, PartsAreReleasedWithTheBossAndAFullPoolSkipsThem) {
   EXPECT_EQ(used, 0);
 
   for (BossPart* bp : gg.g_BossPartPool) bp->active = 1;
-  Character* shell = Stand(Kind::HermitCrab, 6400);
+  Character* shell = Stand(Kind::kHermitCrab, 6400);
   EXPECT_EQ(shell->active, 1);
   EXPECT_EQ(shell->parts[0], nullptr);
   shell->Update();  // null slots are skipped

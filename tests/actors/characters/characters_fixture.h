@@ -26,7 +26,7 @@ using chars::Action;
 using chars::Kind;
 
 struct SceneCall {
-  int32_t kind;
+  SceneKind kind;
   Entity* argument;
   int32_t argumentActive;
 };
@@ -35,7 +35,7 @@ inline std::vector<SceneCall> g_Scenes;
 // The touch scenes the world asks for, recorded instead of played.
 struct RecordedTouches : SceneRequestHandler {
   int32_t TouchScene(Entity* argument) override {
-    g_Scenes.push_back({SCENE_TOUCH, argument, argument ? argument->active : 0});
+    g_Scenes.push_back({SceneKind::kTouch, argument, argument ? argument->active : 0});
     return 0;
   }
 };

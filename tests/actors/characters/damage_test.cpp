@@ -6,7 +6,7 @@ namespace chars_test {
 namespace {
 
 TEST_F(CharacterTest, HitKindsSetTheirOwnHurtTimers) {
-  Character* c = Stand(Kind::BomberGoblin, 6400);
+  Character* c = Stand(Kind::kBomberGoblin, 6400);
   c->TakeDamage(1, 0);
   EXPECT_EQ(c->hurtTimer[0], 40);
   EXPECT_EQ(c->hurtTimer[1], 0);
@@ -46,7 +46,7 @@ TEST_F(CharacterTest, DefeatScoresAndCrossingAThresholdHealsOrGivesCoins) {
     gg.g_Progress.score = t.score;
     gg.g_Progress.money = 0;
     gg.g_Progress.hp = gg.g_Progress.hpMax - t.hpBelowMax;
-    Character* c = Stand(Kind::RedFish, 6400);
+    Character* c = Stand(Kind::kRedFish, 6400);
     c->score = t.points;
     c->Defeat();
     EXPECT_EQ(c->active, 0);
@@ -56,14 +56,14 @@ TEST_F(CharacterTest, DefeatScoresAndCrossingAThresholdHealsOrGivesCoins) {
   }
   // The score saturates rather than wrapping.
   gg.g_Progress.score = 2147483000;
-  Character* c = Stand(Kind::RedFish, 6400);
+  Character* c = Stand(Kind::kRedFish, 6400);
   c->score = 100000;
   c->Defeat();
   EXPECT_EQ(gg.g_Progress.score, 2147483647);
 }
 
 TEST_F(CharacterTest, LastHitDefeatsWithBurstAndTouchSceneAfterLeavingTheWorld) {
-  Character* c = SpawnCharacter(321, Kind::Slime, 0, 6400, kFloorY, 0, nullptr, 1);
+  Character* c = SpawnCharacter(321, Kind::kSlime, 0, 6400, kFloorY, 0, nullptr, 1);
   c->TakeDamage(1, 1);
   EXPECT_EQ(c->active, 1);
   EXPECT_GE(ActiveEffects(EffectKind::kExplosion), 5);
@@ -72,7 +72,7 @@ TEST_F(CharacterTest, LastHitDefeatsWithBurstAndTouchSceneAfterLeavingTheWorld) 
   EXPECT_EQ(c->active, 0);
   EXPECT_EQ(*c->hp, 0);
   ASSERT_EQ(g_Scenes.size(), 1u);
-  EXPECT_EQ(g_Scenes[0].kind, 11);
+  EXPECT_EQ(g_Scenes[0].kind, SceneKind::kTouch);
   EXPECT_EQ(g_Scenes[0].argument, c);
   EXPECT_EQ(g_Scenes[0].argumentActive, 0) << "deactivated before the scene";
   EXPECT_EQ(FindEntityById(321), nullptr);
@@ -85,7 +85,7 @@ TEST_F(CharacterTest, LastHitDefeatsWithBurstAndTouchSceneAfterLeavingTheWorld) 
 }
 
 TEST_F(CharacterTest, PartDamageComesOffTheParent) {
-  Character* shell = Stand(Kind::HermitCrab, 6400);
+  Character* shell = Stand(Kind::kHermitCrab, 6400);
   BossPart* part = shell->parts[0];
   ASSERT_NE(part, nullptr);
   part->parent = shell;
@@ -100,12 +100,12 @@ TEST_F(CharacterTest, PartDamageComesOffTheParent) {
 }
 
 TEST_F(CharacterTest, DyingBossDefeatsTheOthersThenExplodesFor321Steps) {
-  Character* boss = Stand(Kind::KingSlime, 3200);
-  Character* enemy = Stand(Kind::Slime, 12000);
-  Character* town = Stand(Kind::Adult, 14000);
+  Character* boss = Stand(Kind::kKingSlime, 3200);
+  Character* enemy = Stand(Kind::kSlime, 12000);
+  Character* town = Stand(Kind::kAdult, 14000);
   gg.g_Progress.score = 0;
   boss->Defeat();
-  EXPECT_EQ(boss->state, Action::Dying);
+  EXPECT_EQ(boss->state, Action::kDying);
   EXPECT_EQ(gg.g_Progress.score, boss->score);
   boss->Defeat();  // dying already: no second score
   EXPECT_EQ(gg.g_Progress.score, boss->score);
@@ -124,8 +124,8 @@ TEST_F(CharacterTest, DyingBossDefeatsTheOthersThenExplodesFor321Steps) {
 }
 
 TEST_F(CharacterTest, TwoDyingBossesDoNotRestartEachOther) {
-  Character* a = Stand(Kind::KingSlime, 3200);
-  Character* b = Stand(Kind::KingSlime, 9600);
+  Character* a = Stand(Kind::kKingSlime, 3200);
+  Character* b = Stand(Kind::kKingSlime, 9600);
   a->Defeat();
   b->Defeat();
   for (int i = 0; i < 10; ++i) {
@@ -137,9 +137,9 @@ TEST_F(CharacterTest, TwoDyingBossesDoNotRestartEachOther) {
 }
 
 TEST_F(CharacterTest, LeavingTheAreaDefeatsEnemiesAndRemovesOthers) {
-  Character* enemy = Stand(Kind::Slime, 6400);
-  Character* town = Stand(Kind::Adult, 8000);
-  Character* boss = Stand(Kind::KingSlime, 9600);
+  Character* enemy = Stand(Kind::kSlime, 6400);
+  Character* town = Stand(Kind::kAdult, 8000);
+  Character* boss = Stand(Kind::kKingSlime, 9600);
   gg.g_Progress.score = 0;
   for (Character* c : {enemy, town, boss}) c->y = area->height + 650;
   enemy->Update();
@@ -150,14 +150,14 @@ TEST_F(CharacterTest, LeavingTheAreaDefeatsEnemiesAndRemovesOthers) {
   EXPECT_EQ(gg.g_Progress.score, 80) << "only the enemy scores";
   EXPECT_EQ(boss->active, 1) << "bosses never leave";
 
-  Character* edge = Stand(Kind::Slime, 6400);
+  Character* edge = Stand(Kind::kSlime, 6400);
   edge->y = area->height + 639;
   edge->Update();
   EXPECT_EQ(edge->active, 1);
 }
 
 TEST_F(CharacterTest, ContactKnocksTheHeroineBackAndGivesHerSafeTime) {
-  Character* c = Stand(Kind::Slime, 6400);
+  Character* c = Stand(Kind::kSlime, 6400);
   PutHeroine(6400 + 100, kFloorY);
   p->facing = 1;
   const int32_t hp = *p->hp;
@@ -175,13 +175,13 @@ TEST_F(CharacterTest, ContactKnocksTheHeroineBackAndGivesHerSafeTime) {
   c->Update();
   EXPECT_EQ(*p->hp, hp - 1) << "a stomped enemy does not hurt by contact";
   c->hurtTimer[0] = 0;
-  c->SetAction(Action::Held);
+  c->SetAction(Action::kHeld);
   c->Update();
   EXPECT_EQ(*p->hp, hp - 1) << "a held character does not hurt";
 }
 
 TEST_F(CharacterTest, ContactWithHerLastHitPointKnocksHerOut) {
-  Character* c = Stand(Kind::Slime, 6400);
+  Character* c = Stand(Kind::kSlime, 6400);
   PutHeroine(6400 + 100, kFloorY);
   p->facing = 0;
   *p->hp = 1;
@@ -194,10 +194,10 @@ TEST_F(CharacterTest, ContactWithHerLastHitPointKnocksHerOut) {
 }
 
 TEST_F(CharacterTest, TankWheelHurtsTheHeroineLikeAnyEnemy) {
-  Character* tank = Stand(Kind::GoblinTank, 6400);
+  Character* tank = Stand(Kind::kGoblinTank, 6400);
   BossPart* wheel = nullptr;
   for (BossPart* part : tank->parts)
-    if (part && part->kind == Kind::TankWheel) wheel = part;
+    if (part && part->kind == Kind::kTankWheel) wheel = part;
   ASSERT_NE(wheel, nullptr);
   PutHeroine(wheel->x, wheel->y + wheel->height);
   p->facing = 1;
@@ -209,8 +209,8 @@ TEST_F(CharacterTest, TankWheelHurtsTheHeroineLikeAnyEnemy) {
 }
 
 TEST_F(CharacterTest, HurtBlinkDrawsThroughTheRedTable) {
-  Character* c = Stand(Kind::BomberGoblin, 6400);
-  BossPart* wheel = Stand(Kind::GoblinTank, 16000)->parts[7];
+  Character* c = Stand(Kind::kBomberGoblin, 6400);
+  BossPart* wheel = Stand(Kind::kGoblinTank, 16000)->parts[7];
   ASSERT_NE(wheel, nullptr);
   PutHeroine(1600, kFloorY);
   for (Character* hurt : {c, static_cast<Character*>(wheel)}) {

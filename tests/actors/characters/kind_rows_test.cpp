@@ -47,9 +47,9 @@ TEST_F(CharacterTest, EveryStageKindStartsItsActionsAndEndsThem) {
         p->ridingOn = i < spot.ridesFor ? (c->parts[0] ? c->parts[0] : c) : nullptr;
         const int32_t before = c->state;
         c->UpdateAi();
-        acted = acted || c->state != Action::Normal;  // an action may end in the step it starts
+        acted = acted || c->state != Action::kNormal;  // an action may end in the step it starts
         c->Update();
-        held = c->state != Action::Normal && c->state == before ? held + 1 : 0;
+        held = c->state != Action::kNormal && c->state == before ? held + 1 : 0;
         longest = std::max(longest, held);
       }
       EXPECT_LT(longest, kLongestAction) << "stuck in state " << c->state;

@@ -36,7 +36,7 @@ TEST_F(CharacterTest, EveryKindStandsInItsBodyAndFallsToItsRowsHitPoints) {
 
       gg.g_Progress.score = 0;
       int32_t hits = 0;
-      while (c->active && c->state != Action::Dying && hits <= row.hp[column]) {
+      while (c->active && c->state != Action::kDying && hits <= row.hp[column]) {
         c->hurtTimer[1] = 0;
         c->TakeDamage(1, 1);
         ++hits;
@@ -45,7 +45,7 @@ TEST_F(CharacterTest, EveryKindStandsInItsBodyAndFallsToItsRowsHitPoints) {
       EXPECT_EQ(gg.g_Progress.score, row.score[column]);
       const bool boss = (row.flags & chars::kBoss) != 0;
       EXPECT_EQ(c->active, boss ? 1 : 0);
-      EXPECT_EQ(c->state == Action::Dying, boss);
+      EXPECT_EQ(c->state == Action::kDying, boss);
       hitsAt[column] = hits;
       pointsAt[column] = gg.g_Progress.score;
     }
@@ -68,7 +68,7 @@ TEST_F(CharacterTest, EveryKindDoesWhatItsRowsFlagsSay) {
     SCOPED_TRACE(testing::Message() << "kind " << Id(body.kind));
     Tear();
     Build(2);
-    Character* lift = Stand(Kind::ChainLift, 3200);
+    Character* lift = Stand(Kind::kChainLift, 3200);
     Character* rider = SpawnCharacter(0, body.kind, 0, 3200, lift->y, 1, nullptr, 1);
     ASSERT_NE(rider, nullptr);
     // (A swimmer out of the water moves nowhere: the empty cells hold it before the lift could.)
@@ -119,10 +119,10 @@ TEST_F(CharacterTest, TownsfolkTakeTheirNameFromTheVariant) {
     const char* name;
     int32_t voice, rightOffset, wanders;
   } cases[] = {
-      {Kind::Adult, 8, texts::characters::UNCLE, 1500, 4, 0},  {Kind::Adult, 48, texts::characters::UNCLE, 1500, 4, 0},
-      {Kind::Adult, 4, "", 0, 4, 0},                           {Kind::Adult, 200, "", 0, 4, 0},
-      {Kind::Child, 0, texts::characters::GIRL, 5000, 8, 1},   {Kind::Child, 40, texts::characters::BOY, 4000, 4, 0},
-      {Kind::Child, 64, texts::characters::DOG, -1000, 4, 0},  {Kind::Cat, 9, texts::characters::CAT, 4500, 4, 0},
+      {Kind::kAdult, 8, texts::characters::UNCLE, 1500, 4, 0},  {Kind::kAdult, 48, texts::characters::UNCLE, 1500, 4, 0},
+      {Kind::kAdult, 4, "", 0, 4, 0},                           {Kind::kAdult, 200, "", 0, 4, 0},
+      {Kind::kChild, 0, texts::characters::GIRL, 5000, 8, 1},   {Kind::kChild, 40, texts::characters::BOY, 4000, 4, 0},
+      {Kind::kChild, 64, texts::characters::DOG, -1000, 4, 0},  {Kind::kCat, 9, texts::characters::CAT, 4500, 4, 0},
   };
   for (const auto& t : cases) {
     Character* c = SpawnCharacter(0, t.kind, static_cast<uint16_t>(t.variant), 3200, kFloorY, 0, nullptr, 1);
@@ -138,19 +138,19 @@ TEST_F(CharacterTest, TownsfolkTakeTheirNameFromTheVariant) {
 }
 
 TEST_F(CharacterTest, PlacementNameReplacesTheKindsAndIsCutOnACharacterBoundary) {
-  Character* named = SpawnCharacter(0, Kind::Adult, 8, 3200, kFloorY, 0, "Teacher", 1);
+  Character* named = SpawnCharacter(0, Kind::kAdult, 8, 3200, kFloorY, 0, "Teacher", 1);
   EXPECT_STREQ(named->name, "Teacher");
-  Character* empty = SpawnCharacter(0, Kind::Adult, 8, 3200, kFloorY, 0, "", 1);
+  Character* empty = SpawnCharacter(0, Kind::kAdult, 8, 3200, kFloorY, 0, "", 1);
   EXPECT_STREQ(empty->name, texts::characters::UNCLE);
 
   // 30 single bytes and a two-byte character: the pair does not fit in 31 bytes.
   std::string longName(30, 'a');
   longName += "\x82\xA0xx";
-  Character* cut = SpawnCharacter(0, Kind::Adult, 8, 3200, kFloorY, 0, longName.c_str(), 1);
+  Character* cut = SpawnCharacter(0, Kind::kAdult, 8, 3200, kFloorY, 0, longName.c_str(), 1);
   EXPECT_EQ(std::strlen(cut->name), 30u);
   std::string fits(29, 'a');
   fits += "\x82\xA0xx";
-  Character* kept = SpawnCharacter(0, Kind::Adult, 8, 3200, kFloorY, 0, fits.c_str(), 1);
+  Character* kept = SpawnCharacter(0, Kind::kAdult, 8, 3200, kFloorY, 0, fits.c_str(), 1);
   EXPECT_EQ(std::string(kept->name), fits.substr(0, 31));
 }
 
@@ -164,26 +164,26 @@ TEST_F(CharacterTest, UnknownKindLeavesTheSlotFree) {
 
 TEST_F(CharacterTest, FullPoolSpawnsNothing) {
   for (Character* c : gg.g_CharacterPool) c->active = 1;
-  EXPECT_EQ(SpawnMinion(Kind::BeetleHatchling, 0, 3200, 3200, 0, 0), nullptr);
-  EXPECT_EQ(SpawnCharacter(0, Kind::Slime, 0, 3200, kFloorY, 0, nullptr, 1), nullptr);
+  EXPECT_EQ(SpawnMinion(Kind::kBeetleHatchling, 0, 3200, 3200, 0, 0), nullptr);
+  EXPECT_EQ(SpawnCharacter(0, Kind::kSlime, 0, 3200, kFloorY, 0, nullptr, 1), nullptr);
   for (Character* c : gg.g_CharacterPool) c->active = 0;
 }
 
 TEST_F(CharacterTest, PassiveTakesNoSideAndNeverAttacks) {
   Character* c = FirstFreeSlot(gg.g_CharacterPool);
-  c->Init({.kind = Kind::Toad, .x = 3200, .y = kFloorY, .passive = true, .yIsBottom = true});
+  c->Init({.kind = Kind::kToad, .x = 3200, .y = kFloorY, .passive = true, .yIsBottom = true});
   EXPECT_EQ(c->side, 0);
   PutHeroine(3200 - 1000, kFloorY);
   Step(*c, 5);
-  EXPECT_NE(c->state, Action::Main);
+  EXPECT_NE(c->state, Action::kMain);
 }
 
 TEST_F(CharacterTest, TravelSpeedOfPistonAndLift) {
   const struct {
     Kind kind;
     int32_t param1, expected;
-  } cases[] = {{Kind::ChainPiston, 0, 10}, {Kind::ChainLift, 0, 10}, {Kind::ChainPiston, 25, 25},
-               {Kind::ChainLift, -30, 30}};
+  } cases[] = {{Kind::kChainPiston, 0, 10}, {Kind::kChainLift, 0, 10}, {Kind::kChainPiston, 25, 25},
+               {Kind::kChainLift, -30, 30}};
   for (const auto& t : cases) {
     Character* c = FirstFreeSlot(gg.g_CharacterPool);
     c->Init({.kind = t.kind, .x = 3200, .y = 3200, .zone = {0, 1600, 6400, 4800}, .param1 = t.param1});
@@ -193,9 +193,9 @@ TEST_F(CharacterTest, TravelSpeedOfPistonAndLift) {
 }
 
 TEST_F(CharacterTest, LiftIsSolidFromTheStartAndWhoStandsOnItRidesIt) {
-  Character* lift = Stand(Kind::ChainLift, 3200);
+  Character* lift = Stand(Kind::kChainLift, 3200);
   EXPECT_TRUE(gg.g_SolidEntities->Contains(lift));
-  Character* rider = SpawnCharacter(0, Kind::Slime, 0, 3200, lift->y - 5, 0, nullptr, 1);
+  Character* rider = SpawnCharacter(0, Kind::kSlime, 0, 3200, lift->y - 5, 0, nullptr, 1);
   EXPECT_EQ(rider->ridingOn, lift);
 }
 
@@ -206,7 +206,7 @@ namespace chars_test {
 namespace {
 
 TEST_F(CharacterTest, RivalWitchOwnsHerVoiceBankWithItsScriptedRolls) {
-  Character* witch = Stand(Kind::RivalWitch, 6400);
+  Character* witch = Stand(Kind::kRivalWitch, 6400);
   ASSERT_NE(witch, nullptr);
   ASSERT_NE(witch->voiceBank, nullptr);
   const struct {

@@ -33,7 +33,7 @@ TEST_F(CharacterTest, WalkingAndRunningByCommand) {
     int32_t command, facing, vxAfterManySteps;
   } cases[] = {{cmd::kLeft, 0, -50}, {cmd::kRight, 1, 50}, {cmd::kRunLeft, 0, -200}, {cmd::kRunRight, 1, 200}};
   for (const auto& t : cases) {
-    Character* c = Stand(Kind::Slime, 8000, 1 - t.facing);  // it turns to go
+    Character* c = Stand(Kind::kSlime, 8000, 1 - t.facing);  // it turns to go
     for (int i = 0; i < 200; ++i) {
       c->commands.move = t.command;
       c->Update();
@@ -48,7 +48,7 @@ TEST_F(CharacterTest, WalkingAndRunningByCommand) {
 }
 
 TEST_F(CharacterTest, WalkRunBrakesWithRunValuesAboveWalkSpeed) {
-  Character* c = Stand(Kind::Armadillo, 8000);
+  Character* c = Stand(Kind::kArmadillo, 8000);
   c->vx = 280;
   c->WalkRunByCommand(70, 5, 5, 280, 5, 1);
   EXPECT_EQ(c->vx, 279);
@@ -58,14 +58,14 @@ TEST_F(CharacterTest, WalkRunBrakesWithRunValuesAboveWalkSpeed) {
 }
 
 TEST_F(CharacterTest, FallingLandsOnTheFloorAndOnPlatforms) {
-  Character* c = SpawnCharacter(0, Kind::Toad, 0, 4000, 3200, 0, nullptr, 0);
+  Character* c = SpawnCharacter(0, Kind::kToad, 0, 4000, 3200, 0, nullptr, 0);
   for (int i = 0; i < 300; ++i) c->Update();
   EXPECT_EQ(c->y + c->height, kFloorY);
   EXPECT_EQ(c->airborne, 0);
   EXPECT_LE(c->vy, 400);
 
-  Character* lift = SpawnCharacter(0, Kind::ChainLift, 0, 8000, 4800, 0, nullptr, 0);
-  Character* rider = SpawnCharacter(0, Kind::Slime, 0, 8000, 4000, 0, nullptr, 0);
+  Character* lift = SpawnCharacter(0, Kind::kChainLift, 0, 8000, 4800, 0, nullptr, 0);
+  Character* rider = SpawnCharacter(0, Kind::kSlime, 0, 8000, 4000, 0, nullptr, 0);
   for (int i = 0; i < 100; ++i) rider->Update();
   EXPECT_EQ(rider->ridingOn, lift);
   EXPECT_EQ(rider->y + rider->height, lift->y);
@@ -75,8 +75,8 @@ TEST_F(CharacterTest, FallingLandsOnTheFloorAndOnPlatforms) {
 }
 
 TEST_F(CharacterTest, StepOffARisingPlatformKeepsItsLift) {
-  Character* c = Stand(Kind::Slime, 4000);
-  Character* lift = Stand(Kind::ChainLift, 9000);
+  Character* c = Stand(Kind::kSlime, 4000);
+  Character* lift = Stand(Kind::kChainLift, 9000);
   const struct {
     int32_t platformVy, expectedVy;
   } cases[] = {{-300, -300}, {300, 0}};
@@ -93,7 +93,7 @@ TEST_F(CharacterTest, StepOffARisingPlatformKeepsItsLift) {
 }
 
 TEST_F(CharacterTest, FlyerGroundedOnlyByTheFloor) {
-  Character* c = SpawnCharacter(0, Kind::Drake, 0, 4000, kFloorY - 330, 0, nullptr, 0);
+  Character* c = SpawnCharacter(0, Kind::kDrake, 0, 4000, kFloorY - 330, 0, nullptr, 0);
   for (int i = 0; i < 40; ++i) {
     c->commands.vertical = cmd::kDown;
     c->Update();
@@ -109,9 +109,9 @@ TEST_F(CharacterTest, FlyerGroundedOnlyByTheFloor) {
 }
 
 TEST_F(CharacterTest, JumpRunsToItsEndInStateZero) {
-  Character* c = Stand(Kind::HoppingSlime, 6400, 1);
+  Character* c = Stand(Kind::kHoppingSlime, 6400, 1);
   const int32_t x0 = c->x;
-  c->SetAction(Action::JumpStep);
+  c->SetAction(Action::kJumpStep);
   int32_t steps = 0;
   int32_t highest = c->y;
   while (c->state == 31 && steps < 500) {
@@ -119,14 +119,14 @@ TEST_F(CharacterTest, JumpRunsToItsEndInStateZero) {
     highest = std::min(highest, c->y);
     ++steps;
   }
-  EXPECT_EQ(c->state, Action::Normal);
+  EXPECT_EQ(c->state, Action::kNormal);
   EXPECT_LT(highest, c->y - 640) << "a high jump clears a cell";
   EXPECT_GT(c->x, x0);
   EXPECT_EQ(c->y + c->height, kFloorY);
 }
 
 TEST_F(CharacterTest, CrossAreaWithoutReturnGoesPastTheMarginThenBrakes) {
-  Character* c = Stand(Kind::Boulder, area->width - 400, 1);
+  Character* c = Stand(Kind::kBoulder, area->width - 400, 1);
   int32_t done = 0, steps = 0;
   while (!done && steps < 1000) {
     done = c->CrossArea(0, 320, 0, 300);
@@ -150,7 +150,7 @@ TEST_F(CharacterTest, CrossAreaWithoutReturnGoesPastTheMarginThenBrakes) {
 }
 
 TEST_F(CharacterTest, SteerToHeightAndBob) {
-  Character* c = Stand(Kind::Drake, 6400);
+  Character* c = Stand(Kind::kDrake, 6400);
   c->vy = 0;
   EXPECT_EQ(c->SteerToHeight(c->y + 1000, 50, 100, 10, 5), 0);
   EXPECT_EQ(c->vy, 10);
@@ -164,8 +164,8 @@ TEST_F(CharacterTest, SteerToHeightAndBob) {
 }
 
 TEST_F(CharacterTest, MoveForwardCarriesRiders) {
-  Character* lift = Stand(Kind::ChainLift, 6400);
-  Character* rider = SpawnCharacter(0, Kind::Slime, 0, 6400, lift->y, 0, nullptr, 1);
+  Character* lift = Stand(Kind::kChainLift, 6400);
+  Character* rider = SpawnCharacter(0, Kind::kSlime, 0, 6400, lift->y, 0, nullptr, 1);
   rider->Update();
   ASSERT_EQ(rider->ridingOn, lift);
   lift->facing = 1;
@@ -190,7 +190,7 @@ TEST_F(CharacterTest, LiftRideModesTravelWithARiderAndReturnHome) {
   } cases[] = {{1, 2000}, {2, 5000}};
   for (const auto& t : cases) {
     Character* lift = gg.g_CharacterPool[0];
-    lift->Init({.kind = Kind::ChainLift,
+    lift->Init({.kind = Kind::kChainLift,
                 .x = 6400,
                 .y = 4000,
                 .facing = 1,

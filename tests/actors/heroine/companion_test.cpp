@@ -42,7 +42,7 @@ TEST_F(CompanionTest, SummonedSpiritHangsThenJoinsHer) {
   GiveSpirit(core::kWindSpirit);
   Companion* c = p->SummonSpirit(0);
   ASSERT_NE(c, nullptr);
-  EXPECT_EQ(c->state, CompanionAction::Arrive);
+  EXPECT_EQ(c->state, CompanionAction::kArrive);
   const int32_t x0 = c->x, y0 = c->y;
   Steps(101);
   EXPECT_EQ(c->x, x0);
@@ -62,7 +62,7 @@ TEST_F(CompanionTest, ReleaseSendsItAway) {
   Steps(1);
   EXPECT_EQ(gg.g_Progress.spirits[0].companionOut, 0);
   EXPECT_EQ(p->companions[0], nullptr);
-  EXPECT_EQ(c->state, CompanionAction::Leave);
+  EXPECT_EQ(c->state, CompanionAction::kLeave);
   Steps(250);
   EXPECT_EQ(c->active, 0);
 }
@@ -71,7 +71,7 @@ TEST_F(CompanionTest, WaterSpiritSwitchesTheLight) {
   Companion* c = Out(core::kWaterSpirit);
   ASSERT_NE(c, nullptr);
   auto command = [&] {
-    c->SetAction(CompanionAction::Act);
+    c->SetAction(CompanionAction::kAct);
     for (int i = 0; i < 400 && c->state == 15; ++i) Steps(1);
   };
   command();
@@ -85,7 +85,7 @@ TEST_F(CompanionTest, WaterSpiritSwitchesTheLight) {
   CreatePlayerInArea(*area, 0);
   c = p->GetCompanion(1);
   ASSERT_EQ(p->immersion, 2);
-  c->SetAction(CompanionAction::Act);
+  c->SetAction(CompanionAction::kAct);
   for (int i = 0; i < 400 && c->state == 15; ++i) Steps(1);
   EXPECT_EQ(gg.g_Progress.spirits[1].state, 2);
 }
@@ -104,13 +104,13 @@ TEST_F(CompanionTest, FireDashLightsAnOutTorchOnce) {
     g->y = p->y + 200;
   }
   c->commands.aim = cmd::kNone;
-  c->SetAction(CompanionAction::Act);
+  c->SetAction(CompanionAction::kAct);
   for (int i = 0; i < 300 && c->state == 15; ++i) Steps(1);
   EXPECT_EQ(torches[0]->p1, 0);
   EXPECT_EQ(torches[1]->p1, 0);
   ASSERT_EQ(g_Scenes.size(), 1u);
-  EXPECT_EQ(g_Scenes[0], SCENE_SWITCH);
-  EXPECT_EQ(c->state, CompanionAction::Follow);
+  EXPECT_EQ(g_Scenes[0], SceneKind::kSwitch);
+  EXPECT_EQ(c->state, CompanionAction::kFollow);
 }
 
 TEST_F(CompanionTest, ASceneThatEndsTheDashLeavesNothingDangling) {
@@ -129,7 +129,7 @@ TEST_F(CompanionTest, ASceneThatEndsTheDashLeavesNothingDangling) {
     }
   } sendsThemAway;
   SetSceneHandler(&sendsThemAway);
-  c->SetAction(CompanionAction::Act);
+  c->SetAction(CompanionAction::kAct);
   for (int i = 0; i < 300 && c->active; ++i) Steps(1);
   EXPECT_EQ(c->active, 0);
   EXPECT_EQ(p->GetCompanion(2), nullptr);
@@ -147,7 +147,7 @@ TEST_F(CompanionTest, EarthDashBreaksBlocksByHits) {
   thrice.block = 1;
   thrice.breakable = 1;
   thrice.hits = 30;
-  c->SetAction(CompanionAction::Act);
+  c->SetAction(CompanionAction::kAct);
   for (int i = 0; i < 300 && c->state == 15; ++i) Steps(1);
   EXPECT_EQ(once.breakable, 0);
   EXPECT_EQ(once.block, 0);

@@ -24,12 +24,12 @@
 
 namespace heroine_test {
 
-inline std::vector<int32_t> g_Scenes;
+inline std::vector<SceneKind> g_Scenes;
 
 // The switch scenes the world asks for, recorded instead of played.
 struct RecordedSwitches : SceneRequestHandler {
   int32_t SwitchScene(Entity*) override {
-    g_Scenes.push_back(SCENE_SWITCH);
+    g_Scenes.push_back(SceneKind::kSwitch);
     return 0;
   }
 };

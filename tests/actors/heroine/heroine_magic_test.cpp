@@ -73,7 +73,7 @@ TEST_F(MagicTest, SummonNeedsMpAndAFreeCompanionSlot) {
     if (c.summoned) {
       EXPECT_EQ(gg.g_Progress.mp, c.mp - 10000);
       ASSERT_NE(p->GetCompanion(1), nullptr);
-      EXPECT_EQ(p->GetCompanion(1)->state, CompanionAction::Arrive);
+      EXPECT_EQ(p->GetCompanion(1)->state, CompanionAction::kArrive);
     } else {
       // Nothing paid but the light's drain (none here) when no record was free.
       EXPECT_EQ(gg.g_Progress.mp, c.mp);

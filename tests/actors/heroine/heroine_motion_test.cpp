@@ -39,7 +39,7 @@ TEST_F(HeroineTest, CreationAtAnEntranceAndAtTheStart) {
   }
   EXPECT_EQ(p->nameColour, 0xc080ff);
   EXPECT_EQ(p->voice, 5000);
-  EXPECT_EQ(p->kind, chars::Kind::Heroine);
+  EXPECT_EQ(p->kind, chars::Kind::kHeroine);
   EXPECT_EQ(p->hp, &gg.g_Progress.hp);
 }
 
@@ -184,11 +184,11 @@ TEST_F(HeroineTest, KnockOutAlarmsTheSpirits) {
   ASSERT_NE(p->GetCompanion(0), nullptr);
   gg.g_Progress.hp = 5;
   EXPECT_EQ(p->LoseHp(4), 0);
-  EXPECT_EQ(p->GetCompanion(0)->state, CompanionAction::Follow);
+  EXPECT_EQ(p->GetCompanion(0)->state, CompanionAction::kFollow);
   EXPECT_EQ(p->TouchHazard(7), 1);
   EXPECT_EQ(gg.g_Progress.hp, 0);
   EXPECT_EQ(p->state, 1);
-  EXPECT_EQ(p->GetCompanion(0)->state, CompanionAction::Alarmed);
+  EXPECT_EQ(p->GetCompanion(0)->state, CompanionAction::kAlarmed);
 }
 
 TEST_F(HeroineTest, PitCostsByDifficultyAndRespawns) {

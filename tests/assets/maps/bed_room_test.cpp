@@ -112,7 +112,7 @@ TEST(BedRooms, NobodyStandsInABed) {
     beds += static_cast<int>(here.size());
     for (const MapPlacement& p : m.placements) {
       mapc::Box box{};
-      if (fmt::FamilyOf(p.kind) != fmt::PlacementFamily::Character || !mapc::CharacterBox(p.kind, {p.x, p.y}, box))
+      if (fmt::FamilyOf(p.kind) != fmt::PlacementFamily::kCharacter || !mapc::CharacterBox(p.kind, {p.x, p.y}, box))
         continue;
       const Rect body{box.left, box.top, box.right, box.bottom};
       for (const Bed& bed : here)

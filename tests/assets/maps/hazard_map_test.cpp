@@ -60,7 +60,7 @@ bool Solid(const MapResource& m, int c, int r) {
 }
 
 bool IsItem(const MapPlacement& p) {
-  return fmt::FamilyOf(p.kind) == fmt::PlacementFamily::Item && !(p.kind >= 3011 && p.kind <= 3013);
+  return fmt::FamilyOf(p.kind) == fmt::PlacementFamily::kItem && !(p.kind >= 3011 && p.kind <= 3013);
 }
 bool IsCoin(const MapPlacement& p) { return p.kind == 2010 || p.kind == 2020 || p.kind == 2030; }
 
@@ -71,7 +71,7 @@ bool Covers(const MapPlacement& p, mapc::Box& box) {
     box = {p.x, p.y, p.x + kCell, p.y + kCell};
     return true;
   }
-  return fmt::FamilyOf(p.kind) == fmt::PlacementFamily::Character && mapc::CharacterBox(p.kind, {p.x, p.y}, box);
+  return fmt::FamilyOf(p.kind) == fmt::PlacementFamily::kCharacter && mapc::CharacterBox(p.kind, {p.x, p.y}, box);
 }
 
 // The cells down the middle of a box, a pixel in from its top and bottom (a box standing on a
@@ -320,7 +320,7 @@ TEST(HazardMaps, NoCoinCoversACharacterAtTheStart) {
       const mapc::Box a{coin.x, coin.y, coin.x + kCell, coin.y + kCell};
       for (const MapPlacement& p : m.placements) {
         mapc::Box b{};
-        if (fmt::FamilyOf(p.kind) != fmt::PlacementFamily::Character || !Covers(p, b) || !Overlap(b, StartView(m)))
+        if (fmt::FamilyOf(p.kind) != fmt::PlacementFamily::kCharacter || !Covers(p, b) || !Overlap(b, StartView(m)))
           continue;
         if (Overlap(a, b))
           ADD_FAILURE() << areaId << ": coin at " << coin.x << "," << coin.y << " over character " << p.kind

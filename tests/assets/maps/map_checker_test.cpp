@@ -48,7 +48,7 @@ class DefaultMaps : public ::testing::Test {
     const MapResource* m = Map(areaId);
     if (!m) return false;
     for (const MapPlacement& p : m->placements)
-      if (fmt::FamilyOf(p.kind) == fmt::PlacementFamily::Item && p.id == id) return true;
+      if (fmt::FamilyOf(p.kind) == fmt::PlacementFamily::kItem && p.id == id) return true;
     return false;
   }
   static std::map<int32_t, MapResource> maps_;
@@ -170,9 +170,9 @@ TEST_F(DefaultMaps, AreasLeaveRoomForScriptedSpawns) {
     ASSERT_NE(m, nullptr) << a.areaId;
     int characters = 0, gimmicks = 0, items = 0;
     for (const MapPlacement& p : m->placements) {
-      characters += fmt::FamilyOf(p.kind) == fmt::PlacementFamily::Character;
-      gimmicks += fmt::FamilyOf(p.kind) == fmt::PlacementFamily::Gimmick;
-      items += fmt::FamilyOf(p.kind) == fmt::PlacementFamily::Item;
+      characters += fmt::FamilyOf(p.kind) == fmt::PlacementFamily::kCharacter;
+      gimmicks += fmt::FamilyOf(p.kind) == fmt::PlacementFamily::kGimmick;
+      items += fmt::FamilyOf(p.kind) == fmt::PlacementFamily::kItem;
     }
     EXPECT_LE(characters, kCharacters) << a.areaId;
     EXPECT_LE(gimmicks, kGimmicks) << a.areaId;
@@ -235,7 +235,7 @@ TEST_F(DefaultMaps, TheSealedPitsEnemiesStayOffTheFloorSheWakesOn) {
   const int floorRow = mapc::StartCell({start->x, start->y}).y;
   int enemies = 0;
   for (const MapPlacement& p : m->placements) {
-    if (!chars::IsStageKind(p.kind) || p.kind == chars::Kind::SealingStone) continue;  // no enemy
+    if (!chars::IsStageKind(p.kind) || p.kind == chars::Kind::kSealingStone) continue;  // no enemy
     ++enemies;
     EXPECT_LT((p.y + kCell - 1) / kCell, floorRow - 3) << "an enemy of kind " << p.kind << " on the pit's floor";
   }
@@ -626,9 +626,9 @@ TEST_F(DefaultMaps, EveryTownspersonIsDrawnAsSomebody) {
     for (const MapPlacement& p : m.placements) {
       if (p.kind != kAdult && p.kind != kChild && p.kind != kAnimal) continue;
       const chars::Name look = lk::LookOf(p.kind, p.param);
-      EXPECT_NE(look, chars::Name::None) << areaId << " id " << p.id << " variant " << p.param;
+      EXPECT_NE(look, chars::Name::kNone) << areaId << " id " << p.id << " variant " << p.param;
       if (p.id != kTeacher) {
-        EXPECT_NE(look, chars::Name::Wizard) << areaId << " id " << p.id << " drawn as the wizard";
+        EXPECT_NE(look, chars::Name::kWizard) << areaId << " id " << p.id << " drawn as the wizard";
       }
     }
 }

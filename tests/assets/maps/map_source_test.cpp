@@ -58,8 +58,8 @@ TEST(MapSource, AGoodRoomCompiles) {
 // the cell's floor whatever their box, cell size and alignment.
 TEST(MapSource, ItemsAndCharactersSitInTheirCells) {
   using chars::Kind;
-  const Kind kinds[] = {Kind::Adult,        Kind::Slime,     Kind::FireSlime,
-                        Kind::ShadowBeetle, Kind::GhostFish, Kind::RivalWitch};
+  const Kind kinds[] = {Kind::kAdult,        Kind::kSlime,     Kind::kFireSlime,
+                        Kind::kShadowBeetle, Kind::kGhostFish, Kind::kRivalWitch};
   std::string extra = "item 2010 7 9\n";
   for (Kind k : kinds) extra += "character " + std::to_string(chars::Id(k)) + " 9 12\n";
   mapc::MapSource src;

@@ -24,7 +24,7 @@ using namespace run;
 const std::set<int32_t> kBossRooms = {10301, 20401, 30501, 40601, 50601};
 
 bool IsExit(const MapPlacement& p) { return p.kind >= 3011 && p.kind <= 3013; }
-bool IsItem(const MapPlacement& p) { return fmt::FamilyOf(p.kind) == fmt::PlacementFamily::Item && !IsExit(p); }
+bool IsItem(const MapPlacement& p) { return fmt::FamilyOf(p.kind) == fmt::PlacementFamily::kItem && !IsExit(p); }
 
 const std::map<int32_t, MapResource>& Maps() {
   static const std::map<int32_t, MapResource> maps = [] {

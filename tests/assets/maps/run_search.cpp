@@ -161,7 +161,7 @@ int LandingRow(const MapResource& m, int c, int r, const CellSet* shut) {
 
 bool IsGroupTorch(const MapPlacement& p) { return IsTorch(p) && (p.id == kTorchToLight || p.id == kDecoyTorch); }
 bool IsGuardOf(const MapPlacement& p, int32_t door) {
-  return fmt::FamilyOf(p.kind) == fmt::PlacementFamily::Character && p.id == kGuardId && p.p3 == door;
+  return fmt::FamilyOf(p.kind) == fmt::PlacementFamily::kCharacter && p.id == kGuardId && p.p3 == door;
 }
 
 bool StandsOn(const MapResource& m, int c, int r, const CellSet& shut) {

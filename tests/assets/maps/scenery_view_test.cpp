@@ -117,7 +117,7 @@ TEST(SceneryView, LargeSceneryLeavesHerInView) {
     for (const MapPlacement& p : m.placements)
       if (p.kind >= 3011 && p.kind <= 3013 && p.exitExtra != 0 && maps.count(p.exitArea))
         for (const MapPlacement& q : maps.at(p.exitArea).placements)
-          if (fmt::FamilyOf(q.kind) == fmt::PlacementFamily::Item && q.id == p.exitExtra) {
+          if (fmt::FamilyOf(q.kind) == fmt::PlacementFamily::kItem && q.id == p.exitExtra) {
             const mapc::Box b = mapc::ArrivalBox({q.x, q.y});
             const int c = (b.left + b.right) / 2 / kCell;
             arrivals[p.exitArea].push_back({c, LandingRow(maps.at(p.exitArea), c, b.top / kCell)});

@@ -15,42 +15,42 @@ constexpr Looks Of(chars::Name n) { return Looks{1} << static_cast<unsigned>(n);
 
 // No claim: the placement is no townsperson, or its look is not the map's to fix.
 constexpr Looks kAny = 0;
-constexpr Looks kMan = Of(chars::Name::Uncle) | Of(chars::Name::YoungMan);
-constexpr Looks kWoman = Of(chars::Name::YoungWoman) | Of(chars::Name::Aunt);
-constexpr Looks kOldMan = Of(chars::Name::OldMan);
-constexpr Looks kOldWoman = Of(chars::Name::OldWoman);
+constexpr Looks kMan = Of(chars::Name::kUncle) | Of(chars::Name::kYoungMan);
+constexpr Looks kWoman = Of(chars::Name::kYoungWoman) | Of(chars::Name::kAunt);
+constexpr Looks kOldMan = Of(chars::Name::kOldMan);
+constexpr Looks kOldWoman = Of(chars::Name::kOldWoman);
 // A grown man whose age nothing says.
 constexpr Looks kMale = kMan | kOldMan;
 // A grown-up whom neither the talk nor the voice makes a man or a woman: anyone but the wizard.
 constexpr Looks kGrownUp = kMan | kWoman | kOldMan | kOldWoman;
-constexpr Looks kBoy = Of(chars::Name::Boy);
-constexpr Looks kGirl = Of(chars::Name::Girl);
+constexpr Looks kBoy = Of(chars::Name::kBoy);
+constexpr Looks kGirl = Of(chars::Name::kGirl);
 constexpr Looks kChild = kBoy | kGirl;
-constexpr Looks kDog = Of(chars::Name::Dog);
-constexpr Looks kCat = Of(chars::Name::Cat);
-constexpr Looks kWizard = Of(chars::Name::Wizard);
+constexpr Looks kDog = Of(chars::Name::kDog);
+constexpr Looks kCat = Of(chars::Name::kCat);
+constexpr Looks kWizard = Of(chars::Name::kWizard);
 
-// The look of the kind's variant; None for a variant the table does not list, which has no
+// The look of the kind's variant; kNone for a variant the table does not list, which has no
 // name plate and no voice (and, for a child, shows frames of another's walk).
 inline chars::Name LookOf(uint32_t kind, int32_t variant) {
   const chars::TownVariant* v = chars::FindTownVariant(static_cast<int32_t>(kind), variant);
-  return v ? v->name : chars::Name::None;
+  return v ? v->name : chars::Name::kNone;
 }
 
 // The look in words, for a failure's message.
 inline const char* Word(chars::Name n) {
   using enum chars::Name;
   switch (n) {
-    case None: return "nobody (a variant with no row)";
-    case Wizard: return "the wizard";
-    case Uncle: case YoungMan: return "a man";
-    case YoungWoman: case Aunt: return "a woman";
-    case OldMan: return "an old man";
-    case OldWoman: return "an old woman";
-    case Girl: return "a girl";
-    case Boy: return "a boy";
-    case Dog: return "a dog";
-    case Cat: return "a cat";
+    case kNone: return "nobody (a variant with no row)";
+    case kWizard: return "the wizard";
+    case kUncle: case kYoungMan: return "a man";
+    case kYoungWoman: case kAunt: return "a woman";
+    case kOldMan: return "an old man";
+    case kOldWoman: return "an old woman";
+    case kGirl: return "a girl";
+    case kBoy: return "a boy";
+    case kDog: return "a dog";
+    case kCat: return "a cat";
     default: return "no townsperson";
   }
 }

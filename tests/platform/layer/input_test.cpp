@@ -22,7 +22,7 @@ class InputTest : public HostTest {
   }
   // Scripted input arrives at the next pump pass.
   void Key(uint8_t code, bool down) {
-    host->ScheduleInput({{sys::ScriptedInput::Key, host->Time().TickMs(), code, down, 0}});
+    host->ScheduleInput({{sys::ScriptedInput::Kind::kKey, host->Time().TickMs(), code, down, 0}});
     host->PumpEvents();
   }
   DxRoot root;
@@ -74,7 +74,8 @@ TEST_F(InputTest, UnpluggedControllerLetsGoAndTheNextOneBinds) {
   ASSERT_EQ(input->FindJoystick(&pad, &host->GetWindow()), 1);
   ASSERT_EQ(pad->Acquire(), 1);
   const uint32_t now = host->Time().TickMs();
-  host->ScheduleInput({{sys::ScriptedInput::Button, now, 2, true, 0}, {sys::ScriptedInput::Axis, now, 0, false, -1000}});
+  host->ScheduleInput(
+      {{sys::ScriptedInput::Kind::kButton, now, 2, true, 0}, {sys::ScriptedInput::Kind::kAxis, now, 0, false, -1000}});
   host->PumpEvents();
   DIJOYSTATE state;
   ASSERT_EQ(pad->ReadState(&state), 1);
@@ -83,7 +84,7 @@ TEST_F(InputTest, UnpluggedControllerLetsGoAndTheNextOneBinds) {
   ASSERT_EQ(pad->ReadBuffered(), 1);
   ASSERT_EQ(pad->eventCount, 2u);
 
-  host->ScheduleInput({{sys::ScriptedInput::Unplug, host->Time().TickMs(), 0, false, 0}});
+  host->ScheduleInput({{sys::ScriptedInput::Kind::kUnplug, host->Time().TickMs(), 0, false, 0}});
   host->PumpEvents();
   ASSERT_EQ(pad->ReadState(&state), 1);
   EXPECT_EQ(state.buttons[2], 0);
@@ -99,8 +100,8 @@ TEST_F(InputTest, UnpluggedControllerLetsGoAndTheNextOneBinds) {
   ASSERT_EQ(pad->ReadBuffered(), 1);
   EXPECT_EQ(pad->eventCount, 0u);  // let go once, not at every read
 
-  host->ScheduleInput({{sys::ScriptedInput::Plug, host->Time().TickMs(), 0, false, 0},
-                       {sys::ScriptedInput::Button, host->Time().TickMs(), 9, true, 0}});
+  host->ScheduleInput({{sys::ScriptedInput::Kind::kPlug, host->Time().TickMs(), 0, false, 0},
+                       {sys::ScriptedInput::Kind::kButton, host->Time().TickMs(), 9, true, 0}});
   host->PumpEvents();
   ASSERT_EQ(pad->ReadState(&state), 1);
   EXPECT_EQ(state.buttons[9], 0x80);

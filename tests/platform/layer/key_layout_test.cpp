@@ -35,16 +35,16 @@ TEST(KeyLayout, ClassesCoverInkAndTheLargestSolidBlock) {
     RECT ink, opaque;
   };
   const Case cases[] = {
-      {"no key pixel", {{1, 2, 3}, {4, 5, 6}}, KeyCover::None, {0, 0, 3, 2}, {0, 0, 3, 2}},
-      {"all key", {{K, K}, {K, K}}, KeyCover::All, {}, {}},
+      {"no key pixel", {{1, 2, 3}, {4, 5, 6}}, KeyCover::kNone, {0, 0, 3, 2}, {0, 0, 3, 2}},
+      {"all key", {{K, K}, {K, K}}, KeyCover::kAll, {}, {}},
       // Rows 1-2 share the run 1..3 without holes; row 3 has a hole; rows 0 and 4 are key.
       {"runs and a hole",
        {{K, K, K, K}, {K, 7, 7, K}, {K, 7, 7, K}, {7, K, 7, K}, {K, K, K, K}},
-       KeyCover::Some,
+       KeyCover::kSome,
        {0, 1, 3, 4},
        {1, 1, 3, 3}},
-      {"a hole in every row", {{1, K, 1}, {2, K, 2}}, KeyCover::Some, {0, 0, 3, 2}, {}},
-      {"key only at the end", {{1, 1, 1}, {1, 1, K}}, KeyCover::Some, {0, 0, 3, 2}, {0, 0, 3, 1}},
+      {"a hole in every row", {{1, K, 1}, {2, K, 2}}, KeyCover::kSome, {0, 0, 3, 2}, {}},
+      {"key only at the end", {{1, 1, 1}, {1, 1, K}}, KeyCover::kSome, {0, 0, 3, 2}, {0, 0, 3, 1}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -52,18 +52,18 @@ TEST(KeyLayout, ClassesCoverInkAndTheLargestSolidBlock) {
     s->ClassKeyPixels();
     const KeyLayout& k = s->Keying();
     EXPECT_EQ(k.cover, c.cover);
-    if (c.cover == KeyCover::All) continue;
+    if (c.cover == KeyCover::kAll) continue;
     EXPECT_TRUE(SameRect(k.ink, c.ink)) << k.ink.left << "," << k.ink.top << " " << k.ink.right << "," << k.ink.bottom;
     EXPECT_TRUE(SameRect(k.opaque, c.opaque))
         << k.opaque.left << "," << k.opaque.top << " " << k.opaque.right << "," << k.opaque.bottom;
-    EXPECT_EQ(k.rows.size(), c.cover == KeyCover::Some ? c.rows.size() : 0u);
+    EXPECT_EQ(k.rows.size(), c.cover == KeyCover::kSome ? c.rows.size() : 0u);
   }
   // Nothing to class: no key, or no pixels.
   auto plain = MakeSurface(2, 2);
   plain->ClassKeyPixels();
-  EXPECT_EQ(plain->Keying().cover, KeyCover::Unknown);
-  EXPECT_EQ(LayOutKeyPixels(nullptr, 4, 4, K).cover, KeyCover::Unknown);
-  EXPECT_EQ(LayOutKeyPixels(plain->Pixels(), 70000, 1, K).cover, KeyCover::Unknown);
+  EXPECT_EQ(plain->Keying().cover, KeyCover::kUnknown);
+  EXPECT_EQ(LayOutKeyPixels(nullptr, 4, 4, K).cover, KeyCover::kUnknown);
+  EXPECT_EQ(LayOutKeyPixels(plain->Pixels(), 70000, 1, K).cover, KeyCover::kUnknown);
 }
 
 // Rows long enough to be looked at sixteen pixels a step: the key's first and last picture
@@ -85,7 +85,7 @@ TEST(KeyLayout, WideRowsGiveThePixelByPixelRuns) {
     }
     s->ClassKeyPixels();
     const KeyLayout& k = s->Keying();
-    ASSERT_EQ(k.cover, KeyCover::Some) << width;
+    ASSERT_EQ(k.cover, KeyCover::kSome) << width;
     ASSERT_EQ(k.rows.size(), static_cast<size_t>(height));
     for (int32_t r = 0; r < height; ++r) {
       SCOPED_TRACE("width " + std::to_string(width) + " row " + std::to_string(r));
@@ -134,7 +134,7 @@ TEST(KeyLayout, ClassedBlitsGiveTheKeyedCopysPixelsWhereverTheyAreCut) {
               << "picture " << p << " part " << part.left << "," << part.top << " at " << x << "," << y;
         }
     }
-    EXPECT_NE(classed->Keying().cover, KeyCover::Unknown) << "a blit out of it forgets nothing";
+    EXPECT_NE(classed->Keying().cover, KeyCover::kUnknown) << "a blit out of it forgets nothing";
   }
 }
 
@@ -167,7 +167,7 @@ TEST(KeyLayout, AnythingThatMayWriteThePixelsForgetsTheLayout) {
   ASSERT_EQ(opaque->Lock(), DX_OK);
   opaque->Pixels()[0] = K;
   opaque->Unlock();
-  EXPECT_EQ(opaque->Keying().cover, KeyCover::Unknown);
+  EXPECT_EQ(opaque->Keying().cover, KeyCover::kUnknown);
   opaque->BltTo(dest.get(), 0, 0);
   EXPECT_EQ(At(*dest, 0, 0), 9);
   EXPECT_EQ(At(*dest, 1, 0), 2);
@@ -176,18 +176,18 @@ TEST(KeyLayout, AnythingThatMayWriteThePixelsForgetsTheLayout) {
   empty->ClassKeyPixels();
   HDC dc = nullptr;
   ASSERT_EQ(empty->GetDC(&dc), DX_OK);
-  EXPECT_EQ(empty->Keying().cover, KeyCover::Unknown);
+  EXPECT_EQ(empty->Keying().cover, KeyCover::kUnknown);
   empty->ReleaseDC(dc);
   empty->ClassKeyPixels();
   auto source = MakeSurface(1, 1, COLOUR_KEY_NONE, 5);
   source->BltTo(empty.get(), 1, 1);
-  EXPECT_EQ(empty->Keying().cover, KeyCover::Unknown);
+  EXPECT_EQ(empty->Keying().cover, KeyCover::kUnknown);
   auto into = MakeSurface(2, 2, COLOUR_KEY_NONE, 9);
   empty->BltTo(into.get(), 0, 0);
   EXPECT_EQ(At(*into, 1, 1), 5);
   empty->ClassKeyPixels();
   empty->SetKeyAndSize(2, 2);
-  EXPECT_EQ(empty->Keying().cover, KeyCover::Unknown);
+  EXPECT_EQ(empty->Keying().cover, KeyCover::kUnknown);
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ std::vector<std::string>* g_log = nullptr;
 // A node that writes its name into the log when released.
 class Named : public DxNode {
  public:
-  explicit Named(std::string name) : name(std::move(name)) {}
+  explicit Named(std::string label) : name(std::move(label)) {}
   void Release() override {
     if (g_log) g_log->push_back(name);
   }

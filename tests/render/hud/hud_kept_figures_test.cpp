@@ -24,18 +24,18 @@ constexpr uint8_t K = 5;  // the key of every interface picture here
 
 // What a pass must have done with its groups of calls.
 enum class Pass {
-  Kept,     // copied every group from its picture
-  Redrawn,  // drew a group anew into its picture
-  Direct,   // drew a group call by call
-  Nothing,  // had nothing to draw
+  kKept,     // copied every group from its picture
+  kRedrawn,  // drew a group anew into its picture
+  kDirect,   // drew a group call by call
+  kNothing,  // had nothing to draw
 };
 
 bool Does(const hud::FiguresPass& p, Pass what) {
   switch (what) {
-    case Pass::Kept: return p.kept > 0 && p.redrawn == 0 && p.direct == 0 && !p.whole;
-    case Pass::Redrawn: return p.redrawn > 0 && p.direct == 0 && !p.whole;
-    case Pass::Direct: return p.direct > 0 || p.whole;
-    case Pass::Nothing: return p.kept == 0 && p.redrawn == 0 && p.direct == 0 && !p.whole;
+    case Pass::kKept: return p.kept > 0 && p.redrawn == 0 && p.direct == 0 && !p.whole;
+    case Pass::kRedrawn: return p.redrawn > 0 && p.direct == 0 && !p.whole;
+    case Pass::kDirect: return p.direct > 0 || p.whole;
+    case Pass::kNothing: return p.kept == 0 && p.redrawn == 0 && p.direct == 0 && !p.whole;
   }
   return false;
 }
@@ -148,32 +148,32 @@ TEST_F(KeptFigures, PassAfterPassTheSamePixelsAsCallByCall) {
     Pass pass;
   };
   const Step steps[] = {
-      {"first pass", [](HudValues&) {}, Pass::Redrawn},
-      {"unchanged", [](HudValues&) {}, Pass::Kept},
-      {"unchanged again", [](HudValues&) {}, Pass::Kept},
+      {"first pass", [](HudValues&) {}, Pass::kRedrawn},
+      {"unchanged", [](HudValues&) {}, Pass::kKept},
+      {"unchanged again", [](HudValues&) {}, Pass::kKept},
       {"the door mark over a heart, after the figures", [](HudValues& v) { v.doorMark = true, v.doorX = 70, v.doorY = 4; },
-       Pass::Kept},
-      {"the door mark moves", [](HudValues& v) { v.doorX = 300, v.doorY = 440; }, Pass::Kept},
-      {"the next animation step", [](HudValues& v) { v.phase = 2; }, Pass::Redrawn},
-      {"a heart lost", [](HudValues& v) { v.hp = 2; }, Pass::Redrawn},
-      {"magic shown below the mark", [](HudValues& v) { v.shownMp = 1000; }, Pass::Redrawn},
-      {"magic past the mark: spirits ready", [](HudValues& v) { v.shownMp = v.mp = 70000; }, Pass::Redrawn},
-      {"magic that moves less than a pixel of bar", [](HudValues& v) { v.shownMp = 70100; }, Pass::Kept},
-      {"the boss hit", [](HudValues& v) { v.bossHp = 10; }, Pass::Redrawn},
-      {"no boss: the key counter", [](HudValues& v) { v.bossBar = false, v.groupCounter = 7; }, Pass::Redrawn},
-      {"timer off: the other groups stay as they were", [](HudValues& v) { v.timerOn = false; }, Pass::Kept},
-      {"hard", [](HudValues& v) { v.difficulty = 3; }, Pass::Redrawn},
-      {"normal: no mark", [](HudValues& v) { v.difficulty = 2; }, Pass::Redrawn},
-      {"another spirit selected", [](HudValues& v) { v.selectedSpirit = 0; }, Pass::Redrawn},
+       Pass::kKept},
+      {"the door mark moves", [](HudValues& v) { v.doorX = 300, v.doorY = 440; }, Pass::kKept},
+      {"the next animation step", [](HudValues& v) { v.phase = 2; }, Pass::kRedrawn},
+      {"a heart lost", [](HudValues& v) { v.hp = 2; }, Pass::kRedrawn},
+      {"magic shown below the mark", [](HudValues& v) { v.shownMp = 1000; }, Pass::kRedrawn},
+      {"magic past the mark: spirits ready", [](HudValues& v) { v.shownMp = v.mp = 70000; }, Pass::kRedrawn},
+      {"magic that moves less than a pixel of bar", [](HudValues& v) { v.shownMp = 70100; }, Pass::kKept},
+      {"the boss hit", [](HudValues& v) { v.bossHp = 10; }, Pass::kRedrawn},
+      {"no boss: the key counter", [](HudValues& v) { v.bossBar = false, v.groupCounter = 7; }, Pass::kRedrawn},
+      {"timer off: the other groups stay as they were", [](HudValues& v) { v.timerOn = false; }, Pass::kKept},
+      {"hard", [](HudValues& v) { v.difficulty = 3; }, Pass::kRedrawn},
+      {"normal: no mark", [](HudValues& v) { v.difficulty = 2; }, Pass::kRedrawn},
+      {"another spirit selected", [](HudValues& v) { v.selectedSpirit = 0; }, Pass::kRedrawn},
       {"the selected spirit out: the icons' group goes, the others stay",
-       [](HudValues& v) { v.spirits[0].companionOut = 1; }, Pass::Kept},
-      {"money and score at their ends", [](HudValues& v) { v.money = INT_MAX, v.score = INT_MAX; }, Pass::Redrawn},
+       [](HudValues& v) { v.spirits[0].companionOut = 1; }, Pass::kKept},
+      {"money and score at their ends", [](HudValues& v) { v.money = INT_MAX, v.score = INT_MAX; }, Pass::kRedrawn},
       {"a screen of hearts over the lower figures",
        [](HudValues& v) { v.hpMax = v.hp = 100000, v.timerOn = v.bossBar = true, v.difficulty = 1; },
-       Pass::Redrawn},
-      {"and again", [](HudValues&) {}, Pass::Kept},
-      {"back to a few hearts", [](HudValues& v) { v.hpMax = 5, v.hp = 1; }, Pass::Redrawn},
-      {"hard again", [](HudValues& v) { v.difficulty = 3; }, Pass::Redrawn},
+       Pass::kRedrawn},
+      {"and again", [](HudValues&) {}, Pass::kKept},
+      {"back to a few hearts", [](HudValues& v) { v.hpMax = 5, v.hp = 1; }, Pass::kRedrawn},
+      {"hard again", [](HudValues& v) { v.difficulty = 3; }, Pass::kRedrawn},
   };
   HudValues v = Typical();
   for (const Step& s : steps) {
@@ -188,7 +188,7 @@ TEST_F(KeptFigures, AChangedPictureIsDrawnFromAtOnce) {
   const HudValues v = Typical();
   ASSERT_EQ(FirstDifference(v), -1);
   ASSERT_EQ(FirstDifference(v), -1);
-  ASSERT_TRUE(Did(figures.LastPass(), Pass::Kept));
+  ASSERT_TRUE(Did(figures.LastPass(), Pass::kKept));
   struct Case {
     const char* what;
     std::function<void()> change;
@@ -200,7 +200,7 @@ TEST_F(KeptFigures, AChangedPictureIsDrawnFromAtOnce) {
   DxNode* cell = nullptr;  // set to the other cell when it is swapped in
   const Case cases[] = {
       // Made while the old one still holds its pixels: the buffers cannot be the same.
-      {"another bar picture", [&] { otherBar = Picture(110, 60, K, 3), std::swap(bar, otherBar); }, Pass::Redrawn},
+      {"another bar picture", [&] { otherBar = Picture(110, 60, K, 3), std::swap(bar, otherBar); }, Pass::kRedrawn},
       // The same picture with a new pixel buffer, made before the old one is let go.
       {"the bar picture's pixels made anew",
        [&] {
@@ -210,26 +210,26 @@ TEST_F(KeptFigures, AChangedPictureIsDrawnFromAtOnce) {
          Fill(*bar, 7);
          delete[] old;
        },
-       Pass::Redrawn},
+       Pass::kRedrawn},
       {"another letter picture", [&] { otherFont = Picture(384, 256, K, 9), gg.g_FontSurface = otherFont.get(); },
-       Pass::Redrawn},
+       Pass::kRedrawn},
       {"another heart cell", [&] {
          otherCell = Picture(32, 32, K, 1);
          cell = otherCell.get();
          std::swap(sheet->cells[heart], cell);
        },
-       Pass::Redrawn},
+       Pass::kRedrawn},
       // Key pixels in an unkeyed picture are drawn as they are: no composite can keep them.
       {"an unkeyed bar picture with key pixels", [&] { unkeyedBar = Picture(110, 60, COLOUR_KEY_NONE, 0), std::swap(bar, unkeyedBar); },
-       Pass::Direct},
-      {"and again", [] {}, Pass::Direct},
+       Pass::kDirect},
+      {"and again", [] {}, Pass::kDirect},
       // The figures kept before the direct passes still show what they did.
-      {"the keyed bar back", [&] { std::swap(bar, unkeyedBar); }, Pass::Kept},
+      {"the keyed bar back", [&] { std::swap(bar, unkeyedBar); }, Pass::kKept},
       {"a letter picture with another key", [&] { rekeyedFont = Picture(384, 256, 9, 0), gg.g_FontSurface = rekeyedFont.get(); },
-       Pass::Direct},
-      {"no letter picture: no texts", [] { gg.g_FontSurface = nullptr; }, Pass::Redrawn},
-      {"no bar picture: the word MAGIC alone, drawn as it is", [&] { bar.reset(); }, Pass::Kept},
-      {"no sheet either: nothing to draw", [&] { sheet = nullptr; }, Pass::Nothing},
+       Pass::kDirect},
+      {"no letter picture: no texts", [] { gg.g_FontSurface = nullptr; }, Pass::kRedrawn},
+      {"no bar picture: the word MAGIC alone, drawn as it is", [&] { bar.reset(); }, Pass::kKept},
+      {"no sheet either: nothing to draw", [&] { sheet = nullptr; }, Pass::kNothing},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -28,7 +28,7 @@ class BuiltinSceneTest : public PlayWorldTest {
       if (Test().runner.Windows().shownMessage) Test().pages.insert(Test().Page());
       Test().playStepHook(a);
     };
-    TestHooks().playSystemVoice = [](int32_t group) { Test().Log("voice " + std::to_string(group)); };
+    TestHooks().playSystemVoice = [](int32_t voiceGroup) { Test().Log("voice " + std::to_string(voiceGroup)); };
     TestHooks().unloadArea = [](Area& a) { Test().Log("unload " + std::to_string(a.areaId)); };
   }
   void TearDown() override {
@@ -60,10 +60,10 @@ TEST_F(BuiltinSceneTest, GameOverQuestionAnsweredBothWays) {
     int cursorSounds;
   };
   const Case cases[] = {
-      {"Enter takes the first answer: try again", {{3000, kReturn}}, RESULT_CONTINUE, 0},
-      {"down to the second: quit", {{3000, kDown}, {3300, kReturn}}, RESULT_QUIT, 1},
+      {"Enter takes the first answer: try again", {{3000, kReturn}}, ToInt(ResultCode::kContinue), 0},
+      {"down to the second: quit", {{3000, kDown}, {3300, kReturn}}, ToInt(ResultCode::kQuit), 1},
       {"keys before the question comes up are not read",
-       {{600, kDown}, {1200, kReturn}, {3000, kReturn}}, RESULT_CONTINUE, 0},
+       {{600, kDown}, {1200, kReturn}, {3000, kReturn}}, ToInt(ResultCode::kContinue), 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -86,8 +86,8 @@ TEST_F(BuiltinSceneTest, GameOverQuestionAnsweredBothWays) {
     EXPECT_GT(sceneSteps, 100) << "the world goes on behind the question";
     // The question is the runner's menu, left up; the screen has been turning sepia.
     ASSERT_EQ(runner.Windows().menu.count, 2);
-    EXPECT_EQ(runner.Windows().menu.entries[0].value, RESULT_CONTINUE);
-    EXPECT_EQ(runner.Windows().menu.entries[1].value, RESULT_QUIT);
+    EXPECT_EQ(runner.Windows().menu.entries[0].value, ToInt(ResultCode::kContinue));
+    EXPECT_EQ(runner.Windows().menu.entries[1].value, ToInt(ResultCode::kQuit));
     EXPECT_EQ(runner.Windows().menu.top, 320);
     const PALETTEENTRY& p = game.pendingPalette[100];
     EXPECT_LT(p.red, 200);
@@ -108,7 +108,7 @@ TEST_F(BuiltinSceneTest, TimeUpStandsTheWorldStillAndAsksTheSameQuestion) {
     gg.g_StageTimer.stepsLeft = 1;
     Test().sceneSteps = 0;
   };
-  EXPECT_EQ(play::RunAreaPlay(game), RESULT_QUIT);
+  EXPECT_EQ(play::RunAreaPlay(game), ToInt(ResultCode::kQuit));
   EXPECT_EQ(Count("panel TIME UP"), 1);
   EXPECT_EQ(Count("voice 2"), 1);
   EXPECT_EQ(sceneSteps, 0) << "no world step in the time-up scene";
@@ -121,19 +121,19 @@ TEST_F(BuiltinSceneTest, ADemonstrationNeverStopsOnTheQuestionOrANotice) {
     if (s.step == 3) gg.g_Progress.hp = 0;
   };
   // No key at all: a demonstration that falls ends, it does not become a game.
-  EXPECT_EQ(play::RunAreaPlay(game), RESULT_QUIT);
+  EXPECT_EQ(play::RunAreaPlay(game), ToInt(ResultCode::kQuit));
   EXPECT_EQ(Count("sound 6"), 0);
   EXPECT_EQ(runner.Windows().menu.cursor, 1);
 
   NextCase();
-  EXPECT_EQ(runner.PlayScene(SCENE_NO_SAVE_DATA, nullptr), 0);
+  EXPECT_EQ(runner.PlayScene(SceneKind::kNoSaveData, nullptr), ResultCode::kNone);
   EXPECT_EQ(Page(), texts::scenes::NO_SAVE_DATA);
 }
 
 TEST_F(BuiltinSceneTest, TheNoSaveNoticeOverABlackFrozenScreen) {
   Enters(500, 1000, 500);  // types it out, then closes it
   const uint32_t t0 = host->Time().TickMs();
-  EXPECT_EQ(runner.PlayScene(SCENE_NO_SAVE_DATA, nullptr), 0);
+  EXPECT_EQ(runner.PlayScene(SceneKind::kNoSaveData, nullptr), ResultCode::kNone);
   EXPECT_GE(host->Time().TickMs() - t0, 1000u);
   EXPECT_EQ(Page(), texts::scenes::NO_SAVE_DATA);
   EXPECT_EQ(runner.Windows().message.fixed, 1);
@@ -146,14 +146,14 @@ TEST_F(BuiltinSceneTest, TheNoSaveNoticeOverABlackFrozenScreen) {
   NextCase();
   sceneSteps = 0;
   const uint32_t t1 = host->Time().TickMs();
-  EXPECT_EQ(runner.PlayScene(16, nullptr), 0);
+  EXPECT_EQ(runner.PlayScene(SceneKind{16}, nullptr), ResultCode::kNone);
   EXPECT_EQ(host->Time().TickMs(), t1);
   EXPECT_EQ(runner.BlackScreen(), 0);
 }
 
 TEST_F(BuiltinSceneTest, FadeOutGoesBlackOver150Steps) {
   gg.g_CurrentArea = FindArea(10100);
-  EXPECT_EQ(runner.PlayScene(SCENE_FADE_OUT, nullptr), 0);
+  EXPECT_EQ(runner.PlayScene(SceneKind::kFadeOut, nullptr), ResultCode::kNone);
   EXPECT_EQ(sceneSteps, 151) << "150 steps of fade and the one that ends the wait";
   EXPECT_EQ(runner.Staging().hudHidden, 1);
   for (int i : {1, 100, 245}) EXPECT_EQ(game.pendingPalette[i].red, 0) << i;
@@ -163,7 +163,7 @@ TEST_F(BuiltinSceneTest, FadeOutGoesBlackOver150Steps) {
 
 TEST_F(BuiltinSceneTest, PrologueNarratesOverTheHomeStreet) {
   Enters(1600, 8000, 300);
-  EXPECT_EQ(runner.PlayScene(SCENE_PROLOGUE, nullptr), 0);
+  EXPECT_EQ(runner.PlayScene(SceneKind::kPrologue, nullptr), ResultCode::kNone);
   ASSERT_FALSE(entered.empty());
   EXPECT_EQ(entered.front(), 900100);
   EXPECT_EQ(Count("unload 900100"), 1);

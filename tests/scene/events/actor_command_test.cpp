@@ -34,15 +34,17 @@ class ActorCommandTest : public RunnerTest {
 };
 
 TEST_F(ActorCommandTest, MovesArriveWithinSixteenPixels) {
+  using enum ActorCommand;
   struct Case {
     const char* what;
-    int32_t command, x, y, facing;
+    ActorCommand command;
+    int32_t x, y, facing;
   };
   const Case cases[] = {
-      {"walk right", 4, 2000, 0, 0},
-      {"walk left, end facing right", 4, -1500, 0, 1},
-      {"fly down and right", 5, 800, 900, 1},
-      {"run, turning at the end", 7, 3000, 0, 0},
+      {"walk right", kWalkTo, 2000, 0, 0},
+      {"walk left, end facing right", kWalkTo, -1500, 0, 1},
+      {"fly down and right", kFlyTo, 800, 900, 1},
+      {"run, turning at the end", kRunTo, 3000, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -65,44 +67,46 @@ TEST_F(ActorCommandTest, WalkToNearMirrorsByTheReferenceFacing) {
   reference.facing = 0;
   actor_.x = 10000;
   actor_.y = 5000;
-  runner_.QueueActorMove(8, &actor_, -640, -240, 0, &reference);
+  runner_.QueueActorMove(ActorCommand::kWalkToNear, &actor_, -640, -240, 0, &reference);
   runner_.RunFrames();
   EXPECT_NEAR(actor_.x, 10640, 160);  // 64 pixels to the right of a reference facing left
   EXPECT_NEAR(actor_.y, 4760, 160);
 }
 
 TEST_F(ActorCommandTest, QueueReplacesAndDrops) {
+  using enum ActorCommand;
   Actor others[16];
-  runner_.QueueActorCommand(3, &actor_);
-  runner_.QueueActorCommand(1, &others[0]);
-  runner_.QueueActorCommand(9, &actor_);  // replaces the first order, in the lowest free slot
-  EXPECT_EQ(runner_.Playing().actorCommands[0].command, 9);
+  runner_.QueueActorCommand(kWaitIdle, &actor_);
+  runner_.QueueActorCommand(kWaitLanded, &others[0]);
+  runner_.QueueActorCommand(kWaitGone, &actor_);  // replaces the first order, in the lowest free slot
+  EXPECT_EQ(runner_.Playing().actorCommands[0].command, kWaitGone);
   EXPECT_EQ(runner_.Playing().actorCommands[1].actor, &others[0]);
-  for (Actor& a : others) runner_.QueueActorCommand(3, &a);
+  for (Actor& a : others) runner_.QueueActorCommand(kWaitIdle, &a);
   int busy = 0;
-  for (const ActorCommandSlot& s : runner_.Playing().actorCommands) busy += s.command != 0;
+  for (const ActorCommandSlot& s : runner_.Playing().actorCommands) busy += s.command != kNone;
   EXPECT_EQ(busy, 16);  // the seventeenth order was dropped
   EXPECT_EQ(runner_.Playing().waitState, WaitState::kActors);
 }
 
 TEST_F(ActorCommandTest, WaitingOrdersFreeOnTheirCondition) {
-  ActorCommandSlot slot{&actor_, 2, 0, 0, 0, 0, nullptr};
+  using enum ActorCommand;
+  ActorCommandSlot slot{&actor_, kStop, 0, 0, 0, 0, nullptr};
   actor_.vx = 0;
   runner_.StepActorCommand(&slot);
-  EXPECT_EQ(slot.command, 0);  // STOP on a standing actor frees at once
-  slot.command = 1;
+  EXPECT_EQ(slot.command, kNone);  // kStop on a standing actor frees at once
+  slot.command = kWaitLanded;
   actor_.airborne = 1;
   runner_.StepActorCommand(&slot);
-  EXPECT_EQ(slot.command, 1);
+  EXPECT_EQ(slot.command, kWaitLanded);
   actor_.airborne = 0;
   runner_.StepActorCommand(&slot);
-  EXPECT_EQ(slot.command, 0);
-  slot.command = 9;
+  EXPECT_EQ(slot.command, kNone);
+  slot.command = kWaitGone;
   runner_.StepActorCommand(&slot);
-  EXPECT_EQ(slot.command, 9);
+  EXPECT_EQ(slot.command, kWaitGone);
   actor_.active = 0;
   runner_.StepActorCommand(&slot);
-  EXPECT_EQ(slot.command, 0);
+  EXPECT_EQ(slot.command, kNone);
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ TEST_F(RunnerTest, FrameWaitEndsInItsOwnStep) {
 
 TEST_F(RunnerTest, FrozenWorldKeepsTheCooldown) {
   gg.g_InputCooldown = 10;
-  runner_.Staging().worldMode = WORLD_FROZEN;
+  runner_.Staging().worldMode = SceneWorldMode::kFrozen;
   runner_.WaitFrames(5);
   runner_.RunFrames();
   EXPECT_EQ(areaSteps, 0);
@@ -106,10 +106,10 @@ TEST_F(RunnerTest, CameraScrollWaitsForArrival) {
   EXPECT_EQ(areaSteps, 10);
   // A null actor changes nothing at all.
   runner_.Playing().waitState = WaitState::kNone;
-  runner_.Staging().cameraMode = CAMERA_STILL;
+  runner_.Staging().cameraMode = CameraMode::kStill;
   runner_.PanCameraToActor(nullptr, 0, 1);
   EXPECT_EQ(runner_.Playing().waitState, WaitState::kNone);
-  EXPECT_EQ(runner_.Staging().cameraMode, CAMERA_STILL);
+  EXPECT_EQ(runner_.Staging().cameraMode, CameraMode::kStill);
 }
 
 TEST_F(RunnerTest, MusicWaitsEndWithoutATune) {
@@ -147,25 +147,27 @@ TEST_F(PlaySceneTest, ResetsTheRunnerAndReleasesTheActors) {
   runner_.Staging().letterboxAmount = 700;
   runner_.Staging().hudHidden = 1;
   runner_.Playing().skipRequested = 1;
-  runner_.Playing().actorCommands[3].command = 4;
-  EXPECT_EQ(runner_.PlayScene(SCENE_NONE, nullptr), 0);
+  runner_.Playing().actorCommands[3].command = ActorCommand::kWalkTo;
+  EXPECT_EQ(runner_.PlayScene(SceneKind::kNone, nullptr), ResultCode::kNone);
   EXPECT_EQ(actor_.commands.move, cmd::kNone);
   EXPECT_EQ(actor_.noDamage, 0);
   EXPECT_EQ(runner_.Staging().letterboxAmount, 0);
   EXPECT_EQ(runner_.Staging().hudHidden, 0);
-  EXPECT_EQ(runner_.Playing().actorCommands[3].command, 0);
+  EXPECT_EQ(runner_.Playing().actorCommands[3].command, ActorCommand::kNone);
   EXPECT_EQ(runner_.Playing().skipRequested, 1);  // only the scene that uses it clears it
-  EXPECT_EQ(runner_.Playing().sceneKind, SCENE_NONE);
+  EXPECT_EQ(runner_.Playing().sceneKind, SceneKind::kNone);
 }
 
 TEST_F(PlaySceneTest, ScenesWithNothingToPlayReturnWhatTheirCallersRelyOn) {
   struct Case {
-    int32_t kind, result;
+    SceneKind kind;
+    ResultCode result;
   };
   // (The scenes the director plays itself are tested with them.)
-  constexpr int32_t kUnlistedKind = 13, kOutsideTheList = 99;
-  for (Case c : {Case{SCENE_TALK, RESULT_TALK_NOT_HANDLED}, Case{kUnlistedKind, 0}, Case{kOutsideTheList, 0}}) {
-    SCOPED_TRACE(c.kind);
+  constexpr SceneKind kUnlistedKind{13}, kOutsideTheList{99};
+  for (Case c : {Case{SceneKind::kTalk, ResultCode::kTalkNotHandled}, Case{kUnlistedKind, ResultCode::kNone},
+                 Case{kOutsideTheList, ResultCode::kNone}}) {
+    SCOPED_TRACE(static_cast<int32_t>(c.kind));
     EXPECT_EQ(runner_.PlayScene(c.kind, &actor_), c.result);
   }
 }
@@ -177,7 +179,7 @@ EventRunner* g_runner = nullptr;
 Entity* g_touched = nullptr;
 void TouchFromWorld(Area&) {
   if (g_touches++ != 2) return;
-  EXPECT_EQ(g_runner->PlayScene(SCENE_TOUCH, g_touched), 0);
+  EXPECT_EQ(g_runner->PlayScene(SceneKind::kTouch, g_touched), ResultCode::kNone);
   EXPECT_TRUE(g_runner->IsReservedForScene(g_touched));
   if (g_changeArea) ++gg.g_AreaGeneration;
 }
@@ -191,12 +193,12 @@ TEST_F(PlaySceneTest, SceneAskedForDuringAnotherPlaysAfterIt) {
     g_touches = 0;
     g_changeArea = changeArea;
     // The area-entry stand-in fades the area in over 150 steps; the touch comes at the third.
-    runner_.PlayScene(SCENE_AREA_ENTRY, nullptr);
+    runner_.PlayScene(SceneKind::kAreaEntry, nullptr);
     EXPECT_EQ(g_touches, 151);  // the outer fade ran to its end
     EXPECT_EQ(runner_.QueuedSceneCount(), 0);
     EXPECT_FALSE(runner_.IsReservedForScene(&actor_));
     // The queued touch played last, unless the area it belonged to was left.
-    EXPECT_EQ(runner_.Playing().sceneKind, changeArea ? SCENE_AREA_ENTRY : SCENE_TOUCH);
+    EXPECT_EQ(runner_.Playing().sceneKind, changeArea ? SceneKind::kAreaEntry : SceneKind::kTouch);
   }
 }
 

@@ -16,7 +16,7 @@ class KeyConfigFaultsTest : public KeyConfigTest {
     w.folder = dir;
     w.file = file;
     w.fatalText = [] { return gg.g_FatalMessage; };
-    w.readBack = [this, device] { return std::to_string(FileBinding(device, JUMP)); };
+    w.readBack = [this, device] { return std::to_string(FileBinding(device, BindingId::kJump)); };
     return w;
   }
 };

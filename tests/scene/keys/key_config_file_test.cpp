@@ -26,11 +26,11 @@ TEST_F(KeyConfigFileTest, TheWrittenFileHoldsEveryBindingInOrderAndAClosingZeroR
   ASSERT_EQ(bytes->size(), 40u + 24u * 8u);
   EXPECT_EQ(ReadU32(*bytes, 0), 1000u);
   EXPECT_EQ(ReadU32(*bytes, 4), 7u);
-  const Record expected[] = {{0x31, JUMP},      {0x32, MAGIC_EXAMINE}, {0x30, SPIRIT}, {0x35, LOOK_UP},
-                             {0x34, LOOK_DOWN}, {0x33, SKIP_MESSAGE},  {kNoKey, PAUSE}};
+  const Record expected[] = {{0x31, BindingId::kJump},      {0x32, BindingId::kMagicExamine}, {0x30, BindingId::kSpirit}, {0x35, BindingId::kLookUp},
+                             {0x34, BindingId::kLookDown}, {0x33, BindingId::kSkipMessage},  {kNoKey, BindingId::kPause}};
   for (size_t r = 0; r < 7; ++r) {
     EXPECT_EQ(ReadU32(*bytes, 40 + 24 * r), expected[r].code) << r;
-    EXPECT_EQ(ReadU32(*bytes, 44 + 24 * r), expected[r].id) << r;
+    EXPECT_EQ(ReadU32(*bytes, 44 + 24 * r), static_cast<uint32_t>(expected[r].id)) << r;
   }
   for (size_t at : {8u, 36u, 48u, 40u + 24u * 7u, 40u + 24u * 7u + 20u}) EXPECT_EQ(ReadU32(*bytes, at), 0u) << at;
   // No temporary file is left beside it.
@@ -62,8 +62,8 @@ TEST_F(KeyConfigFileTest, AFileIsTakenWholeOrNotAtAll) {
     int32_t loaded;
     uint32_t jump, magic;  // keyboard codes after loading
   };
-  const std::vector<uint8_t> two = BindingFile(1000, 2, {{0x1E, JUMP}, {0x1F, MAGIC_EXAMINE}});
-  const std::vector<Record> thirtyThree(33, Record{0x1E, JUMP});
+  const std::vector<uint8_t> two = BindingFile(1000, 2, {{0x1E, BindingId::kJump}, {0x1F, BindingId::kMagicExamine}});
+  const std::vector<Record> thirtyThree(33, Record{0x1E, BindingId::kJump});
   const Case cases[] = {
       {"whole", two, 0, 1, 0x1E, 0x1F},
       {"without the closing record", two, 40 + 24 * 2, 1, 0x1E, 0x1F},
@@ -74,11 +74,11 @@ TEST_F(KeyConfigFileTest, AFileIsTakenWholeOrNotAtAll) {
       {"no record, the header cut", BindingFile(1000, 0, {}), 39, 0, 0x2E, 0x2D},
       {"no record", BindingFile(1000, 0, {}), 40, 1, 0x2E, 0x2D},
       {"empty", {}, 0, 0, 0x2E, 0x2D},
-      {"another format", BindingFile(999, 2, {{0x1E, JUMP}, {0x1F, MAGIC_EXAMINE}}), 0, 0, 0x2E, 0x2D},
-      {"a count far past the records", BindingFile(1000, 0xFFFFFFFF, {{0x1E, JUMP}}), 0, 0, 0x2E, 0x2D},
+      {"another format", BindingFile(999, 2, {{0x1E, BindingId::kJump}, {0x1F, BindingId::kMagicExamine}}), 0, 0, 0x2E, 0x2D},
+      {"a count far past the records", BindingFile(1000, 0xFFFFFFFF, {{0x1E, BindingId::kJump}}), 0, 0, 0x2E, 0x2D},
       {"more records than a screen has items", BindingFile(1000, 33, thirtyThree), 0, 0, 0x2E, 0x2D},
-      {"records past the count", BindingFile(1000, 1, {{0x1E, JUMP}, {0x1F, MAGIC_EXAMINE}}), 0, 1, 0x1E, 0x2D},
-      {"an unknown binding id", BindingFile(1000, 2, {{0x1E, 4242}, {0x1F, PAUSE}}), 0, 1, 0x2E, 0x2D},
+      {"records past the count", BindingFile(1000, 1, {{0x1E, BindingId::kJump}, {0x1F, BindingId::kMagicExamine}}), 0, 1, 0x1E, 0x2D},
+      {"an unknown binding id", BindingFile(1000, 2, {{0x1E, BindingId{4242}}, {0x1F, BindingId::kPause}}), 0, 1, 0x2E, 0x2D},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -88,9 +88,9 @@ TEST_F(KeyConfigFileTest, AFileIsTakenWholeOrNotAtAll) {
     KeyConfigScreen s;
     BuildKeyboardScreen(s, gg);
     EXPECT_EQ(s.Load(), c.loaded);
-    EXPECT_EQ(s.GetBindingCode(JUMP), c.jump);
-    EXPECT_EQ(s.GetBindingCode(MAGIC_EXAMINE), c.magic);
-    EXPECT_EQ(s.GetBindingCode(SPIRIT), 0x2Cu);
+    EXPECT_EQ(s.GetBindingCode(BindingId::kJump), c.jump);
+    EXPECT_EQ(s.GetBindingCode(BindingId::kMagicExamine), c.magic);
+    EXPECT_EQ(s.GetBindingCode(BindingId::kSpirit), 0x2Cu);
   }
 }
 
@@ -102,16 +102,16 @@ TEST_F(KeyConfigFileTest, SpecialFilesKeepTheDefaultsAndAHugeFileIsReadOnlyAsFar
     KeyConfigScreen s;
     BuildKeyboardScreen(s, gg);
     EXPECT_EQ(s.Load(), 0);
-    EXPECT_EQ(s.GetBindingCode(JUMP), 0x2Eu);
+    EXPECT_EQ(s.GetBindingCode(BindingId::kJump), 0x2Eu);
   }
   std::filesystem::remove_all(dir / "keyconf1.dat");
-  const std::vector<uint8_t> bytes = BindingFile(1000, 1, {{0x1E, JUMP}});
+  const std::vector<uint8_t> bytes = BindingFile(1000, 1, {{0x1E, BindingId::kJump}});
   ASSERT_TRUE(sys::fs::WriteAllAtomic(Path("keyconf1.dat"), bytes.data(), bytes.size()));
   std::filesystem::resize_file(dir / "keyconf1.dat", 4ull << 30);  // sparse
   KeyConfigScreen s;
   BuildKeyboardScreen(s, gg);
   EXPECT_EQ(s.Load(), 1);
-  EXPECT_EQ(s.GetBindingCode(JUMP), 0x1Eu);
+  EXPECT_EQ(s.GetBindingCode(BindingId::kJump), 0x1Eu);
 }
 
 // A well-formed file is applied as it stands, even where it gives two bindings one key: the
@@ -126,11 +126,11 @@ TEST_F(KeyConfigFileTest, AFileWithTwoBindingsOnOneKeyIsTakenAsWritten) {
     bool pair;              // jump and spirit on one key
   };
   const Case cases[] = {
-      {"two records, one key", 0, BindingFile(1000, 2, {{0x1E, JUMP}, {0x1E, SPIRIT}}), 0x1E, 0x1E, true},
-      {"a record on another binding's default", 0, BindingFile(1000, 1, {{0x2C, JUMP}}), 0x2C, 0x2C, true},
-      {"a trade of keys", 0, BindingFile(1000, 2, {{0x2C, JUMP}, {0x2E, SPIRIT}}), 0x2C, 0x2E, false},
-      {"a record on another binding's default", 1, BindingFile(1000, 1, {{0x30, JUMP}}), 0x30, 0x30, true},
-      {"two bindings without a button", 1, BindingFile(1000, 2, {{kNoKey, JUMP}, {kNoKey, SPIRIT}}), kNoKey,
+      {"two records, one key", 0, BindingFile(1000, 2, {{0x1E, BindingId::kJump}, {0x1E, BindingId::kSpirit}}), 0x1E, 0x1E, true},
+      {"a record on another binding's default", 0, BindingFile(1000, 1, {{0x2C, BindingId::kJump}}), 0x2C, 0x2C, true},
+      {"a trade of keys", 0, BindingFile(1000, 2, {{0x2C, BindingId::kJump}, {0x2E, BindingId::kSpirit}}), 0x2C, 0x2E, false},
+      {"a record on another binding's default", 1, BindingFile(1000, 1, {{0x30, BindingId::kJump}}), 0x30, 0x30, true},
+      {"two bindings without a button", 1, BindingFile(1000, 2, {{kNoKey, BindingId::kJump}, {kNoKey, BindingId::kSpirit}}), kNoKey,
        kNoKey, false},
   };
   for (const Case& c : cases) {
@@ -141,8 +141,8 @@ TEST_F(KeyConfigFileTest, AFileWithTwoBindingsOnOneKeyIsTakenAsWritten) {
     if (c.device == 0) BuildKeyboardScreen(s, gg);
     else BuildControllerScreen(s, gg);
     EXPECT_EQ(s.Load(), 1);
-    EXPECT_EQ(s.GetBindingCode(JUMP), c.jump);
-    EXPECT_EQ(s.GetBindingCode(SPIRIT), c.spirit);
+    EXPECT_EQ(s.GetBindingCode(BindingId::kJump), c.jump);
+    EXPECT_EQ(s.GetBindingCode(BindingId::kSpirit), c.spirit);
     // Jump is listed first and the spirit third.
     EXPECT_EQ(s.FindDuplicate(0), c.pair ? 2 : -1);
     EXPECT_EQ(s.FindDuplicate(2), c.pair ? 0 : -1);
@@ -154,25 +154,25 @@ TEST_F(KeyConfigFileTest, AFileWithTwoBindingsOnOneKeyIsTakenAsWritten) {
 // gives its command no button. A keyboard slot never takes a word that is no key code, since it
 // indexes the 256 key states.
 TEST_F(KeyConfigFileTest, CodesWithoutAKeyNameAreTakenAndGiveNoSlotOutOfRange) {
-  const auto pad = BindingFile(1000, 4, {{0x3B, JUMP}, {0x3C, MAGIC_EXAMINE}, {kNoKey, SPIRIT}, {0x2F, PAUSE}});
+  const auto pad = BindingFile(1000, 4, {{0x3B, BindingId::kJump}, {0x3C, BindingId::kMagicExamine}, {kNoKey, BindingId::kSpirit}, {0x2F, BindingId::kPause}});
   ASSERT_TRUE(sys::fs::WriteAllAtomic(Path("keyconf2.dat"), pad.data(), pad.size()));
   KeyConfigScreen s;
   BuildControllerScreen(s, gg);
   EXPECT_EQ(s.Load(), 1);
-  EXPECT_EQ(s.GetBindingKey(JUMP), 11u);  // button 11, the last of the table
-  EXPECT_EQ(s.GetBindingCode(MAGIC_EXAMINE), 0x3Cu);
-  EXPECT_EQ(s.GetBindingKey(MAGIC_EXAMINE), kNoKey);  // button 12 has no name
-  EXPECT_EQ(s.GetBindingKey(SPIRIT), kNoKey);         // unbound
-  EXPECT_EQ(s.GetBindingKey(PAUSE), kNoKey);
+  EXPECT_EQ(s.GetBindingKey(BindingId::kJump), 11u);  // button 11, the last of the table
+  EXPECT_EQ(s.GetBindingCode(BindingId::kMagicExamine), 0x3Cu);
+  EXPECT_EQ(s.GetBindingKey(BindingId::kMagicExamine), kNoKey);  // button 12 has no name
+  EXPECT_EQ(s.GetBindingKey(BindingId::kSpirit), kNoKey);        // unbound
+  EXPECT_EQ(s.GetBindingKey(BindingId::kPause), kNoKey);
   EXPECT_EQ(s.FindDuplicate(2), -1);
 
-  const auto keys = BindingFile(1000, 4, {{0xC8, JUMP}, {0xFFFFFFF0, MAGIC_EXAMINE}, {0x100, SPIRIT}, {kNoKey, LOOK_UP}});
+  const auto keys = BindingFile(1000, 4, {{0xC8, BindingId::kJump}, {0xFFFFFFF0, BindingId::kMagicExamine}, {0x100, BindingId::kSpirit}, {kNoKey, BindingId::kLookUp}});
   ASSERT_TRUE(sys::fs::WriteAllAtomic(Path("keyconf1.dat"), keys.data(), keys.size()));
   BuildKeyboardScreen(s, gg);
   EXPECT_EQ(s.Load(), 1);
   EXPECT_EQ(s.FindKeyRow(0xC8), -1);  // an arrow is not a key of the table
-  EXPECT_EQ(s.GetBindingCode(JUMP), 0xC8u);
-  EXPECT_EQ(s.GetBindingCode(MAGIC_EXAMINE), 0xFFFFFFF0u);
+  EXPECT_EQ(s.GetBindingCode(BindingId::kJump), 0xC8u);
+  EXPECT_EQ(s.GetBindingCode(BindingId::kMagicExamine), 0xFFFFFFF0u);
   ApplyKeyboardBindings(gg, s);
   EXPECT_EQ(gg.g_KeySlots[input::kKeyJump], 0xC8);
   EXPECT_EQ(gg.g_KeySlots[input::kKeyMagic], input::kUnbound);

@@ -44,8 +44,8 @@ class KeyConfigTest : public SceneHostTest {
     std::vector<sys::ScriptedInput> in;
     uint32_t t = from;
     for (uint32_t key : keys) {
-      in.push_back({sys::ScriptedInput::Key, t, key, true, 0});
-      in.push_back({sys::ScriptedInput::Key, t + 20, key, false, 0});
+      in.push_back({sys::ScriptedInput::Kind::kKey, t, key, true, 0});
+      in.push_back({sys::ScriptedInput::Kind::kKey, t + 20, key, false, 0});
       t += gap;
     }
     Input(in);
@@ -54,7 +54,7 @@ class KeyConfigTest : public SceneHostTest {
   int32_t RunController() { return RebindingScreen(*runner, RebindingScreen::Device::kController).Run(); }
   std::string Path(const char* name) const { return gg.g_UserDataPath + name; }
   // A screen built as the settings menu builds it, loaded from its file.
-  uint32_t FileBinding(int32_t device, int32_t bindingId) const {
+  uint32_t FileBinding(int32_t device, BindingId bindingId) const {
     KeyConfigScreen s;
     if (device == 1) BuildControllerScreen(s, gg);
     else BuildKeyboardScreen(s, gg);

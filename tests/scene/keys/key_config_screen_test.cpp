@@ -24,8 +24,8 @@ TEST_F(KeyboardConfigTest, ABoundKeyIsSavedAndReadBack) {
   const auto bytes = sys::fs::ReadAll(Path("keyconf1.dat"));
   ASSERT_TRUE(bytes);
   EXPECT_EQ(bytes->size(), 40u + 24u * 7u);
-  EXPECT_EQ(FileBinding(0, JUMP), kA);
-  EXPECT_EQ(FileBinding(0, SKIP_MESSAGE), kTab);
+  EXPECT_EQ(FileBinding(0, BindingId::kJump), kA);
+  EXPECT_EQ(FileBinding(0, BindingId::kSkipMessage), kTab);
   EXPECT_EQ(dialogTexts, std::vector<std::string>{texts::key_config::QUESTION_DONE});
   EXPECT_FALSE(sys::fs::Exists(Path("keyconf2.dat")));
 }
@@ -68,13 +68,13 @@ TEST_F(KeyboardConfigTest, TheScreenStartsFromTheFileAndRestoresTheDefaultsOnlyO
   EXPECT_EQ(RunKeyboard(), RebindingScreen::kLeftUnsaved);
   EXPECT_EQ(gg.g_KeySlots[input::kKeyJump], kC);
   EXPECT_EQ(sys::fs::ReadAll(Path("keyconf1.dat")), before);
-  EXPECT_EQ(FileBinding(0, JUMP), kA);
+  EXPECT_EQ(FileBinding(0, BindingId::kJump), kA);
 }
 
 TEST_F(KeyboardConfigTest, TheMagicKeyConfirmsLikeEnter) {
   Keys(100, 150, {kX, kA, kRight, kX, kEnterKey});
   EXPECT_EQ(RunKeyboard(), RebindingScreen::kSaved);
-  EXPECT_EQ(FileBinding(0, JUMP), kA);
+  EXPECT_EQ(FileBinding(0, BindingId::kJump), kA);
 }
 
 TEST_F(KeyboardConfigTest, SidewaysMovesStayInsideTheListButAlwaysSound) {
@@ -95,7 +95,7 @@ class LoadedPairTest : public WithWindowDisplay<KeyConfigTest> {
 };
 
 TEST_F(LoadedPairTest, ALoadedPairShowsRedAndIsSavedOnlyOnceChanged) {
-  const auto pair = keyfile::BindingFile(1000, 2, {{kA, JUMP}, {kA, SPIRIT}});
+  const auto pair = keyfile::BindingFile(1000, 2, {{kA, BindingId::kJump}, {kA, BindingId::kSpirit}});
   ASSERT_TRUE(sys::fs::WriteAllAtomic(Path("keyconf1.dat"), pair.data(), pair.size()));
   KeyConfigScreen shown;
   BuildKeyboardScreen(shown, gg);
@@ -112,8 +112,8 @@ TEST_F(LoadedPairTest, ALoadedPairShowsRedAndIsSavedOnlyOnceChanged) {
   EXPECT_EQ(RunKeyboard(), RebindingScreen::kSaved);
   EXPECT_EQ(dialogTexts,
             (std::vector<std::string>{texts::key_config::ERROR_DUPLICATE, texts::key_config::QUESTION_DONE}));
-  EXPECT_EQ(FileBinding(0, JUMP), kB);
-  EXPECT_EQ(FileBinding(0, SPIRIT), kA);
+  EXPECT_EQ(FileBinding(0, BindingId::kJump), kB);
+  EXPECT_EQ(FileBinding(0, BindingId::kSpirit), kA);
 }
 
 class ControllerConfigTest : public KeyConfigTest {
@@ -124,10 +124,10 @@ class ControllerConfigTest : public KeyConfigTest {
     gg.g_KeySlots[input::kPadMagic] = 2;
   }
   static sys::ScriptedInput Button(uint32_t ms, uint32_t n, bool down) {
-    return {sys::ScriptedInput::Button, ms, n, down, 0};
+    return {sys::ScriptedInput::Kind::kButton, ms, n, down, 0};
   }
   static sys::ScriptedInput Stick(uint32_t ms, uint32_t axis, int32_t value) {
-    return {sys::ScriptedInput::Axis, ms, axis, false, value};
+    return {sys::ScriptedInput::Kind::kAxis, ms, axis, false, value};
   }
 };
 
@@ -147,10 +147,10 @@ TEST_F(ControllerConfigTest, ButtonsAreBoundClearedAndSaved) {
   EXPECT_EQ(gg.g_KeySlots[input::kPadMagic], input::kUnbound);
   EXPECT_EQ(gg.g_KeySlots[input::kPadSpirit], input::kUnbound);
   EXPECT_EQ(gg.g_KeySlots[input::kPadPause], 9);
-  EXPECT_EQ(FileBinding(1, JUMP), 0x37u);
-  EXPECT_EQ(FileBinding(1, MAGIC_EXAMINE), kNoKey);
-  EXPECT_EQ(FileBinding(1, SPIRIT), kNoKey);
-  EXPECT_EQ(FileBinding(1, LOOK_UP), 0x35u);
+  EXPECT_EQ(FileBinding(1, BindingId::kJump), 0x37u);
+  EXPECT_EQ(FileBinding(1, BindingId::kMagicExamine), kNoKey);
+  EXPECT_EQ(FileBinding(1, BindingId::kSpirit), kNoKey);
+  EXPECT_EQ(FileBinding(1, BindingId::kLookUp), 0x35u);
   EXPECT_FALSE(sys::fs::Exists(Path("keyconf1.dat")));
 }
 

@@ -70,7 +70,7 @@ TEST_F(OverlayDrawTest, TheF9MarkShowsOnlyWhileTheSceneMayBeCutShort) {
 }
 
 TEST_F(OverlayDrawTest, TheStaffRollIsWrittenRightOfTheWindowAndRises) {
-  runner->Staging().overlay = 3;
+  runner->Staging().overlay = SceneOverlay::kStaffRoll;
   runner->Staging().staffRollRow = 0;
   runner->Staging().staffRollScroll = 0;  // the first row at the top of the screen
   Draw();
@@ -80,11 +80,11 @@ TEST_F(OverlayDrawTest, TheStaffRollIsWrittenRightOfTheWindowAndRises) {
       << "the first row";
   EXPECT_EQ(CountColour(0, 0, kStaffRollLeft, 480, kRollFace), 0) << "only in the right part of the screen";
   const int32_t before = CountColour(kStaffRollLeft, 96, 640 - kStaffRollLeft, 32, kRollFace);  // row 3's place
-  runner->Staging().overlay = 0;
+  runner->Staging().overlay = SceneOverlay::kNone;
   Draw();
   EXPECT_EQ(CountColour(0, 0, 640, 480, kRollFace), 0) << "switched off, nothing of it is drawn";
   // Scrolled by a whole row: row 3 now where row 2 was.
-  runner->Staging().overlay = 3;
+  runner->Staging().overlay = SceneOverlay::kStaffRoll;
   runner->Staging().staffRollScroll = -320;
   Draw();
   EXPECT_EQ(CountColour(kStaffRollLeft, 64, 640 - kStaffRollLeft, 32, kRollFace), before);
@@ -94,7 +94,7 @@ TEST_F(OverlayDrawTest, TheStaffRollIsWrittenRightOfTheWindowAndRises) {
 // shadow included, must lie right of that and end before the screen's edge cuts it off, at any
 // point of the scroll.
 TEST_F(OverlayDrawTest, EveryRowOfTheRollLiesBetweenTheWindowAndTheScreensEdge) {
-  runner->Staging().overlay = 3;
+  runner->Staging().overlay = SceneOverlay::kStaffRoll;
   int32_t rowsSeen = 0;
   for (int32_t scroll = kStaffRollStart; scroll > -32 * 10 * kStaffRollRows; scroll -= 160) {
     runner->Staging().staffRollScroll = scroll;
@@ -115,7 +115,7 @@ TEST_F(OverlayDrawTest, EveryRowOfTheRollLiesBetweenTheWindowAndTheScreensEdge) 
 }
 
 TEST_F(OverlayDrawTest, TheRollScrollsUntilItsStopRowReachesTheTop) {
-  runner->Staging().overlay = 3;
+  runner->Staging().overlay = SceneOverlay::kStaffRoll;
   runner->Staging().staffRollRow = 0;
   runner->Staging().staffRollScroll = kStaffRollStart;
   int32_t stepsTaken = 0;

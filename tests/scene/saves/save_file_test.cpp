@@ -36,7 +36,7 @@ class SaveFileTest : public ::testing::Test {
     a_->areaId = 10100;
     a_->group = &kept_;
     a_->characterCount = 1;
-    a_->characters[0] = CharacterPlacement{chars::Id(chars::Kind::Adult), 7, 100, 200, 0};
+    a_->characters[0] = CharacterPlacement{chars::Id(chars::Kind::kAdult), 7, 100, 200, 0};
     a_->gimmickCount = 2;
     a_->gimmicks[0] = GimmickPlacement{600, 0, 300, 400, 1};
     a_->gimmicks[1] = GimmickPlacement{600, 0, 300, 400, 1};  // the same record sets both

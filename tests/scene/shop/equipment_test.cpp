@@ -137,13 +137,13 @@ TEST_F(EquipmentTest, LookupsByIdAndByKind) {
   EXPECT_EQ(FindEquipmentDef(1999), nullptr);
   ASSERT_NE(FindEquipmentDef(1402), nullptr);
   EXPECT_EQ(FindEquipmentDef(1402)->param1, 2) << "saved games' 1402 is still the +2 wand";
-  EXPECT_EQ(FindOwnedEquipmentOfKind(EQUIPMENT_KIND_SHOES), nullptr);
+  EXPECT_EQ(FindOwnedEquipmentOfKind(EquipmentKind::kShoes), nullptr);
   GiveEquipment(1101);
   GiveEquipment(1104);
-  ASSERT_NE(FindOwnedEquipmentOfKind(EQUIPMENT_KIND_SHOES), nullptr);
-  EXPECT_EQ(FindOwnedEquipmentOfKind(EQUIPMENT_KIND_SHOES)->id, 1101u) << "the earlier slot";
-  EXPECT_EQ(FindOwnedEquipmentOfKind(EQUIPMENT_KIND_NONE), nullptr);
-  EXPECT_EQ(FindOwnedEquipmentOfKind(EQUIPMENT_KIND_RING), nullptr);
+  ASSERT_NE(FindOwnedEquipmentOfKind(EquipmentKind::kShoes), nullptr);
+  EXPECT_EQ(FindOwnedEquipmentOfKind(EquipmentKind::kShoes)->id, 1101u) << "the earlier slot";
+  EXPECT_EQ(FindOwnedEquipmentOfKind(EquipmentKind::kNone), nullptr);
+  EXPECT_EQ(FindOwnedEquipmentOfKind(EquipmentKind::kRing), nullptr);
 }
 
 TEST_F(EquipmentTest, ADamagedRecordNeitherCrashesNorOverflows) {
@@ -153,8 +153,8 @@ TEST_F(EquipmentTest, ADamagedRecordNeitherCrashesNorOverflows) {
   P().inventory[2] = std::numeric_limits<int32_t>::min();
   P().inventory[3] = 1103;
   EXPECT_EQ(HasEquipment(0xFFFFFFFFu), 1) << "the id as it is stored";
-  ASSERT_NE(FindOwnedEquipmentOfKind(EQUIPMENT_KIND_SHOES), nullptr);
-  EXPECT_EQ(FindOwnedEquipmentOfKind(EQUIPMENT_KIND_SHOES)->id, 1103u);
+  ASSERT_NE(FindOwnedEquipmentOfKind(EquipmentKind::kShoes), nullptr);
+  EXPECT_EQ(FindOwnedEquipmentOfKind(EquipmentKind::kShoes)->id, 1103u);
   EXPECT_EQ(HasEquipment(0), 0) << "an empty slot is no piece";
   // Counts at their limits saturate instead of wrapping round.
   P().hpMax = std::numeric_limits<int32_t>::max();
@@ -200,7 +200,7 @@ TEST_F(EquipmentTest, TheTableFitsTheShop) {
     if (d.requiredEquipment) {
       EXPECT_NE(FindEquipmentDef(d.requiredEquipment), nullptr);
     }
-    if (d.effect == EQUIPMENT_EFFECT_RING) {
+    if (d.effect == EquipmentEffect::kRing) {
       EXPECT_LT(d.param1, core::kUsedSpiritSlots);
     }
   }

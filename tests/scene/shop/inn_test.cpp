@@ -23,16 +23,17 @@ class InnTest : public ShopTest {
 TEST_F(InnTest, TheCounterIsOnTheKeepersFloorWithin24Pixels) {
   struct Case {
     const char* what;
-    int32_t gap, dy, expected;
+    int32_t gap, dy;
+    ResultCode expected;
   };
   const Case cases[] = {
-      {"right in front", 0, 0, RESULT_AT_COUNTER},
-      {"23.9 pixels off", 239, 0, RESULT_AT_COUNTER},
-      {"24 pixels off", 240, 0, RESULT_NOT_AT_COUNTER},
-      {"far away", 3000, 0, RESULT_NOT_AT_COUNTER},
-      {"overlapping him", -200, 0, RESULT_AT_COUNTER},
-      {"one pixel lower", 0, 10, RESULT_OTHER_FLOOR},
-      {"one pixel higher", 0, -10, RESULT_OTHER_FLOOR},
+      {"right in front", 0, 0, ResultCode::kAtCounter},
+      {"23.9 pixels off", 239, 0, ResultCode::kAtCounter},
+      {"24 pixels off", 240, 0, ResultCode::kNotAtCounter},
+      {"far away", 3000, 0, ResultCode::kNotAtCounter},
+      {"overlapping him", -200, 0, ResultCode::kAtCounter},
+      {"one pixel lower", 0, 10, ResultCode::kOtherFloor},
+      {"one pixel higher", 0, -10, ResultCode::kOtherFloor},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -40,21 +41,22 @@ TEST_F(InnTest, TheCounterIsOnTheKeepersFloorWithin24Pixels) {
     heroine->y = keeper->y + keeper->height - heroine->height + c.dy;
     EXPECT_EQ(KeeperInn().CheckCounterPosition(), c.expected);
   }
-  EXPECT_EQ(Inn(*runner, nullptr).CheckCounterPosition(), RESULT_NOT_AT_COUNTER);
+  EXPECT_EQ(Inn(*runner, nullptr).CheckCounterPosition(), ResultCode::kNotAtCounter);
 }
 
 TEST_F(InnTest, TheQuestionAcceptedDeclinedOrTooPoor) {
   struct Case {
     const char* what;
-    int32_t money, answer, expected;
+    int32_t money, answer;
+    ResultCode expected;
   };
   const Case cases[] = {
-      {"exactly the price", 1000, 1, RESULT_INN_ACCEPTED},
-      {"more than enough", 5000, 1, RESULT_INN_ACCEPTED},
-      {"one short", 999, 1, RESULT_INN_TOO_POOR},
-      {"a damaged purse", -4000, 1, RESULT_INN_TOO_POOR},
-      {"declined", 5000, 0, RESULT_INN_DECLINED},
-      {"declined though poor", 0, 0, RESULT_INN_DECLINED},
+      {"exactly the price", 1000, 1, ResultCode::kInnAccepted},
+      {"more than enough", 5000, 1, ResultCode::kInnAccepted},
+      {"one short", 999, 1, ResultCode::kInnTooPoor},
+      {"a damaged purse", -4000, 1, ResultCode::kInnTooPoor},
+      {"declined", 5000, 0, ResultCode::kInnDeclined},
+      {"declined though poor", 0, 0, ResultCode::kInnDeclined},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -18,7 +18,7 @@ class ShopTest : public RoomSceneTest {
 
   void SetUp() override {
     RoomSceneTest::SetUp();
-    keeper = SpawnCharacter(4001, chars::Kind::Adult, 0, 8000, kFloorY, 0, nullptr, 1);
+    keeper = SpawnCharacter(4001, chars::Kind::kAdult, 0, 8000, kFloorY, 0, nullptr, 1);
     ASSERT_NE(keeper, nullptr);
   }
   void OnSystemSound(int32_t slot) override { sounds.push_back(slot); }

@@ -60,7 +60,7 @@ TEST_F(DiaryListTest, DeskWritesAnEmptySlotAtOnceAndSaysSo) {
 
   // The load list now starts on it, with its date and the place it was written in.
   Keys(Elapsed() + 500, 400, {kKeyEnter});
-  EXPECT_EQ(runner->ChooseDiarySlot(diary::MODE_LOAD), 2);
+  EXPECT_EQ(runner->ChooseDiarySlot(diary::Mode::kLoad), 2);
   EXPECT_EQ(Menu().entries[0].enabled, 0);
   EXPECT_EQ(Menu().entries[1].enabled, 1);
   const auto when = sys::fs::LastWriteTime(Diary(2));
@@ -74,7 +74,7 @@ TEST_F(DiaryListTest, DeskListsSevenSlotsAndTheWayOut) {
   PutDiary(3);
   PutDiary(8);  // the stage select's save is never offered at the desk
   Keys(500, 400, {kKeyUp, kKeyEnter});  // up from the first row wraps to "やめる"
-  EXPECT_EQ(runner->ChooseDiarySlot(diary::MODE_WRITE), 0);
+  EXPECT_EQ(runner->ChooseDiarySlot(diary::Mode::kWrite), 0);
   ASSERT_EQ(Menu().count, 8);
   for (int i = 0; i < 7; ++i) {
     SCOPED_TRACE(i);
@@ -84,7 +84,7 @@ TEST_F(DiaryListTest, DeskListsSevenSlotsAndTheWayOut) {
     std::snprintf(sub, sizeof sub, texts::title::WRITE_SUB, diary::SlotLabel(i + 1).c_str());
     EXPECT_STREQ(Menu().entries[i].subText, sub);
   }
-  EXPECT_EQ(Menu().entries[7].value, RESULT_QUIT);
+  EXPECT_EQ(Menu().entries[7].value, ToInt(ResultCode::kQuit));
   EXPECT_EQ(RowText(Menu().entries[7]), texts::title::STOP);
   EXPECT_STREQ(Menu().entries[7].subText, texts::title::STOP_SUB);
   // The row of a present diary: label, date of the file, spirits, place.
@@ -105,7 +105,7 @@ TEST_F(DiaryListTest, OverwriteIsAskedAndNoGoesBackToTheList) {
   const auto before = sys::fs::ReadAll(Diary(1));
   // Slot 1: the question, "いいえ"; the list again from its start: slot 1, "はい".
   Keys(500, 600, {kKeyEnter, kKeyDown, kKeyEnter, kKeyEnter, kKeyEnter});
-  EXPECT_EQ(runner->ChooseDiarySlot(diary::MODE_COPY), 1);
+  EXPECT_EQ(runner->ChooseDiarySlot(diary::Mode::kCopy), 1);
   char question[192];
   std::snprintf(question, sizeof question, texts::title::OVERWRITE, diary::SlotLabel(1).c_str());
   EXPECT_EQ(WindowText(), question);
@@ -117,7 +117,7 @@ TEST_F(DiaryListTest, OverwriteIsAskedAndNoGoesBackToTheList) {
 TEST_F(DiaryListTest, LoadListOffersOnlyPresentDiariesAndStartsOnTheFirst) {
   PutDiary(8);
   Keys(500, 400, {kKeyEnter});
-  EXPECT_EQ(runner->ChooseDiarySlot(diary::MODE_LOAD), 8);
+  EXPECT_EQ(runner->ChooseDiarySlot(diary::Mode::kLoad), 8);
   ASSERT_EQ(Menu().count, 9);
   for (int i = 0; i < 7; ++i) EXPECT_EQ(Menu().entries[i].enabled, 0) << i;
   EXPECT_STREQ(Menu().entries[0].subText, texts::title::NO_DATA);
@@ -127,7 +127,7 @@ TEST_F(DiaryListTest, LoadListOffersOnlyPresentDiariesAndStartsOnTheFirst) {
   EXPECT_STREQ(Menu().entries[8].subText, texts::title::BACK_SUB);
   // "もどる" is no slot.
   Keys(Elapsed() + 500, 400, {kKeyDown, kKeyEnter});
-  EXPECT_EQ(runner->ChooseDiarySlot(diary::MODE_LOAD), 0);
+  EXPECT_EQ(runner->ChooseDiarySlot(diary::Mode::kLoad), 0);
 }
 
 TEST_F(DiaryListTest, EntryTextsBySpiritsPlaceAndBrokenSummaries) {
@@ -181,7 +181,7 @@ TEST_F(DiaryListTest, ABrokenDiaryIsListedWithItsDateAndLoadsNothing) {
     return std::string(row);
   };
   Keys(500, 400, {kKeyEnter});
-  EXPECT_EQ(runner->ChooseDiarySlot(diary::MODE_LOAD), 5);
+  EXPECT_EQ(runner->ChooseDiarySlot(diary::Mode::kLoad), 5);
   for (int32_t slot : {5, 6}) {
     SCOPED_TRACE(slot);
     EXPECT_EQ(RowText(Menu().entries[slot - 1]), dateOnlyRow(slot));
@@ -207,7 +207,7 @@ TEST_F(DiaryListTest, ABrokenDiaryIsListedWithItsDateAndLoadsNothing) {
 
   // At the desk the row is the same, and the slot is written over like any other.
   Keys(Elapsed() + 500, 400, {kKeyUp, kKeyEnter});
-  EXPECT_EQ(runner->ChooseDiarySlot(diary::MODE_WRITE), 0);
+  EXPECT_EQ(runner->ChooseDiarySlot(diary::Mode::kWrite), 0);
   EXPECT_EQ(RowText(Menu().entries[4]), dateOnlyRow(5));
   char writeSub[256];
   std::snprintf(writeSub, sizeof writeSub, texts::title::WRITE_SUB, diary::SlotLabel(5).c_str());

@@ -59,8 +59,8 @@ class HelpLayoutTest : public WithWindowDisplay<TitleTest> {
     uint32_t t = Elapsed() + kGap;
     for (int32_t i = 0; i <= rows - 1; ++i, t += kGap) {
       const uint32_t key = i < rows - 1 ? kKeyDown : kKeyEnter;
-      in.push_back({sys::ScriptedInput::Key, t, key, true, 0});
-      in.push_back({sys::ScriptedInput::Key, t + 20, key, false, 0});
+      in.push_back({sys::ScriptedInput::Kind::kKey, t, key, true, 0});
+      in.push_back({sys::ScriptedInput::Kind::kKey, t + 20, key, false, 0});
     }
     Input(in);
   }
@@ -81,13 +81,13 @@ TEST_F(HelpLayoutTest, EveryDiaryDescriptionIsReadWholeAboveTheList) {
   gg.g_Progress.areaId = 10100;
   for (int32_t slot = 1; slot <= 8; ++slot) PutDiary(slot);
   size_t expected = 0;
-  for (const int32_t mode : {diary::MODE_LOAD, diary::MODE_COPY, diary::MODE_WRITE}) {
-    SCOPED_TRACE(mode);
+  for (const diary::Mode mode : {diary::Mode::kLoad, diary::Mode::kCopy, diary::Mode::kWrite}) {
+    SCOPED_TRACE(static_cast<int32_t>(mode));
     const int32_t rows = diary::LastSlot(mode) + 1;
     DownThrough(rows);
     EXPECT_EQ(runner->ChooseDiarySlot(mode), 0);
     // The copy list's way back says what the load list's did.
-    expected += static_cast<size_t>(rows) - (mode == diary::MODE_COPY ? 1 : 0);
+    expected += static_cast<size_t>(rows) - (mode == diary::Mode::kCopy ? 1 : 0);
     EXPECT_EQ(checked.size(), expected);
   }
 }

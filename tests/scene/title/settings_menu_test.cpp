@@ -24,7 +24,7 @@ using input::kKeyDown;
 using input::kKeyEnter;
 using input::kKeyRight;
 using input::kKeyUp;
-using F = core::SystemSettings::Field;
+using F = core::SystemSettings;
 
 constexpr uint32_t kGap = 300;  // a menu opens in 20 steps
 
@@ -69,8 +69,8 @@ class SettingsMenuTest : public SceneHostTest {
     std::vector<sys::ScriptedInput> in;
     uint32_t t = Elapsed() + 200;
     for (uint32_t key : keys) {
-      in.push_back({sys::ScriptedInput::Key, t, key, true, 0});
-      in.push_back({sys::ScriptedInput::Key, t + 20, key, false, 0});
+      in.push_back({sys::ScriptedInput::Kind::kKey, t, key, true, 0});
+      in.push_back({sys::ScriptedInput::Kind::kKey, t + 20, key, false, 0});
       t += kGap;
     }
     Input(in);

@@ -12,7 +12,7 @@
 
 namespace {
 
-using F = core::SystemSettings::Field;
+using F = core::SystemSettings;
 
 TEST(SystemFileFaults, AFailedWriteIsReportedAndKeepsTheOldFileOrNone) {
   const std::filesystem::path dir = MakeTempFolder("tesari_system_file");

@@ -31,7 +31,7 @@ class TitleMenuTest : public TitleTest {
     gg.g_Progress = core::NewGameProgress(2);
     gg.g_Progress.areaId = 10100;
   }
-  int32_t Title() { return runner->PlayScene(SCENE_TITLE_MENU, nullptr); }
+  ResultCode Title() { return runner->PlayScene(SceneKind::kTitleMenu, nullptr); }
   void Put(SaveKind kind, int32_t slot) { SaveGame(kind, slot, save::HeaderValueFor(kind)); }
   ChoiceMenu& Menu() { return runner->Windows().menu; }
   std::vector<int32_t> Enabled() {
@@ -60,15 +60,15 @@ TEST_F(TitleMenuTest, EntriesFollowTheSaveFilesThereAre) {
     std::filesystem::create_directories(dir);
     for (auto [kind, slot] : c.files) Put(kind, slot);
     Keys(Elapsed() + kMenuOpenMs, 0, {kKeyF2});
-    EXPECT_EQ(Title(), RESULT_DEMO);
+    EXPECT_EQ(Title(), ResultCode::kDemo);
     ASSERT_EQ(Menu().count, 6);
     EXPECT_EQ(Enabled(), c.enabled);
     EXPECT_EQ(Menu().cursor, 0);
     EXPECT_EQ(Menu().rowHeight, 28);
     EXPECT_EQ(Menu().top, 240);
   }
-  const int32_t values[] = {RESULT_NEW_GAME, RESULT_CONTINUE, RESULT_LOAD_DIARY,
-                            RESULT_COPY_TO_DIARY, RESULT_SETTINGS, RESULT_QUIT};
+  const int32_t values[] = {ToInt(ResultCode::kNewGame), ToInt(ResultCode::kContinue), ToInt(ResultCode::kLoadDiary),
+                            ToInt(ResultCode::kCopyToDiary), ToInt(ResultCode::kSettings), ToInt(ResultCode::kQuit)};
   const char* const names[] = {texts::title::NEW_GAME, texts::title::CONTINUE, texts::title::LOAD_DIARY,
                                texts::title::COPY_TO_DIARY, texts::title::SETTINGS, texts::title::QUIT};
   for (int i = 0; i < 6; ++i) {
@@ -82,27 +82,27 @@ TEST_F(TitleMenuTest, EachEntryReturnsItsResult) {
   struct Case {
     const char* what;
     std::vector<uint32_t> keys;
-    int32_t result;
+    ResultCode result;
   };
   Put(SaveKind::kAuto, 0);
   const Case cases[] = {
-      {"new game", {kKeyEnter}, RESULT_NEW_GAME},
-      {"continue", {kKeyDown, kKeyEnter}, RESULT_CONTINUE},
-      {"quit, up from the top", {kKeyUp, kKeyEnter}, RESULT_QUIT},
-      {"F2", {kKeyF2}, RESULT_DEMO},
+      {"new game", {kKeyEnter}, ResultCode::kNewGame},
+      {"continue", {kKeyDown, kKeyEnter}, ResultCode::kContinue},
+      {"quit, up from the top", {kKeyUp, kKeyEnter}, ResultCode::kQuit},
+      {"F2", {kKeyF2}, ResultCode::kDemo},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     std::vector<sys::ScriptedInput> in;
     uint32_t t = Elapsed() + kMenuOpenMs;
     for (uint32_t key : c.keys) {
-      in.push_back({sys::ScriptedInput::Key, start + t, key, true, 0});
-      in.push_back({sys::ScriptedInput::Key, start + t + 20, key, false, 0});
+      in.push_back({sys::ScriptedInput::Kind::kKey, start + t, key, true, 0});
+      in.push_back({sys::ScriptedInput::Kind::kKey, start + t + 20, key, false, 0});
       t += 400;
     }
     host->ScheduleInput(in);
     EXPECT_EQ(Title(), c.result);
-    EXPECT_EQ(runner->Staging().overlay, OVERLAY_NONE);
+    EXPECT_EQ(runner->Staging().overlay, SceneOverlay::kNone);
     EXPECT_EQ(runner->Windows().shownMenu, nullptr);
     EXPECT_FALSE(runner->Staging().titlePicture.HasPicture());
   }
@@ -112,15 +112,15 @@ TEST_F(TitleMenuTest, LoadingADiaryLeavesItsSlotAndCancelComesBackToTheEntry) {
   Put(SaveKind::kDiary, 8);
   // Down skips the disabled continue; the list starts on the town save.
   Keys(kMenuOpenMs, 500, {kKeyDown, kKeyEnter, kKeyEnter});
-  EXPECT_EQ(Title(), RESULT_LOAD_DIARY);
+  EXPECT_EQ(Title(), ResultCode::kLoadDiary);
   EXPECT_EQ(runner->Playing().selectedDiarySlot, 8);
 
   // "もどる" goes back to the menu with the cursor on the entry just used.
   Keys(Elapsed() + kMenuOpenMs, 500, {kKeyDown, kKeyEnter, kKeyDown, kKeyEnter, kKeyF2});
-  EXPECT_EQ(Title(), RESULT_DEMO);
+  EXPECT_EQ(Title(), ResultCode::kDemo);
   EXPECT_EQ(runner->Playing().selectedDiarySlot, 0);
   EXPECT_EQ(Menu().count, 6);
-  EXPECT_EQ(Menu().entries[Menu().cursor].value, RESULT_LOAD_DIARY);
+  EXPECT_EQ(Menu().entries[Menu().cursor].value, ToInt(ResultCode::kLoadDiary));
 }
 
 TEST_F(TitleMenuTest, CopyingTheAutomaticSaveStaysInTheScene) {
@@ -129,7 +129,7 @@ TEST_F(TitleMenuTest, CopyingTheAutomaticSaveStaysInTheScene) {
   Keys(kMenuOpenMs, 500, {kKeyDown, kKeyDown, kKeyEnter, kKeyEnter});
   Keys(kMenuOpenMs + 7000, 0, {kKeyEnter});
   Keys(kMenuOpenMs + 12000, 500, {kKeyDown, kKeyDown, kKeyEnter});
-  EXPECT_EQ(Title(), RESULT_QUIT);
+  EXPECT_EQ(Title(), ResultCode::kQuit);
   ASSERT_TRUE(sys::fs::Exists(save::BuildSavePath(SaveKind::kDiary, 1)));
   EXPECT_EQ(sys::fs::ReadAll(save::BuildSavePath(SaveKind::kDiary, 1)), sys::fs::ReadAll(save::BuildSavePath(SaveKind::kAuto, 0)));
   EXPECT_NE(std::find(sounds.begin(), sounds.end(), 9), sounds.end());
@@ -148,7 +148,7 @@ TEST_F(TitleMenuTest, CopyingADamagedAutomaticSaveSaysNothing) {
   Keys(kMenuOpenMs, 500, {kKeyDown, kKeyDown, kKeyEnter, kKeyEnter});
   // With no notice to read, the menu takes these at once: down twice from the copy to quit.
   Keys(kMenuOpenMs + 7000, 500, {kKeyDown, kKeyDown, kKeyEnter});
-  EXPECT_EQ(Title(), RESULT_QUIT);
+  EXPECT_EQ(Title(), ResultCode::kQuit);
   EXPECT_FALSE(sys::fs::Exists(save::BuildSavePath(SaveKind::kDiary, 1)));
   EXPECT_EQ(std::find(sounds.begin(), sounds.end(), 9), sounds.end());
   char copied[160];
@@ -162,11 +162,11 @@ TEST_F(TitleMenuTest, SettingsWriteTheSettingsFileAndComeBack) {
   // first entry to "もどる" at their end; then F2.
   Keys(kMenuOpenMs, 500, {kKeyDown, kKeyEnter, kKeyUp, kKeyEnter});
   Keys(kMenuOpenMs + 4000, 0, {kKeyF2});
-  EXPECT_EQ(Title(), RESULT_DEMO);
+  EXPECT_EQ(Title(), ResultCode::kDemo);
   const auto bytes = sys::fs::ReadAll(gg.g_UserDataPath + "system.dat");
   ASSERT_TRUE(bytes);
   EXPECT_EQ(bytes->size(), 72u);
-  EXPECT_EQ(Menu().entries[Menu().cursor].value, RESULT_SETTINGS);
+  EXPECT_EQ(Menu().entries[Menu().cursor].value, ToInt(ResultCode::kSettings));
 }
 
 // The settings written on the way back, and the automatic save copied into a diary: a write that
@@ -204,7 +204,7 @@ TEST_F(TitleWriteFailureTest, TheDiaryCopy) {
 
 TEST_F(TitleMenuTest, AnUntouchedTitleTurnsIntoTheDemonstration) {
   const uint32_t before = Elapsed();
-  EXPECT_EQ(Title(), RESULT_DEMO);
+  EXPECT_EQ(Title(), ResultCode::kDemo);
   const uint32_t ms = Elapsed() - before;
   // 6500 steps of 9 ms, counted from the start of the fade-in; a little for the passes around.
   EXPECT_GE(ms, 6500u * 9u);
@@ -217,7 +217,7 @@ TEST_F(TitleMenuTest, TimeInADiaryListIsNotCounted) {
   Keys(kMenuOpenMs, 500, {kKeyDown, kKeyEnter});
   Keys(kMenuOpenMs + 70000, 500, {kKeyUp, kKeyEnter});
   const uint32_t before = Elapsed();
-  EXPECT_EQ(Title(), RESULT_DEMO);
+  EXPECT_EQ(Title(), ResultCode::kDemo);
   EXPECT_GT(Elapsed() - before, 70000u + 40000u);
 }
 

@@ -14,7 +14,7 @@ void RunSteps(EventRunner& r, int32_t n) {
 
 TEST_F(TitlePictureTest, PhasesSlideThePieceInAndTheEmblemBobs) {
   EventRunner& r = *runner;
-  r.Staging().overlay = OVERLAY_TITLE_PICTURE;
+  r.Staging().overlay = SceneOverlay::kTitlePicture;
   r.Staging().titlePicture.Start();
   EXPECT_EQ(r.Staging().titlePicture.idleCountdown, TitlePicture::kIdleSteps);
   RunSteps(r, 301);  // the countdown of 300 goes below 0 in the 301st step
@@ -44,7 +44,7 @@ TEST_F(TitlePictureTest, PhasesSlideThePieceInAndTheEmblemBobs) {
 
 TEST_F(TitlePictureTest, IdleCountdownEndsAnyWaitAndOnlyRunsWithThePicture) {
   EventRunner& r = *runner;
-  r.Staging().overlay = OVERLAY_TITLE_PICTURE;
+  r.Staging().overlay = SceneOverlay::kTitlePicture;
   r.Staging().titlePicture.Start();
   r.Staging().titlePicture.idleCountdown = 50;
   steps = 0;
@@ -54,7 +54,7 @@ TEST_F(TitlePictureTest, IdleCountdownEndsAnyWaitAndOnlyRunsWithThePicture) {
   EXPECT_EQ(r.Staging().titlePicture.idleCountdown, 0);
   EXPECT_EQ(r.Playing().waitState, WaitState::kNone);
   // Without the picture nothing counts down and a wait runs its own course.
-  r.Staging().overlay = OVERLAY_NONE;
+  r.Staging().overlay = SceneOverlay::kNone;
   r.Staging().titlePicture.idleCountdown = 5;
   RunSteps(r, 20);
   EXPECT_EQ(r.Staging().titlePicture.phase, 0);
@@ -63,14 +63,14 @@ TEST_F(TitlePictureTest, IdleCountdownEndsAnyWaitAndOnlyRunsWithThePicture) {
 
 TEST_F(TitlePictureTest, F2EndsTheWaitAtOnceOnlyOnTheTitlePicture) {
   EventRunner& r = *runner;
-  r.Staging().overlay = OVERLAY_TITLE_PICTURE;
+  r.Staging().overlay = SceneOverlay::kTitlePicture;
   r.Staging().titlePicture.Start();
   Taps({500}, input::kKeyF2);
   RunSteps(r, 100000);
   EXPECT_EQ(r.Staging().titlePicture.idleCountdown, 0);
   EXPECT_LT(Elapsed(), 700u);
   // Elsewhere F2 does nothing.
-  r.Staging().overlay = OVERLAY_NONE;
+  r.Staging().overlay = SceneOverlay::kNone;
   r.Staging().titlePicture.idleCountdown = 7;
   const uint32_t at = Elapsed();
   Taps({at + 100}, input::kKeyF2);

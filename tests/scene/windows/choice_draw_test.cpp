@@ -27,8 +27,8 @@ class ChoiceDrawTest : public WithWindowDisplay<ChoiceTest> {
 
 TEST_F(ChoiceDrawTest, YesNoWindowStandsWhereItsRowsPutIt) {
   Menu().Init(240);
-  Menu().AddChoice(RESULT_YES, t::YES);
-  Menu().AddChoice(RESULT_NO, t::NO);
+  Menu().AddChoice(ToInt(ResultCode::kYes), t::YES);
+  Menu().AddChoice(ToInt(ResultCode::kNo), t::NO);
   Open();
   Draw();
   // 144 x 112 from (248, 240).
@@ -61,8 +61,8 @@ TEST_F(ChoiceDrawTest, YesNoWindowStandsWhereItsRowsPutIt) {
 
 TEST_F(ChoiceDrawTest, WhileOpeningOnlyTheGrowingFrameIsDrawn) {
   Menu().Init(240);
-  Menu().AddChoice(RESULT_YES, t::YES);
-  Menu().AddChoice(RESULT_NO, t::NO);
+  Menu().AddChoice(ToInt(ResultCode::kYes), t::YES);
+  Menu().AddChoice(ToInt(ResultCode::kNo), t::NO);
   Draw();  // elapsed 0: 64 x 64 about the full window's centre (320, 296)
   EXPECT_NE(At(320, 296), 0);
   EXPECT_EQ(At(320 - 40, 296), 0);

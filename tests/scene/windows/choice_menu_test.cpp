@@ -24,14 +24,14 @@ std::string Typed(const GlyphText& text) {
 TEST_F(ChoiceTest, RowsSizeTheWindow) {
   ChoiceMenu& m = Menu();
   m.Init(240);
-  EXPECT_EQ(m.AddChoice(RESULT_YES, t::YES), 0);
-  EXPECT_EQ(m.AddChoice(RESULT_NO, t::NO), 1);
+  EXPECT_EQ(m.AddChoice(ToInt(ResultCode::kYes), t::YES), 0);
+  EXPECT_EQ(m.AddChoice(ToInt(ResultCode::kNo), t::NO), 1);
   // "いいえ" is six bytes: 6 x 8 + 96 wide from 320 - 72, two rows of 32 and 48 high.
   EXPECT_EQ(m.widest, 6u);
   EXPECT_EQ(m.FullWidth(), 144);
   EXPECT_EQ(m.Left(), 248);
   EXPECT_EQ(m.FullHeight(), 112);
-  EXPECT_EQ(m.GetSelectedValue(), RESULT_YES);
+  EXPECT_EQ(m.GetSelectedValue(), ToInt(ResultCode::kYes));
 
   // Init forgets the rows and every setting a caller may have changed.
   m.rowHeight = 22;
@@ -140,10 +140,10 @@ TEST_F(ChoiceTest, ConfirmOnADisabledRowIsIgnoredWithTheRestOfItsStep) {
   Menu().AddItem(10, t::BUY, "", 0);
   Menu().AddItem(20, t::SELL, "", 1);
   // Enter and Down arrive in the same step: the refused Enter drops the Down after it.
-  Input({{sys::ScriptedInput::Key, 300, kEnter, true, 0},
-         {sys::ScriptedInput::Key, 300, kDown, true, 0},
-         {sys::ScriptedInput::Key, 320, kEnter, false, 0},
-         {sys::ScriptedInput::Key, 320, kDown, false, 0}});
+  Input({{sys::ScriptedInput::Kind::kKey, 300, kEnter, true, 0},
+         {sys::ScriptedInput::Kind::kKey, 300, kDown, true, 0},
+         {sys::ScriptedInput::Kind::kKey, 320, kEnter, false, 0},
+         {sys::ScriptedInput::Kind::kKey, 320, kDown, false, 0}});
   Taps({500}, kEnter);  // still on the disabled row: refused
   Taps({600}, kDown);
   Taps({700}, kEnter);
@@ -171,7 +171,7 @@ TEST_F(ChoiceTest, AConfirmUnderAnotherWaitOnlySounds) {
 TEST_F(ChoiceTest, YesNoQuestionClosesItsMenu) {
   Taps({300}, kDown);
   Taps({400}, kEnter);
-  EXPECT_EQ(runner->AskYesNo(240), RESULT_NO);
+  EXPECT_EQ(runner->AskYesNo(240), ResultCode::kNo);
   EXPECT_EQ(runner->Windows().shownMenu, nullptr);
   EXPECT_EQ(Menu().count, 2);
   EXPECT_EQ(Menu().top, 240);
@@ -243,15 +243,15 @@ TEST_F(ChoiceControllerTest, StickMovesOnceAStepAndButtonsChoose) {
   using In = sys::ScriptedInput;
   Input({
       // Two stick movements in one step: only the first is read.
-      {In::Axis, 300, 1, false, 1000},
-      {In::Axis, 300, 1, false, -1000},
-      {In::Axis, 400, 1, false, 0},      // back to the middle: nothing
-      {In::Button, 500, 2, true, 0},     // the spirit button moves down
-      {In::Button, 520, 2, false, 0},
-      {In::Axis, 600, 1, false, -1000},  // up
-      {In::Axis, 620, 1, false, 0},
-      {In::Button, 700, 1, true, 0},     // the examine button confirms
-      {In::Button, 720, 1, false, 0},
+      {In::Kind::kAxis, 300, 1, false, 1000},
+      {In::Kind::kAxis, 300, 1, false, -1000},
+      {In::Kind::kAxis, 400, 1, false, 0},   // back to the middle: nothing
+      {In::Kind::kButton, 500, 2, true, 0},  // the spirit button moves down
+      {In::Kind::kButton, 520, 2, false, 0},
+      {In::Kind::kAxis, 600, 1, false, -1000},  // up
+      {In::Kind::kAxis, 620, 1, false, 0},
+      {In::Kind::kButton, 700, 1, true, 0},  // the examine button confirms
+      {In::Kind::kButton, 720, 1, false, 0},
   });
   EXPECT_EQ(Ask(), 20);
   EXPECT_EQ(Sounds(5), 3);
@@ -263,8 +263,12 @@ TEST_F(ChoiceControllerTest, TheExamineButtonOnADisabledRowIsIgnored) {
   Menu().AddItem(10, t::BUY, "", 0);
   Menu().AddItem(20, t::SELL, "", 1);
   using In = sys::ScriptedInput;
-  Input({{In::Button, 300, 1, true, 0}, {In::Button, 320, 1, false, 0}, {In::Axis, 400, 1, false, 1000},
-         {In::Axis, 420, 1, false, 0}, {In::Button, 500, 1, true, 0}, {In::Button, 520, 1, false, 0}});
+  Input({{In::Kind::kButton, 300, 1, true, 0},
+         {In::Kind::kButton, 320, 1, false, 0},
+         {In::Kind::kAxis, 400, 1, false, 1000},
+         {In::Kind::kAxis, 420, 1, false, 0},
+         {In::Kind::kButton, 500, 1, true, 0},
+         {In::Kind::kButton, 520, 1, false, 0}});
   EXPECT_EQ(Ask(), 20);
   EXPECT_EQ(Sounds(6), 1);
   EXPECT_GE(Elapsed(), 500u);

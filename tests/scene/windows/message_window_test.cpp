@@ -154,7 +154,7 @@ TEST_F(MessageTest, AdvanceKeyCompletesThePageThenEndsTheWait) {
 }
 
 TEST_F(MessageTest, HeldSkipKeyRacesThroughMessages) {
-  host->ScheduleInput({{sys::ScriptedInput::Key, start, sys::key::kS, true, 0}});
+  host->ScheduleInput({{sys::ScriptedInput::Kind::kKey, start, sys::key::kS, true, 0}});
   SayAndWait(Repeat(t::A, 10), 1);
   // Twenty opening steps, one that types everything, one that ends the wait.
   EXPECT_EQ(steps, 21);
@@ -166,7 +166,7 @@ TEST_F(MessageTest, CountdownIgnoresTheAdvanceKey) {
   runner->ShowMessageWindow(&Window());
   Window().Say(Repeat(t::A, 5).c_str(), nullptr, "", 0, 0, MessageWindow::kNoKeyWait,
                MessageWindow::kNewPage);
-  Window().advanceMode = MessageWindow::ADVANCE_COUNTDOWN;
+  Window().advanceMode = MessageWindow::AdvanceMode::kCountdown;
   Window().countdown = 30;
   runner->RunFrames();
   ASSERT_EQ(seen.size(), 6u);
@@ -202,7 +202,7 @@ TEST_F(MessageTest, DoorNoticeIsReadInTheWindow) {
   EXPECT_EQ(w.hasNamePlate, 0);
   EXPECT_EQ(w.silent, 1);
   EXPECT_EQ(w.voice, -1000);
-  EXPECT_EQ(w.advanceMode, MessageWindow::ADVANCE_KEY);
+  EXPECT_EQ(w.advanceMode, MessageWindow::AdvanceMode::kKey);
   std::string typed;
   for (int i = 0; i < w.LineCount(0); ++i) typed += w.Line(0).chars[i].glyph;
   EXPECT_EQ(typed, texts::gimmicks::DOOR_OPENED_FAR);

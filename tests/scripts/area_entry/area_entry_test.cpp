@@ -80,9 +80,9 @@ class AreaEntryTest : public ::testing::Test {
     area_.areaId = areaId;
     CreatePlayerInArea(area_, 0);
     for (size_t i = 0; i < townsfolk.size(); ++i)
-      SpawnCharacter(townsfolk[i], chars::Kind::Adult, 0, 6400 + static_cast<int32_t>(i) * 640, kFloorRow * 320, 0,
+      SpawnCharacter(townsfolk[i], chars::Kind::kAdult, 0, 6400 + static_cast<int32_t>(i) * 640, kFloorRow * 320, 0,
                      nullptr, 1);
-    EXPECT_EQ(runner_.PlayScene(SCENE_AREA_ENTRY, nullptr), 0);
+    EXPECT_EQ(runner_.PlayScene(SceneKind::kAreaEntry, nullptr), ResultCode::kNone);
   }
   static bool Present(int32_t id) { return FindEntityById(id) != nullptr; }
   int ArmedTriggers() const {
@@ -189,12 +189,12 @@ TEST_F(AreaEntryTest, WhatEnteringEachAreaDoes) {
 
 TEST_F(AreaEntryTest, BossRoomsSetUpOneBossOnEveryEntry) {
   // A map that places its boss keeps that one: no second boss beside it.
-  SpawnCharacter(0, chars::Kind::KingSlime, 0, 6400, 2560, 0, nullptr, 0);
+  SpawnCharacter(0, chars::Kind::kKingSlime, 0, 6400, 2560, 0, nullptr, 0);
   area_.areaId = 10301;
   CreatePlayerInArea(area_, 0);
-  runner_.PlayScene(SCENE_AREA_ENTRY, nullptr);
+  runner_.PlayScene(SceneKind::kAreaEntry, nullptr);
   int slimes = 0;
-  for (Character* c : gg.g_CharacterPool) slimes += c && c->active && c->kind == chars::Kind::KingSlime;
+  for (Character* c : gg.g_CharacterPool) slimes += c && c->active && c->kind == chars::Kind::kKingSlime;
   EXPECT_EQ(slimes, 1);
   ASSERT_NE(gg.g_Boss, nullptr);
   EXPECT_EQ(gg.g_Boss->airborne, 0) << "the slime has landed when the entry ends";
@@ -205,7 +205,7 @@ TEST_F(AreaEntryTest, BossRoomsSetUpOneBossOnEveryEntry) {
     Enter(30501);
     EXPECT_EQ(ArmedTriggers(), 4);
     ASSERT_NE(gg.g_Boss, nullptr);
-    EXPECT_EQ(gg.g_Boss->state, chars::Action::SalamanderTurnAbout);
+    EXPECT_EQ(gg.g_Boss->state, chars::Action::kSalamanderTurnAbout);
     EXPECT_EQ(runner_.GetFlag(flags::kSalamanderMet), 1);
   }
 }

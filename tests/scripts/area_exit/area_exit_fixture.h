@@ -37,7 +37,7 @@ class AreaExitTest : public TownTest {
     for (int32_t kind : spirits) GetPlayer()->AddSpirit(kind);
     gg.g_StageTimer = StageTimer{0, 10000, 10000, 0};
     gg.RequestTransition(request.exitNumber, request.areaId, request.arrival, request.kind);
-    EXPECT_EQ(runner->PlayScene(SCENE_AREA_EXIT, nullptr), 0);
+    EXPECT_EQ(runner->PlayScene(SceneKind::kAreaExit, nullptr), ResultCode::kNone);
   }
   static bool Owns(int32_t kind) { return GetPlayer()->FindSpiritSlot(kind) >= 0; }
   static void ExpectRequest(const Request& r) { TownTest::ExpectRequest(r.exitNumber, r.areaId, r.arrival, r.kind); }

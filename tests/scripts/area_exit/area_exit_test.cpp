@@ -146,8 +146,8 @@ TEST_F(AreaExitKeysTest, LeaveQuestionAnsweredBothWays) {
     if (c.area == 30200 && c.yes) {
       std::vector<sys::ScriptedInput> in;
       for (uint32_t t = Elapsed() + 3000; t < Elapsed() + 40000; t += 400) {
-        in.push_back({sys::ScriptedInput::Key, start + t, kKeyEnter, true, 0});
-        in.push_back({sys::ScriptedInput::Key, start + t + 20, kKeyEnter, false, 0});
+        in.push_back({sys::ScriptedInput::Kind::kKey, start + t, kKeyEnter, true, 0});
+        in.push_back({sys::ScriptedInput::Kind::kKey, start + t + 20, kKeyEnter, false, 0});
       }
       host->ScheduleInput(in);
     } else if (c.yes) {

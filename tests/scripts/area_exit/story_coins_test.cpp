@@ -51,9 +51,9 @@ class StoryCoinsTest : public AreaExitTest {
     gg.g_GameMode = kGameModeDemo;  // messages end and questions take "はい" at once, as in a demonstration
   }
   // The areas of a group the story enters, from its first area on.
-  std::set<int32_t> Entered(int32_t group) {
-    const AreaRow* first = catalogue::FirstAreaOfGroup(group);
-    const std::vector<int32_t> spirits = SpiritsInStage(catalogue::kGroups[static_cast<size_t>(group)].stage);
+  std::set<int32_t> Entered(int32_t groupId) {
+    const AreaRow* first = catalogue::FirstAreaOfGroup(groupId);
+    const std::vector<int32_t> spirits = SpiritsInStage(catalogue::kGroups[static_cast<size_t>(groupId)].stage);
     std::set<int32_t> seen = {first->areaId};
     std::vector<const AreaRow*> todo = {first};
     while (!todo.empty()) {
@@ -66,7 +66,7 @@ class StoryCoinsTest : public AreaExitTest {
       for (const Request& way : ways) {
         Leave(at->areaId, way, {}, spirits);
         const AreaRow* to = catalogue::FindArea(gg.g_TransitionRequest.areaId);
-        if (to && to->group == group && seen.insert(to->areaId).second) todo.push_back(to);
+        if (to && to->group == groupId && seen.insert(to->areaId).second) todo.push_back(to);
       }
     }
     return seen;

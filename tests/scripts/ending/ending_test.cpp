@@ -21,11 +21,11 @@ constexpr int32_t kWind = core::kWindSpirit, kFire = core::kFireSpirit, kWater =
                   kEarth = core::kEarthSpirit;
 
 enum class Skip : uint8_t {
-  Never,              // the whole ending plays
-  DuringTalk,         // F9 in the closing talk: no epilogue
-  AfterWalkOff,       // F9 once she has begun to walk off: the epilogue still plays
-  AfterWalkOffTwice,  // and again in the fade or the panel
-  SpiritsWalkTwice,   // F9 while the spirits walk off, and again on the panel
+  kNever,              // the whole ending plays
+  kDuringTalk,         // F9 in the closing talk: no epilogue
+  kAfterWalkOff,       // F9 once she has begun to walk off: the epilogue still plays
+  kAfterWalkOffTwice,  // and again in the fade or the panel
+  kSpiritsWalkTwice,   // F9 while the spirits walk off, and again on the panel
 };
 
 class EndingTest : public RoomSceneTest {
@@ -41,7 +41,7 @@ class EndingTest : public RoomSceneTest {
     TestHooks().stepOverlay = StepSceneOverlay;
     // Leaving an area takes her spirits with it.
     TestHooks().unloadArea = [](Area&) {
-      if (Player* heroine = GetPlayer()) heroine->DismissCompanions();
+      if (Player* her = GetPlayer()) her->DismissCompanions();
     };
     f9Taps = 0;
     seen.clear();
@@ -62,26 +62,28 @@ class EndingTest : public RoomSceneTest {
     if (r.Windows().shownMessage && r.Windows().shownMessage->AllTyped() && r.Windows().shownMessage->text.count > 0 &&
         (seen.empty() || seen.back() != WindowText()))
       seen.push_back(WindowText());
-    if (r.Staging().overlay == 3 && r.Staging().staffRollScroll < kStaffRollStart) rollMoved = true;
+    if (r.Staging().overlay == SceneOverlay::kStaffRoll && r.Staging().staffRollScroll < kStaffRollStart)
+      rollMoved = true;
     const bool talked = Said(t::CLOSE_HEROINE_WHERE_NEXT);
     if (r.Playing().skippable && firstSkippableStep < 0) firstSkippableStep = steps;
     if (r.Playing().skippable && Said(t::EPILOGUE_HEROINE_DID_YOU_ENJOY)) epilogueSkippable = true;
-    if (stepsAtClosing < 0 && talked && r.Staging().overlay == 0) stepsAtClosing = steps;
+    if (stepsAtClosing < 0 && talked && r.Staging().overlay == SceneOverlay::kNone) stepsAtClosing = steps;
     if (closedAtStep < 0 && Said(t::CLOSE_HEROINE_SET_OFF) && !r.Windows().shownMessage) closedAtStep = steps;
-    const bool inClosingSteps = talked && r.Staging().overlay == 0 && !Said(t::EPILOGUE_HEROINE_DID_YOU_ENJOY);
+    const bool inClosingSteps =
+        talked && r.Staging().overlay == SceneOverlay::kNone && !Said(t::EPILOGUE_HEROINE_DID_YOU_ENJOY);
     switch (skip) {
-      case Skip::Never: break;
-      case Skip::DuringTalk:
+      case Skip::kNever: break;
+      case Skip::kDuringTalk:
         if (Said(t::CLOSE_HEROINE_SOMEWHERE_NEW)) F9Once(1);
         break;
-      case Skip::AfterWalkOff:
+      case Skip::kAfterWalkOff:
         if (closedAtStep >= 0 && steps > closedAtStep + 20) F9Once(1);
         break;
-      case Skip::AfterWalkOffTwice:
+      case Skip::kAfterWalkOffTwice:
         if (closedAtStep >= 0 && steps > closedAtStep + 20) F9Once(1);
         if (inClosingSteps) F9Once(2);
         break;
-      case Skip::SpiritsWalkTwice:
+      case Skip::kSpiritsWalkTwice:
         if (closedAtStep >= 0 && steps > closedAtStep + 300) F9Once(1);
         if (inClosingSteps && steps > stepsAtClosing + 400) F9Once(2);
         break;
@@ -100,7 +102,7 @@ class EndingTest : public RoomSceneTest {
 
   std::unique_ptr<Area> field;
   std::vector<std::string> seen;
-  Skip skip = Skip::Never;
+  Skip skip = Skip::kNever;
   int f9Taps = 0;
   bool epilogueSkippable = false, rollMoved = false;
   int32_t firstSkippableStep = -1;
@@ -114,11 +116,11 @@ TEST_F(EndingTest, ByWhenF9IsPressed) {
     bool epilogue;
   };
   const Case cases[] = {
-      {"never", Skip::Never, true},
-      {"during the closing talk", Skip::DuringTalk, false},
-      {"after the walk-off began", Skip::AfterWalkOff, true},
-      {"after the walk-off and again in the fade or the panel", Skip::AfterWalkOffTwice, true},
-      {"during the spirits' walk and again on the panel", Skip::SpiritsWalkTwice, true},
+      {"never", Skip::kNever, true},
+      {"during the closing talk", Skip::kDuringTalk, false},
+      {"after the walk-off began", Skip::kAfterWalkOff, true},
+      {"after the walk-off and again in the fade or the panel", Skip::kAfterWalkOffTwice, true},
+      {"during the spirits' walk and again on the panel", Skip::kSpiritsWalkTwice, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -126,17 +128,17 @@ TEST_F(EndingTest, ByWhenF9IsPressed) {
     SetUp();
     skip = c.skip;
     for (int32_t kind : {kWind, kWater, kFire, kEarth}) heroine->AddSpirit(kind);
-    EXPECT_EQ(runner->PlayScene(SCENE_ENDING, nullptr), 0);  // it ends
+    EXPECT_EQ(runner->PlayScene(SceneKind::kEnding, nullptr), ResultCode::kNone);  // it ends
     EXPECT_EQ(Said(t::EPILOGUE_HEROINE_DID_YOU_ENJOY), c.epilogue);
     EXPECT_EQ(Said(t::EPILOGUE_HEROINE_SEE_YOU), c.epilogue);
     EXPECT_TRUE(Said(t::CLOSE_HEROINE_WHERE_NEXT));
-    EXPECT_EQ(Said(t::CLOSE_NARRATION), c.skip == Skip::Never);
+    EXPECT_EQ(Said(t::CLOSE_NARRATION), c.skip == Skip::kNever);
     EXPECT_TRUE(rollMoved) << "the roll scrolls beside the closing scene";
-    EXPECT_EQ(runner->Staging().overlay, 0) << "switched off wherever it had got to";
+    EXPECT_EQ(runner->Staging().overlay, SceneOverlay::kNone) << "switched off wherever it had got to";
     EXPECT_GE(firstSkippableStep, 400 + 200) << "no F9 mark before the closing talk";
     EXPECT_FALSE(epilogueSkippable) << "the epilogue cannot be cut short";
     EXPECT_EQ(g_PaletteMode, 8);
-    if (c.skip == Skip::Never) {
+    if (c.skip == Skip::kNever) {
       // 400 + 200 before the talk, 110 + 600 + 600 after it, 150 + 2200 for the panel and
       // 200 + 200 for the epilogue's fades, at the least.
       EXPECT_GE(steps, 400 + 200 + 110 + 600 + 600 + 150 + 2200 + 200 + 200);
@@ -147,7 +149,7 @@ TEST_F(EndingTest, ByWhenF9IsPressed) {
 TEST_F(EndingTest, OnlyTheSpiritsSheHasTakeTheirPlacesAndSpeak) {
   heroine->AddSpirit(kWind);
   heroine->AddSpirit(kEarth);
-  EXPECT_EQ(runner->PlayScene(SCENE_ENDING, nullptr), 0);
+  EXPECT_EQ(runner->PlayScene(SceneKind::kEnding, nullptr), ResultCode::kNone);
   EXPECT_FALSE(Said(t::CLOSE_WATER_FOREST_OF_LIGHT));
   EXPECT_FALSE(Said(t::CLOSE_FIRE_TOLD_TO_REST));
   EXPECT_TRUE(Said(t::CLOSE_WIND_MISSES_MOTHER));

@@ -26,8 +26,8 @@
 namespace {
 
 namespace t = texts::rival_witch;
-constexpr chars::Kind kRival = chars::Kind::RivalWitch, kDarkWitch = chars::Kind::DarkWitch,
-                      kTeacherKind = chars::Kind::Adult;
+constexpr chars::Kind kRival = chars::Kind::kRivalWitch, kDarkWitch = chars::Kind::kDarkWitch,
+                      kTeacherKind = chars::Kind::kAdult;
 constexpr int32_t kWind = core::kWindSpirit;
 
 class RivalWitchTest : public RoomSceneTest {
@@ -46,7 +46,7 @@ class RivalWitchTest : public RoomSceneTest {
     area->width = kCols * 320;
     area->height = kRows * 320;
     camera.SetScrollLimits(area->width, area->height);
-    friendHeld = SpawnCharacter(50603, chars::Kind::Child, 56, 4480, kFloor * 320, 0, "vez", 1);
+    friendHeld = SpawnCharacter(50603, chars::Kind::kChild, 56, 4480, kFloor * 320, 0, "vez", 1);
     ASSERT_NE(friendHeld, nullptr);
     heroine->Relocate(960, kFloor * 320 - heroine->height, 1, 0);
     heroine->AddSpirit(kWind);

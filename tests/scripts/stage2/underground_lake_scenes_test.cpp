@@ -161,7 +161,7 @@ TEST_F(UndergroundLakeTest, TheSealingStoneGoesBackOnItsAltar) {
   runner->SetFlag(flags::kStageLake, 1, 0);
   Prepare(20503, {kWind, kWater});
   gg.g_StageTimer.on = 0;
-  Character* stone = Place(20501, chars::Kind::SealingStone, 0, 6400);
+  Character* stone = Place(20501, chars::Kind::kSealingStone, 0, 6400);
   ASSERT_NE(stone, nullptr);
   stone->state = 3;
   Leave(1, 20504, 1);
@@ -188,7 +188,7 @@ TEST_F(UndergroundLakeTest, TheSealingStoneGoesBackOnItsAltar) {
   // Without the water spirit only the first beats: she walks on as the map says.
   runner->SetFlag(flags::kChapter, 1, 0);
   Prepare(20503);
-  Place(20501, chars::Kind::SealingStone, 0, 6400);
+  Place(20501, chars::Kind::kSealingStone, 0, 6400);
   gg.g_StageTimer.on = 0;
   Leave(1, 20504, 1);
   EXPECT_TRUE(said.empty());

@@ -36,7 +36,7 @@ TEST_F(VillageTest, ArrivalByTheSpiritsSheOwnsThenTheGirlLeadsHerOn) {
     SCOPED_TRACE(c.what);
     runner->ClearFlags(1);
     Prepare(30200, c.spirits);
-    Character* girl = Place(kGirl, chars::Kind::Child, 32, 320);
+    Character* girl = Place(kGirl, chars::Kind::kChild, 32, 320);
     ASSERT_NE(girl, nullptr);
     Enter();
     ASSERT_FALSE(said.empty());
@@ -66,7 +66,7 @@ TEST_F(VillageTest, WithoutTheGirlNobodyMeetsHerAndTheWayStillLeadsToTheChief) {
 TEST_F(VillageTest, AfterTheRequestTheGirlIsGoneAndNothingPlays) {
   runner->SetFlag(flags::kFireQuest, 1, 0);
   Prepare(30200, {kEarth});
-  Place(kGirl, chars::Kind::Child, 32, 320);
+  Place(kGirl, chars::Kind::kChild, 32, 320);
   Enter();
   EXPECT_TRUE(said.empty());
   EXPECT_EQ(FindEntityById(kGirl), nullptr);
@@ -94,9 +94,9 @@ TEST_F(VillageTest, TheChiefsHouseByTheFireQuest) {
     runner->SetFlag(flags::kChapter, 2, 0);
     runner->SetFlag(flags::kStageVolcano, 1, 0);
     Prepare(30202, {kWind, kWater, kFire});
-    Character* chief = Place(2201, chars::Kind::Adult, 32, 4800);
-    Character* girl = Place(2202, chars::Kind::Child, 32, 4160);
-    Character* villager = Place(2203, chars::Kind::Adult, 8, 5440);
+    Character* chief = Place(2201, chars::Kind::kAdult, 32, 4800);
+    Character* girl = Place(2202, chars::Kind::kChild, 32, 4160);
+    Character* villager = Place(2203, chars::Kind::kAdult, 8, 5440);
     Enter();
     EXPECT_EQ(said.size(), static_cast<size_t>(c.lines));
     EXPECT_EQ(runner->GetFlag(flags::kFireQuest), c.questAfter);

@@ -89,7 +89,7 @@ TEST_F(VolcanoTest, SalamanderTalksOnItsFirstMeetingThenComesStraightUp) {
   EXPECT_EQ(Find(t::HEROINE_SHRIMP)->speakerMark, talk::kPuffs);
   EXPECT_EQ(Find(t::VUDO_COMING)->speaker->kind, kFire);
   EXPECT_NEAR(salamander->x, 3000, 320);
-  EXPECT_EQ(salamander->state, chars::Action::SalamanderTurnAbout);
+  EXPECT_EQ(salamander->state, chars::Action::kSalamanderTurnAbout);
   EXPECT_EQ(runner->GetFlag(flags::kSalamanderMet), 1);
   EXPECT_EQ(GetPlayer()->bossFraming, 1);
 
@@ -100,7 +100,7 @@ TEST_F(VolcanoTest, SalamanderTalksOnItsFirstMeetingThenComesStraightUp) {
   EXPECT_TRUE(said.empty());
   ASSERT_NE(gg.g_Boss, nullptr);
   EXPECT_NEAR(gg.g_Boss->x, 3000, 320);
-  EXPECT_EQ(gg.g_Boss->state, chars::Action::SalamanderTurnAbout);
+  EXPECT_EQ(gg.g_Boss->state, chars::Action::kSalamanderTurnAbout);
   int armed = 0;
   for (const BossTrigger& t : game->bossTriggers) armed += t.armed;
   EXPECT_EQ(armed, 4);

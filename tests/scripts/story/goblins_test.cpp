@@ -18,8 +18,8 @@ namespace {
 using namespace texts::goblins;
 
 constexpr int32_t kTrapRoom = 40405, kFlightRoom = 40503, kSealedPit = 40406;
-constexpr chars::Kind kGoblinKinds[3] = {chars::Kind::PouncerGoblin, chars::Kind::SpitterGoblin,
-                                        chars::Kind::BomberGoblin};
+constexpr chars::Kind kGoblinKinds[3] = {chars::Kind::kPouncerGoblin, chars::Kind::kSpitterGoblin,
+                                        chars::Kind::kBomberGoblin};
 constexpr int32_t kGoblinIds[3] = {40401, 40402, 40403};
 
 class GoblinsTest : public StoryRoomTest {
@@ -192,7 +192,7 @@ TEST_F(GoblinsTest, TheFlightFadesInFromWhiteTheSpiritAppearsAndTheGoblinsRun) {
   ExpectSaidBy(FLIGHT_HEROINE_I_AM, heroine);
   EXPECT_EQ(said.back().text, Cells(FLIGHT_HEROINE_STOP));
   EXPECT_EQ(said.size(), 17u);
-  EXPECT_EQ(spirit->state, CompanionAction::Vanish) << "the spirit called for the scene leaves";
+  EXPECT_EQ(spirit->state, CompanionAction::kVanish) << "the spirit called for the scene leaves";
   EXPECT_NEAR(heroine->x, 3840, 320);
   for (int i = 0; i < 3; ++i) {
     EXPECT_FALSE(g[i]->active) << "goblin " << i + 1 << " left the room";
@@ -207,7 +207,7 @@ TEST_F(GoblinsTest, TheFlightWithTheSpiritOutOrNotOwned) {
   ASSERT_NE(out, nullptr);
   Enter();
   EXPECT_TRUE(out->active);
-  EXPECT_NE(out->state, CompanionAction::Vanish);
+  EXPECT_NE(out->state, CompanionAction::kVanish);
   ExpectSaidBy(FLIGHT_EARTH_ME_TOO, out);
   // Not owned: his lines are left out, the rest plays; a second entry plays it all again.
   for (int entry = 0; entry < 2; ++entry) {
@@ -241,8 +241,8 @@ class GoblinTankTest : public StoryRoomTest {
   static std::vector<Character*> Goblins() {
     std::vector<Character*> v;
     for (Character* c : gg.g_CharacterPool)
-      if (c && (c->kind == chars::Kind::BomberGoblin || c->kind == chars::Kind::SpitterGoblin ||
-                c->kind == chars::Kind::PouncerGoblin))
+      if (c && (c->kind == chars::Kind::kBomberGoblin || c->kind == chars::Kind::kSpitterGoblin ||
+                c->kind == chars::Kind::kPouncerGoblin))
         v.push_back(c);
     return v;
   }
@@ -252,7 +252,7 @@ TEST_F(GoblinTankTest, TheFirstMeetingDrivesTheTankInAndTheGoblinsShowItOff) {
   Room({kEarth});
   EXPECT_EQ(Enter(), 0);
   ASSERT_NE(gg.g_Boss, nullptr);
-  EXPECT_EQ(gg.g_Boss->kind, chars::Kind::GoblinTank);
+  EXPECT_EQ(gg.g_Boss->kind, chars::Kind::kGoblinTank);
   EXPECT_EQ(gg.g_Boss->x, 5760) << "it drove in to its place";
   EXPECT_EQ(GetPlayer()->bossFraming, 1);
   EXPECT_EQ(said.size(), 17u);
@@ -272,7 +272,7 @@ TEST_F(GoblinTankTest, TheFirstMeetingDrivesTheTankInAndTheGoblinsShowItOff) {
     EXPECT_EQ(g->nameColour, 0x008000);
   }
   for (Character* g : goblins)
-    if (g->kind == chars::Kind::BomberGoblin) ExpectSaidBy(TANK_G3_PRESENTS, g);
+    if (g->kind == chars::Kind::kBomberGoblin) ExpectSaidBy(TANK_G3_PRESENTS, g);
   EXPECT_TRUE(Played(played, &tunes[14]));
   EXPECT_EQ(gg.g_CurrentBgm, &areaTune);
   EXPECT_EQ(runner->GetFlag(flags::kTankMet), 1);

@@ -87,7 +87,7 @@ TEST_F(Stage4Test, OnceOnlyMomentsOnTheWayAndInTheTemple) {
 
 TEST_F(Stage4Test, TheGnomeWelcomesHerOnceWithTheVillageTuneAlreadyPlaying) {
   Room(40300, {});
-  Character* gnome = Place(40301, chars::Kind::Gnome, 4800, 14, 0);
+  Character* gnome = Place(40301, chars::Kind::kGnome, 4800, 14, 0);
   EXPECT_EQ(Enter(), 0);
   ASSERT_FALSE(fades.empty());
   EXPECT_EQ(fades[0].steps, 100);
@@ -138,8 +138,8 @@ TEST_F(Stage4Test, SheWakesInTheSealedPitAloneWithHerMagicSealed) {
 TEST_F(Stage4Test, TheTwoGnomesGreetHerAtTheWayDownOnEveryExit) {
   for (int exit = 0; exit < 2; ++exit) {
     Room(40103, {});
-    Character* first = Place(40101, chars::Kind::Gnome, 4800, 14, 0);
-    Character* second = Place(40102, chars::Kind::Gnome, 5760, 14, 0);
+    Character* first = Place(40101, chars::Kind::kGnome, 4800, 14, 0);
+    Character* second = Place(40102, chars::Kind::kGnome, 5760, 14, 0);
     EXPECT_EQ(Leave(99), 0);
     EXPECT_EQ(said.size(), 7u);
     EXPECT_EQ(said[0].speaker, first);

@@ -161,9 +161,9 @@ TEST_F(Stage5Test, TheLakeVillageErrandFollowsItsFlag) {
     runner->ClearFlags(1);
     runner->SetFlag(flags::kLakeVillage, c.before, 0);
     Room(c.area, All());
-    Place(50301, chars::Kind::Gnome, 11200, 14, 0);
-    Place(50321, chars::Kind::Gnome, 11520, 14, 0);
-    Place(50322, chars::Kind::Gnome, 12160, 14, 0);
+    Place(50301, chars::Kind::kGnome, 11200, 14, 0);
+    Place(50321, chars::Kind::kGnome, 11520, 14, 0);
+    Place(50322, chars::Kind::kGnome, 12160, 14, 0);
     SetSpiritState(1, 2);
     EXPECT_EQ(Enter(), 0);
     EXPECT_EQ(said.size(), c.lines);
@@ -174,7 +174,7 @@ TEST_F(Stage5Test, TheLakeVillageErrandFollowsItsFlag) {
   // The villager's lines are his; the overheard ones the two villagers'.
   runner->ClearFlags(1);
   Room(50300, All());
-  Character* villager = Place(50301, chars::Kind::Gnome, 11200, 14, 0);
+  Character* villager = Place(50301, chars::Kind::kGnome, 11200, 14, 0);
   Enter();
   ExpectSaidBy(VILLAGE_VILLAGER_DENIES, villager);
   EXPECT_EQ(runner->GetFlag(flags::kLakeVillage), 1);
@@ -187,9 +187,9 @@ TEST_F(Stage5Test, TheGoblinsGreetHerAtTheirInnOnEveryEntry) {
   for (int entry = 0; entry < 2; ++entry) {
     SCOPED_TRACE(entry);
     Room(50502, {});
-    Character* g1 = Place(50501, chars::Kind::PouncerGoblin, 11200, 14, 0);
-    Place(50502, chars::Kind::SpitterGoblin, 11840, 14, 0);
-    Character* g3 = Place(50503, chars::Kind::BomberGoblin, 12480, 14, 0);
+    Character* g1 = Place(50501, chars::Kind::kPouncerGoblin, 11200, 14, 0);
+    Place(50502, chars::Kind::kSpitterGoblin, 11840, 14, 0);
+    Character* g3 = Place(50503, chars::Kind::kBomberGoblin, 12480, 14, 0);
     Enter();
     EXPECT_EQ(said.size(), 9u);
     EXPECT_EQ(said[0].speaker, g1);

@@ -62,14 +62,14 @@ TEST_F(StoryMapsTest, ThePeopleOfTheScenesStandInTheirRooms) {
     chars::Kind kind;
     int32_t passive;
   } rows[] = {
-      {40103, 40101, chars::Kind::Gnome, 0}, {40103, 40102, chars::Kind::Gnome, 0},
-      {40300, 40301, chars::Kind::Gnome, 0}, {40405, 40401, chars::Kind::PouncerGoblin, 0},
-      {40405, 40402, chars::Kind::SpitterGoblin, 0}, {40405, 40403, chars::Kind::BomberGoblin, 0},
-      {40503, 40401, chars::Kind::PouncerGoblin, 0}, {40503, 40402, chars::Kind::SpitterGoblin, 0},
-      {40503, 40403, chars::Kind::BomberGoblin, 0}, {50300, 50301, chars::Kind::Adult, 0},
-      {50302, 50321, chars::Kind::Adult, 0}, {50302, 50322, chars::Kind::Adult, 0},
-      {50502, 50501, chars::Kind::PouncerGoblin, 1}, {50502, 50502, chars::Kind::SpitterGoblin, 1},
-      {50502, 50503, chars::Kind::BomberGoblin, 1},
+      {40103, 40101, chars::Kind::kGnome, 0}, {40103, 40102, chars::Kind::kGnome, 0},
+      {40300, 40301, chars::Kind::kGnome, 0}, {40405, 40401, chars::Kind::kPouncerGoblin, 0},
+      {40405, 40402, chars::Kind::kSpitterGoblin, 0}, {40405, 40403, chars::Kind::kBomberGoblin, 0},
+      {40503, 40401, chars::Kind::kPouncerGoblin, 0}, {40503, 40402, chars::Kind::kSpitterGoblin, 0},
+      {40503, 40403, chars::Kind::kBomberGoblin, 0}, {50300, 50301, chars::Kind::kAdult, 0},
+      {50302, 50321, chars::Kind::kAdult, 0}, {50302, 50322, chars::Kind::kAdult, 0},
+      {50502, 50501, chars::Kind::kPouncerGoblin, 1}, {50502, 50502, chars::Kind::kSpitterGoblin, 1},
+      {50502, 50503, chars::Kind::kBomberGoblin, 1},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(testing::Message() << r.area << " " << r.id);
@@ -79,7 +79,7 @@ TEST_F(StoryMapsTest, ThePeopleOfTheScenesStandInTheirRooms) {
     EXPECT_EQ(c->kind, r.kind);
     EXPECT_EQ(c->passive, r.passive);
     // The goblins are named by their scenes; the others speak under the plates of their kinds.
-    if (r.kind == chars::Kind::Gnome || r.kind == chars::Kind::Adult) {
+    if (r.kind == chars::Kind::kGnome || r.kind == chars::Kind::kAdult) {
       EXPECT_NE(c->name[0], 0) << "a name plate to speak under";
     }
   }
@@ -104,7 +104,7 @@ TEST_F(StoryMapsTest, TheHideoutsTrapdoorOpensOnAShaftInsideTheRoom) {
 TEST_F(StoryMapsTest, TheTrapOnItsOwnMapDropsHerIntoTheShaftAndOnToThePit) {
   gg.g_GameMode = kGameModeDemo;  // lines end at once
   Enter(40405);
-  EXPECT_EQ(runner->PlayScene(SCENE_AREA_ENTRY, nullptr), 0);
+  EXPECT_EQ(runner->PlayScene(SceneKind::kAreaEntry, nullptr), ResultCode::kNone);
   Player* heroine = GetPlayer();
   ASSERT_NE(heroine, nullptr);
   EXPECT_GT(heroine->y, 14 * 320) << "she fell through the trapdoor";

@@ -131,13 +131,13 @@ class StoryRoomTest : public SceneHostTest {
     shaken = false;
     letterboxMost = 0;
     firstStep = watchedSteps;
-    return runner->PlayScene(SCENE_AREA_ENTRY, nullptr);
+    return ToInt(runner->PlayScene(SceneKind::kAreaEntry, nullptr));
   }
   int32_t Leave(int32_t exitNumber) {
     said.clear();
     played.clear();
     gg.RequestTransition(exitNumber, 0, 0, core::TransitionKind::kClearStage);
-    return runner->PlayScene(SCENE_AREA_EXIT, nullptr);
+    return ToInt(runner->PlayScene(SceneKind::kAreaExit, nullptr));
   }
 
   virtual void Watch(EventRunner& r) {

@@ -23,7 +23,7 @@ class ConversationTest : public TalkTest {
   };
   void SetUp() override {
     TalkTest::SetUp();
-    other = SpawnCharacter(1201, chars::Kind::Child, 56, heroine->x + 640, kFloorY, 0, nullptr, 1);
+    other = SpawnCharacter(1201, chars::Kind::kChild, 56, heroine->x + 640, kFloorY, 0, nullptr, 1);
     ASSERT_NE(other, nullptr);
   }
   // Each line once, on the step it is first all typed (the reader's key may take a step more).

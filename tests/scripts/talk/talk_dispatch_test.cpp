@@ -25,19 +25,19 @@ TEST_F(TalkTest, IdsWithoutAScriptReturnNotHandledAfterOnlyTheRegroup) {
     Gimmick* g = Place(id, 541, nullptr);
     ASSERT_NE(g, nullptr);
     const int32_t before = steps;
-    EXPECT_EQ(Examine(g), RESULT_TALK_NOT_HANDLED);
+    EXPECT_EQ(Examine(g), ToInt(ResultCode::kTalkNotHandled));
     EXPECT_EQ(steps, before) << "no frame runs for an id without a script";
     EXPECT_TRUE(said.empty());
     EXPECT_EQ(runner->Windows().shownMessage, nullptr);
     {
       bool ordered = false;
       for (const ActorCommandSlot& s : runner->Playing().actorCommands)
-        ordered |= s.command == CMD_WALK_TO_NEAR && s.actor == wind;
+        ordered |= s.command == ActorCommand::kWalkToNear && s.actor == wind;
       EXPECT_TRUE(ordered) << "the companion's order waits in its slot";
     }
     g->Deactivate();
   }
-  EXPECT_EQ(Examine(nullptr), RESULT_TALK_NOT_HANDLED);
+  EXPECT_EQ(Examine(nullptr), ToInt(ResultCode::kTalkNotHandled));
 }
 
 }  // namespace

@@ -16,5 +16,5 @@ class TalkTest : public RoomSceneTest {
     if (g && placement) g->stateRef = placement;
     return g;
   }
-  int32_t Examine(Entity* target) { return runner->PlayScene(SCENE_TALK, target); }
+  int32_t Examine(Entity* target) { return ToInt(runner->PlayScene(SceneKind::kTalk, target)); }
 };

@@ -25,9 +25,9 @@ TEST_F(KidnappingPlayTest, TheStreetIsEnteredAfterTheNews) {
     const int32_t area = gg.g_CurrentArea ? gg.g_CurrentArea->areaId : 0;
     if (area == 900101 && !examined) {
       examined = true;
-      Character* cat = SpawnCharacter(1102, chars::Kind::Cat, 0, 4000, kFloorRow * 320, 0, nullptr, 1);
+      Character* cat = SpawnCharacter(1102, chars::Kind::kCat, 0, 4000, kFloorRow * 320, 0, nullptr, 1);
       ASSERT_NE(cat, nullptr);
-      runner.PlayScene(SCENE_TALK, cat);  // as examining it in play would
+      runner.PlayScene(SceneKind::kTalk, cat);  // as examining it in play would
     } else if (area == 900100 && gg.g_TransitionRequest.kind == 0) {
       streetFlag = runner.GetFlag(flags::kTeacherAway);
       // Back to the title through the teacher's door, which the street still opens to her: the

@@ -37,8 +37,8 @@ class TeacherCounselTest : public SceneHostTest {
     for (uint32_t t = 200; t < 60000; t += 150) taps.push_back(t);
     std::vector<sys::ScriptedInput> in;
     for (uint32_t t : taps) {
-      in.push_back({sys::ScriptedInput::Key, t, input::kKeyEnter, true, 0});
-      in.push_back({sys::ScriptedInput::Key, t + 20, input::kKeyEnter, false, 0});
+      in.push_back({sys::ScriptedInput::Kind::kKey, t, input::kKeyEnter, true, 0});
+      in.push_back({sys::ScriptedInput::Kind::kKey, t + 20, input::kKeyEnter, false, 0});
     }
     Input(in);
   }

@@ -32,8 +32,8 @@ class TeacherHouseTest : public RoomSceneTest {
     area->width = kCols * 320;
     area->height = kRows * 320;
     camera.SetScrollLimits(area->width, area->height);
-    teacher = SpawnCharacter(kTeacherId, chars::Kind::Adult, 12, 3840, kUpperRow * 320, 0, "dudi", 1);
-    cat = SpawnCharacter(kCatId, chars::Kind::Cat, 0, 5600, kUpperRow * 320, 0, "nicol", 1);
+    teacher = SpawnCharacter(kTeacherId, chars::Kind::kAdult, 12, 3840, kUpperRow * 320, 0, "dudi", 1);
+    cat = SpawnCharacter(kCatId, chars::Kind::kCat, 0, 5600, kUpperRow * 320, 0, "nicol", 1);
     ASSERT_NE(teacher, nullptr);
     ASSERT_NE(cat, nullptr);
     heroine->Relocate(4480, kUpperRow * 320 - heroine->height, 1, 0);

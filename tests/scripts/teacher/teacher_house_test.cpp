@@ -151,7 +151,7 @@ TEST_F(HouseEntryTest, TheSpiritOfAReportComesForTheSceneOrWalksOverAndStays) {
       EXPECT_FALSE(EverSetUp(kWind));
     } else if (c.alreadyOut) {
       ASSERT_EQ(spirit, out);
-      EXPECT_NE(spirit->state, CompanionAction::Vanish);  // it stays
+      EXPECT_NE(spirit->state, CompanionAction::kVanish);  // it stays
       EXPECT_NEAR(spiritOffset, heroine->SignByFacing(320), 160);
     } else {
       EXPECT_TRUE(EverSetUp(kWind));

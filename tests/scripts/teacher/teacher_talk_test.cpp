@@ -21,7 +21,7 @@ class HouseTalkTest : public TeacherHouseTest {
     mother = nullptr;
     hudShownDuringScene = false;
   }
-  int32_t Examine(Entity* target) { return runner->PlayScene(SCENE_TALK, target); }
+  int32_t Examine(Entity* target) { return ToInt(runner->PlayScene(SceneKind::kTalk, target)); }
   void OnWorldStep() override {
     TeacherHouseTest::OnWorldStep();
     if (examining && !runner->Staging().hudHidden) hudShownDuringScene = true;
@@ -41,10 +41,10 @@ TEST_F(HouseTalkTest, TheTeacherQuizzesHerByChapter) {
   };
   const Case cases[] = {
       {0, 0, 1, t::TAKE_CARE, false},
-      {1, RESULT_YES, 2, t::QUIZ_PRAISE, true},
-      {1, RESULT_NO, 16, t::BASIC_HEROINE_FORGOT, true},
-      {2, RESULT_YES, 2, t::QUIZ_PLEASED, true},
-      {2, RESULT_NO, 7, t::GREAT_TEACHER_SUMMON_FIRST, true},
+      {1, ToInt(ResultCode::kYes), 2, t::QUIZ_PRAISE, true},
+      {1, ToInt(ResultCode::kNo), 16, t::BASIC_HEROINE_FORGOT, true},
+      {2, ToInt(ResultCode::kYes), 2, t::QUIZ_PLEASED, true},
+      {2, ToInt(ResultCode::kNo), 7, t::GREAT_TEACHER_SUMMON_FIRST, true},
       {3, 0, 1, t::TAKE_CARE, false},
       {4, 0, 1, t::TAKE_CARE, false},
   };
@@ -62,8 +62,8 @@ TEST_F(HouseTalkTest, TheTeacherQuizzesHerByChapter) {
     }
     ASSERT_EQ(menus.size(), c.asked ? 1u : 0u);
     if (c.asked) {
-      EXPECT_EQ(menus[0][0].value, RESULT_YES);
-      EXPECT_EQ(menus[0][1].value, RESULT_NO);
+      EXPECT_EQ(menus[0][0].value, ToInt(ResultCode::kYes));
+      EXPECT_EQ(menus[0][1].value, ToInt(ResultCode::kNo));
     }
   }
 }
@@ -98,7 +98,7 @@ TEST_F(HouseTalkTest, FeedingTheCatBringsTheNewsAndSendsHerToTheStreet) {
     TearDown();
     SetUp();
     if (poolFull)
-      while (SpawnCharacter(0, chars::Kind::Adult, 0, 320, 320, 0, nullptr, 0)) {
+      while (SpawnCharacter(0, chars::Kind::kAdult, 0, 320, 320, 0, nullptr, 0)) {
       }
     runner->SetFlag(flags::kChapter, 4, 0);
     runner->SetFlag(flags::kTeacherAway, 1, 0);
@@ -116,7 +116,7 @@ TEST_F(HouseTalkTest, FeedingTheCatBringsTheNewsAndSendsHerToTheStreet) {
     } else {
       ASSERT_NE(mother, nullptr);
       EXPECT_TRUE(mother->active) << "she stays in the house";
-      EXPECT_EQ(mother->kind, chars::Kind::Adult);
+      EXPECT_EQ(mother->kind, chars::Kind::kAdult);
       EXPECT_EQ(std::string(mother->name), t::FRIENDS_MOTHER);
       EXPECT_EQ(CountBy(mother), 10);
     }

@@ -31,8 +31,8 @@ class TouchTest : public TownTest {
     std::vector<sys::ScriptedInput> in;
     for (int i = 0; i < count; ++i) {
       const uint32_t t = start + 600 + kTapGap * i;
-      in.push_back({sys::ScriptedInput::Key, t, input::kKeyEnter, true, 0});
-      in.push_back({sys::ScriptedInput::Key, t + 20, input::kKeyEnter, false, 0});
+      in.push_back({sys::ScriptedInput::Kind::kKey, t, input::kKeyEnter, true, 0});
+      in.push_back({sys::ScriptedInput::Kind::kKey, t + 20, input::kKeyEnter, false, 0});
     }
     host->ScheduleInput(in);
   }
@@ -43,7 +43,7 @@ class TouchTest : public TownTest {
     EXPECT_NE(thing, nullptr);
     if (!thing) return -1;
     thing->id = id;
-    return runner->PlayScene(SCENE_TOUCH, thing);
+    return ToInt(runner->PlayScene(SceneKind::kTouch, thing));
   }
   // Enter taps the scene took, by the time it ended.
   uint32_t TapsTaken() const { return Elapsed() < 600 ? 0 : (Elapsed() - 600) / kTapGap + 1; }
@@ -69,8 +69,8 @@ class TouchTest : public TownTest {
     return nullptr;
   }
   // A few hundred world steps after the scene, as the play loop would run them.
-  void RunWorld(int32_t steps) {
-    for (int32_t i = 0; i < steps; ++i)
+  void RunWorld(int32_t worldSteps) {
+    for (int32_t i = 0; i < worldSteps; ++i)
       for (Companion* c : gg.g_CompanionPool)
         if (c && c->active) c->Update();
   }
@@ -86,7 +86,7 @@ TEST_F(TouchTest, KeyLessonCallsTheWaterSpiritWhoLeavesAfterwards) {
   EXPECT_EQ(WindowText(), std::string(texts::touch::KEY_WILL_TRY));
   Companion* spirit = FindActive(kWater);
   ASSERT_NE(spirit, nullptr);
-  EXPECT_EQ(spirit->state, CompanionAction::Vanish) << "the spirit called for the lesson goes away";
+  EXPECT_EQ(spirit->state, CompanionAction::kVanish) << "the spirit called for the lesson goes away";
   RunWorld(400);
   EXPECT_EQ(CountActive(kWater), 0);
   EXPECT_EQ(gg.g_Progress.spirits[1].companionOut, 0);
@@ -101,13 +101,13 @@ TEST_F(TouchTest, KeyLessonWithTheWaterSpiritOutBringsItAlongAndKeepsIt) {
   ASSERT_NE(out, nullptr);
   // Let it arrive and settle beside her before the key is picked up.
   for (int i = 0; i < 1000 && out->state != 0; ++i) out->Update();
-  ASSERT_EQ(out->state, CompanionAction::Follow);
+  ASSERT_EQ(out->state, CompanionAction::kFollow);
   KeepTapping(200);
   EXPECT_EQ(Touch(50401), 0);
   EXPECT_EQ(runner->GetFlag(kKeyLesson), 1);
   EXPECT_EQ(CountActive(kWater), 1) << "no second water spirit";
   ASSERT_TRUE(out->active);
-  EXPECT_NE(out->state, CompanionAction::Vanish);
+  EXPECT_NE(out->state, CompanionAction::kVanish);
   // It came over to stand ahead of her, facing her.
   EXPECT_NEAR(out->x, heroine->x + heroine->SignByFacing(640), 400);
   EXPECT_EQ(out->facing, heroine->MirrorByFacing(0));

@@ -14,8 +14,8 @@ class FamiliesTalkTest : public TownCaseTest {
  protected:
   void SetUp() override {
     TownCaseTest::SetUp();
-    PlaceAll({{1051, Kind::Adult, 8}, {1052, Kind::Adult, 24}, {1061, Kind::Adult, 32}, {1302, Kind::Adult, 64},
-              {1303, Kind::Child, 40}, {1304, Kind::Adult, 40}, {1401, Kind::Adult, 48}, {1402, Kind::Adult, 24}});
+    PlaceAll({{1051, Kind::kAdult, 8}, {1052, Kind::kAdult, 24}, {1061, Kind::kAdult, 32}, {1302, Kind::kAdult, 64},
+              {1303, Kind::kChild, 40}, {1304, Kind::kAdult, 40}, {1401, Kind::kAdult, 48}, {1402, Kind::kAdult, 24}});
   }
 };
 

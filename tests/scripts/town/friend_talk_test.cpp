@@ -22,7 +22,7 @@ class FriendTalkTest : public TownCaseTest {
   void SetUp() override {
     TownCaseTest::SetUp();
     FloorAt(kHouseRow, 2400);
-    friendGirl = SpawnCharacter(V, chars::Kind::Child, 56, 5600, floorY, 0, nullptr, 1);
+    friendGirl = SpawnCharacter(V, chars::Kind::kChild, 56, 5600, floorY, 0, nullptr, 1);
     ASSERT_NE(friendGirl, nullptr);
     folk_[V] = friendGirl;
   }

@@ -17,10 +17,10 @@ class ServicesTalkTest : public TownCaseTest {
  protected:
   void SetUp() override {
     TownCaseTest::SetUp();
-    PlaceAll({{1021, Kind::Adult, 80}, {1072, Kind::Adult, 16}, {1073, Kind::Adult, 32}, {1074, Kind::Adult, 48},
-              {1075, Kind::Child, 48}, {1076, Kind::Adult, 40}, {1077, Kind::Adult, 64}, {1078, Kind::Child, 40},
-              {1079, Kind::Child, 40}, {1080, Kind::Adult, 56}, {1081, Kind::Adult, 72}, {1091, Kind::Child, 40},
-              {1092, Kind::Child, 32}});
+    PlaceAll({{1021, Kind::kAdult, 80}, {1072, Kind::kAdult, 16}, {1073, Kind::kAdult, 32}, {1074, Kind::kAdult, 48},
+              {1075, Kind::kChild, 48}, {1076, Kind::kAdult, 40}, {1077, Kind::kAdult, 64}, {1078, Kind::kChild, 40},
+              {1079, Kind::kChild, 40}, {1080, Kind::kAdult, 56}, {1081, Kind::kAdult, 72}, {1091, Kind::kChild, 40},
+              {1092, Kind::kChild, 32}});
   }
   void OnWorldStep() override {
     const size_t before = said.size();
@@ -132,7 +132,7 @@ class InnTalkTest : public TownCaseTest {
  protected:
   void SetUp() override {
     TownCaseTest::SetUp();
-    PlaceAll({{1071, Kind::Adult, 8}});
+    PlaceAll({{1071, Kind::kAdult, 8}});
     keeper = Of(1071);
     gg.g_Progress.hp = 1;
   }

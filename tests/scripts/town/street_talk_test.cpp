@@ -19,12 +19,13 @@ class StreetTalkTest : public TownCaseTest {
   // Everybody of the street a case may need, beside the heroine.
   void SetUp() override {
     TownCaseTest::SetUp();
-    PlaceAll({{1001, Kind::Adult, 80}, {1002, Kind::Adult, 8}, {1003, Kind::Adult, 64}, {1004, Kind::Adult, 40},
-              {1005, Kind::Adult, 32}, {1006, Kind::Adult, 56}, {1007, Kind::Adult, 72}, {1008, Kind::Child, 32},
-              {1009, Kind::Child, 40}, {1010, Kind::Adult, 88}, {1011, Kind::Adult, 48}, {1012, Kind::Cat, 0},
-              {1014, Kind::Child, 40}, {1015, Kind::Child, 48}, {1016, Kind::Adult, 24}, {1017, Kind::Adult, 56},
-              {1018, Kind::Child, 40}, {1019, Kind::Child, 56}, {900101, Kind::Adult, 80}, {900102, Kind::Child, 64},
-              {900103, Kind::Child, 32}});
+    PlaceAll({{1001, Kind::kAdult, 80},   {1002, Kind::kAdult, 8},    {1003, Kind::kAdult, 64},
+              {1004, Kind::kAdult, 40},   {1005, Kind::kAdult, 32},   {1006, Kind::kAdult, 56},
+              {1007, Kind::kAdult, 72},   {1008, Kind::kChild, 32},   {1009, Kind::kChild, 40},
+              {1010, Kind::kAdult, 88},   {1011, Kind::kAdult, 48},   {1012, Kind::kCat, 0},
+              {1014, Kind::kChild, 40},   {1015, Kind::kChild, 48},   {1016, Kind::kAdult, 24},
+              {1017, Kind::kAdult, 56},   {1018, Kind::kChild, 40},   {1019, Kind::kChild, 56},
+              {900101, Kind::kAdult, 80}, {900102, Kind::kChild, 64}, {900103, Kind::kChild, 32}});
   }
   void OnWorldStep() override {
     const size_t before = said.size();
@@ -231,12 +232,12 @@ TEST_F(StreetTalkTest, TheQuizRepeatsWithItsFiveEntriesAndThreeAnswers) {
   const struct {
     int32_t value;
     std::vector<const char*> answer;
-  } answers[] = {{0, {st::QUIZ_RIGHT, st::QUIZ_FROM_SCHOOL}}, {1, {st::QUIZ_NOT_THE_ANSWER}}, {2, {st::QUIZ_WRONG}}};
-  for (const auto& a : answers) {
+  } cases[] = {{0, {st::QUIZ_RIGHT, st::QUIZ_FROM_SCHOOL}}, {1, {st::QUIZ_NOT_THE_ANSWER}}, {2, {st::QUIZ_WRONG}}};
+  for (const auto& a : cases) {
     SCOPED_TRACE(a.value);
     said.clear();
     menus.clear();
-    this->answers = {a.value};
+    answers = {a.value};
     EXPECT_EQ(Examine(Of(1008)), 0);
     ASSERT_EQ(menus.size(), 1u);
     const std::vector<std::pair<int32_t, const char*>> rows = {{1, st::QUIZ_THIEF},
@@ -299,7 +300,7 @@ class TravellerGameTest : public TownTalkTest {
     TownTalkTest::SetUp();
     heroine->facing = 0;
     FloorAt(kStreetRow, 2240);
-    boy = SpawnCharacter(1014, chars::Kind::Child, 40, 1400, kStreetFloorY, 1, nullptr, 1);
+    boy = SpawnCharacter(1014, chars::Kind::kChild, 40, 1400, kStreetFloorY, 1, nullptr, 1);
     ASSERT_NE(boy, nullptr);
   }
   void OnWorldStep() override {

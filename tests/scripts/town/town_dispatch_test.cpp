@@ -17,10 +17,10 @@ TEST_F(TownTalkTest, IdsOutsideTheTownsTableShowNothing) {
   for (int32_t id : {1000, 1013, 1020, 1023, 1050, 1055, 1063, 1082, 1093, 1103, 1301, 1306, 1405, 900100, 900104,
                      -1}) {
     SCOPED_TRACE(id);
-    Character* c = Person(id, chars::Kind::Adult, 8, 400);
+    Character* c = Person(id, chars::Kind::kAdult, 8, 400);
     ASSERT_NE(c, nullptr);
     const int32_t before = steps;
-    EXPECT_EQ(Examine(c), RESULT_TALK_NOT_HANDLED);
+    EXPECT_EQ(Examine(c), ToInt(ResultCode::kTalkNotHandled));
     EXPECT_EQ(steps, before);
     EXPECT_TRUE(said.empty());
     c->Deactivate();
@@ -61,8 +61,8 @@ TEST_F(TownTalkTest, BookshelvesShowTheirTitlesAndHerComments) {
 }
 
 TEST_F(TownTalkTest, TheBrotherAndSisterAnswerAsOneWhicheverIsExamined) {
-  Character* brother = Person(1006, chars::Kind::Adult, 56, 400);
-  Character* sister = Person(1007, chars::Kind::Adult, 72, 700);
+  Character* brother = Person(1006, chars::Kind::kAdult, 56, 400);
+  Character* sister = Person(1007, chars::Kind::kAdult, 72, 700);
   // Examined in any order, the turn alone decides: brother, sister, brother, sister.
   const Character* examined[] = {sister, sister, brother, sister};
   const int32_t speakers[] = {1006, 1007, 1006, 1007};
@@ -84,7 +84,7 @@ namespace {
 // view before the line begins: no balloon points off the screen. The camera moves only as far as
 // it must.
 TEST_F(TownTalkTest, ASpeakerOutsideTheViewIsBroughtIntoItFirst) {
-  Character* person = Person(1002, chars::Kind::Adult, 8, 400);
+  Character* person = Person(1002, chars::Kind::kAdult, 8, 400);
   ASSERT_NE(person, nullptr);
   camera.viewX = camera.targetX = person->x + person->width + 2000;
   camera.viewY = camera.targetY = 3000;
@@ -105,8 +105,8 @@ TEST_F(TownTalkTest, ASpeakerOutsideTheViewIsBroughtIntoItFirst) {
 // pixels below its top, and never scrolls down.
 TEST_F(TownTalkTest, TheOpeningClimbsOnlyForASpeakerHighUp) {
   for (int c = 25; c < 32; ++c) gg.g_MapGrid[c][14][0].block = 1;  // an upper floor
-  Character* low = Person(1002, chars::Kind::Adult, 8, 400);
-  Character* high = SpawnCharacter(1004, chars::Kind::Adult, 40, 27 * 320, 14 * 320, 0, nullptr, 1);
+  Character* low = Person(1002, chars::Kind::kAdult, 8, 400);
+  Character* high = SpawnCharacter(1004, chars::Kind::kAdult, 40, 27 * 320, 14 * 320, 0, nullptr, 1);
   ASSERT_NE(high, nullptr);
   for (int i = 0; i < 30; ++i) {
     low->Update();

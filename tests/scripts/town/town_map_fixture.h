@@ -34,7 +34,7 @@ class TownMapTest : public TownTalkTest {
     ASSERT_NE(heroine, nullptr);
     for (int i = 0; i < 30; ++i) heroine->Update();
     for (auto [flag, value] : given) runner->SetFlag(flag, value, 0);
-    EXPECT_EQ(runner->PlayScene(SCENE_AREA_ENTRY, nullptr), 0);
+    EXPECT_EQ(runner->PlayScene(SceneKind::kAreaEntry, nullptr), ResultCode::kNone);
     said.clear();
   }
   // The heroine standing on the floor of the cell (c, r), facing right.

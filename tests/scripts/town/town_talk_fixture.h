@@ -42,7 +42,7 @@ class TownTalkTest : public RoomSceneTest {
   }
   int32_t floorY = kFloorY;
 
-  int32_t Examine(Entity* target) { return runner->PlayScene(SCENE_TALK, target); }
+  int32_t Examine(Entity* target) { return ToInt(runner->PlayScene(SceneKind::kTalk, target)); }
   int32_t Flag(FlagId flag) const { return runner->GetFlag(flag); }
 
  public:

@@ -93,7 +93,7 @@ class DefaultMapTalkTest : public CatalogueSuite<SceneHostTest> {
       heroine->Relocate(target->x - kExamineGap - heroine->width, target->y + target->height - heroine->height, 1, 0);
       camera.JumpTo(heroine->x - Camera::kViewWidth / 2, heroine->y - Camera::kViewHeight / 2, 1);
     }
-    return runner->PlayScene(SCENE_TALK, target);
+    return ToInt(runner->PlayScene(SceneKind::kTalk, target));
   }
 
   Area* loaded = nullptr;

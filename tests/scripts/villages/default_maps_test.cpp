@@ -92,7 +92,7 @@ TEST_F(DefaultMapTalkTest, TheGoblinsInnkeeperStandsOnHisFloorAfterTheWelcome) {
   Entity* keeper = FindEntityById(50503);
   ASSERT_NE(keeper, nullptr);
   const int32_t placedFloor = keeper->y + keeper->height;
-  EXPECT_EQ(runner->PlayScene(SCENE_AREA_ENTRY, nullptr), 0);
+  EXPECT_EQ(runner->PlayScene(SceneKind::kAreaEntry, nullptr), ResultCode::kNone);
   EXPECT_EQ(keeper->x, 13660);
   EXPECT_EQ(keeper->y + keeper->height, placedFloor) << "the floor the map stands him on";
   Run(kOneSecond);
@@ -150,7 +150,7 @@ TEST_F(DefaultMapsAsDrawn, EachInnsNightFromItsCustomersSpot) {
     // She lands on the floor left of the counter.
     Run(kOneSecond);
     ASSERT_EQ(heroine->y + heroine->height, keeper->y + keeper->height) << "her floor is his";
-    ASSERT_EQ(::Inn(*runner, keeper).CheckCounterPosition(), RESULT_NOT_AT_COUNTER);
+    ASSERT_EQ(::Inn(*runner, keeper).CheckCounterPosition(), ResultCode::kNotAtCounter);
     const int32_t spotX = heroine->x;
     gg.g_Progress.money = 150;
     gg.g_Progress.hp = 1;
@@ -179,17 +179,17 @@ TEST_F(DefaultMapTalkTest, TheFirstHallsKeyOpensTheCorridorsLockedDoor) {
   for (Item* i : gg.g_ItemPool)
     if (i && i->active && i->kind == 2051) key = i;
   ASSERT_NE(key, nullptr);
-  AreaGroup* group = loaded->group;
-  ASSERT_NE(group, nullptr);
-  const int32_t keys = group->counter;
+  AreaGroup* keyGroup = loaded->group;
+  ASSERT_NE(keyGroup, nullptr);
+  const int32_t keys = keyGroup->counter;
   key->OnPickup();
-  EXPECT_EQ(group->counter, keys + 1);
+  EXPECT_EQ(keyGroup->counter, keys + 1);
   loaded->Unload();
   Enter(50401);
-  ASSERT_EQ(loaded->group, group) << "the corridor is of the key's group";
+  ASSERT_EQ(loaded->group, keyGroup) << "the corridor is of the key's group";
   ASSERT_NE(FindEntityById(8030), nullptr);
   EXPECT_EQ(Examine(8030), 0);
-  EXPECT_EQ(group->counter, keys) << "the key is used";
+  EXPECT_EQ(keyGroup->counter, keys) << "the key is used";
   EXPECT_EQ(FindEntityById(8030), nullptr) << "the door is out of the world";
   const int32_t money = gg.g_Progress.money;
   EXPECT_EQ(Examine(8018), 0);

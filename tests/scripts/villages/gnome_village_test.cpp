@@ -18,7 +18,7 @@ namespace {
 namespace t = texts::gnome_village;
 namespace q = texts::quoted;
 
-constexpr chars::Kind kGnome = chars::Kind::Gnome;
+constexpr chars::Kind kGnome = chars::Kind::kGnome;
 constexpr FlagId kGateFlag = flags::kGnomeGate;
 
 class GnomeVillageTest : public VillageTalkTest {
@@ -70,8 +70,8 @@ TEST_F(GnomeVillageTest, TheMineCartGnomeExplainsOnlyWhenAskedAndIsThankedEither
     std::vector<std::string> lines;
   };
   const Case cases[] = {
-      {RESULT_YES, {t::CART_GREETING, t::CART_STARTS, t::CART_SPLITS, t::CART_CROUCH, t::CART_THANKS}},
-      {RESULT_NO, {t::CART_GREETING, t::CART_THANKS}},
+      {ToInt(ResultCode::kYes), {t::CART_GREETING, t::CART_STARTS, t::CART_SPLITS, t::CART_CROUCH, t::CART_THANKS}},
+      {ToInt(ResultCode::kNo), {t::CART_GREETING, t::CART_THANKS}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.answer);
@@ -83,9 +83,9 @@ TEST_F(GnomeVillageTest, TheMineCartGnomeExplainsOnlyWhenAskedAndIsThankedEither
     EXPECT_EQ(Texts(), c.lines);
     ASSERT_EQ(menus.size(), 1u);
     ASSERT_EQ(menus[0].size(), 2u);
-    EXPECT_EQ(menus[0][0].value, RESULT_YES);
+    EXPECT_EQ(menus[0][0].value, ToInt(ResultCode::kYes));
     EXPECT_EQ(menus[0][0].text, texts::scenes::YES);
-    EXPECT_EQ(menus[0][1].value, RESULT_NO);
+    EXPECT_EQ(menus[0][1].value, ToInt(ResultCode::kNo));
     EXPECT_EQ(menus[0][1].text, texts::scenes::NO);
     EXPECT_EQ(runner->Windows().shownMenu, nullptr) << "the menu is closed before the answer is read";
     gnome->Deactivate();

@@ -37,14 +37,14 @@ class GoblinInnTest : public VillageTalkTest {
 };
 
 TEST_F(GoblinInnTest, TheLeaderAdvisesAndTheShopkeeperSells) {
-  Character* leader = Person(50501, chars::Kind::PouncerGoblin, 800);
+  Character* leader = Person(50501, chars::Kind::kPouncerGoblin, 800);
   ASSERT_NE(leader, nullptr);
   EXPECT_EQ(TalkTo(leader), (Lines{t::BOTTOM_UNKNOWN, t::LAST_SHOP}));
   EXPECT_EQ(Speakers(leader), "gg");
   EXPECT_STREQ(t::SHOP_NO_MONEY, q::GOBLIN_NO_MONEY);
   EXPECT_STREQ(t::SHOP_TRADE_IN, q::GOBLIN_TRADE_IN);
   EXPECT_STREQ(t::SHOP_ANYTHING_ELSE, q::GOBLIN_ANYTHING_ELSE);
-  Character* shop = Person(50502, chars::Kind::SpitterGoblin, -800);
+  Character* shop = Person(50502, chars::Kind::kSpitterGoblin, -800);
   ASSERT_NE(shop, nullptr);
   answers = {0};
   EXPECT_EQ(TalkTo(shop), (Lines{t::SHOP_WELCOME, t::SHOP_THANKS}));
@@ -52,7 +52,7 @@ TEST_F(GoblinInnTest, TheLeaderAdvisesAndTheShopkeeperSells) {
 }
 
 TEST_F(GoblinInnTest, TheInnkeeperFromBesideFromAboveAndAcrossTheCounter) {
-  Character* keeper = Person(50503, chars::Kind::BomberGoblin, 3000);
+  Character* keeper = Person(50503, chars::Kind::kBomberGoblin, 3000);
   ASSERT_NE(keeper, nullptr);
   auto standAt = [&](int32_t gap, int32_t dy) {
     heroine->x = keeper->x - heroine->width - gap;
@@ -108,7 +108,7 @@ Lines WithTheSpirit() {
 
 TEST_F(GoblinInnTest, TheLadysSceneOnceWithTheSpiritCalledThenHerOneLine) {
   heroine->AddSpirit(kEarth);
-  Character* lady = Person(50504, chars::Kind::Adult, 800);
+  Character* lady = Person(50504, chars::Kind::kAdult, 800);
   ASSERT_NE(lady, nullptr);
   EXPECT_EQ(TalkTo(lady), WithTheSpirit());
   EXPECT_EQ(runner->GetFlag(kHeroFlag), 1);
@@ -129,16 +129,16 @@ TEST_F(GoblinInnTest, TheSpiritAlreadyOutWalksUpBehindHerAndStays) {
   Companion* out = heroine->SummonSpirit(3);
   ASSERT_NE(out, nullptr);
   for (int i = 0; i < 1000 && out->state != 0; ++i) out->Update();
-  Character* lady = Person(50504, chars::Kind::Adult, 800);
+  Character* lady = Person(50504, chars::Kind::kAdult, 800);
   ASSERT_NE(lady, nullptr);
   EXPECT_EQ(TalkTo(lady), WithTheSpirit());
   ASSERT_TRUE(out->active);
-  EXPECT_NE(out->state, CompanionAction::Vanish) << "her own spirit stays with her";
+  EXPECT_NE(out->state, CompanionAction::kVanish) << "her own spirit stays with her";
   EXPECT_NEAR(out->x, heroine->x + heroine->SignByFacing(-480), 400) << "behind her";
 }
 
 TEST_F(GoblinInnTest, WithoutTheEarthSpiritNobodyTellsHerOtherwise) {
-  Character* lady = Person(50504, chars::Kind::Adult, 800);
+  Character* lady = Person(50504, chars::Kind::kAdult, 800);
   ASSERT_NE(lady, nullptr);
   EXPECT_EQ(TalkTo(lady), kLadyAlone);
   EXPECT_EQ(runner->GetFlag(kHeroFlag), 1);
@@ -161,7 +161,7 @@ TEST_F(GoblinInnTest, AnyPieceOfTheGirlsRoomGivesTheSameRemark) {
     g->Deactivate();
   }
   Gimmick* other = Thing(50505, 540, 2);
-  EXPECT_EQ(Examine(other), RESULT_TALK_NOT_HANDLED);
+  EXPECT_EQ(Examine(other), ToInt(ResultCode::kTalkNotHandled));
 }
 
 }  // namespace

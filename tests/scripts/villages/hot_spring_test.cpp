@@ -19,7 +19,7 @@ namespace {
 namespace t = texts::hot_spring;
 namespace q = texts::quoted;
 
-constexpr chars::Kind kAdult = chars::Kind::Adult, kChild = chars::Kind::Child;
+constexpr chars::Kind kAdult = chars::Kind::kAdult, kChild = chars::Kind::kChild;
 using Lines = std::vector<std::string>;
 
 class HotSpringTest : public VillageTalkTest {
@@ -342,7 +342,7 @@ TEST_F(HotSpringTest, TheInnRemindsFromBesideAndLetsHerStayFromTheCustomersSpot)
 TEST_F(HotSpringTest, TheGirlOfTheEntrySceneHasNoConversation) {
   Character* girl = Person(2001, kChild, 800);
   ASSERT_NE(girl, nullptr);
-  EXPECT_EQ(Examine(girl), RESULT_TALK_NOT_HANDLED);
+  EXPECT_EQ(Examine(girl), ToInt(ResultCode::kTalkNotHandled));
   EXPECT_TRUE(said.empty());
 }
 

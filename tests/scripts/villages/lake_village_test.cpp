@@ -20,7 +20,7 @@ namespace {
 namespace t = texts::lake_village;
 namespace q = texts::quoted;
 
-constexpr chars::Kind kAdult = chars::Kind::Adult, kChild = chars::Kind::Child;
+constexpr chars::Kind kAdult = chars::Kind::kAdult, kChild = chars::Kind::kChild;
 constexpr FlagId kErrand = flags::kLakeVillage, kTempura = flags::kEarthSpiritAtInn, kBoyTurn = flags::kBoyAndMother,
                  kCouple = flags::kOldCouple;
 constexpr int32_t kWind = core::kWindSpirit, kEarth = core::kEarthSpirit;
@@ -52,7 +52,7 @@ TEST_F(LakeVillageTest, IdsThatAreNotTheVillagesAreLeftToTheDispatch) {
     Character* c = Talker(id);
     runner->Playing().sceneArgument = c;
     EXPECT_EQ(story::RunLakeVillageTalkScript(*runner), 0);
-    EXPECT_EQ(Examine(c), RESULT_TALK_NOT_HANDLED);
+    EXPECT_EQ(Examine(c), ToInt(ResultCode::kTalkNotHandled));
     c->Deactivate();
   }
   // Its own id answers 1 even when the story leaves it nothing to say.

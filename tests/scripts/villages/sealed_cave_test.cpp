@@ -25,7 +25,7 @@ class SealedCaveTest : public VillageTalkTest {
   void SetUp() override {
     VillageTalkTest::SetUp();
     heroine->magicLocked = 1;
-    stone = Person(kStone, chars::Kind::SealingStone, 1600);
+    stone = Person(kStone, chars::Kind::kSealingStone, 1600);
     ASSERT_NE(stone, nullptr);
     ASSERT_EQ(stone->side, 0) << "the stone cannot be hurt on arrival";
   }
@@ -119,7 +119,7 @@ TEST_F(SealedCaveTest, TheVoiceAtTheAltarMakesTheStoneBreakableAndBreakingItFree
   EXPECT_EQ(stone->side, 2) << "the heroine can hurt the stone now";
   // Stomped to pieces, the stone's defeat plays the earth spirit's scene.
   Forget();
-  EXPECT_EQ(runner->PlayScene(SCENE_TOUCH, stone), 0);
+  EXPECT_EQ(runner->PlayScene(SceneKind::kTouch, stone), ResultCode::kNone);
   EXPECT_EQ(runner->GetFlag(kCaveFlag), 3);
   EXPECT_EQ(gg.g_Progress.spirits[3].kind, core::kEarthSpirit);
   EXPECT_EQ(heroine->magicLocked, 0);
@@ -137,7 +137,7 @@ TEST_F(SealedCaveTest, IdsWithoutAConversation) {
   for (int32_t id : {40411, 40413, 40414}) {
     Gimmick* g = Thing(id, 541, 16);
     ASSERT_NE(g, nullptr);
-    EXPECT_EQ(Examine(g), RESULT_TALK_NOT_HANDLED) << id;
+    EXPECT_EQ(Examine(g), ToInt(ResultCode::kTalkNotHandled)) << id;
     g->Deactivate();
   }
   EXPECT_TRUE(said.empty());

@@ -38,7 +38,7 @@ class VillageTalkTest : public RoomSceneTest {
   Gimmick* Thing(int32_t id, int32_t kind, uint16_t variant, int32_t dx = 400) {
     return SpawnGimmick(id, kind, variant, heroine->x + dx, kFloorY - 320);
   }
-  int32_t Examine(Entity* target) { return runner->PlayScene(SCENE_TALK, target); }
+  int32_t Examine(Entity* target) { return ToInt(runner->PlayScene(SceneKind::kTalk, target)); }
 
   // Who said each line: 'g' the one talked to, 'h' the heroine, 'n' nobody (narration), 'o'
   // anybody else.

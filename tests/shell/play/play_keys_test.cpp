@@ -28,7 +28,7 @@ TEST_F(PlayKeysTest, PauseStopsTheWorldAndKeepsTheTune) {
   Tap(in, 1000, kPause);
   Tap(in, 1300, kF9);
   Script(in);
-  EXPECT_EQ(play::RunAreaPlay(game), RESULT_QUIT_KEY);
+  EXPECT_EQ(play::RunAreaPlay(game), ToInt(ResultCode::kQuitKey));
   const std::vector<std::string> want = {"pause bgm", "sound 6", "sound 6", "resume bgm"};
   EXPECT_EQ(events, want);
   // No world step between the pause press and the resume press.
@@ -40,7 +40,7 @@ TEST_F(PlayKeysTest, PauseStopsTheWorldAndKeepsTheTune) {
 TEST_F(PlayKeysTest, PauseHiddenByAnEarlierSystemKeyInTheSameStep) {
   // F9 and Pause in one step: F9 comes first and wins, the game does not pause.
   Script({Down(100, kF9), Down(100, kPause)});
-  EXPECT_EQ(play::RunAreaPlay(game), RESULT_QUIT_KEY);
+  EXPECT_EQ(play::RunAreaPlay(game), ToInt(ResultCode::kQuitKey));
   EXPECT_EQ(Count("pause bgm"), 0);
 }
 
@@ -52,9 +52,9 @@ TEST_F(PlayKeysTest, GiveUpOnlyInTimedPlay) {
     int giveUpPanels;
   };
   const Case cases[] = {
-      {"timed play gives up into the game-over scene", true, false, RESULT_CONTINUE, 1},
-      {"untimed play ignores F8", false, false, RESULT_QUIT_KEY, 0},
-      {"a timed demonstration ignores F8, F9 still leaves", true, true, RESULT_QUIT_KEY, 0},
+      {"timed play gives up into the game-over scene", true, false, ToInt(ResultCode::kContinue), 1},
+      {"untimed play ignores F8", false, false, ToInt(ResultCode::kQuitKey), 0},
+      {"a timed demonstration ignores F8, F9 still leaves", true, true, ToInt(ResultCode::kQuitKey), 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -82,7 +82,7 @@ TEST_F(PlayKeysTest, GameOverBeatsAnExitPostedInTheSameStep) {
   };
   const Case cases[] = {
       {"the exit alone ends the stage", false, 2, 10200, true},
-      {"with no hit points left the game over wins", true, RESULT_CONTINUE, 10100, false},
+      {"with no hit points left the game over wins", true, ToInt(ResultCode::kContinue), 10100, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -162,7 +162,7 @@ TEST_F(PlayKeysTest, DashIsTwoPressesWithinTheTapTime) {
     }
     Tap(in, c.presses.back() + c.holdLast + 200, kF9);
     Script(in);
-    ASSERT_EQ(play::RunAreaPlay(game), RESULT_QUIT_KEY);
+    ASSERT_EQ(play::RunAreaPlay(game), ToInt(ResultCode::kQuitKey));
     const uint32_t t0 = steps.front().ms, last = t0 + c.presses.back();
     bool dashed = false;
     for (const PlayStep& s : steps) {
@@ -183,7 +183,7 @@ TEST_F(PlayKeysTest, DashIsTwoPressesWithinTheTapTime) {
 TEST_F(PlayKeysTest, RightWhileDashingLeftEndsTheDash) {
   Script({Down(100, kLeft), Up(140, kLeft), Down(200, kLeft), Down(400, kRight), Up(500, kLeft),
           Up(600, kRight), Down(800, kF9)});
-  EXPECT_EQ(play::RunAreaPlay(game), RESULT_QUIT_KEY);
+  EXPECT_EQ(play::RunAreaPlay(game), ToInt(ResultCode::kQuitKey));
   const uint32_t t0 = steps.front().ms;
   for (const PlayStep& s : steps) {
     const uint32_t t = s.ms - t0;
@@ -202,7 +202,7 @@ class PlayControllerTest : public PlayWorldTest {
 TEST_F(PlayControllerTest, StickJitterPastTheThresholdDashes) {
   // Two axis events beyond -500 in quick succession are two left presses.
   Script({AxisX(100, -700), AxisX(150, -900), AxisX(400, 0), Down(600, kF9)});
-  EXPECT_EQ(play::RunAreaPlay(game), RESULT_QUIT_KEY);
+  EXPECT_EQ(play::RunAreaPlay(game), ToInt(ResultCode::kQuitKey));
   bool dashed = false;
   for (const PlayStep& s : steps) dashed |= s.commands.move == cmd::kRunLeft;
   EXPECT_TRUE(dashed);
@@ -210,7 +210,7 @@ TEST_F(PlayControllerTest, StickJitterPastTheThresholdDashes) {
 
 TEST_F(PlayControllerTest, PadPauseButtonPausesAndResumes) {
   Script({Button(100, 3, true), Button(120, 3, false), Button(500, 3, true), Button(520, 3, false), Down(800, kF9)});
-  EXPECT_EQ(play::RunAreaPlay(game), RESULT_QUIT_KEY);
+  EXPECT_EQ(play::RunAreaPlay(game), ToInt(ResultCode::kQuitKey));
   EXPECT_EQ(Count("pause bgm"), 1);
   EXPECT_EQ(Count("resume bgm"), 1);
 }
@@ -261,7 +261,7 @@ TEST_F(PlayKeysTest, SpiritKeyInPlayMovesTheSelection) {
   Tap(in, 100, kC);
   Tap(in, 400, kF9);
   Script(in);
-  EXPECT_EQ(play::RunAreaPlay(game), RESULT_QUIT_KEY);
+  EXPECT_EQ(play::RunAreaPlay(game), ToInt(ResultCode::kQuitKey));
   EXPECT_EQ(gg.g_Progress.selectedSpirit, 2);
   EXPECT_EQ(Count("sound 7"), 1);
 }
@@ -319,11 +319,11 @@ TEST_F(PlayKeysTest, ExamineTalksInTheBandAheadElseTakesAnExitItem) {
     target.exitArea = 10200;
     target.exitExtra = 4;
     target.exitKind = c.exitKind;
-    runner.Playing().sceneKind = 0;  // (no loop runs here: nothing to settle between cases)
+    runner.Playing().sceneKind = {};  // (no loop runs here: nothing to settle between cases)
     runner.Playing().sceneArgument = nullptr;
     gg.ClearTransition();
     EXPECT_EQ(play::TryExamine(p, target), c.exits ? 1 : 0);
-    EXPECT_EQ(runner.Playing().sceneKind == SCENE_TALK && runner.Playing().sceneArgument == &target, c.talks);
+    EXPECT_EQ(runner.Playing().sceneKind == SceneKind::kTalk && runner.Playing().sceneArgument == &target, c.talks);
     if (c.exits) {
       EXPECT_EQ(gg.g_TransitionRequest.exitNumber, 3);
       EXPECT_EQ(gg.g_TransitionRequest.areaId, 10200);
@@ -343,7 +343,7 @@ TEST_F(PlayKeysTest, ExamineKeyTakesTheExitUnderHerAndReadsNothingMore) {
   };
   const Case cases[] = {
       {"standing: the exit is taken", false, 5},
-      {"running fast: the key does nothing", true, RESULT_QUIT_KEY},
+      {"running fast: the key does nothing", true, ToInt(ResultCode::kQuitKey)},
   };
   Entity door;
   for (const Case& c : cases) {
@@ -392,7 +392,7 @@ TEST_F(PlayKeysTest, DemonstrationRecordsBecomeCommands) {
   gg.g_Progress.spirits[0].kind = 1;
   gg.g_Progress.spirits[3].kind = 4;
   gg.g_Progress.selectedSpirit = 0;
-  EXPECT_EQ(play::RunAreaPlay(game), RESULT_QUIT);  // the records ran out
+  EXPECT_EQ(play::RunAreaPlay(game), ToInt(ResultCode::kQuit));  // the records ran out
   ASSERT_EQ(steps.size(), 6u);
   for (int i = 0; i < 6; ++i) {
     SCOPED_TRACE(i);
@@ -429,7 +429,7 @@ TEST_F(PlayKeysTest, DemonstrationEndsOnAConfirmKeyOnly) {
     Tap(in, 100, c.key);
     Tap(in, 600, kF9);
     Script(in);
-    EXPECT_EQ(play::RunAreaPlay(game), c.ends ? RESULT_QUIT : RESULT_QUIT_KEY);
+    EXPECT_EQ(play::RunAreaPlay(game), ToInt(c.ends ? ResultCode::kQuit : ResultCode::kQuitKey));
     const uint32_t lastStep = steps.back().ms - steps.front().ms;
     if (c.ends) {
       EXPECT_LT(lastStep, 300u);
@@ -447,7 +447,7 @@ class DemoControllerTest : public PlayWorldTest {
 TEST_F(DemoControllerTest, TheExamineButtonEndsADemonstration) {
   UseReplay(5000);
   Script({Button(100, 2, true), Button(200, 2, false), Button(300, 1, true), Down(900, kF9)});
-  EXPECT_EQ(play::RunAreaPlay(game), RESULT_QUIT);
+  EXPECT_EQ(play::RunAreaPlay(game), ToInt(ResultCode::kQuit));
   EXPECT_LT(steps.back().ms - steps.front().ms, 500u);
 }
 

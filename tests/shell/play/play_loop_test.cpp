@@ -101,8 +101,8 @@ TEST_F(PlayLoopTest, ExitKindsByWhatTheyDo) {
   const Case cases[] = {
       {"leaving unsaved ends the stage without a save", {0, 10200, 0, kLeaveUnsaved}, kLeaveUnsaved, 10200, false},
       {"clearing to an unknown area keeps the area, no save", {0, 77777, 0, kClearStage}, kClearStage, 10100, false},
-      {"back to the title", {0, 0, 0, kBackToTitle}, RESULT_QUIT, 10100, false},
-      {"the ending, then the title", {0, 0, 0, kPlayEnding}, RESULT_QUIT, 10100, false},
+      {"back to the title", {0, 0, 0, kBackToTitle}, ToInt(ResultCode::kQuit), 10100, false},
+      {"the ending, then the title", {0, 0, 0, kPlayEnding}, ToInt(ResultCode::kQuit), 10100, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -124,7 +124,7 @@ TEST_F(PlayLoopTest, MoveToAnUnknownAreaReentersTheOneLeft) {
     if (gg.g_TransitionRequest.kind == 0) gg.RequestTransition(0, g_loads == 1 ? 55555 : 0, 0,
                           g_loads == 1 ? core::TransitionKind::kMoveInPlay : core::TransitionKind::kBackToTitle);
   };
-  EXPECT_EQ(play::RunAreaPlay(game_), RESULT_QUIT);
+  EXPECT_EQ(play::RunAreaPlay(game_), ToInt(ResultCode::kQuit));
   EXPECT_EQ(g_loads, 2);
   EXPECT_EQ(gg.g_CurrentArea, areas_[0].get());
 }
@@ -134,7 +134,7 @@ TEST_F(PlayLoopTest, ASessionStartsWithTheCataloguesGustModes) {
   areas_[0]->gustMode = 2;
   areas_[1]->gustMode = 1;
   g_exit = {0, 0, 0, 9};
-  EXPECT_EQ(play::RunSessionInArea(game_, 10100), RESULT_QUIT);
+  EXPECT_EQ(play::RunSessionInArea(game_, 10100), ResultCode::kQuit);
   EXPECT_EQ(areas_[0]->gustMode, 0);
   EXPECT_EQ(areas_[1]->gustMode, 0);
 }

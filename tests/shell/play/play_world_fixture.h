@@ -156,12 +156,18 @@ class PlayWorldTest : public ::testing::Test {
 
   // Input at times counted from the first play step of the first area entry.
   void Script(std::vector<sys::ScriptedInput> inputs) { script = std::move(inputs); }
-  static sys::ScriptedInput Down(uint32_t ms, uint32_t key) { return {sys::ScriptedInput::Key, ms, key, true, 0}; }
-  static sys::ScriptedInput Up(uint32_t ms, uint32_t key) { return {sys::ScriptedInput::Key, ms, key, false, 0}; }
-  static sys::ScriptedInput Button(uint32_t ms, uint32_t b, bool down) {
-    return {sys::ScriptedInput::Button, ms, b, down, 0};
+  static sys::ScriptedInput Down(uint32_t ms, uint32_t key) {
+    return {sys::ScriptedInput::Kind::kKey, ms, key, true, 0};
   }
-  static sys::ScriptedInput AxisX(uint32_t ms, int32_t value) { return {sys::ScriptedInput::Axis, ms, 0, false, value}; }
+  static sys::ScriptedInput Up(uint32_t ms, uint32_t key) {
+    return {sys::ScriptedInput::Kind::kKey, ms, key, false, 0};
+  }
+  static sys::ScriptedInput Button(uint32_t ms, uint32_t b, bool down) {
+    return {sys::ScriptedInput::Kind::kButton, ms, b, down, 0};
+  }
+  static sys::ScriptedInput AxisX(uint32_t ms, int32_t value) {
+    return {sys::ScriptedInput::Kind::kAxis, ms, 0, false, value};
+  }
   // A press and its release 20 ms later.
   static void Tap(std::vector<sys::ScriptedInput>& out, uint32_t ms, uint32_t key) {
     out.push_back(Down(ms, key));

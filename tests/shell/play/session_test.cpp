@@ -22,9 +22,9 @@ class SessionTest : public PlayWorldTest {
   };
   std::vector<Seen> seen;  // at the third play step of each entry
 
-  int32_t StartNewGame() { return play::RunGameSession(game, 0, SaveKind::kNone, 0, 1, 0); }
-  int32_t StartDemonstration() {
-    const int32_t r = play::RunDemoSession(game, kGameModeDemo);
+  ResultCode StartNewGame() { return play::RunGameSession(game, 0, SaveKind::kNone, 0, 1, 0); }
+  ResultCode StartDemonstration() {
+    const ResultCode r = play::RunDemoSession(game, kGameModeDemo);
     save::FreeReplay();  // the demonstration's records, which the session leaves loaded
     return r;
   }
@@ -85,8 +85,8 @@ TEST_F(SessionTest, ASaveThatDoesNotLoadShowsTheNoSaveNoticeAndReturns) {
                          Down(now + 1500, sys::key::kReturn), Up(now + 1520, sys::key::kReturn)});
     game.restartKind = SaveKind::kStory;
     game.restartSlot = 1;
-    EXPECT_EQ(play::RunGameSession(game, 1, c.kind, c.slot, 1, 0), 0);
-    EXPECT_EQ(runner.Playing().sceneKind, SCENE_NO_SAVE_DATA);
+    EXPECT_EQ(play::RunGameSession(game, 1, c.kind, c.slot, 1, 0), ResultCode::kNone);
+    EXPECT_EQ(runner.Playing().sceneKind, SceneKind::kNoSaveData);
     EXPECT_EQ(Page(), texts::scenes::NO_SAVE_DATA);
     EXPECT_TRUE(entered.empty());
     EXPECT_EQ(game.restartKind, SaveKind::kStory);
@@ -116,7 +116,7 @@ TEST_F(SessionTest, RetryReloadsTheRetryPointWithTheKeptFlags) {
     game.restartKind = SaveKind::kNone;
     game.restartSlot = 0;
     KnockOutThenLeave();
-    EXPECT_EQ(play::RunGameSession(game, 1, c.kind, c.slot, 1, 0), RESULT_QUIT_KEY);
+    EXPECT_EQ(play::RunGameSession(game, 1, c.kind, c.slot, 1, 0), ResultCode::kQuitKey);
     EXPECT_EQ(game.restartKind, c.kind);
     EXPECT_EQ(game.restartSlot, c.slot);
     EXPECT_EQ(Count("score file"), 1);  // written for the game over, not for F9
@@ -140,7 +140,7 @@ TEST_F(SessionTest, NewGameKeepsTheRetryPointAndClearsKeptFlags) {
     seen.push_back({gg.g_Progress.areaId, gg.g_Progress.score, runner.GetFlag(FlagId{5}), 0, gg.g_GameMode});
     host->Apply(Down(0, sys::key::kF9));
   };
-  EXPECT_EQ(play::RunGameSession(game, 0, SaveKind::kNone, 0, 1, 0), RESULT_QUIT_KEY);
+  EXPECT_EQ(play::RunGameSession(game, 0, SaveKind::kNone, 0, 1, 0), ResultCode::kQuitKey);
   EXPECT_EQ(game.restartKind, SaveKind::kDiary);
   EXPECT_EQ(game.restartSlot, 3);
   EXPECT_EQ(Count("score file"), 0);
@@ -163,7 +163,7 @@ TEST_F(SessionTest, ASessionStartsWithTheQuakeRumbleStoppedAndTheCameraStill) {
   gg.g_SoundSlots[kSoundQuake] = &rumble;
   struct Case {
     const char* what;
-    std::function<int32_t()> start;
+    std::function<ResultCode()> start;
   };
   const Case cases[] = {
       {"a new game", [this] { return StartNewGame(); }},
@@ -185,7 +185,7 @@ TEST_F(SessionTest, ASessionStartsWithTheQuakeRumbleStoppedAndTheCameraStill) {
       }
       if (s.step == 3) host->Apply(Down(0, sys::key::kF9));
     };
-    EXPECT_EQ(c.start(), RESULT_QUIT_KEY);
+    EXPECT_EQ(c.start(), ResultCode::kQuitKey);
     EXPECT_FALSE(loopingInPlay) << "the rumble still loops";
     EXPECT_EQ(swingsInPlay, 0) << "the camera still shakes";
   }
@@ -213,7 +213,7 @@ TEST_F(SessionTest, ADemonstrationStartsWithTheScreenTextsResetWhole) {
     }
     if (s.step == 3) host->Apply(Down(0, sys::key::kF9));
   };
-  EXPECT_EQ(StartDemonstration(), RESULT_QUIT_KEY);
+  EXPECT_EQ(StartDemonstration(), ResultCode::kQuitKey);
   EXPECT_EQ(busy, 0);
   EXPECT_EQ(held, 0) << "slots still held shown at their end";
   EXPECT_EQ(panel, 0);
@@ -227,7 +227,7 @@ TEST_F(SessionTest, AControllerPluggedInAfterStartUpIsOpenAtTheFirstPlayStep) {
   struct Case {
     const char* what;
     bool plugDuringPlay;  // plugged in during the first play, else before the session starts
-    std::function<int32_t()> start;
+    std::function<ResultCode()> start;
   };
   const Case cases[] = {
       {"a new game", false, [this] { return StartNewGame(); }},
@@ -255,7 +255,7 @@ TEST_F(SessionTest, AControllerPluggedInAfterStartUpIsOpenAtTheFirstPlayStep) {
         host->Apply(Down(0, sys::key::kF9));
       }
     };
-    EXPECT_EQ(c.start(), RESULT_QUIT_KEY);
+    EXPECT_EQ(c.start(), ResultCode::kQuitKey);
     if (c.plugDuringPlay) {
       ASSERT_EQ(openAtFirstStep.size(), 2u);
       EXPECT_FALSE(openAtFirstStep[0]) << "nothing was plugged in yet";

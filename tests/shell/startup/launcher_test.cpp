@@ -11,8 +11,10 @@ namespace {
 using E = sys::LauncherEvent;
 using startup::Launcher;
 
-E Key(uint32_t key) { return E{E::KeyDown, key}; }
-E Click(const sys::Rect& r, int32_t dx = 1, int32_t dy = 1) { return E{E::MouseDown, 0, r.left + dx, r.top + dy}; }
+E Key(uint32_t key) { return E{E::Kind::kKeyDown, key}; }
+E Click(const sys::Rect& r, int32_t dx = 1, int32_t dy = 1) {
+  return E{E::Kind::kMouseDown, 0, r.left + dx, r.top + dy};
+}
 
 int32_t Answer(const std::vector<E>& events) {
   Launcher launcher;
@@ -37,13 +39,13 @@ TEST(Launcher, ResultsOfKeysAndClicks) {
       {"Down then Up", {Key(k::kDown), Key(k::kUp), Key(k::kReturn)}, startup::kLaunchFullScreen},
       {"other keys do nothing", {Key(k::kA), Key(k::kF1), Key(k::kReturn)}, startup::kLaunchFullScreen},
       {"Escape", {Key(k::kTab), Key(k::kEscape)}, startup::kLaunchQuit},
-      {"closing", {E{E::Close}}, startup::kLaunchQuit},
+      {"closing", {E{E::Kind::kClose}}, startup::kLaunchQuit},
       {"click window", {Click(Launcher::ButtonRect(1))}, startup::kLaunchWindow},
       {"click quit", {Click(Launcher::ButtonRect(2))}, startup::kLaunchQuit},
       {"click full at its last pixel", {Click(Launcher::ButtonRect(0), Launcher::ButtonRect(0).Width() - 1,
                                               Launcher::ButtonRect(0).Height() - 1)},
        startup::kLaunchFullScreen},
-      {"click beside the buttons", {E{E::MouseDown, 0, 5, 5}, E{E::None}, Key(k::kTab), Key(k::kReturn)},
+      {"click beside the buttons", {E{E::Kind::kMouseDown, 0, 5, 5}, E{E::Kind::kNone}, Key(k::kTab), Key(k::kReturn)},
        startup::kLaunchWindow},
   };
   for (const Case& c : cases) EXPECT_EQ(Answer(c.events), c.result) << c.what;

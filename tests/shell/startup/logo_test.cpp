@@ -18,8 +18,8 @@ class LogoTest : public StartupTest {
     gg.g_KeySlots[8] = sys::key::kX;
     const uint32_t start = host->Time().TickMs();
     if (key >= 0) {
-      host->ScheduleInput({{sys::ScriptedInput::Key, start + at, static_cast<uint32_t>(key), true},
-                           {sys::ScriptedInput::Key, start + at + 50, static_cast<uint32_t>(key), false}});
+      host->ScheduleInput({{sys::ScriptedInput::Kind::kKey, start + at, static_cast<uint32_t>(key), true},
+                           {sys::ScriptedInput::Kind::kKey, start + at + 50, static_cast<uint32_t>(key), false}});
     }
     PALETTEENTRY before[256];
     gg.g_Display->GetPalette(before);

@@ -241,7 +241,7 @@ TEST_F(ProgramStartTest, SecondInstanceShowsTheMessageAndEnds) {
 // The program start itself holds the folder for the rest of the run, on either back end: a start
 // that got past the launcher keeps every other start off that folder.
 TEST_F(ProgramStartTest, AStartedRunKeepsTheFolderFromAnother) {
-  host->QueueLauncherEvents({sys::LauncherEvent{sys::LauncherEvent::Close}});
+  host->QueueLauncherEvents({sys::LauncherEvent{sys::LauncherEvent::Kind::kClose}});
   ASSERT_EQ(startup::RunProgram(*host, Options()), 0);
   ASSERT_TRUE(startup::TookUserFolder());
   auto second = std::make_unique<sys::HeadlessHost>();  // another process's, as far as the lock goes
@@ -317,7 +317,7 @@ TEST_F(ProgramStartTest, WhatAKilledGameLeftIsRemovedAtStart) {
     EXPECT_EQ(startup::RunProgram(*host, Options()), 1);
     for (const char* name : stale) EXPECT_TRUE(std::filesystem::exists(folder + name)) << name;
   }
-  host->QueueLauncherEvents({sys::LauncherEvent{sys::LauncherEvent::Close}});
+  host->QueueLauncherEvents({sys::LauncherEvent{sys::LauncherEvent::Kind::kClose}});
   EXPECT_EQ(startup::RunProgram(*host, Options()), 0);
   for (const char* name : stale) EXPECT_FALSE(std::filesystem::exists(folder + name)) << name;
   for (const char* name : kept) EXPECT_TRUE(std::filesystem::exists(folder + name)) << name;
@@ -327,8 +327,8 @@ TEST_F(ProgramStartTest, WhatAKilledGameLeftIsRemovedAtStart) {
 }
 
 TEST_F(ProgramStartTest, QuitInTheLauncherOpensNoWindow) {
-  for (sys::LauncherEvent e : {sys::LauncherEvent{sys::LauncherEvent::KeyDown, sys::key::kEscape},
-                               sys::LauncherEvent{sys::LauncherEvent::Close}}) {
+  for (sys::LauncherEvent e : {sys::LauncherEvent{sys::LauncherEvent::Kind::kKeyDown, sys::key::kEscape},
+                               sys::LauncherEvent{sys::LauncherEvent::Kind::kClose}}) {
     host->QueueLauncherEvents({e});
     EXPECT_EQ(startup::RunProgram(*host, Options()), 0);
     EXPECT_FALSE(host->GetWindow().IsOpen());
@@ -346,16 +346,18 @@ void StartAnswering(sys::HeadlessHost& host, const startup::StartOptions& option
 
 TEST_F(ProgramStartDeathTest, GameRunsToTheEndOfTheLogoAndExitsWithZero) {
   using E = sys::LauncherEvent;
-  EXPECT_EXIT(StartAnswering(*host, Options(), {E{E::KeyDown, sys::key::kReturn}}), ::testing::ExitedWithCode(0), "");
-  EXPECT_EXIT(StartAnswering(*host, Options(), {E{E::KeyDown, sys::key::kTab}, E{E::KeyDown, sys::key::kReturn}}),
-              ::testing::ExitedWithCode(0), "");
+  EXPECT_EXIT(StartAnswering(*host, Options(), {E{E::Kind::kKeyDown, sys::key::kReturn}}), ::testing::ExitedWithCode(0),
+              "");
+  EXPECT_EXIT(
+      StartAnswering(*host, Options(), {E{E::Kind::kKeyDown, sys::key::kTab}, E{E::Kind::kKeyDown, sys::key::kReturn}}),
+      ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(ProgramStartDeathTest, FatalMessageIsShownAtExitWithStatusOne) {
   EXPECT_EXIT(
       {
         g_StartupSeams.runTitleLoop = [](Game&) { gg.SetFatal("boom"); };
-        StartAnswering(*host, Options(), {sys::LauncherEvent{sys::LauncherEvent::KeyDown, sys::key::kReturn}});
+        StartAnswering(*host, Options(), {sys::LauncherEvent{sys::LauncherEvent::Kind::kKeyDown, sys::key::kReturn}});
       },
       ::testing::ExitedWithCode(1), "boom");
 }

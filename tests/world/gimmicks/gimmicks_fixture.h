@@ -41,7 +41,7 @@ class GimmicksFixture : public PoolsFixture {
   Player& HeroineOn(Entity& e) {
     Player& p = *GetPlayer();
     p.active = 1;
-    p.kind = chars::Id(chars::Kind::Heroine);
+    p.kind = chars::Id(chars::Kind::kHeroine);
     p.width = 200;
     p.height = 400;
     p.x = e.x + 200;

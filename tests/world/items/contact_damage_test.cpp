@@ -27,7 +27,7 @@ class ContactDamageTest : public ItemsFixture {
     gg.g_Progress.hp = 3;
     gg.g_Progress.hpMax = 3;
     p.InitBase({.side = 1, .width = 200, .height = 400, .drawMode = 1});
-    p.kind = chars::Id(chars::Kind::Heroine);
+    p.kind = chars::Id(chars::Kind::kHeroine);
     p.x = kAt;
     p.y = kAt;
     p.magicCircle = &circle_;
@@ -118,7 +118,7 @@ TEST_F(ContactDamageTest, LastHitPointKnocksHerOutAndRecallsHerCompanions) {
   EXPECT_EQ(p.vx, -200);
   EXPECT_EQ(p.vy, -300);
   EXPECT_EQ(p.hurtTimer[0], 0);  // no safe time: she is out
-  EXPECT_EQ(spirit.state, CompanionAction::Alarmed);
+  EXPECT_EQ(spirit.state, CompanionAction::kAlarmed);
   EXPECT_EQ(spirit.stateTimer, 0);
   EXPECT_EQ(p.magicState, 0);
   EXPECT_EQ(circle_.visible, 0);

@@ -38,7 +38,8 @@ TEST_F(CollisionTest, BlockingTypesByClass) {
 }
 
 TEST_F(CollisionTest, ClippedMoves) {
-  enum Axis { kX, kY };
+  enum class Axis { kX, kY };
+  using enum Axis;
   struct Case {
     const char* what;
     int32_t cls, col, row, block;

@@ -166,14 +166,14 @@ Sheet Tank() {
 
 Body RivalWitch() {
   Body b;
-  b.hairStyle = Hair::Long;
+  b.hairStyle = Hair::kLong;
   b.hair = pal::kGold;
   b.top = pal::kBlue;
   b.legs = Shade(pal::kGrey, 26, 4);
-  b.hat = Hat::Witch;
+  b.hat = Hat::kWitch;
   b.hatRamp = Shade(pal::kGrey, 22, 8);
   b.band = pal::kGold;
-  b.held = Held::Staff;
+  b.held = Held::kStaff;
   b.staffWood = pal::kDarkWood;
   b.staffGem = pal::kMagic;
   b.cape = pal::kRed;
@@ -207,23 +207,23 @@ Sheet WitchSheet() {
     p.frontArm = 20, p.frontFore = 50, p.heldAngle = 10;
     if (k < 4) {  // idle
       p.headTilt = k == 2 ? 4 : 0;
-      p.mouth = k == 3 ? Mouth::Grin : Mouth::Smile;
+      p.mouth = k == 3 ? Mouth::kGrin : Mouth::kSmile;
     } else if (k < 6) {  // charging
       p.frontArm = 160, p.frontFore = 170, p.heldAngle = 0, p.glow = k == 4 ? 0.5f : 1.0f;
-      p.eyes = Eyes::Closed;
+      p.eyes = Eyes::kClosed;
     } else if (k < 10) {  // casting
       p.frontArm = 60 + (k - 6) * 10, p.frontFore = p.frontArm, p.heldAngle = 70 + (k - 6) * 5;
-      p.glow = 1, p.eyes = Eyes::Angry, p.mouth = Mouth::Open;
+      p.glow = 1, p.eyes = Eyes::kAngry, p.mouth = Mouth::kOpen;
     } else if (k == 10) {  // flinching
-      p.lean = -20, p.eyes = Eyes::Hurt, p.mouth = Mouth::Open, p.hatLift = 2;
+      p.lean = -20, p.eyes = Eyes::kHurt, p.mouth = Mouth::kOpen, p.hatLift = 2;
     } else if (k >= 12 && k < 16) {  // flying on her staff
       p.frontThigh = 60, p.frontShin = 10, p.backThigh = 50, p.backShin = 0;
       p.heldAngle = 95, p.frontArm = 40, p.frontFore = 60, p.lean = 10;
       p.skirtSwing = 6 + (k % 2) * 3, p.hatTilt = 6 + (k % 2) * 2, p.shift.y = -6;
-      p.mouth = Mouth::Grin;
+      p.mouth = Mouth::kGrin;
     } else if (k >= 16) {  // down on the ground
-      p.squat = 1, p.lean = 25, p.eyes = k % 2 ? Eyes::Closed : Eyes::Hurt;
-      p.mouth = Mouth::Frown, p.heldInFront = false, p.heldAngle = -60, p.hatTilt = -4, p.hatLift = 1;
+      p.squat = 1, p.lean = 25, p.eyes = k % 2 ? Eyes::kClosed : Eyes::kHurt;
+      p.mouth = Mouth::kFrown, p.heldInFront = false, p.heldAngle = -60, p.hatTilt = -4, p.hatLift = 1;
     } else {
       return;  // 11 is never shown
     }
@@ -239,15 +239,15 @@ Sheet DarkWitch() {
   b.scale = 1.45f;
   b.top = Shade(pal::kMagic, 4, 4);
   b.hair = Shade(pal::kGrey, 24, 6);
-  b.hat = Hat::Crown;
+  b.hat = Hat::kCrown;
   b.cape = Shade(pal::kGrey, 24, 6);
   b.staffGem = pal::kFire;
   b.skirtLen = 14;
   Kind(sh, 0, 4, 4, [b](art::Canvas& c, int k) {
     Pose p;
     p.frontArm = 30 + 10 * (k % 2), p.frontFore = 60, p.heldAngle = 5;
-    p.eyes = Eyes::Angry;
-    p.mouth = k == 2 ? Mouth::Grin : Mouth::Frown;
+    p.eyes = Eyes::kAngry;
+    p.mouth = k == 2 ? Mouth::kGrin : Mouth::kFrown;
     p.glow = 0.3f * k;
     p.shift.y = -3.0f - (k % 2);
     DrawHumanoid(c, b, p, 2);

@@ -13,7 +13,7 @@ namespace pal = art::pal;
 
 namespace {
 
-enum class Element { Wind, Water, Fire, Earth };
+enum class Element { kWind, kWater, kFire, kEarth };
 
 struct Look {
   Vec offset{0, 0};
@@ -31,10 +31,10 @@ void DrawSpirit(art::Canvas& c, Element e, const Look& look) {
   const float sx = look.stretchX, sy = look.stretchY;
   art::Ramp body, light;
   switch (e) {
-    case Element::Wind: body = pal::kGreen, light = pal::kHeal; break;
-    case Element::Water: body = art::Ramp{177, 5}, light = pal::kSpark; break;
-    case Element::Fire: body = art::Ramp{2, 5}, light = art::Ramp{1, 3}; break;
-    case Element::Earth: body = pal::kEarth, light = pal::kGold; break;
+    case Element::kWind: body = pal::kGreen, light = pal::kHeal; break;
+    case Element::kWater: body = art::Ramp{177, 5}, light = pal::kSpark; break;
+    case Element::kFire: body = art::Ramp{2, 5}, light = art::Ramp{1, 3}; break;
+    case Element::kEarth: body = pal::kEarth, light = pal::kGold; break;
   }
   // The glow: loose motes of the element's light colour.
   p.outlined = false;
@@ -52,7 +52,7 @@ void DrawSpirit(art::Canvas& c, Element e, const Look& look) {
   }
   p.outlined = true;
   switch (e) {
-    case Element::Wind:
+    case Element::kWind:
       // A round puff with two leaf wings and a curl on top.
       p.Ellipse({-9 * sx, -1}, 5, 2.5f, Paint{pal::kLeaf}, -30);
       p.Ellipse({9 * sx, -1}, 5, 2.5f, Paint{pal::kLeaf}, 30);
@@ -61,13 +61,13 @@ void DrawSpirit(art::Canvas& c, Element e, const Look& look) {
       p.outlined = false;
       p.Stroke({-4, 3}, {-1, 5}, pal::kHeal[0]);
       break;
-    case Element::Water:
+    case Element::kWater:
       p.Poly({{0, -14 * sy}, {7.5f * sx, 0}, {0, 8 * sy}, {-7.5f * sx, 0}}, Paint{body});
       p.Ellipse({0, 1}, 8 * sx, 7.5f * sy, Paint{body});
       p.outlined = false;
       p.Ellipse({-3, -3}, 1.5f, 2.5f, Paint::Flat(pal::kSpark[0]));
       break;
-    case Element::Fire:
+    case Element::kFire:
       p.Poly({{-8 * sx, 2}, {-6 * sx, -9 * sy}, {-2, -5 * sy}, {0, -15 * sy}, {3, -6 * sy},
               {6 * sx, -11 * sy}, {8 * sx, 2}, {0, 9 * sy}},
              Paint{body});
@@ -75,7 +75,7 @@ void DrawSpirit(art::Canvas& c, Element e, const Look& look) {
       p.Ellipse({0, 2}, 4.5f, 4.5f, Paint::Flat(1));
       p.Ellipse({0, 2}, 3, 3, Paint::Flat(2));
       break;
-    case Element::Earth:
+    case Element::kEarth:
       p.Poly({{-9 * sx, 6 * sy}, {-8 * sx, -4 * sy}, {-3, -9 * sy}, {5, -8 * sy}, {9 * sx, -2},
               {8 * sx, 7 * sy}, {0, 9 * sy}},
              Paint{body});
@@ -88,7 +88,7 @@ void DrawSpirit(art::Canvas& c, Element e, const Look& look) {
   p.outlined = false;
   const uint8_t ink = pal::kEyeDark;
   for (float ex : {1.5f, 5.0f}) {
-    const Vec eye{ex, e == Element::Fire ? 0.0f : -1.0f};
+    const Vec eye{ex, e == Element::kFire ? 0.0f : -1.0f};
     if (look.eyesClosed) p.Stroke(eye + Vec{-1, 1}, eye + Vec{1, 1}, ink);
     else if (look.happy) {
       p.Stroke(eye + Vec{-1, 1}, eye + Vec{0, 0}, ink);
@@ -110,7 +110,7 @@ void DrawSpirit(art::Canvas& c, Element e, const Look& look) {
 
 Sheet DrawCompanions() {
   Sheet sheet(212);
-  const Element order[4] = {Element::Wind, Element::Water, Element::Fire, Element::Earth};
+  const Element order[4] = {Element::kWind, Element::kWater, Element::kFire, Element::kEarth};
   for (int s = 0; s < 4; ++s) {
     const int base = s * 24;
     const Element e = order[s];

@@ -85,7 +85,7 @@ Body Goblin(art::Ramp tunic, Held held) {
   b.scale = 1.15f;
   b.skin = pal::kGrass;
   b.skin = art::Ramp{static_cast<uint8_t>(pal::kGrass.first + 2), 4};
-  b.hairStyle = Hair::Bald;
+  b.hairStyle = Hair::kBald;
   b.pointedEars = true;
   b.bigNose = true;
   b.top = tunic;
@@ -99,7 +99,7 @@ Body Goblin(art::Ramp tunic, Held held) {
 Sheet Sheet207() {
   Sheet sh(207);
   Kind(sh, 8, 4, 4, [](art::Canvas& c, int k) { Crawler(c, 1.4f, pal::kSlate, pal::kPink, k, k == 3, false); });
-  const Body bomber = Goblin(pal::kBrick, Held::Bomb);
+  const Body bomber = Goblin(pal::kBrick, Held::kBomb);
   Kind(sh, 16, 8, 7, [bomber](art::Canvas& c, int k) {
     Pose p = WalkPose(std::min(k, 3) / 4.0f, 24, false);
     if (k >= 4) {
@@ -107,26 +107,26 @@ Sheet Sheet207() {
       p.frontArm = k == 4 ? -120 : k == 5 ? 160 : 80;
       p.frontFore = p.frontArm + 20;
       p.lean = k == 6 ? 15 : -10;
-      p.mouth = Mouth::Grin;
+      p.mouth = Mouth::kGrin;
     }
-    p.eyes = Eyes::Angry;
+    p.eyes = Eyes::kAngry;
     Body b = bomber;
-    if (k == 6) b.held = Held::None;  // thrown
+    if (k == 6) b.held = Held::kNone;  // thrown
     DrawHumanoid(c, b, p, 1.5f);
   });
-  const Body spitter = Goblin(pal::kSlate, Held::None);
+  const Body spitter = Goblin(pal::kSlate, Held::kNone);
   Kind(sh, 32, 8, 8, [spitter](art::Canvas& c, int k) {
     Pose p = WalkPose((k % 4) / 4.0f, 22, false);
-    p.eyes = Eyes::Angry;
+    p.eyes = Eyes::kAngry;
     if (k >= 4) {
       p.lean = k == 6 ? 12 : -8;
-      p.mouth = k >= 6 ? Mouth::Open : Mouth::Small;
+      p.mouth = k >= 6 ? Mouth::kOpen : Mouth::kSmall;
       p.headTilt = k == 5 ? -10 : 0;
     }
     DrawHumanoid(c, spitter, p, 1.5f);
   });
-  Body pouncer = Goblin(pal::kRed, Held::Wand);
-  pouncer.hat = Hat::Hood;
+  Body pouncer = Goblin(pal::kRed, Held::kWand);
+  pouncer.hat = Hat::kHood;
   pouncer.hatRamp = pal::kDarkWood;
   Kind(sh, 48, 8, 5, [pouncer](art::Canvas& c, int k) {
     Pose p = WalkPose(k / 4.0f, 26, true);
@@ -138,8 +138,8 @@ Sheet Sheet207() {
       p.lean = 20;
       p.shift.y = -6;
     }
-    p.eyes = Eyes::Angry;
-    p.mouth = Mouth::Grin;
+    p.eyes = Eyes::kAngry;
+    p.mouth = Mouth::kGrin;
     DrawHumanoid(c, pouncer, p, 1.5f);
   });
   Kind(sh, 64, 4, 4, [](art::Canvas& c, int k) { Crawler(c, 1.3f, pal::kDarkWood, pal::kPink, k, false, false); });

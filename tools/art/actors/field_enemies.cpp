@@ -66,14 +66,14 @@ Sheet Sheet208() {
   golem.legs = pal::kRock;
   golem.shoes = art::Ramp{static_cast<uint8_t>(pal::kRock.first + 3), 4};
   golem.skirt = false;
-  golem.hairStyle = Hair::Bald;
+  golem.hairStyle = Hair::kBald;
   golem.shoulderW = 7;
   golem.limbR = 3;
   golem.eyeColour = pal::kFire[3];
   Kind(sh, 0, 4, 4, [golem](art::Canvas& c, int k) {
     Pose p = WalkPose(k / 4.0f, 22, false);
-    p.mouth = Mouth::Frown;
-    p.eyes = Eyes::Angry;
+    p.mouth = Mouth::kFrown;
+    p.eyes = Eyes::kAngry;
     p.lean = 8;
     DrawHumanoid(c, golem, p, 1.5f);
   });

@@ -21,15 +21,15 @@ constexpr int kRightOffset = 160;
 
 Body Heroine() {
   Body b;
-  b.hairStyle = Hair::Bob;
+  b.hairStyle = Hair::kBob;
   b.top = pal::kRobe;
   b.skirt = true;
   b.legs = art::Ramp{pal::kGrey[24], 4};  // dark stockings
   b.shoes = pal::kDarkWood;
-  b.hat = Hat::Witch;
+  b.hat = Hat::kWitch;
   b.hatRamp = pal::kHat;
   b.band = pal::kRibbon;
-  b.held = Held::Staff;
+  b.held = Held::kStaff;
   b.staffWood = pal::kWood;
   b.staffGem = pal::kStaff;
   b.brooch = pal::kStaff;
@@ -49,7 +49,7 @@ Pose Stand(int k) {
   p.hatTilt = 1 + Wave(k, 8) * 1.5f;
   p.headTilt = Wave(k, 8) * 2;
   p.squat = 0.04f * (1 + Wave(k, 8));
-  if (k == 5) p.eyes = Eyes::Closed;  // a blink in the breathing loop
+  if (k == 5) p.eyes = Eyes::kClosed;  // a blink in the breathing loop
   return p;
 }
 
@@ -81,7 +81,7 @@ Pose Air(float rise, int k) {
   p.hatLift = rise > 0 ? 0 : 1.5f + k;
   p.hatTilt = rise > 0 ? 6 : -2;
   p.skirtSwing = rise > 0 ? 6 : -6;
-  p.mouth = rise > 0 ? Mouth::Smile : Mouth::Open;
+  p.mouth = rise > 0 ? Mouth::kSmile : Mouth::kOpen;
   return p;
 }
 
@@ -98,8 +98,8 @@ Pose Cast(float armAngle, float staffAngle, float glow) {
   p.backThigh = -12;
   p.frontShin = 12;
   p.backShin = -12;
-  p.mouth = Mouth::Open;
-  p.eyes = Eyes::Angry;
+  p.mouth = Mouth::kOpen;
+  p.eyes = Eyes::kAngry;
   return p;
 }
 
@@ -114,8 +114,8 @@ Pose Lying(int k, bool asleep) {
   p.backArm = -30;
   p.heldInFront = false;
   p.heldAngle = 90;
-  p.eyes = asleep ? Eyes::Closed : Eyes::Hurt;
-  p.mouth = asleep ? Mouth::Small : Mouth::Open;
+  p.eyes = asleep ? Eyes::kClosed : Eyes::kHurt;
+  p.mouth = asleep ? Mouth::kSmall : Mouth::kOpen;
   p.hatLift = 3;
   p.hatTilt = 2 + k;
   return p;
@@ -131,8 +131,8 @@ Pose Cheer(float up, int k) {
   p.shift.y = -6 * up;
   p.frontThigh = 20 * up;
   p.frontShin = -20 * up;
-  p.eyes = Eyes::Happy;
-  p.mouth = Mouth::Open;
+  p.eyes = Eyes::kHappy;
+  p.mouth = Mouth::kOpen;
   p.sparkle = k % 2 == 0 && up > 0.5f;
   p.hatLift = 2 * up;
   return p;
@@ -157,8 +157,8 @@ std::map<int, Pose> Frames() {
       p.backFore = -100;
       p.heldAngle = 50;
       p.squat = 0.2f;
-      p.eyes = Eyes::Wide;
-      p.mouth = Mouth::Open;
+      p.eyes = Eyes::kWide;
+      p.mouth = Mouth::kOpen;
       p.skirtSwing = -4;
       f[16 + k] = p;
     }
@@ -179,8 +179,8 @@ std::map<int, Pose> Frames() {
     p.frontShin = 80;
     p.backThigh = -40;
     p.hatTilt = 3 + 3 * k;
-    p.eyes = Eyes::Wide;
-    p.mouth = Mouth::Open;
+    p.eyes = Eyes::kWide;
+    p.mouth = Mouth::kOpen;
     f[30 + k] = p;
   }
   f[32] = Crouch(0.45f);
@@ -192,7 +192,7 @@ std::map<int, Pose> Frames() {
     p.frontFore = 40;
     p.backFore = -40;
     p.heldAngle = 0;
-    p.mouth = Mouth::Small;
+    p.mouth = Mouth::kSmall;
     f[34] = p;
   }
   {
@@ -219,7 +219,7 @@ std::map<int, Pose> Frames() {
   }
   f[37] = Crouch(1.0f);
   f[38] = Crouch(1.0f);
-  f[38].eyes = Eyes::Closed;
+  f[38].eyes = Eyes::kClosed;
   // Magic: raising the staff, thrusting it, holding it out; up and down variants.
   f[40] = Cast(60, 30, 0.2f);
   f[41] = Cast(110, 10, 0.4f);
@@ -233,8 +233,8 @@ std::map<int, Pose> Frames() {
   f[69] = Cast(160, 10, 0.7f);
   for (int k = 0; k < 4; ++k) {
     f[56 + k] = Cast(150, 5, 0.25f + 0.15f * k);
-    f[56 + k].eyes = Eyes::Closed;
-    f[56 + k].mouth = Mouth::Small;
+    f[56 + k].eyes = Eyes::kClosed;
+    f[56 + k].mouth = Mouth::kSmall;
     f[56 + k].hatTilt = 2 + Wave(k, 4) * 2;
     f[60 + k] = Cast(155, 5, k % 2 ? 1.0f : 0.8f);
     f[60 + k].sparkle = k % 2 == 0;
@@ -252,8 +252,8 @@ std::map<int, Pose> Frames() {
     p.frontThigh = 20;
     p.backThigh = -10;
     p.heldAngle = -40;
-    p.eyes = Eyes::Hurt;
-    p.mouth = Mouth::Open;
+    p.eyes = Eyes::kHurt;
+    p.mouth = Mouth::kOpen;
     p.hatLift = 2 + 2 * k;
     p.hatTilt = -4;
     f[48 + k] = p;
@@ -278,7 +278,7 @@ std::map<int, Pose> Frames() {
     p.backThigh = -5;
     p.frontShin = 5;
     p.backShin = -5;
-    p.eyes = Eyes::Happy;
+    p.eyes = Eyes::kHappy;
     p.sparkle = k == 0;
     f[54 + k] = p;
   }
@@ -290,8 +290,8 @@ std::map<int, Pose> Frames() {
     p.squat = 0.15f;
     p.frontArm = 150 - 20 * k;
     p.frontFore = 200 - 15 * k;
-    p.eyes = Eyes::Closed;
-    p.mouth = Mouth::Open;
+    p.eyes = Eyes::kClosed;
+    p.mouth = Mouth::kOpen;
     f[65 + k] = p;
   }
   // Idle: looking about, then tapping her foot.
@@ -301,7 +301,7 @@ std::map<int, Pose> Frames() {
     p.lookBack = k % 2 == 0;
     p.frontThigh = k == 2 ? 15 : 0;
     p.frontShin = k == 2 ? -5 : 0;
-    p.mouth = Mouth::Small;
+    p.mouth = Mouth::kSmall;
     f[71 + k] = p;
   }
   // Idle: sitting down and dozing off.
@@ -313,8 +313,8 @@ std::map<int, Pose> Frames() {
     p.heldInFront = false;
     p.heldAngle = -20;
     p.headTilt = k >= 2 ? 12 + 3 * (k - 2) : 0;
-    p.eyes = k >= 2 ? Eyes::Closed : Eyes::Open;
-    p.mouth = k == 3 ? Mouth::Open : Mouth::Small;
+    p.eyes = k >= 2 ? Eyes::kClosed : Eyes::kOpen;
+    p.mouth = k == 3 ? Mouth::kOpen : Mouth::kSmall;
     p.hatTilt = 2 + k;
     f[75 + k] = p;
   }
@@ -327,8 +327,8 @@ std::map<int, Pose> Frames() {
     p.lean = -3;
     p.frontArm = -20;
     p.frontFore = 60;
-    p.eyes = up ? Eyes::Angry : Eyes::Open;
-    p.mouth = Mouth::Frown;
+    p.eyes = up ? Eyes::kAngry : Eyes::kOpen;
+    p.mouth = Mouth::kFrown;
     f[80 + k] = p;
   }
   // Boss defeated: waving the staff, then the cheer.
@@ -343,7 +343,7 @@ std::map<int, Pose> Frames() {
     const float ups[4] = {0.0f, 0.6f, 1.0f, 0.3f};
     for (int k = 0; k < 4; ++k) {
       Pose p = ups[k] == 0 ? Crouch(0.4f) : Cheer(ups[k], k);
-      p.eyes = Eyes::Happy;
+      p.eyes = Eyes::kHappy;
       f[104 + k] = p;
     }
   }
@@ -353,14 +353,14 @@ std::map<int, Pose> Frames() {
     p.backArm = -150 + 10 * (k % 2);
     p.backFore = -170;
     p.heldAngle = -10;
-    p.mouth = k % 2 ? Mouth::Open : Mouth::Smile;
-    p.eyes = k == 3 ? Eyes::Closed : Eyes::Open;
+    p.mouth = k % 2 ? Mouth::kOpen : Mouth::kSmile;
+    p.eyes = k == 3 ? Eyes::kClosed : Eyes::kOpen;
     p.headTilt = k >= 2 ? -5 : 0;
     f[108 + k] = p;
   }
   // Going to bed at the inn, and asleep.
   f[112] = Crouch(0.8f);
-  f[112].eyes = Eyes::Closed;
+  f[112].eyes = Eyes::kClosed;
   f[113] = Lying(0, true);
   f[113].rotate = -50;
   f[113].shift = {-4, -4};
@@ -368,7 +368,7 @@ std::map<int, Pose> Frames() {
   for (int k = 0; k < 3; ++k) {
     f[115 + k] = Lying(0, true);
     f[115 + k].squat = 0.02f * k;
-    f[115 + k].mouth = k == 1 ? Mouth::Open : Mouth::Small;
+    f[115 + k].mouth = k == 1 ? Mouth::kOpen : Mouth::kSmall;
   }
   // Stage-clear pose 0: a spin, then a victory pose and a wink.
   for (int k = 0; k < 4; ++k) {
@@ -383,13 +383,13 @@ std::map<int, Pose> Frames() {
   f[124] = f[123];
   f[124].sparkle = false;
   f[125] = f[123];
-  f[125].eyes = Eyes::Closed;
-  f[125].mouth = Mouth::Grin;
+  f[125].eyes = Eyes::kClosed;
+  f[125].mouth = Mouth::kGrin;
   // Stage-clear pose 2: twirling the staff with magic.
   for (int k = 0; k < 10; ++k) {
     Pose p = Cast(90 + 20 * Wave(k, 10), k * 36.0f, 0.6f + 0.4f * (k % 2));
-    p.eyes = Eyes::Happy;
-    p.mouth = Mouth::Open;
+    p.eyes = Eyes::kHappy;
+    p.mouth = Mouth::kOpen;
     p.sparkle = k % 3 == 0;
     p.skirtSwing = 5 * Wave(k, 5);
     f[128 + k] = p;
@@ -401,7 +401,7 @@ std::map<int, Pose> Frames() {
     p.lean = 35 * bow;
     p.frontArm = 30 + 30 * bow;
     p.backArm = -40;
-    p.eyes = bow > 0.5f ? Eyes::Closed : Eyes::Happy;
+    p.eyes = bow > 0.5f ? Eyes::kClosed : Eyes::kHappy;
     p.hatTilt = 4 * bow;
     p.hatLift = k == 3 ? 3 : 0;
     f[138 + k] = p;

@@ -12,18 +12,18 @@ Paint R(art::Ramp r) { return Paint{r}; }
 
 void DrawHeld(Painter& p, const Body& b, const Pose& pose, Vec hand) {
   const float s = b.scale;
-  if (b.held == Held::None) return;
-  if (b.held == Held::Bomb) {
+  if (b.held == Held::kNone) return;
+  if (b.held == Held::kBomb) {
     p.Circle(hand + Vec{2 * s, -3 * s}, 4.5f * s, R(art::Ramp{40, 20}));
     p.Stroke(hand + Vec{3 * s, -7 * s}, hand + Vec{5 * s, -10 * s}, pal::kFire[2]);
     return;
   }
-  const float len = (b.held == Held::Staff ? 30.0f : 14.0f) * s;
+  const float len = (b.held == Held::kStaff ? 30.0f : 14.0f) * s;
   const float a = (180.0f - pose.heldAngle);  // Limb() measures from pointing down
   const Vec top = Limb(hand, a, len * 0.62f);
   const Vec bottom = Limb(hand, a + 180.0f, len * 0.38f);
   p.Capsule(bottom, top, 1.1f * s, R(b.staffWood));
-  if (b.held == Held::Staff) {
+  if (b.held == Held::kStaff) {
     // The head of the staff: a ring of the staff colour around the gem.
     const Vec head = Limb(top, a, 2.5f * s);
     p.Circle(head, 3.6f * s, Paint{art::Ramp{b.staffGem.first, 2}});
@@ -62,24 +62,24 @@ void DrawFace(Painter& p, const Body& b, const Pose& pose, Vec head, float dir) 
   const Vec eye2 = head + Vec{dir * -2.0f * s, 0.5f * s};
   auto one = [&](Vec e) {
     switch (pose.eyes) {
-      case Eyes::Open:
+      case Eyes::kOpen:
         p.Stroke(e, e + Vec{0, 2 * s}, b.eyeColour);
         p.Dot(e + Vec{dir * 1.0f, 0}, pal::kEyeWhite);
         break;
-      case Eyes::Wide:
+      case Eyes::kWide:
         p.Ellipse(e + Vec{0, 1}, 1.4f * s, 1.8f * s, Paint::Flat(pal::kEyeWhite));
         p.Stroke(e + Vec{0, 0.5f}, e + Vec{0, 2 * s}, b.eyeColour);
         break;
-      case Eyes::Closed: p.Stroke(e + Vec{-1.2f, 1.5f}, e + Vec{1.2f, 1.5f}, b.eyeColour); break;
-      case Eyes::Happy:
+      case Eyes::kClosed: p.Stroke(e + Vec{-1.2f, 1.5f}, e + Vec{1.2f, 1.5f}, b.eyeColour); break;
+      case Eyes::kHappy:
         p.Stroke(e + Vec{-1.5f, 2}, e + Vec{0, 0.5f}, b.eyeColour);
         p.Stroke(e + Vec{0, 0.5f}, e + Vec{1.5f, 2}, b.eyeColour);
         break;
-      case Eyes::Hurt:
+      case Eyes::kHurt:
         p.Stroke(e + Vec{-1.5f, -0.5f}, e + Vec{1.5f, 2.5f}, b.eyeColour);
         p.Stroke(e + Vec{-1.5f, 2.5f}, e + Vec{1.5f, -0.5f}, b.eyeColour);
         break;
-      case Eyes::Angry:
+      case Eyes::kAngry:
         p.Stroke(e, e + Vec{0, 2 * s}, b.eyeColour);
         p.Stroke(e + Vec{-1.5f * dir, -1.5f}, e + Vec{1.5f * dir, -0.5f}, b.eyeColour);
         break;
@@ -90,12 +90,12 @@ void DrawFace(Painter& p, const Body& b, const Pose& pose, Vec head, float dir) 
   if (pose.blush) p.Dot(eye + Vec{dir * -1.0f, 3.5f * s}, pal::kBlush);
   const Vec m = head + Vec{dir * 2.5f * s, 4.5f * s};
   switch (pose.mouth) {
-    case Mouth::None: break;
-    case Mouth::Smile: p.Stroke(m + Vec{-1, 0}, m + Vec{1, 0}, pal::kMouth); break;
-    case Mouth::Small: p.Dot(m, pal::kMouth); break;
-    case Mouth::Frown: p.Stroke(m + Vec{-1, 1}, m + Vec{1, 0}, pal::kMouth); break;
-    case Mouth::Open: p.Ellipse(m + Vec{0, 0.5f}, 1.3f * s, 1.5f * s, Paint::Flat(pal::kMouth)); break;
-    case Mouth::Grin:
+    case Mouth::kNone: break;
+    case Mouth::kSmile: p.Stroke(m + Vec{-1, 0}, m + Vec{1, 0}, pal::kMouth); break;
+    case Mouth::kSmall: p.Dot(m, pal::kMouth); break;
+    case Mouth::kFrown: p.Stroke(m + Vec{-1, 1}, m + Vec{1, 0}, pal::kMouth); break;
+    case Mouth::kOpen: p.Ellipse(m + Vec{0, 0.5f}, 1.3f * s, 1.5f * s, Paint::Flat(pal::kMouth)); break;
+    case Mouth::kGrin:
       p.Stroke(m + Vec{-2, 0}, m + Vec{2, 0}, pal::kMouth);
       p.Dot(m + Vec{0, 1}, pal::kMouth);
       break;
@@ -120,8 +120,8 @@ void DrawHat(Painter& p, const Body& b, const Pose& pose, Vec head, float tilt) 
   const Vec side{-up.y, up.x};  // toward the back of the head is -side... keep symmetric
   const Vec base = head + up * (r * 0.55f + pose.hatLift);
   switch (b.hat) {
-    case Hat::None: break;
-    case Hat::Witch: {
+    case Hat::kNone: break;
+    case Hat::kWitch: {
       const float h = b.hatHeight * s;
       const float droop = 6 * s + pose.hatTilt;
       // Cone from the brim, its tip bent backward.
@@ -135,20 +135,20 @@ void DrawHat(Painter& p, const Body& b, const Pose& pose, Vec head, float tilt) 
       p.Ellipse(base, r * 1.55f, 2.3f * s, R(b.hatRamp), tilt);
       break;
     }
-    case Hat::Cap:
+    case Hat::kCap:
       p.Ellipse(base + up * 1.5f, r * 0.95f, r * 0.55f, R(b.hatRamp), tilt);
       p.Ellipse(base + side * (r * 0.9f), r * 0.5f, 1.2f * s, R(b.hatRamp), tilt);
       break;
-    case Hat::Hood:
+    case Hat::kHood:
       p.Poly({base + side * (-r * 1.1f) + up * -r, base + side * (-r * 0.9f) + up * r * 0.7f,
               base + up * (r * 1.2f) + side * (-r * 0.4f), base + side * (r * 0.6f) + up * r * 0.8f},
              R(b.hatRamp));
       break;
-    case Hat::Headscarf:
+    case Hat::kHeadscarf:
       p.Ellipse(base + up * 1.0f, r * 1.0f, r * 0.6f, R(b.hatRamp), tilt);
       p.Capsule(base + side * (-r * 0.9f), base + side * (-r * 1.4f) + up * -r * 0.6f, 1.5f * s, R(b.hatRamp));
       break;
-    case Hat::Crown:
+    case Hat::kCrown:
       p.Poly({base + side * (-r * 0.7f), base + side * (r * 0.7f), base + side * (r * 0.8f) + up * 6.0f * s,
               base + side * (r * 0.3f) + up * 3.0f * s, base + up * 7.0f * s,
               base + side * (-r * 0.3f) + up * 3.0f * s, base + side * (-r * 0.8f) + up * 6.0f * s},
@@ -208,10 +208,10 @@ void DrawHumanoid(art::Canvas& cell, const Body& b, const Pose& pose, float foot
   }
   const float hr = b.headR * s;
   switch (b.hairStyle) {
-    case Hair::Long: p.Capsule(head + Vec{-dir * 3 * s, 0}, head + Vec{-dir * 4 * s, hr * 1.5f}, hr * 0.6f, hr * 0.45f, R(b.hair)); break;
-    case Hair::Ponytail: p.Capsule(head + Vec{-dir * hr * 0.8f, -hr * 0.2f}, head + Vec{-dir * hr * 1.6f, hr * 0.9f}, hr * 0.35f, hr * 0.2f, R(b.hair)); break;
-    case Hair::Bob: p.Ellipse(head + Vec{-dir * 1.5f * s, 1.5f * s}, hr * 1.05f, hr * 0.95f, R(b.hair)); break;
-    case Hair::Bun: p.Circle(head + Vec{-dir * hr * 0.8f, -hr * 0.8f}, hr * 0.45f, R(b.hair)); break;
+    case Hair::kLong: p.Capsule(head + Vec{-dir * 3 * s, 0}, head + Vec{-dir * 4 * s, hr * 1.5f}, hr * 0.6f, hr * 0.45f, R(b.hair)); break;
+    case Hair::kPonytail: p.Capsule(head + Vec{-dir * hr * 0.8f, -hr * 0.2f}, head + Vec{-dir * hr * 1.6f, hr * 0.9f}, hr * 0.35f, hr * 0.2f, R(b.hair)); break;
+    case Hair::kBob: p.Ellipse(head + Vec{-dir * 1.5f * s, 1.5f * s}, hr * 1.05f, hr * 0.95f, R(b.hair)); break;
+    case Hair::kBun: p.Circle(head + Vec{-dir * hr * 0.8f, -hr * 0.8f}, hr * 0.45f, R(b.hair)); break;
     default: break;
   }
   arm(shoulderB, pose.backArm, pose.backFore, false);
@@ -239,8 +239,8 @@ void DrawHumanoid(art::Canvas& cell, const Body& b, const Pose& pose, float foot
             head + Vec{-dir * hr * 0.4f, hr * 0.4f}},
            R(b.skin));
   switch (b.hairStyle) {
-    case Hair::Bald: break;
-    case Hair::Spiky:
+    case Hair::kBald: break;
+    case Hair::kSpiky:
       p.Poly({head + Vec{-hr, 0}, head + Vec{-hr * 0.6f, -hr * 1.3f}, head + Vec{0, -hr * 0.8f},
               head + Vec{hr * 0.5f, -hr * 1.4f}, head + Vec{hr, -hr * 0.2f}},
              R(b.hair));

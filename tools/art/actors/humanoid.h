@@ -7,11 +7,11 @@
 
 namespace actors_art {
 
-enum class Hat { None, Witch, Cap, Hood, Headscarf, Crown };
-enum class Hair { Short, Bob, Ponytail, Long, Bun, Bald, Spiky };
-enum class Eyes { Open, Closed, Happy, Wide, Hurt, Angry };
-enum class Mouth { None, Smile, Open, Small, Frown, Grin };
-enum class Held { None, Staff, Wand, Bomb };
+enum class Hat { kNone, kWitch, kCap, kHood, kHeadscarf, kCrown };
+enum class Hair { kShort, kBob, kPonytail, kLong, kBun, kBald, kSpiky };
+enum class Eyes { kOpen, kClosed, kHappy, kWide, kHurt, kAngry };
+enum class Mouth { kNone, kSmile, kOpen, kSmall, kFrown, kGrin };
+enum class Held { kNone, kStaff, kWand, kBomb };
 
 struct Body {
   float scale = 1.0f;
@@ -19,20 +19,20 @@ struct Body {
   float shoulderW = 4, hipW = 2.5f, limbR = 1.8f;
   art::Ramp skin = art::pal::kSkin;
   art::Ramp hair = art::pal::kHair;
-  Hair hairStyle = Hair::Bob;
+  Hair hairStyle = Hair::kBob;
   art::Ramp top = art::pal::kRobe;
   bool skirt = true;  // a dress or robe from the waist down; else trousers
   float skirtLen = 10, skirtFlare = 9;
   art::Ramp legs = art::pal::kSkin;
   art::Ramp shoes = art::pal::kDarkWood;
-  Hat hat = Hat::None;
+  Hat hat = Hat::kNone;
   art::Ramp hatRamp = art::pal::kHat;
   std::optional<art::Ramp> band;  // a band round the hat
   float hatHeight = 18;
   std::optional<art::Ramp> beard;
   bool pointedEars = false;
   bool bigNose = false;
-  Held held = Held::None;
+  Held held = Held::kNone;
   art::Ramp staffWood = art::pal::kWood;
   art::Ramp staffGem = art::pal::kStaff;  // 160, 161, 163 with 162 the glint
   std::optional<art::Ramp> cape;
@@ -54,8 +54,8 @@ struct Pose {
   float hatLift = 0;     // the hat rising off the head (falls, jumps)
   float skirtSwing = 0;  // the hem pushed back (positive) or forward
   bool lookBack = false; // head turned toward the viewer's left
-  Eyes eyes = Eyes::Open;
-  Mouth mouth = Mouth::Smile;
+  Eyes eyes = Eyes::kOpen;
+  Mouth mouth = Mouth::kSmile;
   bool blush = false;
   float glow = 0;        // magic at the staff's head, 0 .. 1
   bool sparkle = false;  // a star by the staff

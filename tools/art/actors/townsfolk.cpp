@@ -22,7 +22,7 @@ Pose Idle(int k) {
   p.backArm = -5;
   p.backFore = 0;
   p.headTilt = k == 2 ? 4 : k == 3 ? -3 : 0;
-  p.eyes = k == 3 ? Eyes::Closed : Eyes::Open;
+  p.eyes = k == 3 ? Eyes::kClosed : Eyes::kOpen;
   p.squat = k == 1 ? 0.04f : 0;
   return p;
 }
@@ -64,11 +64,11 @@ Sheet Adults() {
     int variant;
     Body body;
   };
-  Body wizard = Adult(pal::kBlue, true, Hair::Long, art::Ramp{pal::kGrey[4], 4});
-  wizard.hat = Hat::Witch;
+  Body wizard = Adult(pal::kBlue, true, Hair::kLong, art::Ramp{pal::kGrey[4], 4});
+  wizard.hat = Hat::kWitch;
   wizard.hatRamp = art::Ramp{89, 3};
   wizard.beard = art::Ramp{pal::kGrey[2], 4};
-  wizard.held = Held::Staff;
+  wizard.held = Held::kStaff;
   wizard.staffWood = pal::kDarkWood;
   wizard.staffGem = pal::kSpark;
   Body traveller = wizard;
@@ -76,29 +76,29 @@ Sheet Adults() {
   traveller.hatRamp = pal::kWood;
   traveller.cape = pal::kRed;
   traveller.beard = pal::kHair;
-  Body uncle = Adult(pal::kGreen, false, Hair::Short, pal::kDarkWood);
+  Body uncle = Adult(pal::kGreen, false, Hair::kShort, pal::kDarkWood);
   uncle.beard = pal::kDarkWood;
-  Body uncle2 = Adult(pal::kTeal, false, Hair::Short, pal::kHair);
-  uncle2.hat = Hat::Cap;
+  Body uncle2 = Adult(pal::kTeal, false, Hair::kShort, pal::kHair);
+  uncle2.hat = Hat::kCap;
   uncle2.hatRamp = pal::kBrick;
-  Body youth = Adult(pal::kRed, false, Hair::Spiky, pal::kHair);
+  Body youth = Adult(pal::kRed, false, Hair::kSpiky, pal::kHair);
   youth.legs = pal::kBlue;
-  Body youth2 = Adult(pal::kOrange, false, Hair::Short, art::Ramp{pal::kGrey[20], 4});
+  Body youth2 = Adult(pal::kOrange, false, Hair::kShort, art::Ramp{pal::kGrey[20], 4});
   youth2.legs = pal::kSlate;
-  Body woman = Adult(pal::kPink, true, Hair::Long, pal::kHair);
-  Body woman2 = Adult(pal::kGold, true, Hair::Ponytail, pal::kDarkWood);
-  Body woman3 = Adult(pal::kTeal, true, Hair::Bun, art::Ramp{pal::kGrey[22], 4});
-  Body grandpa = Adult(pal::kSlate, false, Hair::Bald, pal::kGrey);
+  Body woman = Adult(pal::kPink, true, Hair::kLong, pal::kHair);
+  Body woman2 = Adult(pal::kGold, true, Hair::kPonytail, pal::kDarkWood);
+  Body woman3 = Adult(pal::kTeal, true, Hair::kBun, art::Ramp{pal::kGrey[22], 4});
+  Body grandpa = Adult(pal::kSlate, false, Hair::kBald, pal::kGrey);
   grandpa.beard = art::Ramp{pal::kGrey[6], 4};
   grandpa.legs = pal::kDarkWood;
-  grandpa.held = Held::Wand;
-  Body grandma = Adult(pal::kBrick, true, Hair::Bun, art::Ramp{pal::kGrey[6], 4});
-  grandma.hat = Hat::Headscarf;
+  grandpa.held = Held::kWand;
+  Body grandma = Adult(pal::kBrick, true, Hair::kBun, art::Ramp{pal::kGrey[6], 4});
+  grandma.hat = Hat::kHeadscarf;
   grandma.hatRamp = pal::kWhiteCloth;
-  Body aunt = Adult(pal::kOrange, true, Hair::Bun, pal::kHair);
-  aunt.hat = Hat::Headscarf;
+  Body aunt = Adult(pal::kOrange, true, Hair::kBun, pal::kHair);
+  aunt.hat = Hat::kHeadscarf;
   aunt.hatRamp = pal::kRed;
-  Body aunt2 = Adult(pal::kGreen, true, Hair::Bob, pal::kDarkWood);
+  Body aunt2 = Adult(pal::kGreen, true, Hair::kBob, pal::kDarkWood);
   const Row rows[] = {{0, wizard},  {8, uncle},    {16, youth}, {24, woman}, {32, grandpa},
                       {40, grandma}, {48, uncle2},  {56, youth2}, {64, woman2}, {72, woman3},
                       {80, aunt},   {88, aunt2},   {96, traveller}};
@@ -128,15 +128,15 @@ Body Child(art::Ramp top, bool skirt, Hair hair, art::Ramp hairRamp) {
 
 Sheet Children() {
   Sheet sheet(204);
-  Person(sheet, 0, 8, Child(pal::kPink, true, Hair::Ponytail, pal::kHair), true);
-  Person(sheet, 16, 8, Child(pal::kBlue, false, Hair::Spiky, pal::kDarkWood), true);
-  Person(sheet, 32, 4, Child(pal::kGold, true, Hair::Bob, pal::kDarkWood), false);
-  Body boy = Child(pal::kGreen, false, Hair::Short, pal::kHair);
-  boy.hat = Hat::Cap;
+  Person(sheet, 0, 8, Child(pal::kPink, true, Hair::kPonytail, pal::kHair), true);
+  Person(sheet, 16, 8, Child(pal::kBlue, false, Hair::kSpiky, pal::kDarkWood), true);
+  Person(sheet, 32, 4, Child(pal::kGold, true, Hair::kBob, pal::kDarkWood), false);
+  Body boy = Child(pal::kGreen, false, Hair::kShort, pal::kHair);
+  boy.hat = Hat::kCap;
   boy.hatRamp = pal::kRed;
   Person(sheet, 40, 4, boy, false);
-  Person(sheet, 48, 4, Child(pal::kRed, true, Hair::Long, art::Ramp{pal::kGrey[22], 4}), false);
-  Person(sheet, 56, 4, Child(pal::kTeal, true, Hair::Bun, pal::kHair), false);
+  Person(sheet, 48, 4, Child(pal::kRed, true, Hair::kLong, art::Ramp{pal::kGrey[22], 4}), false);
+  Person(sheet, 56, 4, Child(pal::kTeal, true, Hair::kBun, pal::kHair), false);
   for (int k = 0; k < 4; ++k) {  // the dog: idle both ways, then trotting to the right
     art::Canvas idle(64, 64), trot(64, 64);
     Beast(idle, 2.0f, pal::kWood, true, k, false);
@@ -150,10 +150,10 @@ Sheet Children() {
 Sheet Gnomes() {
   Sheet sheet(209);
   auto gnome = [](art::Ramp tunic, art::Ramp cap, art::Ramp beard) {
-    Body b = Child(tunic, false, Hair::Short, pal::kWhiteCloth);
+    Body b = Child(tunic, false, Hair::kShort, pal::kWhiteCloth);
     b.scale = 0.95f;
     b.headR = 8;
-    b.hat = Hat::Witch;
+    b.hat = Hat::kWitch;
     b.hatRamp = cap;
     b.hatHeight = 14;
     b.beard = beard;
@@ -164,7 +164,7 @@ Sheet Gnomes() {
   Person(sheet, 0, 4, gnome(pal::kBlue, pal::kRed, pal::kWhiteCloth), false);
   Person(sheet, 8, 4, gnome(pal::kGold, pal::kGreen, art::Ramp{pal::kGrey[8], 4}), false);
   Body elder = gnome(pal::kSlate, art::Ramp{static_cast<uint8_t>(pal::kMagic.first + 3), 4}, pal::kWhiteCloth);
-  elder.held = Held::Wand;
+  elder.held = Held::kWand;
   Person(sheet, 16, 4, elder, false);
   for (int k = 0; k < 4; ++k) {
     art::Canvas c(64, 64);

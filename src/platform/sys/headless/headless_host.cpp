@@ -25,7 +25,7 @@ void HeadlessWindow::Show(bool shown) {
 void HeadlessWindow::SetActive(bool active) {
   if (active == active_) return;
   active_ = active;
-  queue_.Push(Msg{active ? MsgType::Activate : MsgType::Deactivate, 0, 0});
+  queue_.Push(Msg{active ? MsgType::kActivate : MsgType::kDeactivate, 0, 0});
   host_.HKeyboard().SetFocused(active);
   host_.HController().SetFocused(active);
 }
@@ -97,7 +97,7 @@ class HeadlessLauncher : public LauncherWindow {
   explicit HeadlessLauncher(std::vector<LauncherEvent>& events) : events_(events) {}
   void Present(const uint32_t*, int32_t, int32_t) override {}
   LauncherEvent WaitEvent(uint32_t) override {
-    if (events_.empty()) return LauncherEvent{LauncherEvent::Close};
+    if (events_.empty()) return LauncherEvent{LauncherEvent::Kind::kClose};
     LauncherEvent e = events_.front();
     events_.erase(events_.begin());
     return e;
@@ -156,31 +156,31 @@ void HeadlessHost::SetControllerPresent(bool present) {
 void HeadlessHost::Apply(const ScriptedInput& in) {
   const uint32_t now = clock_.TickMs();
   switch (in.kind) {
-    case ScriptedInput::Key:
+    case ScriptedInput::Kind::kKey:
       if (in.code < 256) {
         keyboard_.OnKey(static_cast<uint8_t>(in.code), in.down, now);
         // Escape also reaches the window procedure, which ends the program with it.
         if (in.down && in.code == 0x01 && window_.IsActive())
-          window_.Queue().Push(Msg{MsgType::KeyDown, 0x01, 0});
+          window_.Queue().Push(Msg{MsgType::kKeyDown, 0x01, 0});
       }
       break;
-    case ScriptedInput::Button:
+    case ScriptedInput::Kind::kButton:
       controller_.OnButton(static_cast<int>(in.code), in.down, now);
       break;
-    case ScriptedInput::Axis:
+    case ScriptedInput::Kind::kAxis:
       controller_.SetStickPosition(in.code == 0 ? ControllerModel::kAxisX : ControllerModel::kAxisY,
                                    in.value, now);
       break;
-    case ScriptedInput::Activate:
+    case ScriptedInput::Kind::kActivate:
       window_.SetActive(true);
       break;
-    case ScriptedInput::Deactivate:
+    case ScriptedInput::Kind::kDeactivate:
       window_.SetActive(false);
       break;
-    case ScriptedInput::Unplug:
+    case ScriptedInput::Kind::kUnplug:
       controller_.Disconnect(now);
       break;
-    case ScriptedInput::Plug:
+    case ScriptedInput::Kind::kPlug:
       if (!controller_.IsConnected()) controller_.Connect();
       break;
   }

@@ -40,7 +40,7 @@ class HeadlessWindow : public Window {
   bool IsFullScreen() const override { return fullScreen_; }
   void Show(bool shown) override;
   void Destroy() override;
-  void PostQuit() override { queue_.Push(Msg{MsgType::Quit, 0, 0}); }
+  void PostQuit() override { queue_.Push(Msg{MsgType::kQuit, 0, 0}); }
   bool PeekMessage(Msg& out) override { return queue_.Pop(out); }
   void SetTimer(uint32_t periodMs) override;
   void WaitMessage(uint32_t timeoutMs) override;
@@ -102,7 +102,7 @@ class HeadlessVideo : public Video {
 
 // One scripted input change at a virtual time.
 struct ScriptedInput {
-  enum Kind : uint8_t { Key, Button, Axis, Activate, Deactivate, Unplug, Plug } kind = Key;
+  enum class Kind : uint8_t { kKey, kButton, kAxis, kActivate, kDeactivate, kUnplug, kPlug } kind = Kind::kKey;
   uint32_t ms = 0;
   uint32_t code = 0;   // key code, button number, or axis (0 X, 1 Y)
   bool down = false;   // keys and buttons
@@ -112,7 +112,7 @@ struct ScriptedInput {
 struct CapturedMessageBox {
   std::string textSjis, captionSjis;
   std::string detailUtf8;
-  MsgBoxIcon icon = MsgBoxIcon::None;
+  MsgBoxIcon icon = MsgBoxIcon::kNone;
 };
 
 class HeadlessHost : public Host {

@@ -63,12 +63,12 @@ int32_t ControllerModel::ApplyDeadZone(int32_t raw) {
   return raw < 0 ? -v : v;
 }
 
-void ControllerModel::OnStick(Axis axis, int32_t raw, uint32_t time) {
+void ControllerModel::OnStick(int axis, int32_t raw, uint32_t time) {
   stick_[axis] = ApplyDeadZone(raw);
   Update(time);
 }
 
-void ControllerModel::SetStickPosition(Axis axis, int32_t position, uint32_t time) {
+void ControllerModel::SetStickPosition(int axis, int32_t position, uint32_t time) {
   stick_[axis] = std::clamp(position, -1000, 1000);
   Update(time);
 }
@@ -84,12 +84,12 @@ void ControllerModel::OnButton(int button, bool down, uint32_t time) {
   Push(48 + static_cast<uint32_t>(button), down ? 0x80 : 0, time);
 }
 
-void ControllerModel::OnDpad(Dpad direction, bool down, uint32_t time) {
+void ControllerModel::OnDpad(int direction, bool down, uint32_t time) {
   dpad_[direction] = down;
   Update(time);
 }
 
-int32_t ControllerModel::Reported(Axis axis) const {
+int32_t ControllerModel::Reported(int axis) const {
   const bool minus = dpad_[axis == kAxisX ? kDpadLeft : kDpadUp];
   const bool plus = dpad_[axis == kAxisX ? kDpadRight : kDpadDown];
   if (minus != plus) return minus ? -1000 : 1000;
@@ -98,7 +98,7 @@ int32_t ControllerModel::Reported(Axis axis) const {
 
 void ControllerModel::Update(uint32_t time) {
   if (!connected_) return;
-  for (Axis axis : {kAxisX, kAxisY}) {
+  for (int axis : {kAxisX, kAxisY}) {
     int32_t now = Reported(axis);
     if (now == reported_[axis]) continue;
     reported_[axis] = now;

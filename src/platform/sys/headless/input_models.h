@@ -33,8 +33,9 @@ class KeyboardModel : public Keyboard {
 class ControllerModel : public Controller {
  public:
   static constexpr int kButtons = 12;
-  enum Axis : int { kAxisX = 0, kAxisY = 1 };
-  enum Dpad : int { kDpadUp, kDpadDown, kDpadLeft, kDpadRight };
+  // The indexes of the stick's axes and of the pad's four directions.
+  static constexpr int kAxisX = 0, kAxisY = 1;
+  static constexpr int kDpadUp = 0, kDpadDown = 1, kDpadLeft = 2, kDpadRight = 3;
 
   explicit ControllerModel(uint32_t* sequence = nullptr) : events_(sequence) {}
 
@@ -48,20 +49,20 @@ class ControllerModel : public Controller {
   void Disconnect(uint32_t time);
   // A stick axis as the device reports it, -32768..32767; the 10 % dead zone is applied here and
   // the rest of the travel scaled to 0..1000.
-  void OnStick(Axis axis, int32_t raw, uint32_t time);
+  void OnStick(int axis, int32_t raw, uint32_t time);
   // A stick axis already in the game's units (-1000..1000, clamped): the runner's scripts.
-  void SetStickPosition(Axis axis, int32_t position, uint32_t time);
+  void SetStickPosition(int axis, int32_t position, uint32_t time);
   // A trigger, 0..32767, counts as its button (6 left, 7 right) past half travel.
   void OnTrigger(bool right, int32_t raw, uint32_t time);
   void OnButton(int button, bool down, uint32_t time);
   // The D-pad drives the axes at full travel while held.
-  void OnDpad(Dpad direction, bool down, uint32_t time);
+  void OnDpad(int direction, bool down, uint32_t time);
   void SetFocused(bool focused) { focused_ = focused; }
 
   static int32_t ApplyDeadZone(int32_t raw);
 
  private:
-  int32_t Reported(Axis axis) const;
+  int32_t Reported(int axis) const;
   void Update(uint32_t time);
   void Push(uint32_t code, uint32_t data, uint32_t time);
 

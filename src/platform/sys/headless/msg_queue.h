@@ -15,14 +15,14 @@ class MsgQueue {
   // the quit message would leave the program running without a window.
   void Push(const Msg& msg) {
     if (count_ == kCapacity) {
-      if (msg.type != MsgType::Quit) return;
+      if (msg.type != MsgType::kQuit) return;
       --count_;
     }
     ring_[(head_ + count_++) % kCapacity] = msg;
   }
   // At most one timer message waits, so that a slow pass cannot pile them up.
   void PushTimer() {
-    if (!HasTimer()) Push(Msg{MsgType::Timer, 0, 0});
+    if (!HasTimer()) Push(Msg{MsgType::kTimer, 0, 0});
   }
   bool Pop(Msg& out) {
     if (count_ == 0) return false;
@@ -34,7 +34,7 @@ class MsgQueue {
   bool Empty() const { return count_ == 0; }
   bool HasTimer() const {
     for (uint32_t i = 0; i < count_; ++i)
-      if (ring_[(head_ + i) % kCapacity].type == MsgType::Timer) return true;
+      if (ring_[(head_ + i) % kCapacity].type == MsgType::kTimer) return true;
     return false;
   }
   void Clear() { head_ = count_ = 0; }

@@ -55,8 +55,8 @@ void SdlHost::MessageBox(const std::string& textSjis, const std::string& caption
   const std::string text = MessageBoxText(textSjis, detailUtf8), caption = SjisToUtf8(captionSjis);
   // After a stop signal the game is on its way out: the message goes to standard error instead.
   if (videoOk_ && !StopSignalReceived()) {
-    Uint32 flags = icon == MsgBoxIcon::Error     ? SDL_MESSAGEBOX_ERROR
-                   : icon == MsgBoxIcon::Warning ? SDL_MESSAGEBOX_WARNING
+    Uint32 flags = icon == MsgBoxIcon::kError     ? SDL_MESSAGEBOX_ERROR
+                   : icon == MsgBoxIcon::kWarning ? SDL_MESSAGEBOX_WARNING
                                                  : SDL_MESSAGEBOX_INFORMATION;
     // SDL's X11 back end draws the box in a forked child and waits for it: tied, a stop signal
     // closes the box as its button does (the message then goes to standard error too), and the

@@ -33,7 +33,7 @@ class SdlLauncher : public LauncherWindow {
     const uint32_t id = SDL_GetWindowID(window_);
     for (;;) {
       // A stop signal answers the launcher as its close button does.
-      if (StopSignalReceived()) return {LauncherEvent::Close};
+      if (StopSignalReceived()) return {LauncherEvent::Kind::kClose};
       const uint32_t waited = SDL_GetTicks() - start;
       if (waited > timeoutMs) return {};
       SDL_Event e;
@@ -41,17 +41,17 @@ class SdlLauncher : public LauncherWindow {
       if (!SDL_WaitEventTimeout(&e, static_cast<int>(slice))) continue;
       switch (e.type) {
         case SDL_QUIT:
-          return {LauncherEvent::Close};
+          return {LauncherEvent::Kind::kClose};
         case SDL_KEYDOWN:
           if (e.key.windowID == id && !e.key.repeat) {
-            LauncherEvent out{LauncherEvent::KeyDown};
+            LauncherEvent out{LauncherEvent::Kind::kKeyDown};
             out.key = key::CodeFromUsbUsage(static_cast<uint32_t>(e.key.keysym.scancode));
             return out;
           }
           break;
         case SDL_MOUSEBUTTONDOWN:
           if (e.button.windowID == id && e.button.button == SDL_BUTTON_LEFT) {
-            LauncherEvent out{LauncherEvent::MouseDown};
+            LauncherEvent out{LauncherEvent::Kind::kMouseDown};
             out.x = e.button.x;
             out.y = e.button.y;
             return out;
@@ -59,7 +59,7 @@ class SdlLauncher : public LauncherWindow {
           break;
         case SDL_WINDOWEVENT:
           if (e.window.windowID != id) break;
-          if (e.window.event == SDL_WINDOWEVENT_CLOSE) return {LauncherEvent::Close};
+          if (e.window.event == SDL_WINDOWEVENT_CLOSE) return {LauncherEvent::Kind::kClose};
           if (e.window.event == SDL_WINDOWEVENT_EXPOSED) Redraw();
           break;
         default:

@@ -107,7 +107,7 @@ void SdlWindow::Destroy() {
 void SdlWindow::SetActive(bool active) {
   if (active == active_) return;
   active_ = active;
-  queue_.Push(Msg{active ? MsgType::Activate : MsgType::Deactivate, 0, 0});
+  queue_.Push(Msg{active ? MsgType::kActivate : MsgType::kDeactivate, 0, 0});
   host_.Keys().SetFocused(active);
   host_.Pad().SetFocused(active);
 }
@@ -132,7 +132,7 @@ void SdlWindow::PollAll() {
   // A stop signal closes the window as its close button does, once there is a window.
   if (!stopPosted_ && window_ && StopSignalReceived()) {
     stopPosted_ = true;
-    queue_.Push(Msg{MsgType::Close, 0, 0});
+    queue_.Push(Msg{MsgType::kClose, 0, 0});
   }
   CheckTimer();
 }
@@ -177,7 +177,7 @@ void SdlWindow::HandleEvent(const SDL_Event& e) {
   if (host_.HandleDeviceEvent(e)) return;
   switch (e.type) {
     case SDL_QUIT:
-      if (window_) queue_.Push(Msg{MsgType::Close, 0, 0});
+      if (window_) queue_.Push(Msg{MsgType::kClose, 0, 0});
       break;
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
@@ -185,23 +185,23 @@ void SdlWindow::HandleEvent(const SDL_Event& e) {
       const uint8_t code = key::CodeFromUsbUsage(static_cast<uint32_t>(e.key.keysym.scancode));
       const bool down = e.type == SDL_KEYDOWN;
       host_.Keys().OnKey(code, down, host_.GetClock().TickMs());
-      if (down && code == key::kEscape) queue_.Push(Msg{MsgType::KeyDown, code, 0});
+      if (down && code == key::kEscape) queue_.Push(Msg{MsgType::kKeyDown, code, 0});
       break;
     }
     case SDL_WINDOWEVENT:
       if (e.window.windowID != windowId_) break;
       switch (e.window.event) {
-        case SDL_WINDOWEVENT_EXPOSED: queue_.Push(Msg{MsgType::Paint, 0, 0}); break;
-        case SDL_WINDOWEVENT_MOVED: queue_.Push(Msg{MsgType::Move, 0, 0}); break;
+        case SDL_WINDOWEVENT_EXPOSED: queue_.Push(Msg{MsgType::kPaint, 0, 0}); break;
+        case SDL_WINDOWEVENT_MOVED: queue_.Push(Msg{MsgType::kMove, 0, 0}); break;
         case SDL_WINDOWEVENT_SIZE_CHANGED: {
           int32_t w, h;
           ClientSize(w, h);
-          queue_.Push(Msg{MsgType::Size, static_cast<uint32_t>(w), static_cast<uint32_t>(h)});
+          queue_.Push(Msg{MsgType::kSize, static_cast<uint32_t>(w), static_cast<uint32_t>(h)});
           break;
         }
         case SDL_WINDOWEVENT_FOCUS_GAINED: SetActive(true); break;
         case SDL_WINDOWEVENT_FOCUS_LOST: SetActive(false); break;
-        case SDL_WINDOWEVENT_CLOSE: queue_.Push(Msg{MsgType::Close, 0, 0}); break;
+        case SDL_WINDOWEVENT_CLOSE: queue_.Push(Msg{MsgType::kClose, 0, 0}); break;
         default: break;
       }
       break;

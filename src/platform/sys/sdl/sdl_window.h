@@ -27,7 +27,7 @@ class SdlWindow : public Window {
   bool IsFullScreen() const override { return fullScreen_; }
   void Show(bool shown) override;
   void Destroy() override;
-  void PostQuit() override { queue_.Push(Msg{MsgType::Quit, 0, 0}); }
+  void PostQuit() override { queue_.Push(Msg{MsgType::kQuit, 0, 0}); }
   bool PeekMessage(Msg& out) override;
   void SetTimer(uint32_t periodMs) override;
   void WaitMessage(uint32_t timeoutMs) override;

@@ -214,9 +214,9 @@ TEST(MapFormat, PlacementsBeyondAFamilysCapacity) {
 TEST(MapFormat, FamiliesByKind) {
   using F = fmt::PlacementFamily;
   const std::pair<uint32_t, F> cases[] = {
-      {499, F::Ignored}, {450, F::Ignored},  {500, F::Gimmick},   {1999, F::Gimmick},
-      {2000, F::Item},   {3013, F::Item},    {5999, F::Item},     {6000, F::Character},
-      {6010, F::Start},  {6999, F::Character}, {7000, F::Ignored}, {7010, F::Ignored},
+      {499, F::kIgnored}, {450, F::kIgnored},  {500, F::kGimmick},   {1999, F::kGimmick},
+      {2000, F::kItem},   {3013, F::kItem},    {5999, F::kItem},     {6000, F::kCharacter},
+      {6010, F::kStart},  {6999, F::kCharacter}, {7000, F::kIgnored}, {7010, F::kIgnored},
   };
   for (auto [kind, family] : cases) EXPECT_EQ(fmt::FamilyOf(kind), family) << kind;
 }

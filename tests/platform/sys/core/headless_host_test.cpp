@@ -45,28 +45,28 @@ TEST_F(Headless, ShownWindowIsActiveAndTimerWaitsNeverBlock) {
   auto& w = host_->GetWindow();
   ASSERT_TRUE(w.Open("caption", false));
   w.Show(true);
-  EXPECT_EQ(TakeMessages(w), std::vector<MsgType>{MsgType::Activate});
+  EXPECT_EQ(TakeMessages(w), std::vector<MsgType>{MsgType::kActivate});
   w.SetTimer(10);
   // An empty queue: the wait queues the timer's tick at once instead of sleeping.
   w.WaitMessage(1000);
-  EXPECT_EQ(TakeMessages(w), std::vector<MsgType>{MsgType::Timer});
+  EXPECT_EQ(TakeMessages(w), std::vector<MsgType>{MsgType::kTimer});
   EXPECT_EQ(host_->GetClock().TickMs(), 1000u);
   // Every pump pass is a timer period; ticks never pile up.
   host_->PumpEvents();
   host_->PumpEvents();
-  EXPECT_EQ(TakeMessages(w), std::vector<MsgType>{MsgType::Timer});
+  EXPECT_EQ(TakeMessages(w), std::vector<MsgType>{MsgType::kTimer});
   w.Destroy();
-  EXPECT_EQ(TakeMessages(w), std::vector<MsgType>{MsgType::Quit});
+  EXPECT_EQ(TakeMessages(w), std::vector<MsgType>{MsgType::kQuit});
 }
 
 TEST_F(Headless, InactiveWaitWithoutTimerLetsScriptedTimeGoOn) {
   auto& w = host_->GetWindow();
   w.Open("c", true);
   w.Show(true);
-  host_->ScheduleInput({{ScriptedInput::Deactivate, 1010}, {ScriptedInput::Activate, 1050}});
+  host_->ScheduleInput({{ScriptedInput::Kind::kDeactivate, 1010}, {ScriptedInput::Kind::kActivate, 1050}});
   TakeMessages(w);
   host_->PumpEvents();
-  EXPECT_EQ(TakeMessages(w), std::vector<MsgType>{MsgType::Deactivate});
+  EXPECT_EQ(TakeMessages(w), std::vector<MsgType>{MsgType::kDeactivate});
   // The pump waits while inactive; on the virtual clock each wait is a pass.
   int waits = 0;
   Msg m;
@@ -74,7 +74,7 @@ TEST_F(Headless, InactiveWaitWithoutTimerLetsScriptedTimeGoOn) {
     w.WaitMessage(0);
     ++waits;
   }
-  EXPECT_EQ(m.type, MsgType::Activate);
+  EXPECT_EQ(m.type, MsgType::kActivate);
   EXPECT_EQ(host_->GetClock().TickMs(), 1050u);
 }
 
@@ -82,10 +82,10 @@ TEST_F(Headless, ScriptedKeysArriveAtTheirTimeWithClockStamps) {
   auto& w = host_->GetWindow();
   w.Open("c", false);
   w.Show(true);
-  host_->ScheduleInput({{ScriptedInput::Key, 1025, 0x2E, true},
-                        {ScriptedInput::Key, 1015, 0x01, true},
-                        {ScriptedInput::Button, 1015, 3, true},
-                        {ScriptedInput::Axis, 1020, 0, false, -700}});
+  host_->ScheduleInput({{ScriptedInput::Kind::kKey, 1025, 0x2E, true},
+                        {ScriptedInput::Kind::kKey, 1015, 0x01, true},
+                        {ScriptedInput::Kind::kButton, 1015, 3, true},
+                        {ScriptedInput::Kind::kAxis, 1020, 0, false, -700}});
   sys::InputEvent e[8];
   host_->PumpEvents();  // 1010
   EXPECT_EQ(host_->GetKeyboard().ReadEvents(e, 8).count, 0u);
@@ -94,7 +94,7 @@ TEST_F(Headless, ScriptedKeysArriveAtTheirTimeWithClockStamps) {
   EXPECT_EQ(e[0].code, 0x01u);
   EXPECT_EQ(e[0].time, 1020u);
   auto msgs = TakeMessages(w);
-  EXPECT_NE(std::find(msgs.begin(), msgs.end(), MsgType::KeyDown), msgs.end());
+  EXPECT_NE(std::find(msgs.begin(), msgs.end(), MsgType::kKeyDown), msgs.end());
   ASSERT_EQ(host_->GetController().ReadEvents(e, 8).count, 2u);
   EXPECT_EQ(e[0].code, 51u);
   EXPECT_EQ(e[1].code, 0u);
@@ -137,7 +137,7 @@ TEST_F(Headless, LastPictureAndPaletteStayReadable) {
 
 TEST_F(Headless, MessageBoxesAreCaptured) {
   testing::internal::CaptureStderr();
-  host_->MessageBox("text", "caption", sys::MsgBoxIcon::Info, "/caf\xc3\xa9/usr/");
+  host_->MessageBox("text", "caption", sys::MsgBoxIcon::kInfo, "/caf\xc3\xa9/usr/");
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "caption: text /caf\xc3\xa9/usr/\n");
   ASSERT_EQ(host_->MessageBoxes().size(), 1u);
   EXPECT_EQ(host_->MessageBoxes()[0].captionSjis, "caption");

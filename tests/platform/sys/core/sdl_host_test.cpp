@@ -52,7 +52,7 @@ TEST(SdlHost, WindowMessagesKeysAndTimer) {
   w.Show(true);
   auto first = Take(w);
   ASSERT_FALSE(first.empty());
-  EXPECT_EQ(first[0].type, MsgType::Activate);  // active as soon as shown
+  EXPECT_EQ(first[0].type, MsgType::kActivate);  // active as soon as shown
 
   // Keys arrive by position, without the system's repeats; Escape is also a message.
   SDL_Event e{};
@@ -68,7 +68,7 @@ TEST(SdlHost, WindowMessagesKeysAndTimer) {
   SDL_PushEvent(&down);
   host->PumpEvents();
   auto msgs = Take(w);
-  ASSERT_TRUE(Has(msgs, MsgType::KeyDown));
+  ASSERT_TRUE(Has(msgs, MsgType::kKeyDown));
   sys::InputEvent events[8];
   auto read = host->GetKeyboard().ReadEvents(events, 8);
   ASSERT_EQ(read.count, 2u);
@@ -79,7 +79,7 @@ TEST(SdlHost, WindowMessagesKeysAndTimer) {
   w.SetTimer(10);
   Take(w);
   w.WaitMessage(1000);
-  EXPECT_TRUE(Has(Take(w), MsgType::Timer));
+  EXPECT_TRUE(Has(Take(w), MsgType::kTimer));
 
   // A picture goes through; then closing asks, and destroying quits.
   std::vector<uint8_t> picture(640 * 480, 3);
@@ -89,10 +89,10 @@ TEST(SdlHost, WindowMessagesKeysAndTimer) {
   quit.type = SDL_QUIT;
   SDL_PushEvent(&quit);
   host->PumpEvents();
-  EXPECT_TRUE(Has(Take(w), MsgType::Close));
+  EXPECT_TRUE(Has(Take(w), MsgType::kClose));
   w.Destroy();
   EXPECT_FALSE(w.IsOpen());
-  EXPECT_TRUE(Has(Take(w), MsgType::Quit));
+  EXPECT_TRUE(Has(Take(w), MsgType::kQuit));
 }
 
 TEST(SdlHost, LauncherWindowShowsAPictureAndReportsClosing) {
@@ -102,11 +102,11 @@ TEST(SdlHost, LauncherWindowShowsAPictureAndReportsClosing) {
   ASSERT_NE(launcher, nullptr);
   std::vector<uint32_t> picture(480 * 384, 0x00FF8000u);
   launcher->Present(picture.data(), 480, 384);
-  EXPECT_EQ(launcher->WaitEvent(0).kind, sys::LauncherEvent::None);
+  EXPECT_EQ(launcher->WaitEvent(0).kind, sys::LauncherEvent::Kind::kNone);
   SDL_Event quit{};
   quit.type = SDL_QUIT;
   SDL_PushEvent(&quit);
-  EXPECT_EQ(launcher->WaitEvent(1000).kind, sys::LauncherEvent::Close);
+  EXPECT_EQ(launcher->WaitEvent(1000).kind, sys::LauncherEvent::Kind::kClose);
 }
 
 // SIGTERM, SIGINT or SIGHUP close the game as its window's close button does, and answer the
@@ -118,7 +118,7 @@ void CloseOnSignal(int sig, bool launcher) {
     auto window = host->OpenLauncher("launcher", 480, 384);
     if (!window) std::exit(3);
     raise(sig);
-    std::exit(window->WaitEvent(60000).kind == sys::LauncherEvent::Close ? 0 : 4);
+    std::exit(window->WaitEvent(60000).kind == sys::LauncherEvent::Kind::kClose ? 0 : 4);
   }
   sys::Window& w = host->GetWindow();
   if (!w.Open("caption", false)) std::exit(3);
@@ -126,7 +126,7 @@ void CloseOnSignal(int sig, bool launcher) {
   Take(w);
   raise(sig);
   w.WaitMessage(60000);  // returns at once with the close, not after a minute
-  std::exit(Has(Take(w), MsgType::Close) ? 0 : 4);
+  std::exit(Has(Take(w), MsgType::kClose) ? 0 : 4);
 }
 
 TEST(SdlHostDeathTest, AStopSignalClosesTheWindowAndTheLauncher) {
@@ -259,11 +259,11 @@ TEST(SdlVideo, FullScreenPictureIsLetterboxedOnTheWholeScreen) {
 TEST(SdlHost, MessageBoxWithoutADisplayIsOneLineOnStderr) {
   auto host = sys::CreateSdlHost();
   testing::internal::CaptureStderr();
-  host->MessageBox("text\nmore", "caption", sys::MsgBoxIcon::Info, "");
+  host->MessageBox("text\nmore", "caption", sys::MsgBoxIcon::kInfo, "");
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "caption: text more\n");
   // A UTF-8 path as the detail is shown as it is, not converted again as if it were CP932.
   testing::internal::CaptureStderr();
-  host->MessageBox("text", "caption", sys::MsgBoxIcon::Info, "/caf\xc3\xa9/usr/");
+  host->MessageBox("text", "caption", sys::MsgBoxIcon::kInfo, "/caf\xc3\xa9/usr/");
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "caption: text /caf\xc3\xa9/usr/\n");
 }
 
@@ -332,7 +332,7 @@ void StopSignalWithABoxUp(int sig) {
     box = display.AwaitClient(10000);
     if (box != 0) kill(getpid(), sig);
   });
-  host->MessageBox("text", "caption", sys::MsgBoxIcon::Info, "");
+  host->MessageBox("text", "caption", sys::MsgBoxIcon::kInfo, "");
   outside.join();
   if (box == 0 || box == getpid()) std::exit(6);  // SDL drew no box from a child of its own
   std::exit(kill(box, 0) != 0 && errno == ESRCH ? 0 : 7);  // closed, and waited for
@@ -359,7 +359,7 @@ TEST(SdlHost, AGameKilledWithABoxUpFreesItsLockAndTakesTheBoxAlong) {
     setenv("DISPLAY", display.Name().c_str(), 1);
     auto host = sys::CreateSdlHost();
     if (!host->AcquireInstanceLock(name)) _exit(2);
-    host->MessageBox("text", "caption", sys::MsgBoxIcon::Info, "");
+    host->MessageBox("text", "caption", sys::MsgBoxIcon::kInfo, "");
     _exit(3);
   }
   const pid_t box = display.AwaitClient(10000);
