@@ -24,6 +24,11 @@ RouteResult RunRoute(const std::string& route, const std::string& args) {
   return {played.status, played.error, played.state};
 }
 
+// Places to stand in two boss rooms once the meeting is over, for readings taken from a known
+// spot: on the ghost fish's shelf, and on the goblin tank's hall floor by its left wall.
+constexpr const char* kOnTheShelf = " --at 800,3200";
+constexpr const char* kByTheHallsWall = " --at 800,4480";
+
 // The first area's start, then running right to a point: the route waits on the world, not on
 // the clock, and the run ends where the route does.
 constexpr const char* kRunRight =
@@ -122,21 +127,25 @@ TEST(RouteRun, TheAreaChangesWithHerPlace) {
 }
 
 // The boss's move and how far below her feet its top is: the ghost fish waits out its meeting
-// between moves, then opens with a sweep that has come down to her height by the time it is near.
+// between moves, then opens with a sweep that rises out of its pool under the rock she stands on,
+// its top below her feet as it sets off and at her height before it has left her far behind.
 TEST(RouteRun, TheBossTellsItsMoveAndItsHeight) {
   const RouteResult run = RunRoute(
       "advance on\n"
       "until area == 20401 and heroine.x > 0 within 60000\n"
       "expect boss.action == 0\n"
-      "until boss.action == 25 and boss.far <= 3000 and boss.toward == 1 within 60000\n"
-      "expect boss.below < 0 and boss.below > -1120\n",
+      "until boss.action == 25 within 60000\n"
+      "expect boss.below > 0 and boss.far <= 1000\n"
+      "until boss.below < 0 within 5000\n"
+      "expect boss.action == 25 and boss.below > -1120 and boss.far <= 6000\n",
       "--area 20401 --difficulty 3 --spirits wind");
   EXPECT_EQ(run.status, 0) << run.error;
 }
 
-// The nearest hostile shot on either side of her: none before the fight; the first of the
-// fish's volleys, fired while it parks under her a little to her right, is below her and right
-// of her, and not yet touching.
+// The nearest hostile shot on either side of her: none before the fight; put on the shelf once
+// the meeting is over, with her back to the pool at the wall, the first of the fish's volleys,
+// fired from the far end of the hall where it has come up to her height, is right of her and
+// above her middle, and not yet touching.
 TEST(RouteRun, TheNearestShotIsSeenOnEitherSide) {
   const RouteResult run = RunRoute(
       "advance on\n"
@@ -144,27 +153,26 @@ TEST(RouteRun, TheNearestShotIsSeenOnEitherSide) {
       "expect hazard.shot == 1000000\n"
       "hold LEFT\n"
       "until boss.action == 26 and hazard.shot < 1000000 within 60000\n"
-      "expect boss.dx > 0 and boss.below > 0 and hazard.shot > 0\n"
-      "expect hazard.shotDx > 0 and hazard.shotDy > 0\n",
-      "--area 20401 --difficulty 3 --spirits wind");
+      "expect boss.dx > 0 and boss.below < 0 and hazard.shot > 0\n"
+      "expect hazard.shotDx > 0 and hazard.shotDy < 0\n",
+      "--area 20401 --difficulty 3 --spirits wind" + std::string(kOnTheShelf));
   EXPECT_EQ(run.status, 0) << run.error;
 }
 
 // The nearest heart or magic refill lying about: the ghost fish's shelf holds two hearts and a
-// refill, the first heart 960 right of her and, lying on the floor, a little below her middle;
-// run through, the shelf is bare and nothing is left to fetch.
+// refill, the first heart 960 right of her where she is put on the shelf and, lying on the floor,
+// a little below her middle; run through, the shelf is bare and nothing is left to fetch.
 TEST(RouteRun, TheNearestRefillIsSeenUntilAllAreTaken) {
   const RouteResult run = RunRoute(
       "advance on\n"
-      "until area == 20401 and heroine.x > 0 within 60000\n"
+      "until area == 20401 and steps > 0 within 60000\n"
       "expect pickup.kind == 2040 and pickup.dx == 960 and pickup.dy == 160\n"
-      "until wait == 0 within 60000\n"
       "hold RIGHT\n"
       "until active.items < 3 within 5000\n"
       "expect pickup.kind > 0 and pickup.dx < 1000000\n"
       "until active.items == 0 within 5000\n"
       "expect pickup.kind == 0 and pickup.dx == 1000000 and pickup.dy == 1000000\n",
-      "--area 20401 --difficulty 3 --spirits wind");
+      "--area 20401 --difficulty 3 --spirits wind" + std::string(kOnTheShelf));
   EXPECT_EQ(run.status, 0) << run.error;
 }
 
@@ -190,8 +198,10 @@ TEST(RouteRun, TheNearestMoverIsSeen) {
   }
 }
 
-// Where the boss can be hit: the goblin tank only through its cannon, which rides 760 right of
-// the tank's centre and stands above its box; a boss without such a part is hit where it is.
+// Where the boss can be hit, read as each meeting begins, from the ledge high in the tank's hall
+// and the rock over the fish's pool: the goblin tank only through its cannon, which rides 760
+// right of the tank's centre and stands above its box; a boss without such a part is hit where
+// it is.
 TEST(RouteRun, TheBossTellsWhereItCanBeHit) {
   struct Case {
     const char* what;
@@ -201,10 +211,10 @@ TEST(RouteRun, TheBossTellsWhereItCanBeHit) {
   const Case cases[] = {
       // Its parts take their places on its first steps.
       {"the tank's cannon", "until area == 40601 and boss.hp > 0 within 120000\nwait 200\n"
-       "expect boss.dx == 6880 and boss.below == -1320 and boss.weak == 7640 and boss.weakBelow < -1700\n",
+       "expect boss.dx == 160 and boss.below == 2200 and boss.weak == 920 and boss.weakBelow < 1800\n",
        "--area 40601 --difficulty 3 --spirits wind,water,fire,earth"},
       {"the ghost fish itself", "until area == 20401 and heroine.x > 0 and boss.hp > 0 within 60000\n"
-       "expect boss.dx == 4120 and boss.weak == 4120 and boss.below == 80 and boss.weakBelow == 80\n",
+       "expect boss.dx == -40 and boss.weak == -40 and boss.below == 400 and boss.weakBelow == 400\n",
        "--area 20401 --difficulty 3 --spirits wind"},
   };
   for (const Case& c : cases) {
@@ -226,8 +236,8 @@ TEST(RouteRun, TheBossTellsWhichWayItGoes) {
   EXPECT_EQ(run.status, 0) << run.error;
 }
 
-// The goblins the tank lets out of its hatch are seen apart from the tank, which near shows as
-// long as it is the nearest.
+// The goblins the tank lets out of its hatch, as it comes near her on the hall's floor, are seen
+// apart from the tank, which near shows as long as it is the nearest.
 TEST(RouteRun, TheBossesMinionsAreSeenApart) {
   const RouteResult run = RunRoute(
       "advance on\n"
@@ -235,7 +245,7 @@ TEST(RouteRun, TheBossesMinionsAreSeenApart) {
       "expect near.kind == 6840 and minion.kind == 0 and minion.dx == 1000000\n"
       "until minion.kind == 6220 within 120000\n"
       "expect minion.hp == 3 and minion.dy < 0\n",
-      "--area 40601 --difficulty 3 --spirits wind,water,fire,earth");
+      "--area 40601 --difficulty 3 --spirits wind,water,fire,earth" + std::string(kByTheHallsWall));
   EXPECT_EQ(run.status, 0) << run.error;
 }
 
