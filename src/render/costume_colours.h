@@ -4,11 +4,13 @@
 #include <cstdint>
 
 #include "actors/heroine_sheet.h"
+#include "core/fixed_sheets.h"
 
 class Display;
 
 inline constexpr uint32_t PLAYER_BITMAP = 200;
-inline constexpr int32_t PLAYER_CELL = 64;
+inline constexpr int32_t PLAYER_CELL = FixedSheetOf(PLAYER_BITMAP).cellWidth;  // square cells
+static_assert(PLAYER_CELL > 0 && FixedSheetOf(PLAYER_BITMAP).cellHeight == PLAYER_CELL);
 inline constexpr int32_t COSTUMES = 12;
 
 // The 256-entry pixel remap of a costume; a costume outside 1..12 is the identity.

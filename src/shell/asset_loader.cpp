@@ -1,5 +1,6 @@
 #include "shell/asset_loader.h"
 
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 
@@ -29,6 +30,7 @@
 #include "render/palette_modes.h"
 #include "render/screen_text_slot.h"
 #include "core/music_slots.h"
+#include "core/fixed_sheets.h"
 #include "core/sheet_resources.h"
 #include "core/sound_slots.h"
 #include "core/voice_bank.h"
@@ -47,22 +49,34 @@ constexpr uint16_t kPaletteBitmap = 821;
 constexpr uint16_t kFontBitmap = 831;
 constexpr uint16_t kHudBitmap = 813;
 
-struct FixedSheet {
+// A sheet cut at start-up into the cells of its row in core/fixed_sheets.h (looked up as the
+// tables below are built; a bitmap without a row has no cells, which stops the build).
+struct StartUpSheet {
+  constexpr StartUpSheet(SpriteSheet* GameGlobals::*sheet, uint16_t id, int32_t scan, int32_t inSystemMemory)
+      : member(sheet), bitmap(id), cellWidth(FixedSheetOf(id).cellWidth), cellHeight(FixedSheetOf(id).cellHeight),
+        keyScan(scan), systemMemory(inSystemMemory) {}
   SpriteSheet* GameGlobals::*member;
   uint16_t bitmap;
   int32_t cellWidth, cellHeight, keyScan, systemMemory;
 };
 
-constexpr FixedSheet kFirstSheets[] = {
-    {&GameGlobals::g_ShotSheet, 210, 48, 48, 1, 1},
-    {&GameGlobals::g_CompanionSheet, 212, 48, 48, 1, 1},
+constexpr StartUpSheet kFirstSheets[] = {
+    {&GameGlobals::g_ShotSheet, 210, 1, 1},
+    {&GameGlobals::g_CompanionSheet, 212, 1, 1},
 };
-constexpr FixedSheet kLaterSheets[] = {
-    {&GameGlobals::g_EffectSheet, 801, 32, 32, 1, 1},   {&GameGlobals::g_SmallEffectSheet, 802, 16, 16, 1, 1},
-    {&GameGlobals::g_LargeSheet, 803, 96, 96, 0, 1},    {&GameGlobals::g_EffectSheet64, 804, 64, 64, 0, 1},
-    {&GameGlobals::g_ItemSheet, 811, 32, 32, 1, 1},     {&GameGlobals::g_ShotSheet32, 814, 32, 32, 1, 1},
-    {&GameGlobals::g_HudSheet, 812, 32, 32, 1, 0},
+constexpr StartUpSheet kLaterSheets[] = {
+    {&GameGlobals::g_EffectSheet, 801, 1, 1}, {&GameGlobals::g_SmallEffectSheet, 802, 1, 1},
+    {&GameGlobals::g_LargeSheet, 803, 0, 1},  {&GameGlobals::g_EffectSheet64, 804, 0, 1},
+    {&GameGlobals::g_ItemSheet, 811, 1, 1},   {&GameGlobals::g_ShotSheet32, 814, 1, 1},
+    {&GameGlobals::g_HudSheet, 812, 1, 0},
 };
+template <size_t N>
+constexpr bool EveryOneHasCells(const StartUpSheet (&sheets)[N]) {
+  for (const StartUpSheet& s : sheets)
+    if (s.cellWidth <= 0 || s.cellHeight <= 0) return false;
+  return true;
+}
+static_assert(EveryOneHasCells(kFirstSheets) && EveryOneHasCells(kLaterSheets));
 
 struct Scratch {
   Surface* GameGlobals::*member;
@@ -85,7 +99,7 @@ constexpr int kLaterTuneSlots[12] = {0, 1, 3, 4, 6, 7, 8, 9, 10, 5, 18, 19};
 
 // A fixed sheet the game cannot do without: a picture that cannot be read or cut is a failed
 // start, never a null member that its users would reach.
-bool MakeSheet(const FixedSheet& s) {
+bool MakeSheet(const StartUpSheet& s) {
   ImageData image;
   if (!image.LoadBitmapResource(s.bitmap)) return false;
   SpriteSheet* sheet = nullptr;
@@ -164,7 +178,7 @@ int32_t StepLoadingScreen() {
   return 1;
 }
 
-int32_t StepSheets(const FixedSheet* sheets, size_t n) {
+int32_t StepSheets(const StartUpSheet* sheets, size_t n) {
   for (size_t i = 0; i < n; ++i)
     if (!MakeSheet(sheets[i])) return 0;
   return 1;

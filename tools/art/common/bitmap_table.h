@@ -1,14 +1,16 @@
 // Every BITMAP the game reads, with the shape it is read in: the depth, the cell size the
 // game cuts it into and the fewest cells (or the smallest size) its frame tables need. The
 // checker holds every embedded picture against this; the tools size their sheets by it.
-// When a frame table starts drawing a higher cell, raise minCells here first. The sheets the
-// game reads on first use take their cell size from the game's own table of them
-// (core/sheet_resources.h), which names each of them here.
+// When a frame table starts drawing a higher cell, raise minCells here first. The sheets take
+// their cell size from the game's own tables of them: those read on first use from
+// core/sheet_resources.h, those cut at start-up from core/fixed_sheets.h.
 #pragma once
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 
+#include "core/fixed_sheets.h"
 #include "core/sheet_resources.h"
 
 namespace art {
@@ -36,12 +38,20 @@ constexpr BitmapSpec SheetSpec(int id, int minCells = 1, std::array<CellRange, 8
   throw "not a sheet of core/sheet_resources.h";
 }
 
+// A sheet the game cuts at start-up: 8-bit in the master palette, cut as the game cuts it. An id
+// the table does not have stops the build.
+constexpr BitmapSpec FixedSpec(int id, int minCells = 1, std::array<CellRange, 8> inked = {}) {
+  const FixedSheetDef d = FixedSheetOf(static_cast<uint16_t>(id));
+  if (d.bitmapId == 0) throw "not a sheet of core/fixed_sheets.h";
+  return {id, 8, false, d.cellWidth, d.cellHeight, minCells, 0, 0, false, inked};
+}
+
 inline constexpr BitmapSpec kBitmapSpecs[] = {
     // Opening logo: rows 64-175 hold the logo, 176-207 the strip that opens as a band.
     {150, 8, true, 0, 0, 1, 272, 208, false, {}},
     {151, 24, false, 0, 0, 1, 480, 384, true, {}},  // launcher picture
     // The heroine: 64 x 64 cells; her colour table is the master palette.
-    {200, 8, false, 64, 64, 310, 0, 0, false, {}},
+    FixedSpec(200, 310),
     // Characters and bosses.
     SheetSpec(201),
     SheetSpec(202),
@@ -53,9 +63,9 @@ inline constexpr BitmapSpec kBitmapSpecs[] = {
     SheetSpec(208),
     SheetSpec(209),
     // Shots and splashes: frames up to the second splash (43 + 2).
-    {210, 8, false, 48, 48, 46, 0, 0, false, {}},
+    FixedSpec(210, 46),
     SheetSpec(211),
-    {212, 8, false, 48, 48, 1, 0, 0, false, {}},  // companions
+    FixedSpec(212),  // companions
     SheetSpec(213),
     SheetSpec(214, 7),  // the characters' effect uses cells 5-6
     SheetSpec(215),
@@ -102,17 +112,17 @@ inline constexpr BitmapSpec kBitmapSpecs[] = {
     {518, 8, false, 64, 64, 1, 0, 0, false, {}},
     {519, 8, false, 64, 64, 1, 0, 0, false, {}},
     // Effects: sparkles 0-1, bursts 8-15, liquid surfaces 16-31, bubbles 32-38, stars 40-47.
-    {801, 8, false, 32, 32, 48, 0, 0, false, {{{0, 1}, {8, 34}, {36, 38}, {40, 47}}}},
-    {802, 8, false, 16, 16, 16, 0, 0, false, {{{0, 7}, {12, 15}}}},
-    {803, 8, false, 96, 96, 3, 0, 0, false, {{{0, 2}}}},
-    {804, 8, false, 64, 64, 4, 0, 0, false, {{{0, 3}}}},
+    FixedSpec(801, 48, {{{0, 1}, {8, 34}, {36, 38}, {40, 47}}}),
+    FixedSpec(802, 16, {{{0, 7}, {12, 15}}}),
+    FixedSpec(803, 3, {{{0, 2}}}),
+    FixedSpec(804, 4, {{{0, 3}}}),
     // Items: coins 16-39 (eight frames each), heart, magic, time, key 40-43.
-    {811, 8, false, 32, 32, 44, 0, 0, false, {{{16, 43}}}},
+    FixedSpec(811, 44, {{{16, 43}}}),
     // Interface: coins, hearts, spirits 0-30, window pieces 32-45, markers 48-62, marks 64-85.
-    {812, 8, false, 32, 32, 86, 0, 0, false, {{{0, 19}, {32, 45}, {48, 62}, {64, 68}}}},
+    FixedSpec(812, 86, {{{0, 19}, {32, 45}, {48, 62}, {64, 68}}}),
     {813, 8, false, 0, 0, 1, 128, 64, false, {}},  // bar frame (0, 0, 110, 23), fills at 24/36/48
     // Shots: darts 0-1, mine 8-9, orb 10-14, blade 16-19, needles from 20.
-    {814, 8, false, 32, 32, 22, 0, 0, false, {{{0, 1}, {8, 14}, {16, 21}}}},
+    FixedSpec(814, 22, {{{0, 1}, {8, 14}, {16, 21}}}),
     {821, 8, false, 0, 0, 1, 1, 1, false, {}},  // only its colour table is read
     {831, 8, false, 16, 32, 192, 384, 256, true, {}},  // the letter picture
     {841, 8, false, 0, 0, 1, 480, 224, false, {}},     // the title picture
@@ -124,11 +134,12 @@ constexpr const BitmapSpec* FindBitmapSpec(int id) {
   return nullptr;
 }
 
-// Every sheet of the game's first-use table has one row here, in its cell size. (The rows are
-// counted, not found by FindBitmapSpec: g++ does not take a pointer test as a constant under the
-// sanitizers.)
-constexpr bool EverySheetOnceInItsCells() {
-  for (const SheetResourceDef& d : kSheetResourceDefs) {
+// Every sheet of the game's tables (first-use and start-up) has one row here, in its cell size.
+// (The rows are counted, not found by FindBitmapSpec: g++ does not take a pointer test as a
+// constant under the sanitizers.)
+template <class Def, size_t N>
+constexpr bool EverySheetOnceInItsCells(const Def (&defs)[N]) {
+  for (const Def& d : defs) {
     int rows = 0;
     bool sameCells = true;
     for (const BitmapSpec& s : kBitmapSpecs)
@@ -140,6 +151,7 @@ constexpr bool EverySheetOnceInItsCells() {
   }
   return true;
 }
-static_assert(EverySheetOnceInItsCells());
+static_assert(EverySheetOnceInItsCells(kSheetResourceDefs));
+static_assert(EverySheetOnceInItsCells(kFixedSheetDefs));
 
 }  // namespace art
