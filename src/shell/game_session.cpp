@@ -77,11 +77,19 @@ void StartFlagsAndClock(int32_t clearKept, int32_t gameMode) {
   gg.g_GameMode = gameMode;
 }
 
-// A demonstration begins from a clean play screen whatever the game before it left: no caption,
-// no slot held shown at its end (a score panel holds them all) and no stage tally counting.
-void StartDemoState(Game& game, int32_t gameMode) {
+// Demonstration n set up to play. It begins from a clean play screen whatever the game before it
+// left (no caption, no slot held shown at its end, as a score panel holds them all, and no stage
+// tally counting); then its recorded start is loaded over a fresh world, score 0, the hearts full
+// on easy and normal, the tune from its start.
+void StartDemo(Game& game, int32_t gameMode, int32_t n) {
   game.ResetScreenTexts();
   StartFlagsAndClock(1, gameMode);
+  ResetWorld();
+  save::LoadDemo(n);
+  Hooks().ApplyCostumeColours();
+  gg.g_Progress.score = 0;
+  if (gg.g_Difficulty == 1 || gg.g_Difficulty == 2) gg.g_Progress.hp = gg.g_Progress.hpMax;
+  StartMusicAfresh();
 }
 
 }  // namespace
@@ -136,13 +144,7 @@ ResultCode RunDemoSession(Game& game, int32_t gameMode) {
 
 ResultCode RunDemoNumber(Game& game, int32_t gameMode, int32_t n) {
   gg.g_DemoIndex = n;
-  StartDemoState(game, gameMode);
-  ResetWorld();
-  save::LoadDemo(gg.g_DemoIndex);
-  Hooks().ApplyCostumeColours();
-  gg.g_Progress.score = 0;
-  if (gg.g_Difficulty == 1 || gg.g_Difficulty == 2) gg.g_Progress.hp = gg.g_Progress.hpMax;
-  StartMusicAfresh();
+  StartDemo(game, gameMode, n);
   bool retry = false;
   const ResultCode r = PlayUntilTitle(game, retry);
   if (retry) return RunGameSession(game, 2, game.restartKind, game.restartSlot, 0, 0);
@@ -150,13 +152,7 @@ ResultCode RunDemoNumber(Game& game, int32_t gameMode, int32_t n) {
 }
 
 ResultCode RunDemoSetUpSession(Game& game, int32_t n) {
-  StartDemoState(game, 0);
-  ResetWorld();
-  save::LoadDemo(n);
-  Hooks().ApplyCostumeColours();
-  gg.g_Progress.score = 0;
-  if (gg.g_Difficulty == 1 || gg.g_Difficulty == 2) gg.g_Progress.hp = gg.g_Progress.hpMax;
-  StartMusicAfresh();
+  StartDemo(game, 0, n);
   bool retry = false;
   return PlayUntilTitle(game, retry);
 }
