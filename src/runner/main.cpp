@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <new>
 #include <string>
 
 #include "platform/sys/file_faults.h"
@@ -26,6 +27,7 @@
 #include "runner/soak.h"
 #include "runner/state_json.h"
 #include "runner/story_driver.h"
+#include "shell/shutdown.h"
 #include "core/game_globals.h"
 #include "core/random.h"
 #include "core/system_settings.h"
@@ -314,7 +316,12 @@ int Main(int argc, char** argv) {
   WantPicturesWhileFramesOwed();
   if (options.soakRounds) StartSoak(g_context);
 
-  int status = ChooseRoutine(options)(g_context);
+  int status = 0;
+  try {
+    status = ChooseRoutine(options)(g_context);
+  } catch (const std::bad_alloc&) {
+    ExitOutOfMemory();
+  }
   EndedFirst();
   Finish();
   if (FinishSoak() != 0) g_status = 1;
