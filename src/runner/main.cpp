@@ -109,11 +109,15 @@ void FailIfAnswersLeft() {
   if (!left.empty()) FailRun(3, left);
 }
 
+// The game ended by its own message (a file it could not write, memory run out): that is what
+// ended the run, and it was said; nothing the run was still to do is named beside it.
+bool EndedByTheGamesMessage() { return !g_context.host->MessageBoxes().empty(); }
+
 // The game ended before the run time did (an --area session that ran out, the game's own quit
 // path): a route still running has not been played to its end, and the run fails; so does one
 // with answers left (runs from the exit handler too, so nothing here may end the process).
 void EndedFirst() {
-  if (g_finished || g_context.refused) return;
+  if (g_finished || g_context.refused || EndedByTheGamesMessage()) return;
   if (g_route) {
     const std::string failure = g_route->Unfinished("still running when the game ended");
     if (!failure.empty()) {
