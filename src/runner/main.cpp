@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <new>
 #include <string>
 
 #include "platform/sys/file_faults.h"
@@ -26,6 +27,7 @@
 #include "runner/soak.h"
 #include "runner/state_json.h"
 #include "runner/story_driver.h"
+#include "shell/shutdown.h"
 #include "core/game_globals.h"
 #include "core/random.h"
 #include "core/system_settings.h"
@@ -107,11 +109,15 @@ void FailIfAnswersLeft() {
   if (!left.empty()) FailRun(3, left);
 }
 
+// The game ended by its own message (a file it could not write, memory run out): that is what
+// ended the run, and it was said; nothing the run was still to do is named beside it.
+bool EndedByTheGamesMessage() { return !g_context.host->MessageBoxes().empty(); }
+
 // The game ended before the run time did (an --area session that ran out, the game's own quit
 // path): a route still running has not been played to its end, and the run fails; so does one
 // with answers left (runs from the exit handler too, so nothing here may end the process).
 void EndedFirst() {
-  if (g_finished || g_context.refused) return;
+  if (g_finished || g_context.refused || EndedByTheGamesMessage()) return;
   if (g_route) {
     const std::string failure = g_route->Unfinished("still running when the game ended");
     if (!failure.empty()) {
@@ -314,7 +320,12 @@ int Main(int argc, char** argv) {
   WantPicturesWhileFramesOwed();
   if (options.soakRounds) StartSoak(g_context);
 
-  int status = ChooseRoutine(options)(g_context);
+  int status = 0;
+  try {
+    status = ChooseRoutine(options)(g_context);
+  } catch (const std::bad_alloc&) {
+    ExitOutOfMemory();
+  }
   EndedFirst();
   Finish();
   if (FinishSoak() != 0) g_status = 1;

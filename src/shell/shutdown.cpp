@@ -1,6 +1,7 @@
 #include "shell/shutdown.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "actors/actor_pools.h"
 #include "render/screen_text_slot.h"
@@ -14,6 +15,7 @@
 #include "core/sheet_resources.h"
 #include "core/sound_slots.h"
 #include "core/voice_bank.h"
+#include "texts/fatal.h"
 #include "texts/startup.h"
 #include "world/camera.h"
 #include "world/entity_pools.h"
@@ -83,4 +85,11 @@ void ShutdownGame() {
   ShowFatalMessage();
   gg.g_FatalMessage.clear();
   gg.g_FatalDetail.clear();
+}
+
+void ExitOutOfMemory() {
+  gg.SetFatal(texts::fatal::OUT_OF_MEMORY, "out of memory");
+  // Run again at exit when it was registered, it then finds nothing left to free or show.
+  ShutdownGame();
+  std::exit(1);
 }

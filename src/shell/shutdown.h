@@ -7,3 +7,7 @@
 void ShutdownGame();
 // The message box captioned "<title> 内部エラー"; 1 when a message was recorded and shown.
 int32_t ShowFatalMessage();
+// Memory ran out where the program cannot go on (the exception reached the program's main):
+// the out-of-memory message is recorded and shown by the shutdown, run here in case the start
+// had not yet registered it, and the process ends with status 1.
+[[noreturn]] void ExitOutOfMemory();

@@ -2,44 +2,19 @@
 // disk's write does and takes the writer's own failure path, instead of the kernel ending the
 // program in the middle of the write with no word and a temporary left behind.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "headless_output.h"
+#include "limited_run.h"
 #include "platform/sys/text.h"
 #include "stage_clear_run.h"
 #include "temp_folder.h"
 #include "texts/score.h"
 
 namespace {
-
-// The shell command run with RLIMIT_FSIZE set to that many bytes (and SIGXFSZ at its default
-// action, whatever this process does with it): the exit status, or -1 with how it ended.
-int RunUnderFileSizeLimit(const std::string& command, rlim_t bytes, std::string& how) {
-  const pid_t child = fork();
-  if (child < 0) return -1;
-  if (child == 0) {
-    const rlimit limit{bytes, bytes};
-    signal(SIGXFSZ, SIG_DFL);
-    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(126);
-    execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  int status = 0;
-  if (waitpid(child, &status, 0) != child) return -1;
-  if (WIFSIGNALED(status)) how = std::string("killed by ") + strsignal(WTERMSIG(status));
-  // The shell passes on a signal its command died of as 128 + the signal.
-  if (WIFEXITED(status) && WEXITSTATUS(status) > 128)
-    how = std::string("ended by ") + strsignal(WEXITSTATUS(status) - 128);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 void ExpectNoTemporary(const std::filesystem::path& dir) {
   for (const auto& e : std::filesystem::directory_iterator(dir))
@@ -57,7 +32,7 @@ TEST(FileSizeLimit, ASaveThatDoesNotFitEndsWithTheMessageAndKeepsTheOldSave) {
   const std::string command = StageClearCommand(dir, "");
   ASSERT_FALSE(command.empty());
   std::string how;
-  EXPECT_EQ(RunUnderFileSizeLimit(command, 8 * 1024, how), 1) << how;
+  EXPECT_EQ(RunUnderLimit(command, RLIMIT_FSIZE, 8 * 1024, how), 1) << how;
   const std::string error = ReadText(dir / "err.txt");
   std::string message = sys::SjisToUtf8(texts::score::CANNOT_WRITE);
   for (char& ch : message)
@@ -83,7 +58,7 @@ TEST(FileSizeLimit, ACacheThatDoesNotFitIsLeftOutAndTheGameStarts) {
            "\" --ms 6000 --state \"" + (work / name).string() + ".json\" 2> \"" + (work / name).string() + ".err\"";
   };
   std::string how;
-  EXPECT_EQ(RunUnderFileSizeLimit(command("limited"), kLimit, how), 0) << how << ReadText(work / "limited.err");
+  EXPECT_EQ(RunUnderLimit(command("limited"), RLIMIT_FSIZE, kLimit, how), 0) << how << ReadText(work / "limited.err");
   ASSERT_EQ(std::system(command("free").c_str()), 0) << ReadText(work / "free.err");
   const std::string limited = ReadText(work / "limited.json");
   ASSERT_FALSE(limited.empty());

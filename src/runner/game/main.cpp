@@ -1,12 +1,14 @@
 // The game's program start on the SDL back end: the story registered with the director, play
 // joined to the program start, and the program run on the SDL host.
 #include <ctime>
+#include <new>
 
 #include "platform/sys/files.h"
 #include "platform/sys/sdl/sdl_host.h"
 #include "shell/launcher.h"
 #include "shell/play_seams.h"
 #include "shell/program_start.h"
+#include "shell/shutdown.h"
 #include "scripts/dispatchers.h"
 
 int main() {
@@ -19,5 +21,9 @@ int main() {
   options.randomSeed = static_cast<uint32_t>(std::time(nullptr));
   story::InstallStory();
   InstallPlaySeams();
-  return startup::RunProgram(*host, options);
+  try {
+    return startup::RunProgram(*host, options);
+  } catch (const std::bad_alloc&) {
+    ExitOutOfMemory();  // the host is still there to show it
+  }
 }
