@@ -140,13 +140,14 @@ void KeyConfigSeeds() {
     b = KeyConfigFileBytes(screen);
     Put("keyconf", name + "-changed", b);
   }
-  // 33 records, one more than a screen has items: the file is not taken.
+  // 33 records, more than a screen has items, six of them of the keyboard's bindings and the
+  // rest of an id no binding has: taken, the six applied and the others ignored.
   Bytes e(40 + 24 * 34, 0);
   PutU32(e, 0, kKeyConfigFormat);
   PutU32(e, 4, 33);
   for (uint32_t r = 0; r < 33; ++r) {
     PutU32(e, 40 + 24 * r, r < 32 ? 0x31 : 0x3A);
-    PutU32(e, 40 + 24 * r + 4, r % 8);
+    PutU32(e, 40 + 24 * r + 4, r % 5 == 0 && r < 30 ? 1001 + r / 5 : 4242);
   }
   Put("keyconf", "edge-33-records", e);
   PutU32(e, 4, 0xFFFFFFFFu);
