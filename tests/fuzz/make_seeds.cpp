@@ -2,6 +2,7 @@
 // from its assets, and the hand-made edge cases of each format. Run it again (tools/fuzz.sh
 // --seeds) when a format changes; fuzzing and merging then grow the corpus from these.
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -97,6 +98,11 @@ void SaveSeeds() {
   e = v120;
   PutU32(e, flagsAt + 4 + 4 * 512, 12345);  // an area not in the catalogue ends the list
   Put("save", "edge-unknown-area-block", e);
+  e = v120;
+  const size_t spiritsAt = 4 + 4 * fmt::kSaveHeaderWords + offsetof(core::ProgressRecord, spirits);
+  const int32_t foreign[4] = {core::kFireSpirit, core::kDarkSpirit, 0, 4242};  // kept as they are
+  for (int i = 0; i < 4; ++i) PutU32(e, spiritsAt + sizeof(core::SpiritSlot) * i, static_cast<uint32_t>(foreign[i]));
+  Put("save", "edge-foreign-spirit-kinds", e);
   Put("save", "edge-cut-in-record", Bytes(v120.begin(), v120.begin() + 1000));
   Put("save", "edge-version-only", Bytes(v120.begin(), v120.begin() + 4));
 }
