@@ -122,10 +122,11 @@ void Player::Respawn(int32_t px, int32_t py, int32_t newFacing) {
     if (c && c->active && c->owner == this) c->Deactivate();
     c = nullptr;
   }
-  // Only a slot that holds its own spirit comes out; a full pool leaves that spirit in and its
-  // flag as it is, so that the next entry brings it out again.
+  // Each slot's spirit comes out as the kind it holds, its own or another's; a kind that is no
+  // spirit sets up nothing, and a full pool leaves that spirit in and its flag as it is, so that
+  // the next entry brings it out again.
   for (int slot = 0; slot < core::kUsedSpiritSlots && progress; ++slot) {
-    if (!progress->spirits[slot].companionOut || !hero::SlotHoldsItsSpirit(slot)) continue;
+    if (!progress->spirits[slot].companionOut) continue;
     companions[slot] = hero::SetUpCompanion(progress->spirits[slot].kind, x, y - 480, facing, this);
   }
   hero::SetAnim(*this, hero::kStand);

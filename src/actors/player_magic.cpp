@@ -140,9 +140,9 @@ void Player::EmitCastParticle(int32_t remaining, int32_t total, int32_t every, i
 }
 
 Companion* Player::SummonSpirit(int16_t slot) {
-  // Only a slot holding its own spirit, and only with a companion record free: otherwise
-  // nothing is paid, set or played.
-  if (!progress || !hero::SlotHoldsItsSpirit(slot)) return nullptr;
+  // Whatever spirit the slot holds comes out, its own or another's; a kind that is no spirit has
+  // nothing to set up, and without a companion record free nothing is paid, set or played.
+  if (!progress || !hero::SlotHoldsASpirit(slot)) return nullptr;
   if (!noDamage && progress->mp == 0) return nullptr;
   const int32_t px = facing == 1 ? x + 320 : x - 320;
   Companion* c = hero::SetUpCompanion(progress->spirits[slot].kind, px, y - 3200, facing, this);
@@ -216,7 +216,7 @@ void Player::UpdateMagic() {
   }
   if (commands.magic == cmd::kMagic && (magicState == 0 || magicState == 3) && magicLocked == 0 && sel >= 0) {
     const bool out = SelectedOut(*this);
-    if ((!out && progress->mp >= 50000 && SlotHoldsItsSpirit(sel)) || (out && progress->mp > 0)) {
+    if ((!out && progress->mp >= 50000 && SlotHoldsASpirit(sel)) || (out && progress->mp > 0)) {
       if (motion != 2) motion = 0;
       magicState = 1;
       castTimer = castMode = 0;

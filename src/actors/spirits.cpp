@@ -42,6 +42,11 @@ bool SlotHoldsItsSpirit(int32_t slot) {
   return SlotOfSpirit(gg.g_Progress.spirits[slot].kind) == slot;
 }
 
+bool SlotHoldsASpirit(int32_t slot) {
+  if (slot < 0 || slot >= core::kUsedSpiritSlots) return false;
+  return FindSpirit(gg.g_Progress.spirits[slot].kind) != nullptr;
+}
+
 Companion* SetUpCompanion(int32_t kind, int32_t x, int32_t y, int32_t facing, Player* owner) {
   if (!FindSpirit(kind)) return nullptr;
   Companion* c = FirstFreeSlot(gg.g_CompanionPool);

@@ -29,8 +29,11 @@ inline constexpr SpiritDef kSpirits[] = {
 const SpiritDef* FindSpirit(int32_t kind);
 // The fixed slot of a spirit kind, -1 for anything else.
 int32_t SlotOfSpirit(int32_t kind);
-// The slot is usable: 0-3 and holding its own spirit.
+// The slot is 0-3 and holds its own spirit (the one whose slot it is).
 bool SlotHoldsItsSpirit(int32_t slot);
+// The slot is 0-3 and holds one of the five spirits, its own or another's: a kind a companion can
+// be set up as. A saved game may put any kind in any slot; one that is no spirit has no set-up.
+bool SlotHoldsASpirit(int32_t slot);
 
 // The first free companion record set up as that spirit, or null (pool full, not a spirit).
 Companion* SetUpCompanion(int32_t kind, int32_t x, int32_t y, int32_t facing, Player* owner);

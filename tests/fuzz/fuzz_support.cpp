@@ -53,10 +53,6 @@ void PutFile(const std::string& name, std::span<const uint8_t> bytes) {
 void ExpectPlayable(const core::ProgressRecord& p) {
   Expect(FindArea(p.areaId) != nullptr, "accepted progress with an area outside the catalogue");
   Expect(p.selectedSpirit >= 0 && p.selectedSpirit <= 3, "accepted progress with a selected spirit outside 0-3");
-  static constexpr int32_t kOwn[core::kUsedSpiritSlots] = {core::kWindSpirit, core::kWaterSpirit,
-                                                            core::kFireSpirit, core::kEarthSpirit};
-  for (int i = 0; i < core::kUsedSpiritSlots; ++i)
-    Expect(p.spirits[i].kind == 0 || p.spirits[i].kind == kOwn[i], "accepted progress with a foreign spirit slot");
   Expect(p.costume >= 1 && p.costume <= 12, "accepted progress with a costume outside 1-12");
   Expect(p.hpMax >= 1 && p.hp >= 1 && p.hp <= p.hpMax, "accepted progress with hit points outside 1..hpMax");
 }

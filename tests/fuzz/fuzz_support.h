@@ -26,8 +26,8 @@ const std::string& UserFolder();
 // Writes bytes to a file of the user folder as they are (no temporary file: this is the input).
 void PutFile(const std::string& name, std::span<const uint8_t> bytes);
 
-// A progress record the validation passed: an area of the catalogue, a selected spirit 0-3,
-// spirit slots empty or of their own spirit, a costume 1-12, hit points within 0..hpMax.
+// A progress record the validation passed: an area of the catalogue, a selected spirit 0-3, a
+// costume 1-12, hit points within 1..hpMax. (Its spirit slots hold whatever kinds the file had.)
 void ExpectPlayable(const core::ProgressRecord& p);
 
 // The 147 areas of the catalogue with their placements, and an event runner for the flags.

@@ -1,6 +1,6 @@
 // "keyconf1.dat" (keyboard) and "keyconf2.dat" (controller): the same bytes for both screens.
-// A file is taken exactly when it is well formed (its format, at most 32 records, all n of them
-// there, the closing record not needed), and as it stands or not at all: refused, every binding
+// A file is taken exactly when it is well formed (its format and all n of its records there,
+// whatever n is; the closing record not needed), and as it stands or not at all: refused, every binding
 // keeps its default; taken, every binding has the key of the last of the n records with its id,
 // two bindings on one key included. The key slots filled from the screen stay in their range,
 // and what the screen saves loads back as the same bindings.
@@ -39,8 +39,8 @@ void Check(Builder build, std::span<const uint8_t> bytes) {
   KeyConfigScreen screen;
   const int32_t taken = Apply(screen, build, bytes);
   const uint32_t n = bytes.size() >= 8 ? U32(bytes, 4) : 0;
-  const bool wellFormed = bytes.size() >= 8 && U32(bytes, 0) == kKeyConfigFormat && n <= kMaxKeyConfigItems &&
-                          bytes.size() >= kHeaderSize + kRecordSize * n;
+  const bool wellFormed =
+      bytes.size() >= 8 && U32(bytes, 0) == kKeyConfigFormat && bytes.size() >= kHeaderSize + uint64_t{kRecordSize} * n;
   fuzz::Expect(taken == (wellFormed ? 1 : 0), wellFormed ? "a well-formed file was refused"
                                                          : "a file cut short or of another format was taken");
   if (!taken) {

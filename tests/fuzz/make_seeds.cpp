@@ -2,6 +2,7 @@
 // from its assets, and the hand-made edge cases of each format. Run it again (tools/fuzz.sh
 // --seeds) when a format changes; fuzzing and merging then grow the corpus from these.
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -97,6 +98,11 @@ void SaveSeeds() {
   e = v120;
   PutU32(e, flagsAt + 4 + 4 * 512, 12345);  // an area not in the catalogue ends the list
   Put("save", "edge-unknown-area-block", e);
+  e = v120;
+  const size_t spiritsAt = 4 + 4 * fmt::kSaveHeaderWords + offsetof(core::ProgressRecord, spirits);
+  const int32_t foreign[4] = {core::kFireSpirit, core::kDarkSpirit, 0, 4242};  // kept as they are
+  for (int i = 0; i < 4; ++i) PutU32(e, spiritsAt + sizeof(core::SpiritSlot) * i, static_cast<uint32_t>(foreign[i]));
+  Put("save", "edge-foreign-spirit-kinds", e);
   Put("save", "edge-cut-in-record", Bytes(v120.begin(), v120.begin() + 1000));
   Put("save", "edge-version-only", Bytes(v120.begin(), v120.begin() + 4));
 }
@@ -140,13 +146,14 @@ void KeyConfigSeeds() {
     b = KeyConfigFileBytes(screen);
     Put("keyconf", name + "-changed", b);
   }
-  // 33 records, one more than a screen has items: the file is not taken.
+  // 33 records, more than a screen has items, six of them of the keyboard's bindings and the
+  // rest of an id no binding has: taken, the six applied and the others ignored.
   Bytes e(40 + 24 * 34, 0);
   PutU32(e, 0, kKeyConfigFormat);
   PutU32(e, 4, 33);
   for (uint32_t r = 0; r < 33; ++r) {
     PutU32(e, 40 + 24 * r, r < 32 ? 0x31 : 0x3A);
-    PutU32(e, 40 + 24 * r + 4, r % 8);
+    PutU32(e, 40 + 24 * r + 4, r % 5 == 0 && r < 30 ? 1001 + r / 5 : 4242);
   }
   Put("keyconf", "edge-33-records", e);
   PutU32(e, 4, 0xFFFFFFFFu);

@@ -1,5 +1,6 @@
 // Saved games: the summary reader and the loader on any bytes, then an accepted game written
 // again by the writer and loaded back must be the same game.
+#include <algorithm>
 #include <cstring>
 
 #include "fuzz_support.h"
@@ -24,22 +25,37 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::EnsureCatalogue();
   const auto bytes = fuzz::Bytes(data, size);
 
-  // The diary list's summary: taken exactly when the loader takes the file, and then the record
-  // as the load brought it into range.
+  // The diary list's summary: taken exactly when the version is one the loader knows, whatever
+  // follows it, and then the file's record as far as the file holds it, the buffer beyond as it was.
   fuzz::PutFile(save::SaveFileName(SaveKind::kStory, save::kStorySaveSlot), bytes);
   core::ProgressRecord summary;
+  std::memset(static_cast<void*>(&summary), 0x5A, sizeof summary);
+  const core::ProgressRecord blank = summary;
   const int32_t summarised = ReadSaveSummary(SaveKind::kStory, save::kStorySaveSlot, summary);
+  const uint32_t version = size >= 4 ? U32At(data) : 0;
+  const bool known = size >= 4 && (version == fmt::kSaveVersion || version == fmt::kOldSaveVersion);
+  fuzz::Expect(summarised == (known ? 1 : 0), "the summary does not go by the version");
+  const size_t recordAt = version == fmt::kSaveVersion ? 4 + 4 * fmt::kSaveHeaderWords : 4;
+  const size_t held = known && size > recordAt ? std::min(size - recordAt, core::kProgressRecordSize) : 0;
+  const auto* got = reinterpret_cast<const uint8_t*>(&summary);
+  fuzz::Expect(held == 0 || std::memcmp(got, data + recordAt, held) == 0, "the summary is not the file's record");
+  fuzz::Expect(std::memcmp(got + held, reinterpret_cast<const uint8_t*>(&blank) + held,
+                           core::kProgressRecordSize - held) == 0,
+               "the summary wrote past what the file holds");
 
   gg.g_EventRunner->ClearFlags(1);
   gg.g_Progress = core::NewGameProgress(2);
   int32_t header = -1;
   const bool loaded = save::ApplySaveBytes(bytes, &header);
-  fuzz::Expect(loaded == (summarised == 1) || size > fmt::kMaxSaveSize, "the summary and the loader disagree");
   if (!loaded) return 0;
-  const size_t recordAt = U32At(data) == fmt::kSaveVersion ? 4 + 4 * fmt::kSaveHeaderWords : 4;
-  if (summarised)
-    fuzz::Expect(std::memcmp(&summary, &gg.g_Progress, core::kProgressRecordSize) == 0,
-                 "the summary is not the loaded record");
+  fuzz::Expect(held == core::kProgressRecordSize, "a file without its whole record loads");
+  // The loaded record is the summary brought into range, each spirit slot keeping its kind.
+  core::ProgressRecord ranged = summary;
+  fuzz::Expect(save::ValidateProgress(ranged), "a loaded record has an area outside the catalogue");
+  fuzz::Expect(std::memcmp(&ranged, &gg.g_Progress, core::kProgressRecordSize) == 0,
+               "the loaded record is not the summary brought into range");
+  for (int i = 0; i < core::kUsedSpiritSlots; ++i)
+    fuzz::Expect(gg.g_Progress.spirits[i].kind == summary.spirits[i].kind, "a spirit slot lost its kind");
   fuzz::ExpectPlayable(gg.g_Progress);
 
   // The flags: the file's first 512, the rest dropped.

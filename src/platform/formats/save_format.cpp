@@ -1,5 +1,7 @@
 #include "platform/formats/save_format.h"
 
+#include <algorithm>
+
 #include "platform/formats/byte_io.h"
 
 namespace fmt {
@@ -73,6 +75,15 @@ bool ReadSave(std::span<const uint8_t> bytes, SaveFile& out, const SaveAreaCatal
   in.Skip(4 * (count - save.flags.size()));
   if (!ReadAreas(in, save.areas, areas)) return fail("area blocks damaged");
   out = std::move(save);
+  return true;
+}
+
+bool ReadSaveProgress(std::span<const uint8_t> bytes, std::span<const uint8_t>& progress) {
+  ByteReader in(bytes);
+  const uint32_t version = in.U32();
+  if (!in.Ok() || (version != kSaveVersion && version != kOldSaveVersion)) return false;
+  const size_t at = version == kSaveVersion ? 4 + 4 * kSaveHeaderWords : 4;
+  progress = bytes.size() > at ? bytes.subspan(at, std::min(bytes.size() - at, kSaveProgressSize)) : bytes.first(0);
   return true;
 }
 

@@ -65,6 +65,14 @@ class SaveAreaCatalogue {
 // bytes follow it. out is changed only on success.
 bool ReadSave(std::span<const uint8_t> bytes, SaveFile& out, const SaveAreaCatalogue& areas,
               std::string* error = nullptr);
+// The bytes a diary list's summary reads: the version, the header and the progress record.
+inline constexpr size_t kSaveSummarySize = 4 + 4 * kSaveHeaderWords + kSaveProgressSize;
+// The progress record's bytes as far as the file holds them, read as a load reads them and no
+// further: false for a file without a whole version word or of another version; true otherwise,
+// with progress the record's bytes that are there (fewer than 1476, none at all, for a file cut
+// short inside the header or the record).
+bool ReadSaveProgress(std::span<const uint8_t> bytes, std::span<const uint8_t>& progress);
+
 // The file for the record: header words only in a version-120 file; counts as the vectors hold
 // them (callers keep them within the limits above).
 std::vector<uint8_t> WriteSave(const SaveFile& save);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/sys/files.h"
 #include "core/game_globals.h"
 
 void CopySjisText(char* dst, size_t size, const char* src) {
@@ -84,11 +83,6 @@ uint32_t KeyConfigScreen::GetBindingKey(BindingId bindingId) const {
     return row < 0 ? kNoKey : keyNames[row].value;
   }
   return kNoKey;
-}
-
-int32_t KeyConfigScreen::Load() {
-  const auto bytes = sys::fs::ReadAll(path, kKeyConfigFileMaxSize);
-  return bytes ? ApplyKeyConfigFile(*this, *bytes) : 0;
 }
 
 void KeyConfigScreen::FreeGdiIfCreated() {

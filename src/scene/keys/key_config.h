@@ -32,8 +32,6 @@ enum class BindingId : int32_t {
 inline constexpr uint32_t kNoKey = 255;
 inline constexpr uint32_t kKeyConfigFormat = 1000;
 inline constexpr int32_t kMaxKeyConfigItems = 32;
-// The longest binding file: the 40-byte header, a record per item and the closing record.
-inline constexpr uint32_t kKeyConfigFileMaxSize = 40 + 24 * (kMaxKeyConfigItems + 1);
 
 // What a screen is set up with: its device's key names and binding file, its texts, and the keys
 // that confirm, cancel and clear on it.
@@ -138,10 +136,10 @@ class KeyConfigScreen : public SceneScreen {
 void CopySjisText(char* dst, size_t size, const char* src);
 
 // Gives each of the file's n records' key code to every binding with the record's id (other ids
-// are ignored), whatever the codes are: a code without a key name shows no name. 0, with the
-// bindings as they were, when the bytes are not a binding file of the screen's format, announce
-// more than 32 records, or end before the header and the n records (the closing record is not
-// needed).
+// are ignored), whatever the codes are and however many records there are: a code without a key
+// name shows no name. 0, with the bindings as they were, when the bytes are not a binding file of
+// the screen's format or end before the header and the n records (the closing record is not
+// needed). Load reads the screen's file the same way, a few records at a time.
 int32_t ApplyKeyConfigFile(KeyConfigScreen& screen, std::span<const uint8_t> bytes);
 // The binding file of the screen's bindings as Save writes it.
 std::vector<uint8_t> KeyConfigFileBytes(const KeyConfigScreen& screen);

@@ -62,10 +62,6 @@ int32_t Within(int32_t v, int32_t low, int32_t high) { return v < low ? low : v 
 bool ValidateProgress(core::ProgressRecord& p) {
   if (!FindArea(p.areaId)) return false;
   if (p.selectedSpirit < 0 || p.selectedSpirit > 3) p.selectedSpirit = 0;
-  static constexpr int32_t kOwnSpirit[core::kUsedSpiritSlots] = {core::kWindSpirit, core::kWaterSpirit,
-                                                                   core::kFireSpirit, core::kEarthSpirit};
-  for (int i = 0; i < core::kUsedSpiritSlots; ++i)
-    if (p.spirits[i].kind != 0 && p.spirits[i].kind != kOwnSpirit[i]) p.spirits[i] = core::SpiritSlot{0, 1, 0, 0, 0, 0};
   for (int i = 0; i < core::kUsedSpiritSlots; ++i) {
     core::SpiritSlot& s = p.spirits[i];
     s.level = Within(s.level, 0, kMaxSpiritLevel);

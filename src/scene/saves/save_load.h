@@ -27,9 +27,11 @@ inline constexpr int32_t kMaxSpiritLevel = 1'000;
 inline constexpr int32_t kMaxSpiritGauge = 1'000;
 
 // Brings a loaded record within what the game can play: false when its area is not in the
-// catalogue; a bad selection, spirit slot, costume or difficulty is set right and every count
-// (score, money, hit points, magic, charge rates, speeds, equipment, spirit values) is brought
-// into its range, so that no arithmetic on them can overflow. Hearts and their maximum are at
+// catalogue; a bad selection, costume or difficulty is set right and every count (score, money,
+// hit points, magic, charge rates, speeds, equipment, spirit values) is brought into its range,
+// so that no arithmetic on them can overflow. Each spirit slot keeps the kind it holds, whatever
+// it is (a spirit in another's slot, the dark spirit, no spirit at all): every use of a kind
+// copes with any of them. Hearts and their maximum are at
 // least 1: a heroine loaded without hearts would fall on the first step of every retry.
 bool ValidateProgress(core::ProgressRecord& p);
 

@@ -1,17 +1,25 @@
 // What the diary list reads of a saved game, and the copy of the automatic save into a diary.
 #include <cstdint>
+#include <cstring>
+#include <span>
 #include <string>
+#include <type_traits>
 
 #include "platform/sys/files.h"
 #include "scene/saves/save_game.h"
-#include "core/fatal.h"
+#include "platform/console_note.h"
 #include "scene/saves/save_load.h"
-#include "texts/score.h"
 
 int32_t ReadSaveSummary(SaveKind kind, int32_t slot, core::ProgressRecord& out) {
-  save::PlayableSave read;
-  if (!save::ReadPlayableSaveFile(kind, slot, read)) return 0;
-  out = read.progress;
+  const std::string path = save::BuildSavePath(kind, slot);
+  if (path.empty()) return 0;
+  // Only what the list shows is read: a file damaged past its progress record, one the loader
+  // refuses, still has a summary to show.
+  const auto bytes = sys::fs::ReadAll(path, fmt::kSaveSummarySize);
+  std::span<const uint8_t> progress;
+  if (!bytes || !fmt::ReadSaveProgress(*bytes, progress)) return 0;
+  static_assert(std::is_trivially_copyable_v<core::ProgressRecord>);
+  if (!progress.empty()) std::memcpy(&out, progress.data(), progress.size());
   return 1;
 }
 
@@ -24,10 +32,12 @@ CopyResult CopyAutosaveToDiary(int32_t slot) {
   const auto bytes = save::ReadSaveFileBytes(SaveKind::kAuto, save::kAutoSaveSlot);
   save::PlayableSave read;
   if (!bytes || !save::ReadPlayableSave(*bytes, read)) return CopyResult::kUnreadable;
-  // A diary the player saw copied must not be missing at the next start: a failed write ends the
-  // program with the message of a failed save.
+  // A write that fails keeps the old diary (the write is atomic); the title says nothing of a copy
+  // that did not happen, so whoever started the game reads the cause on standard error.
   std::string error;
-  if (!sys::fs::WriteAllAtomic(save::BuildSavePath(SaveKind::kDiary, slot), bytes->data(), bytes->size(), &error))
-    ExitWithFatal(texts::score::CANNOT_WRITE, error);
+  if (!sys::fs::WriteAllAtomic(save::BuildSavePath(SaveKind::kDiary, slot), bytes->data(), bytes->size(), &error)) {
+    WriteConsoleNote("diary: the automatic save could not be copied: " + error);
+    return CopyResult::kWriteFailed;
+  }
   return CopyResult::kCopied;
 }

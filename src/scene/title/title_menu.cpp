@@ -108,8 +108,8 @@ ResultCode EventRunner::RunTitleMenu() {
         GreyOutForSubMenu(*this);
         const int32_t slot = ChooseDiarySlot(diary::Mode::kCopy);
         const CopyResult copied = slot != 0 ? CopyAutosaveToDiary(slot) : CopyResult::kBadSlot;
-        // A copy that did not happen (the automatic save missing or not loading) says nothing:
-        // the menu simply comes back, with the diary as it was.
+        // A copy that did not happen (the automatic save missing or not loading, the diary not
+        // written) says nothing: the menu simply comes back, with the diary as it was.
         if (copied == CopyResult::kCopied) {
           Hooks().PlaySystemSound(kSoundJingle);
           char text[160];

@@ -190,6 +190,57 @@ TEST_F(CompanionTest, MissingRecordsAndOwners) {
   EXPECT_EQ(none, nullptr);
 }
 
+// A saved game may hold any kind in any slot. Each comes out as the kind it holds, from the
+// charge and at every area entry: the fire spirit from the wind's slot, the dark spirit from the
+// water's; a kind that is no spirit sets nothing up and costs nothing. Spells go by the kind, so
+// the dark spirit's does nothing, and a dark spirit told to act stays where it is without fault.
+TEST_F(CompanionTest, ASlotComesOutAsTheKindItHoldsWhateverTheSlot) {
+  const int32_t kinds[core::kUsedSpiritSlots] = {core::kFireSpirit, core::kDarkSpirit, 4242, 0};
+  for (int i = 0; i < core::kUsedSpiritSlots; ++i) gg.g_Progress.spirits[i].kind = kinds[i];
+  gg.g_Progress.mp = 80000;
+  Companion* fire = p->SummonSpirit(0);
+  ASSERT_NE(fire, nullptr);
+  EXPECT_EQ(fire->kind, core::kFireSpirit);
+  Companion* dark = p->SummonSpirit(1);
+  ASSERT_NE(dark, nullptr);
+  EXPECT_EQ(dark->kind, core::kDarkSpirit);
+  EXPECT_EQ(gg.g_Progress.mp, 60000);
+  EXPECT_EQ(p->SummonSpirit(2), nullptr);
+  EXPECT_EQ(p->SummonSpirit(3), nullptr);
+  EXPECT_EQ(gg.g_Progress.mp, 60000) << "nothing set up, nothing paid";
+  EXPECT_EQ(gg.g_Progress.spirits[2].companionOut, 0);
+  EXPECT_EQ(p->GetCompanion(0), fire);
+  EXPECT_EQ(p->GetCompanion(1), dark);
+
+  p->CastSpell(1, 0);
+  EXPECT_EQ(gg.g_Progress.mp, 60000) << "the dark spirit has no spell";
+  p->CastSpell(0, 0);
+  EXPECT_EQ(gg.g_Progress.mp, 60000 - 38000) << "the fire spirit's spell, from the first slot";
+
+  Steps(300);  // both arrived and following
+  ASSERT_EQ(dark->state, CompanionAction::kFollow);
+  p->CommandSpirit(1, 0);
+  EXPECT_EQ(p->commandSlot, 1);
+  dark->SetAction(CompanionAction::kAct);
+  const int32_t x0 = dark->x, y0 = dark->y;
+  Steps(50);
+  EXPECT_EQ(dark->active, 1);
+  EXPECT_EQ(dark->x, x0);
+  EXPECT_EQ(dark->y, y0);
+
+  // The next area entry brings the out ones back as their kinds; the slot without a spirit keeps
+  // its flag and brings nothing.
+  gg.g_Progress.spirits[2].companionOut = 1;
+  CreatePlayerInArea(*area, 0);
+  ASSERT_NE(p->GetCompanion(0), nullptr);
+  EXPECT_EQ(p->GetCompanion(0)->kind, core::kFireSpirit);
+  ASSERT_NE(p->GetCompanion(1), nullptr);
+  EXPECT_EQ(p->GetCompanion(1)->kind, core::kDarkSpirit);
+  EXPECT_EQ(p->GetCompanion(2), nullptr);
+  EXPECT_EQ(gg.g_Progress.spirits[2].companionOut, 1);
+  for (int i = 0; i < core::kUsedSpiritSlots; ++i) EXPECT_EQ(gg.g_Progress.spirits[i].kind, kinds[i]) << i;
+}
+
 TEST_F(CompanionTest, SpiritSlotsAndPacts) {
   gg.g_Progress.selectedSpirit = 0;
   p->AddSpirit(core::kWaterSpirit);

@@ -63,7 +63,11 @@ TEST_F(KeyConfigFileTest, AFileIsTakenWholeOrNotAtAll) {
     uint32_t jump, magic;  // keyboard codes after loading
   };
   const std::vector<uint8_t> two = BindingFile(1000, 2, {{0x1E, BindingId::kJump}, {0x1F, BindingId::kMagicExamine}});
-  const std::vector<Record> thirtyThree(33, Record{0x1E, BindingId::kJump});
+  // More records than a screen has items: the jump key in the first and the last, ids no binding
+  // has between them.
+  std::vector<Record> thirtyThree(33, Record{0x20, BindingId{4242}});
+  thirtyThree.front() = {0x10, BindingId::kJump};
+  thirtyThree.back() = {0x1E, BindingId::kJump};
   const Case cases[] = {
       {"whole", two, 0, 1, 0x1E, 0x1F},
       {"without the closing record", two, 40 + 24 * 2, 1, 0x1E, 0x1F},
@@ -76,7 +80,9 @@ TEST_F(KeyConfigFileTest, AFileIsTakenWholeOrNotAtAll) {
       {"empty", {}, 0, 0, 0x2E, 0x2D},
       {"another format", BindingFile(999, 2, {{0x1E, BindingId::kJump}, {0x1F, BindingId::kMagicExamine}}), 0, 0, 0x2E, 0x2D},
       {"a count far past the records", BindingFile(1000, 0xFFFFFFFF, {{0x1E, BindingId::kJump}}), 0, 0, 0x2E, 0x2D},
-      {"more records than a screen has items", BindingFile(1000, 33, thirtyThree), 0, 0, 0x2E, 0x2D},
+      {"more records than a screen has items", BindingFile(1000, 33, thirtyThree), 0, 1, 0x1E, 0x2D},
+      {"more records than a screen has items, the last cut", BindingFile(1000, 33, thirtyThree), 40 + 24 * 33 - 1, 0,
+       0x2E, 0x2D},
       {"records past the count", BindingFile(1000, 1, {{0x1E, BindingId::kJump}, {0x1F, BindingId::kMagicExamine}}), 0, 1, 0x1E, 0x2D},
       {"an unknown binding id", BindingFile(1000, 2, {{0x1E, BindingId{4242}}, {0x1F, BindingId::kPause}}), 0, 1, 0x2E, 0x2D},
   };
@@ -112,6 +118,41 @@ TEST_F(KeyConfigFileTest, SpecialFilesKeepTheDefaultsAndAHugeFileIsReadOnlyAsFar
   BuildKeyboardScreen(s, gg);
   EXPECT_EQ(s.Load(), 1);
   EXPECT_EQ(s.GetBindingCode(BindingId::kJump), 0x1Eu);
+}
+
+// Any count is read to its last record, a few hundred at a time: the keys on either side of a
+// read's end and in the very last record are taken. The same file one byte short is refused
+// whole, and a count the file is far too short for is refused without reading its records.
+TEST_F(KeyConfigFileTest, AFileOfAnyCountIsReadToItsLastRecord) {
+  std::vector<Record> many(100'000, Record{0x10, BindingId{4242}});
+  many[255] = {0x11, BindingId::kMagicExamine};
+  many[256] = {0x12, BindingId::kSpirit};
+  many[50'000] = {0x13, BindingId::kJump};
+  many.back() = {0x1E, BindingId::kJump};
+  std::vector<uint8_t> bytes = BindingFile(1000, static_cast<uint32_t>(many.size()), many);
+  ASSERT_TRUE(sys::fs::WriteAllAtomic(Path("keyconf1.dat"), bytes.data(), bytes.size()));
+  KeyConfigScreen s;
+  BuildKeyboardScreen(s, gg);
+  EXPECT_EQ(s.Load(), 1);
+  EXPECT_EQ(s.GetBindingCode(BindingId::kJump), 0x1Eu);
+  EXPECT_EQ(s.GetBindingCode(BindingId::kMagicExamine), 0x11u);
+  EXPECT_EQ(s.GetBindingCode(BindingId::kSpirit), 0x12u);
+  EXPECT_EQ(s.GetBindingCode(BindingId::kLookUp), 0xC9u);
+
+  bytes.resize(40 + 24 * many.size() - 1);
+  ASSERT_TRUE(sys::fs::WriteAllAtomic(Path("keyconf1.dat"), bytes.data(), bytes.size()));
+  BuildKeyboardScreen(s, gg);
+  EXPECT_EQ(s.Load(), 0);
+  EXPECT_EQ(s.GetBindingCode(BindingId::kJump), 0x2Eu);
+  EXPECT_EQ(s.GetBindingCode(BindingId::kSpirit), 0x2Cu);
+
+  // 4 GiB of zeros after the header and one record, sparse, under a count that needs 96 GiB.
+  bytes = BindingFile(1000, 0xFFFFFFFF, {{0x1E, BindingId::kJump}});
+  ASSERT_TRUE(sys::fs::WriteAllAtomic(Path("keyconf1.dat"), bytes.data(), bytes.size()));
+  std::filesystem::resize_file(dir / "keyconf1.dat", 4ull << 30);
+  BuildKeyboardScreen(s, gg);
+  EXPECT_EQ(s.Load(), 0);
+  EXPECT_EQ(s.GetBindingCode(BindingId::kJump), 0x2Eu);
 }
 
 // A well-formed file is applied as it stands, even where it gives two bindings one key: the

@@ -53,7 +53,9 @@ TEST_F(SaveFaultsTest, EverySaveKindKeepsTheOldFileOrNoneAndEndsWithTheMessage) 
   }
 }
 
-TEST_F(SaveFaultsTest, AFailedDiaryCopyEndsWithTheMessageAndKeepsTheOldDiary) {
+// A copy whose write fails keeps the old diary (or none) and ends nothing: the title menu comes
+// back without a word.
+TEST_F(SaveFaultsTest, AFailedDiaryCopyKeepsTheOldDiaryAndEndsNothing) {
   for (bool oldDiary : {true, false}) {
     SCOPED_TRACE(oldDiary ? "over an old diary" : "with none");
     std::filesystem::remove(Path(SaveKind::kDiary, 3));
@@ -63,10 +65,14 @@ TEST_F(SaveFaultsTest, AFailedDiaryCopyEndsWithTheMessageAndKeepsTheOldDiary) {
     }
     Progress(900101, 444);
     SaveGame(SaveKind::kAuto, 0, save::kAutoSaveHeader);
-    fault_run::Writer w = Writer("save03.tdx", [] { std::exit(CopyAutosaveToDiary(3) == CopyResult::kCopied ? 0 : 7); });
+    fault_run::Writer w = Writer("save03.tdx", [] {
+      const CopyResult copied = CopyAutosaveToDiary(3);
+      std::exit(copied == CopyResult::kCopied ? 0 : copied == CopyResult::kWriteFailed ? 7 : 8);
+    });
+    w.fatalDetail = nullptr;
     w.expectFailure = [](const fault_run::End& end) {
-      EXPECT_EQ(end.status, 1);
-      EXPECT_EQ(end.fatal, texts::score::CANNOT_WRITE);
+      EXPECT_EQ(end.status, 7);
+      EXPECT_EQ(end.fatal, "");
     };
     w.readBack = [this] { return Summary(SaveKind::kDiary, 3); };
     fault_run::ExpectWholeOrNothing(w);

@@ -238,18 +238,33 @@ TEST_F(SaveFileTest, ValidationSetsARecordRight) {
   core::ProgressRecord p = core::NewGameProgress(1);
   p.areaId = 10100;
   p.selectedSpirit = 7;
-  p.spirits[0].kind = core::kFireSpirit;  // not this slot's spirit
-  p.spirits[1].kind = core::kWaterSpirit;
+  // Every slot keeps its kind: another slot's spirit, its own, the dark spirit, no spirit at all.
+  const int32_t kinds[core::kUsedSpiritSlots] = {core::kFireSpirit, core::kWaterSpirit, core::kDarkSpirit, 4242};
+  for (int i = 0; i < core::kUsedSpiritSlots; ++i) p.spirits[i].kind = kinds[i];
   p.costume = 13;
   p.hp = 99;
   ASSERT_TRUE(save::ValidateProgress(p));
   EXPECT_EQ(p.selectedSpirit, 0);
-  EXPECT_EQ(p.spirits[0].kind, 0);
-  EXPECT_EQ(p.spirits[1].kind, core::kWaterSpirit);
+  for (int i = 0; i < core::kUsedSpiritSlots; ++i) EXPECT_EQ(p.spirits[i].kind, kinds[i]) << i;
   EXPECT_EQ(p.costume, 1);
   EXPECT_EQ(p.hp, p.hpMax);
   p.areaId = 1;
   EXPECT_FALSE(save::ValidateProgress(p));
+}
+
+// Spirit kinds in slots not their own are the game's to keep: loaded as stored and written back
+// the same, so a diary of them loads again as it was.
+TEST_F(SaveFileTest, SpiritKindsStayThroughALoadAndTheNextSave) {
+  const int32_t kinds[core::kUsedSpiritSlots] = {core::kFireSpirit, core::kDarkSpirit, 0, core::kWindSpirit};
+  for (int i = 0; i < core::kUsedSpiritSlots; ++i) gg.g_Progress.spirits[i].kind = kinds[i];
+  gg.g_Progress.selectedSpirit = 1;
+  const std::vector<uint8_t> written = save::BuildSaveBytes(1);
+  gg.g_Progress = core::NewGameProgress(1);
+  int32_t header = -1;
+  ASSERT_TRUE(save::ApplySaveBytes(written, &header));
+  for (int i = 0; i < core::kUsedSpiritSlots; ++i) EXPECT_EQ(gg.g_Progress.spirits[i].kind, kinds[i]) << i;
+  EXPECT_EQ(gg.g_Progress.selectedSpirit, 1);
+  EXPECT_EQ(save::BuildSaveBytes(header), written);
 }
 
 // Each count of a damaged record brought into its range; a value in range stays as it is.

@@ -83,25 +83,39 @@ TEST_F(SaveKindsTest, SummaryOfAnOlderFileHasNoHeaderToSkip) {
   EXPECT_EQ(header, 0);  // treated like an automatic save
 }
 
-TEST_F(SaveKindsTest, DamagedAndForeignFilesAreRefusedByTheSummaryAndTheLoader) {
+// The loader refuses a damaged or foreign file whole. The summary reads the version, the header
+// and the progress record and nothing after them: a file of version 110 or 120 has one however it
+// is cut, holding the record's bytes as far as the file has them and the caller's buffer beyond.
+TEST_F(SaveKindsTest, DamagedFilesAreRefusedByTheLoaderAndSummarisedAsFarAsTheirRecord) {
+  Progress(10100, 4321);
   SaveGame(SaveKind::kDiary, 5, 1);
   const std::vector<uint8_t> good = Bytes(Path(SaveKind::kDiary, 5));
   ASSERT_GT(good.size(), 3936u);
+  std::vector<uint8_t> old = good;  // version 110: the same without the header
+  old.erase(old.begin() + 4, old.begin() + 408);
+  const uint32_t v110 = 110, v121 = 121;
+  std::memcpy(old.data(), &v110, 4);
+  std::vector<uint8_t> foreign = good;
+  std::memcpy(foreign.data(), &v121, 4);
+  auto first = [](const std::vector<uint8_t>& b, size_t n) { return std::vector<uint8_t>(b.begin(), b.begin() + n); };
   struct Case {
     const char* what;
     std::vector<uint8_t> bytes;
+    int32_t summarised;
+    size_t recordBytes;  // of the record, the bytes the file holds
   };
-  std::vector<uint8_t> foreign = good;
-  const uint32_t v121 = 121;
-  std::memcpy(foreign.data(), &v121, 4);
   const Case cases[] = {
-      {"empty", {}},
-      {"only the version", std::vector<uint8_t>(good.begin(), good.begin() + 4)},
-      {"cut inside the header", std::vector<uint8_t>(good.begin(), good.begin() + 200)},
-      {"cut inside the progress record", std::vector<uint8_t>(good.begin(), good.begin() + 1000)},
-      {"cut inside the flags", std::vector<uint8_t>(good.begin(), good.begin() + 2500)},
-      {"version 121", foreign},
-      {"text", std::vector<uint8_t>(5000, 'x')},
+      {"empty", {}, 0, 0},
+      {"the version cut", first(good, 3), 0, 0},
+      {"only the version", first(good, 4), 1, 0},
+      {"cut inside the header", first(good, 200), 1, 0},
+      {"cut inside the progress record", first(good, 1000), 1, 1000 - 408},
+      {"cut after the record's last byte but one", first(good, 408 + 1475), 1, 1475},
+      {"cut inside the flags", first(good, 2500), 1, 1476},
+      {"version 110 cut inside its record", first(old, 4 + 600), 1, 600},
+      {"version 110 cut inside its flags", first(old, 4 + 1476 + 10), 1, 1476},
+      {"version 121", foreign, 0, 0},
+      {"text", std::vector<uint8_t>(5000, 'x'), 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -109,10 +123,16 @@ TEST_F(SaveKindsTest, DamagedAndForeignFilesAreRefusedByTheSummaryAndTheLoader) 
     Progress(900101, 99);
     runner_.SetFlag(FlagId{1}, 5, 0);
     core::ProgressRecord summary;
-    summary.score = -7;
-    // The list shows only a diary that loads: a file cut after the record is refused too.
-    EXPECT_EQ(ReadSaveSummary(SaveKind::kDiary, 5, summary), 0);
-    EXPECT_EQ(summary.score, -7);
+    std::memset(static_cast<void*>(&summary), 0xA5, sizeof summary);
+    const core::ProgressRecord before = summary;
+    EXPECT_EQ(ReadSaveSummary(SaveKind::kDiary, 5, summary), c.summarised);
+    const auto* got = reinterpret_cast<const uint8_t*>(&summary);
+    EXPECT_EQ(std::memcmp(got, good.data() + 408, c.recordBytes), 0) << "the file's part of the record";
+    EXPECT_EQ(std::memcmp(got + c.recordBytes, reinterpret_cast<const uint8_t*>(&before) + c.recordBytes,
+                          sizeof summary - c.recordBytes),
+              0)
+        << "the rest of the buffer";
+    EXPECT_EQ(gg.g_Progress.score, 99) << "the summary touches no game state";
     int32_t header = -1;
     EXPECT_FALSE(save::LoadSavedGame(SaveKind::kDiary, 5, &header));
     EXPECT_EQ(gg.g_Progress.score, 99);
@@ -279,10 +299,18 @@ TEST_F(SaveKindsTest, ASpecialFileUnderASavesNameReadsAsNoSave) {
   std::filesystem::remove_all(Path(SaveKind::kAuto, 0));
 }
 
-TEST_F(SaveKindsTest, ACopyOntoAFolderOfTheDiarysNameEndsWithTheMessage) {
+// A diary that cannot be written is no end of the game: the copy reports it, the folder in the
+// diary's place stays as it was, and the cause, naming the file, goes to standard error.
+TEST_F(SaveKindsTest, ACopyOntoAFolderOfTheDiarysNameFailsAndTheGameGoesOn) {
   SaveGame(SaveKind::kAuto, 0, save::kAutoSaveHeader);
   ASSERT_TRUE(std::filesystem::create_directory(Path(SaveKind::kDiary, 5)));
-  EXPECT_EXIT(CopyAutosaveToDiary(5), ::testing::ExitedWithCode(1), "");
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(CopyAutosaveToDiary(5), CopyResult::kWriteFailed);
+  const std::string note = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(note.find("save05.tdx"), std::string::npos) << note;
+  EXPECT_TRUE(std::filesystem::is_directory(Path(SaveKind::kDiary, 5)));
+  EXPECT_TRUE(std::filesystem::is_empty(Path(SaveKind::kDiary, 5)));
+  EXPECT_EQ(gg.g_FatalMessage, std::string());
   std::filesystem::remove_all(Path(SaveKind::kDiary, 5));
 }
 

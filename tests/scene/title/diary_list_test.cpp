@@ -162,9 +162,9 @@ TEST_F(DiaryListTest, EntryTextsBySpiritsPlaceAndBrokenSummaries) {
   EXPECT_EQ(diary::EntryText(8, &when, nullptr), want);
 }
 
-// A diary that does not load (damaged bytes, a folder of its name) is listed with its date and
-// nothing of its summary, in every use of the list; in the load list it is a choice like any
-// other, with the description of its slot, and its load fails.
+// A diary whose summary cannot be read (bytes of no saved game, a folder of its name) is listed
+// with its date and nothing else, in every use of the list; in the load list it is a choice like
+// any other, with the description of its slot, and its load fails.
 TEST_F(DiaryListTest, ABrokenDiaryIsListedWithItsDateAndLoadsNothing) {
   std::FILE* f = std::fopen(Diary(5).c_str(), "wb");
   ASSERT_NE(f, nullptr);

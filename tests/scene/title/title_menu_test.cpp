@@ -169,9 +169,8 @@ TEST_F(TitleMenuTest, SettingsWriteTheSettingsFileAndComeBack) {
   EXPECT_EQ(Menu().entries[Menu().cursor].value, ToInt(ResultCode::kSettings));
 }
 
-// The settings written on the way back, and the automatic save copied into a diary: a write that
-// fails ends the program with the failed-save message, as a failed save does, naming the file
-// and the cause.
+// The settings written on the way back: a write that fails ends the program with the failed-save
+// message, as a failed save does, naming the file and the cause.
 class TitleWriteFailureTest : public TitleMenuTest {
  protected:
   void ExpectFatalWrite(const char* file) {
@@ -196,10 +195,26 @@ TEST_F(TitleWriteFailureTest, TheSettingsFile) {
   ExpectFatalWrite("system.dat");
 }
 
-TEST_F(TitleWriteFailureTest, TheDiaryCopy) {
+// A copy whose diary cannot be created is no failed save: nothing is said, no sound is played,
+// the menu comes back and takes the next choice, and no diary is made.
+TEST_F(TitleMenuTest, ACopyWhoseDiaryCannotBeWrittenSaysNothing) {
   Put(SaveKind::kAuto, 0);
+  sys::fs::FileFaultPlan plan({sys::fs::FileFault{"save01.tdx", sys::fs::FileOp::kCreate, 1}});
+  sys::fs::SetFileFaultHook(&plan);
   Keys(kMenuOpenMs, 500, {kKeyDown, kKeyDown, kKeyEnter, kKeyEnter});  // the copy, slot 1
-  ExpectFatalWrite("save01.tdx");
+  // With no notice to read, the menu takes these at once: down twice from the copy to quit.
+  Keys(kMenuOpenMs + 7000, 500, {kKeyDown, kKeyDown, kKeyEnter});
+  const ResultCode result = Title();
+  sys::fs::SetFileFaultHook(nullptr);
+  EXPECT_EQ(result, ResultCode::kQuit);
+  EXPECT_EQ(plan.Failed(), 1);
+  EXPECT_EQ(gg.g_FatalMessage, "");
+  EXPECT_FALSE(sys::fs::Exists(save::BuildSavePath(SaveKind::kDiary, 1)));
+  EXPECT_EQ(std::find(sounds.begin(), sounds.end(), 9), sounds.end());
+  char copied[160];
+  std::snprintf(copied, sizeof copied, texts::title::COPIED, 1);
+  EXPECT_NE(WindowText(), copied);
+  EXPECT_EQ(Enabled(), (std::vector<int32_t>{1, 1, 0, 1, 1, 1})) << "no diary to load";
 }
 
 TEST_F(TitleMenuTest, AnUntouchedTitleTurnsIntoTheDemonstration) {
