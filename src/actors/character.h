@@ -112,6 +112,9 @@ class Character : public Actor {
   int32_t hurtPitch = 0;
   SoundList* actionSound = nullptr;
   int32_t actionPitch = 0;
+  SoundList* shotSound = nullptr;  // played as its action's shots leave
+  SoundList* crySound = nullptr;   // the cry its pounce, hop or call starts with
+  int32_t cryPitch = 0;
   int32_t homeX = 0, homeY = 0;
   int32_t linkFrame = 0;
   int32_t linkFrameBase = 0;

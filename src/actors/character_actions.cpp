@@ -1,6 +1,6 @@
 // The enemies' actions (chars::Action) as the world step carries them out: attacks, jumps,
-// hiding and calls, named by the kinds' rows. Each ends in Normal, after which the next decision
-// may start another.
+// hiding and calls, named by the kinds' rows, which also name the sounds they play. Each ends in
+// Normal, after which the next decision may start another.
 #include <cmath>
 
 #include "actors/boss_part.h"
@@ -11,7 +11,6 @@
 #include "world/anim_sequence.h"
 #include "core/game_globals.h"
 #include "core/random.h"
-#include "core/sound_slots.h"
 #include "world/entity_list.h"
 #include "world/math_helper.h"
 #include "world/shot.h"
@@ -25,6 +24,14 @@ int32_t Toward(const Character& c, int32_t d) { return c.facing == 1 ? d : -d; }
 
 Shot* Fire(Character& c, ShotKind kind, int32_t heading, int32_t x, int32_t y, int32_t variant) {
   return ::SpawnShot(kind, c.facing, heading, x, y, variant, 1, c.side);
+}
+
+// The sounds its kind's row names for the shots of its action and for its cry.
+void ShotSound(Character& c) {
+  if (c.shotSound) c.PlaySoundNear(c.shotSound, 0, 2000, 0);
+}
+void Cry(Character& c) {
+  if (c.crySound) c.PlaySoundNear(c.crySound, 0, 2000, c.cryPitch);
 }
 
 }  // namespace
@@ -153,7 +160,7 @@ void AimedShot(Character& c) {
         Fire(c, ShotKind::kAimedShot, c.value - 3000, px, py, 0);
         Fire(c, ShotKind::kAimedShot, c.value + 3000, px, py, 0);
       }
-      if (first) PlayNear(c, kSoundLaser, 0);
+      if (first) ShotSound(c);
       c.subState = 3;
       c.stateTimer = 0;
       break;
@@ -167,14 +174,14 @@ void AimedShot(Character& c) {
 void UpwardFan(Character& c) {
   const int32_t py = c.kind == Kind::kSporePlant ? CentreY(c) : CentreY(c) - 160;
   for (int32_t heading : {0, 3000, -3000}) Fire(c, ShotKind::kPellet, heading, CentreX(c), py, 0);
-  PlayNear(c, kSoundPop, 0);
+  ShotSound(c);
   c.SetAction(Action::kNormal);
 }
 
 void HomingVolley(Character& c) {
   if (c.stateTimer == 0) {
     if (Shot* s = Fire(c, ShotKind::kSeekingPellet, 0, CentreX(c), CentreY(c) - 160, 0)) s->target = c.target;
-    PlayNear(c, kSoundPop, 0);
+    ShotSound(c);
   }
   if (++c.stateTimer >= 21) {
     c.stateTimer = 0;
@@ -216,7 +223,7 @@ void Breath(Character& c) {
           const int32_t base = c.facing == 1 ? 9000 : 27000;
           for (int32_t d : {-6000, -3000, 0, 3000, 6000})
             Fire(c, ShotKind::kGlowingOrb, base + d, CentreX(c) + Toward(c, 480), c.y - 80, 0);
-          PlayNear(c, kSoundMagicBolt, 0);
+          ShotSound(c);
         }
         ++c.stateTimer;
       } else {
@@ -242,7 +249,7 @@ void Breath(Character& c) {
 }
 
 void Call(Character& c) {
-  PlayNear(c, kSoundSquelch, 0);
+  Cry(c);
   c.SetAction(Action::kNormal);
   if (!gg.g_Riders) return;
   int32_t n = 0;
@@ -259,7 +266,7 @@ void Throw(Character& c) {
   SetAnim(c, Anim::kThrow);
   if (FrameIndex(c) == 2 && c.subState == 0) {
     c.subState = 1;
-    PlayNear(c, kSoundBombThrow, 0);
+    ShotSound(c);
     Fire(c, ShotKind::kBomb, 0, CentreX(c), c.y, 0);
   }
   c.Fall(10, 1);
@@ -311,9 +318,9 @@ void AimedAtTarget(Character& c) {
           Shot* b = Fire(c, ShotKind::kHomingShot, c.value - 4500, px, py, 0);
           if (a) a->target = c.target;
           if (b) b->target = c.target;
-          if (a) PlayNear(c, kSoundLaser, 0);
+          if (a) ShotSound(c);
         } else if (Fire(c, ShotKind::kAimedShot, c.value, px, py, 0)) {
-          PlayNear(c, kSoundLaser, 0);
+          ShotSound(c);
         }
       }
       if (Finished(c)) c.SetAction(Action::kNormal);
@@ -396,14 +403,14 @@ void Leap(Character& c) { c.Jump(350, 160, 20, 10); }
 
 // A longer leap, with a cry and afterimages.
 void Pounce(Character& c) {
-  if (c.subState == 0 && c.stateTimer == 0) PlayNear(c, kSoundScreech, 0);
+  if (c.subState == 0 && c.stateTimer == 0) Cry(c);
   c.Jump(350, 240, 40, 20);
   if (c.ticks % 4 == 0) c.SpawnAfterimage(5, 10);
 }
 
 // A low leap with a cry; it walks and falls as usual in the same step (MainThenMotion).
 void ShadowLeap(Character& c) {
-  if (c.subState == 0 && c.stateTimer == 0) PlayNear(c, kSoundWail, -1000);
+  if (c.subState == 0 && c.stateTimer == 0) Cry(c);
   c.Jump(350, 80, 20, 10);
 }
 

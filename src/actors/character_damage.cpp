@@ -34,7 +34,7 @@ void BurstOverSquareIn(const Entity& e) {
 }  // namespace
 
 void SpawnExplosionBurst(int32_t x, int32_t y, int32_t width, int32_t height) {
-  int32_t n = (width / 320) * (height / 320);
+  int32_t n = (width / kCellSize) * (height / kCellSize);
   n = n < 2 ? 2 : n > 6 ? 6 : n;
   const int32_t step = 30 / n;
   auto one = [&](int32_t angle) {

@@ -66,8 +66,8 @@ void Character::SetKind(int32_t newKind, int32_t hitPoints, int32_t points) {
   Actor::SetKind(newKind);  // blink, riding, lists, commands, motion, hurt timers
   bobPhase = stompProof = defeatState = 0;
   parent = nullptr;
-  landSound = hurtSound = actionSound = nullptr;
-  hurtPitch = actionPitch = 0;
+  landSound = hurtSound = actionSound = shotSound = crySound = nullptr;
+  hurtPitch = actionPitch = cryPitch = 0;
   hp = &hpValue;
   hpMax = &hpMaxValue;
   hpValue = hpMaxValue = hitPoints;
@@ -121,6 +121,11 @@ void Character::Init(const Setup& setup) {
   hurtPitch = def->hurtPitch;
   actionSound = chars::Sound(def->actionSlot);
   actionPitch = def->actionPitch;
+  shotSound = chars::Sound(def->shotSlot);
+  crySound = chars::Sound(def->crySlot);
+  cryPitch = def->cryPitch;
+  for (SoundList* list : {shotSound, crySound})
+    if (list) list->EnsureLoaded();
   for (int8_t slot : def->loads)
     if (SoundList* list = chars::Sound(slot)) list->EnsureLoaded();
   if (SoundList* loop = chars::Sound(def->loopSlot))

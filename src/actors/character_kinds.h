@@ -125,9 +125,17 @@ struct KindDef {
   int8_t landSlot = kNoSlot;
   int8_t hurtSlot = kNoSlot;
   int32_t hurtPitch = 0;
+  // Its attack or action sound: the spit, the breath's start, the ghosts hiding, emerging and
+  // casting, the golem and the skull sighting her, the salamander's breath and turn.
   int8_t actionSlot = kNoSlot;
   int32_t actionPitch = 0;
-  SoundLoads loads = {};
+  // The sounds of the shared actions, made ready at its set-up: the one its action's shots leave
+  // with (the aimed shots, fans, volleys and bombs, the shadow drake's orbs), and the cry a
+  // pounce, a hop or a call starts with.
+  int8_t shotSlot = kNoSlot;
+  int8_t crySlot = kNoSlot;
+  int32_t cryPitch = 0;
+  SoundLoads loads = {};  // the other first-use sounds it plays later, or its shots do
   int8_t loopSlot = kNoSlot;
   uint16_t flags = 0;
   int16_t touchMarginX = -20;

@@ -79,14 +79,14 @@ void TintLiquidCells(Surface* surface, int32_t left, int32_t top, int32_t width,
   // Cells left of or above the map are dry: floor division keeps them off column and row 0.
   auto floorDiv = [](int32_t v, int32_t d) { return v >= 0 ? v / d : -((-v + d - 1) / d); };
   auto floorMod = [&](int32_t v, int32_t d) { return v - floorDiv(v, d) * d; };
-  for (int32_t j = 0; j <= height / 320; ++j) {
-    for (int32_t k = 0; k <= width / 320; ++k) {
-      const int32_t col = floorDiv(left, 320) + k, row = floorDiv(top, 320) + j;
+  for (int32_t j = 0; j <= height / kCellSize; ++j) {
+    for (int32_t k = 0; k <= width / kCellSize; ++k) {
+      const int32_t col = floorDiv(left, kCellSize) + k, row = floorDiv(top, kCellSize) + j;
       if (col < 0 || row < 0 || col >= cols || row >= rows) continue;
       const int32_t first = LiquidPicture(gg.g_MapGrid[col][row][0].kind);
       if (first < 0) continue;
       Surface* picture = gg.g_EffectSheet->Cell(first + (wave / 20) % 4);
-      BlendToMode(picture, surface, k * 32 - floorMod(left, 320) / 10, j * 32 - floorMod(top, 320) / 10,
+      BlendToMode(picture, surface, k * 32 - floorMod(left, kCellSize) / 10, j * 32 - floorMod(top, kCellSize) / 10,
                   g_BlendTables[BLEND_LIGHT], BLEND_BOTH);
     }
   }

@@ -88,7 +88,7 @@ bool SpiritList(std::string_view list, uint32_t& mask) {
 
 // --at takes a place on the largest map grid (its edges included): anything further is nowhere
 // in an area, and the arithmetic of her box and the camera around it stays far from overflow.
-constexpr int32_t kLargestMapSide = kMapGridCols * 320;
+constexpr int32_t kLargestMapSide = kMapGridCols * kCellSize;
 bool OnTheGrid(int32_t v) { return v >= 0 && v <= kLargestMapSide; }
 
 // "A,B" or "A,B,C" of integers.

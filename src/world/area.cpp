@@ -88,8 +88,8 @@ bool Area::ReadPlacementsFrom(std::span<const uint8_t> bytes, std::string* error
 void Area::TakePlacements(const fmt::MapResource& map) {
   cols = static_cast<int32_t>(map.cols);
   rows = static_cast<int32_t>(map.rows);
-  width = cols * 320;
-  height = rows * 320;
+  width = cols * kCellSize;
+  height = rows * kCellSize;
   startX = startY = 0;
   startFacing = 1;
   characterCount = gimmickCount = itemCount = 0;

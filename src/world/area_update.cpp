@@ -51,7 +51,7 @@ void Area::StepQuake() {
   if (quakeCellCount > 0 && frameCounter % 4 == 0) {
     const int32_t i = RandomBelow(quakeCellCount);
     if (Shot* rock = FirstFreeSlot(gg.g_ShotPool))
-      rock->Init(ShotKind::kRock, 1, 0, 0, quakeCells[i].column * 320, quakeCells[i].row * 320, 0, 0);
+      rock->Init(ShotKind::kRock, 1, 0, 0, quakeCells[i].column * kCellSize, quakeCells[i].row * kCellSize, 0, 0);
     // The cell is used up whether or not a rock could fall from it.
     quakeCells[i] = quakeCells[quakeCellCount - 1];
     --quakeCellCount;

@@ -33,7 +33,7 @@ namespace {
 // The picture is read in blocks of 16 x 16 pixels, each by its mean colour, so that a place
 // looks itself whatever the finer pattern of its dressing, and a stray pixel decides nothing.
 constexpr int kBlock = 16, kWidth = 640, kHeight = 480;
-constexpr int32_t kCell = 320;  // world units
+constexpr int32_t kCell = kCellSize;  // world units
 // Two blocks look alike when each channel of their mean colours lies this close.
 constexpr int kNear = 12;
 

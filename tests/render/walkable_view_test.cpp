@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr int32_t kCell = 320;  // world units
+constexpr int32_t kCell = kCellSize;  // world units
 constexpr int32_t kMainPass = 2, kBehindFrontPass = 3;
 
 class WalkableView : public ::testing::Test {

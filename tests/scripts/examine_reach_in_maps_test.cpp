@@ -30,7 +30,7 @@ namespace {
 using examine::Answer;
 using examine::Stands;
 
-constexpr int32_t kCell = 320;
+constexpr int32_t kCell = kCellSize;
 constexpr int32_t kWidth = 280, kHeight = 560;  // the heroine's box
 constexpr int32_t kStep = examine::kStep;
 constexpr int32_t kComfortable = kWidth / 2;

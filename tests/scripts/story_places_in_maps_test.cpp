@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int32_t kCell = 320;
+constexpr int32_t kCell = kCellSize;
 // The heroine's box.
 constexpr int32_t kHeroineWidth = 280, kHeroineHeight = 560;
 

@@ -15,7 +15,7 @@
 
 class PoolsFixture : public ::testing::Test {
  protected:
-  static constexpr int32_t kCell = 320;
+  static constexpr int32_t kCell = kCellSize;
 
   void SetUp() override {
     CreateEntityPools();

@@ -15,7 +15,7 @@
 
 namespace ground {
 
-inline constexpr int32_t kCell = 320;
+inline constexpr int32_t kCell = kCellSize;
 
 // Every cell of the map grid empty.
 inline void ClearMap() {

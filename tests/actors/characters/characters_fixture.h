@@ -42,7 +42,7 @@ struct RecordedTouches : SceneRequestHandler {
 
 class CharacterTest : public ::testing::Test {
  protected:
-  static constexpr int32_t kCell = 320;
+  static constexpr int32_t kCell = kCellSize;
   static constexpr int32_t kFloorRow = 20;
   static constexpr int32_t kFloorY = kFloorRow * kCell;
 

@@ -1,34 +1,41 @@
 // Every sound and tune the game reads is embedded, and is data the mixer and the sequencer take.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "core/sound_slots.h"
 #include "platform/formats/wave_format.h"
 #include "platform/sys/audio.h"
 #include "platform/sys/midi.h"
 #include "platform/sys/midi_sequence.h"
 #include "platform/sys/resources.h"
+#include "tools/sfx/sound_recipes.h"
+#include "tools/sfx/voice_recipes.h"
 
 namespace {
 
+std::vector<uint32_t> SoundIds() {
+  std::vector<uint32_t> ids;
+  for (const sfx::SoundRecipe& r : sfx::kSounds) ids.push_back(r.id);
+  std::sort(ids.begin(), ids.end());
+  return ids;
+}
+
+std::vector<uint32_t> VoiceIds() {
+  std::vector<uint32_t> ids;
+  for (const sfx::VoiceRecipe& r : sfx::kVoices) ids.push_back(r.id);
+  std::sort(ids.begin(), ids.end());
+  return ids;
+}
+
+// Every WAVE the game reads is one the recipes make: the sound effects, then the voice clips.
 std::vector<uint32_t> WaveIds() {
-  std::vector<uint32_t> ids = {1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1010};
-  for (uint32_t id = 1101; id <= 1120; ++id) ids.push_back(id);
-  for (uint32_t id = 1201; id <= 1208; ++id) ids.push_back(id);
-  for (uint32_t id = 1301; id <= 1328; ++id) ids.push_back(id);
-  // The system voices, then the heroine's.
-  for (uint32_t id : {2301, 2302, 2303, 2304, 2311, 2312, 2313, 2314, 2315, 2316, 2317, 2332,
-                      2333, 2330, 2331})
-    ids.push_back(id);
-  for (uint32_t id : {2341, 2342, 2343, 2344, 2345, 2023, 2024, 2025, 2026, 2027, 2028, 2029,
-                      2031, 2033, 2034, 2035, 2038, 2039, 2001, 2041, 2043, 2044, 2004, 2005,
-                      2007, 2201, 2202, 2203, 2204, 2211, 2221, 2101, 2102, 2103, 2104, 2105,
-                      2106, 2107, 2108, 2109})
-    ids.push_back(id);
-  for (uint32_t id = 2501; id <= 2515; ++id) ids.push_back(id);
-  ids.push_back(2551);
-  ids.push_back(2552);
+  std::vector<uint32_t> ids = SoundIds();
+  for (uint32_t id : VoiceIds()) ids.push_back(id);
   return ids;
 }
 
@@ -37,7 +44,6 @@ constexpr uint32_t kMidiIds[] = {3001, 3002, 3902, 3011, 3012, 3901, 3021, 3022,
 
 TEST(SoundAssets, EveryWaveIsPcmTheMixerPlays) {
   const std::vector<uint32_t> ids = WaveIds();
-  ASSERT_EQ(ids.size(), 65u + 55u + 15u + 2u);
   sys::AudioMixer mixer;
   for (uint32_t id : ids) {
     SCOPED_TRACE("WAVE " + std::to_string(id));
@@ -63,6 +69,60 @@ TEST(SoundAssets, EveryWaveIsPcmTheMixerPlays) {
     EXPECT_GE(sample, 0);
     mixer.ReleaseSample(sample);
   }
+}
+
+// The build embeds what the recipes make and nothing else: a recipe the asset list leaves out
+// (assets/sound/sound.cmake) is missing here, as an id listed without a recipe stops the build.
+TEST(SoundAssets, TheEmbeddedWavesAreTheRecipes) {
+  std::vector<uint32_t> embedded;
+  for (const sys::ResourceEntry& r : sys::AllResources())
+    if (std::string(r.type) == "WAVE") embedded.push_back(r.id);
+  std::vector<uint32_t> made = WaveIds();
+  std::sort(made.begin(), made.end());
+  EXPECT_EQ(embedded, made);
+}
+
+// Each sound list plays a sound effect, and each sound effect is played by one list.
+TEST(SoundAssets, EverySoundSlotHasARecipeAndEveryRecipeASlot) {
+  std::vector<uint32_t> slots;
+  for (const SoundSlotDef& d : kSoundSlotDefs) slots.push_back(d.waveId);
+  std::sort(slots.begin(), slots.end());
+  EXPECT_EQ(slots, SoundIds());
+}
+
+// The ids a row of the sounds' table in docs/assets.md gives in brackets after its name, as
+// "1001-1008, 1010": each single id or range of ids in turn. Empty when the row is missing.
+std::vector<uint32_t> IdsInAssetsTable(const std::string& what) {
+  std::ifstream in(std::string(TESARI_SOURCE_ROOT) + "/docs/assets.md");
+  const std::string start = "| " + what + " (";
+  std::vector<uint32_t> ids;
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind(start, 0) != 0) continue;
+    const std::string list = line.substr(start.size(), line.find(')') - start.size());
+    size_t at = 0;
+    while (at < list.size()) {
+      size_t used = 0;
+      const uint32_t first = static_cast<uint32_t>(std::stoul(list.substr(at), &used));
+      at += used;
+      uint32_t last = first;
+      if (at < list.size() && list[at] == '-') {
+        last = static_cast<uint32_t>(std::stoul(list.substr(at + 1), &used));
+        at += 1 + used;
+      }
+      for (uint32_t id = first; id <= last; ++id) ids.push_back(id);
+      if (list.compare(at, 2, ", ") == 0) at += 2;
+      else if (at < list.size()) ADD_FAILURE() << "unreadable ids in: " << line;
+      else break;
+    }
+  }
+  return ids;
+}
+
+// The notes name the ids that there are, no more and no fewer, so that a new sound finds a
+// free id there.
+TEST(SoundAssets, TheNotesTableNamesTheRecipesIds) {
+  EXPECT_EQ(IdsInAssetsTable("sound effects"), SoundIds());
+  EXPECT_EQ(IdsInAssetsTable("voice clips"), VoiceIds());
 }
 
 // Sounds that share a recipe by mistake would play the same; every clip must differ.

@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr int32_t kCell = 320;
+constexpr int32_t kCell = kCellSize;
 constexpr int kTenSecondsOfSteps = 10000 / 9;  // a logic step is 9 ms of play
 
 // Whether the gimmick's motion mode moves it with nobody on it: the moving kinds' modes 0, 1, 2

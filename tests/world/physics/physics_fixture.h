@@ -11,7 +11,7 @@
 
 class PhysicsFixture : public ::testing::Test {
  protected:
-  static constexpr int32_t kCell = 320;
+  static constexpr int32_t kCell = kCellSize;
 
   void SetUp() override {
     area_ = std::make_unique<Area>();
