@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds everything and runs the whole test suite: once in the optimised build (with the
-# benchmarks built), once under
+# benchmarks built), whose sources clang 16 then compiles too (syntax only), once under
 # AddressSanitizer and UndefinedBehaviorSanitizer; a test that skips where
-# tests/allowed_skips.txt does not allow it fails the run. Then it fuzzes
-# every reader of outside data for a short while (clang 16's libFuzzer, tools/fuzz.sh).
+# tests/allowed_skips.txt does not allow it fails the run. Then it fuzzes every reader of
+# outside data for a short while (clang 16's libFuzzer, tools/fuzz.sh).
 # Needs no display and no sound card.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -36,6 +36,12 @@ run_suite() {
 
 # Both builds treat a warning as an error, as does the fuzz build.
 run_suite build optimised "" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESARI_WERROR=ON
+# Every source of that build once more through clang 16, for errors and warnings only: the fuzz
+# build compiles only its targets with clang, and the tree must stay clean for both compilers.
+echo "== clang 16 over every source of build (syntax only)"
+clang_start=$SECONDS
+tools/clang_syntax.py --jobs "$JOBS" build || { echo "test.sh: clang 16 refuses or warns about sources (see above)" >&2; exit 1; }
+echo "== clang stage took $((SECONDS - clang_start))s"
 # The whole story's chain plays every part that also runs alone, in order: under the sanitizers
 # (ten times slower) the parts alone cover the same code, so the chain runs in the optimised
 # build only.
