@@ -3,15 +3,27 @@
 
 Usage: layer_includes.py [--check] [--order a,b,c] [SRC]
 A file of floor F may include headers of F and of the floors below it. Each line from a lower
-floor into a higher one is counted per pair of floors and named. With --check the exit status is
-1 when there is such a line, so the build refuses it.
+floor into a higher one is counted per pair of floors and named. An include is read as the
+compiler finds it with SRC on the include path: "..." first beside the including file, then
+under SRC; <...> under SRC. A path with ".." in it is refused whatever it reaches, since it
+hides the floor it names. With --check the exit status is 1 when there is such a line, so the
+build refuses it.
 """
 import os
 import re
 import sys
 
 ORDER = ["platform", "core", "world", "actors", "render", "scene", "shell", "scripts", "runner"]
-INCLUDE = re.compile(r'^\s*#\s*include\s+"([a-z_]+)/([^"]+)"')
+INCLUDE = re.compile(r'^\s*#\s*include\s*(?:"([^"]+)"|<([^>]+)>)')
+
+
+def target_of(src, path, header, quoted):
+    """The header's path under SRC as the compiler finds it (a path outside SRC starts with '..')."""
+    if quoted:
+        beside = os.path.normpath(os.path.join(os.path.dirname(path), header))
+        if os.path.isfile(beside):
+            return os.path.relpath(beside, src)
+    return os.path.normpath(header)
 
 
 def main(argv):
@@ -25,6 +37,7 @@ def main(argv):
     src = args[0] if args else os.path.join(os.path.dirname(__file__), "..", "src")
     rank = {name: i for i, name in enumerate(order)}
     counts = {}
+    climbs = 0
     bad = []
     for root, _, files in os.walk(src):
         for name in sorted(files):
@@ -38,18 +51,23 @@ def main(argv):
             with open(path, encoding="utf-8", errors="replace") as f:
                 for number, line in enumerate(f, 1):
                     m = INCLUDE.match(line)
-                    if not m or m.group(1) not in rank:
+                    if not m:
                         continue
-                    target = m.group(1)
-                    if rank[target] <= rank[floor]:
+                    header = m.group(1) or m.group(2)
+                    if ".." in header.replace("\\", "/").split("/"):
+                        climbs += 1
+                        bad.append(f"{rel}:{number}: {floor} includes {header}: no '..' in an include")
                         continue
-                    header = target + "/" + m.group(2)
+                    target = target_of(src, path, header, m.group(1) is not None).split(os.sep)[0]
+                    if target not in rank or rank[target] <= rank[floor]:
+                        continue
                     counts[(floor, target)] = counts.get((floor, target), 0) + 1
                     bad.append(f"{rel}:{number}: {floor} includes {header}")
-    total = sum(counts.values())
     for (floor, target), n in sorted(counts.items(), key=lambda kv: -kv[1]):
         print(f"{floor} -> {target}: {n}")
-    print(f"against the order: {total}")
+    if climbs:
+        print(f"with '..': {climbs}")
+    print(f"against the order: {sum(counts.values()) + climbs}")
     if check and bad:
         print("\n".join(bad), file=sys.stderr)
         return 1

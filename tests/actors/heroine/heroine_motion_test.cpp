@@ -285,7 +285,7 @@ class ReachTest : public HeroineTest {
     const int32_t x0 = p->x;
     Command(horizontal, true);
     int32_t highest = 0;
-    int32_t furthest[std::size(reach.across)] = {};  // furthest[i]: travel while her feet are at least (rise - i) cells up
+    int32_t furthest[jump::Reach::kMostRows] = {};  // furthest[i]: travel while her feet are at least (rise - i) cells up
     for (int t = 0; t < 600 && f0 - Feet() > (jump::Reach::kLowest - 1) * 320; ++t) {
       Steps(1);
       const int32_t up = f0 - Feet();

@@ -10,10 +10,11 @@ namespace jump {
 // across she can still land at each height, from the highest down to kLowest rows below her
 // floor (lower landings count as kLowest: falling further only carries her further).
 struct Reach {
-  int rise;
-  int across[18];  // across[i]: at rise - i rows above her floor, down to kLowest
-  int Across(int up) const { return up > rise ? -1 : across[rise - (up < kLowest ? kLowest : up)]; }
   static constexpr int kLowest = -3;
+  static constexpr int kMostRows = 18;  // the most heights any way of taking off lands at
+  int rise;
+  int across[kMostRows];  // across[i]: at rise - i rows above her floor, down to kLowest
+  int Across(int up) const { return up > rise ? -1 : across[rise - (up < kLowest ? kLowest : up)]; }
 };
 
 // From a standstill on a ledge with no floor behind her: walking into the jump.

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "temp_folder.h"
 
@@ -35,49 +36,80 @@ CheckRun RunCheck(const fs::path& src, const fs::path& folder) {
   return run;
 }
 
-// A tree of one file that includes one header.
-void WriteFile(const fs::path& src, const std::string& file, const std::string& header) {
+// A tree of one file whose second line is the line given.
+void WriteFile(const fs::path& src, const std::string& file, const std::string& line) {
   fs::create_directories((src / file).parent_path());
-  std::ofstream(src / file) << "// a file\n#include \"" << header << "\"\n";
+  std::ofstream(src / file) << "// a file\n" << line << "\n";
 }
 
-TEST(Floors, AnIncludeIsRefusedOnlyWhenItReachesAHigherFloor) {
-  struct Case {
-    const char* file;
-    const char* header;
-    bool refused;
-  };
-  const Case cases[] = {
-      {"world/area.cpp", "actors/player.h", true},       // the world holds the actors' pools only as entities
-      {"world/area.cpp", "render/blend_tables.h", true},
-      {"actors/player.cpp", "render/costume_colours.h", true},
-      {"core/random.cpp", "world/entity.h", true},
-      {"scene/shop/inn.cpp", "shell/game.h", true},
-      {"render/hud.cpp", "actors/player.h", false},      // the renderer draws the actors
-      {"actors/player.cpp", "world/entity.h", false},
-      {"world/area.cpp", "core/game_globals.h", false},
-      {"core/random.cpp", "platform/gdi.h", false},
-      {"scripts/talk.cpp", "scene/events/event_runner.h", false},
-      {"runner/main.cpp", "scripts/dispatchers.h", false},
-      {"world/area.cpp", "world/entity.h", false},
-      {"world/area.cpp", "texts/fatal.h", false},        // not a floor: the generated text tables
-  };
-  const fs::path folder = MakeTempFolder("floors");
+struct Case {
+  std::string file, line;
+  bool refused;
+  std::string beside = {};  // a header written beside it too, when given
+};
+
+std::string Quoted(const std::string& header) { return "#include \"" + header + "\""; }
+
+// Each case in a tree of its own; a refusal names the file, the line and the header.
+void ExpectVerdicts(const char* prefix, const std::vector<Case>& cases) {
+  const fs::path folder = MakeTempFolder(prefix);
   ASSERT_FALSE(folder.empty());
   int n = 0;
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.file) + " includes " + c.header);
+    SCOPED_TRACE(c.file + ": " + c.line);
     const fs::path tree = folder / std::to_string(n++);
-    WriteFile(tree / "src", c.file, c.header);
+    WriteFile(tree / "src", c.file, c.line);
+    if (!c.beside.empty()) WriteFile(tree / "src", c.beside, "#pragma once");
     const CheckRun run = RunCheck(tree / "src", tree);
-    EXPECT_EQ(run.status, c.refused ? 1 : 0);
-    // A refusal names the file, the line and the header.
+    EXPECT_EQ(run.status, c.refused ? 1 : 0) << run.errors;
     if (c.refused) {
-      EXPECT_NE(run.errors.find(std::string(c.file) + ":2:"), std::string::npos) << run.errors;
-      EXPECT_NE(run.errors.find(c.header), std::string::npos) << run.errors;
+      const size_t open = c.line.find_first_of("\"<"), close = c.line.find_last_of("\">");
+      EXPECT_NE(run.errors.find(c.file + ":2:"), std::string::npos) << run.errors;
+      EXPECT_NE(run.errors.find(c.line.substr(open + 1, close - open - 1)), std::string::npos) << run.errors;
     }
   }
   fs::remove_all(folder);
+}
+
+TEST(Floors, AnIncludeIsRefusedOnlyWhenItReachesAHigherFloor) {
+  ExpectVerdicts("floors", {
+      {"world/area.cpp", Quoted("actors/player.h"), true},  // the world holds the actors' pools only as entities
+      {"world/area.cpp", Quoted("render/blend_tables.h"), true},
+      {"actors/player.cpp", Quoted("render/costume_colours.h"), true},
+      {"core/random.cpp", Quoted("world/entity.h"), true},
+      {"scene/shop/inn.cpp", Quoted("shell/game.h"), true},
+      {"render/hud.cpp", Quoted("actors/player.h"), false},  // the renderer draws the actors
+      {"actors/player.cpp", Quoted("world/entity.h"), false},
+      {"world/area.cpp", Quoted("core/game_globals.h"), false},
+      {"core/random.cpp", Quoted("platform/gdi.h"), false},
+      {"scripts/talk.cpp", Quoted("scene/events/event_runner.h"), false},
+      {"runner/main.cpp", Quoted("scripts/dispatchers.h"), false},
+      {"world/area.cpp", Quoted("world/entity.h"), false},
+      {"world/area.cpp", Quoted("texts/fatal.h"), false},  // not a floor: the generated text tables
+  });
+}
+
+// Every spelling the compiler takes with src/ on the include path is read as the compiler reads
+// it; a path with ".." is refused wherever it leads, since it hides the floor it names.
+TEST(Floors, EverySpellingOfAnIncludeIsReadAsTheCompilerFindsIt) {
+  ExpectVerdicts("floors_spellings", {
+      {"world/area.cpp", "#include <actors/player.h>", true},
+      {"world/area.cpp", "#include \"../actors/player.h\"", true},
+      {"world/area.cpp", "#include <../actors/player.h>", true},
+      {"world/area.cpp", "#include \"world/../actors/player.h\"", true},
+      {"world/area.cpp", "#include \"../core/game_globals.h\"", true},  // a lower floor, but by ".."
+      {"world/area.cpp", "#include \"./../actors/player.h\"", true},
+      {"world/area.cpp", "#  include   \"actors/player.h\"", true},
+      {"world/area.cpp", "#include\"actors/player.h\"", true},
+      {"world/area.cpp", "#include \"./actors/player.h\"", true},
+      {"world/area.cpp", "#include <core/game_globals.h>", false},
+      {"world/area.cpp", "#include <vector>", false},
+      {"core/random.cpp", "#include <sys/wait.h>", false},
+      {"world/area.cpp", "// #include \"actors/player.h\"", false},
+      // "..." is looked for beside the file first, <...> only under src/.
+      {"world/area.cpp", "#include \"actors/shape.h\"", false, "world/actors/shape.h"},
+      {"world/area.cpp", "#include <actors/shape.h>", true, "world/actors/shape.h"},
+  });
 }
 
 TEST(Floors, TheGameItselfHasNoIncludeAgainstTheOrder) {

@@ -160,7 +160,7 @@ TEST_F(MusicTest, FailedSwitchToTheSequencerFallsBackToSilence) {
 
 TEST_F(MusicTest, FileBackEndWritesPlaysAndDeletesItsFile) {
   const sys::ResourceEntry* midi = FirstTune();
-  if (!midi) GTEST_SKIP() << "no MIDI resource embedded yet";
+  ASSERT_NE(midi, nullptr) << "no MIDI resource embedded";
   const uint16_t id = static_cast<uint16_t>(midi->id);
   MusicSystem* music = Music(1);
 
@@ -200,7 +200,7 @@ TEST_F(MusicTest, FileBackEndWritesPlaysAndDeletesItsFile) {
 // is refused without being read.
 TEST_F(MusicTest, FileBackEndRefusesATuneFileThatIsNoTune) {
   const sys::ResourceEntry* midi = FirstTune();
-  if (!midi) GTEST_SKIP() << "no MIDI resource embedded yet";
+  ASSERT_NE(midi, nullptr) << "no MIDI resource embedded";
   MusicSystem* music = Music(1);
   ASSERT_EQ(music->SetTempPrefix((dir + "/tsm").c_str()), 1);
   MidiTrack* track = nullptr;
@@ -219,7 +219,7 @@ TEST_F(MusicTest, FileBackEndRefusesATuneFileThatIsNoTune) {
 
 TEST_F(MusicTest, FileBackEndLeavesATuneUnloadedWhenItsFileCannotBeWritten) {
   const sys::ResourceEntry* midi = FirstTune();
-  if (!midi) GTEST_SKIP() << "no MIDI resource embedded yet";
+  ASSERT_NE(midi, nullptr) << "no MIDI resource embedded";
   const uint16_t id = static_cast<uint16_t>(midi->id);
   std::filesystem::remove(tune);
   fault_run::Writer w;

@@ -186,7 +186,7 @@ TEST(ImageDataTest, EmbeddedBitmapsLoad) {
     EXPECT_EQ(image.LoadBitmapResource(entry.id, &error), 1) << entry.id << ": " << error;
     if (++loaded == 5) break;
   }
-  if (loaded == 0) GTEST_SKIP() << "no bitmaps embedded yet";
+  EXPECT_GT(loaded, 0) << "no bitmap embedded";
 }
 
 }  // namespace

@@ -126,7 +126,7 @@ TEST(ResourceStreamTest, ReadsConsecutiveBytesAndStopsAtTheEnd) {
       data = &e;
       break;
     }
-  if (!data) GTEST_SKIP() << "no DATA resource embedded yet";
+  ASSERT_NE(data, nullptr) << "no DATA resource embedded";
   DataStream stream;
   ASSERT_EQ(stream.OpenResource(static_cast<uint16_t>(data->id)), 1);
   EXPECT_EQ(stream.mode, 1u);

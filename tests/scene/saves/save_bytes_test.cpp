@@ -3,16 +3,19 @@
 // played on hard with the wind spirit). Loaded into the real catalogue and written again it must
 // come out the same.
 //
-// The file holds the placements of the areas that keep their state as their maps had them. After
-// a deliberate change of one of those maps the test says so and skips; run it with
-// TESARI_REFRESH_SAVES=1 in the environment to write the file again from the new maps, and commit
-// it.
+// The file holds the placements of the areas that keep their state as their maps had them, so
+// after a deliberate change of one of those maps the file no longer matches them and the test
+// fails, naming the placement. Run it with TESARI_REFRESH_SAVES=1 in the environment to write the
+// file again from the new maps (a moved placement starts afresh), and commit it; the refresh
+// keeps the file's layout, progress and flags as they were, so it cannot hide a change of the
+// writer.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
 #include <vector>
 
 #include "platform/formats/save_format.h"
@@ -36,29 +39,38 @@ std::vector<uint8_t> ReadBytes(const std::filesystem::path& path) {
 using StoredSaveTest = DefaultMapTest;
 
 template <class P>
-bool SamePlaces(const std::vector<fmt::SavedPlacement>& saved, const P* placements, int16_t count) {
-  if (count < 0 || saved.size() != static_cast<size_t>(count)) return false;
-  for (size_t i = 0; i < saved.size(); ++i) {
+std::string PlacesChange(const char* what, const std::vector<fmt::SavedPlacement>& saved, const P* placements,
+                         int16_t count) {
+  const size_t n = count < 0 ? 0 : static_cast<size_t>(count);
+  for (size_t i = 0; i < saved.size() || i < n; ++i) {
+    if (i >= n) return std::string(what) + " " + std::to_string(saved[i].id) + " is no longer placed";
     const P& p = placements[i];
-    if (saved[i].kind != p.kind || saved[i].id != p.id || saved[i].x != p.x || saved[i].y != p.y) return false;
+    if (i >= saved.size()) return std::string(what) + " " + std::to_string(p.id) + " is new";
+    if (saved[i].kind != p.kind || saved[i].id != p.id || saved[i].x != p.x || saved[i].y != p.y)
+      return std::string(what) + " " + std::to_string(saved[i].id) + " at (" + std::to_string(saved[i].x) + ", " +
+             std::to_string(saved[i].y) + ") is now " + std::to_string(p.id) + " at (" + std::to_string(p.x) + ", " +
+             std::to_string(p.y) + ")";
   }
-  return true;
+  return {};
 }
 
-// Whether the areas that keep their state still have the placements the file was written from.
-bool MapsAsWhenWritten(const fmt::SaveFile& file) {
+// How the areas that keep their state differ from the placements the file was written from ("" when
+// they do not).
+std::string MapsChange(const fmt::SaveFile& file) {
   size_t kept = 0;
   for (const Area* area : gg.g_Areas)
     if (area && area->group && area->group->keepState && area->areaId != 0) ++kept;
-  if (kept != file.areas.size()) return false;
+  if (kept != file.areas.size())
+    return std::to_string(kept) + " areas keep their state, the file holds " + std::to_string(file.areas.size());
   for (const fmt::SavedArea& saved : file.areas) {
     const Area* area = FindArea(saved.areaId);
-    if (!area || !SamePlaces(saved.characters, area->characters, area->characterCount) ||
-        !SamePlaces(saved.gimmicks, area->gimmicks, area->gimmickCount) ||
-        !SamePlaces(saved.items, area->items, area->itemCount))
-      return false;
+    if (!area) return "area " + std::to_string(saved.areaId) + " is gone";
+    std::string change = PlacesChange("character", saved.characters, area->characters, area->characterCount);
+    if (change.empty()) change = PlacesChange("gimmick", saved.gimmicks, area->gimmicks, area->gimmickCount);
+    if (change.empty()) change = PlacesChange("item", saved.items, area->items, area->itemCount);
+    if (!change.empty()) return "area " + std::to_string(saved.areaId) + ": " + change;
   }
-  return true;
+  return {};
 }
 
 TEST_F(StoredSaveTest, LoadedAndWrittenAgainItIsTheSameFile) {
@@ -68,20 +80,29 @@ TEST_F(StoredSaveTest, LoadedAndWrittenAgainItIsTheSameFile) {
   fmt::SaveFile file;
   ASSERT_TRUE(fmt::ReadSave(stored, file, fmt::SaveAreaCatalogue{}));
   EXPECT_EQ(file.areas.size(), 10u);
-  EXPECT_EQ(fmt::WriteSave(file), stored);
+  ASSERT_EQ(fmt::WriteSave(file), stored);
 
   int32_t header = -1;
   ASSERT_TRUE(save::ApplySaveBytes(stored, &header));
   EXPECT_EQ(header, save::kAutoSaveHeader);
   EXPECT_EQ(gg.g_Progress.difficulty, 3);
+  const std::vector<uint8_t> again = save::BuildSaveBytes(header);
   if (std::getenv("TESARI_REFRESH_SAVES")) {
-    const std::vector<uint8_t> again = save::BuildSaveBytes(header);
+    // Only the kept areas' blocks may come out otherwise.
+    fmt::SaveFile rewritten;
+    ASSERT_TRUE(fmt::ReadSave(again, rewritten, fmt::SaveAreaCatalogue{}));
+    ASSERT_EQ(rewritten.version, file.version);
+    ASSERT_EQ(rewritten.header, file.header);
+    ASSERT_EQ(rewritten.progress, file.progress);
+    ASSERT_EQ(rewritten.flags, file.flags);
     std::ofstream(kStored, std::ios::binary).write(reinterpret_cast<const char*>(again.data()),
                                                    static_cast<std::streamsize>(again.size()));
     GTEST_SKIP() << "rewrote " << kStored;
   }
-  if (!MapsAsWhenWritten(file)) GTEST_SKIP() << "the kept areas' maps changed since " << kStored << " was written";
-  EXPECT_EQ(save::BuildSaveBytes(header), stored);
+  const std::string change = MapsChange(file);
+  ASSERT_EQ(change, "") << "the kept areas' maps changed since " << kStored << " was written; write it again "
+                        << "with TESARI_REFRESH_SAVES=1 build/tests/scene/saves/scene_save_bytes_test and commit it";
+  EXPECT_EQ(again, stored);
 }
 
 }  // namespace
