@@ -18,9 +18,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A first start in dir, written into dir as state.json and err.txt.
-std::string FirstStart(const fs::path& dir) {
-  return std::string("\"") + TESARI_HEADLESS + "\" --user-dir \"" + dir.string() + "\" --ms 6000 --state \"" +
+// A first start of program in dir, written into dir as state.json and err.txt.
+std::string FirstStart(const fs::path& dir, const std::string& program = TESARI_HEADLESS) {
+  return "\"" + program + "\" --user-dir \"" + dir.string() + "\" --ms 6000 --state \"" +
          (dir / "state.json").string() + "\" 2> \"" + (dir / "err.txt").string() + "\"";
 }
 
@@ -58,14 +58,26 @@ class StartLimits : public ::testing::Test {
 // 1, 2, 4 and 8 processes of the user (16 left room enough before): each thread counts as one,
 // so that 1 leaves the loading thread alone.
 TEST_F(StartLimits, FewerThreadsBuildTheSameTablesAndPlayTheSame) {
+  // Run as nobody, the program is a copy in the test's own folder: the checkout it was built in
+  // may lie under folders only their owner can pass through.
+  std::string program = TESARI_HEADLESS;
+  if (!LimitBindsUs(RLIMIT_NPROC)) {
+    const fs::path copy = work_ / "tesari-headless";
+    std::error_code ec;
+    fs::copy_file(program, copy, ec);
+    ASSERT_FALSE(ec) << ec.message();
+    fs::permissions(copy, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                              fs::perms::others_read | fs::perms::others_exec);
+    program = copy.string();
+  }
   for (rlim_t processes : {1, 2, 4, 8}) {
     SCOPED_TRACE(processes);
     const fs::path dir = work_ / ("nproc" + std::to_string(processes));
     ASSERT_TRUE(MakeWritableUnderLimit(dir, RLIMIT_NPROC));
     std::string how;
-    const int status = RunUnderLimit(FirstStart(dir), RLIMIT_NPROC, processes, how, TESARI_HEADLESS);
+    const int status = RunUnderLimit(FirstStart(dir, program), RLIMIT_NPROC, processes, how, program);
     if (status == kCannotBecomeNobody) GTEST_SKIP() << "run as root, and cannot become uid 65534 to be bound by the limit";
-    if (status == kNobodyCannotRunIt) GTEST_SKIP() << "uid 65534 cannot run " << TESARI_HEADLESS;
+    ASSERT_NE(status, kNobodyCannotRunIt) << "uid 65534 cannot run " << program;
     const std::string error = ReadText(dir / "err.txt");
     ASSERT_EQ(status, 0) << how << "\n" << error;
     EXPECT_EQ(error.find("terminate"), std::string::npos) << error;
