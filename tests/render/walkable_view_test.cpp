@@ -1,7 +1,7 @@
 // The heroine is seen wherever she can stand in the home town and the villages: house fronts,
 // walls and furniture are scenery behind her, so nothing drawn after her (the front tile layer
 // above all) may cover her there, but for the counters' far cells, drawn in front of the keepers
-// who stand behind them and of her when she goes round. Each area is entered with the game's own
+// who stand behind them, where she never goes. Each area is entered with the game's own
 // assets, she is put on every floor cell in turn, the whole picture is drawn and her own pixels
 // are looked for in it.
 #include <gtest/gtest.h>
@@ -43,10 +43,11 @@ class WalkableView : public ::testing::Test {
   void SetUp() override { ASSERT_EQ(booted_, ""); }
 
   static bool Solid(int32_t c, int32_t r) { return gg.g_MapGrid[c][r][0].block == 1; }
-  // A floor cell with room for her above it (she is under two cells tall).
+  // A floor cell with room for her above it (she is under two cells tall). A cell right under a
+  // platform is none: she is put on the platform's top as she comes down into it.
   static bool Floor(int32_t c, int32_t r) {
     const int32_t b = gg.g_MapGrid[c][r][0].block;
-    return (b == 1 || b == 2) && !Solid(c, r - 1) && !Solid(c, r - 2);
+    return (b == 1 || b == 2) && !Solid(c, r - 1) && !Solid(c, r - 2) && gg.g_MapGrid[c][r - 1][0].block != 2;
   }
 
   // A gimmick drawn in front of her by its kind (a cart on its rails) is not scenery.

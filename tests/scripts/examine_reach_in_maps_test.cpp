@@ -12,6 +12,7 @@
 
 #include "placement_points.h"
 #include "scripts/default_map_fixture.h"
+#include "scripts/shop_counters.h"
 #include "scripts/examine_reach.h"
 #include "scripts/stand_by_sprite_cells.h"
 #include "scripts/talk_ids.h"
@@ -29,6 +30,8 @@ namespace {
 
 using examine::Answer;
 using examine::Stands;
+using shops::Counter;
+using shops::kKeepers;
 
 constexpr int32_t kCell = kCellSize;
 constexpr int32_t kWidth = 280, kHeight = 560;  // the heroine's box
@@ -122,62 +125,6 @@ TEST_F(ExamineReachInMapsTest, DoorBoxesCoverTheirPicturesCell) {
   }
 }
 
-// The keepers of the shops and the inns, by the place the area's entry stands them at when it
-// moves them (x in tenths, their feet on the floor at y), else where the map places them.
-struct Keeper {
-  int32_t areaId, id;
-  int32_t x = -1, feet = -1;
-};
-constexpr Keeper kKeepers[] = {
-    {900102, 1021},  {900107, 1071}, {30205, 2501},  {30207, 2702}, {40305, 40307}, {40306, 40308},
-    {50303, 50331},  {50303, 50333}, {50502, 50502}, {50502, 50503, 13660, 3200},  // the entry's kCounterX
-};
-
-// A counter across the floor a keeper stands on: its span in tenths, whether it is drawn in front
-// of the people (layer 1) and whether it stops her (a solid cell, or the goblins' solid piece).
-struct Counter {
-  int32_t x0, x1;
-  bool inFront, solid;
-};
-
-// The counters of the area on the row over the floor at `feet`: the houses' counter fronts and
-// shop counters, the gnomes' counter cells, and the goblins' counter piece.
-std::vector<Counter> CountersOn(const catalogue::AreaRow& row, int32_t feet) {
-  namespace tiles = art::tiles;
-  std::vector<Counter> counters;
-  sys::ResourceView v;
-  fmt::MapResource m;
-  if (!sys::FindResource("DATA", static_cast<uint32_t>(row.mapId), v) || !fmt::ReadMap({v.data, v.size}, m))
-    return counters;
-  const bool house = row.backgroundKind == 5, rock = row.backgroundKind == 8 || row.backgroundKind == 9;
-  const int32_t r = feet / kCell - 1;
-  for (uint32_t layer = 0; layer < fmt::kMapLayers; ++layer)
-    for (uint32_t c = 0; c < m.cols; ++c)
-      for (int32_t top = r - 1; top <= r; ++top) {  // a two-cell high counter is written at its upper cell
-        if (top < 0 || top >= static_cast<int32_t>(m.rows)) continue;
-        const fmt::MapCell& cell = m.Cell(c, static_cast<uint32_t>(top), layer);
-        const bool front = top == r && cell.kind == 168 &&
-                           ((house && cell.param == tiles::room::kCounterFront) ||
-                            (rock && cell.param == tiles::cave::kCounter));
-        const bool shop = top == r - 1 && house && cell.kind == 162 &&
-                          cell.param % tiles::room::kFurnitureStride == tiles::room::kCounter;
-        if (!front && !shop) continue;
-        const int32_t x0 = static_cast<int32_t>(c) * kCell, cells = shop ? 2 : 1;
-        bool solid = false;
-        for (int32_t k = 0; k < cells; ++k) {
-          const MapCell* g = GridCell(static_cast<int32_t>(c) + k, r, 0);
-          solid |= g && g->block == 1;
-        }
-        counters.push_back({x0, x0 + cells * kCell, layer == 1, solid});
-      }
-  constexpr int32_t kGoblinsCounter = 8;  // the furniture piece's param: a solid plank counter
-  const gimmicks::Size size = gimmicks::FurnitureSize(kGoblinsCounter);
-  for (const fmt::MapPlacement& p : m.placements)
-    if (p.kind == gimmicks::kFurniture && p.param == kGoblinsCounter && p.y * 10 + size.height == feet)
-      counters.push_back({p.x * 10, p.x * 10 + size.width, false, true});
-  return counters;
-}
-
 // Why the keeper does not stand behind a counter she speaks to him across; "" when he does. He
 // stands behind it: right past a counter that stops her, so that she talks to him across it from
 // her side, and in front of no counter drawn behind him (a counter drawn in front of him, over
@@ -200,7 +147,7 @@ std::string NotBehindACounter(const Entity& keeper, const std::vector<Counter>& 
 }
 
 TEST_F(ExamineReachInMapsTest, EveryKeeperStandsBehindTheCounterSheSpeaksAcross) {
-  for (const Keeper& k : kKeepers) {
+  for (const shops::Keeper& k : kKeepers) {
     SCOPED_TRACE(k.areaId);
     const catalogue::AreaRow* row = catalogue::FindArea(k.areaId);
     ASSERT_NE(row, nullptr);
@@ -209,7 +156,7 @@ TEST_F(ExamineReachInMapsTest, EveryKeeperStandsBehindTheCounterSheSpeaksAcross)
     Entity* keeper = FindEntityById(k.id);
     ASSERT_NE(keeper, nullptr) << k.id;
     if (k.x >= 0) keeper->Relocate(k.x, k.feet - keeper->height, keeper->facing, 0);
-    const std::vector<Counter> counters = CountersOn(*row, keeper->y + keeper->height);
+    const std::vector<Counter> counters = shops::CountersOn(*row, keeper->y + keeper->height);
     EXPECT_EQ(NotBehindACounter(*keeper, counters), "") << "keeper " << k.id << " at " << keeper->x << "," << keeper->y;
   }
 }

@@ -712,7 +712,11 @@ TEST_F(DefaultMaps, HomeTownInnCounterStandsBetweenKeeperAndCustomer) {
   const int floor = kr + 1;
   ASSERT_EQ(BlockAt(*m, kc, floor), 1) << "he stands on the floor";
   EXPECT_EQ(BlockAt(*m, kc - 1, kr), 1) << "a one-cell counter right in front of him";
-  EXPECT_TRUE(Free(*m, kc - 1, kr - 1));
+  // The column over it is closed up to the guests' floor, so that she neither climbs onto the
+  // counter nor passes over it to his side.
+  int r = kr - 1;
+  for (; r > 0 && BlockAt(*m, kc - 1, r) != 2; --r) EXPECT_EQ(BlockAt(*m, kc - 1, r), 1) << "row " << r;
+  EXPECT_GT(r, 0) << "no guests' floor over the counter";
   // The customer's spot: the cell left of the counter, on his floor. Her box (280 wide, centred)
   // stands 240 to 479 left of his (240 wide, centred).
   const int spot = kc - 2;
@@ -983,15 +987,13 @@ TEST_F(DefaultMaps, RoomsHideTheOutdoorPicture) {
                                (below.kind == kRoomPiece && below.param == kBeam) ||
                                map.Cell(c + dc, r + f.rows, 1).kind == kPlatform;
             EXPECT_TRUE(floor) << "furniture at " << c << "," << r << " stands on kind " << below.kind;
-            // The row beside the piece's foot is the panelling it carries behind it (a stair's foot
-            // or a counter may take its place).
+            // The row beside the piece's foot is the panelling it carries behind it (a stair's
+            // lowest step, which stands on the panelling, or a counter may take its place).
             for (uint32_t side : {c - 1, c + f.cols})
               if (side < map.cols) {
                 const fmt::MapCell beside = map.Cell(side, r + f.rows - 1, 0);
                 const bool panelled = beside.param == kWainscot || beside.param == kDoorBottom ||
-                                      beside.param == art::tiles::room::kStairFoot ||
-                                      beside.param == art::tiles::room::kStairLowest ||
-                                      beside.param == art::tiles::room::kStairFootEnd ||
+                                      beside.param == art::tiles::room::kStairStepLowest ||
                                       beside.param == art::tiles::room::kCounterFront;
                 if (beside.kind == kRoomPiece && !panelled)
                   ADD_FAILURE() << "furniture at " << c << "," << r << " beside room piece " << beside.param;

@@ -101,7 +101,7 @@ inline constexpr BitmapSpec kBitmapSpecs[] = {
     {505, 8, false, 64, 64, 1, 0, 0, false, {{{0, 0}}}},  // cell 0 tiles the cave backdrop
     {507, 8, false, 64, 96, 1, 0, 0, false, {}},
     {508, 8, false, 32, 32, 82, 0, 0, false, {{{0, 2}, {16, 38}, {40, 46}, {48, 81}}}},
-    {509, 8, false, 32, 32, 23, 0, 0, false, {{{0, 22}}}},
+    {509, 8, false, 32, 32, 23, 0, 0, false, {{{0, 17}, {22, 22}}}},
     {510, 8, false, 32, 32, 1, 0, 0, false, {}},
     {512, 8, false, 64, 96, 1, 0, 0, false, {}},
     {513, 8, false, 64, 64, 41, 0, 0, false, {{{16, 40}}}},

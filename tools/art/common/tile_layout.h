@@ -147,19 +147,19 @@ inline constexpr int kCornice = 12;         // plaster under the ceiling beam
 inline constexpr int kBrick = 13;           // a kitchen's or a chimney's wall
 inline constexpr int kStone = 14;           // a cellar's or a workroom's wall
 inline constexpr int kDarkWall = 15;        // dark wood-stained plaster
-// A stair: steps a cell high and a cell deep, boxed in timber down to the floor (the lowest step
-// on the floor, then a cell higher in each column), each tread a platform in layer 1 over its
-// cell but the lowest step's, which draws its own and is made solid from layer 1: the cell under
-// a tread, the side under the steps, its foot in the panelled row, the lowest step, and the side
-// and the foot down the high end, which stand against the plaster.
-inline constexpr int kStairTop = 16;
-inline constexpr int kStairSide = 17;
-inline constexpr int kStairFoot = 18;
-inline constexpr int kStairLowest = 19;
-inline constexpr int kStairSideEnd = 20;
-inline constexpr int kStairFootEnd = 21;
-// An inn's counter, one cell high, in the panelled row over the floor: its top board, which she
-// could climb onto, over a panelled front (made solid from layer 1). The same for every plaster.
+// A stair against the wall: open steps a cell high and a cell deep, rising one cell to each
+// column, that she passes in front of on the floor and climbs by hopping from tread to tread.
+// Each step is a tread on a string fixed to the wall, the plaster or the panelling showing under
+// it, drawn in layer 0 behind the people, with an undrawn platform (kind 151 with no param) over
+// it in layer 1: the step on the cream plaster, the lowest step on the panelled row (the same for
+// every plaster), and in a tinted plaster's block the step on that plaster at kTintedStairStep.
+inline constexpr int kStairStep = 16;
+inline constexpr int kStairStepLowest = 17;
+inline constexpr int kTintedStairStep = 13;
+// An inn's counter, one cell high, in the panelled row over the floor: its top board over a
+// panelled front, made solid from layer 1 with the column over it up to the ceiling (or to the
+// floor of the storey above), so that she stops at it and neither climbs onto it nor passes
+// over it to the keeper's side. The same for every plaster.
 inline constexpr int kCounterFront = 22;
 inline constexpr int kRoomPiecesEnd = 23;
 // The houses that are not cream have plaster of their own tint: tint t (0 to kTintCount - 1) has

@@ -3,6 +3,7 @@
 // outdoor picture behind it is never seen; the furniture stands on the floor in front of the
 // wall and carries that wall behind its own outline, because the cells it covers draw nothing.
 // Light comes from the top left: lit edges on the top and left, shade on the bottom and right.
+#include <algorithm>
 #include <array>
 
 #include "draw_util.h"
@@ -191,54 +192,24 @@ void CounterFront(Canvas& c) {
   c.Rect(0, 28, 32, 1, kDarkWood[1]);
 }
 
-// A stair inside a room, seen from the side as the heroine climbs it: steps a cell high and a cell
-// deep, each tread a platform in the front layer over its cell (the lowest step, solid, draws its
-// own, so that no tread is drawn in front of her on the floor), boxed in timber down to the
-// floor. Its side is boards lit on their left edges; under each tread runs the string, and the
-// riser's edge over the step below is outlined and lit, so that the steps stand out against the
-// plaster as one rising profile; a skirting along its foot like the wainscot's, and a stile with
-// its outline down the high end.
-enum class StairPart : uint8_t {
-  kTop,      // the cell under a tread, the step below it lower
-  kSide,     // the side under the steps
-  kFoot,     // the side's row on the floor
-  kLowest,   // the lowest step, on the floor: its own tread over its riser and its foot
-  kSideEnd,  // the side at the high end, against the plaster
-  kFootEnd,  // its row on the floor
-};
-void Stair(Canvas& c, StairPart part) {
-  using enum StairPart;
-  const bool tread = part == kTop || part == kLowest, end = part == kSideEnd || part == kFootEnd;
-  const bool foot = part == kFoot || part == kLowest || part == kFootEnd;
-  for (int x = 0; x < 32; x += 8) {  // the boards, their joints in shade
-    c.Rect(x, 0, 8, 32, kWood[2]);
-    c.Rect(x, 0, 1, 32, kWood[1]);
-    c.Rect(x + 7, 0, 1, 32, kDarkWood[3]);
-    for (int y = 3 + x % 5; y < 32; y += 9) c.Rect(x + 2 + static_cast<int>(Noise(x, y, 94) % 4), y, 1, 3, kWood[3]);
+// An open step of a stair against the wall, seen from the side: a tread like the platforms'
+// plank on a string fixed to the wall, which runs up from the step below (the cell's lower left)
+// to this tread's nose (its upper right). Under the string and between the treads the wall shows,
+// plaster or, for the lowest step, the panelled row, so that the stair reads as steps against the
+// wall that she passes in front of, not as a block she should stop at.
+void OpenStep(Canvas& c, const Plaster& p, bool lowest) {
+  if (lowest) Wainscot(c, 0, 0, 32);
+  else Wallpaper(c, 0, 0, 32, 32, p);
+  constexpr int kString = 6;  // the string's depth under its upper edge
+  for (int x = 0; x < 32; ++x) {
+    const int top = 31 - x;  // its upper edge, from the floor of the step below to this tread
+    for (int y = std::max(top, kBelowPlank + 1); y < std::min(top + kString, 32); ++y)
+      c.Set(x, y, y == top ? kWood[1] : y == top + kString - 1 ? kOutlineBrown : kDarkWood[1]);
   }
-  if (tread) {
-    c.Rect(0, 0, 32, kBelowPlank, kDarkWood[1]);       // under the tread's picture
-    if (part == kLowest) {  // its own tread, as the platforms' plank is drawn
-      c.Rect(0, 0, 32, kBelowPlank + 1, kOutlineBrown);
-      c.RectShaded(1, 1, 30, kBelowPlank - 1, kWood, 0, 3);
-      for (int x = 6; x < 31; x += 8) c.Rect(x, 1, 1, kBelowPlank - 1, kDarkWood[3]);
-    }
-    c.Rect(0, kBelowPlank, 32, 1, kOutlineBrown);      // the tread's shadow
-    c.Rect(0, kBelowPlank + 1, 32, 4, kDarkWood[1]);   // the string
-    c.Rect(0, kBelowPlank + 1, 32, 1, kDarkWood[0]);
-    c.Rect(0, kBelowPlank + 5, 32, 1, kDarkWood[3]);
-    c.Rect(0, 0, 1, 32, kOutlineBrown);                // the riser's edge, lit on the step's side
-    c.Rect(1, kBelowPlank + 1, 2, 32 - kBelowPlank - 1, kWood[0]);
-  }
-  if (foot) {  // the skirting along the floor
-    c.Rect(0, 28, 32, 4, kDarkWood[2]);
-    c.Rect(0, 28, 32, 1, kDarkWood[0]);
-  }
-  if (end) {
-    c.Rect(27, 0, 4, 32, kDarkWood[2]);
-    c.Rect(27, 0, 1, 32, kDarkWood[1]);
-    c.Rect(31, 0, 1, 32, kOutlineBrown);
-  }
+  c.Rect(0, 0, 32, kBelowPlank + 1, kOutlineBrown);  // the tread, as the platforms' plank is drawn
+  c.RectShaded(1, 1, 30, kBelowPlank - 1, kWood, 0, 3);
+  for (int x = 6; x < 31; x += 8) c.Rect(x, 1, 1, kBelowPlank - 1, kDarkWood[3]);
+  c.Rect(27, kBelowPlank + 1, 4, 3, kDarkWood[3]);  // the bracket under its nose, in shade
 }
 
 // The pieces drawn on the plaster, at their places from `first`.
@@ -269,17 +240,14 @@ Canvas RoomSheet() {
   dark.Replace(kWhiteCloth[1], kWood[3]);
   dark.Replace(kWhiteCloth[2], kDarkWood[1]);
   dark.Replace(kWhiteCloth[0], kWood[2]);
-  // A stair in a room (its treads in layer 1 over them).
-  Stair(b.Cell(room::kStairTop), StairPart::kTop);
-  Stair(b.Cell(room::kStairSide), StairPart::kSide);
-  Stair(b.Cell(room::kStairFoot), StairPart::kFoot);
-  Stair(b.Cell(room::kStairLowest), StairPart::kLowest);
-  Stair(b.Cell(room::kStairSideEnd), StairPart::kSideEnd);
-  Stair(b.Cell(room::kStairFootEnd), StairPart::kFootEnd);
+  // A stair against the wall (its undrawn platforms in layer 1 over it).
+  OpenStep(b.Cell(room::kStairStep), kCream, false);
+  OpenStep(b.Cell(room::kStairStepLowest), kCream, true);
   for (int t = 0; t < room::kTintCount; ++t) {
     const int first = room::kTintedFirst + t * room::kTintStride;
     Wallpaper(b.Cell(first + room::kWall), 0, 0, 32, 32, kTints[t]);
     PlasterPieces(b, first, kTints[t]);
+    OpenStep(b.Cell(first + room::kTintedStairStep), kTints[t], false);
   }
   return b.Build(room::kTintedFirst + room::kTintCount * room::kTintStride);
 }
