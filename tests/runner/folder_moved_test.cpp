@@ -56,8 +56,14 @@ class FolderChangedUnderARun : public ::testing::TestWithParam<Case> {
   std::string at_;
 };
 
-bool HasTheGamesFiles(const std::filesystem::path& folder) {
-  return std::filesystem::exists(folder / "saves.tdx") || std::filesystem::exists(folder / "password.txt");
+// Whether the folder holds anything of the stage clear's writes: the save or the high-score code,
+// whole or as a temporary (the other run there writes its own files meanwhile).
+bool HasTheStageClearsFiles(const std::filesystem::path& folder) {
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind("saves.tdx", 0) == 0 || name.rfind("password.txt", 0) == 0) return true;
+  }
+  return false;
 }
 
 TEST_P(FolderChangedUnderARun, TheWritesGoToTheFolderItLockedOrNowhere) {
@@ -96,9 +102,7 @@ TEST_P(FolderChangedUnderARun, TheWritesGoToTheFolderItLockedOrNowhere) {
     EXPECT_NE(said.find("password.txt: ", message), std::string::npos) << said;
   }
   if (std::filesystem::is_directory(folder)) {
-    EXPECT_FALSE(HasTheGamesFiles(folder)) << "the run wrote into the folder that took its folder's path";
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-      EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
+    EXPECT_FALSE(HasTheStageClearsFiles(folder)) << "the run wrote into the folder that took its folder's path";
   } else if (std::filesystem::exists(folder)) {
     EXPECT_EQ(ReadText(folder), before) << "the file in the folder's place was changed";
   }
