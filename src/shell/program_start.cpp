@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/gdi.h"
 #include "platform/sys/files.h"
@@ -104,32 +105,36 @@ int RemoveLeftTuneFiles(const std::string& folder) {
 }
 
 bool ChooseUserDataFolder(const std::vector<std::string>& candidates, std::string& chosen, std::string& tried,
-                          FolderRefusal& why) {
+                          FolderRefusal& why, int* error) {
   tried = texts::startup::UNKNOWN_PATH;
   why = FolderRefusal::kUnwritable;
+  int ignored = 0;
+  int& namedError = error ? *error : ignored;
+  namedError = 0;
   bool namedOneThere = false;
   const std::string here = sys::fs::CurrentFolder();
   for (const std::string& folder : candidates) {
     if (folder.empty()) continue;
     const bool relative = folder[0] != '/';
     FolderRefusal refusal = FolderRefusal::kTooLong;
-    bool missing = false;
+    int reason = 0;
     // Measured as the music writes its files: by absolute path.
     const size_t length = relative ? here.size() + 1 + folder.size() : folder.size();
     if (length <= kMaxUserDataPath) {
-      int error = 0;
-      if (TestUserFolderWritable(folder, &error)) {
+      if (TestUserFolderWritable(folder, &reason)) {
         chosen = folder;
         why = FolderRefusal::kNone;
+        namedError = 0;
         return true;
       }
-      refusal = error == ENAMETOOLONG ? FolderRefusal::kNameTooLong : FolderRefusal::kUnwritable;
-      missing = error == ENOENT;
+      refusal = reason == ENAMETOOLONG ? FolderRefusal::kNameTooLong : FolderRefusal::kUnwritable;
     }
+    const bool missing = reason == ENOENT;
     // A folder that is not there says nothing the one before it did not: that one is named.
     if (missing && namedOneThere) continue;
     tried = relative ? here + folder : folder;
     why = refusal;
+    namedError = reason;
     namedOneThere = !missing;
   }
   return false;
@@ -144,6 +149,21 @@ bool TookUserFolder() { return !gg.g_UserDataPath.empty(); }
 
 std::string MainWindowCaption() { return gg.g_ProgramTitle + " Ver" + gg.g_VersionText; }
 
+namespace {
+
+// A start that did not get a lock ends: another run holds it, or it cannot be taken at all (the
+// cause named, never taken for another run). False when it was taken.
+bool RefusedAtLock(sys::Host& host, sys::LockResult result, const std::string& error) {
+  if (result == sys::LockResult::kTaken) return false;
+  if (result == sys::LockResult::kHeld)
+    host.MessageBox(texts::startup::ALREADY_RUNNING, gg.g_ProgramTitle, sys::MsgBoxIcon::kInfo, "");
+  else
+    host.MessageBox(texts::startup::CANNOT_START, gg.g_ProgramTitle, sys::MsgBoxIcon::kWarning, error);
+  return true;
+}
+
+}  // namespace
+
 int32_t RunProgram(sys::Host& host, const StartOptions& options) {
   sys::ShareOneHeap();
   gg.g_Display = nullptr;
@@ -151,27 +171,27 @@ int32_t RunProgram(sys::Host& host, const StartOptions& options) {
   ReadVersionInfo();
 
   gg.g_UserDataPath.clear();
-  if (!host.AcquireInstanceLock(kInstanceLockName)) {
-    host.MessageBox(texts::startup::ALREADY_RUNNING, gg.g_ProgramTitle, sys::MsgBoxIcon::kInfo, "");
-    return 1;
-  }
+  std::string lockError;
+  if (RefusedAtLock(host, host.AcquireInstanceLock(lockError), lockError)) return 1;
 
   std::string chosen, tried;
   FolderRefusal why;
-  if (!ChooseUserDataFolder(options.userFolders, chosen, tried, why)) {
-    // The message in CP932 from the text table, the path as the system has it (UTF-8).
+  int error = 0;
+  if (!ChooseUserDataFolder(options.userFolders, chosen, tried, why, &error)) {
+    // The message in CP932 from the text table, the path as the system has it (UTF-8) and the
+    // system's reason, as every failed write names it.
     const char* text = why == FolderRefusal::kTooLong       ? texts::startup::PATH_TOO_LONG
                        : why == FolderRefusal::kNameTooLong ? texts::startup::NAME_TOO_LONG
                                                              : texts::fatal::CANNOT_WRITE;
-    host.MessageBox(text, gg.g_ProgramTitle, sys::MsgBoxIcon::kWarning, tried);
+    const bool withCause = why == FolderRefusal::kUnwritable && error != 0;
+    host.MessageBox(text, gg.g_ProgramTitle, sys::MsgBoxIcon::kWarning,
+                    withCause ? tried + ": " + std::strerror(error) : tried);
     return 1;
   }
   // The folder's own lock, whichever path reached it: the window's game and a headless run, or
-  // two runs through a link or a bind mount, never play on one folder at once.
-  if (!host.AcquireFolderLock(kInstanceLockName, chosen)) {
-    host.MessageBox(texts::startup::ALREADY_RUNNING, gg.g_ProgramTitle, sys::MsgBoxIcon::kInfo, "");
-    return 1;
-  }
+  // two runs through a link, a bind mount or from another namespace, never play on one folder at
+  // once. From here on the files of the folder are reached through the lock's handle on it.
+  if (RefusedAtLock(host, host.AcquireFolderLock(chosen, lockError), lockError)) return 1;
   gg.g_UserDataPath = chosen;
   // Only now, with the folder's lock held: no other run can be writing these.
   RemoveStaleTemporaries(chosen);

@@ -15,7 +15,6 @@ class Host;
 
 namespace startup {
 
-inline constexpr char kInstanceLockName[] = "MUTEX_ID_KTB_TSX";
 // The user-data path, made absolute (the music's files are written by absolute path), followed
 // by the longest name the game writes there (a blend cache's temporary, "w_cdt_dblue_fir.tmp"
 // with ".tmp-" and six characters, with room to spare), must be a path the system takes.
@@ -57,9 +56,10 @@ int RemoveLeftTuneFiles(const std::string& folder);
 // The first candidate folder that fits and can be written; false with the folder to name and
 // why it was refused: the last one tried, passing over a folder that is not there when one
 // before it is (a read-only "usr/" is named, not a missing one beside the program), made
-// absolute. With no candidate: "unknown path".
+// absolute. With no candidate: "unknown path". error (when given) is the system's reason for the
+// folder named (0 for none: no candidate, or a path too long).
 bool ChooseUserDataFolder(const std::vector<std::string>& candidates, std::string& chosen, std::string& tried,
-                          FolderRefusal& why);
+                          FolderRefusal& why, int* error = nullptr);
 bool ChooseUserDataFolder(const std::vector<std::string>& candidates, std::string& chosen, std::string& tried);
 
 // Whether the last RunProgram got as far as taking its user-data folder (false when another
@@ -79,8 +79,9 @@ struct StartOptions {
 
 // The whole program: returns the exit status when it stops before the game runs (0 for a quit
 // in the launcher; 1 for a second instance (the same user's game, or any run on the same
-// folder however it is reached), when no folder can be written or the window cannot be
-// opened); once the game runs the process ends inside (0, or 1 after a fatal message).
+// folder however it is reached), for a lock that cannot be taken at all (its cause named), when
+// no folder can be written (the folder and the cause named) or the window cannot be opened);
+// once the game runs the process ends inside (0, or 1 after a fatal message).
 int32_t RunProgram(sys::Host& host, const StartOptions& options);
 
 }  // namespace startup

@@ -14,13 +14,6 @@
 
 namespace {
 
-std::string CannotWrite() {
-  std::string message = sys::SjisToUtf8(texts::score::CANNOT_WRITE);
-  for (char& ch : message)
-    if (ch == '\n') ch = ' ';
-  return message;
-}
-
 struct Case {
   const char* fault;
   int status;
@@ -41,7 +34,7 @@ TEST_P(FailIo, AStageClearWhoseSaveFailsEndsWithTheMessageAndKeepsTheOldSave) {
   // Just before the stage's way out, walking right into it: the stage ends and is saved.
   EXPECT_EQ(RunAStageClear(dir, std::string("--fail-io ") + c.fault), c.status);
   const std::string error = ReadText(dir / "err.txt");
-  const size_t message = error.find(CannotWrite());
+  const size_t message = error.find(SaidOnOneLine(texts::score::CANNOT_WRITE));
   EXPECT_EQ(message != std::string::npos, c.status == 1) << error;
   if (message != std::string::npos) {
     EXPECT_NE(error.find(c.said, message), std::string::npos) << error;
@@ -59,7 +52,7 @@ TEST(FailIoUninjected, AFolderInPlaceOfTheSaveIsNamedWithTheCause) {
   std::filesystem::create_directory(dir / "saves.tdx");
   EXPECT_EQ(RunAStageClear(dir, ""), 1);
   const std::string error = ReadText(dir / "err.txt");
-  const size_t message = error.find(CannotWrite());
+  const size_t message = error.find(SaidOnOneLine(texts::score::CANNOT_WRITE));
   ASSERT_NE(message, std::string::npos) << error;
   EXPECT_NE(error.find("saves.tdx: not a regular file", message), std::string::npos) << error;
   EXPECT_TRUE(std::filesystem::is_directory(dir / "saves.tdx"));

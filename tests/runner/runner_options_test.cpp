@@ -247,7 +247,7 @@ TEST_F(RunnerOptions, ARefusedStartEndsWithStatusOneAndWritesNothing) {
   ASSERT_FALSE(earlier[2].empty());
 
   sys::InstanceLock first;
-  ASSERT_TRUE(first.Acquire(sys::InstanceLock::FolderName(startup::kInstanceLockName, (dir_ / "usr").string())));
+  ASSERT_EQ(first.Acquire((dir_ / "usr").string()), sys::LockResult::kTaken);
   struct Case {
     const char* what;
     std::string user, said;

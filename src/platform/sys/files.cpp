@@ -2,7 +2,9 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,6 +18,7 @@
 namespace sys::fs {
 
 static_assert(kMaxPathLength + 1 == PATH_MAX);
+static_assert(AT_FDCWD == -100, "File's dir_ starts as the current folder");
 namespace {
 
 std::string ErrnoText(const char* what, const std::string& path) {
@@ -29,15 +32,73 @@ bool Injected(FileOp op, const std::string& path, int error) {
   return true;
 }
 
-// The rename itself is only lasting once the folder's entry is on the disk too. Where the folder
-// cannot be opened or flushed there is nothing better to do: the new file is already in place.
-void SyncFolderOf(const std::string& path) {
-  const size_t slash = path.rfind('/');
-  const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
-  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+// The user-data folder held open (HoldFolder): its path as given and made absolute, each ending
+// in '/', and the handle on it.
+struct HeldFolder {
+  std::string given, absolute;
+  int fd = -1;
+};
+HeldFolder g_held;
+
+// Where a path is reached: relative to the held folder when it lies in it, else as given.
+struct At {
+  int dir = AT_FDCWD;
+  std::string name;  // relative to dir; "." for the held folder itself
+};
+
+At Locate(const std::string& path) {
+  if (g_held.fd >= 0) {
+    for (const std::string* prefix : {&g_held.given, &g_held.absolute}) {
+      if (prefix->empty() || path.compare(0, prefix->size(), *prefix) != 0) continue;
+      const std::string rest = path.substr(prefix->size());
+      return {g_held.fd, rest.empty() ? "." : rest};
+    }
+  }
+  return {AT_FDCWD, path};
+}
+
+// Flushes the folder named relative to dir ("." for dir itself) to the disk. Where it cannot be
+// opened or flushed there is nothing better to do: the new file is already in place.
+void SyncFolderAt(int dir, const std::string& folder) {
+  if (folder == "." && dir != AT_FDCWD) {
+    fsync(dir);
+    return;
+  }
+  const int fd = openat(dir, folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
   fsync(fd);
   close(fd);
+}
+
+// The rename itself is only lasting once the folder's entry is on the disk too.
+void SyncFolderOf(const At& at) {
+  const size_t slash = at.name.rfind('/');
+  SyncFolderAt(at.dir, slash == std::string::npos ? "." : at.name.substr(0, slash + 1));
+}
+
+// Creates a file of a new name in dir: the name's last six characters ("XXXXXX") become random
+// letters and digits until one is new, as mkstemp does, but relative to a folder's handle.
+int CreateUnique(int dir, std::string& name, int flags) {
+  static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  constexpr size_t kSuffix = 6;
+  if (name.size() < kSuffix) {
+    errno = EINVAL;
+    return -1;
+  }
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    uint8_t noise[kSuffix];
+    if (getrandom(noise, sizeof noise, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof noise)) {
+      timespec now{};
+      clock_gettime(CLOCK_MONOTONIC, &now);
+      uint64_t mix = static_cast<uint64_t>(now.tv_nsec) * 0x9E3779B97F4A7C15ull ^ static_cast<uint64_t>(getpid());
+      for (uint8_t& byte : noise) byte = static_cast<uint8_t>(mix >>= 8);
+    }
+    for (size_t i = 0; i < kSuffix; ++i) name[name.size() - kSuffix + i] = kLetters[noise[i] % (sizeof kLetters - 1)];
+    const int fd = openat(dir, name.c_str(), flags | O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  errno = EEXIST;
+  return -1;
 }
 
 }  // namespace
@@ -59,16 +120,37 @@ std::string ProgramFolder() {
   return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
-bool Exists(const std::string& path) {
-  struct stat st;
-  return stat(path.c_str(), &st) == 0;
+bool HoldFolder(const std::string& folder, int handle) {
+  const int fd = openat(handle, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  if (g_held.fd >= 0) close(g_held.fd);
+  g_held.fd = fd;
+  g_held.given = folder.empty() || folder.back() == '/' ? folder : folder + "/";
+  g_held.absolute = g_held.given.empty() || g_held.given[0] == '/' ? g_held.given : CurrentFolder() + g_held.given;
+  return true;
 }
 
-bool Remove(const std::string& path) { return unlink(path.c_str()) == 0; }
+void LetGoOfFolder(const std::string& folder) {
+  if (g_held.fd < 0 || g_held.given != (folder.empty() || folder.back() == '/' ? folder : folder + "/")) return;
+  close(g_held.fd);
+  g_held = HeldFolder{};
+}
+
+bool Exists(const std::string& path) {
+  const At at = Locate(path);
+  struct stat st;
+  return fstatat(at.dir, at.name.c_str(), &st, 0) == 0;
+}
+
+bool Remove(const std::string& path) {
+  const At at = Locate(path);
+  return unlinkat(at.dir, at.name.c_str(), 0) == 0;
+}
 
 std::optional<std::tm> LastWriteTime(const std::string& path) {
+  const At at = Locate(path);
   struct stat st;
-  if (stat(path.c_str(), &st) != 0) return std::nullopt;
+  if (fstatat(at.dir, at.name.c_str(), &st, 0) != 0) return std::nullopt;
   std::tm local{};
   if (!localtime_r(&st.st_mtime, &local)) return std::nullopt;
   return local;
@@ -84,7 +166,8 @@ bool File::OpenRead(const std::string& path) {
   error_.clear();
   // Opened without waiting, so that a FIFO or a device under a user file's name cannot hold the
   // game in open(); anything but a plain file is then refused like a damaged one.
-  fd_ = open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  const At at = Locate(path_);
+  fd_ = openat(at.dir, at.name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd_ < 0) {
     error_ = ErrnoText("cannot open", path_);
     return false;
@@ -103,9 +186,9 @@ bool File::OpenRead(const std::string& path) {
 namespace {
 
 // A missing target, a plain file or a link (the link itself is replaced, not what it names).
-bool ReplaceableByRename(const std::string& path) {
+bool ReplaceableByRename(const At& at) {
   struct stat st {};
-  if (lstat(path.c_str(), &st) != 0) return true;
+  if (fstatat(at.dir, at.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return true;
   return S_ISREG(st.st_mode) || S_ISLNK(st.st_mode);
 }
 
@@ -122,7 +205,10 @@ bool File::Create(const std::string& path, bool atomic) {
     error_ = ErrnoText("cannot create", path_);
     return false;
   }
-  if (atomic && !ReplaceableByRename(path_)) {
+  const At at = Locate(path_);
+  dir_ = at.dir;
+  name_ = at.name;
+  if (atomic && !ReplaceableByRename(at)) {
     // A rename would put a plain file in place of a device, a pipe or a folder (as root even
     // /dev/null): such a target is refused instead of replaced.
     error_ = "cannot replace " + path_ + ": not a regular file";
@@ -130,15 +216,11 @@ bool File::Create(const std::string& path, bool atomic) {
   }
   if (atomic) {
     // The temporary sits beside the target so that the rename stays on one file system.
-    temp_ = path_ + kTemporaryMark + "XXXXXX";
-    fd_ = mkstemp(temp_.data());
-    if (fd_ >= 0) {
-      fcntl(fd_, F_SETFD, FD_CLOEXEC);
-      fchmod(fd_, 0644);
-    }
+    temp_ = name_ + kTemporaryMark + "XXXXXX";
+    fd_ = CreateUnique(dir_, temp_, 0);
+    if (fd_ >= 0) fchmod(fd_, 0644);
   } else {
-    temp_.clear();
-    fd_ = open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    fd_ = openat(dir_, name_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   }
   if (fd_ < 0) {
     error_ = ErrnoText("cannot create", path_);
@@ -239,23 +321,26 @@ bool File::Commit() {
   if (close(fd) != 0 || closeFault) {
     if (closeFault) errno = EIO;
     error_ = ErrnoText("cannot close", path_);
-    if (!temp_.empty()) unlink(temp_.c_str());
+    if (!temp_.empty()) unlinkat(dir_, temp_.c_str(), 0);
     temp_.clear();
     return false;
   }
   if (!atomic_) return true;
-  if (Injected(FileOp::kRename, path_, EACCES) || rename(temp_.c_str(), path_.c_str()) != 0) {
+  if (Injected(FileOp::kRename, path_, EACCES) || renameat(dir_, temp_.c_str(), dir_, name_.c_str()) != 0) {
     error_ = ErrnoText("cannot replace", path_);
-    unlink(temp_.c_str());
+    unlinkat(dir_, temp_.c_str(), 0);
     temp_.clear();
     return false;
   }
   temp_.clear();
-  if (flush_) SyncFolderOf(path_);
+  if (flush_) SyncFolderOf({dir_, name_});
   return true;
 }
 
-void SyncFolder(const std::string& folder) { SyncFolderOf(folder.empty() || folder.back() == '/' ? folder : folder + "/"); }
+void SyncFolder(const std::string& folder) {
+  const At at = Locate(folder.empty() || folder.back() == '/' ? folder : folder + "/");
+  SyncFolderAt(at.dir, at.name.empty() ? "." : at.name);
+}
 
 void File::Close() {
   if (fd_ >= 0) {
@@ -263,7 +348,7 @@ void File::Close() {
     fd_ = -1;
   }
   if (!temp_.empty()) {
-    unlink(temp_.c_str());
+    unlinkat(dir_, temp_.c_str(), 0);
     temp_.clear();
   }
 }
@@ -292,8 +377,8 @@ bool CanCreateFileIn(const std::string& folder, int* error) {
   }
   // A new name of the writer's temporary pattern, created exclusively and without following a
   // link: nothing already in the folder is opened, emptied or removed by the test.
-  std::string name = folder + "test" + kTemporaryMark + "XXXXXX";
-  const int fd = mkostemp(name.data(), O_NOFOLLOW | O_CLOEXEC);
+  At at = Locate(folder + "test" + kTemporaryMark + "XXXXXX");
+  const int fd = CreateUnique(at.dir, at.name, O_NOFOLLOW);
   if (fd < 0) {
     reason = errno;
     return false;
@@ -302,16 +387,25 @@ bool CanCreateFileIn(const std::string& folder, int* error) {
   const bool closed = close(fd) == 0 && !closeFault;
   if (!closed) reason = closeFault ? EIO : errno;
   // Removed even when the close failed: the test leaves nothing behind either way.
-  if (unlink(name.c_str()) != 0) {
+  if (unlinkat(at.dir, at.name.c_str(), 0) != 0) {
     if (closed) reason = errno;
     return false;
   }
   return closed;
 }
 
-bool RemovePlainFile(const std::string& path) {
+namespace {
+
+bool RemovePlainFileAt(int dir, const char* name) {
   struct stat st;
-  return lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && unlink(path.c_str()) == 0;
+  return fstatat(dir, name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) && unlinkat(dir, name, 0) == 0;
+}
+
+}  // namespace
+
+bool RemovePlainFile(const std::string& path) {
+  const At at = Locate(path);
+  return RemovePlainFileAt(at.dir, at.name.c_str());
 }
 
 bool IsTemporaryOf(std::string_view name, std::string_view& target) {
@@ -327,14 +421,19 @@ bool IsTemporaryOf(std::string_view name, std::string_view& target) {
 }
 
 int RemoveStaleTemporaries(const std::string& folder, const std::function<bool(std::string_view)>& isOurs) {
-  DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
-  if (!dir) return 0;
+  const At at = Locate(folder.empty() ? "./" : folder);
+  const int fd = openat(at.dir, at.name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  DIR* dir = fd < 0 ? nullptr : fdopendir(fd);
+  if (!dir) {
+    if (fd >= 0) close(fd);
+    return 0;
+  }
   int removed = 0;
   while (const dirent* entry = readdir(dir)) {
     std::string_view target;
     if (!IsTemporaryOf(entry->d_name, target) || !isOurs(target)) continue;
     // Only plain files: a link or a folder of that name is not something the writer left.
-    if (RemovePlainFile(folder + entry->d_name)) ++removed;
+    if (RemovePlainFileAt(fd, entry->d_name)) ++removed;
   }
   closedir(dir);
   return removed;

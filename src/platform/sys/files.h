@@ -1,6 +1,7 @@
 // Files and folders. Paths are used as given, in this system's own form: a back-slash is part of
-// a name. Nothing in the system layer writes outside the user-data folder except the
-// single-instance lock, which writes no file at all.
+// a name, except within the held user-data folder (HoldFolder), which is reached through a
+// handle on it. Nothing in the system layer writes outside the user-data folder (the
+// single-instance locks write no file at all).
 #pragma once
 #include <cstdint>
 #include <ctime>
@@ -17,6 +18,16 @@ inline constexpr size_t kMaxPathLength = 4095;
 
 std::string CurrentFolder();
 std::string ProgramFolder();  // the folder of the running executable
+
+// From now on, a path that starts with the folder's (as given, or made absolute from the current
+// folder) names a file in that very folder, reached through a handle on it opened from handle (a
+// descriptor of the folder, the caller's): the reads and writes of the run go on into the folder
+// that was locked even when its path comes to lead elsewhere (the folder renamed, another made
+// in its place); a folder deleted takes no new file. False (errno set) when no handle can be
+// opened. Taking another lets go of the first.
+bool HoldFolder(const std::string& folder, int handle);
+// Ends the hold on that folder (named as it was held); a hold on another folder stays.
+void LetGoOfFolder(const std::string& folder);
 
 bool Exists(const std::string& path);
 bool Remove(const std::string& path);
@@ -54,10 +65,11 @@ class File {
 
  private:
   int fd_ = -1;
+  int dir_ = -100;  // what name_ and temp_ are relative to (AT_FDCWD, or the held folder)
   bool atomic_ = false;
   bool failed_ = false;
   bool flush_ = true;
-  std::string path_, temp_, error_;
+  std::string path_, name_, temp_, error_;
 };
 
 // Flushes a folder's entries to the disk (folder ends in '/' or names the folder itself).

@@ -15,6 +15,13 @@ namespace sys {
 
 class AudioMixer;
 
+// What taking a single-instance lock came to.
+enum class LockResult : int32_t {
+  kTaken = 0,   // this process holds it now
+  kHeld = 1,    // another process (or another holder in this one) has it
+  kFailed = 2,  // it could not be taken at all; the error says why
+};
+
 class Host {
  public:
   virtual ~Host() = default;
@@ -30,14 +37,16 @@ class Host {
   // for none) on a line of its own. Without a display: one UTF-8 line "caption: text" on stderr.
   virtual void MessageBox(const std::string& textSjis, const std::string& captionSjis, MsgBoxIcon icon,
                           const std::string& detailUtf8) = 0;
-  // Takes the program's own single-instance lock of that name for the rest of the run, one per
-  // user of the machine; false when another process holds it. The headless back end takes none
-  // (its runs go side by side, each kept from the others by its folder's lock) and says true.
-  virtual bool AcquireInstanceLock(const std::string& name) = 0;
-  // Takes the lock of that name on the user-data folder for the rest of the run, one for the
-  // folder however it is reached; false when another process holds it. Both back ends take it,
+  // Takes the program's own single-instance lock for the rest of the run, one per user of the
+  // machine (on InstanceLock::PerUserFolder); kHeld when another process holds it, kFailed with
+  // error naming the cause when it cannot be taken. The headless back end takes none (its runs go
+  // side by side, each kept from the others by its folder's lock) and says kTaken.
+  virtual LockResult AcquireInstanceLock(std::string& error) = 0;
+  // Takes the lock on the user-data folder for the rest of the run, one for the folder however it
+  // is reached, and from then on writes into the folder through the lock's handle on it; kHeld
+  // when another process holds it, kFailed with error naming the cause. Both back ends take it,
   // so that the window's game and a headless run never share a folder.
-  virtual bool AcquireFolderLock(const std::string& name, const std::string& folder) = 0;
+  virtual LockResult AcquireFolderLock(const std::string& folder, std::string& error) = 0;
   // A launcher window of that size (null when none can be made).
   virtual std::unique_ptr<LauncherWindow> OpenLauncher(const std::string& captionSjis, int32_t width,
                                                        int32_t height) = 0;

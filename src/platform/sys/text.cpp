@@ -3,6 +3,7 @@
 #include <iconv.h>
 
 #include <cerrno>
+#include <mutex>
 
 #include "platform/sys/font_freetype.h"
 #include "texts/sys.h"
@@ -86,45 +87,82 @@ size_t SkipUtf8Char(std::string_view rest) {
   return k;
 }
 
-std::string Convert(std::string_view in, const char* to, const char* from, SkipFn skip) {
-  std::string out;
-  iconv_t cd = iconv_open(to, from);
-  if (cd == reinterpret_cast<iconv_t>(-1)) {
-    // Without iconv only ASCII survives.
-    for (char c : in) out += static_cast<uint8_t>(c) < 0x80 ? c : '?';
-    return out;
+// A conversion opened once and kept: iconv_open reads the converter's files, which it may not
+// be able to open when the message that needs it comes (no descriptor left), so the program
+// prepares them as it starts (PrepareTextConversion). One user at a time.
+class KeptConversion {
+ public:
+  KeptConversion(const char* to, const char* from) : to_(to), from_(from) {}
+  template <typename Use>
+  bool With(Use use) {
+    std::lock_guard<std::mutex> hold(mutex_);
+    if (cd_ == kNone) cd_ = iconv_open(to_, from_);
+    if (cd_ == kNone) return false;
+    use(cd_);
+    iconv(cd_, nullptr, nullptr, nullptr, nullptr);  // the next use starts afresh
+    return true;
   }
-  out.reserve(in.size() * 3 / 2 + 4);
-  char buf[256];
-  size_t pos = 0;
-  while (pos < in.size()) {
-    char* ip = const_cast<char*>(in.data() + pos);
-    size_t il = in.size() - pos;
+
+ private:
+  static inline const iconv_t kNone = reinterpret_cast<iconv_t>(-1);
+  const char *to_, *from_;
+  std::mutex mutex_;
+  iconv_t cd_ = kNone;  // never closed: a message may still come at exit
+};
+
+KeptConversion& FromSjis() {
+  static auto* kept = new KeptConversion("UTF-8", "CP932");
+  return *kept;
+}
+
+KeptConversion& FromUtf8() {
+  static auto* kept = new KeptConversion("UTF-8", "UTF-8");
+  return *kept;
+}
+
+std::string Convert(std::string_view in, KeptConversion& conversion, SkipFn skip) {
+  std::string out;
+  const bool converted = conversion.With([&](iconv_t cd) {
+    out.reserve(in.size() * 3 / 2 + 4);
+    char buf[256];
+    size_t pos = 0;
+    while (pos < in.size()) {
+      char* ip = const_cast<char*>(in.data() + pos);
+      size_t il = in.size() - pos;
+      char* op = buf;
+      size_t ol = sizeof buf;
+      size_t r = iconv(cd, &ip, &il, &op, &ol);
+      int err = errno;
+      out.append(buf, op - buf);
+      pos = in.size() - il;
+      if (r != static_cast<size_t>(-1) || err == E2BIG) continue;
+      // EILSEQ (an invalid or unmappable character) or EINVAL (cut short at the end).
+      out += '?';
+      pos += skip(in.substr(pos));
+      iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    }
     char* op = buf;
     size_t ol = sizeof buf;
-    size_t r = iconv(cd, &ip, &il, &op, &ol);
-    int err = errno;
+    iconv(cd, nullptr, nullptr, &op, &ol);
     out.append(buf, op - buf);
-    pos = in.size() - il;
-    if (r != static_cast<size_t>(-1) || err == E2BIG) continue;
-    // EILSEQ (an invalid or unmappable character) or EINVAL (cut short at the end).
-    out += '?';
-    pos += skip(in.substr(pos));
-    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+  });
+  if (!converted) {
+    // Without iconv only ASCII survives (the system's causes in a message are ASCII).
+    for (char c : in) out += static_cast<uint8_t>(c) < 0x80 ? c : '?';
   }
-  char* op = buf;
-  size_t ol = sizeof buf;
-  iconv(cd, nullptr, nullptr, &op, &ol);
-  out.append(buf, op - buf);
-  iconv_close(cd);
   return out;
 }
 
 }  // namespace
 
-std::string SjisToUtf8(std::string_view sjis) { return Convert(sjis, "UTF-8", "CP932", SkipSjisChar); }
+void PrepareTextConversion() {
+  FromSjis().With([](iconv_t) {});
+  FromUtf8().With([](iconv_t) {});
+}
 
-std::string ValidUtf8(std::string_view text) { return Convert(text, "UTF-8", "UTF-8", SkipUtf8Char); }
+std::string SjisToUtf8(std::string_view sjis) { return Convert(sjis, FromSjis(), SkipSjisChar); }
+
+std::string ValidUtf8(std::string_view text) { return Convert(text, FromUtf8(), SkipUtf8Char); }
 
 std::string MessageBoxText(std::string_view textSjis, std::string_view detailUtf8) {
   std::string text = SjisToUtf8(textSjis);

@@ -40,6 +40,10 @@ class Font {
   virtual int32_t CellHeight() const = 0;
 };
 
+// Opens the conversions below and keeps them for the rest of the run: done as a host is made,
+// while descriptors are free, so that a message shown when none is left still reads. A conversion
+// that cannot be opened keeps ASCII only ('?' for the rest).
+void PrepareTextConversion();
 // CP932 -> UTF-8 through iconv ("CP932", not "SHIFT_JIS"). Invalid bytes become '?'.
 std::string SjisToUtf8(std::string_view sjis);
 // A message box's text in UTF-8: the CP932 message, then the UTF-8 detail on a line of its own

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -223,7 +225,7 @@ TEST_F(ProgramStartTest, SecondInstanceShowsTheMessageAndEnds) {
     SCOPED_TRACE(c.held + " held, " + c.started + " started");
     sys::InstanceLock first;
     // What another process running on the folder holds.
-    ASSERT_TRUE(first.Acquire(sys::InstanceLock::FolderName(startup::kInstanceLockName, c.held)));
+    ASSERT_EQ(first.Acquire(c.held), sys::LockResult::kTaken);
     startup::StartOptions o = Options();
     o.userFolders = {c.started};
     const size_t boxes = host->MessageBoxes().size();
@@ -253,17 +255,66 @@ TEST_F(ProgramStartTest, AStartedRunKeepsTheFolderFromAnother) {
   ASSERT_EQ(second->MessageBoxes().size(), 1u);
   EXPECT_EQ(second->MessageBoxes()[0].textSjis, texts::startup::ALREADY_RUNNING);
   sys::InstanceLock probe;
-  EXPECT_FALSE(probe.Acquire(sys::InstanceLock::FolderName(startup::kInstanceLockName, folder)));
+  EXPECT_EQ(probe.Acquire(folder), sys::LockResult::kHeld);
   std::filesystem::remove(link);
 }
 
-TEST_F(ProgramStartTest, UnwritableFolderIsRefusedWithStatusOne) {
+// The folder refused is named with the system's reason, as every failed write is: a folder that
+// is not there, one that is a loop of links, one in place of which stands a file.
+TEST_F(ProgramStartTest, AnUnwritableFolderIsRefusedWithItsCause) {
+  std::filesystem::create_directory_symlink(folder + "loop", folder + "loop");
+  std::ofstream(folder + "plain") << "a file where the folder should be";
+  struct Case {
+    std::string path;
+    int error;
+  };
+  for (const Case& c :
+       {Case{folder + "missing/", ENOENT}, Case{folder + "loop/", ELOOP}, Case{folder + "plain/", ENOTDIR}}) {
+    SCOPED_TRACE(c.path);
+    startup::StartOptions o = Options();
+    o.userFolders = {c.path};
+    const size_t boxes = host->MessageBoxes().size();
+    EXPECT_EQ(startup::RunProgram(*host, o), 1);
+    EXPECT_FALSE(startup::TookUserFolder());
+    ASSERT_EQ(host->MessageBoxes().size(), boxes + 1);
+    EXPECT_EQ(host->MessageBoxes().back().textSjis, texts::fatal::CANNOT_WRITE);
+    EXPECT_EQ(host->MessageBoxes().back().detailUtf8, c.path + ": " + std::strerror(c.error));
+  }
+  // With no folder to try, the unknown path alone.
   startup::StartOptions o = Options();
-  o.userFolders = {folder + "missing/"};
+  o.userFolders = {};
   EXPECT_EQ(startup::RunProgram(*host, o), 1);
-  ASSERT_EQ(host->MessageBoxes().size(), 1u);
-  EXPECT_EQ(host->MessageBoxes()[0].textSjis, texts::fatal::CANNOT_WRITE);
-  EXPECT_EQ(host->MessageBoxes()[0].detailUtf8, folder + "missing/");
+  EXPECT_EQ(host->MessageBoxes().back().detailUtf8, texts::startup::UNKNOWN_PATH);
+}
+
+// A lock that cannot be taken at all is not another run: the start says it cannot start and why.
+TEST_F(ProgramStartTest, ALockThatCannotBeTakenIsNamedNotTakenForAnotherRun) {
+  class Unlockable : public sys::HeadlessHost {
+   public:
+    explicit Unlockable(bool own) : own_(own) {}
+    sys::LockResult AcquireInstanceLock(std::string& error) override {
+      if (!own_) return sys::LockResult::kTaken;
+      error = "cannot lock /home/x: Too many open files";
+      return sys::LockResult::kFailed;
+    }
+    sys::LockResult AcquireFolderLock(const std::string& f, std::string& error) override {
+      error = "cannot lock " + f + ": Too many open files";
+      return sys::LockResult::kFailed;
+    }
+
+   private:
+    bool own_;
+  };
+  for (bool own : {true, false}) {
+    SCOPED_TRACE(own ? "the program's own" : "the folder's");
+    Unlockable unlockable(own);
+    EXPECT_EQ(startup::RunProgram(unlockable, Options()), 1);
+    EXPECT_FALSE(startup::TookUserFolder());
+    ASSERT_EQ(unlockable.MessageBoxes().size(), 1u);
+    EXPECT_EQ(unlockable.MessageBoxes()[0].textSjis, texts::startup::CANNOT_START);
+    EXPECT_EQ(unlockable.MessageBoxes()[0].detailUtf8,
+              own ? "cannot lock /home/x: Too many open files" : "cannot lock " + folder + ": Too many open files");
+  }
 }
 
 // The message comes from the CP932 table and the path from the system in UTF-8: each is
@@ -274,10 +325,12 @@ TEST_F(ProgramStartTest, TheRefusalShowsAJapaneseFolderNameAsItIs) {
   struct Case {
     std::string path;
     const char* text;
+    std::string detail;
   };
   const std::string nameTooLong = folder + std::string(256, 'n') + "/";
-  for (const Case& c : {Case{named, texts::fatal::CANNOT_WRITE}, Case{tooLong, texts::startup::PATH_TOO_LONG},
-                        Case{nameTooLong, texts::startup::NAME_TOO_LONG}}) {
+  for (const Case& c : {Case{named, texts::fatal::CANNOT_WRITE, named + ": " + std::strerror(ENOENT)},
+                        Case{tooLong, texts::startup::PATH_TOO_LONG, tooLong},
+                        Case{nameTooLong, texts::startup::NAME_TOO_LONG, nameTooLong}}) {
     SCOPED_TRACE(c.text);
     startup::StartOptions o = Options();
     o.userFolders = {c.path};
@@ -286,10 +339,10 @@ TEST_F(ProgramStartTest, TheRefusalShowsAJapaneseFolderNameAsItIs) {
     const std::string said = testing::internal::GetCapturedStderr();
     ASSERT_FALSE(host->MessageBoxes().empty());
     EXPECT_EQ(host->MessageBoxes().back().textSjis, c.text);
-    EXPECT_EQ(host->MessageBoxes().back().detailUtf8, c.path);
+    EXPECT_EQ(host->MessageBoxes().back().detailUtf8, c.detail);
     std::string text = sys::SjisToUtf8(c.text);
     std::replace(text.begin(), text.end(), '\n', ' ');
-    EXPECT_NE(said.find(text + " " + c.path), std::string::npos) << said;
+    EXPECT_NE(said.find(text + " " + c.detail), std::string::npos) << said;
   }
   // A name that is not UTF-8 at all is shown with its bad bytes as '?', never passed on raw.
   EXPECT_EQ(sys::MessageBoxText("", "a\xff/usr/"), "\na?/usr/");
@@ -313,7 +366,7 @@ TEST_F(ProgramStartTest, WhatAKilledGameLeftIsRemovedAtStart) {
   std::filesystem::create_directory(folder + "tsm3012.mid");
   {
     sys::InstanceLock other;
-    ASSERT_TRUE(other.Acquire(sys::InstanceLock::FolderName(startup::kInstanceLockName, folder)));
+    ASSERT_EQ(other.Acquire(folder), sys::LockResult::kTaken);
     EXPECT_EQ(startup::RunProgram(*host, Options()), 1);
     for (const char* name : stale) EXPECT_TRUE(std::filesystem::exists(folder + name)) << name;
   }

@@ -113,6 +113,8 @@ class HeadlessLauncher : public LauncherWindow {
 
 HeadlessHost::HeadlessHost()
     : window_(*this), video_(clock_), keyboard_(&sequence_), controller_(&sequence_) {
+  // While descriptors are free: a message shown when none is left must still read.
+  PrepareTextConversion();
   controller_.Connect();
 }
 
@@ -128,8 +130,8 @@ void HeadlessHost::MessageBox(const std::string& textSjis, const std::string& ca
   std::fprintf(stderr, "%s\n", line.c_str());
 }
 
-bool HeadlessHost::AcquireFolderLock(const std::string& name, const std::string& folder) {
-  return lock_.Acquire(InstanceLock::FolderName(name, folder));
+LockResult HeadlessHost::AcquireFolderLock(const std::string& folder, std::string& error) {
+  return folderLock_.Acquire(folder, error);
 }
 
 std::unique_ptr<LauncherWindow> HeadlessHost::OpenLauncher(const std::string&, int32_t width,

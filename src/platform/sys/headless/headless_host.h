@@ -128,8 +128,8 @@ class HeadlessHost : public Host {
   AudioMixer& GetMixer() override { return mixer_; }
   void MessageBox(const std::string& textSjis, const std::string& captionSjis, MsgBoxIcon icon,
                   const std::string& detailUtf8) override;
-  bool AcquireInstanceLock(const std::string&) override { return true; }
-  bool AcquireFolderLock(const std::string& name, const std::string& folder) override;
+  LockResult AcquireInstanceLock(std::string&) override { return LockResult::kTaken; }
+  LockResult AcquireFolderLock(const std::string& folder, std::string& error) override;
   std::unique_ptr<LauncherWindow> OpenLauncher(const std::string& captionSjis, int32_t width,
                                                int32_t height) override;
   // Moves the clock to the next 10 ms tick, delivers the scripted input that is due, queues a
@@ -162,7 +162,7 @@ class HeadlessHost : public Host {
   KeyboardModel keyboard_;
   ControllerModel controller_;
   AudioMixer mixer_;
-  InstanceLock lock_;  // the user-data folder's
+  UserFolderLock folderLock_;
   std::vector<ScriptedInput> inputs_;
   size_t nextInput_ = 0;
   std::function<void(uint32_t)> passHook_;

@@ -1,19 +1,21 @@
 #include "platform/sys/headless/instance_lock.h"
 
+#include <fcntl.h>
 #include <pthread.h>
-#include <sys/socket.h>
+#include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstddef>
-#include <cstdint>
-#include <cstdio>
+#include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <string>
 #include <vector>
+
+#include "platform/sys/files.h"
 
 namespace sys {
 namespace {
@@ -25,8 +27,16 @@ std::vector<InstanceLock*>& Held() {
   return *held;
 }
 
+// The variable's value when it is an absolute path.
+std::string AbsolutePathIn(const char* name) {
+  const char* value = std::getenv(name);
+  return value && value[0] == '/' ? std::string(value) : std::string();
+}
+
 }  // namespace
 
+// The child's copies of the descriptors are closed, never unlocked: a flock belongs to the open
+// file the parent shares with the child, and an unlock here would free the parent's lock too.
 void InstanceLock::CloseAllInChild() {
   for (InstanceLock* lock : Held()) {
     close(lock->fd_);
@@ -36,17 +46,20 @@ void InstanceLock::CloseAllInChild() {
   g_heldMutex.unlock();
 }
 
-std::string InstanceLock::PerUserName(const std::string& name, uint32_t uid) {
-  return name + "#uid" + std::to_string(uid);
-}
-
-std::string InstanceLock::FolderName(const std::string& name, const std::string& folder) {
+std::string InstanceLock::PerUserFolder() {
+  // A runtime folder named but gone, or another user's (the variable kept across su), is passed
+  // over for the home folder.
   struct stat st {};
-  if (stat(folder.c_str(), &st) != 0) return name + "@" + folder;
-  char key[48];
-  std::snprintf(key, sizeof key, "@dev%llx:ino%llx", static_cast<unsigned long long>(st.st_dev),
-                static_cast<unsigned long long>(st.st_ino));
-  return name + key;
+  if (std::string runtime = AbsolutePathIn("XDG_RUNTIME_DIR");
+      !runtime.empty() && stat(runtime.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == geteuid())
+    return runtime;
+  if (std::string home = AbsolutePathIn("HOME"); !home.empty()) return home;
+  std::vector<char> buffer(16384);
+  passwd entry{}, *found = nullptr;
+  if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir &&
+      found->pw_dir[0] == '/')
+    return found->pw_dir;
+  return {};
 }
 
 InstanceLock::~InstanceLock() { Release(); }
@@ -59,37 +72,50 @@ void InstanceLock::Release() {
   std::erase(Held(), this);
 }
 
-bool InstanceLock::Acquire(const std::string& name) {
+LockResult InstanceLock::Acquire(const std::string& folder) {
   Release();
-  sockaddr_un addr{};
-  addr.sun_family = AF_UNIX;
-  // Byte 0 stays zero: the abstract namespace. A name too long for the address keeps its start
-  // and ends in a hash of the whole, so that long folder names still tell runs apart.
-  constexpr size_t kRoom = sizeof(addr.sun_path) - 1;
-  std::string key = "tesari:" + name;
-  if (key.size() > kRoom) {
-    uint64_t hash = 1469598103934665603ull;
-    for (unsigned char c : key) hash = (hash ^ c) * 1099511628211ull;
-    char tail[18];
-    std::snprintf(tail, sizeof tail, "#%016llx", static_cast<unsigned long long>(hash));
-    key = key.substr(0, kRoom - 17) + tail;
-  }
-  std::memcpy(addr.sun_path + 1, key.data(), key.size());
+  error_.clear();
   static std::once_flag registered;
   std::call_once(registered, [] {
     pthread_atfork([] { g_heldMutex.lock(); }, [] { g_heldMutex.unlock(); }, CloseAllInChild);
   });
-  int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (fd < 0) return false;
-  auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + key.size());
-  if (bind(fd, reinterpret_cast<const sockaddr*>(&addr), length) != 0) {
-    close(fd);
-    return false;
+  if (folder.empty()) {
+    error_ = "cannot lock: the user has no folder of their own";
+    return LockResult::kFailed;
   }
+  // Held across the open: a fork meanwhile waits, so no child gets the descriptor unlisted.
   std::lock_guard<std::mutex> hold(g_heldMutex);
+  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int error = fd < 0 ? errno : flock(fd, LOCK_EX | LOCK_NB) != 0 ? errno : 0;
+  if (error != 0) {
+    if (fd >= 0) close(fd);
+    if (error == EWOULDBLOCK) return LockResult::kHeld;
+    error_ = "cannot lock " + folder + ": " + std::strerror(error);
+    return LockResult::kFailed;
+  }
   fd_ = fd;
   Held().push_back(this);
-  return true;
+  return LockResult::kTaken;
+}
+
+LockResult UserFolderLock::Acquire(const std::string& folder, std::string& error) {
+  Release();
+  const LockResult result = lock_.Acquire(folder);
+  error = lock_.Error();
+  if (result != LockResult::kTaken) return result;
+  if (!fs::HoldFolder(folder, lock_.Handle())) {
+    error = "cannot lock " + folder + ": " + std::strerror(errno);
+    lock_.Release();
+    return LockResult::kFailed;
+  }
+  folder_ = folder;
+  return result;
+}
+
+void UserFolderLock::Release() {
+  if (!lock_.IsHeld()) return;
+  fs::LetGoOfFolder(folder_);
+  lock_.Release();
 }
 
 }  // namespace sys

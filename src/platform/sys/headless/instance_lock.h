@@ -1,15 +1,19 @@
-// The single-instance lock: an abstract-namespace Unix socket bound to the lock's name. The
-// kernel frees the name when the process ends however it ends, and no file is written. A child
-// forked from the process does not keep it (SDL draws its message boxes from a forked child,
-// which would otherwise hold the name past the game): the lock dies with the process that took
-// it. Shared by both back ends.
+// The single-instance locks: an exclusive flock on a folder opened as a directory. The lock is
+// the folder's inode, which the kernel shares across every namespace (a second run in another
+// network or mount namespace, through a link or a bind mount, meets the same lock), it is freed
+// when the process ends however it ends, and no file is written. Only someone who may open the
+// folder can take it. A child forked from the process does not keep it (SDL draws its message
+// boxes from a forked child, which would otherwise hold it past the game): the lock dies with the
+// process that took it. Shared by both back ends.
 //
-// Two kinds of name are taken through it: the program's own, one per user of the machine (the
-// window's game: one game in a person's session), and a user-data folder's, keyed on the folder
-// itself, so that however it is reached (another spelling, a link, a bind mount) it is one lock.
+// Two are taken through it: the program's own, on a folder of the user's (the window's game: one
+// game in a person's session), and the user-data folder's, so that however the folder is reached
+// it is one lock. While the user-data folder's is held, the file service writes into that folder
+// through a handle on it (files.h, HoldFolder), not by its path.
 #pragma once
-#include <cstdint>
 #include <string>
+
+#include "platform/sys/host.h"
 
 namespace sys {
 
@@ -20,24 +24,45 @@ class InstanceLock {
   InstanceLock(const InstanceLock&) = delete;
   InstanceLock& operator=(const InstanceLock&) = delete;
 
-  // False when another holder (this process or another) has the name. Taking a second name
-  // lets go of the first.
-  bool Acquire(const std::string& name);
+  // Takes the lock on the folder (the path followed through links). kHeld only when another
+  // holder (this process or another) has it; kFailed when it cannot be taken at all (the folder
+  // cannot be opened, no descriptor is left, the file system takes no lock), with Error() naming
+  // the folder and the cause. Taking a second lets go of the first.
+  LockResult Acquire(const std::string& folder);
   void Release();
   bool IsHeld() const { return fd_ >= 0; }
+  // The folder's descriptor while held (-1 otherwise).
+  int Handle() const { return fd_; }
+  const std::string& Error() const { return error_; }
 
-  // The program's own lock of that name for the user with that id: each user has a name of
-  // their own, so one user's game never stands in another's way.
-  static std::string PerUserName(const std::string& name, uint32_t uid);
-  // The lock of that name on a folder: keyed on its device and inode (the path followed through
-  // links), so every path to one folder gives one name. A folder that cannot be looked at is
-  // keyed on its path as given.
-  static std::string FolderName(const std::string& name, const std::string& folder);
+  // The folder the program's own lock is taken on, one per user: $XDG_RUNTIME_DIR when it is a
+  // folder of the user's (which no other user may open), else $HOME, else the home folder of the
+  // user database; empty when there is none.
+  static std::string PerUserFolder();
 
  private:
   static void CloseAllInChild();
 
   int fd_ = -1;
+  std::string error_;
+};
+
+// The user-data folder's lock: while held, the file service reaches the folder through a handle
+// of its own on the locked folder, so that the writes go where the lock is.
+class UserFolderLock {
+ public:
+  UserFolderLock() = default;
+  ~UserFolderLock() { Release(); }
+  UserFolderLock(const UserFolderLock&) = delete;
+  UserFolderLock& operator=(const UserFolderLock&) = delete;
+
+  // As InstanceLock::Acquire, the error (when not taken) into error.
+  LockResult Acquire(const std::string& folder, std::string& error);
+  void Release();
+
+ private:
+  InstanceLock lock_;
+  std::string folder_;
 };
 
 }  // namespace sys

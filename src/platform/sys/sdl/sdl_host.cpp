@@ -14,6 +14,8 @@ namespace sys {
 
 SdlHost::SdlHost()
     : keyboard_(&sequence_), controller_(&sequence_), window_(*this), video_(window_) {
+  // Before SDL takes descriptors of its own: a message shown when none is left must still read.
+  PrepareTextConversion();
   SDL_SetMainReady();
   // The stop signals are the host's own (SDL's handler would know nothing of SIGHUP and close
   // only a window that is there): noted, and turned into a close by the event loop.
@@ -40,10 +42,12 @@ SdlHost::~SdlHost() {
   if (controllersOk_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
-// One game in a person's session: the name carries the user's id, so that another user's game
-// on the same machine does not keep this one from starting.
-bool SdlHost::AcquireInstanceLock(const std::string& name) {
-  return lock_.Acquire(InstanceLock::PerUserName(name, static_cast<uint32_t>(getuid())));
+// One game in a person's session: the lock is on a folder of the user's own, so that another
+// user's game on the same machine does not keep this one from starting.
+LockResult SdlHost::AcquireInstanceLock(std::string& error) {
+  const LockResult result = lock_.Acquire(InstanceLock::PerUserFolder());
+  error = lock_.Error();
+  return result;
 }
 
 void SdlHost::OnWindowOpened() {

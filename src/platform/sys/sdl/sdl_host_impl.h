@@ -35,9 +35,9 @@ class SdlHost : public Host {
   AudioMixer& GetMixer() override { return mixer_; }
   void MessageBox(const std::string& textSjis, const std::string& captionSjis, MsgBoxIcon icon,
                   const std::string& detailUtf8) override;
-  bool AcquireInstanceLock(const std::string& name) override;
-  bool AcquireFolderLock(const std::string& name, const std::string& folder) override {
-    return folderLock_.Acquire(InstanceLock::FolderName(name, folder));
+  LockResult AcquireInstanceLock(std::string& error) override;
+  LockResult AcquireFolderLock(const std::string& folder, std::string& error) override {
+    return folderLock_.Acquire(folder, error);
   }
   std::unique_ptr<LauncherWindow> OpenLauncher(const std::string& captionSjis, int32_t width,
                                                int32_t height) override;
@@ -60,7 +60,8 @@ class SdlHost : public Host {
   ControllerModel controller_;
   AudioMixer mixer_;
   SdlAudioOutput audio_;
-  InstanceLock lock_, folderLock_;
+  InstanceLock lock_;
+  UserFolderLock folderLock_;
   SdlWindow window_;
   SdlVideo video_;
   bool videoOk_ = false, controllersOk_ = false;

@@ -12,6 +12,7 @@
 namespace {
 
 using sys::HeadlessHost;
+using sys::LockResult;
 using sys::Msg;
 using sys::MsgType;
 using sys::ScriptedInput;
@@ -151,15 +152,15 @@ TEST_F(Headless, RunsAreKeptApartByTheirFoldersOnly) {
   ASSERT_FALSE(one.empty());
   ASSERT_FALSE(two.empty());
   std::filesystem::create_directory_symlink(one, two / "link");
-  const std::string name = "headless-test-" + std::to_string(getpid());
   auto other = std::make_unique<HeadlessHost>(), third = std::make_unique<HeadlessHost>();
-  EXPECT_TRUE(host_->AcquireInstanceLock(name));
-  EXPECT_TRUE(other->AcquireInstanceLock(name));
-  EXPECT_TRUE(host_->AcquireFolderLock(name, one.string() + "/"));
-  EXPECT_TRUE(other->AcquireFolderLock(name, two.string() + "/"));  // another folder: no collision
-  EXPECT_FALSE(third->AcquireFolderLock(name, (two / "link").string() + "/"));
+  std::string error;
+  EXPECT_EQ(host_->AcquireInstanceLock(error), LockResult::kTaken);
+  EXPECT_EQ(other->AcquireInstanceLock(error), LockResult::kTaken);
+  EXPECT_EQ(host_->AcquireFolderLock(one.string() + "/", error), LockResult::kTaken);
+  EXPECT_EQ(other->AcquireFolderLock(two.string() + "/", error), LockResult::kTaken);  // another folder
+  EXPECT_EQ(third->AcquireFolderLock((two / "link").string() + "/", error), LockResult::kHeld);
   host_.reset();  // the run ends: its folder is free
-  EXPECT_TRUE(third->AcquireFolderLock(name, (two / "link").string() + "/"));
+  EXPECT_EQ(third->AcquireFolderLock((two / "link").string() + "/", error), LockResult::kTaken);
   std::filesystem::remove_all(one);
   std::filesystem::remove_all(two);
 }

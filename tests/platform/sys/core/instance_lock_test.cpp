@@ -1,55 +1,128 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "platform/sys/files.h"
 #include "platform/sys/headless/instance_lock.h"
 #include "temp_folder.h"
 
 namespace {
 
-std::string UniqueName(const char* tag) {
-  return std::string("test-") + tag + "-" + std::to_string(getpid());
-}
+using sys::LockResult;
 
-TEST(InstanceLock, SecondHolderIsRefusedUntilTheFirstLetsGo) {
-  const std::string name = UniqueName("plain");
-  sys::InstanceLock first, second;
-  ASSERT_TRUE(first.Acquire(name));
-  EXPECT_FALSE(second.Acquire(name));
-  EXPECT_TRUE(second.Acquire(name + "-other"));  // another name is another lock
-  first.Release();
-  EXPECT_TRUE(first.Acquire(name));
-}
-
-TEST(InstanceLock, AnotherProcessIsRefusedWhileHeld) {
-  const std::string name = UniqueName("process");
-  sys::InstanceLock lock;
-  ASSERT_TRUE(lock.Acquire(name));
-  pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    sys::InstanceLock other;
-    _exit(other.Acquire(name) ? 1 : 0);
+// A folder of the test's own, removed at the end.
+class LockFolder : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root_ = MakeTempFolder("tesari_lock");
+    ASSERT_FALSE(root_.empty());
+    folder_ = (root_ / "usr").string() + "/";
+    std::filesystem::create_directory(folder_);
   }
-  int status = 0;
-  waitpid(child, &status, 0);
-  EXPECT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0);
+  void TearDown() override { std::filesystem::remove_all(root_); }
+
+  // The exit status of fn run in a forked child.
+  template <typename Fn>
+  static int InChild(Fn fn) {
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) _exit(fn());
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+  }
+
+  // Limits the descriptors so that exactly `free` more can be opened.
+  static bool LeaveFreeDescriptors(int free) {
+    const rlimit limit{64, 64};
+    if (setrlimit(RLIMIT_NOFILE, &limit) != 0) return false;
+    std::vector<int> filled;
+    for (int fd; (fd = open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;) filled.push_back(fd);
+    if (errno != EMFILE || static_cast<int>(filled.size()) < free) return false;
+    for (int i = 0; i < free; ++i) close(filled[filled.size() - 1 - i]);
+    return true;
+  }
+
+  std::filesystem::path root_;
+  std::string folder_;
+};
+
+TEST_F(LockFolder, ASecondHolderIsRefusedUntilTheFirstLetsGo) {
+  sys::InstanceLock first, second;
+  ASSERT_EQ(first.Acquire(folder_), LockResult::kTaken);
+  EXPECT_GE(first.Handle(), 0);
+  EXPECT_EQ(second.Acquire(folder_), LockResult::kHeld);
+  EXPECT_FALSE(second.IsHeld());
+  EXPECT_EQ(second.Acquire(root_.string()), LockResult::kTaken);  // another folder is another lock
+  first.Release();
+  EXPECT_EQ(first.Acquire(folder_), LockResult::kTaken);
+}
+
+TEST_F(LockFolder, AnotherProcessIsRefusedWhileHeld) {
+  sys::InstanceLock lock;
+  ASSERT_EQ(lock.Acquire(folder_), LockResult::kTaken);
+  EXPECT_EQ(InChild([&] {
+              sys::InstanceLock other;
+              return static_cast<int>(other.Acquire(folder_));
+            }),
+            static_cast<int>(LockResult::kHeld));
+}
+
+// Only "someone has it" is "held": a lock that cannot be taken at all says why, naming the folder.
+TEST_F(LockFolder, ALockThatCannotBeTakenNamesTheCause) {
+  std::ofstream(root_ / "file") << "not a folder";
+  struct Case {
+    std::string folder;
+    int error;
+  };
+  for (const Case& c : {Case{folder_ + "missing/", ENOENT}, Case{(root_ / "file").string() + "/", ENOTDIR}}) {
+    SCOPED_TRACE(c.folder);
+    sys::InstanceLock lock;
+    EXPECT_EQ(lock.Acquire(c.folder), LockResult::kFailed);
+    EXPECT_EQ(lock.Error(), "cannot lock " + c.folder + ": " + std::strerror(c.error));
+  }
+  sys::InstanceLock none;
+  EXPECT_EQ(none.Acquire(""), LockResult::kFailed);
+  EXPECT_FALSE(none.Error().empty());
+  // With no descriptor left: "Too many open files", not "already running"; the user-data folder's
+  // lock says the same when its own handle on the folder cannot be made, and lets go of it.
+  EXPECT_EQ(InChild([&] {
+              if (!LeaveFreeDescriptors(0)) return 10;
+              sys::InstanceLock lock;
+              if (lock.Acquire(folder_) != LockResult::kFailed) return 11;
+              return lock.Error() == "cannot lock " + folder_ + ": " + std::strerror(EMFILE) ? 0 : 12;
+            }),
+            0);
+  EXPECT_EQ(InChild([&] {
+              const std::string expected = "cannot lock " + folder_ + ": " + std::strerror(EMFILE);
+              if (!LeaveFreeDescriptors(1)) return 10;
+              sys::UserFolderLock lock;
+              std::string error;
+              if (lock.Acquire(folder_, error) != LockResult::kFailed) return 11;
+              if (error != expected) return 12;
+              sys::InstanceLock probe;
+              return probe.Acquire(folder_) == LockResult::kTaken ? 0 : 13;
+            }),
+            0);
 }
 
 // A child forked from the holder (SDL draws its message boxes from one) does not keep the lock:
-// once the holder is killed, the name is free though the child lives on.
-TEST(InstanceLock, AForkedChildDoesNotKeepItPastTheHolder) {
-  const std::string name = UniqueName("fork");
+// once the holder is killed, the folder is free though the child lives on.
+TEST_F(LockFolder, AForkedChildDoesNotKeepItPastTheHolder) {
   int report[2];
   ASSERT_EQ(pipe(report), 0);
   const pid_t holder = fork();
@@ -57,7 +130,7 @@ TEST(InstanceLock, AForkedChildDoesNotKeepItPastTheHolder) {
   if (holder == 0) {
     close(report[0]);
     sys::InstanceLock lock;
-    if (!lock.Acquire(name)) _exit(2);
+    if (lock.Acquire(folder_) != LockResult::kTaken) _exit(2);
     if (fork() == 0) {
       const pid_t self = getpid();
       (void)!write(report[1], &self, sizeof self);  // running: whatever the fork does is done
@@ -75,54 +148,42 @@ TEST(InstanceLock, AForkedChildDoesNotKeepItPastTheHolder) {
   ASSERT_TRUE(reported) << "the holder ended with " << WEXITSTATUS(status);
   EXPECT_EQ(kill(child, 0), 0) << "the child is still there";
   sys::InstanceLock next;
-  EXPECT_TRUE(next.Acquire(name));
+  EXPECT_EQ(next.Acquire(folder_), LockResult::kTaken);
   kill(child, SIGKILL);
 }
 
-// In the holder itself, and for its other locks, a fork changes nothing.
-TEST(InstanceLock, TheHolderKeepsItAcrossAFork) {
-  const std::string name = UniqueName("kept");
+// In the holder itself, and for its other locks, a fork changes nothing; the child's closing its
+// copies does not free the holder's.
+TEST_F(LockFolder, TheHolderKeepsItAcrossAFork) {
   sys::InstanceLock lock, other;
-  ASSERT_TRUE(lock.Acquire(name));
-  ASSERT_TRUE(other.Acquire(name + "-other"));
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) _exit(lock.IsHeld() || other.IsHeld() ? 1 : 0);
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "the child still held a lock";
+  ASSERT_EQ(lock.Acquire(folder_), LockResult::kTaken);
+  ASSERT_EQ(other.Acquire(root_.string()), LockResult::kTaken);
+  EXPECT_EQ(InChild([&] { return lock.IsHeld() || other.IsHeld() ? 1 : 0; }), 0) << "the child still held a lock";
   EXPECT_TRUE(lock.IsHeld());
   EXPECT_TRUE(other.IsHeld());
   sys::InstanceLock second;
-  EXPECT_FALSE(second.Acquire(name));
-}
-
-TEST(InstanceLock, LongNamesStayDistinct) {
-  // Two folder names that only differ past what fits in a socket address.
-  const std::string base = UniqueName("long") + std::string(200, 'x');
-  sys::InstanceLock a, b, c;
-  ASSERT_TRUE(a.Acquire(base + "/one"));
-  EXPECT_TRUE(b.Acquire(base + "/two"));
-  EXPECT_FALSE(c.Acquire(base + "/one"));
+  EXPECT_EQ(second.Acquire(folder_), LockResult::kHeld);
+  EXPECT_EQ(InChild([&] {
+              sys::InstanceLock third;
+              return static_cast<int>(third.Acquire(folder_));
+            }),
+            static_cast<int>(LockResult::kHeld));
 }
 
 // A folder's lock is the folder's, however the path to it is spelled: through a link, with
 // "." and doubled separators, relative, or (where this process may mount) through a bind
-// mount. Another folder, even one of the same name elsewhere, is another lock.
-TEST(InstanceLock, AFolderIsOneLockByEveryPathToIt) {
-  const std::filesystem::path root = MakeTempFolder("tesari_folder_lock");
-  ASSERT_FALSE(root.empty());
-  const std::filesystem::path folder = root / "usr", elsewhere = root / "other" / "usr";
-  std::filesystem::create_directories(folder);
+// mount. Another folder, even one of the same name elsewhere or one whose long path differs
+// only at its end, is another lock.
+TEST_F(LockFolder, AFolderIsOneLockByEveryPathToIt) {
+  const std::filesystem::path folder = root_ / "usr", elsewhere = root_ / "other" / "usr";
   std::filesystem::create_directories(elsewhere);
-  std::filesystem::create_directory_symlink(folder, root / "link");
-  const std::string name = UniqueName("folder");
+  std::filesystem::create_directory_symlink(folder, root_ / "link");
   sys::InstanceLock held;
-  ASSERT_TRUE(held.Acquire(sys::InstanceLock::FolderName(name, folder.string() + "/")));
-  std::vector<std::string> paths = {folder.string(), (root / "link").string() + "/",
-                                    root.string() + "//./other/../usr/",
+  ASSERT_EQ(held.Acquire(folder_), LockResult::kTaken);
+  std::vector<std::string> paths = {folder.string(), (root_ / "link").string() + "/",
+                                    root_.string() + "//./other/../usr/",
                                     std::filesystem::relative(folder).string()};
-  const std::filesystem::path mounted = root / "mounted";
+  const std::filesystem::path mounted = root_ / "mounted";
   std::filesystem::create_directory(mounted);
   const bool bound = mount(folder.c_str(), mounted.c_str(), nullptr, MS_BIND, nullptr) == 0;
   if (bound) paths.push_back(mounted.string() + "/");
@@ -130,28 +191,77 @@ TEST(InstanceLock, AFolderIsOneLockByEveryPathToIt) {
   for (const std::string& path : paths) {
     SCOPED_TRACE(path);
     sys::InstanceLock second;
-    EXPECT_FALSE(second.Acquire(sys::InstanceLock::FolderName(name, path)));
+    EXPECT_EQ(second.Acquire(path), LockResult::kHeld);
   }
   sys::InstanceLock other;
-  EXPECT_TRUE(other.Acquire(sys::InstanceLock::FolderName(name, elsewhere.string() + "/")));
+  EXPECT_EQ(other.Acquire(elsewhere.string() + "/"), LockResult::kTaken);
+  const std::filesystem::path deep = root_ / std::string(200, 'x');
+  std::filesystem::create_directories(deep / "one");
+  std::filesystem::create_directories(deep / "two");
+  sys::InstanceLock one, two;
+  EXPECT_EQ(one.Acquire((deep / "one").string()), LockResult::kTaken);
+  EXPECT_EQ(two.Acquire((deep / "two").string()), LockResult::kTaken);
   if (bound) umount(mounted.c_str());
-  held.Release();
-  other.Release();
-  std::filesystem::remove_all(root);
 }
 
-// The program's own name is a function of the user: the same for one user, another for
-// another, and one user's holding it leaves the other's free.
-TEST(InstanceLock, EachUserHasANameOfTheirOwn) {
-  const std::string name = UniqueName("user");
-  EXPECT_EQ(sys::InstanceLock::PerUserName(name, 1000), sys::InstanceLock::PerUserName(name, 1000));
-  EXPECT_NE(sys::InstanceLock::PerUserName(name, 1000), sys::InstanceLock::PerUserName(name, 1001));
-  EXPECT_NE(sys::InstanceLock::PerUserName(name, 1), sys::InstanceLock::PerUserName(name, 10));
-  EXPECT_NE(sys::InstanceLock::PerUserName(name, 0), name);
-  sys::InstanceLock first, second, third;
-  ASSERT_TRUE(first.Acquire(sys::InstanceLock::PerUserName(name, 1000)));
-  EXPECT_TRUE(second.Acquire(sys::InstanceLock::PerUserName(name, 1001)));
-  EXPECT_FALSE(third.Acquire(sys::InstanceLock::PerUserName(name, 1000)));
+// The lock is the folder's inode, which no namespace splits: a holder in another network
+// namespace (where this process may make one, as root or in a user namespace of its own) meets it.
+TEST_F(LockFolder, AnotherNetworkNamespaceMeetsTheSameLock) {
+  sys::InstanceLock held;
+  ASSERT_EQ(held.Acquire(folder_), LockResult::kTaken);
+  const int status = InChild([&] {
+    if (unshare(CLONE_NEWNET) != 0 && unshare(CLONE_NEWUSER | CLONE_NEWNET) != 0) return 100;
+    sys::InstanceLock other;
+    return static_cast<int>(other.Acquire(folder_));
+  });
+  if (status == 100) GTEST_SKIP() << "no network namespace can be made here";
+  EXPECT_EQ(status, static_cast<int>(LockResult::kHeld));
+}
+
+// The program's own lock is on a folder of the user's: the runtime folder when there is one of
+// theirs (no other user may open it), else the home folder, else the user database's home.
+TEST_F(LockFolder, TheProgramsOwnLockIsOnAFolderOfTheUsers) {
+  // A folder of another user's: made and given away as root, else the root folder.
+  std::string others = "/";
+  if (geteuid() == 0) {
+    others = (root_ / "others").string();
+    std::filesystem::create_directory(others);
+    ASSERT_EQ(chown(others.c_str(), 1, 1), 0);
+  }
+  EXPECT_EQ(InChild([&] {
+              setenv("XDG_RUNTIME_DIR", folder_.c_str(), 1);
+              setenv("HOME", root_.c_str(), 1);
+              if (sys::InstanceLock::PerUserFolder() != folder_) return 1;
+              for (const std::string& passed : {std::string("relative/is/no/folder"), folder_ + "gone", others}) {
+                setenv("XDG_RUNTIME_DIR", passed.c_str(), 1);
+                if (sys::InstanceLock::PerUserFolder() != root_.string()) return 2;
+              }
+              unsetenv("XDG_RUNTIME_DIR");
+              if (sys::InstanceLock::PerUserFolder() != root_.string()) return 3;
+              unsetenv("HOME");
+              const std::string fromDatabase = sys::InstanceLock::PerUserFolder();
+              return fromDatabase.empty() || fromDatabase[0] == '/' ? 0 : 4;
+            }),
+            0);
+}
+
+// While the user-data folder's lock is held the file service writes into that folder through the
+// lock's handle, and once it is let go by the path again.
+TEST_F(LockFolder, TheUserFolderLockHoldsTheFolderForTheWrites) {
+  std::string error;
+  {
+    sys::UserFolderLock lock;
+    ASSERT_EQ(lock.Acquire(folder_, error), LockResult::kTaken) << error;
+    std::filesystem::rename(folder_, root_ / "moved");
+    std::filesystem::create_directory(folder_);
+    ASSERT_TRUE(sys::fs::WriteAllAtomic(folder_ + "saves.tdx", "held", 4, &error)) << error;
+    EXPECT_TRUE(std::filesystem::exists(root_ / "moved" / "saves.tdx"));
+    EXPECT_FALSE(std::filesystem::exists(folder_ + "saves.tdx"));
+    sys::UserFolderLock second;
+    EXPECT_EQ(second.Acquire((root_ / "moved").string(), error), LockResult::kHeld);
+  }
+  ASSERT_TRUE(sys::fs::WriteAllAtomic(folder_ + "saves.tdx", "path", 4, &error)) << error;
+  EXPECT_TRUE(std::filesystem::exists(folder_ + "saves.tdx"));
 }
 
 }  // namespace

@@ -350,15 +350,18 @@ TEST(SdlHostDeathTest, AStopSignalClosesAMessageBox) {
 TEST(SdlHost, AGameKilledWithABoxUpFreesItsLockAndTakesTheBoxAlong) {
   SilentDisplay display;
   ASSERT_FALSE(display.Name().empty());
-  const std::string name = "test-box-" + std::to_string(getpid());
+  const std::filesystem::path runtime = MakeTempFolder("tesari_sdl_runtime");
+  ASSERT_FALSE(runtime.empty());
   std::fflush(nullptr);
   const pid_t game = fork();
   ASSERT_GE(game, 0);
   if (game == 0) {
     alarm(10);
     setenv("DISPLAY", display.Name().c_str(), 1);
+    setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
     auto host = sys::CreateSdlHost();
-    if (!host->AcquireInstanceLock(name)) _exit(2);
+    std::string error;
+    if (host->AcquireInstanceLock(error) != sys::LockResult::kTaken) _exit(2);
     host->MessageBox("text", "caption", sys::MsgBoxIcon::kInfo, "");
     _exit(3);
   }
@@ -370,37 +373,43 @@ TEST(SdlHost, AGameKilledWithABoxUpFreesItsLockAndTakesTheBoxAlong) {
   ASSERT_EQ(waitpid(game, &status, 0), game);
   EXPECT_TRUE(WIFSIGNALED(status)) << "the game ended on its own with " << WEXITSTATUS(status);
   sys::InstanceLock next;
-  EXPECT_TRUE(next.Acquire(name)) << "the lock outlived the game";
+  EXPECT_EQ(next.Acquire(runtime.string()), sys::LockResult::kTaken) << "the lock outlived the game";
   const bool ended = ProcessEnded(box, 5000);
   EXPECT_TRUE(ended) << "the box outlived the game";
   if (!ended) kill(box, SIGKILL);
+  std::filesystem::remove_all(runtime);
 }
 
-// The window's game takes its own lock under the user's name, and its folder's lock under the
-// name a headless run takes for the same folder: the two never play on one folder at once.
+// The window's game takes its own lock on the user's runtime folder, and its folder's lock as a
+// headless run takes it for the same folder: the two never play on one folder at once.
 TEST(SdlHost, TheGamesLocksAreTheUsersAndTheFolders) {
-  const std::filesystem::path folder = MakeTempFolder("tesari_sdl_lock");
+  const std::filesystem::path folder = MakeTempFolder("tesari_sdl_lock"), runtime = MakeTempFolder("tesari_sdl_runtime");
   ASSERT_FALSE(folder.empty());
+  ASSERT_FALSE(runtime.empty());
   std::filesystem::create_directory_symlink(folder, folder.string() + "-link");
-  const std::string name = "test-game-" + std::to_string(getpid());
+  const char* was = std::getenv("XDG_RUNTIME_DIR");
+  const std::string before = was ? was : "";
+  setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+  std::string error;
   {
     auto game = sys::CreateSdlHost();
-    ASSERT_TRUE(game->AcquireInstanceLock(name));
+    ASSERT_EQ(game->AcquireInstanceLock(error), sys::LockResult::kTaken) << error;
     sys::InstanceLock probe;
-    EXPECT_FALSE(probe.Acquire(sys::InstanceLock::PerUserName(name, static_cast<uint32_t>(getuid()))));
-    EXPECT_TRUE(probe.Acquire(sys::InstanceLock::PerUserName(name, static_cast<uint32_t>(getuid()) + 1)));
-    EXPECT_TRUE(probe.Acquire(name));  // the plain name is nobody's
+    EXPECT_EQ(probe.Acquire(runtime.string()), sys::LockResult::kHeld);
 
-    ASSERT_TRUE(game->AcquireFolderLock(name, folder.string() + "/"));
+    ASSERT_EQ(game->AcquireFolderLock(folder.string() + "/", error), sys::LockResult::kTaken) << error;
     sys::HeadlessHost run;
-    EXPECT_FALSE(run.AcquireFolderLock(name, folder.string() + "-link/"));
+    EXPECT_EQ(run.AcquireFolderLock(folder.string() + "-link/", error), sys::LockResult::kHeld);
   }
   sys::HeadlessHost run;
-  ASSERT_TRUE(run.AcquireFolderLock(name, folder.string() + "-link/"));
+  ASSERT_EQ(run.AcquireFolderLock(folder.string() + "-link/", error), sys::LockResult::kTaken);
   auto game = sys::CreateSdlHost();
-  EXPECT_FALSE(game->AcquireFolderLock(name, folder.string()));
+  EXPECT_EQ(game->AcquireFolderLock(folder.string(), error), sys::LockResult::kHeld);
+  if (was) setenv("XDG_RUNTIME_DIR", before.c_str(), 1);
+  else unsetenv("XDG_RUNTIME_DIR");
   std::filesystem::remove(folder.string() + "-link");
   std::filesystem::remove_all(folder);
+  std::filesystem::remove_all(runtime);
 }
 
 }  // namespace
