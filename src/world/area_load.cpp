@@ -17,6 +17,7 @@
 #include "core/sound_slots.h"
 #include "texts/fatal.h"
 #include "world/area.h"
+#include "world/background_sheets.h"
 #include "platform/sys/resources.h"
 #include "world/camera.h"
 #include "world/entity_pools.h"
@@ -28,46 +29,11 @@
 
 namespace {
 
+using area_sheets::BackgroundDef;
+using area_sheets::BackgroundOf;
+using area_sheets::SheetDef;
+
 constexpr int32_t kHomeStage = 99;
-
-struct SheetDef {
-  uint16_t bitmap = 0;  // 0: no sheet
-  int16_t w = 0, h = 0;
-  bool keyed = false;
-};
-
-struct BackgroundDef {
-  int background;  // 0 none, 401 or 402 a picture, 1 tiled A, 2 tiled B
-  SheetDef sheets[8];
-};
-
-// A sheet of background objects whose magenta is see-through, or one drawn whole.
-constexpr SheetDef Keyed(uint16_t id, int16_t w, int16_t h) { return {id, w, h, true}; }
-constexpr SheetDef Opaque(uint16_t id, int16_t w, int16_t h) { return {id, w, h, false}; }
-constexpr SheetDef kNoSheet{};
-
-constexpr BackgroundDef kTown{401, {Keyed(503, 32, 32), Opaque(501, 64, 64), Opaque(507, 64, 96), Keyed(508, 32, 32),
-                                    Keyed(510, 32, 32), kNoSheet, Opaque(517, 64, 64), kNoSheet}};
-constexpr BackgroundDef kTown2{402, {Keyed(503, 32, 32), Opaque(501, 64, 64), Opaque(507, 64, 96), Keyed(508, 32, 32),
-                                     Keyed(510, 32, 32), kNoSheet, Opaque(517, 64, 64), kNoSheet}};
-constexpr BackgroundDef kKind5{401, {Keyed(503, 32, 32), Keyed(502, 64, 128), kNoSheet, Opaque(509, 32, 32),
-                                     Keyed(510, 32, 32), kNoSheet, kNoSheet, kNoSheet}};
-constexpr BackgroundDef kCaveA{1, {Keyed(504, 32, 32), kNoSheet, Opaque(515, 64, 96), kNoSheet,
-                                   kNoSheet, Keyed(516, 64, 64), Opaque(519, 64, 64), Keyed(514, 32, 32)}};
-constexpr BackgroundDef kCaveB{2, {Keyed(506, 32, 32), Keyed(505, 64, 64), Opaque(512, 64, 96), Keyed(513, 64, 64),
-                                   kNoSheet, kNoSheet, Opaque(518, 64, 64), Keyed(514, 32, 32)}};
-constexpr BackgroundDef kNothing{0, {}};
-
-constexpr const BackgroundDef& BackgroundOf(int32_t kind) {
-  switch (kind) {
-    case 0: case 1: case 3: return kTown;
-    case 2: case 4: return kTown2;
-    case 5: return kKind5;
-    case 6: case 7: return kCaveA;
-    case 8: case 9: return kCaveB;
-    default: return kNothing;
-  }
-}
 
 // The object-sheet recolouring of a background kind (the 640 x 480 pictures are not recoloured).
 std::array<uint8_t, 256> RemapOf(int32_t kind) {

@@ -7,51 +7,31 @@
 // area, their roots on its edge and their crowns over the way on.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "area_maps.h"
-#include "core/catalogue_table.h"
+#include "large_scenery.h"
 #include "run_search.h"
-#include "placement_points.h"
-#include "platform/formats/dib.h"
-#include "platform/formats/map_format.h"
-#include "platform/sys/resources.h"
 
 namespace {
 
 using namespace run;
+using scenery::kLargeScenery;
+using scenery::kPicture;
 
-constexpr uint32_t kLargeScenery = 550;
-constexpr uint32_t kLargeSceneryPicture = 304;  // its sheet: 160-pixel cells, the first one drawn
-constexpr int kPicture = 160;
-constexpr uint8_t kKey = 0;  // the colour a sheet's cells leave undrawn
-constexpr int kHerWidth = 28, kHerHeight = 56;  // her box, standing centred on a cell's floor
-constexpr int kStride = 4;                      // the points of a cell she is tried at, in pixels
+using scenery::kHerHeight;
+using scenery::kHerWidth;
+constexpr int kStride = 4;  // the points of a cell she is tried at, in pixels
 
-// Which pixels of the piece's picture are drawn (not the sheet's key, colour 0), row by row.
+// Which pixels of the piece's picture are drawn (not the sheet's key), row by row.
 struct Mask {
-  std::vector<bool> opaque;  // kPicture x kPicture, row 0 the top
-  bool At(int x, int y) const {
-    return x >= 0 && y >= 0 && x < kPicture && y < kPicture && opaque[static_cast<size_t>(y * kPicture + x)];
-  }
+  scenery::Picture picture;
+  bool At(int x, int y) const { return picture.At(x, y) != scenery::kKey; }
 };
 
-::testing::AssertionResult LoadMask(Mask& mask) {
-  sys::ResourceView v;
-  if (!sys::FindResource("BITMAP", kLargeSceneryPicture, v)) return ::testing::AssertionFailure() << "no sheet";
-  fmt::DibImage img;
-  std::string error;
-  if (!fmt::ReadDib({v.data, v.size}, img, error)) return ::testing::AssertionFailure() << error;
-  if (img.bitsPerPixel != 8 || img.width < kPicture || img.height < kPicture)
-    return ::testing::AssertionFailure() << "not an 8-bit sheet of " << kPicture << "-pixel cells";
-  mask.opaque.assign(kPicture * kPicture, false);
-  for (int y = 0; y < kPicture; ++y)
-    for (int x = 0; x < kPicture; ++x) mask.opaque[static_cast<size_t>(y * kPicture + x)] = img.TopRow(y)[x] != kKey;
-  return ::testing::AssertionSuccess();
-}
+::testing::AssertionResult LoadMask(Mask& mask) { return scenery::LoadPicture(mask.picture); }
 
 // The share of her box (its centre x, her feet at y, in pixels) under the picture drawn at
 // (left, top).
@@ -72,12 +52,8 @@ Worst MostHidden(const MapResource& m, const Reached& reached, const Mask& mask,
   for (const auto& [c, r] : reached.places) {
     const int feet = r * kCell;
     if (feet <= piece.y || feet - kHerHeight >= piece.y + kPicture) continue;
-    // Her middle anywhere over the cell, as she stands over its edges on her way along it, but
-    // never with her box in the wall of a cell beside it.
-    auto open = [&](int x) { return Free(m, x, r - 1) && Free(m, x, r - 2); };
-    const int lo = c * kCell + (open(c - 1) ? 0 : kHerWidth / 2);
-    const int hi = (c + 1) * kCell - (open(c + 1) ? 0 : kHerWidth / 2);
-    for (int centre = lo; centre <= hi; centre += kStride) {
+    const scenery::Span span = scenery::MiddleOver(m, {c, r});
+    for (int centre = span.lo; centre <= span.hi; centre += kStride) {
       const double h = Hidden(mask, piece.x, piece.y, centre, feet);
       if (h > worst.hidden) worst = {h, {c, r}};
     }
@@ -112,25 +88,13 @@ TEST(SceneryView, LargeSceneryLeavesHerInView) {
   Mask mask;
   ASSERT_TRUE(LoadMask(mask));
   const std::map<int32_t, MapResource> maps = LoadAreaMaps();
-  std::map<int32_t, std::vector<Place>> arrivals;  // area, the places exits bring her in at
-  for (const auto& [areaId, m] : maps)
-    for (const MapPlacement& p : m.placements)
-      if (p.kind >= 3011 && p.kind <= 3013 && p.exitExtra != 0 && maps.count(p.exitArea))
-        for (const MapPlacement& q : maps.at(p.exitArea).placements)
-          if (fmt::FamilyOf(q.kind) == fmt::PlacementFamily::kItem && q.id == p.exitExtra) {
-            const mapc::Box b = mapc::ArrivalBox({q.x, q.y});
-            const int c = (b.left + b.right) / 2 / kCell;
-            arrivals[p.exitArea].push_back({c, LandingRow(maps.at(p.exitArea), c, b.top / kCell)});
-          }
   int pieces = 0;
   for (const auto& [areaId, m] : maps) {
-    std::vector<Place> from = arrivals[areaId];
-    from.push_back(StartPlace(m));
     std::vector<const MapPlacement*> here;
     for (const MapPlacement& p : m.placements)
       if (p.kind == kLargeScenery) here.push_back(&p);
     if (here.empty()) continue;
-    const Reached reached = Search(m, from);
+    const Reached reached = Search(m, scenery::EntryPlaces(maps, areaId));
     for (const MapPlacement* piece : here) {
       ++pieces;
       const Worst w = MostHidden(m, reached, mask, *piece);

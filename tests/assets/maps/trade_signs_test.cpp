@@ -210,4 +210,26 @@ TEST_F(TradeSigns, NoSignHangsWhereItsTradeIsNot) {
   }
 }
 
+// A board hangs out from its house into the air beside it: the next house's front stands off its
+// free edge by a cell, so that the board neither fills the gap between the two houses nor touches
+// the neighbour's wall or eaves. (On the gnomes' street the board hangs on the house's own stone.)
+TEST_F(TradeSigns, EveryBoardHangsClearOfTheNextHouse) {
+  for (const auto& [street, fronts] : kStreets) {
+    if (fronts != Fronts::kBoards) continue;
+    SCOPED_TRACE(street);
+    ASSERT_EQ(Maps().count(street), 1u);
+    const MapResource& m = Maps().at(street);
+    std::string strays;
+    for (const Sign& s : SignsOf(m, fronts, strays)) {
+      const int free = s.wallCol < s.col ? s.col + 2 : s.col - 1;  // the column off its free edge
+      for (int r = s.row; r < s.row + 2; ++r) {
+        const bool open = free < 0 || free >= static_cast<int>(m.cols) ||
+                          !FrontPiece(m.Cell(static_cast<uint32_t>(free), static_cast<uint32_t>(r), 0));
+        EXPECT_TRUE(open) << "the " << Name(s.trade) << "'s board at " << At(s.col, s.row)
+                          << " touches the front at " << At(free, r);
+      }
+    }
+  }
+}
+
 }  // namespace
