@@ -5,6 +5,7 @@
 #include "actors/player.h"
 #include "actors/player_anims.h"
 #include "core/game_globals.h"
+#include "core/sheet_resources.h"
 #include "core/voice_bank.h"
 #include "core/voice_tables.h"
 #include "texts/heroine.h"
@@ -13,6 +14,12 @@
 namespace hero {
 
 namespace {
+
+SpriteSheet* SheetOf(const SpiritDef& d) {
+  if (d.sheet == kCompanionSheet) return gg.g_CompanionSheet;
+  SpriteSheetResource* r = ActorSheetResource(d.sheet);
+  return r ? r->EnsureLoaded() : nullptr;
+}
 
 const char* SpiritName(int32_t kind) {
   switch (kind) {
@@ -62,7 +69,7 @@ bool Companion::Init(int32_t spiritKind, int32_t px, int32_t py, int32_t newFaci
   owner = newOwner;
   animSlow = &hero::kSpiritSlow;
   animFast = &hero::kSpiritFast;
-  InitBase({.id = spiritKind, .side = d->side, .width = 400, .height = 400, .align = 1, .sheet = gg.g_CompanionSheet,
+  InitBase({.id = spiritKind, .side = d->side, .width = 400, .height = 400, .align = 1, .sheet = hero::SheetOf(*d),
             .drawMode = 1, .baseFrame = d->baseFrame, .rightFrameOffset = d->rightFrameOffset});
   SetTalkInfo(hero::SpiritName(spiritKind), d->nameColour, d->voice, 0, 0);
   // A record used before by the dark spirit still holds its clips: no other spirit speaks with them.

@@ -10,6 +10,10 @@ class Player;
 
 namespace hero {
 
+// The sheet a spirit is drawn from: the companions' sheet kept from start-up, or an actor sheet's
+// slot, read on first use.
+inline constexpr int8_t kCompanionSheet = -1;
+
 struct SpiritDef {
   int32_t kind;
   int32_t slot;  // -1: has no slot
@@ -18,12 +22,16 @@ struct SpiritDef {
   int16_t baseFrame;
   int16_t rightFrameOffset;
   int32_t side;
+  int8_t sheet;  // kCompanionSheet, or the actor sheet slot of its cells
 };
 
+// The dark spirit has no cells on the companions' sheet: its own stand first on the rival witch's.
 inline constexpr SpiritDef kSpirits[] = {
-    {core::kWindSpirit, 0, 0xff00ff, 4000, 0, 16, 1},   {core::kFireSpirit, 2, 0x00a0ff, 2000, 48, 16, 1},
-    {core::kWaterSpirit, 1, 0x00ff00, 6000, 24, 16, 1}, {core::kEarthSpirit, 3, 0x00c0c0, 3000, 72, 16, 1},
-    {core::kDarkSpirit, -1, 0xc04000, 3000, 0, 4, 0},
+    {core::kWindSpirit, 0, 0xff00ff, 4000, 0, 16, 1, kCompanionSheet},
+    {core::kFireSpirit, 2, 0x00a0ff, 2000, 48, 16, 1, kCompanionSheet},
+    {core::kWaterSpirit, 1, 0x00ff00, 6000, 24, 16, 1, kCompanionSheet},
+    {core::kEarthSpirit, 3, 0x00c0c0, 3000, 72, 16, 1, kCompanionSheet},
+    {core::kDarkSpirit, -1, 0xc04000, 3000, 0, 4, 0, 44},
 };
 
 const SpiritDef* FindSpirit(int32_t kind);

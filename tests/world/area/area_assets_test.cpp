@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "actors/actor_pools.h"
+#include "actors/companion.h"
+#include "actors/spirits.h"
 #include "platform/display.h"
 #include "platform/dx_root.h"
 #include "platform/sound_system.h"
@@ -123,6 +125,30 @@ TEST_F(AreaAssetsTest, GustSoundLoadsOnDemandAndGoesWithTheArea) {
   EXPECT_TRUE(gust->IsLoaded());
   a->Unload();
   a->gustMode = 0;
+}
+
+// The dark spirit has no cells on the companions' sheet: it is drawn from its own, on the rival
+// witch's sheet, read when it first comes out and let go with the area; the four slot spirits
+// keep the companions' sheet.
+TEST_F(AreaAssetsTest, TheDarkSpiritComesOutWithItsOwnCells) {
+  Area* a = AreaOfBackground(0);
+  ASSERT_NE(a, nullptr);
+  a->Load();
+  SpriteSheetResource* own = ActorSheetResource(44);
+  ASSERT_NE(own, nullptr);
+  EXPECT_EQ(own->bitmapId, 286);
+  EXPECT_EQ(own->loadedSheet, nullptr);
+  Companion* dark = nullptr;
+  SpawnCompanion(core::kDarkSpirit, 1000, 1000, 0, &dark);
+  ASSERT_NE(dark, nullptr);
+  ASSERT_NE(own->loadedSheet, nullptr);
+  EXPECT_EQ(dark->sheet, own->loadedSheet);
+  Companion* wind = nullptr;
+  SpawnCompanion(core::kWindSpirit, 1000, 1000, 0, &wind);
+  ASSERT_NE(wind, nullptr);
+  EXPECT_EQ(wind->sheet, gg.g_CompanionSheet);
+  a->Unload();
+  EXPECT_EQ(own->loadedSheet, nullptr);
 }
 
 }  // namespace
