@@ -52,6 +52,11 @@ class FewDescriptors : public ::testing::Test {
 };
 
 TEST_F(FewDescriptors, AProgramThatCannotStartSaysWhyInWordsThatRead) {
+#if defined(__SANITIZE_ADDRESS__)
+  // The sanitizers' own checks take descriptors (a pipe to probe memory, files they report to):
+  // a program run short of them fails inside the sanitizer before it can say anything itself.
+  GTEST_SKIP() << "the sanitizers' runtime needs descriptors of its own";
+#endif
   const Program programs[] = {
       {"the window's game", {TESARI_GAME}},
       {"the headless run", {TESARI_HEADLESS, "--user-dir", (work_ / "usr").string(), "--ms", "100"}},

@@ -4,6 +4,7 @@
 // memory itself runs out the game ends with its message and status 1, never an abort.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -22,6 +23,17 @@ namespace fs = std::filesystem;
 std::string FirstStart(const fs::path& dir, const std::string& program = TESARI_HEADLESS) {
   return "\"" + program + "\" --user-dir \"" + dir.string() + "\" --ms 6000 --state \"" +
          (dir / "state.json").string() + "\" 2> \"" + (dir / "err.txt").string() + "\"";
+}
+
+// The command with the address sanitizer's leak check left out: at exit it stops the world with
+// a thread of its own, which a limit on processes refuses. The other tests check for leaks.
+std::string WithoutTheLeakCheck(const std::string& command) {
+#if defined(__SANITIZE_ADDRESS__)
+  const char* given = std::getenv("ASAN_OPTIONS");
+  return "env ASAN_OPTIONS='" + std::string(given ? given : "") + ":detect_leaks=0' " + command;
+#else
+  return command;
+#endif
 }
 
 // The blend-table caches the start wrote in got are those in want, byte for byte; their number.
@@ -75,7 +87,7 @@ TEST_F(StartLimits, FewerThreadsBuildTheSameTablesAndPlayTheSame) {
     const fs::path dir = work_ / ("nproc" + std::to_string(processes));
     ASSERT_TRUE(MakeWritableUnderLimit(dir, RLIMIT_NPROC));
     std::string how;
-    const int status = RunUnderLimit(FirstStart(dir, program), RLIMIT_NPROC, processes, how, program);
+    const int status = RunUnderLimit(WithoutTheLeakCheck(FirstStart(dir, program)), RLIMIT_NPROC, processes, how, program);
     if (status == kCannotBecomeNobody) GTEST_SKIP() << "run as root, and cannot become uid 65534 to be bound by the limit";
     ASSERT_NE(status, kNobodyCannotRunIt) << "uid 65534 cannot run " << program;
     const std::string error = ReadText(dir / "err.txt");
