@@ -473,7 +473,12 @@ TEST_F(DefaultMaps, DoorGroupsStandWhereTheyBelong) {
     ASSERT_NE(m, nullptr) << g.area;
     int doors = 0, torches = 0, decoys = 0, guards = 0;
     for (const MapPlacement& p : m->placements) {
-      if (p.kind == kDoorKind && p.id == g.door) ++doors;
+      if (p.kind == kDoorKind && p.id == g.door) {
+        ++doors;
+        // It stands in free cells: what it shuts opens with it.
+        for (int r = 0; r < 3; ++r)
+          EXPECT_EQ(BlockAt(*m, p.x / kCell, p.y / kCell + r), 0) << g.area << ": door " << g.door << " stands in rock";
+      }
       if (IsGroupTorch(p) && p.p3 == g.door) {
         EXPECT_EQ(p.p1, 2) << g.area << ": a torch of door " << g.door << " is not armed";
         ++(p.id == kTorchToLight ? torches : decoys);
