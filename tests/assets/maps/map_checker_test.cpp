@@ -717,11 +717,14 @@ TEST_F(DefaultMaps, HomeTownInnCounterStandsBetweenKeeperAndCustomer) {
   const int floor = kr + 1;
   ASSERT_EQ(BlockAt(*m, kc, floor), 1) << "he stands on the floor";
   EXPECT_EQ(BlockAt(*m, kc - 1, kr), 1) << "a one-cell counter right in front of him";
-  // The column over it is closed up to the guests' floor, so that she neither climbs onto the
-  // counter nor passes over it to his side.
-  int r = kr - 1;
+  // Over it the serving gap, a cell high (she stands nearly two), and over that the column closed
+  // up to the guests' floor, so that she neither climbs onto the counter nor passes over it to his
+  // side.
+  EXPECT_TRUE(Free(*m, kc - 1, kr - 1)) << "the serving gap";
+  int r = kr - 2;
   for (; r > 0 && BlockAt(*m, kc - 1, r) != 2; --r) EXPECT_EQ(BlockAt(*m, kc - 1, r), 1) << "row " << r;
   EXPECT_GT(r, 0) << "no guests' floor over the counter";
+  EXPECT_LT(r, kr - 2) << "nothing closes the column over the gap";
   // The customer's spot: the cell left of the counter, on his floor. Her box (280 wide, centred)
   // stands 240 to 479 left of his (240 wide, centred).
   const int spot = kc - 2;
