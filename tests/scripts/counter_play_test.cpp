@@ -1,6 +1,6 @@
 // She never stands on a shop's or an inn's counter, nor on its keeper: in every room with a
-// keeper the real program plays her walking up to the counter and hopping, from the room's start,
-// and a full jump at each counter from in front of it; where she comes to rest is held against
+// keeper the real program plays her walking up to the counter and hopping, from the room's start
+// toward the keepers, and a full jump at each counter from in front of it; where she comes to rest is held against
 // the counters and the keepers of the default map. A customer stops at the counter and speaks
 // across it.
 #include <gtest/gtest.h>
@@ -26,14 +26,19 @@ using shops::kKeepers;
 
 constexpr int32_t kWidth = 280, kHeight = 560;  // the heroine's box
 
-// Walking up to the counter from the room's start and hopping at it.
-constexpr const char* kHopFromTheStart = "8700 down RIGHT\n11000 down C\n11300 up C\n11500 up RIGHT\n";
+// Walking up to the counter from the room's start and hopping at it, the way to the keepers.
+std::string HopFromTheStart(const char* way) {
+  return std::string("8700 down ") + way + "\n11000 down C\n11300 up C\n11500 up " + way + "\n";
+}
 constexpr int32_t kHopRunMs = 14000;
 // From a few steps in front of the counter, a full jump at it while walking on.
-constexpr const char* kFullJumpAtIt = "9000 down RIGHT\n9100 down C\n9700 up C\n10500 up RIGHT\n";
+std::string FullJumpAtIt(const char* way) {
+  return std::string("9000 down ") + way + "\n9100 down C\n9700 up C\n10500 up " + way + "\n";
+}
 constexpr int32_t kJumpRunMs = 13000;
-// --at takes her place as the start is given: her box's corner lies this far from it.
-constexpr int32_t kAtToFeet = 640;
+// --at takes her place as the start is given: her box's corner lies this far from it, down and
+// right.
+constexpr int32_t kAtToFeet = 640, kAtToBox = 180;
 
 // Where she came to rest: her box and whether she still flies.
 struct Rest {
@@ -114,13 +119,21 @@ std::string OnACounterOrAKeeper(const Rest& rest, const std::vector<Served>& kee
   return "";
 }
 
-// The counter that stops her in front of the keeper: the nearest solid one left of him.
-const Counter* NearCounter(const Served& k) {
+// The counter that stops her in front of the keeper: the nearest solid one on her side of him,
+// left of him (facing 1) or right of him (facing 0).
+const Counter* NearCounter(const Served& k, int32_t facing) {
   const Counter* near = nullptr;
-  for (const Counter& c : k.counters)
-    if (c.solid && c.x1 <= k.x0 && (!near || c.x1 > near->x1)) near = &c;
+  for (const Counter& c : k.counters) {
+    if (!c.solid) continue;
+    if (facing == 1 && c.x1 <= k.x0 && (!near || c.x1 > near->x1)) near = &c;
+    if (facing == 0 && c.x0 >= k.x1 && (!near || c.x0 < near->x0)) near = &c;
+  }
   return near;
 }
+
+// The way from the room's start to a keeper: 1 right, 0 left.
+int32_t WayTo(const Area& area, const Served& k) { return k.x0 >= area.startX ? 1 : 0; }
+const char* Key(int32_t facing) { return facing == 1 ? "RIGHT" : "LEFT"; }
 
 TEST_F(CounterPlay, HoppingAtTheCounterFromTheRoomsStartLeavesHerOnTheFloor) {
   std::set<int32_t> rooms;
@@ -129,7 +142,7 @@ TEST_F(CounterPlay, HoppingAtTheCounterFromTheRoomsStartLeavesHerOnTheFloor) {
     SCOPED_TRACE(areaId);
     const std::vector<Served> keepers = KeepersOf(areaId);
     ASSERT_FALSE(keepers.empty());
-    const Rest rest = Play(areaId, kHopFromTheStart, kHopRunMs);
+    const Rest rest = Play(areaId, HopFromTheStart(Key(WayTo(*area, keepers.front()))), kHopRunMs);
     EXPECT_EQ(OnACounterOrAKeeper(rest, keepers), "") << "she rests at " << rest.x << " with her feet at " << rest.feet;
   }
 }
@@ -147,13 +160,18 @@ TEST_F(CounterPlay, AFullJumpAtTheCounterStopsHerInFrontOfIt) {
     for (const Served& s : keepers)
       if (s.id == k.id) keeper = &s;
     ASSERT_NE(keeper, nullptr);
-    const Counter* near = NearCounter(*keeper);
+    const int32_t facing = WayTo(*area, *keeper);
+    const Counter* near = NearCounter(*keeper, facing);
     ASSERT_NE(near, nullptr) << "no counter stops her before keeper " << k.id;
-    const std::string at = "--at " + std::to_string(near->x0 - 3 * kCell) + "," + std::to_string(keeper->feet - kAtToFeet) + ",1";
-    const Rest rest = Play(k.areaId, kFullJumpAtIt, kJumpRunMs, at);
+    // Her box as far in front of the counter either way (50 pixels), on her side of it.
+    const int32_t from = facing == 1 ? near->x0 - 3 * kCell : near->x1 + 3 * kCell - kWidth - 2 * kAtToBox;
+    const std::string at = "--at " + std::to_string(from) + "," + std::to_string(keeper->feet - kAtToFeet) + "," +
+                           std::to_string(facing);
+    const Rest rest = Play(k.areaId, FullJumpAtIt(Key(facing)), kJumpRunMs, at);
     EXPECT_EQ(OnACounterOrAKeeper(rest, keepers), "") << "she rests at " << rest.x << " with her feet at " << rest.feet;
     EXPECT_EQ(rest.feet, keeper->feet) << "she is not on his floor";
-    EXPECT_LE(rest.x + kWidth, near->x0) << "she is past the counter at x " << near->x0;
+    if (facing == 1) EXPECT_LE(rest.x + kWidth, near->x0) << "she is past the counter at x " << near->x0;
+    else EXPECT_GE(rest.x, near->x1) << "she is past the counter at x " << near->x0;
   }
 }
 

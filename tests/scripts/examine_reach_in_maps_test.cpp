@@ -2,15 +2,18 @@
 // offers itself to the entities in the order the area registered them (furniture, then items and
 // exits, then people), so a drawer beside a person may answer first from every place she could
 // stand. Every placed entity with a conversation must answer from a stretch of floor at least
-// half her width, and where an exit's door mark shows (she overlaps its box) the key must take
-// the exit, not read the furniture beside it. Each keeper of a shop or an inn stands behind the
-// counter she speaks to him across.
+// half her width that she gets to from where she comes into the area (walking and jumping, as the
+// map checks' search has her), and where an exit's door mark shows (she overlaps its box) the key
+// must take the exit, not read the furniture beside it. Each keeper of a shop or an inn stands
+// behind the counter she speaks to him across.
 #include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "area_maps.h"
 #include "placement_points.h"
+#include "run_search.h"
 #include "scripts/default_map_fixture.h"
 #include "scripts/shop_counters.h"
 #include "scripts/examine_reach.h"
@@ -52,12 +55,64 @@ constexpr StandIn kStandIns[] = {
 // cart is spoken to where the cart comes to rest (the village talk test plays that).
 constexpr int32_t kRidesACart = 40316;
 
-// The longest run of places, kStep apart, from which the target answers.
+// The places she gets to in each area from where she comes in, walking and jumping, every door a
+// key or a spirit opens open.
+class Reach {
+ public:
+  Reach() : maps_(LoadAreaMaps()) {}
+  run::Reached Of(int32_t areaId) const {
+    auto it = maps_.find(areaId);
+    if (it == maps_.end()) return {};
+    const fmt::MapResource open = run::WithEverythingOpened(it->second);
+    return run::Search(open, run::Entries(areaId, open, maps_));
+  }
+
+ private:
+  std::map<int32_t, fmt::MapResource> maps_;
+};
+
+// Whether she gets to her box there: the search's place under the middle of it.
+bool Reached(const run::Reached& reached, int32_t x, int32_t feet) {
+  return feet % kCell == 0 && reached.Has({(x + kWidth / 2) / kCell, feet / kCell});
+}
+
+// Whether a wall stands in the way of her body at x (an edge of her box), her feet at `feet`.
+bool WallAt(int32_t x, int32_t feet) {
+  for (int32_t y = feet - kHeight; y < feet; y += kCell / 2) {
+    const MapCell* cell = GridCell(x / kCell, y / kCell, 0);
+    if (x >= 0 && cell && cell->block == 1) return true;
+  }
+  return false;
+}
+
+// The longest run of places of a stretch that she gets to. A run that ends at a wall on the side
+// she faces (a counter she speaks across) counts as comfortable however short it is: walking up
+// to the wall leaves her in it.
+int32_t LongestReachedRun(const examine::Stretch& s, const run::Reached& reached) {
+  auto wall = [&](int32_t x) { return WallAt(s.facing == 1 ? x + kWidth - 1 : x, s.feet); };
+  int32_t best = 0;
+  for (int32_t x = s.x0, first = 0, streak = 0; x <= s.x1; x += kStep) {
+    if (!Reached(reached, x, s.feet)) {
+      streak = 0;
+      continue;
+    }
+    if (streak == 0) first = x;
+    streak += kStep;
+    best = std::max(best, streak);
+    const bool ends = x + kStep > s.x1 || !Reached(reached, x + kStep, s.feet);
+    if (ends && (s.facing == 1 ? wall(x + kStep) : wall(first - kStep))) best = std::max(best, kComfortable);
+  }
+  return best;
+}
+
+// The longest run of places, kStep apart, from which the target answers; and of those she gets to.
 TEST_F(ExamineReachInMapsTest, EveryoneWithAConversationAnswersFromAComfortableStretch) {
+  const Reach reach;
   for (const catalogue::AreaRow& row : catalogue::kAreas) {
     SCOPED_TRACE(row.areaId);
     Load(row.areaId);
     StandByTheirSpriteCells(*area);
+    const run::Reached reached = reach.Of(row.areaId);
     std::vector<const Entity*> targets;
     for (const Entity* e : *gg.g_EntitiesById)
       if (e && e->active && e->id != 0 && HasConversation(e->id)) targets.push_back(e);
@@ -70,10 +125,16 @@ TEST_F(ExamineReachInMapsTest, EveryoneWithAConversationAnswersFromAComfortableS
             other->active = 0;
             away.push_back(other);
           }
-      int32_t best = 0;
-      for (const examine::Stretch& s : examine::AnsweringStretches(*t, kWidth, kHeight)) best = std::max(best, s.Length());
+      int32_t best = 0, bestReached = 0;
+      for (const examine::Stretch& s : examine::AnsweringStretches(*t, kWidth, kHeight)) {
+        best = std::max(best, s.Length());
+        bestReached = std::max(bestReached, LongestReachedRun(s, reached));
+      }
       EXPECT_GE(best, kComfortable) << "talk id " << t->id << " at " << t->x << "," << t->y << " answers from "
                                     << best << " tenths at most";
+      EXPECT_GE(bestReached, kComfortable) << "talk id " << t->id << " at " << t->x << "," << t->y
+                                           << " answers from " << bestReached
+                                           << " tenths at most of the floor she gets to from the way in";
       for (Entity* e : away) e->active = 1;
     }
   }

@@ -473,7 +473,12 @@ TEST_F(DefaultMaps, DoorGroupsStandWhereTheyBelong) {
     ASSERT_NE(m, nullptr) << g.area;
     int doors = 0, torches = 0, decoys = 0, guards = 0;
     for (const MapPlacement& p : m->placements) {
-      if (p.kind == kDoorKind && p.id == g.door) ++doors;
+      if (p.kind == kDoorKind && p.id == g.door) {
+        ++doors;
+        // It stands in free cells: what it shuts opens with it.
+        for (int r = 0; r < 3; ++r)
+          EXPECT_EQ(BlockAt(*m, p.x / kCell, p.y / kCell + r), 0) << g.area << ": door " << g.door << " stands in rock";
+      }
       if (IsGroupTorch(p) && p.p3 == g.door) {
         EXPECT_EQ(p.p1, 2) << g.area << ": a torch of door " << g.door << " is not armed";
         ++(p.id == kTorchToLight ? torches : decoys);
@@ -712,11 +717,14 @@ TEST_F(DefaultMaps, HomeTownInnCounterStandsBetweenKeeperAndCustomer) {
   const int floor = kr + 1;
   ASSERT_EQ(BlockAt(*m, kc, floor), 1) << "he stands on the floor";
   EXPECT_EQ(BlockAt(*m, kc - 1, kr), 1) << "a one-cell counter right in front of him";
-  // The column over it is closed up to the guests' floor, so that she neither climbs onto the
-  // counter nor passes over it to his side.
-  int r = kr - 1;
+  // Over it the serving gap, a cell high (she stands nearly two), and over that the column closed
+  // up to the guests' floor, so that she neither climbs onto the counter nor passes over it to his
+  // side.
+  EXPECT_TRUE(Free(*m, kc - 1, kr - 1)) << "the serving gap";
+  int r = kr - 2;
   for (; r > 0 && BlockAt(*m, kc - 1, r) != 2; --r) EXPECT_EQ(BlockAt(*m, kc - 1, r), 1) << "row " << r;
   EXPECT_GT(r, 0) << "no guests' floor over the counter";
+  EXPECT_LT(r, kr - 2) << "nothing closes the column over the gap";
   // The customer's spot: the cell left of the counter, on his floor. Her box (280 wide, centred)
   // stands 240 to 479 left of his (240 wide, centred).
   const int spot = kc - 2;

@@ -40,21 +40,7 @@ const std::map<int32_t, MapResource>& Maps() {
   return maps;
 }
 
-// Where she comes into an area: its start, and where each exit that leads into it sets her down.
-std::vector<Place> Entries(int32_t areaId, const MapResource& m) {
-  std::vector<Place> entries = {StartPlace(m)};
-  for (const auto& [from, other] : Maps())
-    for (const MapPlacement& e : other.placements) {
-      if (!IsExit(e) || e.exitArea != areaId || e.exitExtra == 0) continue;
-      for (const MapPlacement& at : m.placements) {
-        if (!IsExit(at) || at.id != e.exitExtra) continue;
-        const mapc::Box b = mapc::ArrivalBox({at.x, at.y});
-        const int c = (b.left + b.right) / 2 / kCell;
-        entries.push_back({c, LandingRow(m, c, b.top / kCell)});
-      }
-    }
-  return entries;
-}
+std::vector<Place> Entries(int32_t areaId, const MapResource& m) { return run::Entries(areaId, m, Maps()); }
 
 // The timed areas that are run (a boss room is fought in, and left by the fight's end).
 std::vector<const AreaRow*> RunAreas() {
@@ -66,22 +52,6 @@ std::vector<const AreaRow*> RunAreas() {
 
 // The map the run goes over: with the earth spirit hers, the breakable blocks are broken.
 MapResource RunMap(int32_t areaId, const MapResource& m) { return EarthSpiritOwned(areaId) ? WithBlocksBroken(m) : m; }
-
-// The map with every way a spirit or a key opens open: the brown rock broken, the torch doors
-// lit and the locked doors unlocked (a key of the group opens them, and the keys themselves are
-// items these rules hold within reach). What lies behind them is a reward for the spirit's help,
-// on the story's way or on a later visit by the stage select.
-MapResource WithEverythingOpened(const MapResource& m) {
-  constexpr int32_t kLockedDoor = 8030;
-  MapResource open = WithBlocksBroken(m);
-  std::set<int32_t> torchDoors;
-  for (const MapPlacement& p : m.placements)
-    if (IsGroupTorch(p)) torchDoors.insert(p.p3);
-  std::erase_if(open.placements, [&](const MapPlacement& p) {
-    return p.kind == kDoorKind && (p.id == kLockedDoor || torchDoors.count(p.id));
-  });
-  return open;
-}
 
 // Places as rows of runs of columns, " row 27: 60-112 115;".
 std::string Describe(const std::set<Place>& places) {

@@ -419,6 +419,22 @@ Place StartPlace(const MapResource& m) {
   return {-1, -1};
 }
 
+std::vector<Place> Entries(int32_t areaId, const MapResource& m, const std::map<int32_t, MapResource>& maps) {
+  auto isExit = [](const MapPlacement& p) { return p.kind >= 3011 && p.kind <= 3013; };
+  std::vector<Place> entries = {StartPlace(m)};
+  for (const auto& [from, other] : maps)
+    for (const MapPlacement& e : other.placements) {
+      if (!isExit(e) || e.exitArea != areaId || e.exitExtra == 0) continue;
+      for (const MapPlacement& at : m.placements) {
+        if (!isExit(at) || at.id != e.exitExtra) continue;
+        const mapc::Box b = mapc::ArrivalBox({at.x, at.y});
+        const int c = (b.left + b.right) / 2 / kCell;
+        entries.push_back({c, LandingRow(m, c, b.top / kCell)});
+      }
+    }
+  return entries;
+}
+
 bool EarthSpiritOwned(int32_t areaId) { return areaId >= 40406 && areaId < 60000; }
 
 MapResource WithBlocksBroken(const MapResource& m) {
@@ -428,6 +444,18 @@ MapResource WithBlocksBroken(const MapResource& m) {
       for (uint32_t layer = 0; layer < 2; ++layer)
         if (Breakable(broken.Cell(c, r, layer).kind)) broken.Cell(c, r, layer) = fmt::MapCell{};
   return broken;
+}
+
+MapResource WithEverythingOpened(const MapResource& m) {
+  constexpr int32_t kLockedDoor = 8030;
+  MapResource open = WithBlocksBroken(m);
+  std::set<int32_t> torchDoors;
+  for (const MapPlacement& p : m.placements)
+    if (IsGroupTorch(p)) torchDoors.insert(p.p3);
+  std::erase_if(open.placements, [&](const MapPlacement& p) {
+    return p.kind == kDoorKind && (p.id == kLockedDoor || torchDoors.count(p.id));
+  });
+  return open;
 }
 
 }  // namespace run

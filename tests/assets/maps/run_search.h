@@ -117,11 +117,18 @@ bool Touches(const MapResource& m, const Reached& reached, Place from, int c, in
 
 // The place under the start.
 Place StartPlace(const MapResource& m);
+// Where she comes into an area: its start, and where each exit of the maps (by area) that leads
+// into it sets her down, on the floor of the cell right of the exit it names as her arrival.
+std::vector<Place> Entries(int32_t areaId, const MapResource& m, const std::map<int32_t, MapResource>& maps);
 
 // From the sealed pit of stage 4 on she owns the earth spirit, who breaks the breakable blocks:
 // there the run may go through them.
 bool EarthSpiritOwned(int32_t areaId);
 // The map as she finds it once the spirit has broken every breakable block of both layers.
 MapResource WithBlocksBroken(const MapResource& m);
+// The map with every way a spirit or a key opens open: the brown rock broken, the torch doors
+// lit and the locked doors unlocked (a key of the group opens them). What lies behind them is a
+// reward for the spirit's help, on the story's way or on a later visit by the stage select.
+MapResource WithEverythingOpened(const MapResource& m);
 
 }  // namespace run

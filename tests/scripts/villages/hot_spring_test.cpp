@@ -36,7 +36,15 @@ class HotSpringTest : public VillageTalkTest {
     if (target) target->Deactivate();
     VillageTalkTest::TearDown();
   }
+  // The facing of `watched` at each line, as the line is read.
+  void OnWorldStep() override {
+    const size_t lines = said.size();
+    VillageTalkTest::OnWorldStep();
+    if (watched && said.size() > lines) facings.push_back(watched->facing);
+  }
   Character* target = nullptr;
+  const Entity* watched = nullptr;
+  std::vector<int32_t> facings;
 };
 
 TEST_F(HotSpringTest, EveryVillagerSaysHisLinesInOrder) {
@@ -267,18 +275,37 @@ TEST_F(HotSpringTest, TheMotherAndHerSonTalkToEachOther) {
   }
 }
 
+// She turns to her boss to speak to him, wherever he watches her from, and back to the counter.
 TEST_F(HotSpringTest, TheShopOwnerDotesOnHisClerk) {
-  Character* owner = Person(2701, kAdult, 1600);
-  Character* clerk = Person(2702, kAdult, 800);
-  ASSERT_NE(owner, nullptr);
-  ASSERT_NE(clerk, nullptr);
-  clerk->facing = 0;
-  EXPECT_EQ(Examine(owner), 0);
-  EXPECT_EQ(Texts(), (Lines{t::CUTE_HELPER, t::MUST_BE_STRICT, t::EXCUSE_ME_BOSS, t::BABY_TALK}));
-  EXPECT_EQ(Speakers(owner), "ggog");
-  EXPECT_EQ(clerk->facing, 0) << "she turned back to the counter";
-  EXPECT_TRUE(NoMark(heroine));
-  EXPECT_TRUE(NoMark(clerk));
+  const struct {
+    const char* where;
+    int32_t ownerDx, clerkDx, facingHim;
+  } cases[] = {
+      {"behind her", 1600, 800, 1},
+      {"on the shop's floor, across the counter", 400, 1200, 0},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.where);
+    Forget();
+    facings.clear();
+    Character* owner = Person(2701, kAdult, k.ownerDx);
+    Character* clerk = Person(2702, kAdult, k.clerkDx);
+    ASSERT_NE(owner, nullptr);
+    ASSERT_NE(clerk, nullptr);
+    clerk->facing = 0;
+    watched = clerk;
+    EXPECT_EQ(Examine(owner), 0);
+    EXPECT_EQ(Texts(), (Lines{t::CUTE_HELPER, t::MUST_BE_STRICT, t::EXCUSE_ME_BOSS, t::BABY_TALK}));
+    EXPECT_EQ(Speakers(owner), "ggog");
+    ASSERT_EQ(facings.size(), 4u);
+    EXPECT_EQ(facings[2], k.facingHim) << "she faces him to speak to him";
+    EXPECT_EQ(clerk->facing, 0) << "she turned back to the counter";
+    EXPECT_TRUE(NoMark(heroine));
+    EXPECT_TRUE(NoMark(clerk));
+    watched = nullptr;
+    owner->Deactivate();
+    clerk->Deactivate();
+  }
 }
 
 TEST_F(HotSpringTest, TheClerkJokesFromHerRightAndOpensTheShopFromHerLeft) {
