@@ -103,7 +103,7 @@ TEST(SalamanderPath, HisRisesAndDivesCrossNoRockInView) {
                         << s.box.x << "," << s.box.y << " overlaps the rock of cell " << c << "," << r;
       }
   }
-  EXPECT_EQ(crossings, 0) << "steps with his box in the rock, in view";
+  EXPECT_EQ(crossings, 0) << "rock cells in view that his box overlapped, step by step";
   // The fight has its dives and its rises, not only its swims: the check held something.
   EXPECT_GE(dives, 8);
   EXPECT_GE(rises, 8);
