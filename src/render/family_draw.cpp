@@ -29,9 +29,12 @@ constexpr int32_t kLinkSheet = 2, kLinkCell = 6, kLinkStep = 160;
 // Parts may carry parts of their own; a chain of parts deeper than this is a broken set-up.
 constexpr int32_t kMaxPartDepth = 4;
 
+// An entity in liquid is drawn in the pass behind the front tiles, whatever its layer, over all
+// that the main pass drew: a drawing of it in the main pass as well would be covered pixel for
+// pixel by that one, so the main pass leaves it out and the tint is worked out once a frame.
 void DrawFrame(const Entity& e, bool liquid, Surface* dest, const View& view, int32_t pass) {
-  if (liquid) DrawEntityInLiquid(e, dest, view);
-  else DrawEntityInLayer(e, dest, view, pass);
+  if (!liquid) DrawEntityInLayer(e, dest, view, pass);
+  else if (pass != kMainPass) DrawEntityInLiquid(e, dest, view);
 }
 
 void DrawCharacterAtDepth(const Character& c, Surface* dest, const View& view, int32_t pass, int32_t depth);

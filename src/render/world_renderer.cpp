@@ -29,11 +29,6 @@ namespace {
 
 bool IsShown(const Entity* e) { return e && e->active && !e->asleep; }
 
-void DrawInLiquidOrPass(const Entity& e, bool liquid, Surface* dest, const View& view, int32_t pass) {
-  if (liquid) DrawEntityInLiquid(e, dest, view);
-  else DrawEntityInLayer(e, dest, view, pass);
-}
-
 // Companions asleep or not: a spirit is drawn wherever its owner is.
 void DrawCompanions(Surface* dest, const View& view) {
   for (Companion* c : gg.g_CompanionPool)
@@ -76,7 +71,8 @@ void DrawMainPassGimmicks(const ShownEntities& shown, Surface* dest, const View&
       continue;
     }
     DrawGimmickChain(*g, dest, view);
-    DrawInLiquidOrPass(*g, g->immersion != 0 && g->drawMode == 1 && g->liquidProbe == 1, dest, view, kMainPass);
+    // One in liquid is drawn behind the front tiles only, as a character in liquid is.
+    if (!(g->immersion != 0 && g->drawMode == 1 && g->liquidProbe == 1)) DrawEntityInLayer(*g, dest, view, kMainPass);
   }
 }
 
@@ -146,7 +142,8 @@ int32_t RenderWorld(Game& game, ScreenTextSlot* slots) {
     back->Unlock();
   }
 
-  // Behind the front tiles: entities standing in liquid are drawn a second time here.
+  // Behind the front tiles: characters and gimmicks standing in liquid are drawn here, over all the
+  // main pass drew, and not in it.
   for (Character* c : shown.characters) DrawCharacterInPass(*c, back, view, kBehindFrontPass);
   for (Gimmick* g : shown.gimmicks) DrawGimmickInPass(*g, back, view, kBehindFrontPass);
   tiles.DrawFront(back);

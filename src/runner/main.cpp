@@ -16,6 +16,7 @@
 #include "platform/sys/resources.h"
 #include "platform/sys/stop_signals.h"
 #include "runner/gallery.h"
+#include "runner/boss_track.h"
 #include "runner/group_timers.h"
 #include "runner/key_script.h"
 #include "runner/level_report.h"
@@ -87,6 +88,10 @@ void Finish() {
   {
     std::string error;
     if (!WriteTranscript(error)) Error(error);
+  }
+  {
+    std::string error;
+    if (!WriteBossTrack(error)) Error(error);
   }
 }
 

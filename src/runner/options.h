@@ -35,6 +35,7 @@ struct StoryOptions {
   bool plainEntries = false;  // --plain-entries: no area plays its entry scene
   std::vector<int32_t> choose;
   std::string transcriptFile;
+  std::string bossTrackFile;  // --boss-track FILE: the boss fought, play step by play step
   // Any option that changes the starting state (those need --area).
   // The state an --area session starts with (a difficulty also serves the title's new game).
   bool SetsState() const { return !flags.empty() || spiritMask || money || hp || !items.empty() || arrival; }

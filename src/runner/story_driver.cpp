@@ -12,6 +12,7 @@
 #include "actors/spirits.h"
 #include "platform/sys/files.h"
 #include "platform/sys/text.h"
+#include "runner/boss_track.h"
 #include "runner/group_timers.h"
 #include "runner/key_script.h"
 #include "runner/state_json.h"
@@ -236,6 +237,7 @@ class StoryDriver final : public StoryObserver, public ScriptedAnswers {
   void OnPlayStep() override {
     ++context_.steps;
     NoteGroupTimer();
+    NoteBossStep(context_.steps);
   }
   // The overlay (none, title picture, staff roll) and whether F9 may cut the scene short, each
   // time either changes, so that the roll and the "[F9]" label can be checked without pixels.
@@ -397,6 +399,7 @@ void InstallStoryDriver(RunContext& context, RunFailure fail) {
   g_driver = new StoryDriver(context, fail);
   g_story = &context.options->story;
   g_fail = fail;
+  if (!g_story->bossTrackFile.empty()) StartBossTrack(g_story->bossTrackFile);
   SetStoryObserver(g_driver);
   SetScriptedAnswers(g_driver);
   RegisterStateWriter([](JsonWriter& json) { g_driver->WritePages(json); });

@@ -47,6 +47,8 @@ const char* const kStoryUsage =
     "  --transcript FILE       JSON lines, one per event: pages said, menus, notices, scenes,\n"
     "                          flag changes, transition requests, music, saves, area entries,\n"
     "                          the overlay and the F9 skip state when they change\n"
+    "  --boss-track FILE       JSON lines, one per play step while a boss is fought: the step,\n"
+    "                          the area, the view, the boss's kind, action and box, her box\n"
     "A malformed option value ends the runner with status 2.\n";
 
 namespace {
@@ -125,7 +127,8 @@ int ParseStoryOption(int argc, char** argv, int& i, StoryOptions& out) {
     return 1;
   }
   static constexpr std::string_view kWithValue[] = {"--flag", "--chapter", "--money", "--hp",        "--item",
-                                                     "--arrival", "--at", "--examine", "--choose", "--transcript"};
+                                                     "--arrival", "--at", "--examine", "--choose", "--transcript",
+                                                     "--boss-track"};
   bool mine = false;
   for (std::string_view name : kWithValue) mine = mine || arg == name;
   if (!mine) return -1;
@@ -184,9 +187,9 @@ int ParseStoryOption(int argc, char** argv, int& i, StoryOptions& out) {
     int32_t v = 0;
     if (!Number(value, v)) return Refuse(arg, value, "a row value");
     out.choose.push_back(v);
-  } else {  // --transcript
+  } else {  // --transcript, --boss-track
     if (value.empty()) return Refuse(arg, value, "a file name");
-    out.transcriptFile = value;
+    (arg == "--transcript" ? out.transcriptFile : out.bossTrackFile) = value;
   }
   return 1;
 }

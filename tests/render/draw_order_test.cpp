@@ -63,6 +63,9 @@ class DrawOrder : public ::testing::Test {
       for (int32_t d = 0; d < 256; ++d) copy[s * 256 + d] = static_cast<uint8_t>(s);
     ASSERT_EQ(display.CreateSurface(&back, 640, 480, 0, COLOUR_KEY_NONE, 1), 1);
     ASSERT_EQ(display.CreateSurface(&background, 640, 480, CAPS_MEMORY_SURFACE, COLOUR_KEY_NONE, 1), 1);
+    // Where a thing standing in liquid is drawn before it is copied to the picture (no effect
+    // sheet here: it is copied untinted).
+    ASSERT_EQ(display.CreateSurface(&gg.g_ScratchSprite, 128, 128, 0, 0, 1), 1);
     std::memset(background->Pixels(), kBackground, 640 * 480);
     display.backBuffer = back;
     gg.g_Display = &display;
@@ -106,6 +109,7 @@ class DrawOrder : public ::testing::Test {
     gg.g_CurrentArea = nullptr;
     gg.g_Camera = nullptr;
     gg.g_AreaBackground = nullptr;
+    gg.g_ScratchSprite = nullptr;
     gg.g_Display = nullptr;
     display.backBuffer = nullptr;
     display.DestroyTree();
@@ -163,6 +167,18 @@ TEST_F(DrawOrder, WhileCastingTheHeroineAndHerSpiritsComeAfterTheFrontTiles) {
   ExpectOrder({kTilesBehind, kGimmick, kItem, kCharacter, kEffect, kShot, kGimmickBlend, kCharacterBlend,
                kEffectBlend, kShotBlend, kCharacterBehindFront, kGimmickBehindFront, kTilesFront, kCompanion,
                kHeroine, kEffectFront, kShotFront, kEffectFrontBlend, kShotFrontBlend});
+}
+
+// A character or a gimmick standing in liquid is drawn in the pass behind the front tiles, over
+// all the main pass drew: the heroine, the effects, the shots and the blends.
+TEST_F(DrawOrder, ThingsStandingInLiquidComeAfterTheMainPass) {
+  gg.g_CharacterPool[0]->immersion = 1;
+  gg.g_GimmickPool[0]->immersion = 1;
+  gg.g_GimmickPool[0]->liquidProbe = 1;
+  RenderWorld(game);
+  ExpectOrder({kTilesBehind, kItem, kCompanion, kHeroine, kEffect, kShot, kGimmickBlend, kCharacterBlend, kEffectBlend,
+               kShotBlend, kCharacter, kCharacterBehindFront, kGimmick, kGimmickBehindFront, kTilesFront, kEffectFront,
+               kShotFront, kEffectFrontBlend, kShotFrontBlend});
 }
 
 }  // namespace

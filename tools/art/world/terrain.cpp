@@ -58,6 +58,26 @@ void GroundCell(Canvas& c, int variant, const Theme& t) {
   }
 }
 
+// The floor a liquid lies on, seen through it in the cell's lowest rows: a bed of silt in the
+// ground's own shades with an uneven top and stones half sunk in it, so that a pool whose floor
+// cell lies under the head-up display's bottom line still shows where its bottom is.
+void LiquidFloor(Canvas& c, const Theme& t, int seed) {
+  const Ramp r = t.liquid, b = t.body;
+  for (int x = 0; x < 32; ++x) {
+    const int top = 24 + static_cast<int>(Noise(x / 3, 7, seed) % 3);
+    c.Rect(x, top, 1, 32 - top, b[b.count - 2]);
+    c.Set(x, top, r[r.count - 1]);  // the water's shade where it meets the bed
+    c.Set(x, top + 1, b[b.count - 4]);
+  }
+  for (int k = 0; k < 5; ++k) {
+    const int x = static_cast<int>(Noise(k, 11, seed) % 26) + (k % 2) * 2;
+    const int w = 3 + static_cast<int>(Noise(k, 12, seed) % 4);
+    const int y = 26 + static_cast<int>(Noise(k, 13, seed) % 3);
+    c.Ellipse(x, y, w, 3, b[b.count - 5]);
+    c.Rect(x + 1, y, w - 2, 1, r[1]);  // its top catches the light coming down through the water
+  }
+}
+
 void LiquidCell(Canvas& c, int variant, const Theme& t, int seed) {
   const Shape s = kShapes[variant];
   const Ramp r = t.liquid;
@@ -72,7 +92,7 @@ void LiquidCell(Canvas& c, int variant, const Theme& t, int seed) {
       if ((x + seed) % 8 < 3) c.Set(x, 0, r[0]);
     c.Rect(0, 3, 32, 1, r[0]);
   }
-  if (!s.down) c.Rect(0, 30, 32, 2, r[r.count - 1]);
+  if (!s.down) LiquidFloor(c, t, seed);
 }
 
 void FlowCell(Canvas& c, int phase, const Theme& t) {

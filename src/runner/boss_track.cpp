@@ -1,0 +1,51 @@
+#include "runner/boss_track.h"
+
+#include <cstdio>
+
+#include "actors/character.h"
+#include "actors/player.h"
+#include "platform/sys/files.h"
+#include "core/game_globals.h"
+#include "world/area.h"
+#include "world/camera.h"
+#include "world/entity_pools.h"
+
+namespace runner {
+namespace {
+
+// Never destroyed: a run that ends through exit() writes its outputs after the statics are gone.
+std::string* g_file = nullptr;
+std::string* g_lines = nullptr;
+
+}  // namespace
+
+void StartBossTrack(const std::string& file) {
+  if (!g_file) {
+    g_file = new std::string;
+    g_lines = new std::string;
+  }
+  *g_file = file;
+}
+
+void NoteBossStep(int64_t step) {
+  const Character* boss = gg.g_Boss;
+  const Camera* cam = gg.g_Camera;
+  const Player* p = GetPlayer();
+  if (!g_file || !boss || !cam || !p || !gg.g_CurrentArea) return;
+  char line[320];
+  const int n = std::snprintf(
+      line, sizeof line,
+      "{\"step\": %lld, \"area\": %d, \"view\": [%d, %d, %d, %d], \"kind\": %d, \"action\": %d, "
+      "\"box\": [%d, %d, %d, %d], \"heroine\": [%d, %d, %d, %d]}\n",
+      static_cast<long long>(step), gg.g_CurrentArea->areaId, cam->viewX + cam->shakeOffsetX,
+      cam->viewY + cam->shakeOffsetY, cam->viewWidth, cam->viewHeight, static_cast<int>(boss->kind),
+      static_cast<int>(boss->state), boss->x, boss->y, boss->width, boss->height, p->x, p->y, p->width, p->height);
+  if (n > 0 && static_cast<size_t>(n) < sizeof line) g_lines->append(line, static_cast<size_t>(n));
+}
+
+bool WriteBossTrack(std::string& error) {
+  if (!g_file || g_file->empty()) return true;
+  return sys::fs::WriteAllAtomic(*g_file, g_lines->data(), g_lines->size(), &error);
+}
+
+}  // namespace runner
