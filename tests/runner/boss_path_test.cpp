@@ -6,18 +6,23 @@
 // while he dives (down into the lava, out of the room and back), nor afterwards while he comes up
 // out of the lava until he is at her height (his box's bottom at most a quarter of a cell below her
 // feet), nor in the meeting's scene.
+// What he drops as he weakens (the boss's triggers: hearts and refills falling from high in the
+// room) comes to rest on ground she reaches from the shelf by walking and jumping, out of the lava.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "area_maps.h"
 #include "cell_blocks.h"
 #include "headless_run.h"
+#include "run_search.h"
 #include "temp_folder.h"
 
 namespace {
@@ -26,6 +31,8 @@ constexpr int32_t kRoom = 30501;
 constexpr int32_t kCell = 320;
 constexpr int32_t kDive = 29;  // his action while he dives and comes back
 constexpr int32_t kLevel = kCell / 4;
+constexpr int32_t kHeart = 2040;
+constexpr int kRestSteps = 20;  // a drop whose box keeps still this many steps lies where it came to rest
 
 struct Box {
   int32_t x = 0, y = 0, w = 0, h = 0;
@@ -180,6 +187,52 @@ TEST(SalamanderPath, HisRisesAndDivesCrossNoRockInView) {
   EXPECT_GE(dives, 8);
   EXPECT_GE(rises, 8);
   EXPECT_GT(meeting, 0);
+}
+
+TEST(SalamanderDrops, EachComesToRestOnGroundSheReachesFromTheShelf) {
+  const fmt::MapResource& m = Room();
+  ASSERT_GT(m.cols, 0u);
+  const Played& fight = Fight();
+  ASSERT_EQ(fight.failure, "");
+  // Each drop by its kind and place across (it falls straight down): where it lay, and how many
+  // steps running it had lain there.
+  struct Seen {
+    Box box;
+    int still = 0, rest = 0;
+    Box rested;
+  };
+  std::map<std::pair<int32_t, int32_t>, Seen> drops;
+  for (const Step& s : fight.steps)
+    for (const Drop& d : s.drops) {
+      Seen& seen = drops[{d.kind, d.box.x}];
+      seen.still = seen.box.y == d.box.y && seen.box.h == d.box.h ? seen.still + 1 : 0;
+      seen.box = d.box;
+      if (seen.still >= kRestSteps) seen.rest = seen.still, seen.rested = d.box;
+    }
+  const run::Reached reached = run::Search(m, run::StartPlace(m));
+  ASSERT_TRUE(reached.Has(run::StartPlace(m)));
+  bool heart = false;
+  for (const auto& [key, seen] : drops) {
+    const auto [kind, x] = key;
+    heart = heart || kind == kHeart;
+    SCOPED_TRACE("item " + std::to_string(kind) + " dropped at " + std::to_string(x));
+    ASSERT_GT(seen.rest, 0) << "it never came to rest (last at " << seen.box.x << "," << seen.box.y << ")";
+    const Box& b = seen.rested;
+    const int32_t floor = (b.y + b.h) / kCell;
+    bool onGround = false, reachable = false;
+    for (int32_t c = CellOf(b.x); c <= CellOf(b.x + b.w - 1); ++c) {
+      for (int32_t r = CellOf(b.y); r <= CellOf(b.y + b.h - 1); ++r)
+        EXPECT_EQ(run::LiquidAt(m, c, r), 0) << "it lies in the liquid of cell " << c << "," << r;
+      if (!run::Standable(m, c, floor, nullptr)) continue;
+      onGround = true;
+      reachable = reachable || reached.Has({c, floor});
+    }
+    EXPECT_TRUE(onGround) << "nothing under it at " << b.x << "," << b.y;
+    EXPECT_TRUE(reachable) << "it lies at " << b.x << "," << b.y << ", on no floor she reaches from the shelf";
+  }
+  // All of them fell (the fight brought him low enough), the heart among them.
+  EXPECT_GE(drops.size(), 4u);
+  EXPECT_TRUE(heart);
 }
 
 }  // namespace
