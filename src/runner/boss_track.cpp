@@ -9,6 +9,7 @@
 #include "world/area.h"
 #include "world/camera.h"
 #include "world/entity_pools.h"
+#include "world/item.h"
 
 namespace runner {
 namespace {
@@ -27,20 +28,32 @@ void StartBossTrack(const std::string& file) {
   *g_file = file;
 }
 
-void NoteBossStep(int64_t step) {
+void NoteBossStep(int64_t step, bool scene) {
   const Character* boss = gg.g_Boss;
   const Camera* cam = gg.g_Camera;
   const Player* p = GetPlayer();
-  if (!g_file || !boss || !cam || !p || !gg.g_CurrentArea) return;
+  if (!g_file || !boss || !boss->active || !cam || !p || !gg.g_CurrentArea) return;
   char line[320];
   const int n = std::snprintf(
       line, sizeof line,
-      "{\"step\": %lld, \"area\": %d, \"view\": [%d, %d, %d, %d], \"kind\": %d, \"action\": %d, "
-      "\"box\": [%d, %d, %d, %d], \"heroine\": [%d, %d, %d, %d]}\n",
-      static_cast<long long>(step), gg.g_CurrentArea->areaId, cam->viewX + cam->shakeOffsetX,
+      "{\"step\": %lld, \"scene\": %d, \"area\": %d, \"view\": [%d, %d, %d, %d], \"kind\": %d, \"action\": %d, "
+      "\"box\": [%d, %d, %d, %d], \"heroine\": [%d, %d, %d, %d], \"hp\": %d, \"drops\": [",
+      static_cast<long long>(step), scene ? 1 : 0, gg.g_CurrentArea->areaId, cam->viewX + cam->shakeOffsetX,
       cam->viewY + cam->shakeOffsetY, cam->viewWidth, cam->viewHeight, static_cast<int>(boss->kind),
-      static_cast<int>(boss->state), boss->x, boss->y, boss->width, boss->height, p->x, p->y, p->width, p->height);
-  if (n > 0 && static_cast<size_t>(n) < sizeof line) g_lines->append(line, static_cast<size_t>(n));
+      static_cast<int>(boss->state), boss->x, boss->y, boss->width, boss->height, p->x, p->y, p->width, p->height,
+      p->hp ? *p->hp : 0);
+  if (n <= 0 || static_cast<size_t>(n) >= sizeof line) return;
+  g_lines->append(line, static_cast<size_t>(n));
+  // The items dropped during the fight (the boss's triggers spawn them falling), where they are.
+  const char* sep = "";
+  for (const Item* it : gg.g_ItemPool) {
+    if (!it || !it->active || !it->falling) continue;
+    const int m = std::snprintf(line, sizeof line, "%s[%d, %d, %d, %d, %d]", sep, static_cast<int>(it->kind), it->x,
+                                it->y, it->width, it->height);
+    if (m > 0 && static_cast<size_t>(m) < sizeof line) g_lines->append(line, static_cast<size_t>(m));
+    sep = ", ";
+  }
+  g_lines->append("]}\n");
 }
 
 bool WriteBossTrack(std::string& error) {

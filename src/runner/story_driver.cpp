@@ -237,11 +237,12 @@ class StoryDriver final : public StoryObserver, public ScriptedAnswers {
   void OnPlayStep() override {
     ++context_.steps;
     NoteGroupTimer();
-    NoteBossStep(context_.steps);
+    NoteBossStep(context_.steps, false);
   }
   // The overlay (none, title picture, staff roll) and whether F9 may cut the scene short, each
   // time either changes, so that the roll and the "[F9]" label can be checked without pixels.
   void OnSceneStep(const EventRunner& runner) override {
+    NoteBossStep(context_.steps, true);
     if (runner.Staging().overlay != overlay_) {
       overlay_ = runner.Staging().overlay;
       Begin().Int("overlay", static_cast<int32_t>(overlay_));

@@ -14,6 +14,12 @@ inline int Block(uint32_t kind) {
   }
 }
 
+// Whether a cell kind is drawn as something solid by itself: the ground and rock kinds, the
+// breakable blocks, a room's floor and timber (not the invisible wall, which shows nothing), or
+// the dressing a map lays over its ground and a room's flagstones (kind 181). Which pieces drawn
+// over a cell made solid from layer 1 show something solid is each check's own.
+inline bool DrawnSolidKind(uint32_t kind) { return (Block(kind) == 1 && kind != 120) || kind == 181; }
+
 // The liquid of a cell kind in layer 0, the only layer the game reads it from: 1 water, 2 the
 // burning liquid (lava), 3 a hazard (cells that hurt at a touch), 0 none.
 inline int Liquid(uint32_t kind) {

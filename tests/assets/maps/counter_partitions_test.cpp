@@ -19,7 +19,7 @@ namespace cave = art::tiles::cave;
 using fmt::MapCell;
 using fmt::MapResource;
 
-constexpr uint32_t kRoomPiece = 168, kInvisibleWall = 120, kFlagstone = 181;
+constexpr uint32_t kRoomPiece = 168;
 constexpr int32_t kHouses = 5, kRockFirst = 8, kRockLast = 9;
 
 // What the pieces of a room's own sheet are, in the houses or in the rock; timber, the ceiling's
@@ -52,8 +52,7 @@ bool ShowsPartition(const MapCell& cell, const Pieces& p) {
 bool DrawnSolid(const MapResource& m, uint32_t c, uint32_t r, const Pieces& p) {
   for (uint32_t layer = 0; layer < 2; ++layer) {
     const MapCell& cell = m.Cell(c, r, layer);
-    if (Block(cell.kind) == 1 && cell.kind != kInvisibleWall) return true;
-    if (cell.kind == kFlagstone || Shows(cell, p.counter) || ShowsPartition(cell, p) || Shows(cell, p.timber))
+    if (DrawnSolidKind(cell.kind) || Shows(cell, p.counter) || ShowsPartition(cell, p) || Shows(cell, p.timber))
       return true;
   }
   return false;

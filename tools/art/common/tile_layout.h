@@ -70,9 +70,16 @@ inline constexpr CaveMaterial kTemple = MaterialAt(336, 3, 4, 3);
 // obsidian shards, a steam vent, charred bones; a vein of magma, nodules of black glass, an ember
 // crack; a column of basalt.
 inline constexpr CaveMaterial kVolcano = MaterialAt(416, 3, 4, 3);
+// After the volcano's material: a column of basalt as wide as its cell, for the columns that stand
+// in her way (kind 300 in layer 0, made solid from layer 1, so that she stops at its drawn face):
+// its head, its top a floor she stands on; its shaft, repeated; its foot, in the heat of the lava.
+// The Salamander's lava bath stands them at the ends of her shelf.
+inline constexpr int kVolcanoPillar = kVolcano.end;  // head, shaft, foot
+inline constexpr int kVolcanoPillarFoot = 2;
+inline constexpr int kVolcanoPillarCount = 3;
 static_assert(kLake.end <= kMine.ground && kMine.end <= kMaze.ground && kMaze.end <= kTemple.ground &&
               kTemple.end <= kVolcano.ground);
-inline constexpr int kCaveMaterialsEnd = kVolcano.end;
+inline constexpr int kCaveMaterialsEnd = kVolcanoPillar + kVolcanoPillarCount;
 
 // The Wind Hill's own ground in the fields' sheet (503), after the volcano's cells: grassy earth
 // with a lit lip of turf, its underside in shadow, in kMaterialSets sets of the 14 shapes (`dress

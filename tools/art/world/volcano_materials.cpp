@@ -211,6 +211,41 @@ void VolcanoColumn(Canvas& c, int piece) {
   }
 }
 
+// A column of basalt filling its cell's width, so that she stops where it is drawn: three faces of
+// the prism, lit on the left and in shadow on the right, dark joints across them a few rows apart
+// (staggered from face to face), the lava's glow along its edges. The head's top is a face of its
+// own, cinders over a lit rim, where she stands; the foot glows where the lava laps at it.
+void VolcanoPillar(Canvas& c, int piece) {
+  c.Rect(0, 0, 32, 32, pal::kGrey[25]);
+  c.Rect(1, 0, 9, 32, pal::kGrey[21]);
+  c.Rect(22, 0, 9, 32, pal::kGrey[28]);
+  c.Rect(0, 0, 1, 32, pal::kOutline);
+  c.Rect(31, 0, 1, 32, pal::kOutline);
+  c.Rect(10, 0, 1, 32, pal::kGrey[29]);
+  c.Rect(21, 0, 1, 32, pal::kOutline);
+  c.Rect(1, 0, 1, 32, pal::kFire[6]);  // the lava's light on its edge
+  constexpr int kHead = 0;
+  for (int y = piece == kHead ? 9 : 3; y < 32; y += 10) {
+    c.Rect(1, y, 9, 1, pal::kOutline);
+    c.Rect(11, y + 3, 10, 1, pal::kOutline);
+    c.Rect(22, y + 6, 9, 1, pal::kOutline);
+  }
+  if (piece == kHead) {
+    c.Rect(0, 0, 32, 1, pal::kOutline);
+    Speckle(c, 1, 1, 30, 4, pal::kGrey, 16, 22, 947);
+    c.Rect(1, 1, 30, 1, pal::kGrey[14]);
+    c.Rect(0, 5, 32, 1, pal::kOutline);
+    c.Set(7, 2, pal::kFire[4]);
+    c.Set(8, 2, pal::kFire[5]);
+    c.Set(23, 3, pal::kFire[3]);
+  } else if (piece == tiles::kVolcanoPillarFoot) {
+    c.Rect(1, 26, 30, 6, pal::kGrey[27]);
+    c.Rect(1, 29, 30, 1, pal::kFire[6]);
+    c.Rect(1, 30, 30, 2, pal::kFire[5]);
+    for (int x = 3; x < 31; x += 6) c.Set(x, 28, pal::kFire[4]);
+  }
+}
+
 void SlopeBody(Canvas& c, int set, int seed) { RockBody(c, set, seed, kFoot); }
 void SlopeTop(Canvas& c, int set, int seed) { RockTop(c, set, seed, kFoot); }
 
@@ -245,6 +280,7 @@ void DrawVolcanoMaterial(SheetBuilder& b) {
   DrawMaterial(b, tiles::kVolcano,
                {VolcanoBody, VolcanoTop, VolcanoUnder, pal::kOutlineBrown, pal::kBrick[1], pal::kBrick[0], 263},
                VolcanoBack, VolcanoScenery, VolcanoColumn);
+  for (int piece = 0; piece < tiles::kVolcanoPillarCount; ++piece) VolcanoPillar(b.Cell(tiles::kVolcanoPillar + piece), piece);
 }
 
 }  // namespace art
