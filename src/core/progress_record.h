@@ -1,6 +1,7 @@
 // The progress of a game: stored whole in saved games and at the start of every built-in
 // demonstration, so its layout is a file format and is checked byte for byte below.
 #pragma once
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstddef>
@@ -116,6 +117,12 @@ inline bool ProgressFromBytes(std::span<const uint8_t> bytes, ProgressRecord& p)
   if (bytes.size() < kProgressRecordSize) return false;
   std::memcpy(&p, bytes.data(), kProgressRecordSize);
   return true;
+}
+
+// The record's first bytes, as many as are given (up to 1476), over p's; the rest of p as it was:
+// a record cut short keeps what it has.
+inline void ProgressPrefixFromBytes(std::span<const uint8_t> bytes, ProgressRecord& p) {
+  if (!bytes.empty()) std::memcpy(&p, bytes.data(), std::min(bytes.size(), kProgressRecordSize));
 }
 
 }  // namespace core

@@ -1,9 +1,7 @@
 // What the diary list reads of a saved game, and the copy of the automatic save into a diary.
 #include <cstdint>
-#include <cstring>
 #include <span>
 #include <string>
-#include <type_traits>
 
 #include "platform/sys/files.h"
 #include "scene/saves/save_game.h"
@@ -18,8 +16,7 @@ int32_t ReadSaveSummary(SaveKind kind, int32_t slot, core::ProgressRecord& out) 
   const auto bytes = sys::fs::ReadAll(path, fmt::kSaveSummarySize);
   std::span<const uint8_t> progress;
   if (!bytes || !fmt::ReadSaveProgress(*bytes, progress)) return 0;
-  static_assert(std::is_trivially_copyable_v<core::ProgressRecord>);
-  if (!progress.empty()) std::memcpy(&out, progress.data(), progress.size());
+  core::ProgressPrefixFromBytes(progress, out);
   return 1;
 }
 
