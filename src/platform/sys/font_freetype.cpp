@@ -1,8 +1,10 @@
 #include "platform/sys/font_freetype.h"
 
+// FreeType's own headers by name rather than its FT_*_H macros, so that every include says what
+// it reads.
 #include <ft2build.h>
-#include FT_FREETYPE_H
-#include FT_TRUETYPE_TABLES_H
+#include <freetype/freetype.h>
+#include <freetype/tttables.h>
 #include <iconv.h>
 
 #include <algorithm>

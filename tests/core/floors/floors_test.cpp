@@ -46,6 +46,7 @@ struct Case {
   std::string file, line;
   bool refused;
   std::string beside = {};  // a header written beside it too, when given
+  std::string named = {};   // what a refusal names, when the line has no header in quotes
 };
 
 std::string Quoted(const std::string& header) { return "#include \"" + header + "\""; }
@@ -64,8 +65,9 @@ void ExpectVerdicts(const char* prefix, const std::vector<Case>& cases) {
     EXPECT_EQ(run.status, c.refused ? 1 : 0) << run.errors;
     if (c.refused) {
       const size_t open = c.line.find_first_of("\"<"), close = c.line.find_last_of("\">");
+      const std::string named = c.named.empty() ? c.line.substr(open + 1, close - open - 1) : c.named;
       EXPECT_NE(run.errors.find(c.file + ":2:"), std::string::npos) << run.errors;
-      EXPECT_NE(run.errors.find(c.line.substr(open + 1, close - open - 1)), std::string::npos) << run.errors;
+      EXPECT_NE(run.errors.find(named), std::string::npos) << run.errors;
     }
   }
   fs::remove_all(folder);
@@ -110,6 +112,78 @@ TEST(Floors, EverySpellingOfAnIncludeIsReadAsTheCompilerFindsIt) {
       {"world/area.cpp", "#include \"actors/shape.h\"", false, "world/actors/shape.h"},
       {"world/area.cpp", "#include <actors/shape.h>", true, "world/actors/shape.h"},
   });
+}
+
+// The check reads a file as the preprocessor does before it looks for directives: a comment is a
+// space, a backslash joins lines, "%:" is "#". An include by a macro names no floor a reader can
+// see, so it is refused; SDL is refused everywhere but in its back end.
+TEST(Floors, WhatThePreprocessorReadsIsWhatTheCheckReads) {
+  ExpectVerdicts("floors_preprocessor", {
+      {"world/area.cpp", "/**/ #include \"shell/game.h\"", true},
+      {"world/area.cpp", "/* a comment\n over two lines */ #include \"shell/game.h\"", true},
+      {"world/area.cpp", "#include \\\n  \"shell/game.h\"", true},
+      {"world/area.cpp", "#inc\\\nlude \"shell/game.h\"", true},
+      {"world/area.cpp", "%:include \"shell/game.h\"", true},
+      {"world/area.cpp", "%: include_next <shell/game.h>", true},
+      {"world/area.cpp", "#include MACRO", true, {}, "the macro MACRO"},
+      {"world/area.cpp", "#include <SDL.h>", true},
+      {"world/area.cpp", "#include <SDL2/SDL_video.h>", true},
+      {"platform/sys/files.cpp", "#include \"SDL_timer.h\"", true},
+      {"platform/sys/sdl/sdl_window.cpp", "#include <SDL.h>", false},
+      // What the compiler does not read as a directive is not one here either.
+      {"world/area.cpp", "// a comment \\\n#include \"shell/game.h\"", false},
+      {"world/area.cpp", "/* #include \"shell/game.h\" */", false},
+      {"world/area.cpp", "const char* k = R\"(\n#include \"shell/game.h\"\n)\";", false},
+      {"world/area.cpp", "const char* k = \"/*\";\n#include \"core/random.h\"", false},
+  });
+}
+
+// The compile command the build gives a source (from its compile_commands.json), or "" when the
+// build has none for it.
+std::string CompileCommandOf(const std::string& source) {
+  const char* build = std::getenv("TESARI_BUILD_DIR");
+  if (!build) return {};
+  std::ifstream in(fs::path(build) / "compile_commands.json");
+  const std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const size_t file = all.find("\"file\": \"" + kRoot + "/src/" + source + "\"");
+  const std::string key = "\"command\": \"";
+  const size_t command = file == std::string::npos ? file : all.rfind(key, file);
+  if (command == std::string::npos) return {};
+  const size_t start = command + key.size(), end = all.find("\",\n", start);
+  return end == std::string::npos ? std::string{} : all.substr(start, end - start);
+}
+
+// SDL's include folder is on the SDL back end's compile lines alone: a floor's source that named
+// an SDL header would not compile, whatever the include check says. (The packages the system
+// layer links, fluidsynth among them, may name SDL's folder in their own flags.)
+TEST(Floors, OnlyTheSdlBackEndFindsSdlsHeaders) {
+  const fs::path folder = MakeTempFolder("floors_sdl");
+  ASSERT_FALSE(folder.empty());
+  const fs::path probe = folder / "probe.cpp";
+  std::ofstream(probe) << "#include <SDL.h>\nint main() { return SDL_GetTicks() == 0 ? 0 : 1; }\n";
+  const struct {
+    std::string source;
+    bool finds;
+  } kSources[] = {
+      {"platform/sys/sdl/sdl_window.cpp", true},
+      {"platform/sys/midi_fluid.cpp", false},
+      {"platform/sys/font_freetype.cpp", false},
+      {"world/area.cpp", false},
+      {"runner/main.cpp", false},
+  };
+  for (const auto& s : kSources) {
+    SCOPED_TRACE(s.source);
+    std::string command = CompileCommandOf(s.source);
+    ASSERT_FALSE(command.empty()) << "no compile command for it in the build's compile_commands.json";
+    // The same flags on the probe, checked for errors only: the source and its output go.
+    const size_t output = command.find(" -o ");
+    ASSERT_NE(output, std::string::npos) << command;
+    command = command.substr(0, output) + " -fsyntax-only -x c++ " + probe.string() + " 2> " +
+              (folder / "errors.txt").string();
+    const int raw = std::system(command.c_str());
+    EXPECT_EQ(WIFEXITED(raw) && WEXITSTATUS(raw) == 0, s.finds) << command;
+  }
+  fs::remove_all(folder);
 }
 
 TEST(Floors, TheGameItselfHasNoIncludeAgainstTheOrder) {
