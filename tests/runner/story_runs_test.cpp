@@ -123,9 +123,9 @@ TEST(StoryState, MoneyHeartsAndItems) {
 // The counts of active records match what the area's placements spawn.
 TEST(StoryState, ActiveCountsMatchThePlacements) {
   const auto dir = MakeTempFolder("tesari_story_placements");
-  const std::string command = std::string("\"") + TESARI_HEADLESS + "\" --placements 10100 > \"" +
-                              (dir / "p.txt").string() + "\"";
-  ASSERT_EQ(std::system(command.c_str()), 0);
+  const program_run::Result listed =
+      program_run::Run({.args = {TESARI_HEADLESS, "--placements", "10100"}, .out = dir / "p.txt"});
+  ASSERT_EQ(listed.status, 0) << listed.Describe();
   std::istringstream lines(ReadText(dir / "p.txt"));
   std::filesystem::remove_all(dir);
   int spawned[3] = {-1, -1, -1};  // gimmicks, items, characters after "spawned at"
