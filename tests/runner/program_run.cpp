@@ -22,6 +22,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ostream>
 #include <stdexcept>
 
 extern char** environ;
@@ -245,6 +246,18 @@ std::string PathOf(const seccomp_notif& call) {
 }
 
 }  // namespace
+
+void PrintTo(End end, std::ostream* os) {
+  switch (end) {
+    case End::kExited: *os << "exited"; return;
+    case End::kSignalled: *os << "signalled"; return;
+    case End::kTimedOut: *os << "timed out"; return;
+    case End::kNotStarted: *os << "not started"; return;
+  }
+  *os << "?";
+}
+
+void PrintTo(Step step, std::ostream* os) { *os << StepName(step); }
 
 std::string Result::Describe() const {
   switch (end) {

@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <iosfwd>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -93,6 +94,10 @@ enum class Step : uint8_t {
   kFilter,   // the seccomp filter of a hold
   kExec,     // starting the program: none there, not runnable by the user, no room under a limit
 };
+
+// The value's name, for GoogleTest's messages.
+void PrintTo(End end, std::ostream* os);
+void PrintTo(Step step, std::ostream* os);
 
 struct Result {
   End end = End::kNotStarted;
