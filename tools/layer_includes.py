@@ -13,7 +13,8 @@ import os
 import re
 import sys
 
-ORDER = ["platform", "core", "world", "actors", "render", "scene", "shell", "scripts", "runner"]
+# The two programs stand last: the window's game (game/) takes nothing of the runner's.
+ORDER = ["platform", "core", "world", "actors", "render", "scene", "shell", "scripts", "game", "runner"]
 INCLUDE = re.compile(r'^\s*#\s*include\s*(?:"([^"]+)"|<([^>]+)>)')
 
 
