@@ -170,6 +170,10 @@ TEST(StoryState, AtPutsTheHeroineWhereTheStartWouldWithTheOffset) {
   EXPECT_EQ(Field(moved.state, "x"), Field(plain.state, "x") + 2000);
   EXPECT_EQ(Field(moved.state, "y"), Field(plain.state, "y"));
   EXPECT_EQ(Field(moved.state, "facing"), 0);
+  // Not her feet: the top left of the 640-unit cell her picture fills, her box (280 x 560)
+  // centred in it and standing at its foot, as she stands on the start.
+  EXPECT_EQ(Field(moved.state, "x"), 2480 + 180);
+  EXPECT_EQ(Field(moved.state, "y") + 560, 6400 + 640);
 }
 
 // Arriving at a placement by --arrival is arriving through the exit that names it: 10101's back
