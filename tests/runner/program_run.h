@@ -60,9 +60,9 @@ struct Launch {
   // The user (and group of the same number) the program runs as, with no supplementary groups;
   // unset: the test's own. UserBoundBy gives nobody where a limit would not bind root.
   std::optional<uid_t> user = {};
-  // Run in the child after its folder, its standard files and its environment are set and before
-  // the limits and the user: system calls only (the test may have threads). False ends the run
-  // before the program with Step::kInChild, what failed written to the run's standard error.
+  // Run in the child once its folder and its standard files are set, before the limits and the
+  // user: system calls only (the test may have threads). False ends the run before the program
+  // with Step::kInChild, what failed written to the run's standard error.
   std::function<bool()> inChild = {};
   // Hold the first call (openat, fsync, or either when empty) whose path holds pauseAt.
   std::string pauseAt = {}, pauseCall = {};
@@ -80,7 +80,8 @@ enum class End : uint8_t {
   kNotStarted,  // a step before the program failed (step, error): the program never ran
 };
 
-// The steps before the program, in the order the child takes them; the one that failed.
+// The steps before the program, in the order the child takes them (the descriptor limit comes
+// last, after the filter); the one that failed.
 enum class Step : uint8_t {
   kNone,
   kFork,     // the test could not make the child, or the pipes to it
