@@ -17,7 +17,8 @@ import os
 import re
 import sys
 
-ORDER = ["platform", "core", "world", "actors", "render", "scene", "shell", "scripts", "runner"]
+# The two programs stand last: the window's game (game/) takes nothing of the runner's.
+ORDER = ["platform", "core", "world", "actors", "render", "scene", "shell", "scripts", "game", "runner"]
 DIRECTIVE = re.compile(r'^[ \t\f\v]*(?:#|%:)[ \t\f\v]*(include|include_next|import)\b[ \t\f\v]*(.*)$')
 SDL_HEADER = re.compile(r'^(SDL2?/|SDL(_\w+)?\.h$)')
 SDL_FOLDER = os.path.join("platform", "sys", "sdl") + os.sep

@@ -27,7 +27,7 @@ constexpr BackgroundDef kTown{401, {Keyed(503, 32, 32), Opaque(501, 64, 64), Opa
                                     Keyed(510, 32, 32), kNoSheet, Opaque(517, 64, 64), kNoSheet}};
 constexpr BackgroundDef kTown2{402, {Keyed(503, 32, 32), Opaque(501, 64, 64), Opaque(507, 64, 96), Keyed(508, 32, 32),
                                      Keyed(510, 32, 32), kNoSheet, Opaque(517, 64, 64), kNoSheet}};
-constexpr BackgroundDef kKind5{401, {Keyed(503, 32, 32), Keyed(502, 64, 128), kNoSheet, Opaque(509, 32, 32),
+constexpr BackgroundDef kRooms{401, {Keyed(503, 32, 32), Keyed(502, 64, 128), kNoSheet, Opaque(509, 32, 32),
                                      Keyed(510, 32, 32), kNoSheet, kNoSheet, kNoSheet}};
 constexpr BackgroundDef kCaveA{1, {Keyed(504, 32, 32), kNoSheet, Opaque(515, 64, 96), kNoSheet,
                                    kNoSheet, Keyed(516, 64, 64), Opaque(519, 64, 64), Keyed(514, 32, 32)}};
@@ -35,11 +35,15 @@ constexpr BackgroundDef kCaveB{2, {Keyed(506, 32, 32), Keyed(505, 64, 64), Opaqu
                                    kNoSheet, kNoSheet, Opaque(518, 64, 64), Keyed(514, 32, 32)}};
 constexpr BackgroundDef kNothing{0, {}};
 
+// The background kind of the rooms inside buildings (homes, shops, inns): the town's picture
+// behind, the room pieces' sheet (S1) for the walls, floors, stairs and counters.
+inline constexpr int32_t kHouseRooms = 5;
+
 constexpr const BackgroundDef& BackgroundOf(int32_t kind) {
   switch (kind) {
     case 0: case 1: case 3: return kTown;
     case 2: case 4: return kTown2;
-    case 5: return kKind5;
+    case kHouseRooms: return kRooms;
     case 6: case 7: return kCaveA;
     case 8: case 9: return kCaveB;
     default: return kNothing;

@@ -21,8 +21,7 @@
 namespace {
 
 constexpr int32_t kWidth = 640;
-constexpr int32_t kCell = 320;       // world units
-constexpr int32_t kCellPixels = 32;
+constexpr int32_t kCellPixels = kCellSize / 10;  // world units are tenths of a pixel
 constexpr int32_t kBottomLine = 448;  // the head-up display's bottom line of figures starts here
 // The floor is shown in the cell's lowest rows.
 constexpr int32_t kFloorRows = 6;
@@ -43,7 +42,7 @@ std::vector<Cell> PoolBottoms(const Area& area, const Camera& cam) {
       const MapCell& water = gg.g_MapGrid[c][r][0];
       if (water.liquid != 1 || !water.sheet || gg.g_MapGrid[c][r + 1][0].block != 1) continue;
       if (gg.g_MapGrid[c][r][1].sheet) continue;
-      const int32_t x = (c * kCell - cam.viewX) / 10, y = (r * kCell - cam.viewY) / 10;
+      const int32_t x = (c * kCellSize - cam.viewX) / 10, y = (r * kCellSize - cam.viewY) / 10;
       if (x < 0 || x + kCellPixels > kWidth || y < 0 || y + kCellPixels > kBottomLine) continue;
       out.push_back({c, r});
     }
@@ -60,7 +59,7 @@ TEST_F(PoolFloorView, EveryPoolShowsItsFloorAboveTheBottomLine) {
     const uint8_t* picture = gg.g_Display->backBuffer->Pixels();
     const Camera& cam = *gg.g_Camera;
     for (const Cell& cell : PoolBottoms(*gg.g_CurrentArea, cam)) {
-      const int32_t x0 = (cell.column * kCell - cam.viewX) / 10, y0 = (cell.row * kCell - cam.viewY) / 10;
+      const int32_t x0 = (cell.column * kCellSize - cam.viewX) / 10, y0 = (cell.row * kCellSize - cam.viewY) / 10;
       int watery = 0, all = 0;
       for (int32_t y = y0 + kCellPixels - kFloorRows; y < y0 + kCellPixels; ++y)
         for (int32_t x = x0; x < x0 + kCellPixels; ++x, ++all)

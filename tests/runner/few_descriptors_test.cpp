@@ -4,6 +4,8 @@
 // Japanese, the system's cause in English), and none says that it is already running.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -71,8 +73,9 @@ TEST_F(FewDescriptors, AProgramThatCannotStartSaysWhyInWordsThatRead) {
       launch.cwd = work_;
       launch.err = work_ / "err.txt";
       launch.env = {"XDG_RUNTIME_DIR=" + (work_ / "runtime").string()};
-      launch.descriptors = limit;
+      launch.limits = {{RLIMIT_NOFILE, limit}};
       launch.pauseAt = "ipafont";  // the launcher's font: as far as a start goes
+      launch.timeout = std::chrono::minutes(1);
       ProgramRun run(launch);
       ASSERT_TRUE(run.Started());
       const bool reachedTheLauncher = !run.AwaitPause().empty();

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "headless_output.h"
-#include "limited_run.h"
 #include "platform/sys/text.h"
+#include "program_run.h"
 #include "stage_clear_run.h"
 #include "temp_folder.h"
 #include "texts/score.h"
@@ -29,10 +29,11 @@ TEST(FileSizeLimit, ASaveThatDoesNotFitEndsWithTheMessageAndKeepsTheOldSave) {
   ASSERT_FALSE(dir.empty());
   const std::string old = "an older save, kept whole";
   std::ofstream(dir / "saves.tdx", std::ios::binary) << old;
-  const std::string command = StageClearCommand(dir, "");
-  ASSERT_FALSE(command.empty());
-  std::string how;
-  EXPECT_EQ(RunUnderLimit(command, RLIMIT_FSIZE, 8 * 1024, how), 1) << how;
+  program_run::Launch launch = StageClear(dir, "");
+  ASSERT_FALSE(launch.args.empty());
+  launch.limits = {{RLIMIT_FSIZE, 8 * 1024}};
+  const program_run::Result run = program_run::Run(launch);
+  EXPECT_EQ(run.status, 1) << run.Describe();
   const std::string error = ReadText(dir / "err.txt");
   std::string message = sys::SjisToUtf8(texts::score::CANNOT_WRITE);
   for (char& ch : message)
@@ -52,14 +53,17 @@ TEST(FileSizeLimit, ACacheThatDoesNotFitIsLeftOutAndTheGameStarts) {
   const auto work = MakeTempFolder("tesari_fsize");
   ASSERT_FALSE(work.empty());
   constexpr rlim_t kLimit = 64 * 1024;
-  auto command = [&](const char* name) {
+  auto start = [&](const char* name) {
     std::filesystem::create_directory(work / name);
-    return std::string("\"") + TESARI_HEADLESS + "\" --user-dir \"" + (work / name).string() +
-           "\" --ms 6000 --state \"" + (work / name).string() + ".json\" 2> \"" + (work / name).string() + ".err\"";
+    const std::string folder = (work / name).string();
+    return program_run::Launch{.args = {TESARI_HEADLESS, "--user-dir", folder, "--ms", "6000", "--state", folder + ".json"},
+                               .err = folder + ".err"};
   };
-  std::string how;
-  EXPECT_EQ(RunUnderLimit(command("limited"), RLIMIT_FSIZE, kLimit, how), 0) << how << ReadText(work / "limited.err");
-  ASSERT_EQ(std::system(command("free").c_str()), 0) << ReadText(work / "free.err");
+  program_run::Launch underTheLimit = start("limited");
+  underTheLimit.limits = {{RLIMIT_FSIZE, kLimit}};
+  const program_run::Result run = program_run::Run(underTheLimit);
+  EXPECT_EQ(run.status, 0) << run.Describe() << ReadText(work / "limited.err");
+  ASSERT_EQ(program_run::Run(start("free")).status, 0) << ReadText(work / "free.err");
   const std::string limited = ReadText(work / "limited.json");
   ASSERT_FALSE(limited.empty());
   EXPECT_EQ(limited, ReadText(work / "free.json"));

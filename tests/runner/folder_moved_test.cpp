@@ -5,6 +5,7 @@
 // write's message.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -49,6 +50,7 @@ class FolderChangedUnderARun : public ::testing::TestWithParam<Case> {
     launch.err = work_ / "first.err";
     launch.pauseCall = "openat";
     launch.pauseAt = "password.txt.tmp-";
+    launch.timeout = std::chrono::minutes(1);
     return launch;
   }
 
@@ -82,6 +84,7 @@ TEST_P(FolderChangedUnderARun, TheWritesGoToTheFolderItLockedOrNowhere) {
     holding.cwd = work_;
     holding.err = work_ / "other.err";
     holding.pauseAt = "ipafont";  // its launcher's font: its locks are taken by then
+    holding.timeout = std::chrono::minutes(1);
     other = std::make_unique<ProgramRun>(holding);
     ASSERT_FALSE(other->AwaitPause().empty()) << "the other run did not start: " << ReadText(work_ / "other.err");
     other->Resume();

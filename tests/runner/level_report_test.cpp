@@ -3,12 +3,12 @@
 // and a picture link per area.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <string>
 
 #include "headless_output.h"
 #include "core/catalogue_table.h"
+#include "program_run.h"
 #include "temp_folder.h"
 
 namespace {
@@ -23,9 +23,9 @@ TEST(LevelReport, RowPerTimedGroupWithItsRoute) {
          "\"left\": 17200}}}\n";
   std::ofstream(dir / "states" / "1-2.json") << "{\"steps\": \n";
   const auto report = dir / "levels.md";
-  const std::string command = std::string("\"") + TESARI_HEADLESS + "\" --level-report \"" + report.string() +
-                              "\" --route-states \"" + (dir / "states").string() + "\"";
-  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  const program_run::Result run = program_run::Run(
+      {.args = {TESARI_HEADLESS, "--level-report", report.string(), "--route-states", (dir / "states").string()}});
+  ASSERT_EQ(run.status, 0) << run.Describe();
   const std::string text = ReadText(report);
   std::filesystem::remove_all(dir);
 

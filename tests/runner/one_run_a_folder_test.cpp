@@ -5,6 +5,7 @@
 // the user's games are one too many wherever the second starts.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -45,6 +46,7 @@ class OneRunAFolder : public ::testing::Test {
     launch.cwd = work_;
     launch.err = work_ / err;
     launch.env = {"XDG_RUNTIME_DIR=" + (work_ / "runtime").string()};
+    launch.timeout = std::chrono::minutes(1);  // a start that was let in would wait in its launcher
     return launch;
   }
 

@@ -2,8 +2,8 @@
 // asked: the key-script reader on its own, then the real program.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +15,7 @@
 #include "platform/sys/keycodes.h"
 #include "platform/sys/text.h"
 #include "runner/key_script.h"
+#include "runner/program_run.h"
 #include "shell/program_start.h"
 #include "temp_folder.h"
 #include "texts/startup.h"
@@ -133,13 +134,14 @@ class RunnerOptions : public ::testing::Test {
   // The program's status, with what it said on standard error.
   int Run(const std::string& args, std::string& said, const std::string& user = "usr") {
     const auto err = dir_ / "err.txt";
-    // A run that hangs is cut off and fails, instead of holding the whole suite.
-    const std::string command = std::string("timeout 120 \"") + TESARI_HEADLESS + "\" --user-dir \"" +
-                                (dir_ / user).string() + "\" " + args + " 2> \"" + err.string() + "\"";
     std::filesystem::create_directories(dir_ / user);
-    const int raw = std::system(command.c_str());
+    // A run that hangs is cut off and fails, instead of holding the whole suite.
+    const program_run::Result run =
+        program_run::Run({.args = program_run::Command({TESARI_HEADLESS, "--user-dir", (dir_ / user).string()}, args),
+                          .err = err,
+                          .timeout = std::chrono::minutes(2)});
     said = ReadText(err);
-    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return run.status;
   }
   std::filesystem::path dir_;
 };

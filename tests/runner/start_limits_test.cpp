@@ -7,10 +7,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "headless_output.h"
-#include "limited_run.h"
 #include "platform/sys/text.h"
+#include "program_run.h"
 #include "temp_folder.h"
 #include "texts/fatal.h"
 #include "texts/startup.h"
@@ -18,21 +19,23 @@
 namespace {
 
 namespace fs = std::filesystem;
+using program_run::Launch;
+using program_run::Step;
 
 // A first start of program in dir, written into dir as state.json and err.txt.
-std::string FirstStart(const fs::path& dir, const std::string& program = TESARI_HEADLESS) {
-  return "\"" + program + "\" --user-dir \"" + dir.string() + "\" --ms 6000 --state \"" +
-         (dir / "state.json").string() + "\" 2> \"" + (dir / "err.txt").string() + "\"";
+Launch FirstStart(const fs::path& dir, const std::string& program = TESARI_HEADLESS) {
+  return {.args = {program, "--user-dir", dir.string(), "--ms", "6000", "--state", (dir / "state.json").string()},
+          .err = dir / "err.txt"};
 }
 
-// The command with the address sanitizer's leak check left out: at exit it stops the world with
-// a thread of its own, which a limit on processes refuses. The other tests check for leaks.
-std::string WithoutTheLeakCheck(const std::string& command) {
+// The address sanitizer's leak check left out: at exit it stops the world with a thread of its
+// own, which a limit on processes refuses. The other tests check for leaks.
+std::vector<std::string> WithoutTheLeakCheck() {
 #if defined(__SANITIZE_ADDRESS__)
   const char* given = std::getenv("ASAN_OPTIONS");
-  return "env ASAN_OPTIONS='" + std::string(given ? given : "") + ":detect_leaks=0' " + command;
+  return {"ASAN_OPTIONS=" + std::string(given ? given : "") + ":detect_leaks=0"};
 #else
-  return command;
+  return {};
 #endif
 }
 
@@ -57,7 +60,7 @@ class StartLimits : public ::testing::Test {
     work_ = MakeTempFolder("tesari_start_limits");
     ASSERT_FALSE(work_.empty());
     fs::create_directory(work_ / "free");
-    ASSERT_EQ(std::system(FirstStart(work_ / "free").c_str()), 0) << ReadText(work_ / "free" / "err.txt");
+    ASSERT_EQ(program_run::Run(FirstStart(work_ / "free")).status, 0) << ReadText(work_ / "free" / "err.txt");
     freeState_ = ReadText(work_ / "free" / "state.json");
     ASSERT_FALSE(freeState_.empty());
   }
@@ -73,7 +76,7 @@ TEST_F(StartLimits, FewerThreadsBuildTheSameTablesAndPlayTheSame) {
   // Run as nobody, the program is a copy in the test's own folder: the checkout it was built in
   // may lie under folders only their owner can pass through.
   std::string program = TESARI_HEADLESS;
-  if (!LimitBindsUs(RLIMIT_NPROC)) {
+  if (!program_run::LimitBindsUs(RLIMIT_NPROC)) {
     const fs::path copy = work_ / "tesari-headless";
     std::error_code ec;
     fs::copy_file(program, copy, ec);
@@ -85,13 +88,16 @@ TEST_F(StartLimits, FewerThreadsBuildTheSameTablesAndPlayTheSame) {
   for (rlim_t processes : {1, 2, 4, 8}) {
     SCOPED_TRACE(processes);
     const fs::path dir = work_ / ("nproc" + std::to_string(processes));
-    ASSERT_TRUE(MakeWritableUnderLimit(dir, RLIMIT_NPROC));
-    std::string how;
-    const int status = RunUnderLimit(WithoutTheLeakCheck(FirstStart(dir, program)), RLIMIT_NPROC, processes, how, program);
-    if (status == kCannotBecomeNobody) GTEST_SKIP() << "run as root, and cannot become uid 65534 to be bound by the limit";
-    ASSERT_NE(status, kNobodyCannotRunIt) << "uid 65534 cannot run " << program;
+    ASSERT_TRUE(program_run::MakeWritableUnderLimit(dir, RLIMIT_NPROC));
+    Launch launch = FirstStart(dir, program);
+    launch.env = WithoutTheLeakCheck();
+    launch.limits = {{RLIMIT_NPROC, processes}};
+    launch.user = program_run::UserBoundBy(RLIMIT_NPROC);
+    const program_run::Result run = program_run::Run(launch);
+    if (run.step == Step::kUser) GTEST_SKIP() << "run as root, and cannot become uid 65534 to be bound by the limit";
+    ASSERT_NE(run.step, Step::kExec) << "uid 65534 cannot run " << program << ": " << run.Describe();
     const std::string error = ReadText(dir / "err.txt");
-    ASSERT_EQ(status, 0) << how << "\n" << error;
+    ASSERT_EQ(run.status, 0) << run.Describe() << "\n" << error;
     EXPECT_EQ(error.find("terminate"), std::string::npos) << error;
     EXPECT_EQ(ExpectTheSameCaches(dir, work_ / "free"), 49);
     EXPECT_EQ(ReadText(dir / "state.json"), freeState_);
@@ -116,8 +122,10 @@ TEST_F(StartLimits, UnderAnAddressSpaceLimitTheStartPlaysOrSaysMemoryRanOut) {
     SCOPED_TRACE(std::to_string(mib) + " MiB");
     const fs::path dir = work_ / ("as" + std::to_string(mib));
     fs::create_directory(dir);
-    std::string how;
-    const int status = RunUnderLimit(FirstStart(dir), RLIMIT_AS, mib << 20, how);
+    Launch launch = FirstStart(dir);
+    launch.limits = {{RLIMIT_AS, mib << 20}};
+    const program_run::Result run = program_run::Run(launch);
+    const int status = run.status;
     const std::string error = ReadText(dir / "err.txt");
     if (status == 127 && error.find("error while loading shared libraries") != std::string::npos) break;
     EXPECT_EQ(error.find("terminate"), std::string::npos) << error;
@@ -126,7 +134,7 @@ TEST_F(StartLimits, UnderAnAddressSpaceLimitTheStartPlaysOrSaysMemoryRanOut) {
       EXPECT_EQ(ReadText(dir / "state.json"), freeState_);
       EXPECT_EQ(ExpectTheSameCaches(dir, work_ / "free"), 49);
     } else {
-      EXPECT_EQ(status, 1) << how << "\n" << error;
+      EXPECT_EQ(status, 1) << run.Describe() << "\n" << error;
       const bool memory = error.find(outOfMemory) != std::string::npos || error.find("out of memory") != std::string::npos;
       EXPECT_TRUE(memory || error.find(noDevice) != std::string::npos) << error;
       ranOut += memory;

@@ -2,8 +2,6 @@
 // of what it played, removes its temporary user-data folder and ends by the signal.
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -11,6 +9,7 @@
 #include <thread>
 
 #include "headless_output.h"
+#include "program_run.h"
 #include "temp_folder.h"
 
 namespace {
@@ -35,31 +34,21 @@ TEST(StopSignal, TheRunWritesItsResultsRemovesItsFolderAndEndsByTheSignal) {
     const auto tmp = dir / "tmp";
     std::filesystem::create_directory(tmp);
     const std::string state = (dir / "s.json").string(), transcript = (dir / "t.jsonl").string();
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      // As a shell starts it: every stop signal at its default, whatever the test runner set.
-      for (int s : {SIGTERM, SIGINT, SIGHUP}) signal(s, SIG_DFL);
-      setenv("TMPDIR", tmp.c_str(), 1);
-      execl(TESARI_HEADLESS, TESARI_HEADLESS, "--ms", "2000000000", "--state", state.c_str(), "--transcript",
-            transcript.c_str(), static_cast<char*>(nullptr));
-      _exit(127);
-    }
+    // Every stop signal at its default, as a shell starts it, whatever the test runner set.
+    program_run::ProgramRun run({.args = {TESARI_HEADLESS, "--ms", "2000000000", "--state", state, "--transcript", transcript},
+                                 .env = {"TMPDIR=" + tmp.string()},
+                                 .timeout = std::chrono::seconds(30)});
+    ASSERT_TRUE(run.Started()) << run.Outcome().Describe();
     // Into the title loop (the user folder written), then well into the run.
     for (int i = 0; i < 600 && !RunHasStarted(tmp); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_TRUE(RunHasStarted(tmp));
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    kill(child, sig);
-    int raw = 0;
-    for (int i = 0; i < 600 && waitpid(child, &raw, WNOHANG) == 0; ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    if (waitpid(child, &raw, WNOHANG) == 0) {
-      kill(child, SIGKILL);
-      waitpid(child, &raw, 0);
-      ADD_FAILURE() << "the run did not stop";
-    }
-    ASSERT_TRUE(WIFSIGNALED(raw)) << "status " << raw;
-    EXPECT_EQ(WTERMSIG(raw), sig);
+    run.Signal(sig);
+    run.AwaitEnd();
+    const program_run::Result& end = run.Outcome();
+    if (end.end == program_run::End::kTimedOut) ADD_FAILURE() << "the run did not stop";
+    ASSERT_EQ(end.end, program_run::End::kSignalled) << end.Describe();
+    EXPECT_EQ(end.signal, sig);
     EXPECT_GT(Field(ReadText(state), "steps"), 0) << ReadText(state).substr(0, 200);
     EXPECT_TRUE(std::filesystem::exists(transcript));
     EXPECT_TRUE(IsEmpty(tmp)) << "the temporary user-data folder was left behind";

@@ -123,9 +123,9 @@ TEST(StoryState, MoneyHeartsAndItems) {
 // The counts of active records match what the area's placements spawn.
 TEST(StoryState, ActiveCountsMatchThePlacements) {
   const auto dir = MakeTempFolder("tesari_story_placements");
-  const std::string command = std::string("\"") + TESARI_HEADLESS + "\" --placements 10100 > \"" +
-                              (dir / "p.txt").string() + "\"";
-  ASSERT_EQ(std::system(command.c_str()), 0);
+  const program_run::Result listed =
+      program_run::Run({.args = {TESARI_HEADLESS, "--placements", "10100"}, .out = dir / "p.txt"});
+  ASSERT_EQ(listed.status, 0) << listed.Describe();
   std::istringstream lines(ReadText(dir / "p.txt"));
   std::filesystem::remove_all(dir);
   int spawned[3] = {-1, -1, -1};  // gimmicks, items, characters after "spawned at"
@@ -170,6 +170,10 @@ TEST(StoryState, AtPutsTheHeroineWhereTheStartWouldWithTheOffset) {
   EXPECT_EQ(Field(moved.state, "x"), Field(plain.state, "x") + 2000);
   EXPECT_EQ(Field(moved.state, "y"), Field(plain.state, "y"));
   EXPECT_EQ(Field(moved.state, "facing"), 0);
+  // Not her feet: the top left of the 640-unit cell her picture fills, her box (280 x 560)
+  // centred in it and standing at its foot, as she stands on the start.
+  EXPECT_EQ(Field(moved.state, "x"), 2480 + 180);
+  EXPECT_EQ(Field(moved.state, "y") + 560, 6400 + 640);
 }
 
 // Arriving at a placement by --arrival is arriving through the exit that names it: 10101's back

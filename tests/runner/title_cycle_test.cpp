@@ -3,15 +3,14 @@
 // its memory report. In the sanitizer build both run under AddressSanitizer, UndefinedBehavior-
 // Sanitizer and the leak check at exit; the soak there runs one round, in the optimised build four.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <algorithm>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include "headless_output.h"
+#include "program_run.h"
 #include "temp_folder.h"
 
 namespace {
@@ -28,10 +27,9 @@ struct Outcome {
 };
 
 Outcome Headless(const std::filesystem::path& dir, const std::string& args) {
-  const std::string command = std::string("\"") + TESARI_HEADLESS + "\" --user-dir \"" + dir.string() + "\" " +
-                              args + " 2> \"" + (dir / "err.txt").string() + "\"";
-  const int raw = std::system(command.c_str());
-  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadText(dir / "err.txt")};
+  const program_run::Result run = program_run::Run(
+      {.args = program_run::Command({TESARI_HEADLESS, "--user-dir", dir.string()}, args), .err = dir / "err.txt"});
+  return {run.status, ReadText(dir / "err.txt")};
 }
 
 // Every value of one key in a text, in order.

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -38,16 +39,17 @@ class UnwritableFolder : public ::testing::Test {
     launch.cwd = work_;
     launch.err = work_ / "err.txt";
     launch.env = {"XDG_RUNTIME_DIR=" + (work_ / "runtime").string()};
+    launch.timeout = std::chrono::minutes(1);
     return launch;
   }
 
   // The run ends with status 1 and the refusal: the message, then the folder and the cause.
   void ExpectRefused(const Launch& launch, const std::string& folder, int cause) {
     ProgramRun run(launch);
-    ASSERT_TRUE(run.Started());
     const int status = run.AwaitEnd();
     const std::string said = ReadText(work_ / "err.txt");
-    if (status == program_run::kChildStepFailed) GTEST_SKIP() << "cannot be set up here: " << said;
+    if (run.Outcome().step == program_run::Step::kInChild) GTEST_SKIP() << "cannot be set up here: " << said;
+    ASSERT_EQ(run.Outcome().step, program_run::Step::kNone) << run.Outcome().Describe();
     EXPECT_EQ(status, 1) << said;
     const std::string refusal = SaidOnOneLine(texts::fatal::CANNOT_WRITE) + " " + folder + ": " + std::strerror(cause);
     EXPECT_NE(said.find(refusal), std::string::npos) << said;

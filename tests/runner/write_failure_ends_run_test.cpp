@@ -11,10 +11,11 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "headless_output.h"
-#include "limited_run.h"
 #include "platform/sys/text.h"
+#include "program_run.h"
 #include "stage_clear_run.h"
 #include "temp_folder.h"
 #include "texts/score.h"
@@ -58,28 +59,31 @@ void WriteFileSequencerSettings(const fs::path& dir) {
   std::ofstream(dir / "system.dat", std::ios::binary).write(reinterpret_cast<const char*>(words), sizeof words);
 }
 
-// The run's command in dir, its standard error into dir/err.txt; empty when the stage has no way
+// The run in dir, its standard error into dir/err.txt; no arguments when the stage has no way
 // out to stand by.
-std::string Command(const Case& c, const fs::path& dir, bool faulty) {
+program_run::Launch LaunchOf(const Case& c, const fs::path& dir, bool faulty) {
   std::string extra = faulty && c.fault == Fault::kFullDisk ? std::string(" --fail-io ") + c.file + ":write:1" : "";
-  const std::string program = std::string("\"") + TESARI_HEADLESS + "\" --user-dir \"" + dir.string() + "\"";
-  const std::string err = " 2> \"" + (dir / "err.txt").string() + "\"";
+  const std::vector<std::string> program = {TESARI_HEADLESS, "--user-dir", dir.string()};
+  const fs::path err = dir / "err.txt";
   switch (c.play) {
-    case Play::kStageClear: return StageClearCommand(dir, "--choose 5 --examine 1@30000" + extra);
+    case Play::kStageClear: return StageClear(dir, "--choose 5 --examine 1@30000" + extra);
     case Play::kRouteStageClear: {
       const std::string at = BeforeTheWayOut(dir, 10101);
       if (at.empty()) return {};
       std::ofstream(dir / "walk.route") << kRoute;
-      return program + " --area 10101 --at " + at + " --route \"" + (dir / "walk.route").string() + "\" --ms 40000" +
-             extra + err;
+      return {.args = program_run::Command(program, "--area 10101 --at " + at + " --route \"" +
+                                                        (dir / "walk.route").string() + "\" --ms 40000" + extra),
+              .err = err};
     }
     case Play::kDiary:
       // The first page; its overwrite question, when a file of its name is there, answered yes.
-      return program + " --area 900105 --examine 8081 --auto-advance --choose 1 --choose 108 --choose 5" +
-             " --examine 8001@60000 --ms 40000" + extra + err;
+      return {.args = program_run::Command(program, "--area 900105 --examine 8081 --auto-advance --choose 1 --choose 108 "
+                                                    "--choose 5 --examine 8001@60000 --ms 40000" + extra),
+              .err = err};
     case Play::kTuneFile:
       WriteFileSequencerSettings(dir);
-      return program + " --area 10101 --at 53320,4800,1 --choose 5 --ms 3000" + extra + err;
+      return {.args = program_run::Command(program, "--area 10101 --at 53320,4800,1 --choose 5 --ms 3000" + extra),
+              .err = err};
   }
   return {};
 }
@@ -101,11 +105,12 @@ bool PutInPlace(const Case& c, const fs::path& dir, bool faulty) {
 
 int RunCase(const Case& c, const fs::path& dir, bool faulty, std::string& how) {
   if (!PutInPlace(c, dir, faulty)) return -1;
-  const std::string command = Command(c, dir, faulty);
-  if (command.empty()) return -1;
-  if (faulty && c.fault == Fault::kFileSizeLimit) return RunUnderLimit(command, RLIMIT_FSIZE, 8 * 1024, how);
-  const int raw = std::system(command.c_str());
-  return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  program_run::Launch launch = LaunchOf(c, dir, faulty);
+  if (launch.args.empty()) return -1;
+  if (faulty && c.fault == Fault::kFileSizeLimit) launch.limits = {{RLIMIT_FSIZE, 8 * 1024}};
+  const program_run::Result run = program_run::Run(launch);
+  how = run.Describe();
+  return run.status;
 }
 
 std::string MessageOf(const Case& c) {

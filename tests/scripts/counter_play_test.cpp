@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "headless_output.h"
+#include "runner/program_run.h"
 #include "scripts/default_map_fixture.h"
 #include "scripts/shop_counters.h"
 #include "scripts/stand_by_sprite_cells.h"
@@ -88,11 +89,13 @@ class CounterPlay : public DefaultMapTest {
     const auto keyFile = dir_ / (name + ".keys"), state = dir_ / (name + ".json"), user = dir_ / name;
     std::filesystem::create_directories(user);
     std::ofstream(keyFile) << keys;
-    const std::string command = std::string("\"") + TESARI_HEADLESS + "\" --user-dir \"" + user.string() +
-                                "\" --area " + std::to_string(areaId) + " " + extra + " --keys \"" +
-                                keyFile.string() + "\" --ms " + std::to_string(ms) + " --state \"" +
-                                state.string() + "\" > /dev/null 2>&1";
-    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    const program_run::Result run = program_run::Run(
+        {.args = program_run::Command({TESARI_HEADLESS, "--user-dir", user.string(), "--area", std::to_string(areaId)},
+                                      extra + " --keys \"" + keyFile.string() + "\" --ms " + std::to_string(ms) +
+                                          " --state \"" + state.string() + "\""),
+         .out = "/dev/null",
+         .err = "/dev/null"});
+    EXPECT_EQ(run.status, 0) << run.Describe();
     const std::string text = ReadText(state);
     const size_t at = text.find("\"heroine\": ");
     EXPECT_NE(at, std::string::npos) << text;

@@ -16,13 +16,13 @@
 #include "scripts/default_map_fixture.h"
 #include "temp_folder.h"
 #include "tile_layout.h"
+#include "world/background_sheets.h"
 
 namespace {
 
 namespace room = art::tiles::room;
 
 constexpr int32_t kCell = 320, kHeight = 560;  // her box is 560 high
-constexpr int32_t kHouses = 5;                 // the background kind of the rooms
 // --at takes her place as the start is given: her feet lie this far below it.
 constexpr int32_t kAtToFeet = 640;
 
@@ -50,7 +50,7 @@ class RoomStairPlay : public DefaultMapTest {
   std::vector<Stair> Stairs() {
     std::vector<Stair> stairs;
     for (const catalogue::AreaRow& row : catalogue::kAreas) {
-      if (row.backgroundKind != kHouses) continue;
+      if (row.backgroundKind != area_sheets::kHouseRooms) continue;
       Load(row.areaId);
       for (int32_t c = 0; c < area->cols; ++c)
         for (int32_t r = 1; r < area->rows; ++r) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "headless_output.h"
+#include "runner/program_run.h"
 #include "temp_folder.h"
 
 namespace {
@@ -33,10 +34,10 @@ TEST_P(BossRoomPlay, TheBossReachesAHeroineWhoOnlyStands) {
     const auto user = dir / ("usr" + std::to_string(ms));
     std::filesystem::create_directories(user);
     const auto out = dir / ("state" + std::to_string(ms) + ".json");
-    const std::string command = std::string("\"") + TESARI_HEADLESS + "\" --user-dir \"" + user.string() +
-                                "\" --area " + std::to_string(area) + " --keys \"" + (dir / "none.keys").string() +
-                                "\" --ms " + std::to_string(ms) + " --state \"" + out.string() + "\"";
-    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    const program_run::Result run = program_run::Run(
+        {.args = {TESARI_HEADLESS, "--user-dir", user.string(), "--area", std::to_string(area), "--keys",
+                  (dir / "none.keys").string(), "--ms", std::to_string(ms), "--state", out.string()}});
+    EXPECT_EQ(run.status, 0) << run.Describe();
     *state = ReadText(out);
     return Field(*state, "hp");
   };

@@ -11,6 +11,7 @@
 #include "cell_blocks.h"
 #include "core/catalogue_table.h"
 #include "tile_layout.h"
+#include "world/background_sheets.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ using fmt::MapCell;
 using fmt::MapResource;
 
 constexpr uint32_t kRoomPiece = 168;
-constexpr int32_t kHouses = 5, kRockFirst = 8, kRockLast = 9;
+constexpr int32_t kRockFirst = 8, kRockLast = 9;
 
 // What the pieces of a room's own sheet are, in the houses or in the rock; timber, the ceiling's
 // timber drawn as a piece under it (kNone in the rock, whose ceiling is the rock itself).
@@ -33,7 +34,7 @@ constexpr Pieces kHousePieces{room::kCounterFront, room::kPartition, room::kPart
 constexpr Pieces kRockPieces{cave::kCounter, cave::kPartitionHead, cave::kPartition, cave::kPartitionFoot, kNone};
 
 const Pieces* PiecesOf(const catalogue::AreaRow& row) {
-  if (row.backgroundKind == kHouses) return &kHousePieces;
+  if (row.backgroundKind == area_sheets::kHouseRooms) return &kHousePieces;
   if (row.backgroundKind >= kRockFirst && row.backgroundKind <= kRockLast) return &kRockPieces;
   return nullptr;
 }

@@ -1,6 +1,7 @@
 // The include check the build runs before the game's libraries (tools/layer_includes.py --check):
 // a file may include its own floor and the floors below it, never one above, in the order
-// core, world, actors, render, scene, shell, scripts, runner over the platform.
+// core, world, actors, render, scene, shell, scripts, then the programs (game, runner) over the
+// platform.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -86,6 +87,8 @@ TEST(Floors, AnIncludeIsRefusedOnlyWhenItReachesAHigherFloor) {
       {"core/random.cpp", Quoted("platform/gdi.h"), false},
       {"scripts/talk.cpp", Quoted("scene/events/event_runner.h"), false},
       {"runner/main.cpp", Quoted("scripts/dispatchers.h"), false},
+      {"game/main.cpp", Quoted("scripts/dispatchers.h"), false},
+      {"game/main.cpp", Quoted("runner/options.h"), true},  // the window's game takes nothing of the runner's
       {"world/area.cpp", Quoted("world/entity.h"), false},
       {"world/area.cpp", Quoted("texts/fatal.h"), false},  // not a floor: the generated text tables
   });

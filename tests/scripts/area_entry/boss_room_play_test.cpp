@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "png_rgb.h"
+#include "runner/program_run.h"
 #include "temp_folder.h"
 
 namespace {
@@ -35,10 +36,10 @@ TEST(BossRoomPlay, TheKingSlimeIsThereWithItsBarAndHurtsOnContact) {
   // 10200 ms and she walks right into the slime.
   std::ofstream(keys) << "0 down TAB\n11000 down RIGHT\n13300 up RIGHT\n";
   const std::string shot = (dir / "fight.png").string(), state = (dir / "state.json").string();
-  const std::string command = std::string("\"") + TESARI_HEADLESS + "\" --user-dir \"" + user.string() +
-                              "\" --area 10301 --keys \"" + keys + "\" --frame 11100=\"" + shot +
-                              "\" --state \"" + state + "\" --ms 14500";
-  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  const program_run::Result run =
+      program_run::Run({.args = {TESARI_HEADLESS, "--user-dir", user.string(), "--area", "10301", "--keys", keys,
+                                 "--frame", "11100=" + shot, "--state", state, "--ms", "14500"}});
+  ASSERT_EQ(run.status, 0) << run.Describe();
 
   const std::string s = ReadText(state);
   EXPECT_NE(s.find("\"area\": 10301"), std::string::npos) << s;

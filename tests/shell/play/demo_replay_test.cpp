@@ -6,6 +6,7 @@
 // the files it rewrites under tests/shell/play/demo_ends/.
 #include <gtest/gtest.h>
 
+#include "runner/program_run.h"
 #include "temp_folder.h"
 
 #include <cstdlib>
@@ -39,9 +40,9 @@ TEST_P(DemoReplay, EndsInItsStoredState) {
   const auto dir = MakeTempFolder(("tesari_demo_replay_" + std::to_string(n)).c_str());
   const auto state = dir / "state.json";
   // Far longer than any demonstration: the session's end, not the run time, stops it.
-  const std::string command = std::string("\"") + TESARI_HEADLESS + "\" --demo " + std::to_string(n) +
-                              " --ms 600000 --state \"" + state.string() + "\"";
-  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  const program_run::Result run =
+      program_run::Run({.args = {TESARI_HEADLESS, "--demo", std::to_string(n), "--ms", "600000", "--state", state.string()}});
+  ASSERT_EQ(run.status, 0) << run.Describe();
   const std::string got = PlayKeys(ReadText(state));
   std::filesystem::remove_all(dir);
   ASSERT_FALSE(got.empty());
@@ -67,9 +68,10 @@ TEST_P(DemoReplay, EndsInTheSameWholeStateDrawnOrNot) {
   const auto dir = MakeTempFolder(("tesari_demo_drawn_" + std::to_string(n)).c_str());
   auto run = [&](const std::string& name, const std::string& extra) {
     const auto state = dir / (name + ".json");
-    const std::string command = std::string("\"") + TESARI_HEADLESS + "\" --demo " + std::to_string(n) +
-                                " --ms 600000 --state \"" + state.string() + "\"" + extra;
-    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    const program_run::Result played = program_run::Run(
+        {.args = program_run::Command({TESARI_HEADLESS, "--demo", std::to_string(n), "--ms", "600000", "--state", state.string()},
+                                      extra)});
+    EXPECT_EQ(played.status, 0) << played.Describe();
     return ReadText(state);
   };
   const std::string undrawn = run("undrawn", "");
@@ -109,9 +111,10 @@ TEST(ScriptedPlay, ExitsTakeTheHeroineIntoTheNextArea) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     std::ofstream(dir / "keys.txt", std::ios::binary) << c.keys;
-    const std::string command = std::string("\"") + TESARI_HEADLESS + "\" " + c.args + " --keys \"" +
-                                (dir / "keys.txt").string() + "\" --state \"" + (dir / "state.json").string() + "\"";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    const program_run::Result run = program_run::Run(
+        {.args = program_run::Command({TESARI_HEADLESS}, std::string(c.args) + " --keys \"" + (dir / "keys.txt").string() +
+                                                             "\" --state \"" + (dir / "state.json").string() + "\"")});
+    ASSERT_EQ(run.status, 0) << run.Describe();
     const std::string state = ReadText(dir / "state.json");
     EXPECT_NE(state.find(c.areaAfter), std::string::npos) << state;
   }

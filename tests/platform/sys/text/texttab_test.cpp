@@ -2,12 +2,12 @@
 // the cause, and leaves no header behind.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
+
+#include "runner/program_run.h"
 
 namespace {
 
@@ -31,16 +31,13 @@ class TexttabTest : public ::testing::Test {
   ToolRun Compile(const std::string& table) {
     fs::path in = dir_ / "bad.txt";
     std::ofstream(in, std::ios::binary) << table;
-    std::string command = std::string("'") + TEXTTAB_PATH + "' '" + in.string() + "' '" +
-                          Header().string() + "' bad 2>&1";
-    ToolRun run{-1, ""};
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    char buf[512];
-    while (size_t n = std::fread(buf, 1, sizeof buf, pipe)) run.output.append(buf, n);
-    int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    const fs::path said = dir_ / "said.txt";
+    const program_run::Result ran = program_run::Run(
+        {.args = {TEXTTAB_PATH, in.string(), Header().string(), "bad"}, .out = said, .err = said});
+    std::ifstream text(said, std::ios::binary);
+    std::stringstream output;
+    output << text.rdbuf();
+    return {ran.status, output.str()};
   }
   fs::path Header() const { return dir_ / "bad.h"; }
 
