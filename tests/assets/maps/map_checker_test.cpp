@@ -976,10 +976,12 @@ TEST_F(DefaultMaps, DoorExitsShowADoor) {
   }
 }
 
-// A room of the town or of the villages loads the outdoor picture behind its map like a street
-// does, so every cell of the front layer must cover it: a room piece, or a piece of furniture, which carries the wall
-// behind it and so must stand on the floor with the panelling row behind its lowest row.
+// A room of the town or of the villages (a house: its background kind loads the outdoor picture
+// behind its map like a street does) must cover that picture with every cell of the front layer:
+// a room piece, or a piece of furniture, which carries the wall behind it and so must stand on
+// the floor with the panelling row behind its lowest row. The houses are found in the catalogue.
 TEST_F(DefaultMaps, RoomsHideTheOutdoorPicture) {
+  constexpr int32_t kHouse = 5;  // the houses' background kind
   constexpr uint32_t kRoomPiece = 168, kWall = 190, kFloor = 191, kTimber = 192;
   struct Furniture {
     uint32_t kind, cols, rows;
@@ -987,9 +989,11 @@ TEST_F(DefaultMaps, RoomsHideTheOutdoorPicture) {
   constexpr Furniture kFurniture[] = {{160, 2, 3}, {162, 2, 2}, {165, 2, 2}};
   constexpr uint16_t kBeam = 2, kWainscot = 3, kDoorBottom = 11;  // room pieces
   constexpr uint32_t kPlatform = 145;
-  for (int32_t areaId : {900101, 900102, 900103, 900104, 900105, 900106, 900107, 900109,  // the home town
-                         30201, 30202, 30203, 30204, 30205, 30207,                        // the hot-spring village
-                         50301, 50302, 50303, 50304}) {                                   // the lake village
+  int houses = 0;
+  for (const AreaRow& a : catalogue::kAreas) {
+    if (catalogue::GroupOf(a).timed || a.backgroundKind != kHouse) continue;
+    ++houses;
+    const int32_t areaId = a.areaId;
     SCOPED_TRACE(areaId);
     const MapResource* m = Map(areaId);
     ASSERT_NE(m, nullptr);
@@ -1032,6 +1036,7 @@ TEST_F(DefaultMaps, RoomsHideTheOutdoorPicture) {
         EXPECT_TRUE(piece || covered[at(c, r)]) << "cell " << c << "," << r << " of kind " << kind;
       }
   }
+  EXPECT_GT(houses, 0);
 }
 
 // Every coin chest holds coins: a coin sort the chest knows (copper, silver, gold) and a count,
