@@ -16,7 +16,7 @@ struct SoundSlotDef {
 
 inline constexpr int kSoundSlots = 112;
 
-// A row a slot, in slot order (each line's comment numbers its slots): a new sound is one more row.
+// A row a slot, in slot order (each line's comment numbers its slots): a new sound is one row more.
 inline constexpr auto kSoundSlotDefs = std::to_array<SoundSlotDef>({
     {1001, 2, 1}, {1002, 2, 1}, {1003, 1, 1}, {1004, 1, 1}, {1005, 1, 1},  // 0-4
     {1008, 1, 1}, {1007, 1, 1}, {1006, 1, 1}, {1010, 1, 1}, {1116, 1, 1},  // 5-9
@@ -104,8 +104,8 @@ inline constexpr int kSoundSplash = 62;       // a splash into liquid
 inline constexpr int kSoundGust = 63;         // the area's gust
 inline constexpr int kSoundBubbles = 64;      // bubbles: the heroine under water, a spirit's glow
 
-// Clears every slot and makes the lists of kSoundSlotDefs, loading the start-up ones. Every list is made even
-// when one fails; 0 when any start-up list could not be loaded (a failed start).
+// Clears every slot and makes the lists of kSoundSlotDefs, loading the start-up ones. Every list
+// is made even when one fails; 0 when any start-up list could not be loaded (a failed start).
 int32_t CreateSoundSlots(SoundSystem* owner, SoundList* (&slots)[kSoundSlots]);
 // Releases the copies of every first-use list; the lists stay and load again on next use.
 void ReleaseFirstUseSounds(SoundList* (&slots)[kSoundSlots]);
