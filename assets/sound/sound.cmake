@@ -4,25 +4,25 @@
 
 set(SOUND_OUT ${CMAKE_BINARY_DIR}/generated/sound)
 
-# The 65 sound lists' sounds, the two start-up voice banks, the rival witch and the dark spirit.
-set(SOUND_WAVE_IDS
-  1001 1002 1003 1004 1005 1006 1007 1008 1010)
-foreach(range "1101;1120" "1201;1208" "1301;1328")
-  list(GET range 0 first)
-  list(GET range 1 last)
-  foreach(id RANGE ${first} ${last})
-    list(APPEND SOUND_WAVE_IDS ${id})
+# Every WAVE the recipe tables make: the sound effects of tools/sfx/sound_recipes.h and the
+# voice clips of tools/sfx/voice_recipes.h, read from their rows, each of which starts its line
+# with its id ({1001, "typing tick", ... and {2301, S::kAnnouncer, ...), so that a new recipe is
+# rendered and embedded with no list to keep beside it. A change to either table configures the
+# build again.
+set(SOUND_RECIPE_TABLES ${CMAKE_SOURCE_DIR}/tools/sfx/sound_recipes.h ${CMAKE_SOURCE_DIR}/tools/sfx/voice_recipes.h)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${SOUND_RECIPE_TABLES})
+set(SOUND_WAVE_IDS "")
+foreach(table ${SOUND_RECIPE_TABLES})
+  file(STRINGS ${table} rows REGEX "^[ \t]*{[0-9]+, (\"|S::)")
+  foreach(row ${rows})
+    if(row MATCHES "^[ \t]*{([0-9]+), ")
+      list(APPEND SOUND_WAVE_IDS ${CMAKE_MATCH_1})
+    endif()
   endforeach()
 endforeach()
-list(APPEND SOUND_WAVE_IDS
-  2301 2302 2303 2304 2311 2312 2313 2314 2315 2316 2317 2330 2331 2332 2333
-  2341 2342 2343 2344 2345 2023 2024 2025 2026 2027 2028 2029
-  2031 2033 2034 2035 2038 2039 2001 2041 2043 2044 2004 2005 2007
-  2201 2202 2203 2204 2211 2221 2101 2102 2103 2104 2105 2106 2107 2108 2109)
-foreach(id RANGE 2501 2515)
-  list(APPEND SOUND_WAVE_IDS ${id})
-endforeach()
-list(APPEND SOUND_WAVE_IDS 2551 2552)
+if(NOT SOUND_WAVE_IDS)
+  message(FATAL_ERROR "no recipe rows found in ${SOUND_RECIPE_TABLES}")
+endif()
 
 set(SOUND_MIDI_IDS
   3001 3002 3011 3012 3021 3022 3023 3024 3031

@@ -1,7 +1,8 @@
-// The fixed world of the game: 6 stages, 32 area groups and 147 areas, one row per record in
-// creation order. Header-only and constexpr so that the asset tools and the checker read the
-// very rows the game builds its catalogue from. Japanese names are not here: the stages' and
-// the named areas' texts are the "catalogue" text table (see catalogue_names.h).
+// The fixed world of the game: its stages, area groups and areas, one row per record in
+// creation order. A new area is one more row: whatever counts them takes the table's size.
+// Header-only and constexpr so that the asset tools and the checker read the very rows the game
+// builds its catalogue from. Japanese names are not here: the stages' and the named areas'
+// texts are the "catalogue" text table (see catalogue_names.h).
 #pragma once
 #include <array>
 #include <cstdint>
@@ -37,16 +38,16 @@ struct AreaRow {
   bool named;  // has a name in the "catalogue" text table (AREA_<id>)
 };
 
-inline constexpr std::array<StageRow, 6> kStages{{
+inline constexpr auto kStages = std::to_array<StageRow>({
     {99, 900100, FlagId{}},
     {1, 10100, flags::kStageWindHill},
     {2, 20100, flags::kStageLake},
     {3, 30100, flags::kStageVolcano},
     {4, 40100, flags::kStageGnomes},
     {5, 50100, flags::kStageLabyrinth},
-}};
+});
 
-inline constexpr std::array<GroupRow, 32> kGroups{{
+inline constexpr auto kGroups = std::to_array<GroupRow>({
     {99, 1, "", false, true, 0},  // 99-1
     {99, 2, "", false, false, 0},  // 99-2
     {1, 1, "", true, false, 18000},  // 1-1
@@ -79,9 +80,10 @@ inline constexpr std::array<GroupRow, 32> kGroups{{
     {5, 5, "", true, false, 42000},  // 5-5
     {5, 6, "", true, false, 27000},  // 5-6
     {5, 7, "5-2B", true, false, 30000},  // 5-2B
-}};
+});
 
-inline constexpr std::array<AreaRow, 147> kAreas{{
+// Listed group by group, in the groups' order: an area's row stands among its group's rows.
+inline constexpr auto kAreas = std::to_array<AreaRow>({
     {900100, 0, 10000, 0, 3011, 0, 0, true},
     {900101, 0, 10010, 5, 3011, 0, 0, true},
     {900102, 0, 10020, 5, 3011, 0, 0, true},
@@ -229,7 +231,7 @@ inline constexpr std::array<AreaRow, 147> kAreas{{
     {50703, 31, 15513, 3, 3001, 0, 0, false},
     {50704, 31, 15514, 8, 3021, 0, 0, false},
     {50705, 31, 15515, 8, 3021, 0, 0, false},
-}};
+});
 
 // Lookups by id; null when there is none.
 constexpr const AreaRow* FindArea(int32_t areaId) {

@@ -1,6 +1,6 @@
-// The 65 program-wide sound lists (gg.g_SoundSlots), addressed by slot number: which sound each
+// The program-wide sound lists (gg.g_SoundSlots), addressed by slot number: which sound each
 // slot holds, how many copies it plays in turn, and whether it is loaded at start-up or on first
-// use. Slots 65 to 111 stay empty.
+// use. The table's rows are the slots in use, from 0 on; the slots after them stay empty.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -15,9 +15,9 @@ struct SoundSlotDef {
 };
 
 inline constexpr int kSoundSlots = 112;
-inline constexpr int kUsedSoundSlots = 65;
 
-inline constexpr std::array<SoundSlotDef, kUsedSoundSlots> kSoundSlotDefs = {{
+// A row a slot, in slot order (each line's comment numbers its slots): a new sound is one row more.
+inline constexpr auto kSoundSlotDefs = std::to_array<SoundSlotDef>({
     {1001, 2, 1}, {1002, 2, 1}, {1003, 1, 1}, {1004, 1, 1}, {1005, 1, 1},  // 0-4
     {1008, 1, 1}, {1007, 1, 1}, {1006, 1, 1}, {1010, 1, 1}, {1116, 1, 1},  // 5-9
     {1304, 1, 0}, {1203, 1, 0}, {1308, 1, 0}, {1309, 1, 0}, {1310, 1, 0},  // 10-14
@@ -31,7 +31,9 @@ inline constexpr std::array<SoundSlotDef, kUsedSoundSlots> kSoundSlotDefs = {{
     {1104, 1, 1}, {1115, 1, 1}, {1108, 5, 1}, {1109, 1, 1}, {1110, 1, 1},  // 50-54
     {1111, 1, 1}, {1120, 1, 1}, {1112, 1, 1}, {1118, 1, 1}, {1119, 1, 1},  // 55-59
     {1117, 1, 1}, {1202, 1, 1}, {1201, 2, 1}, {1204, 2, 0}, {1205, 1, 1},  // 60-64
-}};
+});
+inline constexpr int kUsedSoundSlots = static_cast<int>(kSoundSlotDefs.size());
+static_assert(kUsedSoundSlots <= kSoundSlots);
 
 // Every slot the game names in code, by the sound it holds. The code plays a slot by its name
 // here; no other file gives a slot a name of its own.
@@ -102,8 +104,8 @@ inline constexpr int kSoundSplash = 62;       // a splash into liquid
 inline constexpr int kSoundGust = 63;         // the area's gust
 inline constexpr int kSoundBubbles = 64;      // bubbles: the heroine under water, a spirit's glow
 
-// Clears all 112 slots and makes lists 0-64, loading the start-up ones. Every list is made even
-// when one fails; 0 when any start-up list could not be loaded (a failed start).
+// Clears every slot and makes the lists of kSoundSlotDefs, loading the start-up ones. Every list
+// is made even when one fails; 0 when any start-up list could not be loaded (a failed start).
 int32_t CreateSoundSlots(SoundSystem* owner, SoundList* (&slots)[kSoundSlots]);
 // Releases the copies of every first-use list; the lists stay and load again on next use.
 void ReleaseFirstUseSounds(SoundList* (&slots)[kSoundSlots]);

@@ -12,6 +12,12 @@ void ResetProgressForNewGame() {
   gg.g_HudInfoToggle = 0;
 }
 
+// Every row of the catalogue has a record slot, so that a table grown past them fails the build
+// rather than the start.
+static_assert(catalogue::kStages.size() <= kStageRecordSlots);
+static_assert(catalogue::kGroups.size() <= kAreaGroupSlots);
+static_assert(catalogue::kAreas.size() <= kAreaSlots);
+
 bool BuildAreaCatalog() {
   bool ok = true;
   for (const catalogue::StageRow& s : catalogue::kStages) {

@@ -30,7 +30,7 @@ void PutFile(const std::string& name, std::span<const uint8_t> bytes);
 // costume 1-12, hit points within 1..hpMax. (Its spirit slots hold whatever kinds the file had.)
 void ExpectPlayable(const core::ProgressRecord& p);
 
-// The 147 areas of the catalogue with their placements, and an event runner for the flags.
+// Every area of the catalogue with its placements, and an event runner for the flags.
 void EnsureCatalogue();
 
 }  // namespace fuzz

@@ -6,6 +6,7 @@
 // nothing; a diary whose write fails in the copy leaves the title menu as it was.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -18,6 +19,7 @@
 #include "catalogue_suite.h"
 #include "core/progress_record.h"
 #include "headless_run.h"
+#include "platform/formats/save_format.h"
 #include "platform/sys/files.h"
 #include "platform/sys/text.h"
 #include "scene/title/diary_texts.h"
@@ -106,9 +108,18 @@ class DiaryRun : public CatalogueSuite<> {
     const auto bytes = sys::fs::ReadAll((std::filesystem::path(SAVES_DIR) / "first_chapter_end.tdx").string());
     ASSERT_TRUE(bytes);
     stored_ = *bytes;
-    ASSERT_EQ(stored_.size(), 8420u);
+    cut_ = CutInAreaBlocks(stored_);
+    ASSERT_NE(cut_, 0u) << "the stored diary holds no area blocks to cut";
   }
   void TearDown() override { std::filesystem::remove_all(dir_); }
+  // Halfway through a save's area blocks (after its flags, before its end marker), read from the
+  // file itself so that a stored diary with more areas is cut the same way; 0 when it has none.
+  static size_t CutInAreaBlocks(const std::vector<uint8_t>& file) {
+    fmt::SaveFile save;
+    if (!fmt::ReadSave(file, save, fmt::SaveAreaCatalogue{}) || save.areas.empty()) return 0;
+    const size_t blocks = fmt::kSaveSummarySize + 4 + 4 * save.flags.size(), end = file.size() - 4;
+    return blocks + (end - blocks) / 2;
+  }
   static std::string Diary(int32_t slot) {
     char name[16];
     std::snprintf(name, sizeof name, "save%02d.tdx", slot);
@@ -136,13 +147,14 @@ class DiaryRun : public CatalogueSuite<> {
 
   std::filesystem::path dir_;
   std::vector<uint8_t> stored_;
+  size_t cut_ = 0;  // where the diaries cut inside their area blocks end
 };
 
-// The stored diary cut to 5,000 of its 8,420 bytes, inside its area blocks: its row shows the
+// The stored diary cut halfway through its area blocks: its row shows the
 // spirits and the place of its whole progress record, and choosing it still plays the notice that
 // there is no save data. A diary of another version has no summary at all: its date alone.
 TEST_F(DiaryRun, ADiaryCutInItsAreaBlocksIsListedWithItsSummaryAndLoadsNothing) {
-  Put(Diary(3), std::vector<uint8_t>(stored_.begin(), stored_.begin() + 5000));
+  Put(Diary(3), std::vector<uint8_t>(stored_.begin(), stored_.begin() + static_cast<std::ptrdiff_t>(cut_)));
   std::vector<uint8_t> foreign = stored_;
   foreign[0] = 121;
   Put(Diary(4), foreign);
@@ -163,7 +175,7 @@ TEST_F(DiaryRun, ADiaryCutInItsAreaBlocksIsListedWithItsSummaryAndLoadsNothing) 
   EXPECT_EQ(Occurrences(run.transcript, AsTranscribed(texts::scenes::NO_SAVE_DATA)), 1u);
   EXPECT_EQ(Occurrences(run.transcript, "\"scene\": 6,"), 0u) << "no area was played";
   EXPECT_EQ(Occurrences(run.transcript, "\"scene_end\": 9, \"result\": 106"), 1u) << "the title came back to quit";
-  EXPECT_EQ(Bytes(Diary(3)).size(), 5000u);
+  EXPECT_EQ(Bytes(Diary(3)).size(), cut_);
 }
 
 // The letters go by each slot's kind, whatever slot holds it, and the dark spirit adds none; the
@@ -207,7 +219,7 @@ TEST_F(DiaryRun, SpiritLettersGoByEachSlotsKindAndTheKindsStayInPlay) {
 // back and takes the next choice, the diary keeps what it had and no temporary is left; the cause
 // goes to standard error, and the program ends as the player chose, not with the fatal message.
 TEST_F(DiaryRun, ACopyWhoseDiaryCannotBeWrittenBringsTheTitleMenuBack) {
-  const std::vector<uint8_t> old(stored_.begin(), stored_.begin() + 5000);
+  const std::vector<uint8_t> old(stored_.begin(), stored_.begin() + static_cast<std::ptrdiff_t>(cut_));
   std::string cannotWrite = sys::SjisToUtf8(texts::score::CANNOT_WRITE);
   cannotWrite = cannotWrite.substr(0, cannotWrite.find('\n'));
   for (const char* fault : {"save03.tdx:create:1", "save03.tdx:write:1", "save03.tdx:short:1", "save03.tdx:rename:1"}) {

@@ -59,9 +59,9 @@ TEST_F(CatalogueTest, EveryAreaFoundByIdWithItsMap) {
     maps.insert(row.mapId);
     ++count;
   }
-  EXPECT_EQ(count, 147);
-  EXPECT_EQ(maps.size(), 147u);
-  EXPECT_EQ(gg.g_Areas[147], nullptr);
+  EXPECT_EQ(count, static_cast<int>(catalogue::kAreas.size()));
+  EXPECT_EQ(maps.size(), catalogue::kAreas.size());
+  EXPECT_EQ(gg.g_Areas[catalogue::kAreas.size()], nullptr);
   EXPECT_EQ(FindArea(909900)->mapResourceId, 10100);
   EXPECT_EQ(FindArea(123), nullptr);
 }
@@ -76,7 +76,7 @@ TEST_F(CatalogueTest, StagesAndGroups) {
   EXPECT_NE(gg.g_StageRecords[0]->name[0], '\0');
   int groups = 0;
   for (AreaGroup* g : gg.g_AreaGroups) groups += g != nullptr;
-  EXPECT_EQ(groups, 32);
+  EXPECT_EQ(groups, static_cast<int>(catalogue::kGroups.size()));
 
   const AreaGroup* town = FindArea(900100)->group;
   EXPECT_STREQ(town->name, "99-1");

@@ -140,6 +140,10 @@ class Parser {
         return Fail("expected: size <columns> <rows>");
       if (v < 1 || v > fmt::kMapMaxSide || v2 < 1 || v2 > fmt::kMapMaxSide)
         return Fail("size " + w[1] + " x " + w[2] + " outside 1..320 cells a side");
+      if (v < kMinCols || v2 < kMinRows)
+        return Fail("size " + w[1] + " x " + w[2] + " smaller than one screen: a map is at least " +
+                    std::to_string(kMinCols) + " x " + std::to_string(kMinRows) +
+                    " cells, so that the camera has room");
       cols_ = static_cast<uint32_t>(v);
       rows_ = static_cast<uint32_t>(v2);
       out_.map = fmt::MapResource::Empty(cols_, rows_);

@@ -1,9 +1,16 @@
-// The shared actions play the sounds their kinds' rows name: each kind of the stages that uses
-// one plays what the game has always played there, and a kind that names other sounds plays
+// The shared actions play the sounds their kinds' rows name: every kind whose row names one of
+// them plays, from the start of the action to its end, the slots its row gives (at the row's
+// pitch) and no other sound of the shared actions, and a record that holds other sounds plays
 // those instead.
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "actors/character_kinds.h"
+#include "actors/kind_behaviour.h"
 #include "core/sound_list.h"
 #include "core/sound_slots.h"
 #include "platform/wave_sound.h"
@@ -12,45 +19,112 @@
 namespace chars_test {
 namespace {
 
-// The field of the character's record the action reads its sound from.
+// The field of the character's record (and of its kind's row) the action reads its sound from.
 enum class From { kAction, kShot, kCry };
+
+const char* FieldName(From from) {
+  switch (from) {
+    case From::kAction: return "actionSlot";
+    case From::kShot: return "shotSlot";
+    case From::kCry: return "crySlot";
+  }
+  return "?";
+}
 
 struct Heard {
   From from;
-  int slot;
-  int plays;
-  int32_t pitch;
+  int plays;  // times the action plays that field's sound, when the row names one
 };
 
-struct Case {
-  Kind kind;
+// What each shared action plays, by field: which sound and at what pitch is the kind's row's.
+struct SharedAction {
+  const char* name;
+  chars::ActionStep step;
   std::vector<Heard> heard;
 };
 
-// What the actions play for the kinds of the stages.
-const Case kCases[] = {
-    {Kind::kToad, {{From::kAction, kSoundHiss, 1, 6000}}},
-    {Kind::kLakeEye, {{From::kShot, kSoundLaser, 1, 0}}},
-    {Kind::kDarkEye, {{From::kShot, kSoundLaser, 1, 0}}},
-    {Kind::kWisp, {{From::kShot, kSoundLaser, 1, 0}}},
-    {Kind::kDarkWisp, {{From::kShot, kSoundLaser, 1, 0}}},
-    {Kind::kSporePlant, {{From::kShot, kSoundPop, 1, 0}}},
-    {Kind::kMushroom, {{From::kShot, kSoundPop, 1, 0}}},
-    {Kind::kDarkMushroom, {{From::kShot, kSoundPop, 3, 0}}},
-    {Kind::kBomberGoblin, {{From::kShot, kSoundBombThrow, 1, 0}}},
-    {Kind::kDrake, {{From::kAction, kSoundRoar, 1, 0}}},
-    {Kind::kShadowDrake, {{From::kAction, kSoundRoar, 1, 0}, {From::kShot, kSoundMagicBolt, 3, 0}}},
-    {Kind::kPouncerGoblin, {{From::kCry, kSoundScreech, 1, 0}}},
-    {Kind::kShadowBeetle, {{From::kCry, kSoundWail, 1, -1000}}},
-    {Kind::kBat, {{From::kCry, kSoundSquelch, 1, 0}}},
-    {Kind::kShadowBat, {{From::kCry, kSoundSquelch, 1, 0}}},
+const SharedAction kSharedActions[] = {
+    {"Spit", chars::MainAction<chars::Spit>, {{From::kAction, 1}}},
+    {"AimedShot", chars::MainAction<chars::AimedShot>, {{From::kShot, 1}}},
+    {"AimedAtTarget", chars::MainAction<chars::AimedAtTarget>, {{From::kShot, 1}}},
+    {"DarkWispActions", chars::DarkWispActions, {{From::kShot, 1}}},
+    {"UpwardFan", chars::MainAction<chars::UpwardFan>, {{From::kShot, 1}}},
+    {"HomingVolley", chars::MainAction<chars::HomingVolley>, {{From::kShot, 3}}},
+    {"Throw", chars::MainAction<chars::Throw>, {{From::kShot, 1}}},
+    // The breath's orbs, where the row names their sound.
+    {"Breath", chars::MainAction<chars::Breath>, {{From::kAction, 1}, {From::kShot, 3}}},
+    {"Pounce", chars::MainAction<chars::Pounce>, {{From::kCry, 1}}},
+    {"ShadowLeap", chars::MainThenMotion<chars::ShadowLeap>, {{From::kCry, 1}}},
+    {"Call", chars::MainThenMotion<chars::Call>, {{From::kCry, 1}}},
 };
 
-// Every sound an action of the table plays: none but the case's own may be heard.
-constexpr int kActionSlots[] = {kSoundHiss,    kSoundLaser, kSoundPop,     kSoundBombThrow, kSoundRoar,
-                                kSoundMagicBolt, kSoundScreech, kSoundWail, kSoundSquelch};
+const SharedAction* SharedActionOf(const chars::KindDef& row) {
+  for (const SharedAction& a : kSharedActions)
+    if (a.step == row.action) return &a;
+  return nullptr;
+}
 
-constexpr int16_t kCopies = 1000;  // more than any case plays: the list's index counts the plays
+int SlotOf(const chars::KindDef& row, From from) {
+  switch (from) {
+    case From::kAction: return row.actionSlot;
+    case From::kShot: return row.shotSlot;
+    case From::kCry: return row.crySlot;
+  }
+  return chars::kNoSlot;
+}
+
+// The pitch a field's sound plays at: the shots' keep their own.
+int32_t PitchOf(const chars::KindDef& row, From from) {
+  return from == From::kAction ? row.actionPitch : from == From::kCry ? row.cryPitch : 0;
+}
+
+// Every kind of the kind table whose action step is one of the shared actions above, with its row.
+struct Sharer {
+  Kind kind;
+  const chars::KindDef* row;
+  const SharedAction* action;
+};
+
+std::vector<Sharer> Sharers() {
+  std::vector<Sharer> out;
+  for (const chars::Body& body : chars::kBodies) {
+    const chars::KindDef* row = chars::FindKind(Id(body.kind));
+    if (!row) continue;
+    if (const SharedAction* action = SharedActionOf(*row)) out.push_back({body.kind, row, action});
+  }
+  return out;
+}
+
+// Every slot a sharer's row gives a field one of the actions reads: none but a kind's own may be
+// heard from its action.
+std::set<int> SlotsTheActionsPlay() {
+  std::set<int> slots;
+  for (const Sharer& s : Sharers())
+    for (From from : {From::kAction, From::kShot, From::kCry})
+      if (SlotOf(*s.row, from) != chars::kNoSlot) slots.insert(SlotOf(*s.row, from));
+  return slots;
+}
+
+// The kind's name as the kinds' header gives it ("kWisp"), for the failures; its number when the
+// header cannot be read.
+std::string KindName(Kind kind) {
+  static const std::map<int32_t, std::string> names = [] {
+    std::map<int32_t, std::string> m;
+    std::ifstream in(std::string(TESARI_SOURCE_ROOT) + "/src/world/character_kind.h");
+    const std::regex line(R"(^\s*(k\w+) = (\d+),)");
+    std::smatch match;
+    for (std::string text; std::getline(in, text);)
+      if (std::regex_search(text, match, line)) m[std::stoi(match[2])] = match[1];
+    return m;
+  }();
+  const auto it = names.find(Id(kind));
+  const std::string number = std::to_string(Id(kind));
+  return it == names.end() ? number : it->second + " (" + number + ")";
+}
+
+std::string Trace(const Sharer& s) { return "kind " + KindName(s.kind) + ", action " + s.action->name; }
+
+constexpr int16_t kCopies = 1000;  // more than any action plays: the list's index counts the plays
 constexpr uint32_t kRate = 10000;  // so that the frequency shows the pitch as it was given
 
 // A sound list that counts its plays, and remembers the pitch of the last one heard.
@@ -92,9 +166,9 @@ class ActionSoundsTest : public CharacterTest {
     Character* c = SpawnCharacter(0, kind, 0, 3200, kFloorY, 1, nullptr, 1);
     if (!c) return nullptr;
     if (others) {
-      c->actionSound = &others[0].list;
-      c->shotSound = &others[1].list;
-      c->crySound = &others[2].list;
+      c->actionSound = &others[static_cast<int>(From::kAction)].list;
+      c->shotSound = &others[static_cast<int>(From::kShot)].list;
+      c->crySound = &others[static_cast<int>(From::kCry)].list;
       c->actionPitch = c->cryPitch = pitch;
     }
     c->SetAction(Action::kMain);
@@ -112,21 +186,39 @@ class ActionSoundsTest : public CharacterTest {
   SoundList* saved_[kUsedSoundSlots] = {};
 };
 
+// The stages' kinds that share an action are there to be heard, and each action of the table is
+// some kind's.
+TEST(SharedActionSounds, EveryActionOfTheTableIsAKindsOwn) {
+  std::set<const SharedAction*> used;
+  for (const Sharer& s : Sharers()) used.insert(s.action);
+  for (const SharedAction& a : kSharedActions) EXPECT_TRUE(used.count(&a)) << a.name << " is no kind's action";
+}
+
 TEST_F(ActionSoundsTest, EachKindsActionPlaysItsRowsSounds) {
-  for (const Case& k : kCases) {
-    SCOPED_TRACE(std::to_string(Id(k.kind)));
+  const std::set<int> played = SlotsTheActionsPlay();
+  for (const Sharer& s : Sharers()) {
+    SCOPED_TRACE(Trace(s));
     Reset();
     PutHeroine(3200 + 1200, kFloorY);
-    Character* c = Act(k.kind);
+    Character* c = Act(s.kind);
     ASSERT_NE(c, nullptr);
-    for (int slot : kActionSlots) {
-      int plays = 0;
-      int32_t pitch = 0;
-      for (const Heard& h : k.heard)
-        if (h.slot == slot) plays = h.plays, pitch = h.pitch;
-      EXPECT_EQ(PlaysOf(slot), plays) << "sound slot " << slot;
-      if (plays > 0) {
-        EXPECT_EQ(slots_[slot].Pitch(), pitch) << "sound slot " << slot;
+    // What the row makes the action play, slot by slot, and why.
+    std::map<int, int> plays;
+    std::map<int, int32_t> pitches;
+    std::map<int, std::string> fields;
+    for (const Heard& h : s.action->heard) {
+      const int slot = SlotOf(*s.row, h.from);
+      if (slot == chars::kNoSlot) continue;
+      plays[slot] += h.plays;
+      pitches[slot] = PitchOf(*s.row, h.from);
+      fields[slot] += std::string(fields[slot].empty() ? "" : " and ") + FieldName(h.from);
+    }
+    for (int slot : played) {
+      const std::string what = plays.count(slot) ? "the row's " + fields[slot] + " (slot " + std::to_string(slot) + ")"
+                                                 : "slot " + std::to_string(slot) + ", which its row does not name";
+      EXPECT_EQ(PlaysOf(slot), plays.count(slot) ? plays[slot] : 0) << what;
+      if (plays.count(slot) && PlaysOf(slot) > 0) {
+        EXPECT_EQ(slots_[slot].Pitch(), pitches[slot]) << what << " at the row's pitch";
       }
     }
     c->Remove();
@@ -136,19 +228,21 @@ TEST_F(ActionSoundsTest, EachKindsActionPlaysItsRowsSounds) {
 // A new kind that shares an action names its own sounds in its row; set-up puts them in the
 // record, and the action plays what the record holds, at the pitch it holds.
 TEST_F(ActionSoundsTest, TheActionPlaysTheSoundsTheRecordHolds) {
-  for (const Case& k : kCases) {
-    SCOPED_TRACE(std::to_string(Id(k.kind)));
+  const std::set<int> played = SlotsTheActionsPlay();
+  for (const Sharer& s : Sharers()) {
+    SCOPED_TRACE(Trace(s));
     Reset();
     PutHeroine(3200 + 1200, kFloorY);
     CountingList others[3];
-    Character* c = Act(k.kind, others, 2500);
+    Character* c = Act(s.kind, others, 2500);
     ASSERT_NE(c, nullptr);
-    for (int slot : kActionSlots) EXPECT_EQ(PlaysOf(slot), 0) << "sound slot " << slot;
-    for (const Heard& h : k.heard) {
+    for (int slot : played) EXPECT_EQ(PlaysOf(slot), 0) << "slot " << slot << " in place of the record's sound";
+    for (const Heard& h : s.action->heard) {
+      if (SlotOf(*s.row, h.from) == chars::kNoSlot) continue;  // the kind makes no such sound
       const CountingList& other = others[static_cast<int>(h.from)];
-      EXPECT_EQ(other.Plays(), h.plays);
+      EXPECT_EQ(other.Plays(), h.plays) << "the record's sound of " << FieldName(h.from);
       // The shots' sounds keep their own pitch; the action's sound and the cry take the record's.
-      EXPECT_EQ(other.Pitch(), h.from == From::kShot ? 0 : 2500);
+      EXPECT_EQ(other.Pitch(), h.from == From::kShot ? 0 : 2500) << "the record's sound of " << FieldName(h.from);
     }
     c->Remove();
   }

@@ -9,6 +9,7 @@
 
 #include "cell_blocks.h"
 #include "heroine_jump.h"
+#include "map_text.h"
 #include "placement_points.h"
 #include "run_search.h"
 #include "platform/formats/map_format.h"
@@ -67,11 +68,11 @@ TEST_F(DefaultMaps, EveryCatalogueMapIsEmbeddedAndWellFormed) {
     ASSERT_TRUE(fmt::ReadMap({v.data, v.size}, m, &error, &info)) << a.mapId << ": " << error;
     EXPECT_EQ(v.size, fmt::MapResourceSize(m.cols, m.rows, 2, m.placements.size()));
     EXPECT_EQ(info.ignoredPlacements, 0) << a.mapId;
-    // Rooms are at least one screen of 20 x 15 cells, so the camera has room.
-    EXPECT_GE(m.cols, 20u) << a.mapId;
-    EXPECT_GE(m.rows, 15u) << a.mapId;
+    // Rooms are at least one screen, so the camera has room (the compiler refuses a smaller one).
+    EXPECT_GE(m.cols, mapc::kMinCols) << a.mapId;
+    EXPECT_GE(m.rows, mapc::kMinRows) << a.mapId;
   }
-  EXPECT_EQ(mapIds.size(), 147u);
+  EXPECT_EQ(mapIds.size(), catalogue::kAreas.size());
   ASSERT_NE(catalogue::FindArea(909900), nullptr);
   EXPECT_EQ(catalogue::FindArea(909900)->mapId, 10100);
 }
@@ -193,7 +194,8 @@ TEST_F(DefaultMaps, TimedAreasReachTheirExitsOnward) {
     SCOPED_TRACE(a.areaId);
     const MapResource* m = Map(a.areaId);
     ASSERT_NE(m, nullptr);
-    const AreaRow* next = catalogue::AreaIndex(a) + 1 < 147 ? &catalogue::kAreas[catalogue::AreaIndex(a) + 1] : nullptr;
+    const size_t index = static_cast<size_t>(catalogue::AreaIndex(a));
+    const AreaRow* next = index + 1 < catalogue::kAreas.size() ? &catalogue::kAreas[index + 1] : nullptr;
     const bool lastOfGroup = !next || next->group != a.group;
     std::vector<const MapPlacement*> onward;
     int coins = 0, enemies = 0;
@@ -515,12 +517,15 @@ TEST_F(DefaultMaps, EveryGroupTorchHasItsDoor) {
   }
 }
 
+// The street's doors: each house has one, numbered apart from the others, and its own door back
+// arrives at it; the doors the street's exit scene tells apart by number lead where it thinks
+// (its own test plays them); and the road out is the two outer exits.
 TEST_F(DefaultMaps, HomeTownStreetDoors) {
   const MapResource* m = Map(900100);
   ASSERT_NE(m, nullptr);
-  const std::map<int32_t, int32_t> doors = {{1, 900101}, {2, 900102}, {3, 900103}, {4, 900104},
-                                            {5, 900105}, {6, 900106}, {7, 900107}, {9, 900109}};
-  std::map<int32_t, int32_t> found;
+  const std::map<int32_t, int32_t> known = {{1, 900101}, {2, 900102}, {4, 900104}, {5, 900105}, {7, 900107}};
+  std::map<int32_t, int32_t> found;  // door number, house
+  std::set<int32_t> houses;
   int outer = 0;
   for (const MapPlacement& p : m->placements) {
     if (!IsExit(p)) continue;
@@ -528,12 +533,24 @@ TEST_F(DefaultMaps, HomeTownStreetDoors) {
       ++outer;
       EXPECT_EQ(p.exitKind, 2);
       EXPECT_EQ(p.exitArea, 10100);
-    } else {
-      EXPECT_EQ(p.exitKind, 1);
-      found[p.exitEntrance] = p.exitArea;
+      continue;
     }
+    SCOPED_TRACE("door " + std::to_string(p.exitEntrance) + " to " + std::to_string(p.exitArea));
+    EXPECT_EQ(p.kind, 3013u) << "taken with the examine key";
+    EXPECT_EQ(p.exitKind, 1);
+    EXPECT_TRUE(found.emplace(p.exitEntrance, p.exitArea).second) << "a number two doors share";
+    EXPECT_TRUE(houses.insert(p.exitArea).second) << "a house with two doors on the street";
+    const AreaRow* house = catalogue::FindArea(p.exitArea);
+    ASSERT_NE(house, nullptr);
+    EXPECT_EQ(house->group, catalogue::FindArea(900100)->group) << "a house of the town";
+    int back = 0;
+    for (const MapPlacement& q : Map(p.exitArea)->placements)
+      back += IsExit(q) && q.exitArea == 900100 && q.exitExtra == p.id;
+    EXPECT_EQ(back, 1) << "the house's door back arrives at this door";
   }
-  EXPECT_EQ(found, doors);
+  for (const auto& [number, house] : known) {
+    EXPECT_EQ(found.count(number) ? found[number] : 0, house) << "door " << number;
+  }
   EXPECT_EQ(outer, 2);
 }
 
@@ -959,10 +976,12 @@ TEST_F(DefaultMaps, DoorExitsShowADoor) {
   }
 }
 
-// A room of the town or of the villages loads the outdoor picture behind its map like a street
-// does, so every cell of the front layer must cover it: a room piece, or a piece of furniture, which carries the wall
-// behind it and so must stand on the floor with the panelling row behind its lowest row.
+// A room of the town or of the villages (a house: its background kind loads the outdoor picture
+// behind its map like a street does) must cover that picture with every cell of the front layer:
+// a room piece, or a piece of furniture, which carries the wall behind it and so must stand on
+// the floor with the panelling row behind its lowest row. The houses are found in the catalogue.
 TEST_F(DefaultMaps, RoomsHideTheOutdoorPicture) {
+  constexpr int32_t kHouse = 5;  // the houses' background kind
   constexpr uint32_t kRoomPiece = 168, kWall = 190, kFloor = 191, kTimber = 192;
   struct Furniture {
     uint32_t kind, cols, rows;
@@ -970,9 +989,11 @@ TEST_F(DefaultMaps, RoomsHideTheOutdoorPicture) {
   constexpr Furniture kFurniture[] = {{160, 2, 3}, {162, 2, 2}, {165, 2, 2}};
   constexpr uint16_t kBeam = 2, kWainscot = 3, kDoorBottom = 11;  // room pieces
   constexpr uint32_t kPlatform = 145;
-  for (int32_t areaId : {900101, 900102, 900103, 900104, 900105, 900106, 900107, 900109,  // the home town
-                         30201, 30202, 30203, 30204, 30205, 30207,                        // the hot-spring village
-                         50301, 50302, 50303, 50304}) {                                   // the lake village
+  int houses = 0;
+  for (const AreaRow& a : catalogue::kAreas) {
+    if (catalogue::GroupOf(a).timed || a.backgroundKind != kHouse) continue;
+    ++houses;
+    const int32_t areaId = a.areaId;
     SCOPED_TRACE(areaId);
     const MapResource* m = Map(areaId);
     ASSERT_NE(m, nullptr);
@@ -1015,6 +1036,7 @@ TEST_F(DefaultMaps, RoomsHideTheOutdoorPicture) {
         EXPECT_TRUE(piece || covered[at(c, r)]) << "cell " << c << "," << r << " of kind " << kind;
       }
   }
+  EXPECT_GT(houses, 0);
 }
 
 // Every coin chest holds coins: a coin sort the chest knows (copper, silver, gold) and a count,

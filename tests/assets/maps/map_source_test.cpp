@@ -111,6 +111,9 @@ TEST(MapSource, BadSourcesAreRefusedWithLineAndReason) {
       {Room("", "..........?........."), "not in the legend", 5},
       {"map 10020\narea 900102\nsize 321 15\n", "outside 1..320", 3},
       {"map 10020\narea 900102\nsize 0 15\n", "outside 1..320", 3},
+      // A room is at least one screen, and the refusal says so.
+      {"map 10020\narea 900102\nsize 19 15\n", "19 x 15 smaller than one screen: a map is at least 20 x 15 cells", 3},
+      {"map 10020\narea 900102\nsize 20 14\n", "20 x 14 smaller than one screen", 3},
       {"map 10030\narea 900102\nsize 20 15\nlayer 0\n" + std::string(15 * 21, '.'), "", -1},
       {"map 10020\narea 900102\nsize 20 15\nlayer 0\n....................\n", "only 1 of 15 rows", 5},
       {"map 10020\narea 900102\nsize 20 15\nbogus 1\n", "unknown line", 4},

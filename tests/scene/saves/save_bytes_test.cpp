@@ -76,10 +76,12 @@ std::string MapsChange(const fmt::SaveFile& file) {
 TEST_F(StoredSaveTest, LoadedAndWrittenAgainItIsTheSameFile) {
   const std::vector<uint8_t> stored = ReadBytes(kStored);
   ASSERT_GT(stored.size(), 4000u);
-  // The file as a record: ten areas' blocks, and the record writes the same bytes back.
+  // The file as a record: the blocks of the areas that keep their state (as many as the catalogue
+  // has, which MapsChange holds it to below, so that a new such area asks for the refresh), and
+  // the record writes the same bytes back.
   fmt::SaveFile file;
   ASSERT_TRUE(fmt::ReadSave(stored, file, fmt::SaveAreaCatalogue{}));
-  EXPECT_EQ(file.areas.size(), 10u);
+  EXPECT_FALSE(file.areas.empty());
   ASSERT_EQ(fmt::WriteSave(file), stored);
 
   int32_t header = -1;

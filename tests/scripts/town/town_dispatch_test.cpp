@@ -1,6 +1,10 @@
 // The town's dispatch: the ids of other places show nothing and go on to the furniture and the
 // exits; the bookshelves show their titles; one conversation serves both of a pair.
+#include <set>
+#include <vector>
+
 #include "scripts/story_flags.h"
+#include "scripts/talk_ids.h"
 #include "texts/town_street.h"
 #include "texts/town_services.h"
 #include "texts/town_talk.h"
@@ -13,9 +17,25 @@ namespace {
 namespace t = texts::town_talk;
 namespace st = texts::town_street;
 
+// The ids right beside the town's own, a step below or above one of its rows, that no talk table
+// holds: those a slip of the dispatch by one would answer. Read from the tables, so that the id a
+// new row takes next is never among them.
+std::vector<int32_t> IdsBesideTheTownsOwn() {
+  std::set<int32_t> known;
+  for (const TalkTable& table : TalkTables())
+    for (const TalkRow& row : table.rows) known.insert(row.talkId);
+  std::set<int32_t> beside;
+  for (const TalkRow& row : HomeTownTalkRows())
+    for (int32_t id : {row.talkId - 1, row.talkId + 1})
+      if (!known.count(id)) beside.insert(id);
+  return {beside.begin(), beside.end()};
+}
+
 TEST_F(TownTalkTest, IdsOutsideTheTownsTableShowNothing) {
-  for (int32_t id : {1000, 1013, 1020, 1023, 1050, 1055, 1063, 1082, 1093, 1103, 1301, 1306, 1405, 900100, 900104,
-                     -1}) {
+  std::vector<int32_t> ids = IdsBesideTheTownsOwn();
+  ASSERT_FALSE(ids.empty());
+  ids.push_back(-1);
+  for (int32_t id : ids) {
     SCOPED_TRACE(id);
     Character* c = Person(id, chars::Kind::kAdult, 8, 400);
     ASSERT_NE(c, nullptr);

@@ -10,6 +10,7 @@
 #include "actors/companion.h"
 #include "actors/player.h"
 #include "platform/sprite_sheet.h"
+#include "core/catalogue_table.h"
 #include "core/game_globals.h"
 #include "core/sheet_resources.h"
 #include "world/area.h"
@@ -102,7 +103,7 @@ TEST_F(AreaCycleTest, EveryAreaLoadsSpawnsItsPlacementsAndUnloadsClean) {
     EXPECT_EQ(AllActive(), 0);
     EXPECT_EQ(AllListed(), 0);
   }
-  EXPECT_EQ(areas, 147);
+  EXPECT_EQ(areas, static_cast<int>(catalogue::kAreas.size()));
 }
 
 TEST_F(AreaCycleTest, SecondVisitSpawnsWhatIsLeftAndFreesAgain) {
