@@ -10,9 +10,11 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "headless_output.h"
@@ -54,7 +56,8 @@ class OneGameAUser : public ::testing::Test {
   // The window's game started in work_/where (its user-data folder where/usr/).
   Launch Game(const char* where, std::vector<std::string> env, const char* err) const {
     Launch launch;
-    launch.args = {program_};
+    launch.args = through_;
+    launch.args.push_back(program_);
     launch.cwd = work_ / where;
     launch.err = work_ / err;
     launch.env = std::move(env);
@@ -85,7 +88,8 @@ class OneGameAUser : public ::testing::Test {
 
   fs::path work_;
   std::string program_ = TESARI_GAME;
-  std::function<bool()> asUser_;
+  std::function<bool()> asUser_;      // run in the child before the game
+  std::vector<std::string> through_;  // the program the game is started behind
   std::vector<std::pair<std::string, std::optional<std::string>>> kept_;
 };
 
@@ -115,21 +119,29 @@ TEST_F(OneGameAUser, WhateverTheEnvironmentSaysTheFirstPlaysAndASecondIsRefused)
 }
 
 // A user the user database does not know, with no home named: the game plays, and is the user's
-// one game. Run as such a user from a copy of the game that user may run (the checkout may lie
-// under folders they cannot pass), which needs root.
+// one game. As root the games run as such a user, from a copy of the game that user may run (the
+// checkout may lie under folders they cannot pass); anyone else runs them in a user namespace of
+// their own that maps them to such an id.
 TEST_F(OneGameAUser, AUserTheSystemHasNoEntryForPlaysOneGame) {
-  if (geteuid() != 0) GTEST_SKIP() << "only root can run the game as another user";
   uid_t uid = 4242;
   while (getpwuid(uid) || getgrgid(uid)) ++uid;
-  fs::create_directory(work_ / "bin");
-  fs::copy_file(program_, work_ / "bin" / "tesari");
-  program_ = (work_ / "bin" / "tesari").string();
-  const auto open = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read |
-                    fs::perms::others_exec;
-  for (const fs::path& p : {work_, work_ / "bin", fs::path(program_)}) fs::permissions(p, open);
-  for (const char* folder : {"a/usr", "b/usr", "runtime2", "home2"})
-    ASSERT_EQ(chown((work_ / folder).c_str(), uid, uid), 0) << folder;
-  asUser_ = [uid] { return setgroups(0, nullptr) == 0 && setgid(uid) == 0 && setuid(uid) == 0; };
+  if (geteuid() == 0) {
+    fs::create_directory(work_ / "bin");
+    fs::copy_file(program_, work_ / "bin" / "tesari");
+    program_ = (work_ / "bin" / "tesari").string();
+    const auto open = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                      fs::perms::others_read | fs::perms::others_exec;
+    for (const fs::path& p : {work_, work_ / "bin", fs::path(program_)}) fs::permissions(p, open);
+    for (const char* folder : {"a/usr", "b/usr", "runtime2", "home2"})
+      ASSERT_EQ(chown((work_ / folder).c_str(), uid, uid), 0) << folder;
+    asUser_ = [uid] { return setgroups(0, nullptr) == 0 && setgid(uid) == 0 && setuid(uid) == 0; };
+  } else {
+    const std::string id = std::to_string(uid);
+    through_ = {program_run::OnPath("unshare"), "--user", "--map-user=" + id, "--map-group=" + id};
+    const std::string probe = through_[0] + " --user --map-user=" + id + " --map-group=" + id + " true 2>/dev/null";
+    if (through_[0].empty() || std::system(probe.c_str()) != 0)
+      GTEST_SKIP() << "no user namespace of the test's own can be made to run as uid " << uid;
+  }
   SecondGameIsRefused({});
 }
 
