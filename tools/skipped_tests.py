@@ -35,22 +35,33 @@ def fails(*commands):
     return True
 
 
-def cannot_become_nobody():
-    """Run as root, and a child cannot take uid 65534 (a user namespace that does not map it).
-    Run as anyone else the limits bind the run itself, and no test needs that uid."""
-    if os.geteuid() != 0:
-        return False
+def child_cannot_take(uid):
+    """Whether a child of this process cannot change to that user and group id."""
     pid = os.fork()
     if pid == 0:
         try:
             os.setgroups([])
-            os.setgid(65534)
-            os.setuid(65534)
+            os.setgid(uid)
+            os.setuid(uid)
             os._exit(0)
         except OSError:
             os._exit(1)
     _, status = os.waitpid(pid, 0)
     return not (os.WIFEXITED(status) and os.WEXITSTATUS(status) == 0)
+
+
+def cannot_become_nobody():
+    """Run as root, and a child cannot take uid 65534 (a user namespace that does not map it).
+    Run as anyone else the limits bind the run itself, and no test needs that uid."""
+    return os.geteuid() == 0 and child_cannot_take(65534)
+
+
+def cannot_be_an_unknown_user():
+    """A child can take no user id the user database lacks: as root by setuid, else in a user
+    namespace of its own that maps this user to one (unshare --map-user)."""
+    if os.geteuid() == 0:
+        return child_cannot_take(4242)
+    return fails(["unshare", "--user", "--map-user=4242", "--map-group=4242", "true"])
 
 
 # What a machine may lack that a test needs; each answers True when this machine lacks it.
@@ -59,6 +70,7 @@ CONDITIONS = {
     "no-mount-namespace": lambda: fails(["unshare", "-m", "mount", "-t", "tmpfs", "none", "/tmp"],
                                         ["unshare", "-rm", "mount", "-t", "tmpfs", "none", "/tmp"]),
     "no-uid-65534": cannot_become_nobody,
+    "no-unknown-user": cannot_be_an_unknown_user,
 }
 # gtest_discover_tests names a value-parameterised case "Prefix/Suite.Name/0  # GetParam() = ...":
 # the list names it without the comment.

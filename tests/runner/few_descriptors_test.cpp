@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "headless_output.h"
+#include "own_network.h"
 #include "platform/sys/text.h"
 #include "program_run.h"
 #include "temp_folder.h"
@@ -30,10 +31,10 @@ struct Program {
 class FewDescriptors : public ::testing::Test {
  protected:
   void SetUp() override {
+    own_network::Enter();  // the window's game meets no other test's
     work_ = MakeTempFolder("tesari_few_fds");
     ASSERT_FALSE(work_.empty());
     std::filesystem::create_directory(work_ / "usr");
-    std::filesystem::create_directory(work_ / "runtime");
   }
   void TearDown() override { std::filesystem::remove_all(work_); }
 
@@ -72,7 +73,6 @@ TEST_F(FewDescriptors, AProgramThatCannotStartSaysWhyInWordsThatRead) {
       launch.args = program.args;
       launch.cwd = work_;
       launch.err = work_ / "err.txt";
-      launch.env = {"XDG_RUNTIME_DIR=" + (work_ / "runtime").string()};
       launch.limits = {{RLIMIT_NOFILE, limit}};
       launch.pauseAt = "ipafont";  // the launcher's font: as far as a start goes
       launch.timeout = std::chrono::minutes(1);

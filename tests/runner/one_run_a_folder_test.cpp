@@ -1,8 +1,9 @@
 // The two real programs on one user-data folder: the window's game (on SDL's offscreen driver,
 // its folder "usr/" where it is started) and tesari-headless, each reaching the folder by a path
-// of its own, and the second started in the first one's network namespace or in another. Whichever
-// starts first keeps the other out, which says 「すでに実行中です。」 and ends with status 1; two of
-// the user's games are one too many wherever the second starts.
+// of its own, and the second started in the first one's network namespace or in another, on a
+// file system that takes a flock on a folder or on one that takes none. Whichever starts first
+// keeps the other out, which says 「すでに実行中です。」 and ends with status 1; two of the user's
+// games on one folder are one too many wherever the second starts.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -11,6 +12,8 @@
 #include <vector>
 
 #include "headless_output.h"
+#include "no_flock.h"
+#include "own_network.h"
 #include "platform/sys/text.h"
 #include "program_run.h"
 #include "stage_clear_run.h"
@@ -30,22 +33,21 @@ struct Program {
 class OneRunAFolder : public ::testing::Test {
  protected:
   void SetUp() override {
+    own_network::Enter();  // another test's game is none of this one's business
     work_ = MakeTempFolder("tesari_one_run");
     ASSERT_FALSE(work_.empty());
     std::filesystem::create_directory(work_ / "usr");
-    std::filesystem::create_directory(work_ / "runtime");
     std::filesystem::create_directory_symlink(work_ / "usr", work_ / "link");
   }
   void TearDown() override { std::filesystem::remove_all(work_); }
 
-  // Started where usr/ is, with the user's runtime folder the test's own (the window's game's own
-  // lock is on it): another test's game, or another user's, is none of this one's business.
+  // Started where usr/ is, with env_ in its environment.
   Launch LaunchOf(std::vector<std::string> args, const char* err) const {
     Launch launch;
     launch.args = std::move(args);
     launch.cwd = work_;
     launch.err = work_ / err;
-    launch.env = {"XDG_RUNTIME_DIR=" + (work_ / "runtime").string()};
+    launch.env = env_;
     launch.timeout = std::chrono::minutes(1);  // a start that was let in would wait in its launcher
     return launch;
   }
@@ -83,9 +85,21 @@ class OneRunAFolder : public ::testing::Test {
   }
 
   std::filesystem::path work_;
+  std::vector<std::string> env_;
 };
 
 TEST_F(OneRunAFolder, TheWindowsGameAndAHeadlessRunNeverShareIt) { EveryPair({}); }
+
+// On a file system that takes no flock on a folder (NFS without local_lock: ENOLCK), both
+// programs start, and the folder is still one run's: its lock is then a name every run on the
+// machine meets.
+TEST_F(OneRunAFolder, AFolderThatTakesNoFlockIsStillOneRunAtATime) {
+  std::filesystem::create_directory(work_ / "runtime");
+  env_ = no_flock::Environment(work_, ENOLCK);
+  // The user's runtime folder is on it too, where the window's game once took its own lock.
+  env_.push_back("XDG_RUNTIME_DIR=" + (work_ / "runtime").string());
+  EveryPair({});
+}
 
 // A second start in a network namespace of its own (a sandbox or a container without a network
 // that shares the folder) meets the same locks: they are on the folders, not on names.

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "headless_output.h"
-#include "platform/sys/headless/instance_lock.h"
+#include "platform/sys/instance_lock.h"
 #include "platform/sys/keycodes.h"
 #include "platform/sys/text.h"
 #include "runner/key_script.h"
@@ -248,7 +248,7 @@ TEST_F(RunnerOptions, ARefusedStartEndsWithStatusOneAndWritesNothing) {
   ASSERT_FALSE(earlier[0].empty());
   ASSERT_FALSE(earlier[2].empty());
 
-  sys::InstanceLock first;
+  sys::FolderLock first;
   ASSERT_EQ(first.Acquire((dir_ / "usr").string()), sys::LockResult::kTaken);
   struct Case {
     const char* what;

@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "headless_output.h"
+#include "own_network.h"
 #include "program_run.h"
 #include "temp_folder.h"
 #include "texts/fatal.h"
@@ -27,9 +28,9 @@ using program_run::ProgramRun;
 class UnwritableFolder : public ::testing::Test {
  protected:
   void SetUp() override {
+    own_network::Enter();  // the window's game meets no other test's
     work_ = MakeTempFolder("tesari_unwritable");
     ASSERT_FALSE(work_.empty());
-    std::filesystem::create_directory(work_ / "runtime");
   }
   void TearDown() override { std::filesystem::remove_all(work_); }
 
@@ -38,7 +39,6 @@ class UnwritableFolder : public ::testing::Test {
     launch.args = std::move(args);
     launch.cwd = work_;
     launch.err = work_ / "err.txt";
-    launch.env = {"XDG_RUNTIME_DIR=" + (work_ / "runtime").string()};
     launch.timeout = std::chrono::minutes(1);
     return launch;
   }

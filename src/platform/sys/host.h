@@ -38,7 +38,7 @@ class Host {
   virtual void MessageBox(const std::string& textSjis, const std::string& captionSjis, MsgBoxIcon icon,
                           const std::string& detailUtf8) = 0;
   // Takes the program's own single-instance lock for the rest of the run, one per user of the
-  // machine (on InstanceLock::PerUserFolder); kHeld when another process holds it, kFailed with
+  // machine (PerUserLock, instance_lock.h); kHeld when another process holds it, kFailed with
   // error naming the cause when it cannot be taken. The headless back end takes none (its runs go
   // side by side, each kept from the others by its folder's lock) and says kTaken.
   virtual LockResult AcquireInstanceLock(std::string& error) = 0;

@@ -8,7 +8,7 @@
 
 #include "core/music_slots.h"
 #include "file_fault_run.h"
-#include "platform/sys/headless/instance_lock.h"
+#include "platform/sys/instance_lock.h"
 #include "platform/sys/keycodes.h"
 #include "platform/sys/text.h"
 #include "shell/asset_loader.h"
@@ -223,7 +223,7 @@ TEST_F(ProgramStartTest, SecondInstanceShowsTheMessageAndEnds) {
   };
   for (const Case& c : {Case{folder, folder}, Case{link, folder}, Case{folder, link}, Case{spelled, link}}) {
     SCOPED_TRACE(c.held + " held, " + c.started + " started");
-    sys::InstanceLock first;
+    sys::FolderLock first;
     // What another process running on the folder holds.
     ASSERT_EQ(first.Acquire(c.held), sys::LockResult::kTaken);
     startup::StartOptions o = Options();
@@ -254,7 +254,7 @@ TEST_F(ProgramStartTest, AStartedRunKeepsTheFolderFromAnother) {
   EXPECT_EQ(startup::RunProgram(*second, o), 1);
   ASSERT_EQ(second->MessageBoxes().size(), 1u);
   EXPECT_EQ(second->MessageBoxes()[0].textSjis, texts::startup::ALREADY_RUNNING);
-  sys::InstanceLock probe;
+  sys::FolderLock probe;
   EXPECT_EQ(probe.Acquire(folder), sys::LockResult::kHeld);
   std::filesystem::remove(link);
 }
@@ -365,7 +365,7 @@ TEST_F(ProgramStartTest, WhatAKilledGameLeftIsRemovedAtStart) {
   std::filesystem::create_symlink(folder + "mine.mid", folder + "tsm3011.mid");
   std::filesystem::create_directory(folder + "tsm3012.mid");
   {
-    sys::InstanceLock other;
+    sys::FolderLock other;
     ASSERT_EQ(other.Acquire(folder), sys::LockResult::kTaken);
     EXPECT_EQ(startup::RunProgram(*host, Options()), 1);
     for (const char* name : stale) EXPECT_TRUE(std::filesystem::exists(folder + name)) << name;

@@ -11,7 +11,7 @@
 
 #include "platform/sys/audio.h"
 #include "platform/sys/headless/input_models.h"
-#include "platform/sys/headless/instance_lock.h"
+#include "platform/sys/instance_lock.h"
 #include "platform/sys/headless/msg_queue.h"
 #include "platform/sys/host.h"
 

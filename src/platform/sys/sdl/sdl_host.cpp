@@ -1,7 +1,5 @@
 #include "platform/sys/sdl/sdl_host.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 
@@ -42,13 +40,8 @@ SdlHost::~SdlHost() {
   if (controllersOk_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
-// One game in a person's session: the lock is on a folder of the user's own, so that another
-// user's game on the same machine does not keep this one from starting.
-LockResult SdlHost::AcquireInstanceLock(std::string& error) {
-  const LockResult result = lock_.Acquire(InstanceLock::PerUserFolder());
-  error = lock_.Error();
-  return result;
-}
+// One game a user: another user's game on the same machine does not keep this one from starting.
+LockResult SdlHost::AcquireInstanceLock(std::string& error) { return lock_.Acquire(error); }
 
 void SdlHost::OnWindowOpened() {
   if (!audio_.IsOpen()) audio_.Open(mixer_);

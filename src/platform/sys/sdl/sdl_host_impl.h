@@ -7,7 +7,7 @@
 
 #include "platform/sys/audio.h"
 #include "platform/sys/headless/input_models.h"
-#include "platform/sys/headless/instance_lock.h"
+#include "platform/sys/instance_lock.h"
 #include "platform/sys/host.h"
 #include "platform/sys/sdl/sdl_audio.h"
 #include "platform/sys/sdl/sdl_window.h"
@@ -60,7 +60,7 @@ class SdlHost : public Host {
   ControllerModel controller_;
   AudioMixer mixer_;
   SdlAudioOutput audio_;
-  InstanceLock lock_;
+  PerUserLock lock_;
   UserFolderLock folderLock_;
   SdlWindow window_;
   SdlVideo video_;

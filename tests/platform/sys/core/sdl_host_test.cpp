@@ -15,12 +15,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
+#include "own_network.h"
 #include "platform/sys/headless/headless_host.h"
-#include "platform/sys/headless/instance_lock.h"
 #include "platform/sys/keycodes.h"
 #include "platform/sys/sdl/sdl_host.h"
 #include "platform/sys/sdl/sdl_window.h"
@@ -348,17 +350,15 @@ TEST(SdlHostDeathTest, AStopSignalClosesAMessageBox) {
 // Killed with a box up, the game leaves its single-instance lock free for the next start: the
 // box's child never held it, and goes with the game.
 TEST(SdlHost, AGameKilledWithABoxUpFreesItsLockAndTakesTheBoxAlong) {
+  own_network::Enter();  // before the display, which the box reaches by an abstract name
   SilentDisplay display;
   ASSERT_FALSE(display.Name().empty());
-  const std::filesystem::path runtime = MakeTempFolder("tesari_sdl_runtime");
-  ASSERT_FALSE(runtime.empty());
   std::fflush(nullptr);
   const pid_t game = fork();
   ASSERT_GE(game, 0);
   if (game == 0) {
     alarm(10);
     setenv("DISPLAY", display.Name().c_str(), 1);
-    setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
     auto host = sys::CreateSdlHost();
     std::string error;
     if (host->AcquireInstanceLock(error) != sys::LockResult::kTaken) _exit(2);
@@ -372,41 +372,53 @@ TEST(SdlHost, AGameKilledWithABoxUpFreesItsLockAndTakesTheBoxAlong) {
   int status = 0;
   ASSERT_EQ(waitpid(game, &status, 0), game);
   EXPECT_TRUE(WIFSIGNALED(status)) << "the game ended on its own with " << WEXITSTATUS(status);
-  sys::InstanceLock next;
-  EXPECT_EQ(next.Acquire(runtime.string()), sys::LockResult::kTaken) << "the lock outlived the game";
+  auto next = sys::CreateSdlHost();
+  std::string error;
+  EXPECT_EQ(next->AcquireInstanceLock(error), sys::LockResult::kTaken) << "the lock outlived the game: " << error;
   const bool ended = ProcessEnded(box, 5000);
   EXPECT_TRUE(ended) << "the box outlived the game";
   if (!ended) kill(box, SIGKILL);
-  std::filesystem::remove_all(runtime);
 }
 
-// The window's game takes its own lock on the user's runtime folder, and its folder's lock as a
-// headless run takes it for the same folder: the two never play on one folder at once.
+// The window's game takes its own lock, one a user whatever the environment names (another
+// runtime folder or home does not let a second game in, and the user-data folder named as either
+// is not taken for another game), and its folder's lock as a headless run takes it for the same
+// folder: the two never play on one folder at once.
 TEST(SdlHost, TheGamesLocksAreTheUsersAndTheFolders) {
+  own_network::Enter();
   const std::filesystem::path folder = MakeTempFolder("tesari_sdl_lock"), runtime = MakeTempFolder("tesari_sdl_runtime");
   ASSERT_FALSE(folder.empty());
   ASSERT_FALSE(runtime.empty());
   std::filesystem::create_directory_symlink(folder, folder.string() + "-link");
-  const char* was = std::getenv("XDG_RUNTIME_DIR");
-  const std::string before = was ? was : "";
-  setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+  const auto keep = [](const char* name) {
+    const char* value = std::getenv(name);
+    return value ? std::optional<std::string>(value) : std::nullopt;
+  };
+  const std::optional<std::string> runtimeWas = keep("XDG_RUNTIME_DIR"), homeWas = keep("HOME");
+  setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
+  setenv("HOME", folder.c_str(), 1);
   std::string error;
   {
     auto game = sys::CreateSdlHost();
     ASSERT_EQ(game->AcquireInstanceLock(error), sys::LockResult::kTaken) << error;
-    sys::InstanceLock probe;
-    EXPECT_EQ(probe.Acquire(runtime.string()), sys::LockResult::kHeld);
-
     ASSERT_EQ(game->AcquireFolderLock(folder.string() + "/", error), sys::LockResult::kTaken) << error;
     sys::HeadlessHost run;
     EXPECT_EQ(run.AcquireFolderLock(folder.string() + "-link/", error), sys::LockResult::kHeld);
+
+    setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    unsetenv("HOME");
+    auto second = sys::CreateSdlHost();
+    EXPECT_EQ(second->AcquireInstanceLock(error), sys::LockResult::kHeld);
   }
   sys::HeadlessHost run;
   ASSERT_EQ(run.AcquireFolderLock(folder.string() + "-link/", error), sys::LockResult::kTaken);
   auto game = sys::CreateSdlHost();
+  EXPECT_EQ(game->AcquireInstanceLock(error), sys::LockResult::kTaken) << error;
   EXPECT_EQ(game->AcquireFolderLock(folder.string(), error), sys::LockResult::kHeld);
-  if (was) setenv("XDG_RUNTIME_DIR", before.c_str(), 1);
-  else unsetenv("XDG_RUNTIME_DIR");
+  for (const auto& [name, was] : {std::pair{"XDG_RUNTIME_DIR", runtimeWas}, std::pair{"HOME", homeWas}}) {
+    if (was) setenv(name, was->c_str(), 1);
+    else unsetenv(name);
+  }
   std::filesystem::remove(folder.string() + "-link");
   std::filesystem::remove_all(folder);
   std::filesystem::remove_all(runtime);
