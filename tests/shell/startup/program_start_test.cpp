@@ -147,6 +147,11 @@ TEST_F(UserFolderTest, ARefusedFolderIsNamedRatherThanAMissingOneAfterIt) {
 }
 
 TEST_F(UserFolderTest, AFolderThatCouldNotBeTestedLeavesTheOneBeforeItNamed) {
+#if defined(__SANITIZE_ADDRESS__)
+  // The sanitizers' checks take descriptors of their own (a pipe to probe memory): with none left
+  // the child fails inside the sanitizer.
+  GTEST_SKIP() << "the sanitizers' runtime needs descriptors of its own";
+#endif
   ASSERT_TRUE(std::filesystem::create_directory(folder + "usr"));
   EXPECT_EXIT(ChooseWithNoDescriptorLeft(folder), ::testing::ExitedWithCode(0), "");
 }
