@@ -86,8 +86,13 @@ std::string WriteSheets(const std::string& dir, int& status) {
 }  // namespace
 
 int RunGallery(const std::string& self, const std::string& dir) {
-  if (::mkdir(dir.c_str(), 0755) != 0 && errno != EEXIST) {
-    std::fprintf(stderr, "tesari-headless: cannot make %s: %s\n", dir.c_str(), std::strerror(errno));
+  // Something there that is no folder (a file, a FIFO, a device such as /dev/full) would take no
+  // picture of any area: refused at once, as a folder that cannot be made is.
+  struct stat there {};
+  int made = ::mkdir(dir.c_str(), 0755) == 0 ? 0 : errno;
+  if (made == EEXIST) made = ::stat(dir.c_str(), &there) != 0 ? errno : S_ISDIR(there.st_mode) ? 0 : ENOTDIR;
+  if (made != 0) {
+    std::fprintf(stderr, "tesari-headless: cannot make %s: %s\n", dir.c_str(), std::strerror(made));
     return 1;
   }
   int status = 0;

@@ -168,12 +168,20 @@ int32_t StepPalette(Game& game) {
   return 1;
 }
 
-int32_t StepLoadingScreen() {
+void MakeLoadingGdi() {
   g_LoadingGdi.barBrush = Gdi::CreateBrush(0xC0C0FF);
   g_LoadingGdi.framePen = Gdi::CreatePen(1, 0xC0C0C0);
   g_LoadingGdi.barPen = Gdi::CreatePen(1, 0xC0C0FF);
-  if (!MakePicture(&GameGlobals::g_FontSurface, kFontBitmap)) return 0;
+}
+
+void PointLoadingScreenAtTheDisplay() {
   g_LoadingScreen = LoadingScreen{gg.g_Display, g_LoadingGdi.framePen, g_LoadingGdi.barPen, g_LoadingGdi.barBrush};
+}
+
+int32_t StepLoadingScreen() {
+  MakeLoadingGdi();
+  if (!MakePicture(&GameGlobals::g_FontSurface, kFontBitmap)) return 0;
+  PointLoadingScreenAtTheDisplay();
   ShowLoadingProgress(0);
   return 1;
 }
@@ -294,6 +302,12 @@ void FreeLoadingGdi() {
   DeleteObject(g_LoadingGdi.barPen);
   g_LoadingGdi = LoadingGdi{};
   g_LoadingScreen = LoadingScreen{};
+}
+
+void ReopenLoadingScreen() {
+  if (g_LoadingScreen.display) return;
+  MakeLoadingGdi();
+  PointLoadingScreenAtTheDisplay();
 }
 
 void ShowLoadingProgress(int32_t percent) {

@@ -58,6 +58,9 @@ int32_t SetUpMusic(int32_t musicSetting);
 
 // The progress screen.
 void ShowLoadingProgress(int32_t percent);
+// The progress screen made again after the loading (its letters are the game's, kept): for a read
+// at start-up that takes long. FreeLoadingGdi ends it.
+void ReopenLoadingScreen();
 // Every percent shown since the last ClearLoadingProgressHistory, in order.
 const std::vector<int32_t>& LoadingProgressHistory();
 void ClearLoadingProgressHistory();

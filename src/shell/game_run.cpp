@@ -46,6 +46,35 @@ void CreateGdiObjects() {
   gg.g_RomanFont = Gdi::CreateFont(9, 18, 3);
 }
 
+// A binding file that takes long to read (gigabytes of records, on a file system that cannot tell
+// a sparse file's holes) shows the loading screen again, its bar moving across each file in turn;
+// each new percent gathers the window's events too, as the loading's do.
+class KeyFileLoadingScreen final : public KeyFileProgress {
+ public:
+  KeyFileLoadingScreen() = default;
+  KeyFileLoadingScreen(const KeyFileLoadingScreen&) = delete;
+  KeyFileLoadingScreen& operator=(const KeyFileLoadingScreen&) = delete;
+  ~KeyFileLoadingScreen() override {
+    if (shown_) FreeLoadingGdi();
+  }
+  // Once both files are read: a bar that moved is seen full before the logo.
+  void End() {
+    if (shown_) ShowLoadingProgress(100);
+  }
+  void Advanced(uint64_t done, uint64_t total) override {
+    const auto percent = static_cast<int32_t>(total == 0 ? 100 : done * 100 / total);
+    if (percent == percent_) return;
+    if (!shown_) ReopenLoadingScreen();
+    shown_ = true;
+    percent_ = percent;
+    ShowLoadingProgress(percent);
+  }
+
+ private:
+  bool shown_ = false;
+  int32_t percent_ = -1;
+};
+
 template <class T, size_t N>
 void DeleteAll(T* (&objects)[N]) {
   for (T*& o : objects) {
@@ -113,7 +142,11 @@ void RunGameRoutine(Game& game, HWND window, HINSTANCE instance) {
   gg.g_CurrentBgm = gg.g_RequestedBgm = nullptr;
   gg.g_BgmLoop = 0;
 
-  LoadKeyBindings(gg);
+  {
+    KeyFileLoadingScreen progress;
+    LoadKeyBindings(gg, progress);
+    progress.End();
+  }
 
   gg.g_VictoryPoseIndex = 0;
   gg.g_HighScore = 0;

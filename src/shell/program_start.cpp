@@ -69,6 +69,12 @@ bool Between(std::string_view name, std::string_view head, std::string_view tail
   return true;
 }
 
+// A failure that says nothing of the folder itself: it is not there, or the process is short of
+// what the test of any folder needs (a descriptor, memory), which the next candidate meets too.
+bool SaysNothingOfTheFolder(int reason) {
+  return reason == ENOENT || reason == EMFILE || reason == ENFILE || reason == ENOMEM;
+}
+
 }  // namespace
 
 bool IsOwnUserFile(std::string_view name) {
@@ -111,7 +117,7 @@ bool ChooseUserDataFolder(const std::vector<std::string>& candidates, std::strin
   int ignored = 0;
   int& namedError = error ? *error : ignored;
   namedError = 0;
-  bool namedOneThere = false;
+  bool namedOneNotMissing = false;
   const std::string here = sys::fs::CurrentFolder();
   for (const std::string& folder : candidates) {
     if (folder.empty()) continue;
@@ -129,13 +135,13 @@ bool ChooseUserDataFolder(const std::vector<std::string>& candidates, std::strin
       }
       refusal = reason == ENAMETOOLONG ? FolderRefusal::kNameTooLong : FolderRefusal::kUnwritable;
     }
-    const bool missing = reason == ENOENT;
-    // A folder that is not there says nothing the one before it did not: that one is named.
-    if (missing && namedOneThere) continue;
+    // A folder that is not there, or one that could not be tested at all, says nothing the one
+    // named before it did not: that one stays named, unless it too was only missing.
+    if (SaysNothingOfTheFolder(reason) && namedOneNotMissing) continue;
     tried = relative ? here + folder : folder;
     why = refusal;
     namedError = reason;
-    namedOneThere = !missing;
+    namedOneNotMissing = reason != ENOENT;
   }
   return false;
 }

@@ -1,9 +1,10 @@
 // "keyconf1.dat" (keyboard) and "keyconf2.dat" (controller): the same bytes for both screens.
 // A file is taken exactly when it is well formed (its format and all n of its records there,
-// whatever n is; the closing record not needed), and as it stands or not at all: refused, every binding
-// keeps its default; taken, every binding has the key of the last of the n records with its id,
-// two bindings on one key included. The key slots filled from the screen stay in their range,
-// and what the screen saves loads back as the same bindings.
+// whatever n is; the closing record not needed), and as it stands or not at all: refused, every
+// binding keeps its default; taken, every binding has the key of the last of the n records with
+// its id, two bindings on one key included, and a binding of id 0 the key of the last of them
+// with id 0 (a record of zeros among them). The key slots filled from the screen stay in their
+// range, and what the screen saves loads back as the same bindings.
 #include <vector>
 
 #include "fuzz_support.h"
@@ -77,11 +78,20 @@ void Check(Builder build, std::span<const uint8_t> bytes) {
   fuzz::Expect(Bindings(back) == Bindings(screen), "saved bindings load back otherwise");
 }
 
+// The keyboard's screen with its skip binding given id 0, which no screen of the game has: the
+// binding records of zeros (a sparse file's holes, which the reader passes over) give key code 0.
+void BuildScreenWithIdZero(KeyConfigScreen& s, const GameGlobals& g) {
+  BuildKeyboardScreen(s, g);
+  for (int32_t i = 0; i < s.itemCount; ++i)
+    if (s.items[i].kind == 0 && s.items[i].bindingId == BindingId::kSkipMessage) s.items[i].bindingId = BindingId{0};
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::UserFolder();
   Check(BuildKeyboardScreen, fuzz::Bytes(data, size));
   Check(BuildControllerScreen, fuzz::Bytes(data, size));
+  Check(BuildScreenWithIdZero, fuzz::Bytes(data, size));
   return 0;
 }

@@ -4,6 +4,7 @@
 // Japanese, the system's cause in English), and none says that it is already running.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include "platform/sys/text.h"
 #include "program_run.h"
 #include "temp_folder.h"
+#include "texts/fatal.h"
 #include "texts/startup.h"
 
 namespace {
@@ -102,6 +104,40 @@ TEST_F(FewDescriptors, AProgramThatCannotStartSaysWhyInWordsThatRead) {
     EXPECT_GT(told, 0) << program.name << " never ran short of descriptors";
     EXPECT_GT(launched, 0) << program.name << " never started";
   }
+}
+
+// The window's game tries "usr/" where it was started and then "usr/" beside the program. Short
+// of descriptors, the test of the first fails for want of one, and so does the second's, which
+// says nothing of that folder (it is not even there): the message names the first.
+TEST_F(FewDescriptors, TheFolderNamedIsTheOneThereNotTheNextCandidate) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizers' runtime needs descriptors of its own";
+#endif
+  const std::string refusal = SaidOnOneLine(texts::fatal::CANNOT_WRITE);
+  const std::string named = refusal + " " + (work_ / "usr").string() + "/: " + std::strerror(EMFILE);
+  int refused = 0;
+  for (rlim_t limit = 4; limit <= 16; ++limit) {
+    SCOPED_TRACE(std::to_string(limit) + " descriptors");
+    Launch launch;
+    launch.args = {TESARI_GAME};
+    launch.cwd = work_;
+    launch.err = work_ / "err.txt";
+    launch.limits = {{RLIMIT_NOFILE, limit}};
+    launch.pauseAt = "ipafont";
+    launch.timeout = std::chrono::minutes(1);
+    ProgramRun run(launch);
+    ASSERT_TRUE(run.Started());
+    if (!run.AwaitPause().empty()) {
+      run.Stop();
+      continue;
+    }
+    run.AwaitEnd();
+    const std::string said = ReadText(work_ / "err.txt");
+    if (said.find(refusal) == std::string::npos) continue;
+    ++refused;
+    EXPECT_NE(said.find(named), std::string::npos) << said;
+  }
+  EXPECT_GT(refused, 0) << "no limit left the folder's test without a descriptor";
 }
 
 }  // namespace

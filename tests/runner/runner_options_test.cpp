@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -216,6 +218,28 @@ TEST_F(RunnerOptions, ARecordingThatCannotBeMadeIsSaid) {
   std::string said;
   EXPECT_EQ(Run("--record-demo 1 \"" + (dir_ / "whole.demo").string() + "\" --ms 20000", said), 0) << said;
   EXPECT_TRUE(std::filesystem::exists(dir_ / "whole.demo"));
+}
+
+// A gallery into something that is no folder (a device, a FIFO, a file) or under a folder that is
+// not there is refused before any area is played: status 1 and one line naming it and why.
+TEST_F(RunnerOptions, AGalleryWhereNoFolderCanBeIsRefusedAtOnce) {
+  ASSERT_EQ(mkfifo((dir_ / "fifo").c_str(), 0644), 0);
+  std::ofstream(dir_ / "file") << "not a folder";
+  struct Case {
+    std::string dir;
+    int cause;
+  };
+  std::vector<Case> cases = {{(dir_ / "fifo").string(), ENOTDIR},
+                             {(dir_ / "file").string(), ENOTDIR},
+                             {(dir_ / "no-folder" / "gallery").string(), ENOENT}};
+  if (std::filesystem::exists("/dev/full")) cases.push_back({"/dev/full", ENOTDIR});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dir);
+    std::string said;
+    EXPECT_EQ(Run("--gallery \"" + c.dir + "\"", said), 1);
+    EXPECT_EQ(said, "tesari-headless: cannot make " + c.dir + ": " + std::strerror(c.cause) + "\n");
+  }
+  EXPECT_EQ(ReadText(dir_ / "file"), "not a folder");
 }
 
 // The memory report is an output like the others: one that cannot be written fails the run

@@ -299,6 +299,28 @@ uint64_t File::Size() const {
   return static_cast<uint64_t>(st.st_size);
 }
 
+uint64_t File::HoleEnd(uint64_t at) const {
+  if (fd_ < 0 || at > static_cast<uint64_t>(INT64_MAX)) return at;
+  const off_t here = lseek(fd_, 0, SEEK_CUR);
+  if (here < 0) return at;
+  uint64_t end = at;
+  const off_t data = lseek(fd_, static_cast<off_t>(at), SEEK_DATA);
+  if (data >= 0)
+    end = std::max(at, static_cast<uint64_t>(data));
+  else if (errno == ENXIO)  // no data from at to the end: a hole runs to it (or at is past it)
+    end = std::max(at, Size());
+  lseek(fd_, here, SEEK_SET);
+  return end;
+}
+
+bool File::Seek(uint64_t at) {
+  if (fd_ < 0 || at > static_cast<uint64_t>(INT64_MAX) || lseek(fd_, static_cast<off_t>(at), SEEK_SET) < 0) {
+    error_ = fd_ < 0 ? "seek in a file that is not open" : ErrnoText("cannot seek in", path_);
+    return false;
+  }
+  return true;
+}
+
 bool File::Commit() {
   if (fd_ < 0) {
     if (error_.empty()) error_ = "commit of a file that is not open";

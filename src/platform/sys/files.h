@@ -53,6 +53,13 @@ class File {
   bool Read(void* buffer, uint32_t count);
   bool Write(const void* buffer, uint32_t count);
   uint64_t Size() const;
+  // Where the hole of a sparse file that offset at lies in ends, as far as the file system tells:
+  // the first offset from at on where data may stand (the file's end when the hole runs to it);
+  // at itself where data stands or the file system cannot tell. A hole reads as zero bytes. The
+  // read position stays where it was.
+  uint64_t HoleEnd(uint64_t at) const;
+  // Moves the read position to at; false with its error text when it cannot.
+  bool Seek(uint64_t at);
   // Ends a write: an atomic one is flushed to the disk, closed and renamed over the target, any
   // other closed. True only when the file is whole; a failed write, flush, close or rename fails.
   bool Commit();

@@ -47,6 +47,18 @@ struct KeyConfigSetup {
   uint32_t confirmKey = 0, confirmButton = 0, cancelKey = 0, clearKey = 0;
 };
 
+// What a long read of a binding file tells as it goes on (every call does nothing): the
+// start-up's shows the loading screen again, so that a file of millions of records does not leave
+// the player before a still, silent window.
+class KeyFileProgress {
+ public:
+  virtual ~KeyFileProgress() = default;
+  // done of the total bytes of the records gone through, a hole's included; told after every
+  // kKeyFileProgressBytes of records read, so never for a file of a few records.
+  virtual void Advanced(uint64_t /*done*/, uint64_t /*total*/) {}
+};
+inline constexpr uint64_t kKeyFileProgressBytes = uint64_t{16} << 20;
+
 struct KeyConfigItem {
   int32_t kind = 0;  // 0 binding, 1 command
   char label[40] = {};
@@ -70,8 +82,10 @@ class KeyConfigScreen : public SceneScreen {
   void AddCommand(const char* label, uint32_t resultCode, const char* question, const char* errorText);
   // 1 when the file was read and taken as it stands, two bindings on one key included (the
   // screen shows them in red and saves them only once changed); 0 when it is missing, of another
-  // format or cut short of the records it announces (the defaults stay).
+  // format or cut short of the records it announces (the defaults stay), and when a stop signal
+  // came before its last record was read (the program is on its way out).
   int32_t Load();
+  int32_t Load(KeyFileProgress& progress);
   // The key-name row's value for the binding's key; 255 when unbound or not in the table.
   uint32_t GetBindingKey(BindingId bindingId) const;
   // The binding's key code itself; 255 when no binding has that id.
@@ -139,7 +153,8 @@ void CopySjisText(char* dst, size_t size, const char* src);
 // are ignored), whatever the codes are and however many records there are: a code without a key
 // name shows no name. 0, with the bindings as they were, when the bytes are not a binding file of
 // the screen's format or end before the header and the n records (the closing record is not
-// needed). Load reads the screen's file the same way, a few records at a time.
+// needed). Load reads the screen's file the same way, a few thousand records at a time, and
+// passes over the holes of a sparse file without reading them.
 int32_t ApplyKeyConfigFile(KeyConfigScreen& screen, std::span<const uint8_t> bytes);
 // The binding file of the screen's bindings as Save writes it.
 std::vector<uint8_t> KeyConfigFileBytes(const KeyConfigScreen& screen);
@@ -152,6 +167,7 @@ void ApplyControllerBindings(GameGlobals& g, const KeyConfigScreen& screen);
 // The start-up's part: both screens built as the settings menu builds them, loaded from the
 // user-data folder and copied into the key slots, controller first.
 void LoadKeyBindings(GameGlobals& g);
+void LoadKeyBindings(GameGlobals& g, KeyFileProgress& progress);
 // The two screens as the settings menu opens them (and the start-up loads them): table, file,
 // texts, bindings with their defaults, the three commands and the rows per column.
 void BuildControllerScreen(KeyConfigScreen& screen, const GameGlobals& g);

@@ -60,18 +60,23 @@ void BuildKeyboardScreen(KeyConfigScreen& keys, const GameGlobals& g) {
 }
 
 void LoadKeyBindings(GameGlobals& g) {
+  KeyFileProgress untold;
+  LoadKeyBindings(g, untold);
+}
+
+void LoadKeyBindings(GameGlobals& g, KeyFileProgress& progress) {
   {
     // Built before slot 1 holds the file's magic button: that button confirms on no screen yet.
     auto* pad = new KeyConfigScreen();
     BuildControllerScreen(*pad, g);
-    pad->Load();
+    pad->Load(progress);
     ApplyControllerBindings(g, *pad);
     pad->FreeGdiIfCreated();
     delete pad;
   }
   auto* keys = new KeyConfigScreen();
   BuildKeyboardScreen(*keys, g);
-  keys->Load();
+  keys->Load(progress);
   ApplyKeyboardBindings(g, *keys);
   keys->FreeGdiIfCreated();
   delete keys;

@@ -1,11 +1,18 @@
 // The binding files: what the screen writes, and what it makes of damaged or foreign ones.
+#include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "core/step_input.h"
 #include "key_config_fixture.h"
+#include "platform/sys/stop_signals.h"
 #include "scene/key_binding_file.h"
 
 namespace {
@@ -153,6 +160,144 @@ TEST_F(KeyConfigFileTest, AFileOfAnyCountIsReadToItsLastRecord) {
   BuildKeyboardScreen(s, gg);
   EXPECT_EQ(s.Load(), 0);
   EXPECT_EQ(s.GetBindingCode(BindingId::kJump), 0x2Eu);
+}
+
+// A binding file of `count` records whose bytes are holes but for the records placed (the header
+// too), `size` bytes long: a hole reads as zeros, records of key code 0 and binding id 0.
+struct PlacedRecord {
+  uint32_t index;
+  Record record;
+};
+
+bool WriteSparseFile(const std::string& path, uint32_t count, const std::vector<PlacedRecord>& placed, uint64_t size) {
+  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  const std::vector<uint8_t> header = BindingFile(1000, count, {});
+  bool ok = pwrite(fd, header.data(), 40, 0) == 40;
+  for (const PlacedRecord& p : placed) {
+    const std::vector<uint8_t> one = BindingFile(1000, 1, {p.record});
+    ok = ok && pwrite(fd, one.data() + 40, 24, static_cast<off_t>(40 + uint64_t{24} * p.index)) == 24;
+  }
+  ok = ok && ftruncate(fd, static_cast<off_t>(size)) == 0;
+  return close(fd) == 0 && ok;
+}
+
+// Every binding's code as a reader that reads every record of the bytes would leave it, or the
+// defaults when the bytes are no whole binding file.
+std::vector<uint32_t> ReadEveryRecord(const KeyConfigScreen& built, const std::vector<uint8_t>& bytes) {
+  std::vector<uint32_t> codes;
+  const uint32_t n = bytes.size() >= 8 ? ReadU32(bytes, 4) : 0;
+  const bool whole = bytes.size() >= 8 && ReadU32(bytes, 0) == 1000 && bytes.size() >= 40 + uint64_t{24} * n;
+  for (int32_t i = 0; i < built.itemCount; ++i) {
+    if (built.items[i].kind != 0) continue;
+    uint32_t code = built.items[i].keyCode;
+    for (uint32_t r = 0; whole && r < n; ++r)
+      if (ReadU32(bytes, 44 + 24 * r) == static_cast<uint32_t>(built.items[i].bindingId)) code = ReadU32(bytes, 40 + 24 * r);
+    codes.push_back(code);
+  }
+  return codes;
+}
+
+std::vector<uint32_t> Codes(const KeyConfigScreen& s) {
+  std::vector<uint32_t> codes;
+  for (int32_t i = 0; i < s.itemCount; ++i)
+    if (s.items[i].kind == 0) codes.push_back(s.items[i].keyCode);
+  return codes;
+}
+
+// The holes of a sparse file are passed over unread, and the file is taken as it would be with
+// every byte read: the records placed after a hole are found, a hole gives a binding of id 0 (no
+// screen of the game has one; this screen's skip binding stands for it) key code 0 wherever
+// the last record of that id lies in it, and a file cut inside a hole is refused whole.
+TEST_F(KeyConfigFileTest, ASparseFileIsTakenAsIfEveryByteWereRead) {
+  constexpr uint32_t n = 200'000;  // 4.8 MB: a few holes of a file system's blocks between them
+  constexpr uint64_t whole = 40 + uint64_t{24} * n;
+  const BindingId zero{0};
+  struct Case {
+    const char* what;
+    std::vector<PlacedRecord> placed;
+    uint64_t size;
+  };
+  const Case cases[] = {
+      {"the jump's records on both sides of a hole, the spirit's inside it",
+       {{0, {0x10, BindingId::kJump}}, {100'000, {0x20, BindingId::kSpirit}}, {n - 1, {0x1E, BindingId::kJump}}}, whole},
+      {"a record of id 0 after the last hole", {{0, {0x10, zero}}, {n - 1, {0x33, zero}}}, whole},
+      {"a record of id 0 before a hole that runs to the end", {{1, {0x33, zero}}, {2, {0x1F, BindingId::kMagicExamine}}}, whole},
+      {"records on the edges of the blocks", {{169, {0x11, BindingId::kLookUp}}, {339, {0x12, zero}}, {340, {0x13, zero}},
+                                              {510, {0x14, BindingId::kLookDown}}, {n - 2, {0x15, BindingId::kLookDown}}}, whole},
+      {"nothing but holes", {}, whole},
+      {"a hole past the last record", {{n - 1, {0x1E, BindingId::kJump}}}, whole + (uint64_t{1} << 30)},
+      {"cut inside the hole before the last record", {{0, {0x1E, BindingId::kJump}}}, whole - 1},
+      {"cut inside a hole, a record after the cut", {{0, {0x1E, BindingId::kJump}}, {n - 1, {0x33, zero}}}, whole - 25},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(WriteSparseFile(Path("keyconf1.dat"), n, c.placed, c.size));
+    KeyConfigScreen s;
+    BuildKeyboardScreen(s, gg);
+    s.items[5].bindingId = zero;
+    KeyConfigScreen built;
+    BuildKeyboardScreen(built, gg);
+    built.items[5].bindingId = zero;
+    // Read whole only as far as the records go; the hole past them changes nothing.
+    auto bytes = sys::fs::ReadAll(Path("keyconf1.dat"), static_cast<uint32_t>(std::min(c.size, whole)));
+    ASSERT_TRUE(bytes);
+    const bool taken = c.size >= whole;
+    if (taken) bytes->resize(whole);
+    EXPECT_EQ(s.Load(), taken ? 1 : 0);
+    EXPECT_EQ(Codes(s), ReadEveryRecord(built, *bytes));
+  }
+}
+
+// A read of many records tells how far it has got every 16 MiB, for the loading screen the
+// start-up shows meanwhile; a file of a few records tells nothing.
+TEST_F(KeyConfigFileTest, ALongReadTellsHowFarItHasGot) {
+  struct Told : KeyFileProgress {
+    void Advanced(uint64_t done, uint64_t total) override { calls.push_back({done, total}); }
+    std::vector<std::pair<uint64_t, uint64_t>> calls;
+  };
+  const auto n = static_cast<uint32_t>(5 * kKeyFileProgressBytes / 2 / 24);  // 40 MiB of records
+  std::vector<Record> many(n, Record{0x10, BindingId{4242}});
+  many.back() = {0x1E, BindingId::kJump};
+  const std::vector<uint8_t> bytes = BindingFile(1000, n, many);
+  ASSERT_TRUE(sys::fs::WriteAllAtomic(Path("keyconf1.dat"), bytes.data(), bytes.size()));
+  Told told;
+  KeyConfigScreen s;
+  BuildKeyboardScreen(s, gg);
+  EXPECT_EQ(s.Load(told), 1);
+  EXPECT_EQ(s.GetBindingCode(BindingId::kJump), 0x1Eu);
+  ASSERT_EQ(told.calls.size(), 2u);
+  for (size_t i = 0; i < told.calls.size(); ++i) {
+    EXPECT_EQ(told.calls[i].second, uint64_t{24} * n);
+    EXPECT_GE(told.calls[i].first, (i + 1) * kKeyFileProgressBytes);
+    EXPECT_LT(told.calls[i].first, (i + 1) * (kKeyFileProgressBytes + 65536));  // within a read of each
+  }
+
+  const std::vector<uint8_t> few = BindingFile(1000, 33, std::vector<Record>(33, Record{0x1E, BindingId::kJump}));
+  ASSERT_TRUE(sys::fs::WriteAllAtomic(Path("keyconf1.dat"), few.data(), few.size()));
+  Told none;
+  BuildKeyboardScreen(s, gg);
+  EXPECT_EQ(s.Load(none), 1);
+  EXPECT_TRUE(none.calls.empty());
+}
+
+// Once a stop signal has come, the program is on its way out: a read of the records ends at
+// once, whatever their count, and the bindings stay as they were.
+TEST_F(KeyConfigFileTest, AStopSignalEndsTheReadWithTheBindingsAsTheyWere) {
+  const std::vector<uint8_t> bytes = BindingFile(1000, 1, {{0x1E, BindingId::kJump}});
+  ASSERT_TRUE(sys::fs::WriteAllAtomic(Path("keyconf1.dat"), bytes.data(), bytes.size()));
+  EXPECT_EXIT(
+      {
+        sys::InstallStopSignals();
+        raise(SIGTERM);
+        KeyConfigScreen s;
+        BuildKeyboardScreen(s, gg);
+        const bool refused = s.Load() == 0 && s.GetBindingCode(BindingId::kJump) == 0x2E;
+        BuildKeyboardScreen(s, gg);
+        const bool noneTaken = ApplyKeyConfigFile(s, bytes) == 0 && s.GetBindingCode(BindingId::kJump) == 0x2E;
+        std::_Exit(refused && noneTaken ? 0 : 3);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 // A well-formed file is applied as it stands, even where it gives two bindings one key: the

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -122,6 +124,36 @@ TEST_F(UserFolderTest, ARefusedFolderIsNamedRatherThanAMissingOneAfterIt) {
   // With neither there, the last one is named, as before.
   EXPECT_FALSE(startup::ChooseUserDataFolder({folder + "a/", folder + "program/usr/"}, chosen, tried, why));
   EXPECT_EQ(tried, folder + "program/usr/");
+}
+
+// With every descriptor taken, no folder can be tested: a candidate that fails so says nothing of
+// its folder and does not take the name from the one before it, which is named with its own
+// cause (no descriptor, or a path too long for the game's files). In a child, which may use up
+// its descriptors.
+[[noreturn]] void ChooseWithNoDescriptorLeft(const std::string& folder) {
+  const std::string tooLong = folder + std::string(sys::fs::kMaxPathLength, 'x') + "/";
+  const rlimit few{64, 64};
+  if (setrlimit(RLIMIT_NOFILE, &few) != 0) std::_Exit(2);
+  while (dup(0) >= 0) {
+  }
+  std::string chosen, tried;
+  startup::FolderRefusal why;
+  int error = 0;
+  bool held = !startup::ChooseUserDataFolder({folder + "usr/", folder + "program/usr/"}, chosen, tried, why, &error);
+  held = held && tried == folder + "usr/" && why == startup::FolderRefusal::kUnwritable && error == EMFILE;
+  held = held && !startup::ChooseUserDataFolder({tooLong, folder + "usr/"}, chosen, tried, why, &error);
+  held = held && tried == tooLong && why == startup::FolderRefusal::kTooLong && error == 0;
+  std::_Exit(held ? 0 : 3);
+}
+
+TEST_F(UserFolderTest, AFolderThatCouldNotBeTestedLeavesTheOneBeforeItNamed) {
+#if defined(__SANITIZE_ADDRESS__)
+  // The sanitizers' checks take descriptors of their own (a pipe to probe memory): with none left
+  // the child fails inside the sanitizer.
+  GTEST_SKIP() << "the sanitizers' runtime needs descriptors of its own";
+#endif
+  ASSERT_TRUE(std::filesystem::create_directory(folder + "usr"));
+  EXPECT_EXIT(ChooseWithNoDescriptorLeft(folder), ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(UserFolderTest, AnyFailedStepOfTheWriteTestRefusesTheFolderAndRemovesTheTestFile) {
