@@ -22,7 +22,9 @@ struct Box {
   int32_t width = 0, height = 0;
 };
 
-// True when her box fits there: nothing solid in it, and ground or a platform under some of it.
+// True when her box fits there: nothing solid in it (no solid cell, no solid body such as a shut
+// door or the goblins' plank counter), and under some of it ground, a platform or the top of a
+// solid piece of furniture.
 bool Stands(const Box& box);
 // What the key acts on with her box there, facing right (1) or left (0): the first entity in
 // the area's order with a conversation in the band in front of her, or an exit of the key she
@@ -37,7 +39,8 @@ struct Stretch {
   int32_t Length() const { return x1 - x0 + kStep; }
 };
 // Every stretch from which the target answers to a box of that size, on the floors from two
-// cells above its foot to three below, in that order, left to right, facing left first.
+// cells above its foot to three below and on the tops of solid furniture between them, from the
+// highest down, left to right, facing left first.
 std::vector<Stretch> AnsweringStretches(const Entity& target, int32_t width, int32_t height);
 
 }  // namespace examine

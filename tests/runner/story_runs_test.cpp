@@ -74,6 +74,10 @@ std::vector<StoryCase> StoryCases() {
        {"\"scene\": 5, \"id\": 1052", "\"speaker\": 1052"}, {"\"id\": 8081"}, {}},
       {"ExamineTheMotherBesideTheDeskLater", "--area 900105 --chapter 2 --examine 1052 --auto-advance --ms 20000",
        {"\"scene\": 5, \"id\": 1052", "\"speaker\": 1052"}, {"\"id\": 8081"}, {}},
+      // The goblins' innkeeper answers across his plank counter, a solid piece she cannot stand
+      // in: she is put right before it (its left edge at 13420), not inside it.
+      {"ExamineTheKeeperAcrossASolidCounter", "--area 50502 --examine 50503 --auto-advance --ms 30000",
+       {"\"scene\": 5, \"id\": 50503", "\"speaker\": 50503"}, {}, {"\"heroine\": {\"x\": 13140,"}},
       // An exit she walks through answers no examine key from anywhere.
       {"ExamineWhatAnswersFromNowhere", "--area 900100 --examine 98 --ms 15000", {"\"area\": 900100"},
        {"\"scene\": 5"}, {"\"area\": 900100"}, 3, "--examine 98: answers from no place she can stand in area 900100"},

@@ -8,6 +8,7 @@
 // behind the counter she speaks to him across.
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -183,6 +184,42 @@ TEST_F(ExamineReachInMapsTest, DoorBoxesCoverTheirPicturesCell) {
       EXPECT_EQ(exit->x, cell.x * kCell) << "the exit to " << p.exitArea;
       EXPECT_EQ(exit->width, kCell);
     }
+  }
+}
+
+// The goblins' keepers stand behind plank counters, solid pieces of furniture she cannot walk
+// into but hops onto: each answers her from a place before his counter and from its top, and
+// from nowhere inside it.
+TEST_F(ExamineReachInMapsTest, TheGoblinsKeepersAnswerFromBeforeAndOnTheirPlankCountersNeverInside) {
+  const catalogue::AreaRow* row = catalogue::FindArea(50502);
+  ASSERT_NE(row, nullptr);
+  Load(50502);
+  StandByTheirSpriteCells(*area);
+  for (const shops::Keeper& k : kKeepers) {
+    if (k.areaId != 50502) continue;
+    SCOPED_TRACE(k.id);
+    Entity* keeper = FindEntityById(k.id);
+    ASSERT_NE(keeper, nullptr);
+    if (k.x >= 0) keeper->Relocate(k.x, k.feet - keeper->height, keeper->facing, 0);
+    const int32_t feet = keeper->y + keeper->height;
+    std::optional<Counter> plank;
+    for (const Counter& c : shops::CountersOn(*row, feet))
+      if (c.solid && c.x1 <= keeper->x && keeper->x - c.x1 < kCell) plank = c;
+    ASSERT_TRUE(plank) << "no counter before him";
+    const Entity* piece = nullptr;
+    for (const Entity* e : *gg.g_EntitiesById)
+      if (e && e->active && e->solid == 1 && e->x == plank->x0) piece = e;
+    ASSERT_NE(piece, nullptr) << "the counter at x " << plank->x0 << " is no solid piece";
+    bool before = false, onTop = false;
+    for (const examine::Stretch& s : examine::AnsweringStretches(*keeper, kWidth, kHeight)) {
+      for (int32_t x = s.x0; x <= s.x1; x += kStep)
+        EXPECT_FALSE(x < plank->x1 && plank->x0 < x + kWidth && s.feet > piece->y)
+            << "she stands inside the counter at x " << x << ", her feet at " << s.feet;
+      before |= s.feet == feet && s.facing == 1 && s.x1 + kWidth <= plank->x0;
+      onTop |= s.feet == piece->y && s.facing == 1;
+    }
+    EXPECT_TRUE(before) << "from before the counter";
+    EXPECT_TRUE(onTop) << "from the counter's top, at " << piece->y;
   }
 }
 

@@ -96,6 +96,9 @@ class HeroineTest : public ::testing::Test {
   }
 
   static void Block(int col, int row, int32_t block) { gg.g_MapGrid[col][row][0].block = block; }
+  static void Row(int row, int col0, int col1, int32_t block) {
+    for (int c = col0; c <= col1; ++c) Block(c, row, block);
+  }
   static void Liquid(int col0, int col1, int row0, int row1, int32_t type) {
     for (int c = col0; c <= col1; ++c)
       for (int r = row0; r <= row1; ++r) gg.g_MapGrid[c][r][0].liquid = type;

@@ -4,6 +4,7 @@
 #include "world/magic_circle.h"
 #include "heroine_fixture.h"
 #include "../../assets/maps/heroine_jump.h"
+#include "../../assets/maps/walk_off.h"
 #include "world/entity_list.h"
 
 namespace heroine_test {
@@ -268,6 +269,52 @@ TEST_F(HeroineTest, WalksRunsAndSkidsByCommandWords) {
   Steps(200);
   EXPECT_EQ(p->vx, 0);
   EXPECT_EQ(p->skidding, 0);
+}
+
+// The map checker's search follows her off a floor's end by walk_off.h: her real steps, the key
+// held from a standstill, go where its steps go, one by one, until she has come down.
+TEST_F(HeroineTest, AWalkOffAFloorsEndGoesWhereTheMapCheckerFollowsIt) {
+  struct Case {
+    const char* what;
+    int col, dir;      // where she stands on the ledge, and the way she walks
+    void (*build)();   // what lies beside and under the ledge
+  };
+  const Case cases[] = {
+      {"off the ledge to the floor below", 9, 1, [] {}},
+      {"from three cells before its end", 7, 1, [] {}},
+      {"onto a platform under the ledge's end", 10, 1, [] { Row(22, 11, 13, walk::kPlatform); }},
+      {"past a platform's end she drifts over", 7, 1, [] { Row(23, 11, 11, walk::kPlatform); }},
+      {"down a wall she runs into in the air", 7, 1, [] {
+         for (int r = 10; r < 25; ++r) Block(14, r, walk::kSolid);
+       }},
+      {"leftward into the map's side", 3, -1, [] {}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    ground::ClearMap();
+    Row(kFloorRow, 2, 10, walk::kSolid);
+    Row(29, 0, area->cols - 1, walk::kSolid);
+    k.build();
+    walk::Body model = walk::StandingIn(k.col, kFloorRow);
+    p->x = model.x;
+    p->y = model.y;
+    p->vx = 0;
+    Settle();
+    ASSERT_EQ(p->x, model.x);
+    ASSERT_EQ(Feet(), model.Feet());
+    Command(k.dir > 0 ? cmd::kRight : cmd::kLeft);
+    bool fell = false;
+    for (int t = 0; t < 600 && !(fell && !model.airborne); ++t) {
+      walk::Step(model, k.dir, area->cols, area->rows, [](int c, int r) { return gg.g_MapGrid[c][r][0].block; });
+      Steps(1);
+      fell |= model.airborne;
+      ASSERT_EQ(p->x, model.x) << "step " << t;
+      ASSERT_EQ(Feet(), model.Feet()) << "step " << t;
+      ASSERT_EQ(p->airborne != 0, model.airborne) << "step " << t;
+    }
+    EXPECT_TRUE(fell);
+    EXPECT_FALSE(model.airborne) << "she came down";
+  }
 }
 
 }  // namespace

@@ -323,6 +323,20 @@ TEST_F(DefaultMaps, BreakableBlocksAreDrawnAsRock) {
   }
 }
 
+// The hot spring of the volcano's village lies under the plank walk over it, out of her reach:
+// the planks stop her on her way down, and walls close it at both ends.
+TEST_F(DefaultMaps, TheHotSpringLiesUnderThePlankWalkOutOfHerReach) {
+  const MapResource* m = Map(30200);
+  ASSERT_NE(m, nullptr);
+  const Reached reached = Search(*m, Entries(30200, *m, maps_));
+  int planks = 0;
+  for (const auto& [c, r] : reached.places) {
+    EXPECT_FALSE(LiquidAt(*m, c, r - 1) == 1 || LiquidAt(*m, c, r - 2) == 1) << "in the water at " << c << "," << r;
+    planks += BlockAt(*m, c, r) == 2 && LiquidAt(*m, c, r + 1) == 1;
+  }
+  EXPECT_GT(planks, 0) << "she walks the planks over it";
+}
+
 // The breakable blocks are passable for the run only where the earth spirit is hers.
 TEST(RunRule, BreakableBlocksOpenTheWayOnlyWithTheEarthSpirit) {
   const struct {
@@ -445,6 +459,54 @@ TEST(RunRule, TheSearchJumpsAsFarAsHerReach) {
   EXPECT_TRUE(Search(steps, {1, 16}, Moves::kWalk).Has({12, 18}));
   EXPECT_FALSE(Search(steps, {12, 18}, Moves::kWalk).Has({1, 16}));
   EXPECT_TRUE(Search(steps, {12, 18}).Has({1, 16}));
+}
+
+// Her falls in the search as in play, over small rooms with a floor on row 18: a platform stops
+// every way down, whether she walks off onto it, jumps down onto it or stands on it; and walking
+// off a floor's end she drifts on as her walk carries her, under an overhang that a jump's
+// crossing would strike, as far as that walk goes and no further.
+TEST(RunRule, FallsStopOnPlatformsAndAWalkOffDriftsOn) {
+  auto solid = [](MapResource& m, int c0, int c1, int r0, int r1, uint32_t kind = 100) {
+    for (int c = c0; c <= c1; ++c)
+      for (int r = r0; r <= r1; ++r) m.Cell(c, r, 0).kind = kind;
+  };
+  constexpr uint32_t kBoards = 145;
+  // A ledge on row 8 out to column 12, and beyond it from column 16 a floor on row 12 under a
+  // roof on row 6 (a jump off the ledge strikes the roof's end), or from `far` on.
+  auto overhang = [&](MapResource& m, int far) {
+    solid(m, 0, 12, 8, 8), solid(m, far, 39, 6, 6), solid(m, far, 39, 12, 12);
+  };
+  struct Case {
+    const char* what;
+    std::function<void(MapResource&)> build;
+    Place start, to;
+    bool reached;
+    Moves moves = Moves::kJump;
+  };
+  const Case cases[] = {
+      {"the floor under the boards she stands on", [&](MapResource& m) { solid(m, 0, 39, 12, 12, kBoards); },
+       {5, 12}, {5, 18}, false},
+      {"a cellar under a lid of boards",
+       [&](MapResource& m) { solid(m, 9, 9, 15, 17), solid(m, 13, 13, 15, 17), solid(m, 10, 12, 15, 15, kBoards); },
+       {2, 18}, {11, 18}, false},
+      {"the lid itself", [&](MapResource& m) { solid(m, 9, 9, 15, 17), solid(m, 13, 13, 15, 17), solid(m, 10, 12, 15, 15, kBoards); },
+       {2, 18}, {11, 15}, true},
+      {"a block under boards laid on it",
+       [&](MapResource& m) { solid(m, 20, 25, 15, 17), solid(m, 20, 25, 14, 14, kBoards); }, {2, 18}, {22, 15}, false},
+      {"the boards on the block", [&](MapResource& m) { solid(m, 20, 25, 15, 17), solid(m, 20, 25, 14, 14, kBoards); },
+       {2, 18}, {22, 14}, true},
+      {"the floor under the overhang, walked off the ledge onto", [&](MapResource& m) { overhang(m, 16); }, {5, 8},
+       {20, 12}, true},
+      {"walking alone", [&](MapResource& m) { overhang(m, 16); }, {5, 8}, {20, 12}, true, Moves::kWalk},
+      {"the overhang's floor further than her walk carries her", [&](MapResource& m) { overhang(m, 24); }, {5, 8},
+       {30, 12}, false},
+  };
+  for (const Case& k : cases) {
+    MapResource m = MapResource::Empty(40, 20);
+    solid(m, 0, 39, 18, 19);
+    k.build(m);
+    EXPECT_EQ(Search(m, k.start, k.moves).Has(k.to), k.reached) << k.what;
+  }
 }
 
 // The door groups of the default maps, each with its openers: torches to light and decoys (all

@@ -8,6 +8,7 @@
 #include "cell_blocks.h"
 #include "heroine_jump.h"
 #include "placement_points.h"
+#include "walk_off.h"
 
 namespace run {
 
@@ -92,7 +93,10 @@ struct Ground {
 // `thrown` gives one): she rises in her own column to her height above the higher of the two
 // floors (she is under two cells tall, and blocks are whole cells: her body must pass there),
 // crosses at that height and comes down in the landing column. Platforms let her through from
-// below. `to` need not be a place: the body's path is all it tests.
+// below but not from above: coming down she stops on the first under her in the landing column,
+// and since every jump comes down onto its floor from higher than the search crosses, a platform
+// right over the landing place takes her first. `to` need not be a place: the body's path is all
+// it tests.
 bool JumpsOn(const Ground& g, Place from, Place to, const jump::Reach* thrown = nullptr) {
   const auto [c, r] = from;
   const auto [c2, r2] = to;
@@ -108,7 +112,57 @@ bool JumpsOn(const Ground& g, Place from, Place to, const jump::Reach* thrown = 
   if (!ClearColumn(g.m, c, top, r - 1, g.shut)) return false;
   for (int x = c + dir; x != c2 && c2 != c; x += dir)
     if (!ClearColumn(g.m, x, top, std::min(r, r2) - 1, g.shut)) return false;
-  return c2 == c || ClearColumn(g.m, c2, top, r2 - 1, g.shut);
+  if (c2 != c && !ClearColumn(g.m, c2, top, r2 - 1, g.shut)) return false;
+  return FallsTo(g.m, c2, std::min(r, r2 - 1), r2, g.shut);
+}
+
+// Where she comes down when she walks off the end of the floor she stands on, the key held from a
+// standstill at the place (walk_off.h): the row her feet land on and the columns of her middle
+// and her box there, or the map's bottom she falls out through. Nothing when her floor goes on
+// for more than a few cells (a place nearer its end walks off, and faster than from a
+// standstill there) or a wall stops her on it, nor when she comes into a liquid before she lands.
+struct WalkedOff {
+  bool out = false;
+  int row = -1, mid = -1, col0 = 0, col1 = -1;
+};
+constexpr int kWalkOffCells = 3;  // about how far her walk takes to come up to its full speed
+
+WalkedOff WalkOff(const MapResource& m, const CellSet& shut, Place from, int dir) {
+  const int cols = static_cast<int>(m.cols), rows = static_cast<int>(m.rows);
+  const auto [c, r] = from;
+  WalkedOff result;
+  const int under = BlockAt(m, c, r, &shut);
+  if ((under != walk::kSolid && under != walk::kPlatform) || !StandsOn(m, c, r, shut)) return result;
+  auto block = [&](int x, int y) { return BlockAt(m, x, y, &shut); };
+  walk::Body body = walk::StandingIn(c, r);
+  const int32_t x0 = body.x, bottom = rows * walk::kCellSize;
+  // Steps enough for her few cells from a standstill (under a hundred) and a fall the map's
+  // height (the forty steps to her full fall speed, then the rows at that speed).
+  const int steps = 200 + rows * walk::kCellSize / (walk::kMaxFall / 10);
+  for (int t = 0; t < steps; ++t) {
+    const bool wasAirborne = body.airborne;
+    walk::Step(body, dir, cols, rows, block);
+    if (body.y + walk::kHeight / 2 >= bottom) {  // into the pit under the map
+      result.out = true;
+      return result;
+    }
+    if (!body.airborne) {
+      if (wasAirborne) {
+        result.row = body.Feet() / walk::kCellSize;
+        result.mid = (body.x + walk::kWidth / 2) / walk::kCellSize;
+        result.col0 = body.x / walk::kCellSize;
+        result.col1 = (body.x + walk::kWidth - 1) / walk::kCellSize;
+        return result;
+      }
+      const bool stopped = body.vx == 0;  // her walk gains speed every step a wall does not stop it
+      if (stopped || std::abs(body.x - x0) > kWalkOffCells * walk::kCellSize) return result;
+      continue;
+    }
+    const int mid = (body.x + walk::kWidth / 2) / walk::kCellSize;
+    if (LiquidAt(m, mid, body.y / walk::kCellSize) || LiquidAt(m, mid, (body.Feet() - 1) / walk::kCellSize))
+      return result;
+  }
+  return result;
 }
 
 // Any way from one place to another: a walk, her jump, or (from a spring) its throw.
@@ -173,10 +227,16 @@ bool ClearColumn(const MapResource& m, int c, int top, int bottom, const CellSet
   return true;
 }
 
+bool FallsTo(const MapResource& m, int c, int from, int to, const CellSet& shut) {
+  for (int r = from; r < to; ++r)
+    if (BlockAt(m, c, r, &shut) == walk::kPlatform) return false;
+  return true;
+}
+
 bool Walks(const MapResource& m, Place from, Place to, const CellSet& shut) {
   const auto [c, r] = from;
   const auto [c2, r2] = to;
-  return std::abs(c2 - c) == 1 && r2 >= r && ClearColumn(m, c2, r - 2, r2 - 1, shut);
+  return std::abs(c2 - c) == 1 && r2 >= r && ClearColumn(m, c2, r - 2, r2 - 1, shut) && FallsTo(m, c2, r, r2, shut);
 }
 
 namespace {
@@ -312,6 +372,18 @@ Reached Search(const MapResource& m, const std::vector<Place>& starts, Moves mov
           next.push_back(to);
           reach(to);
         }
+      // Off the end of her floor, she comes down where her walk takes her: her middle's column
+      // when that is a place, else the one beside it her box stands on.
+      for (int dir : {-1, 1}) {
+        const WalkedOff off = WalkOff(m, out.shut, at, dir);
+        if (off.row < 0) continue;
+        for (int c : {off.mid, off.col0, off.col1})
+          if (isPlace({c, off.row})) {
+            next.push_back({c, off.row});
+            reach({c, off.row});
+            break;
+          }
+      }
       // A falling block takes her down with it.
       if (rides.falling.count(at)) {
         const int landing = LandingRow(m, at.first, at.second, &out.shut);
@@ -375,6 +447,8 @@ std::set<Place> GetsOn(const Reached& reached, const std::function<bool(Place)>&
 
 bool FallsOut(const MapResource& m, const Reached& reached, Place from) {
   const Ground ground{m, reached.shut, &reached.rides.floors, reached.moves == Moves::kDash};
+  for (int dir : {-1, 1})
+    if (WalkOff(m, reached.shut, from, dir).out) return true;
   const int below = static_cast<int>(m.rows) + 2;  // her feet under the map's bottom
   for (int c = from.first - kFar; c <= from.first + kFar; ++c)
     if (c >= 0 && c < static_cast<int>(m.cols) && MovesOn(ground, reached.rides, from, {c, below})) return true;

@@ -50,7 +50,12 @@ using Place = std::pair<int, int>;
 bool StandsOn(const MapResource& m, int c, int r, const CellSet& shut);
 bool ClearColumn(const MapResource& m, int c, int top, int bottom, const CellSet& shut);
 
-// Walking on into the next column, dropping to whatever floor is below. (Her jumps are the
+// Whether, her feet coming down column c from the top of row `from` to the top of row `to`, no
+// platform catches her first: a downward move stops on the first platform cell under her feet.
+bool FallsTo(const MapResource& m, int c, int from, int to, const CellSet& shut);
+
+// Walking on into the next column, dropping straight to the first floor below (a platform
+// stops her). (Her jumps, and her walks off a floor's end that carry her further, are the
 // search's own: see run_search.cpp.)
 bool Walks(const MapResource& m, Place from, Place to, const CellSet& shut);
 
@@ -69,13 +74,15 @@ struct Rides {
 
 // What the search lets her do.
 enum class Moves {
-  kWalk,  // walk and drop
+  kWalk,  // walk and drop, off a floor's end too
   kJump,  // and jump (jump::kStanding, jump::kRunUp), swim and take a spring's throw
   kDash,  // and jump after a dash along a level floor (jump::kDash)
 };
 
 // Where she gets from her starts: every place she walks, drops, jumps, swims and rides to, over
-// the map's cells, its gimmicks and the shut doors, and the moves between them. A door opens
+// the map's cells, its gimmicks and the shut doors, and the moves between them. Every way down
+// stops on the first platform under her, and walking off a floor's end she comes down where her
+// own walk carries her (walk_off.h, held to her real steps by the heroine's motion test). A door opens
 // once she can come up to one of its guards. In water (liquid 1) she swims: from anywhere in a
 // body of water she gets to every floor under it and to its top, and from its top a stroke
 // carries her out as a jump from a standstill on a floor a row under the water's top would. A
