@@ -35,13 +35,19 @@ constexpr BackgroundDef kCaveB{2, {Keyed(506, 32, 32), Keyed(505, 64, 64), Opaqu
                                    kNoSheet, kNoSheet, Opaque(518, 64, 64), Keyed(514, 32, 32)}};
 constexpr BackgroundDef kNothing{0, {}};
 
+// The background kinds the rooms are drawn in, as the catalogue's rows give them: the houses'
+// rooms (their room pieces in S3), and the rock of the gnomes' rooms and of the caves (cave sheet
+// B, the gnomes' plaster and its pieces in S3), as drawn or with a few of its colours changed.
+inline constexpr int32_t kHouseRooms = 5;
+inline constexpr int32_t kRock = 8, kRockRecoloured = 9;
+
 constexpr const BackgroundDef& BackgroundOf(int32_t kind) {
   switch (kind) {
     case 0: case 1: case 3: return kTown;
     case 2: case 4: return kTown2;
-    case 5: return kKind5;
+    case kHouseRooms: return kKind5;
     case 6: case 7: return kCaveA;
-    case 8: case 9: return kCaveB;
+    case kRock: case kRockRecoloured: return kCaveB;
     default: return kNothing;
   }
 }

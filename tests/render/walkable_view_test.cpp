@@ -19,6 +19,7 @@
 #include "tile_layout.h"
 #include "core/game_globals.h"
 #include "world/area.h"
+#include "world/background_sheets.h"
 #include "world/entity_pools.h"
 #include "world/gimmick.h"
 #include "core/map_cell.h"
@@ -63,7 +64,7 @@ class WalkableView : public ::testing::Test {
   // whoever stands there.
   static bool BehindACounter(int32_t c, int32_t r) {
     const MapCell& front = gg.g_MapGrid[c][r - 1][1];
-    return gg.g_CurrentArea->backgroundKind == 5 && front.kind == 168 && front.frame == art::tiles::room::kCounterFront;
+    return gg.g_CurrentArea->backgroundKind == area_sheets::kHouseRooms && front.kind == 168 && front.frame == art::tiles::room::kCounterFront;
   }
 
   // The share of her own pixels (in per cent) that the whole picture shows with her feet on the

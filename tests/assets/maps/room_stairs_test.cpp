@@ -10,6 +10,7 @@
 #include "cell_blocks.h"
 #include "core/catalogue_table.h"
 #include "tile_layout.h"
+#include "world/background_sheets.h"
 
 namespace {
 
@@ -17,7 +18,6 @@ namespace room = art::tiles::room;
 using fmt::MapResource;
 
 constexpr uint32_t kRoomPiece = 168, kUndrawnPlatform = 151;
-constexpr int32_t kHouses = 5;
 
 bool IsStep(const fmt::MapCell& cell) {
   if (cell.kind != kRoomPiece) return false;
@@ -48,7 +48,7 @@ TEST(RoomStairs, EveryStepIsATreadOpenToTheWallAndARiseSheHops) {
   const auto maps = LoadAreaMaps();
   int steps = 0;
   for (const catalogue::AreaRow& row : catalogue::kAreas) {
-    if (row.backgroundKind != kHouses) continue;
+    if (row.backgroundKind != area_sheets::kHouseRooms) continue;
     const auto it = maps.find(row.areaId);
     if (it == maps.end()) continue;
     const MapResource& m = it->second;
