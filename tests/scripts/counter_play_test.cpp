@@ -13,7 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "core/progress_record.h"
 #include "runner/headless_run.h"
+#include "scene/events/scene_kinds.h"
 #include "scripts/default_map_fixture.h"
 #include "scripts/examine_reach.h"
 #include "scripts/shop_counters.h"
@@ -35,8 +37,11 @@ constexpr int32_t kWidth = 280, kHeight = 560;  // the heroine's box
 // right.
 constexpr int32_t kAtToFeet = 640, kAtToBox = 180;
 // The answers of the inn's counter, as the transcript writes them.
-constexpr int32_t kNotAtCounter = 110, kAtCounter = 119, kOtherFloor = 120;
-constexpr int32_t kHeroineId = 0, kEarthSpiritId = 7040;
+constexpr int32_t kNotAtCounter = ToInt(ResultCode::kNotAtCounter), kAtCounter = ToInt(ResultCode::kAtCounter),
+                  kOtherFloor = ToInt(ResultCode::kOtherFloor);
+// The speakers the transcript names besides the keepers: the heroine and the earth spirit, whose
+// id is its kind.
+constexpr int32_t kHeroineId = 0, kEarthSpiritId = core::kEarthSpirit;
 
 // A keeper with the counter she speaks to him across: the solid one right beside him, and the way
 // she walks to it from her side, 1 rightwards (he stands right of it) or 0 leftwards.
