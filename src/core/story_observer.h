@@ -13,6 +13,13 @@ class MessageWindow;
 class MidiTrack;
 class Player;
 
+// What a keeper's conversation asked of the inn or the shop (a number of the transcript).
+enum class KeeperService : int32_t {
+  kCounter = 0,  // where she stands at his counter; the value is the answer's result code
+  kStay = 1,     // whether she stays the night; the value is the price
+  kShop = 2,     // his shop opened; the value is the shop's number
+};
+
 class StoryObserver {
  public:
   virtual ~StoryObserver() = default;
@@ -35,6 +42,9 @@ class StoryObserver {
   virtual void OnSave(const std::string& /*fileName*/) {}
   // An area was loaded and made the one played, by the play loop or by a scene.
   virtual void OnAreaEntered(int32_t /*areaId*/) {}
+  // A keeper's conversation asked where she stands at his counter, or whether she stays at his
+  // inn, or opened his shop (keeper null for lines said as narration).
+  virtual void OnKeeperService(const Entity* /*keeper*/, KeeperService /*service*/, int32_t /*value*/) {}
   // One logic step of the area play loop ran the world.
   virtual void OnPlayStep() {}
   // One logic step of a scene's wait begins (the director's overlay and skip state as they are).

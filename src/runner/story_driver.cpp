@@ -157,6 +157,10 @@ class StoryDriver final : public StoryObserver, public ScriptedAnswers {
     json.Key("body");
     if (speaker && speaker->drawMode != 0) Box(json, speaker->x, speaker->y, speaker->width, speaker->height);
     else json.Null();
+    // The way the body faces as the page begins (0 left, 1 right), after the turn its line makes.
+    json.Key("facing");
+    if (speaker && speaker->drawMode != 0) json.Int(speaker->facing);
+    else json.Null();
     json.Key("view");
     if (const Camera* cam = gg.g_Camera) Box(json, cam->viewX, cam->viewY, cam->viewWidth, cam->viewHeight);
     else json.Null();
@@ -232,6 +236,19 @@ class StoryDriver final : public StoryObserver, public ScriptedAnswers {
     pagesBefore_ = pagesHere_;
     pagesHere_ = 0;
     Begin().Int("area", areaId);
+    End();
+  }
+  // The inn's counter asked (the answer's result code), the stay asked (the price) or the shop
+  // opened (its number), with the keeper's id and where he stood: what finds the keepers.
+  void OnKeeperService(const Entity* keeper, KeeperService service, int32_t value) override {
+    JsonWriter& json = Begin();
+    json.Int(service == KeeperService::kCounter ? "counter" : service == KeeperService::kStay ? "stay" : "shop", value);
+    json.Key("keeper");
+    if (keeper) json.Int(keeper->id);
+    else json.Null();
+    json.Key("body");
+    if (keeper) Box(json, keeper->x, keeper->y, keeper->width, keeper->height);
+    else json.Null();
     End();
   }
   void OnPlayStep() override {

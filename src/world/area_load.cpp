@@ -43,7 +43,7 @@ std::array<uint8_t, 256> RemapOf(int32_t kind) {
     t[164] = 146, t[165] = 148, t[166] = 149, t[167] = 150;
   } else if (kind == 7) {
     for (int i = 144; i <= 151; ++i) t[i] = static_cast<uint8_t>(i + 24);
-  } else if (kind == 9) {
+  } else if (kind == area_sheets::kRockRecoloured) {
     t[88] = 92, t[71] = 42;
     for (int i = 104; i <= 107; ++i) t[i] = static_cast<uint8_t>(i - 44);
   }

@@ -35,9 +35,11 @@ constexpr BackgroundDef kCaveB{2, {Keyed(506, 32, 32), Keyed(505, 64, 64), Opaqu
                                    kNoSheet, kNoSheet, Opaque(518, 64, 64), Keyed(514, 32, 32)}};
 constexpr BackgroundDef kNothing{0, {}};
 
-// The background kind of the rooms inside buildings (homes, shops, inns): the town's picture
-// behind, the room pieces' sheet (S1) for the walls, floors, stairs and counters.
+// The background kinds the rooms are drawn in, as the catalogue's rows give them: the houses'
+// rooms (their room pieces in S3), and the rock of the gnomes' rooms and of the caves (cave sheet
+// B, the gnomes' plaster and its pieces in S3), as drawn or with a few of its colours changed.
 inline constexpr int32_t kHouseRooms = 5;
+inline constexpr int32_t kRock = 8, kRockRecoloured = 9;
 
 constexpr const BackgroundDef& BackgroundOf(int32_t kind) {
   switch (kind) {
@@ -45,7 +47,7 @@ constexpr const BackgroundDef& BackgroundOf(int32_t kind) {
     case 2: case 4: return kTown2;
     case kHouseRooms: return kRooms;
     case 6: case 7: return kCaveA;
-    case 8: case 9: return kCaveB;
+    case kRock: case kRockRecoloured: return kCaveB;
     default: return kNothing;
   }
 }

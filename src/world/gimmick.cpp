@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "core/game_globals.h"
+#include "core/map_cell.h"
 #include "core/sheet_resources.h"
 #include "core/sound_list.h"
 #include "texts/gimmicks.h"
@@ -48,7 +49,7 @@ void Gimmick::Init(const GimmickPlacement& placement, uint32_t* placementState) 
   const KindDef* def = FindKind(newKind);
   if (!def) {
     // A kind the game does not know: a still, undrawn one-cell box that takes no part in collisions.
-    InitBase({.id = newId, .width = 320, .height = 320, .align = 2});
+    InitBase({.id = newId, .width = kCellSize, .height = kCellSize, .align = 2});
   } else {
     int32_t w = def->width, h = def->height;
     if (newKind == kFurniture) {
@@ -56,8 +57,8 @@ void Gimmick::Init(const GimmickPlacement& placement, uint32_t* placementState) 
       w = s.width;
       h = s.height;
     } else if (newKind == kConveyor) {
-      w = placement.boxRight - px + 320;
-      if (w <= 0) w = 320;  // a box drawn the wrong way round still makes a one-piece belt
+      w = placement.boxRight - px + kCellSize;
+      if (w <= 0) w = kCellSize;  // a box drawn the wrong way round still makes a one-piece belt
     }
     const int16_t frame = static_cast<int16_t>(def->baseFrame == kFromParam ? param : def->baseFrame);
     InitBase({.id = newId, .width = w, .height = h, .align = def->align, .sheet = Sheet(def->sheet),

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/game_globals.h"
+#include "core/map_cell.h"
 #include "core/random.h"
 #include "world/entity_list.h"
 #include "world/entity_pools.h"
@@ -23,7 +24,7 @@ bool SetUpKind(Item& item, int32_t id, int32_t kind) {
     item.InitBase({.id = id, .width = p->width, .height = 240, .sheet = gg.g_ItemSheet, .drawMode = 1,
                    .baseFrame = p->baseFrame});
   } else if (items::IsExit(kind)) {
-    item.InitBase({.id = id, .width = 320, .height = 320, .align = 1});  // an invisible box
+    item.InitBase({.id = id, .width = kCellSize, .height = kCellSize, .align = 1});  // an invisible box
   } else {
     return false;
   }

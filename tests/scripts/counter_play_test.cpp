@@ -1,57 +1,148 @@
-// She never stands on a shop's or an inn's counter, nor on its keeper: in every room with a
-// keeper the real program plays her walking up to the counter and hopping, from the room's start
-// toward the keepers, and a full jump at each counter from in front of it; where she comes to rest is held against
-// the counters and the keepers of the default map. A customer stops at the counter and speaks
-// across it.
+// The keepers' counters in play, in the real program on the default maps. She hops onto every
+// shop's and inn's counter and jumps over it to the keeper's side; and each keeper answers her
+// where she stands as his conversation has it: across the counter his inn's stay or his shop, on
+// top of it the scolding or the lake innkeeper's fish, on his side the way round to the other side,
+// the fish or the clerk's joke, the earth spirit's remark on the fish, and the hot-spring shop's
+// owner, whom his clerk turns right to answer. Every answer is played by keys from the room's
+// start and read from the transcript.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
-#include "headless_output.h"
-#include "runner/program_run.h"
+#include "core/progress_record.h"
+#include "runner/headless_run.h"
+#include "scene/events/scene_kinds.h"
 #include "scripts/default_map_fixture.h"
+#include "scripts/examine_reach.h"
 #include "scripts/shop_counters.h"
 #include "scripts/stand_by_sprite_cells.h"
 #include "temp_folder.h"
+#include "texts/gnome_village.h"
+#include "texts/hot_spring.h"
+#include "texts/lake_village.h"
+#include "texts/town_services.h"
 #include "world/entity_list.h"
 
 namespace {
 
 using shops::Counter;
-using shops::kCell;
-using shops::kKeepers;
+using shops::Keeper;
 
 constexpr int32_t kWidth = 280, kHeight = 560;  // the heroine's box
-
-// Walking up to the counter from the room's start and hopping at it, the way to the keepers.
-std::string HopFromTheStart(const char* way) {
-  return std::string("8700 down ") + way + "\n11000 down C\n11300 up C\n11500 up " + way + "\n";
-}
-constexpr int32_t kHopRunMs = 14000;
-// From a few steps in front of the counter, a full jump at it while walking on.
-std::string FullJumpAtIt(const char* way) {
-  return std::string("9000 down ") + way + "\n9100 down C\n9700 up C\n10500 up " + way + "\n";
-}
-constexpr int32_t kJumpRunMs = 13000;
 // --at takes her place as the start is given: her box's corner lies this far from it, down and
 // right.
 constexpr int32_t kAtToFeet = 640, kAtToBox = 180;
+// The answers of the inn's counter, as the transcript writes them.
+constexpr int32_t kNotAtCounter = ToInt(ResultCode::kNotAtCounter), kAtCounter = ToInt(ResultCode::kAtCounter),
+                  kOtherFloor = ToInt(ResultCode::kOtherFloor);
+// The speakers the transcript names besides the keepers: the heroine and the earth spirit, whose
+// id is its kind.
+constexpr int32_t kHeroineId = 0, kEarthSpiritId = core::kEarthSpirit;
 
-// Where she came to rest: her box and whether she still flies.
-struct Rest {
-  int32_t x = 0, feet = 0;
-  bool airborne = true;
-};
-
-// A keeper as the room stands him, and the counters across his floor.
+// A keeper with the counter she speaks to him across: the solid one right beside him, and the way
+// she walks to it from her side, 1 rightwards (he stands right of it) or 0 leftwards.
 struct Served {
-  int32_t id = 0, x0 = 0, x1 = 0, feet = 0;
-  std::vector<Counter> counters;
+  Keeper keeper;
+  Counter counter{};
+  int32_t way = 1;
+  int32_t Face() const { return way == 1 ? counter.x0 : counter.x1; }  // the side she walks up to
+  int32_t Top() const { return keeper.Feet() - kCellSize; }            // a counter is a cell high
 };
+
+// The pieces of the routes, toward the keeper (way) or back toward him from his side.
+const char* Toward(int32_t way) { return way == 1 ? "RIGHT" : "LEFT"; }
+const char* Away(int32_t way) { return way == 1 ? "LEFT" : "RIGHT"; }
+// "heroine.x >= N" on the way there, or its mirror for her box's other edge.
+std::string Before(const Served& s, int32_t cells) {
+  return s.way == 1 ? "heroine.x >= " + std::to_string(s.Face() - cells * kCellSize)
+                    : "heroine.x <= " + std::to_string(s.Face() + cells * kCellSize - kWidth);
+}
+std::string Arrive(int32_t areaId) {
+  return "until area == " + std::to_string(areaId) + " and wait == 0 within 20000\nwait 300\n";
+}
+// Up to the counter, stopped by it.
+std::string WalkUp(const Served& s) {
+  return std::string("hold ") + Toward(s.way) + "\nuntil heroine.vx == 0 and " + Before(s, 1) +
+         " within 10000\nrelease " + Toward(s.way) + "\nwait 200\n";
+}
+// A hop from where she stands, on toward him, and the landing waited for.
+std::string Hop(const Served& s) {
+  return std::string("hold ") + Toward(s.way) + "\nhold C\nwait 250\nrelease " + Toward(s.way) +
+         "\nwait 100\nrelease C\nuntil heroine.airborne == 0 within 3000\nwait 300\n";
+}
+// A full jump at the counter from a few steps before it, walking on, until she comes to rest.
+std::string FullJump(const Served& s) {
+  return std::string("hold ") + Toward(s.way) + "\nuntil " + Before(s, 3) + " within 10000\nhold C\nwait 420\n" +
+         "release C\nuntil heroine.airborne == 0 within 5000\nrelease " + Toward(s.way) +
+         "\nuntil heroine.vx == 0 within 3000\n";
+}
+// On his side, back toward him until he is within the examine key's reach, and stopped.
+std::string BackToHim(const Served& s) {
+  const Keeper& k = s.keeper;
+  const std::string near = s.way == 1 ? "heroine.x <= " + std::to_string(k.x + k.width + 360)
+                                      : "heroine.x >= " + std::to_string(k.x - 360 - kWidth);
+  return std::string("hold ") + Away(s.way) + "\nuntil heroine.facing == " + std::to_string(1 - s.way) + " and " +
+         near + " within 3000\nrelease " + Away(s.way) + "\nuntil heroine.vx == 0 within 3000\n";
+}
+// On his side, to a place from which she faces somebody further in (at x), turned toward him.
+std::string FacingFurtherIn(const Served& s, int32_t x) {
+  const std::string near = s.way == 1 ? "heroine.x <= " + std::to_string(x - 400)
+                                      : "heroine.x >= " + std::to_string(x + 400);
+  return std::string("hold ") + Away(s.way) + "\nuntil heroine.facing == " + std::to_string(1 - s.way) + " and " +
+         near + " within 3000\nrelease " + Away(s.way) + "\nuntil heroine.vx == 0 within 3000\nhold " +
+         Toward(s.way) + "\nuntil heroine.facing == " + std::to_string(s.way) + " within 1000\nrelease " +
+         Toward(s.way) + "\nuntil heroine.vx == 0 within 3000\n";
+}
+constexpr const char* kTalk = "tap X\nwait 100\nuntil wait == 0 within 60000\n";
+
+// A page as the transcript writes its text: "#n" a line break, in UTF-8, JSON-quoted.
+std::string Quoted(const char* sjis) {
+  std::string plain;
+  for (const char* c = sjis; *c; ++c) {
+    if (c[0] == '#' && c[1] == 'n') {
+      plain += '\n';
+      ++c;
+    } else {
+      plain += *c;
+    }
+  }
+  std::string quoted;
+  for (char ch : sys::SjisToUtf8(plain)) {
+    if (ch == '\n') quoted += "\\u000a";
+    else if (ch == '"' || ch == '\\') quoted += std::string("\\") + ch;
+    else quoted += ch;
+  }
+  return quoted;
+}
+
+// A page said: by whom (0 the heroine) and, where it matters, which way the speaker faces.
+struct Said {
+  int32_t speaker;
+  const char* text;
+  int32_t facing = -1;
+};
+bool SaysIt(const std::string& line, const Said& s) {
+  const std::string page = "\"say\": \"" + Quoted(s.text) + "\", \"speaker\": " + std::to_string(s.speaker) + ",";
+  return line.find(page) != std::string::npos &&
+         (s.facing < 0 || line.find("\"facing\": " + std::to_string(s.facing) + ",") != std::string::npos);
+}
+
+// Why the transcript does not say the pages in that order; "" when it does.
+std::string InOrder(const std::string& transcript, const std::vector<Said>& pages) {
+  std::istringstream lines(transcript);
+  size_t next = 0;
+  for (std::string line; next < pages.size() && std::getline(lines, line);)
+    if (SaysIt(line, pages[next])) ++next;
+  if (next == pages.size()) return "";
+  return "page " + std::to_string(next) + " (speaker " + std::to_string(pages[next].speaker) + ") is not said";
+}
+bool SaysAnywhere(const std::string& transcript, const char* text) {
+  return transcript.find("\"say\": \"" + Quoted(text) + "\"") != std::string::npos;
+}
 
 class CounterPlay : public DefaultMapTest {
  protected:
@@ -65,116 +156,178 @@ class CounterPlay : public DefaultMapTest {
     DefaultMapTest::TearDown();
   }
 
-  // The keepers of the area, each with the counters on his floor.
-  std::vector<Served> KeepersOf(int32_t areaId) {
-    std::vector<Served> served;
-    const catalogue::AreaRow* row = catalogue::FindArea(areaId);
-    if (!row) return served;
+  // The keeper of that area and id where the map stands him, with the counter beside him.
+  Served MapKeeper(int32_t areaId, int32_t id) {
     Load(areaId);
     StandByTheirSpriteCells(*area);
-    for (const shops::Keeper& k : kKeepers) {
-      if (k.areaId != areaId) continue;
-      Entity* keeper = FindEntityById(k.id);
-      if (!keeper) continue;
-      if (k.x >= 0) keeper->Relocate(k.x, k.feet - keeper->height, keeper->facing, 0);
-      const int32_t feet = keeper->y + keeper->height;
-      served.push_back({k.id, keeper->x, keeper->x + keeper->width, feet, shops::CountersOn(*row, feet)});
+    const Entity* e = FindEntityById(id);
+    if (!e) return {};
+    return At({areaId, id, e->x, e->y, e->width, e->height});
+  }
+  // The keeper with the solid counter right beside him (less than a cell from his box) on
+  // either side, in the loaded area; way 1 for a counter left of him. No counter: width 0.
+  Served At(const Keeper& k) {
+    Served s{k};
+    const catalogue::AreaRow* row = catalogue::FindArea(k.areaId);
+    if (!row) return s;
+    int32_t best = kCellSize;
+    for (const Counter& c : shops::CountersOn(*row, k.Feet())) {
+      if (!c.solid) continue;
+      if (c.x1 <= k.x && k.x - c.x1 < best) best = k.x - c.x1, s.counter = c, s.way = 1;
+      if (c.x0 >= k.x + k.width && c.x0 - (k.x + k.width) < best) best = c.x0 - (k.x + k.width), s.counter = c, s.way = 0;
     }
-    return served;
+    return s;
   }
 
-  // One run of the real program in the area with the keys; where she is at its end.
-  Rest Play(int32_t areaId, const std::string& keys, int32_t ms, const std::string& extra = "") {
+  // One run of the real program in the area with the route; its transcript and state.
+  HeadlessRun Play(int32_t areaId, const std::string& route, const std::string& extra = "") {
     const std::string name = std::to_string(areaId) + "_" + std::to_string(runs_++);
-    const auto keyFile = dir_ / (name + ".keys"), state = dir_ / (name + ".json"), user = dir_ / name;
+    const auto routeFile = dir_ / (name + ".route"), user = dir_ / name;
     std::filesystem::create_directories(user);
-    std::ofstream(keyFile) << keys;
-    const program_run::Result run = program_run::Run(
-        {.args = program_run::Command({TESARI_HEADLESS, "--user-dir", user.string(), "--area", std::to_string(areaId)},
-                                      extra + " --keys \"" + keyFile.string() + "\" --ms " + std::to_string(ms) +
-                                          " --state \"" + state.string() + "\""),
-         .out = "/dev/null",
-         .err = "/dev/null"});
-    EXPECT_EQ(run.status, 0) << run.Describe();
-    const std::string text = ReadText(state);
-    const size_t at = text.find("\"heroine\": ");
-    EXPECT_NE(at, std::string::npos) << text;
-    if (at == std::string::npos) return {};
-    const std::string heroine = text.substr(at);
-    return {Field(heroine, "x"), Field(heroine, "y") + kHeight, Field(heroine, "airborne") != 0};
+    std::ofstream(routeFile) << route;
+    return RunHeadlessIn(user, dir_, name,
+                         "--area " + std::to_string(areaId) + " " + extra + " --route \"" + routeFile.string() + "\"");
   }
 
   std::filesystem::path dir_;
   int runs_ = 0;
 };
 
-// Why where she rests is on a counter or on a keeper; "" when it is on neither.
-std::string OnACounterOrAKeeper(const Rest& rest, const std::vector<Served>& keepers) {
-  if (rest.airborne) return "she is still in the air";
-  const int32_t x0 = rest.x, x1 = rest.x + kWidth;
-  for (const Served& k : keepers) {
-    for (const Counter& c : k.counters)
-      if (c.x0 < x1 && x0 < c.x1 && rest.feet < k.feet && rest.feet >= k.feet - 2 * kCell)
-        return "she stands on the counter at x " + std::to_string(c.x0) + " by keeper " + std::to_string(k.id);
-    if (k.x0 < x1 && x0 < k.x1 && rest.feet <= k.feet && rest.feet >= k.feet - 2 * kCell)
-      return "she stands on keeper " + std::to_string(k.id);
-  }
-  return "";
+// Her box at the end of a run: its corner and her feet.
+struct Rest {
+  int32_t x = 0, feet = 0;
+};
+Rest HerRest(const HeadlessRun& run) {
+  const size_t at = run.state.find("\"heroine\": ");
+  if (at == std::string::npos) return {};
+  const std::string heroine = run.state.substr(at);
+  return {Field(heroine, "x"), Field(heroine, "y") + kHeight};
 }
 
-// The counter that stops her in front of the keeper: the nearest solid one on her side of him,
-// left of him (facing 1) or right of him (facing 0).
-const Counter* NearCounter(const Served& k, int32_t facing) {
-  const Counter* near = nullptr;
-  for (const Counter& c : k.counters) {
-    if (!c.solid) continue;
-    if (facing == 1 && c.x1 <= k.x0 && (!near || c.x1 > near->x1)) near = &c;
-    if (facing == 0 && c.x0 >= k.x1 && (!near || c.x0 < near->x0)) near = &c;
-  }
-  return near;
-}
-
-// The way from the room's start to a keeper: 1 right, 0 left.
-int32_t WayTo(const Area& area, const Served& k) { return k.x0 >= area.startX ? 1 : 0; }
-const char* Key(int32_t facing) { return facing == 1 ? "RIGHT" : "LEFT"; }
-
-TEST_F(CounterPlay, HoppingAtTheCounterFromTheRoomsStartLeavesHerOnTheFloor) {
-  std::set<int32_t> rooms;
-  for (const shops::Keeper& k : kKeepers) rooms.insert(k.areaId);
-  for (int32_t areaId : rooms) {
-    SCOPED_TRACE(areaId);
-    const std::vector<Served> keepers = KeepersOf(areaId);
-    ASSERT_FALSE(keepers.empty());
-    const Rest rest = Play(areaId, HopFromTheStart(Key(WayTo(*area, keepers.front()))), kHopRunMs);
-    EXPECT_EQ(OnACounterOrAKeeper(rest, keepers), "") << "she rests at " << rest.x << " with her feet at " << rest.feet;
-  }
-}
-
-// Stopped at the counter on her side of it, on his floor, whatever height she jumps at it. The
-// goblins' hall is left out: their counters stand across the stage's own way, which runs over
-// them to the hall's far end.
-TEST_F(CounterPlay, AFullJumpAtTheCounterStopsHerInFrontOfIt) {
+// From six cells before each keeper's counter on his floor (or as far as that floor reaches, two at
+// the least), a hop at the counter puts her on its top and a full jump at it over it onto his side.
+// The goblins' hall is left out: its counters stand across the stage's own way.
+TEST_F(CounterPlay, SheHopsOntoEveryCounterAndJumpsOverItToTheKeepersSide) {
   constexpr int32_t kGoblinsHall = 50502;
-  for (const shops::Keeper& k : kKeepers) {
+  const std::vector<Keeper> keepers = shops::FindKeepers(dir_);
+  ASSERT_FALSE(keepers.empty()) << "no keeper found";
+  for (const Keeper& k : keepers) {
     if (k.areaId == kGoblinsHall) continue;
-    SCOPED_TRACE(k.id);
-    std::vector<Served> keepers = KeepersOf(k.areaId);
-    const Served* keeper = nullptr;
-    for (const Served& s : keepers)
-      if (s.id == k.id) keeper = &s;
-    ASSERT_NE(keeper, nullptr);
-    const int32_t facing = WayTo(*area, *keeper);
-    const Counter* near = NearCounter(*keeper, facing);
-    ASSERT_NE(near, nullptr) << "no counter stops her before keeper " << k.id;
-    // Her box as far in front of the counter either way (50 pixels), on her side of it.
-    const int32_t from = facing == 1 ? near->x0 - 3 * kCell : near->x1 + 3 * kCell - kWidth - 2 * kAtToBox;
-    const std::string at = "--at " + std::to_string(from) + "," + std::to_string(keeper->feet - kAtToFeet) + "," +
-                           std::to_string(facing);
-    const Rest rest = Play(k.areaId, FullJumpAtIt(Key(facing)), kJumpRunMs, at);
-    EXPECT_EQ(OnACounterOrAKeeper(rest, keepers), "") << "she rests at " << rest.x << " with her feet at " << rest.feet;
-    EXPECT_EQ(rest.feet, keeper->feet) << "she is not on his floor";
-    if (facing == 1) EXPECT_LE(rest.x + kWidth, near->x0) << "she is past the counter at x " << near->x0;
-    else EXPECT_GE(rest.x, near->x1) << "she is past the counter at x " << near->x0;
+    SCOPED_TRACE("keeper " + std::to_string(k.id) + " in " + std::to_string(k.areaId));
+    Load(k.areaId);
+    const Served s = At(k);
+    ASSERT_GT(s.counter.x1, s.counter.x0) << "no counter beside him";
+    int32_t from = -1;
+    for (int32_t cells = 2; cells <= 6; ++cells) {
+      const int32_t x = s.way == 1 ? s.Face() - cells * kCellSize : s.Face() + cells * kCellSize - kWidth;
+      if (!examine::Stands({x, k.Feet(), kWidth, kHeight})) break;
+      from = x;
+    }
+    ASSERT_GE(from, 0) << "nowhere to stand before the counter";
+    const std::string at = "--at " + std::to_string(from - kAtToBox) + "," + std::to_string(k.Feet() - kAtToFeet) +
+                           "," + std::to_string(s.way);
+
+    const HeadlessRun hop = Play(k.areaId, Arrive(k.areaId) + WalkUp(s) + Hop(s), at);
+    EXPECT_EQ(hop.status, 0) << hop.error;
+    const Rest onTop = HerRest(hop);
+    EXPECT_EQ(onTop.feet, s.Top()) << "the hop left her at x " << onTop.x << ", not on the counter";
+    EXPECT_TRUE(onTop.x < s.counter.x1 && s.counter.x0 < onTop.x + kWidth) << "she stands at x " << onTop.x;
+
+    const HeadlessRun jump = Play(k.areaId, Arrive(k.areaId) + FullJump(s), at);
+    EXPECT_EQ(jump.status, 0) << jump.error;
+    const Rest over = HerRest(jump);
+    EXPECT_EQ(over.feet, k.Feet()) << "the jump left her at x " << over.x << " off his floor";
+    if (s.way == 1) EXPECT_GE(over.x, s.counter.x1) << "she is not past the counter";
+    else EXPECT_LE(over.x + kWidth, s.counter.x0) << "she is not past the counter";
+  }
+}
+
+// Where she stands as she speaks to the keeper, and who she speaks to.
+enum class Where {
+  kAcross,      // walked up to the counter, on her side of it
+  kOnTop,       // hopped onto the counter
+  kHisSide,     // jumped over it, and back toward him
+  kFurtherIn,   // jumped over it, and toward somebody behind him
+};
+
+struct Answer {
+  const char* name;
+  int32_t areaId, keeperId;
+  Where where;
+  std::string args;                // besides the area and the route
+  int32_t counter;                 // the counter's answer, -1 where the keeper asks none
+  std::vector<Said> said;          // in this order
+  std::vector<const char*> unsaid;
+  int32_t talkTo = 0;              // somebody further in than the keeper (kFurtherIn)
+};
+TEST_F(CounterPlay, EachKeeperAnswersWhereSheStands) {
+  namespace ts = texts::town_services;
+  namespace hs = texts::hot_spring;
+  namespace gv = texts::gnome_village;
+  namespace lv = texts::lake_village;
+  const std::vector<Answer> answers = {
+      {"the town's inn across the counter: the stay", 900107, 1071, Where::kAcross, "--chapter 1 --choose 0",
+       kNotAtCounter, {{1071, ts::STAY_TONIGHT}, {1071, ts::ONE_GOLD}, {1071, ts::PITY}}, {ts::OTHER_SIDE}},
+      {"the town's inn on the counter: the scolding", 900107, 1071, Where::kOnTop, "--chapter 1", kOtherFloor,
+       {{1071, ts::OFF_THE_COUNTER}, {kHeroineId, ts::SORRY}}, {ts::STAY_TONIGHT}},
+      {"the town's inn on his side: sent round", 900107, 1071, Where::kHisSide, "--chapter 1", kAtCounter,
+       {{1071, ts::INN_HELLO}, {1071, ts::OTHER_SIDE}}, {ts::STAY_TONIGHT, ts::OFF_THE_COUNTER}},
+      {"the hot spring's inn across the counter: the stay", 30205, 2501, Where::kAcross, "--choose 0", kNotAtCounter,
+       {{2501, hs::INN_WELCOME}, {2501, hs::INN_PRICE}, {2501, hs::INN_PITY}}, {hs::INN_ACROSS}},
+      {"the hot spring's inn on the counter: sent round", 30205, 2501, Where::kOnTop, "", kOtherFloor,
+       {{2501, hs::INN_ACROSS}}, {hs::INN_WELCOME}},
+      {"the hot spring's inn on his side: sent round", 30205, 2501, Where::kHisSide, "", kAtCounter,
+       {{2501, hs::INN_ACROSS}}, {hs::INN_WELCOME}},
+      {"the gnomes' inn across the counter: the stay", 40305, 40307, Where::kAcross, "--choose 0", kNotAtCounter,
+       {{40307, gv::INN_WELCOME}, {40307, gv::INN_PRICE}, {40307, gv::INN_PITY}}, {gv::INN_ACROSS}},
+      {"the gnomes' inn on the counter: sent round", 40305, 40307, Where::kOnTop, "", kOtherFloor,
+       {{40307, gv::INN_WELCOME}, {40307, gv::INN_ACROSS}}, {gv::INN_PRICE}},
+      {"the gnomes' inn on his side: sent round", 40305, 40307, Where::kHisSide, "", kAtCounter,
+       {{40307, gv::INN_WELCOME}, {40307, gv::INN_ACROSS}}, {gv::INN_PRICE}},
+      {"the lake inn across the counter: the stay", 50303, 50333, Where::kAcross, "--choose 0", kNotAtCounter,
+       {{50333, lv::INN_WELCOME}, {50333, lv::INN_PRICE}, {50333, lv::INN_PITY}}, {lv::FISH_PLENTY}},
+      {"the lake inn on the counter: the fish", 50303, 50333, Where::kOnTop, "", kOtherFloor,
+       {{50333, lv::FISH_PLENTY}, {50333, lv::FISH_I_CAUGHT}}, {lv::INN_WELCOME, lv::SPIRIT_GENIUS}},
+      {"the lake inn on his side: the fish", 50303, 50333, Where::kHisSide, "", kAtCounter,
+       {{50333, lv::FISH_PLENTY}, {50333, lv::FISH_I_CAUGHT}}, {lv::INN_WELCOME, lv::SPIRIT_GENIUS}},
+      {"the lake inn on his side with the earth spirit: a genius", 50303, 50333, Where::kHisSide, "--spirits earth",
+       kAtCounter,
+       {{50333, lv::FISH_I_CAUGHT}, {kEarthSpiritId, lv::SPIRIT_GENIUS}, {50333, lv::SAID_SOMETHING},
+        {kHeroineId, lv::NOTHING_AT_ALL}},
+       {lv::INN_WELCOME}},
+      {"the hot spring's shop across the counter: the shop", 30207, 2702, Where::kAcross, "--choose 0", -1,
+       {{2702, hs::CLERK_WELCOME}, {2702, hs::CLERK_THANKS}}, {hs::EYES_ON_MY_BACK}},
+      {"the hot spring's shop on her side: eyes on her back", 30207, 2702, Where::kHisSide, "", -1,
+       {{2702, hs::EYES_ON_MY_BACK}}, {hs::CLERK_WELCOME}},
+      {"the hot spring's shop's owner behind her: she turns right", 30207, 2702, Where::kFurtherIn, "", -1,
+       {{2701, hs::CUTE_HELPER}, {2701, hs::MUST_BE_STRICT}, {2702, hs::EXCUSE_ME_BOSS, 1}, {2701, hs::BABY_TALK}},
+       {hs::CLERK_WELCOME, hs::EYES_ON_MY_BACK}, 2701},
+  };
+  for (const Answer& a : answers) {
+    SCOPED_TRACE(a.name);
+    const Served s = MapKeeper(a.areaId, a.keeperId);
+    ASSERT_GT(s.counter.x1, s.counter.x0) << "no counter beside keeper " << a.keeperId;
+    std::string route = Arrive(a.areaId);
+    switch (a.where) {
+      case Where::kAcross: route += WalkUp(s); break;
+      case Where::kOnTop: route += WalkUp(s) + Hop(s) + "expect heroine.y == " + std::to_string(s.Top() - kHeight) + "\n"; break;
+      case Where::kHisSide: route += FullJump(s) + BackToHim(s); break;
+      case Where::kFurtherIn: {
+        const Entity* other = FindEntityById(a.talkTo);
+        ASSERT_NE(other, nullptr) << a.talkTo;
+        route += FullJump(s) + FacingFurtherIn(s, other->x);
+        break;
+      }
+    }
+    const HeadlessRun run = Play(a.areaId, route + kTalk, "--auto-advance " + a.args);
+    EXPECT_EQ(run.status, 0) << run.error;
+    EXPECT_EQ(InOrder(run.transcript, a.said), "") << route << run.transcript << run.state;
+    for (const char* text : a.unsaid) EXPECT_FALSE(SaysAnywhere(run.transcript, text)) << Quoted(text);
+    if (a.counter >= 0) {
+      const std::string asked =
+          "\"counter\": " + std::to_string(a.counter) + ", \"keeper\": " + std::to_string(a.keeperId) + ",";
+      EXPECT_NE(run.transcript.find(asked), std::string::npos) << "the counter's answer is not " << a.counter;
+    }
   }
 }
 

@@ -4,11 +4,10 @@
 // stand. Every placed entity with a conversation must answer from a stretch of floor at least
 // half her width that she gets to from where she comes into the area (walking and jumping, as the
 // map checks' search has her), and where an exit's door mark shows (she overlaps its box) the key
-// must take the exit, not read the furniture beside it. Each keeper of a shop or an inn stands
-// behind the counter she speaks to him across.
+// must take the exit, not read the furniture beside it. (That each keeper stands behind his
+// counter is keeper_counters_test.cpp's.)
 #include <algorithm>
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,7 +15,6 @@
 #include "placement_points.h"
 #include "run_search.h"
 #include "scripts/default_map_fixture.h"
-#include "scripts/shop_counters.h"
 #include "scripts/examine_reach.h"
 #include "scripts/stand_by_sprite_cells.h"
 #include "scripts/talk_ids.h"
@@ -34,8 +32,6 @@ namespace {
 
 using examine::Answer;
 using examine::Stands;
-using shops::Counter;
-using shops::kKeepers;
 
 constexpr int32_t kCell = kCellSize;
 constexpr int32_t kWidth = 280, kHeight = 560;  // the heroine's box
@@ -184,78 +180,6 @@ TEST_F(ExamineReachInMapsTest, DoorBoxesCoverTheirPicturesCell) {
       EXPECT_EQ(exit->x, cell.x * kCell) << "the exit to " << p.exitArea;
       EXPECT_EQ(exit->width, kCell);
     }
-  }
-}
-
-// The goblins' keepers stand behind plank counters, solid pieces of furniture she cannot walk
-// into but hops onto: each answers her from a place before his counter and from its top, and
-// from nowhere inside it.
-TEST_F(ExamineReachInMapsTest, TheGoblinsKeepersAnswerFromBeforeAndOnTheirPlankCountersNeverInside) {
-  const catalogue::AreaRow* row = catalogue::FindArea(50502);
-  ASSERT_NE(row, nullptr);
-  Load(50502);
-  StandByTheirSpriteCells(*area);
-  for (const shops::Keeper& k : kKeepers) {
-    if (k.areaId != 50502) continue;
-    SCOPED_TRACE(k.id);
-    Entity* keeper = FindEntityById(k.id);
-    ASSERT_NE(keeper, nullptr);
-    if (k.x >= 0) keeper->Relocate(k.x, k.feet - keeper->height, keeper->facing, 0);
-    const int32_t feet = keeper->y + keeper->height;
-    std::optional<Counter> plank;
-    for (const Counter& c : shops::CountersOn(*row, feet))
-      if (c.solid && c.x1 <= keeper->x && keeper->x - c.x1 < kCell) plank = c;
-    ASSERT_TRUE(plank) << "no counter before him";
-    const Entity* piece = nullptr;
-    for (const Entity* e : *gg.g_EntitiesById)
-      if (e && e->active && e->solid == 1 && e->x == plank->x0) piece = e;
-    ASSERT_NE(piece, nullptr) << "the counter at x " << plank->x0 << " is no solid piece";
-    bool before = false, onTop = false;
-    for (const examine::Stretch& s : examine::AnsweringStretches(*keeper, kWidth, kHeight)) {
-      for (int32_t x = s.x0; x <= s.x1; x += kStep)
-        EXPECT_FALSE(x < plank->x1 && plank->x0 < x + kWidth && s.feet > piece->y)
-            << "she stands inside the counter at x " << x << ", her feet at " << s.feet;
-      before |= s.feet == feet && s.facing == 1 && s.x1 + kWidth <= plank->x0;
-      onTop |= s.feet == piece->y && s.facing == 1;
-    }
-    EXPECT_TRUE(before) << "from before the counter";
-    EXPECT_TRUE(onTop) << "from the counter's top, at " << piece->y;
-  }
-}
-
-// Why the keeper does not stand behind a counter she speaks to him across; "" when he does. He
-// stands behind it: right past a counter that stops her, so that she talks to him across it from
-// her side, and in front of no counter drawn behind him (a counter drawn in front of him, over
-// his legs, he may stand at).
-std::string NotBehindACounter(const Entity& keeper, const std::vector<Counter>& counters) {
-  const int32_t k0 = keeper.x, k1 = keeper.x + keeper.width, feet = keeper.y + keeper.height;
-  for (const Counter& c : counters)
-    if (!c.inFront && c.x0 < k1 && k0 < c.x1) return "he stands in front of the counter at x " + std::to_string(c.x0);
-  for (const examine::Stretch& s : examine::AnsweringStretches(keeper, kWidth, kHeight)) {
-    if (s.feet != feet) continue;
-    for (int32_t x = s.x0; x <= s.x1; x += kStep)
-      for (const Counter& c : counters) {
-        if (!c.solid) continue;
-        const bool fromLeft = s.facing == 1 && x + kWidth <= c.x0 && c.x1 <= k0 && k0 - c.x1 < kCell;
-        const bool fromRight = s.facing == 0 && c.x1 <= x && k1 <= c.x0 && c.x0 - k1 < kCell;
-        if (fromLeft || fromRight) return "";
-      }
-  }
-  return "no counter that stops her stands between them where she speaks to him";
-}
-
-TEST_F(ExamineReachInMapsTest, EveryKeeperStandsBehindTheCounterSheSpeaksAcross) {
-  for (const shops::Keeper& k : kKeepers) {
-    SCOPED_TRACE(k.areaId);
-    const catalogue::AreaRow* row = catalogue::FindArea(k.areaId);
-    ASSERT_NE(row, nullptr);
-    Load(k.areaId);
-    StandByTheirSpriteCells(*area);
-    Entity* keeper = FindEntityById(k.id);
-    ASSERT_NE(keeper, nullptr) << k.id;
-    if (k.x >= 0) keeper->Relocate(k.x, k.feet - keeper->height, keeper->facing, 0);
-    const std::vector<Counter> counters = shops::CountersOn(*row, keeper->y + keeper->height);
-    EXPECT_EQ(NotBehindACounter(*keeper, counters), "") << "keeper " << k.id << " at " << keeper->x << "," << keeper->y;
   }
 }
 

@@ -22,7 +22,7 @@ namespace {
 
 namespace room = art::tiles::room;
 
-constexpr int32_t kCell = 320, kHeight = 560;  // her box is 560 high
+constexpr int32_t kHeight = 560;  // her box is 560 high
 // --at takes her place as the start is given: her feet lie this far below it.
 constexpr int32_t kAtToFeet = 640;
 
@@ -55,9 +55,9 @@ class RoomStairPlay : public DefaultMapTest {
       for (int32_t c = 0; c < area->cols; ++c)
         for (int32_t r = 1; r < area->rows; ++r) {
           if (gg.g_MapGrid[c][r][0].kind != 168 || gg.g_MapGrid[c][r][0].frame != room::kStairStepLowest) continue;
-          Stair s{row.areaId, c, r, c, r, (r + 1) * kCell, 0};
+          Stair s{row.areaId, c, r, c, r, (r + 1) * kCellSize, 0};
           while (s.topCol + 1 < area->cols && IsStep(gg.g_MapGrid[s.topCol + 1][s.topRow - 1][0])) ++s.topCol, --s.topRow;
-          s.landingFeet = (s.topRow - 1) * kCell;
+          s.landingFeet = (s.topRow - 1) * kCellSize;
           stairs.push_back(s);
         }
     }
@@ -74,7 +74,7 @@ TEST_F(RoomStairPlay, SheWalksInFrontOfTheStepsAndHopsUpThem) {
   for (const Stair& s : stairs) {
     SCOPED_TRACE(s.areaId);
     ASSERT_GT(s.topCol, s.lowCol) << "a stair of one step";
-    const std::string at = "--area " + std::to_string(s.areaId) + " --at " + std::to_string((s.lowCol - 2) * kCell) + "," +
+    const std::string at = "--area " + std::to_string(s.areaId) + " --at " + std::to_string((s.lowCol - 2) * kCellSize) + "," +
                            std::to_string(s.floorFeet - kAtToFeet) + ",1";
     const std::string name = std::to_string(s.areaId);
     const auto user = dir / ("usr" + name);
@@ -88,7 +88,7 @@ TEST_F(RoomStairPlay, SheWalksInFrontOfTheStepsAndHopsUpThem) {
     const size_t mine = std::min(walk.state.find("\"heroine\""), walk.state.size());
     const std::string walker = walk.state.substr(mine, walk.state.find('}', mine) - mine + 1);  // her object
     EXPECT_EQ(Field(walker, "y") + kHeight, s.floorFeet) << "she was lifted off the floor: " << walker;
-    EXPECT_GT(Field(walker, "x"), (s.topCol + 1) * kCell) << "she did not get past the stair: " << walker;
+    EXPECT_GT(Field(walker, "x"), (s.topCol + 1) * kCellSize) << "she did not get past the stair: " << walker;
 
     // Up it by hops, one tread after another, to the floor it leads to.
     std::ofstream(dir / (name + ".route"))

@@ -11,6 +11,7 @@
 #include "core/bgm.h"
 #include "core/game_globals.h"
 #include "core/play_loop_hooks.h"
+#include "core/story_observer.h"
 #include "texts/shop.h"
 #include "world/camera.h"
 #include "world/entity_pools.h"
@@ -24,16 +25,24 @@ constexpr int16_t kFadeOutSteps = 300, kFadeInSteps = 150;
 constexpr int32_t kSpeakerAboveTop = 2080;
 }  // namespace
 
-ResultCode Inn::CheckCounterPosition() const {
-  const Entity* keeper = keeper_;
+namespace {
+ResultCode WhereAtTheCounter(const Entity* keeper) {
   const Player* heroine = GetPlayer();
   if (!heroine || !keeper) return ResultCode::kNotAtCounter;
   if (heroine->y + heroine->height != keeper->y + keeper->height) return ResultCode::kOtherFloor;
   const int32_t gap = keeper->x - (heroine->x + heroine->width);
   return gap < kCounterReach ? ResultCode::kAtCounter : ResultCode::kNotAtCounter;
 }
+}  // namespace
+
+ResultCode Inn::CheckCounterPosition() const {
+  const ResultCode where = WhereAtTheCounter(keeper_);
+  Story().OnKeeperService(keeper_, KeeperService::kCounter, ToInt(where));
+  return where;
+}
 
 ResultCode Inn::AskStay(int32_t price) {
+  Story().OnKeeperService(keeper_, KeeperService::kStay, price);
   ChoiceMenu& menu = runner_.Windows().menu;
   menu.Init(EventRunner::kQuestionTop);
   menu.AddChoice(1, texts::shop::STAY);

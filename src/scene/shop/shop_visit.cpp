@@ -9,6 +9,7 @@
 #include "scene/shop/equipment.h"
 #include "scene/shop/shop_list.h"
 #include "core/game_globals.h"
+#include "core/story_observer.h"
 #include "texts/shop.h"
 #include "world/entity.h"
 
@@ -33,6 +34,7 @@ void ShopVisit::KeeperSays(const char* text) {
 }
 
 int32_t ShopVisit::Run(int32_t shopNumber, const Lines& lines) {
+  Story().OnKeeperService(keeper_, KeeperService::kShop, shopNumber);
   ChoiceMenu& choiceMenu = runner_.Windows().menu;
   MessageWindow& messageWindow = runner_.Windows().message;
   int32_t bought = 0;

@@ -142,18 +142,13 @@ void ShopOwner(EventRunner& r, Entity* owner) {
   constexpr talk::Who kClerkSpeaker = talk::Who::kSecond;
   Entity* clerk = FindEntityById(kClerk);
   talk::FrameSpeaker(r, owner);
-  static constexpr talk::Line kDoting[] = {
+  static constexpr talk::Line kCuteLines[] = {
       {kOwner, t::CUTE_HELPER},
       {kOwner, t::MUST_BE_STRICT},
-  };
-  static constexpr talk::Line kAnswered[] = {
-      {kClerkSpeaker, t::EXCUSE_ME_BOSS},
+      {.who = kClerkSpeaker, .text = t::EXCUSE_ME_BOSS, .turn = talk::Turn::kSpeakerRight},
       {kOwner, t::BABY_TALK},
   };
-  talk::Play(r, kDoting, {owner, clerk});
-  // She turns to him to speak: he watches her from among his wares on the shop's floor.
-  if (clerk && owner) clerk->FaceToward(*owner);
-  talk::Play(r, kAnswered, {owner, clerk});
+  talk::Play(r, kCuteLines, {owner, clerk});
   r.ShowMessageWindow(nullptr);
   PlayMarks(r, GetPlayer(), clerk, talk::kSweat);
   if (clerk) clerk->facing = 0;

@@ -792,24 +792,23 @@ TEST_F(DefaultMaps, HomeTownInnCounterStandsBetweenKeeperAndCustomer) {
   ASSERT_NE(m, nullptr);
   const MapPlacement* keeper = PlacedWithId(*m, 1071, kAdult);
   ASSERT_NE(keeper, nullptr);
-  const auto [kc, kr] = StandingCell(*keeper);
-  const int floor = kr + 1;
+  // His box (240 by 800) where the game stands him by his sprite's cell (64 by 96 pixels).
+  const mapc::Point hot = mapc::HotSpot(240, 800, 0, 64, 96, 0);
+  const int32_t k0 = (keeper->x - hot.x) * 10, feet = (keeper->y - hot.y) * 10 + 800;
+  const int kc = k0 / 320, kr = feet / 320 - 1, floor = kr + 1;
+  ASSERT_EQ(feet % 320, 0) << "he stands on a cell's top";
   ASSERT_EQ(BlockAt(*m, kc, floor), 1) << "he stands on the floor";
-  EXPECT_EQ(BlockAt(*m, kc - 1, kr), 1) << "a one-cell counter right in front of him";
-  // Over it the serving gap, a cell high (she stands nearly two), and over that the column closed
-  // up to the guests' floor, so that she neither climbs onto the counter nor passes over it to his
-  // side.
-  EXPECT_TRUE(Free(*m, kc - 1, kr - 1)) << "the serving gap";
-  int r = kr - 2;
-  for (; r > 0 && BlockAt(*m, kc - 1, r) != 2; --r) EXPECT_EQ(BlockAt(*m, kc - 1, r), 1) << "row " << r;
-  EXPECT_GT(r, 0) << "no guests' floor over the counter";
-  EXPECT_LT(r, kr - 2) << "nothing closes the column over the gap";
-  // The customer's spot: the cell left of the counter, on his floor. Her box (280 wide, centred)
-  // stands 240 to 479 left of his (240 wide, centred).
-  const int spot = kc - 2;
+  const int counter = kc - 1;
+  EXPECT_EQ(BlockAt(*m, counter, kr), 1) << "a one-cell counter right in front of him";
+  // Over it room for her to hop onto it, and over him room for her to jump across to his side.
+  EXPECT_TRUE(Free(*m, counter, kr - 1) && Free(*m, counter, kr - 2)) << "over the counter";
+  EXPECT_TRUE(Free(*m, kc, kr - 1) && Free(*m, kc, kr - 2) && Free(*m, kc, kr - 3)) << "over him";
+  // The customer's spot: the cell left of the counter, on his floor. Her box (280 wide), stopped by
+  // the counter, ends 240 to 479 left of his: across it, within the examine key's reach.
+  const int spot = counter - 1;
   EXPECT_EQ(BlockAt(*m, spot, floor), 1);
   EXPECT_TRUE(Free(*m, spot, kr) && Free(*m, spot, kr - 1));
-  const int32_t gap = (kc * 320 + 160 - 120) - (spot * 320 + 160 + 140);
+  const int32_t gap = k0 - counter * 320;
   EXPECT_GE(gap, 240);
   EXPECT_LE(gap, 479);
   // The night's walk to x 2000 on the same floor, not across the counter.

@@ -531,7 +531,17 @@ TEST_F(VillageMaps, TheHotSpringSteamsOnTheStreet) {
 // (all its drawn cells, not the invisible walls that make a floor solid) and the drawers, barrels
 // and boxes placed as gimmicks, none of it repeated in another room.
 TEST_F(VillageMaps, EveryRoomIsItsOwnPlace) {
-  constexpr int32_t kTownRooms[] = {900101, 900102, 900103, 900104, 900105, 900106, 900107, 900108, 900109};
+  // The town's rooms: every area of the home town's group (stage 99) but its street, where the
+  // town starts.
+  const auto town = std::find_if(catalogue::kStages.begin(), catalogue::kStages.end(),
+                                 [](const catalogue::StageRow& s) { return s.number == 99; });
+  ASSERT_NE(town, catalogue::kStages.end());
+  const catalogue::AreaRow* street = catalogue::FindArea(town->firstAreaId);
+  ASSERT_NE(street, nullptr);
+  std::vector<int32_t> rooms;
+  for (const catalogue::AreaRow& row : catalogue::kAreas)
+    if (row.group == street->group && row.areaId != street->areaId) rooms.push_back(row.areaId);
+  ASSERT_FALSE(rooms.empty()) << "the town has no rooms";
   // The lake, the lake bottom and the cart's work site are no one's rooms.
   constexpr int32_t kVillageRooms[] = {30201, 30202, 30203, 30204, 30205, 30206, 30207, 40300, 40301, 40302,
                                        40304, 40305, 40306, 40307, 40308, 40309, 50301, 50302, 50303, 50304,
@@ -556,7 +566,6 @@ TEST_F(VillageMaps, EveryRoomIsItsOwnPlace) {
         pieces.insert({static_cast<uint32_t>(p.x), static_cast<uint32_t>(p.y), p.kind, static_cast<uint32_t>(p.param)});
     return pieces;
   };
-  std::vector<int32_t> rooms(std::begin(kTownRooms), std::end(kTownRooms));
   rooms.insert(rooms.end(), std::begin(kVillageRooms), std::end(kVillageRooms));
   for (size_t i = 0; i < rooms.size(); ++i)
     for (size_t j = i + 1; j < rooms.size(); ++j) {

@@ -275,37 +275,24 @@ TEST_F(HotSpringTest, TheMotherAndHerSonTalkToEachOther) {
   }
 }
 
-// She turns to her boss to speak to him, wherever he watches her from, and back to the counter.
+// He watches her from behind, at her right: she turns right to speak to him, then back to the
+// counter.
 TEST_F(HotSpringTest, TheShopOwnerDotesOnHisClerk) {
-  const struct {
-    const char* where;
-    int32_t ownerDx, clerkDx, facingHim;
-  } cases[] = {
-      {"behind her", 1600, 800, 1},
-      {"on the shop's floor, across the counter", 400, 1200, 0},
-  };
-  for (const auto& k : cases) {
-    SCOPED_TRACE(k.where);
-    Forget();
-    facings.clear();
-    Character* owner = Person(2701, kAdult, k.ownerDx);
-    Character* clerk = Person(2702, kAdult, k.clerkDx);
-    ASSERT_NE(owner, nullptr);
-    ASSERT_NE(clerk, nullptr);
-    clerk->facing = 0;
-    watched = clerk;
-    EXPECT_EQ(Examine(owner), 0);
-    EXPECT_EQ(Texts(), (Lines{t::CUTE_HELPER, t::MUST_BE_STRICT, t::EXCUSE_ME_BOSS, t::BABY_TALK}));
-    EXPECT_EQ(Speakers(owner), "ggog");
-    ASSERT_EQ(facings.size(), 4u);
-    EXPECT_EQ(facings[2], k.facingHim) << "she faces him to speak to him";
-    EXPECT_EQ(clerk->facing, 0) << "she turned back to the counter";
-    EXPECT_TRUE(NoMark(heroine));
-    EXPECT_TRUE(NoMark(clerk));
-    watched = nullptr;
-    owner->Deactivate();
-    clerk->Deactivate();
-  }
+  Character* owner = Person(2701, kAdult, 1600);
+  Character* clerk = Person(2702, kAdult, 800);
+  ASSERT_NE(owner, nullptr);
+  ASSERT_NE(clerk, nullptr);
+  clerk->facing = 0;
+  watched = clerk;
+  EXPECT_EQ(Examine(owner), 0);
+  EXPECT_EQ(Texts(), (Lines{t::CUTE_HELPER, t::MUST_BE_STRICT, t::EXCUSE_ME_BOSS, t::BABY_TALK}));
+  EXPECT_EQ(Speakers(owner), "ggog");
+  ASSERT_EQ(facings.size(), 4u);
+  EXPECT_EQ(facings[2], 1) << "she turns right to speak to him";
+  EXPECT_EQ(clerk->facing, 0) << "she turned back to the counter";
+  EXPECT_TRUE(NoMark(heroine));
+  EXPECT_TRUE(NoMark(clerk));
+  watched = nullptr;
 }
 
 TEST_F(HotSpringTest, TheClerkJokesFromHerRightAndOpensTheShopFromHerLeft) {

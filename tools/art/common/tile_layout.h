@@ -166,15 +166,7 @@ inline constexpr int kTintedStairStep = 13;
 // An inn's counter, one cell high, in the panelled row over the floor: its top board over a
 // panelled front, made solid from layer 1, so that she stops at it. The same for every plaster.
 inline constexpr int kCounterFront = 22;
-// The partition over the counter's near cell: boards between two stiles, from under the ceiling
-// (or the floor of the storey above) down to kPartitionFoot, the head rail of the serving gap,
-// which leaves the cell over the counter free: too low for her to pass over the counter, as high
-// as the faces of her and the keeper, who speak through it. Made solid from layer 1 (as the
-// ceiling's timber over it), so that she neither climbs onto the counter nor passes over it to
-// the keeper's side. The same for every plaster.
-inline constexpr int kPartition = 23;
-inline constexpr int kPartitionFoot = 24;
-inline constexpr int kRoomPiecesEnd = 25;
+inline constexpr int kRoomPiecesEnd = 23;
 // The houses that are not cream have plaster of their own tint: tint t (0 to kTintCount - 1) has
 // its block of cells from kTintedFirst + t * kTintStride, its plain wall (kind 168) at the
 // block's kWall and the pieces drawn on plaster (kWindow to kCornice) at their own places in it,
@@ -305,13 +297,6 @@ inline constexpr int kPlasterWares = 35;
 // gnome::kDoorway).
 inline constexpr int kDoorway = 37;
 inline constexpr int kPlasterDoorway = 38;
-// The partition over a counter in the gnomes' plaster, in the top-left quarter only like the
-// counter: upright boards between two posts from the beam under the ceiling (its head, the beam
-// across its top) down to its foot, a log over the serving gap, which leaves the cell over the
-// counter free (see room::kPartition). Made solid from layer 1.
-inline constexpr int kPartitionHead = 41;
-inline constexpr int kPartition = 42;
-inline constexpr int kPartitionFoot = 43;
 }  // namespace cave
 
 // The pictures that stand on what carries them, for the check that nothing hangs in the air: in

@@ -217,40 +217,6 @@ void SignWall(Canvas& c, Trade trade) {
   TradeBoard(c, kBoardX, kBoardY, trade);
 }
 
-// The partition over a counter in the gnomes' plaster, in the piece's top-left quarter as the
-// counter (the pieces right of and under it cover the rest): upright boards like the counter's
-// between two posts, hanging from the beam under the ceiling (its head carries the beam across its
-// top, as the beam's own pieces draw it) down to its foot, a round log over the serving gap.
-enum class PartitionPart { kHead, kBody, kFoot };
-void Partition(Canvas& c, PartitionPart part) {
-  c.Rect(0, 0, 64, 64, kKey);
-  const int top = part == PartitionPart::kHead ? 10 : 0, bottom = part == PartitionPart::kFoot ? 22 : kRow;
-  c.Rect(0, top, 32, bottom - top, kDarkWood[3]);
-  for (int x = 4; x < 28; x += 6) {  // each board lit on its left, a knot here and there
-    c.Rect(x, top, 5, bottom - top, kWood[2]);
-    c.Rect(x, top, 1, bottom - top, kWood[1]);
-    c.Rect(x + 4, top, 1, bottom - top, kWood[3]);
-    for (int y = top + 3; y < bottom - 2; y += 5)
-      if (Noise(x, y, 86) < 40) c.Set(x + 2, y, kWood[3]);
-  }
-  for (const int x : {0, 28}) {  // the posts, lit on their left
-    c.Rect(x, top, 4, bottom - top, kDarkWood[1]);
-    c.Rect(x, top, 1, bottom - top, kDarkWood[0]);
-    c.Rect(x + 3, top, 1, bottom - top, kOutline);
-  }
-  if (part == PartitionPart::kHead) {
-    c.Rect(0, 0, 32, 10, kDarkWood[1]);
-    c.Rect(0, 0, 32, 2, kDarkWood[0]);
-    c.Rect(0, 9, 32, 1, kOutline);
-  }
-  if (part == PartitionPart::kFoot) {
-    c.Rect(0, 22, 32, 10, kOutline);  // the log, lit along its top, its pegs in its face
-    c.RectShaded(0, 23, 32, 8, kDarkWood, 0, 3);
-    c.Rect(0, 24, 32, 1, kDarkWood[0]);
-    for (const int x : {6, 24}) c.Rect(x, 26, 2, 2, kDarkWood[3]);
-  }
-}
-
 void Ridge(Canvas& c, bool end) {
   const int w = end ? 32 : 64;
   // A heavy beam on the rock, and the rock face above it fading into the cave's dark.
@@ -311,11 +277,8 @@ Canvas WithGnomeFronts(Canvas caveSheet) {
   RoomDoor(b.Cell(cave::kPlasterDoorway), true, true);
   SignWall(b.Cell(gnome::kInnSign), Trade::kInn);
   SignWall(b.Cell(gnome::kShopSign), Trade::kShop);
-  Partition(b.Cell(cave::kPartitionHead), PartitionPart::kHead);
-  Partition(b.Cell(cave::kPartition), PartitionPart::kBody);
-  Partition(b.Cell(cave::kPartitionFoot), PartitionPart::kFoot);
   // The first 16 cells (two rows) stay those of the cave sheet.
-  return KeepFirstRows(caveSheet, b.Build(cave::kPartitionFoot + 1), 128);
+  return KeepFirstRows(caveSheet, b.Build(gnome::kShopSign + 1), 128);
 }
 
 }  // namespace art

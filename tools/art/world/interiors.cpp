@@ -192,38 +192,6 @@ void CounterFront(Canvas& c) {
   c.Rect(0, 28, 32, 1, kDarkWood[1]);
 }
 
-// The partition closing a counter over its top, seen end on as the room's walls are: boards of the
-// panelling's wood framed by two dark stiles, hanging from the ceiling (or the floor of the storey
-// above) down to a serving gap a cell high over the counter, too low for her to pass and as high
-// as the faces of her and the keeper, who speak through it. Each cell is a panel under a rail;
-// the lowest ends in the gap's heavy head rail, its moulded edge in the light, its underside in
-// shade. It covers the whole cell in wood, so it is the same for every plaster.
-void Partition(Canvas& c, bool foot) {
-  const int panelBottom = foot ? 19 : 29;
-  c.Rect(0, 0, 32, 32, kDarkWood[2]);
-  c.Rect(0, 0, 4, 32, kDarkWood[1]);  // the stiles: lit on the left, in shade on the right
-  c.Rect(0, 0, 1, 32, kDarkWood[0]);
-  c.Rect(28, 0, 4, 32, kDarkWood[3]);
-  c.Rect(31, 0, 1, 32, kOutlineBrown);
-  c.Rect(4, 0, 24, 4, kDarkWood[1]);  // the rail over the panel
-  c.Rect(4, 0, 24, 1, kDarkWood[0]);
-  c.Rect(5, 5, 22, panelBottom - 5, kWood[2]);  // the panel: upright boards, sunk between them
-  for (int x = 11; x < 27; x += 6) c.Rect(x, 5, 1, panelBottom - 5, kWood[3]);
-  for (int x = 6; x < 27; x += 6) c.Rect(x, 5, 1, panelBottom - 5, kWood[1]);
-  c.Rect(5, 5, 22, 1, kWood[3]);  // its upper edge in shade, its lower one catching the light
-  c.Rect(5, 5, 1, panelBottom - 5, kWood[3]);
-  c.Rect(5, panelBottom - 1, 22, 1, kWood[0]);
-  c.Rect(26, 5, 1, panelBottom - 5, kWood[0]);
-  for (int y = 9; y < panelBottom - 2; y += 7) c.Set(8 + (y * 5) % 17, y, kWood[3]);  // grain
-  if (!foot) return;
-  c.Rect(0, 21, 32, 11, kDarkWood[1]);  // the head rail of the serving gap, across the stiles
-  c.Rect(0, 21, 32, 1, kDarkWood[0]);
-  c.Rect(0, 24, 32, 1, kDarkWood[2]);  // a bead along its face
-  c.Rect(0, 25, 32, 1, kDarkWood[0]);
-  c.Rect(0, 29, 32, 2, kDarkWood[3]);
-  c.Rect(0, 31, 32, 1, kOutlineBrown);
-}
-
 // An open step of a stair against the wall, seen from the side: a tread like the platforms'
 // plank on a string fixed to the wall, which runs up from the step below (the cell's lower left)
 // to this tread's nose (its upper right). Under the string and between the treads the wall shows,
@@ -266,8 +234,6 @@ Canvas RoomSheet() {
   Door(b.Cell(room::kDoorBottom), false);
   Brickwork(b.Cell(room::kBrick));
   CounterFront(b.Cell(room::kCounterFront));
-  Partition(b.Cell(room::kPartition), false);
-  Partition(b.Cell(room::kPartitionFoot), true);
   Stonework(b.Cell(room::kStone));
   Canvas& dark = b.Cell(room::kDarkWall);
   Wallpaper(dark, 0, 0, 32, 32);
