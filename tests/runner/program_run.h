@@ -150,6 +150,10 @@ class ProgramRun {
     Resume();
     return AwaitEnd();
   }
+  // Sends the signal to the program while it runs (its hold, if any, stays).
+  void Signal(int sig) {
+    if (pid_ > 0 && !ended_) kill(pid_, sig);
+  }
   bool Running() {
     int status = 0;
     if (pid_ <= 0 || ended_) return false;
@@ -177,8 +181,12 @@ class ProgramRun {
     };
     for (char** e = environ; *e; ++e)
       if (!overridden(*e)) env.emplace_back(*e);
-    env.emplace_back("SDL_VIDEODRIVER=offscreen");
-    env.emplace_back("SDL_AUDIODRIVER=dummy");
+    // The offscreen video and silent sound, unless the test names a driver of its own.
+    for (const std::string standard : {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"}) {
+      const std::string name = standard.substr(0, standard.find('=') + 1);
+      if (std::none_of(extra.begin(), extra.end(), [&](const std::string& e) { return e.rfind(name, 0) == 0; }))
+        env.push_back(standard);
+    }
     env.insert(env.end(), extra.begin(), extra.end());
     return env;
   }
