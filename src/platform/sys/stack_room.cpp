@@ -7,6 +7,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <optional>
 
@@ -36,13 +39,35 @@ __attribute__((noinline)) void GrowStackBy(size_t bytes, size_t page) {
   for (size_t at = bytes; at >= page; at -= page) bottom[at - page] = 0;
 }
 
+// How far the main thread's stack reaches already: from the top of its mapping (its
+// environment and arguments included, which the limit counts) down to here; 0 when unknown.
+size_t StackInUse() {
+  FILE* maps = std::fopen("/proc/self/maps", "r");
+  if (!maps) return 0;
+  uintptr_t top = 0;
+  char line[512];
+  while (std::fgets(line, sizeof line, maps))
+    if (std::strstr(line, "[stack]")) {
+      const char* dash = std::strchr(line, '-');
+      if (dash) top = static_cast<uintptr_t>(std::strtoull(dash + 1, nullptr, 16));
+      break;
+    }
+  std::fclose(maps);
+  const auto here = reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
+  return top > here ? top - here : 0;
+}
+
 // Under a limit on address space, the main thread's stack is grown to the least the program
-// needs now, where the limit leaves that and a margin for the start.
-void GrowStackUnderAnAddressSpaceLimit() {
-  constexpr size_t kMargin = 16 * 1024 * 1024;
+// needs now (or as far as the stack limit lets, less a margin for the frames above), where the
+// limit on address space leaves that and a margin for the start.
+void GrowStackUnderAnAddressSpaceLimit(rlim_t stackLimit) {
+  constexpr size_t kMargin = 16 * 1024 * 1024, kFramesAbove = 64 * 1024;
   const std::optional<uint64_t> room = MeasureProcessRoom().addressSpace;
   if (!room || *room < kLeastStackBytes + kMargin) return;
-  GrowStackBy(kLeastStackBytes, static_cast<size_t>(std::max(sysconf(_SC_PAGESIZE), 4096L)));
+  const size_t inUse = StackInUse();
+  if (inUse == 0 || stackLimit < inUse + kFramesAbove) return;
+  const size_t bytes = std::min<size_t>(kLeastStackBytes, stackLimit - inUse - kFramesAbove);
+  GrowStackBy(bytes, static_cast<size_t>(std::max(sysconf(_SC_PAGESIZE), 4096L)));
 }
 
 const std::function<int()>* g_work = nullptr;
@@ -61,7 +86,7 @@ void RunWork() {
 bool EnsureStackRoom(std::string& detail) {
   rlimit limit{};
   if (getrlimit(RLIMIT_STACK, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY || limit.rlim_cur >= kLeastStackBytes) {
-    GrowStackUnderAnAddressSpaceLimit();
+    GrowStackUnderAnAddressSpaceLimit(limit.rlim_cur);
     return true;
   }
   // Raised to the usual size, the hard limit with it where it is lower (which a privileged
@@ -70,7 +95,7 @@ bool EnsureStackRoom(std::string& detail) {
   if (setrlimit(RLIMIT_STACK, &raised) != 0) raised = {limit.rlim_max, limit.rlim_max};
   if (raised.rlim_cur >= kLeastStackBytes && (raised.rlim_cur == kUsualStackBytes || setrlimit(RLIMIT_STACK, &raised) == 0)) {
     GiveThreadsAtLeast(raised.rlim_cur);
-    GrowStackUnderAnAddressSpaceLimit();
+    GrowStackUnderAnAddressSpaceLimit(raised.rlim_cur);
     return true;
   }
   // Refused: the little the program still does runs on a stack of its own, and so may any
