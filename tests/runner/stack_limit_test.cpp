@@ -1,5 +1,5 @@
-// Both programs started with a stack limit of a few KiB, less than FreeType takes to draw a line
-// of text: where the hard limit lets the program raise it, it plays; where it may not (a user's
+// Both programs started with a stack limit of 32 KiB, less than FreeType takes to draw a line of
+// text: where the hard limit lets the program raise it, it plays; where it may not (a user's
 // hard limit), it ends at once with status 1 and its message, never a crash.
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -28,14 +28,13 @@ struct StackCase {
   bool hardToo;    // the hard limit the same, for a user who may not raise it; else unlimited
 };
 
+// 32 KiB: FreeType ran out drawing the launcher's or the play screen's text. Much below it the
+// system's loader itself may run out before the program starts (at 16 KiB with a few KiB of
+// environment), which no program can answer.
 constexpr StackCase kCases[] = {
-    {"the headless run, 16 KiB it may raise", false, 16, false},
     {"the headless run, 32 KiB it may raise", false, 32, false},
-    {"the headless run, 16 KiB for good", false, 16, true},
     {"the headless run, 32 KiB for good", false, 32, true},
-    {"the window's game, 16 KiB it may raise", true, 16, false},
     {"the window's game, 32 KiB it may raise", true, 32, false},
-    {"the window's game, 16 KiB for good", true, 16, true},
     {"the window's game, 32 KiB for good", true, 32, true},
 };
 
