@@ -1,17 +1,18 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game, its tools and its tests need; with --test also those
-# that only the test run needs (the fuzzing compiler and the compiler cache).
+# that only the test run needs (the fuzzing compiler, the compiler cache, and an X server of the
+# tests' own with the GL driver the window's game loads there).
 # These lists are the only place they are named; play.sh and test.sh call it.
 set -euo pipefail
 
 PACKAGES=(
   cmake g++ ninja-build pkg-config python3
-  libsdl2-dev libfreetype-dev libfluidsynth-dev libpng-dev
+  libsdl2-dev libx11-dev libfreetype-dev libfluidsynth-dev libpng-dev
   timgm6mb-soundfont
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-liberation
   libgtest-dev libgmock-dev libbenchmark-dev
 )
-TEST_PACKAGES=(clang-16 libclang-rt-16-dev ccache)
+TEST_PACKAGES=(clang-16 libclang-rt-16-dev ccache xvfb libgl1-mesa-dri)
 if [ "${1:-}" = "--test" ]; then PACKAGES+=("${TEST_PACKAGES[@]}"); fi
 
 missing=()

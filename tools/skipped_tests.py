@@ -8,15 +8,16 @@ test (GoogleTest's GTEST_SKIP) and a disabled one as passed; this counts them ag
 A line of the list is `NAME BUILD CONDITION REASON...`: the test's CTest name (a parameterised
 case's without its "# GetParam() = ..." comment), the build it may skip in (optimised, sanitizer
 or both), the condition of the machine under which alone it may skip, and why, which must be
-given. The condition is `always` (the build itself is why) or one of CONDITIONS below, which is
-checked on this machine when the test skipped: a skip where the machine has what the test needs
-fails as if it were not listed. --assume takes a condition's answer as given instead (for this
+given. The condition is `always` (the build itself is why) or one of CONDITIONS below, or several
+of them joined by commas (any will do), which is checked on this machine when the test skipped: a
+skip where the machine has what the test needs fails as if it were not listed. --assume takes a condition's answer as given instead (for this
 check's own tests). Exit status 1 when a test did not run without an entry for this build whose
 condition holds, when the list is malformed, or when an entry for this build names a test the
 run does not have (a renamed test leaves its entry behind).
 """
 import os
 import re
+import select
 import subprocess
 import sys
 import xml.etree.ElementTree as ET
@@ -64,6 +65,26 @@ def cannot_be_an_unknown_user():
     return fails(["unshare", "--user", "--map-user=4242", "--map-group=4242", "true"])
 
 
+def no_x_server():
+    """No X server of a test's own can be started: Xvfb is not there, or tells no display."""
+    read, write = os.pipe()
+    try:
+        server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-nolisten", "tcp"], pass_fds=(write,),
+                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    except OSError:
+        os.close(read)
+        os.close(write)
+        return True
+    os.close(write)
+    try:
+        ready, _, _ = select.select([read], [], [], 10)
+        return not (ready and os.read(read, 16).strip())
+    finally:
+        os.close(read)
+        server.kill()
+        server.wait()
+
+
 # What a machine may lack that a test needs; each answers True when this machine lacks it.
 CONDITIONS = {
     "no-network-namespace": lambda: fails(["unshare", "-n", "true"], ["unshare", "-rn", "true"]),
@@ -71,6 +92,8 @@ CONDITIONS = {
                                         ["unshare", "-rm", "mount", "-t", "tmpfs", "none", "/tmp"]),
     "no-uid-65534": cannot_become_nobody,
     "no-unknown-user": cannot_be_an_unknown_user,
+    "no-x-server": no_x_server,
+    "not-root": lambda: os.geteuid() != 0,
 }
 # gtest_discover_tests names a value-parameterised case "Prefix/Suite.Name/0  # GetParam() = ...":
 # the list names it without the comment.
@@ -93,7 +116,7 @@ def read_allowed(path, errors):
             if build not in BUILDS + ("both",):
                 errors.append(f"{path}:{number}: the build is optimised, sanitizer or both, not {build}")
                 continue
-            if condition != "always" and condition not in CONDITIONS:
+            if condition != "always" and any(c not in CONDITIONS for c in condition.split(",")):
                 errors.append(f"{path}:{number}: the condition is always or one of "
                               f"{', '.join(sorted(CONDITIONS))}, not {condition}")
                 continue
@@ -136,12 +159,15 @@ def main(argv):
     allowed = read_allowed(allowed_path, errors)[build]
     answers = {}
 
-    def holds(condition):
-        if condition == "always":
+    def holds(conditions):
+        if conditions == "always":
             return True
-        if condition not in answers:
-            answers[condition] = assumed[condition] if condition in assumed else CONDITIONS[condition]()
-        return answers[condition]
+        for condition in conditions.split(","):
+            if condition not in answers:
+                answers[condition] = assumed[condition] if condition in assumed else CONDITIONS[condition]()
+            if answers[condition]:
+                return True
+        return False
 
     cases = ET.parse(junit).getroot().iter("testcase")
     names = set()

@@ -14,6 +14,7 @@
 #include "platform/sys/files.h"
 #include "platform/sys/headless/headless_host.h"
 #include "platform/sys/resources.h"
+#include "platform/sys/stack_room.h"
 #include "platform/sys/stop_signals.h"
 #include "runner/gallery.h"
 #include "runner/boss_track.h"
@@ -28,6 +29,7 @@
 #include "runner/soak.h"
 #include "runner/state_json.h"
 #include "runner/story_driver.h"
+#include "shell/program_start.h"
 #include "shell/shutdown.h"
 #include "core/game_globals.h"
 #include "core/random.h"
@@ -340,4 +342,13 @@ int Main(int argc, char** argv) {
 }  // namespace
 }  // namespace runner
 
-int main(int argc, char** argv) { return runner::Main(argc, argv); }
+int main(int argc, char** argv) {
+  // Before anything deep: a stack limit of a few KiB leaves too little to draw a line of text.
+  if (std::string detail; !sys::EnsureStackRoom(detail)) {
+    return sys::RunOnStackOfItsOwn([&] {
+      auto host = sys::CreateHeadlessHost();
+      return startup::RefuseStackLimit(*host, detail);
+    });
+  }
+  return runner::Main(argc, argv);
+}

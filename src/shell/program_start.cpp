@@ -212,7 +212,10 @@ int32_t RunProgram(sys::Host& host, const StartOptions& options) {
   gg.g_WindowBrush = gg.g_WindowMode == 1 ? Gdi::CreateBrush(0) : nullptr;
 
   sys::Window& window = host.GetWindow();
-  if (!window.Open(MainWindowCaption(), gg.g_WindowMode == 0)) return 1;
+  if (!window.Open(MainWindowCaption(), gg.g_WindowMode == 0)) {
+    host.MessageBox(texts::startup::DEVICE_FAILED, gg.g_ProgramTitle, sys::MsgBoxIcon::kWarning, window.OpenError());
+    return 1;
+  }
   window.Show(true);
   MarkMainWindowShown();
 
@@ -221,6 +224,12 @@ int32_t RunProgram(sys::Host& host, const StartOptions& options) {
   std::atexit(ShutdownGame);
   RunGameRoutine(*gg.g_Game, &window, nullptr);
   std::exit(gg.g_FatalMessage.empty() ? 0 : 1);
+}
+
+int32_t RefuseStackLimit(sys::Host& host, const std::string& detail) {
+  ReadVersionInfo();
+  host.MessageBox(texts::fatal::STACK_TOO_SMALL, gg.g_ProgramTitle, sys::MsgBoxIcon::kWarning, detail);
+  return 1;
 }
 
 }  // namespace startup

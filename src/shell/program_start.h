@@ -81,8 +81,13 @@ struct StartOptions {
 // The whole program: returns the exit status when it stops before the game runs (0 for a quit
 // in the launcher; 1 for a second instance (the same user's game, or any run on the same
 // folder however it is reached), for a lock that cannot be taken at all (its cause named), when
-// no folder can be written (the folder and the cause named) or the window cannot be opened);
-// once the game runs the process ends inside (0, or 1 after a fatal message).
+// no folder can be written (the folder and the cause named) or the window cannot be opened (the
+// device message, with the window's cause); once the game runs the process ends inside (0, or 1
+// after a fatal message).
 int32_t RunProgram(sys::Host& host, const StartOptions& options);
+
+// A start refused for its stack limit (sys::EnsureStackRoom): the message, with the limit in
+// detail; 1, the exit status.
+int32_t RefuseStackLimit(sys::Host& host, const std::string& detail);
 
 }  // namespace startup

@@ -18,6 +18,7 @@
 #include "headless_output.h"
 #include "platform/formats/map_format.h"
 #include "platform/sys/resources.h"
+#include "runner/program_run.h"
 #include "scripts/talk_ids.h"
 #include "tile_layout.h"
 #include "world/background_sheets.h"
@@ -79,12 +80,13 @@ inline std::vector<Keeper> FindKeepers(const std::filesystem::path& work) {
       for (size_t i = lane; i < candidates.size(); i += lanes) {
         const Candidate& c = candidates[i];
         const auto transcript = work / ("keepers" + std::to_string(lane) + ".jsonl");
-        const std::string command = std::string("\"") + TESARI_HEADLESS + "\" --user-dir \"" + user.string() +
-                                    "\" --area " + std::to_string(c.areaId) + " --chapter 1 --examine " +
-                                    std::to_string(c.id) + " --auto-advance --choose 0 --ms 40000 --transcript \"" +
-                                    transcript.string() + "\" > /dev/null 2>&1";
         std::filesystem::remove(transcript);
-        (void)std::system(command.c_str());  // a run that ends unanswered still wrote what it met
+        // A run that ends unanswered still wrote what it met, so its status is not asked.
+        program_run::Run({.args = {TESARI_HEADLESS, "--user-dir", user.string(), "--area", std::to_string(c.areaId),
+                                   "--chapter", "1", "--examine", std::to_string(c.id), "--auto-advance", "--choose",
+                                   "0", "--ms", "40000", "--transcript", transcript.string()},
+                          .out = "/dev/null",
+                          .err = "/dev/null"});
         std::istringstream lines(ReadText(transcript));
         for (std::string line; std::getline(lines, line);) {
           Keeper k;

@@ -14,6 +14,7 @@
 #include <cstring>
 
 #include "platform/sys/file_faults.h"
+#include "platform/sys/stop_signals.h"
 
 namespace sys::fs {
 
@@ -208,10 +209,15 @@ bool File::Create(const std::string& path, bool atomic) {
   const At at = Locate(path_);
   dir_ = at.dir;
   name_ = at.name;
+  // Marked before anything is made, so that a stop's end never falls between the temporary's
+  // creation and its rename or removal.
+  NoteWriteBegun();
+  writing_ = true;
   if (atomic && !ReplaceableByRename(at)) {
     // A rename would put a plain file in place of a device, a pipe or a folder (as root even
     // /dev/null): such a target is refused instead of replaced.
     error_ = "cannot replace " + path_ + ": not a regular file";
+    EndWrite();
     return false;
   }
   if (atomic) {
@@ -225,8 +231,15 @@ bool File::Create(const std::string& path, bool atomic) {
   if (fd_ < 0) {
     error_ = ErrnoText("cannot create", path_);
     temp_.clear();
+    EndWrite();
   }
   return fd_ >= 0;
+}
+
+void File::EndWrite() {
+  if (!writing_) return;
+  writing_ = false;
+  NoteWriteEnded();
 }
 
 bool File::Read(void* buffer, uint32_t count) {
@@ -345,17 +358,23 @@ bool File::Commit() {
     error_ = ErrnoText("cannot close", path_);
     if (!temp_.empty()) unlinkat(dir_, temp_.c_str(), 0);
     temp_.clear();
+    EndWrite();
     return false;
   }
-  if (!atomic_) return true;
+  if (!atomic_) {
+    EndWrite();
+    return true;
+  }
   if (Injected(FileOp::kRename, path_, EACCES) || renameat(dir_, temp_.c_str(), dir_, name_.c_str()) != 0) {
     error_ = ErrnoText("cannot replace", path_);
     unlinkat(dir_, temp_.c_str(), 0);
     temp_.clear();
+    EndWrite();
     return false;
   }
   temp_.clear();
   if (flush_) SyncFolderOf({dir_, name_});
+  EndWrite();
   return true;
 }
 
@@ -373,6 +392,7 @@ void File::Close() {
     unlinkat(dir_, temp_.c_str(), 0);
     temp_.clear();
   }
+  EndWrite();
 }
 
 std::optional<std::vector<uint8_t>> ReadAll(const std::string& path, uint32_t limit, std::string* error) {
@@ -393,6 +413,7 @@ bool CanCreateFileIn(const std::string& folder, int* error) {
   int& reason = error ? *error : ignored;
   reason = 0;
   const std::string target = folder + "test.tmp";
+  const WriteUnderWay writing;  // a stop's end waits for the test file's removal
   if (Injected(FileOp::kCreate, target, EACCES)) {
     reason = errno;
     return false;

@@ -71,11 +71,15 @@ class File {
   const std::string& ErrorText() const { return error_; }
 
  private:
+  // The write is over (renamed, or its temporary removed): a stop's end may go on.
+  void EndWrite();
+
   int fd_ = -1;
   int dir_ = -100;  // what name_ and temp_ are relative to (AT_FDCWD, or the held folder)
   bool atomic_ = false;
   bool failed_ = false;
   bool flush_ = true;
+  bool writing_ = false;  // created for writing and not yet committed or closed (stop_signals.h)
   std::string path_, name_, temp_, error_;
 };
 

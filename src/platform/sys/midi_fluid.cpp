@@ -1,5 +1,6 @@
 #include "platform/sys/midi_fluid.h"
 
+#include <dlfcn.h>
 #include <fluidsynth.h>
 #include <unistd.h>
 
@@ -7,6 +8,8 @@
 #include <cstdio>
 #include <map>
 #include <vector>
+
+#include "platform/sys/process_room.h"
 
 namespace sys {
 namespace {
@@ -27,6 +30,26 @@ void QuietenFluidSynth() {
     return true;
   }();
   (void)done;
+}
+
+// Threads beside a sound font's loaders: the sound's, the loading's helpers, a spare.
+constexpr uint64_t kThreadsBesideTheLoaders = 4;
+
+// FluidSynth loads a sound font's samples with an OpenMP team of one thread per core, and the
+// OpenMP library ends the program ("Thread creation failed") when it cannot start one. Where the
+// limits on processes or address space leave less than such a team takes, the loading thread
+// loads them alone. (OpenMP is FluidSynth's, so it is asked for by name.)
+void KeepSampleLoadersWithinTheLimits() {
+  using SetThreads = void (*)(int);
+  const auto setThreads = reinterpret_cast<SetThreads>(dlsym(RTLD_DEFAULT, "omp_set_num_threads"));
+  if (!setThreads) return;
+  const ProcessRoom room = MeasureProcessRoom();
+  const long online = sysconf(_SC_NPROCESSORS_ONLN);
+  const uint64_t cores = online > 0 ? static_cast<uint64_t>(online) : 1;
+  // Half the address space left, at most, goes to the team's stacks.
+  const bool tight = (room.threads && *room.threads < cores + kThreadsBesideTheLoaders) ||
+                     (room.addressSpace && *room.addressSpace / 2 < cores * room.threadStack);
+  if (tight) setThreads(1);
 }
 
 bool Readable(const std::string& path) { return !path.empty() && access(path.c_str(), R_OK) == 0; }
@@ -69,6 +92,7 @@ FluidMidiSynth* FluidMidiSynth::Shared(const std::string& soundFontPath) {
     }
     fluid_synth_t* synth = new_fluid_synth(settings);
     if (!synth) break;
+    KeepSampleLoadersWithinTheLimits();
     if (fluid_synth_sfload(synth, path.c_str(), 1) != FLUID_FAILED) {
       slot = new FluidMidiSynth(synth);  // settings stay with the synth for good
       return slot;

@@ -36,6 +36,8 @@ class Window {
   // Opens the main window with a 640 x 480 client area, or the desktop full screen.
   // The caption is CP932 text. Returns false (with the reason on standard error) on failure.
   virtual bool Open(const std::string& captionSjis, bool fullScreen) = 0;
+  // Why the last Open failed, in English (empty when it did not, or when the back end cannot tell).
+  virtual std::string OpenError() const { return {}; }
   virtual bool IsOpen() const = 0;
   virtual bool IsFullScreen() const = 0;
   virtual void Show(bool shown) = 0;

@@ -1,9 +1,12 @@
 // The launcher's window: a true-colour picture of any size, before the main window exists.
 #include <algorithm>
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "platform/sys/keycodes.h"
 #include "platform/sys/sdl/sdl_host_impl.h"
+#include "platform/sys/sdl/x_errors.h"
 #include "platform/sys/stop_signals.h"
 #include "platform/sys/text.h"
 
@@ -90,10 +93,20 @@ std::unique_ptr<LauncherWindow> SdlHost::OpenLauncher(const std::string& caption
                                                       int32_t height) {
   if (!videoOk_ || width <= 0 || height <= 0) return nullptr;
   const std::string caption = SjisToUtf8(captionSjis);
-  SDL_Window* window = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED,
-                                        SDL_WINDOWPOS_CENTERED, width, height, 0);
+  SDL_Window* window = nullptr;
+  {
+    XErrorTrap trap;
+    window = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, 0);
+    trap.Sync(window);
+    if (window && !trap.Caught().empty()) {
+      std::fprintf(stderr, "video: cannot open the launcher (X error: %s)\n", trap.Caught().c_str());
+      SDL_DestroyWindow(window);
+      return nullptr;
+    }
+  }
   if (!window) return nullptr;
-  SDL_Renderer* renderer = CreateRenderer(window, false);
+  std::string error;
+  SDL_Renderer* renderer = CreateRenderer(window, false, error);
   SDL_Texture* texture = renderer ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888,
                                                       SDL_TEXTUREACCESS_STATIC, width, height)
                                   : nullptr;

@@ -2,35 +2,22 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <string_view>
 
 #include "platform/sys/keycodes.h"
 #include "platform/sys/sdl/sdl_host_impl.h"
+#include "platform/sys/sdl/x_errors.h"
 #include "platform/sys/stop_signals.h"
 #include "platform/sys/text.h"
 
 namespace sys {
 
-SDL_Renderer* CreateRenderer(SDL_Window* window, bool vsync) {
-  // The offscreen driver (tests, benchmarks) has no GPU: going straight to software spares
-  // loading and unloading the GL drivers, whose start-up leaks, for nothing.
-  const char* driver = SDL_GetCurrentVideoDriver();
-  const bool offscreen = driver && std::string_view(driver) == "offscreen";
-  SDL_Renderer* renderer = nullptr;
-  if (offscreen) {
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  } else {
-    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED |
-                                                  (vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
-  }
-  return renderer ? renderer : SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-}
-
 SdlWindow::~SdlWindow() { Destroy(); }
 
 bool SdlWindow::Open(const std::string& captionSjis, bool fullScreen) {
   if (window_) return true;
+  openError_.clear();
   if (!host_.HasVideo()) {
+    openError_ = "no display";
     std::fprintf(stderr, "video: cannot open the window: no display\n");
     return false;
   }
@@ -50,13 +37,21 @@ bool SdlWindow::Open(const std::string& captionSjis, bool fullScreen) {
   } else if (fullScreen) {
     flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   }
-  window_ = SDL_CreateWindow(caption.c_str(), x, y, w, h, flags);
-  if (!window_) {
-    std::fprintf(stderr, "video: cannot open the window (%s)\n", SDL_GetError());
+  {
+    XErrorTrap trap;
+    window_ = SDL_CreateWindow(caption.c_str(), x, y, w, h, flags);
+    trap.Sync(window_);
+    openError_ = window_ ? trap.Caught() : SDL_GetError();
+    if (!window_ && openError_.empty()) openError_ = "no window was made";
+  }
+  if (!openError_.empty()) {
+    std::fprintf(stderr, "video: cannot open the window (%s)\n", openError_.c_str());
+    if (window_) SDL_DestroyWindow(window_);
+    window_ = nullptr;
     return false;
   }
   // Full screen paces itself on the display; in a window the game's 10 ms timer does.
-  renderer_ = CreateRenderer(window_, fullScreen);
+  renderer_ = CreateRenderer(window_, fullScreen, openError_);
   // 0xFFRRGGBB pixels read the same as ARGB and as XRGB: the texture takes the window's own one
   // of the two, so that the software renderer copies it without a conversion.
   const uint32_t windowFormat = SDL_GetWindowPixelFormat(window_);
@@ -65,7 +60,8 @@ bool SdlWindow::Open(const std::string& captionSjis, bool fullScreen) {
   // The picture is opaque: copied as it is, never blended over what was there.
   if (texture_) SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
   if (!texture_) {
-    std::fprintf(stderr, "video: cannot make the renderer (%s)\n", SDL_GetError());
+    if (renderer_ || openError_.empty()) openError_ = SDL_GetError();
+    std::fprintf(stderr, "video: cannot make the renderer (%s)\n", openError_.c_str());
     Destroy();
     queue_.Clear();
     return false;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/sys/headless/msg_queue.h"
+#include "platform/sys/sdl/sdl_renderer.h"
 #include "platform/sys/video.h"
 #include "platform/sys/window.h"
 
@@ -13,16 +14,13 @@ namespace sys {
 
 class SdlHost;
 
-// A renderer for the window: accelerated where there is a GPU (with vsync when asked), else
-// software.
-SDL_Renderer* CreateRenderer(SDL_Window* window, bool vsync);
-
 class SdlWindow : public Window {
  public:
   explicit SdlWindow(SdlHost& host) : host_(host) {}
   ~SdlWindow() override;
 
   bool Open(const std::string& captionSjis, bool fullScreen) override;
+  std::string OpenError() const override { return openError_; }
   bool IsOpen() const override { return window_ != nullptr; }
   bool IsFullScreen() const override { return fullScreen_; }
   void Show(bool shown) override;
@@ -55,6 +53,7 @@ class SdlWindow : public Window {
   MsgQueue queue_;
   uint32_t timerPeriod_ = 0, timerDue_ = 0;
   bool stopPosted_ = false;  // a stop signal's close is queued
+  std::string openError_;
 };
 
 // The longest a wait for events goes without looking for a stop signal.
