@@ -140,6 +140,12 @@ TEST(SkippedTests, ATestThatDidNotRunFailsTheRunUnlessListedForThatBuild) {
        "allows it only where no-network-namespace holds, which it does not here", "no-network-namespace=no"},
       {"a skip for another lack", {{"B.Skips", Outcome::kSkips}}, "B.Skips both no-uid-65534 cannot become nobody\n",
        "sanitizer", false, "B.Skips: cannot become nobody", "no-uid-65534=yes"},
+      {"a skip for one of two lacks", {{"B.Skips", Outcome::kSkips}},
+       "B.Skips both no-x-server,not-root no X server or no root\n", "optimised", false,
+       "B.Skips: no X server or no root", "no-x-server=no --assume not-root=yes"},
+      {"a skip for two lacks, neither lacking", {{"B.Skips", Outcome::kSkips}},
+       "B.Skips both no-x-server,not-root no X server or no root\n", "optimised", true,
+       "allows it only where no-x-server,not-root holds", "no-x-server=no --assume not-root=no"},
       {"a condition no one knows", {{"B.Skips", Outcome::kSkips}}, "B.Skips both no-moon the moon is down\n",
        "optimised", true, "the condition is always or one of"},
   };
