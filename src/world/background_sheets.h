@@ -40,13 +40,15 @@ constexpr BackgroundDef kNothing{0, {}};
 // B, the gnomes' plaster and its pieces in S3), as drawn or with a few of its colours changed.
 inline constexpr int32_t kHouseRooms = 5;
 inline constexpr int32_t kRock = 8, kRockRecoloured = 9;
+// The kinds of the mine's and the labyrinth's galleries, both of cave sheet A.
+inline constexpr int32_t kMine = 6, kLabyrinth = 7;
 
 constexpr const BackgroundDef& BackgroundOf(int32_t kind) {
   switch (kind) {
     case 0: case 1: case 3: return kTown;
     case 2: case 4: return kTown2;
     case kHouseRooms: return kRooms;
-    case 6: case 7: return kCaveA;
+    case kMine: case kLabyrinth: return kCaveA;
     case kRock: case kRockRecoloured: return kCaveB;
     default: return kNothing;
   }

@@ -11,6 +11,7 @@
 #include "map_text.h"
 #include "platform/formats/map_format.h"
 #include "tile_layout.h"
+#include "world/background_sheets.h"
 #include "world/gimmick_kinds.h"
 
 namespace {
@@ -36,9 +37,9 @@ enum class Sheets : uint8_t {
 };
 Sheets SheetsOf(int32_t backgroundKind) {
   switch (backgroundKind) {
-    case 5: return Sheets::kHouse;
-    case 6: case 7: return Sheets::kInn;
-    case 8: case 9: return Sheets::kRock;
+    case area_sheets::kHouseRooms: return Sheets::kHouse;
+    case area_sheets::kMine: case area_sheets::kLabyrinth: return Sheets::kInn;
+    case area_sheets::kRock: case area_sheets::kRockRecoloured: return Sheets::kRock;
     default: return Sheets::kOther;
   }
 }

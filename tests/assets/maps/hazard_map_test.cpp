@@ -13,13 +13,14 @@
 #include "actors/character_kinds.h"
 #include "area_maps.h"
 #include "cell_blocks.h"
+#include "core/catalogue_table.h"
 #include "map_text.h"
 #include "palette.h"
 #include "platform/formats/dib.h"
 #include "platform/formats/map_format.h"
 #include "platform/sys/resources.h"
-#include "core/catalogue_table.h"
 #include "tile_layout.h"
+#include "world/background_sheets.h"
 
 namespace {
 
@@ -30,13 +31,9 @@ constexpr int kCell = 32;
 constexpr uint32_t kBurning = 103;  // the cell kind of liquid 2
 constexpr uint32_t kDressKind = 181;
 
-// The tile sheet the cells of a map are drawn from, by the area's background kind.
-int GroundSheet(int32_t backgroundKind) {
-  if (backgroundKind >= 0 && backgroundKind <= 5) return 503;
-  if (backgroundKind == 6 || backgroundKind == 7) return 504;
-  if (backgroundKind == 8 || backgroundKind == 9) return 506;
-  return 0;
-}
+// The tile sheet the cells of a map are drawn from (S0), by the area's background kind, as the
+// area loader pairs them.
+int GroundSheet(int32_t backgroundKind) { return area_sheets::BackgroundOf(backgroundKind).sheets[0].bitmap; }
 
 const std::map<int32_t, MapResource>& Maps() {
   static const std::map<int32_t, MapResource> maps = LoadAreaMaps();

@@ -8,15 +8,16 @@
 #include <set>
 
 #include "cell_blocks.h"
+#include "core/catalogue_table.h"
 #include "heroine_jump.h"
 #include "map_text.h"
 #include "placement_points.h"
-#include "run_search.h"
 #include "platform/formats/map_format.h"
 #include "platform/sys/resources.h"
-#include "core/catalogue_table.h"
+#include "run_search.h"
 #include "tile_layout.h"
 #include "town_looks.h"
+#include "world/background_sheets.h"
 #include "world/character_kind.h"
 
 namespace {
@@ -1042,7 +1043,6 @@ TEST_F(DefaultMaps, DoorExitsShowADoor) {
 // a room piece, or a piece of furniture, which carries the wall behind it and so must stand on
 // the floor with the panelling row behind its lowest row. The houses are found in the catalogue.
 TEST_F(DefaultMaps, RoomsHideTheOutdoorPicture) {
-  constexpr int32_t kHouse = 5;  // the houses' background kind
   constexpr uint32_t kRoomPiece = 168, kWall = 190, kFloor = 191, kTimber = 192;
   struct Furniture {
     uint32_t kind, cols, rows;
@@ -1052,7 +1052,7 @@ TEST_F(DefaultMaps, RoomsHideTheOutdoorPicture) {
   constexpr uint32_t kPlatform = 145;
   int houses = 0;
   for (const AreaRow& a : catalogue::kAreas) {
-    if (catalogue::GroupOf(a).timed || a.backgroundKind != kHouse) continue;
+    if (catalogue::GroupOf(a).timed || a.backgroundKind != area_sheets::kHouseRooms) continue;
     ++houses;
     const int32_t areaId = a.areaId;
     SCOPED_TRACE(areaId);
