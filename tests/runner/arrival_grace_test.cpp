@@ -10,9 +10,7 @@
 #include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 #include <string>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -23,6 +21,7 @@
 #include "platform/formats/map_format.h"
 #include "scripts/story_flags.h"
 #include "temp_folder.h"
+#include "timed_group_runs.h"
 
 namespace {
 
@@ -97,28 +96,6 @@ std::vector<Arrival> ArrivalsOfStage(int32_t stage) {
   return out;
 }
 
-std::string GroupName(int32_t areaId) {
-  char name[16] = {};
-  catalogue::FormatGroupName(catalogue::GroupOf(*catalogue::FindArea(areaId)), name, sizeof name);
-  return name;
-}
-
-// The command line of the group's route (its "# run:" line) for this area and difficulty: the
-// story state a player of the group has. Empty when the group has no route.
-std::string RunLine(int32_t areaId, int difficulty) {
-  std::ifstream in(std::string(TESARI_ROUTES_DIR) + "/" + GroupName(areaId) + ".route");
-  std::string line;
-  while (std::getline(in, line))
-    if (line.rfind("# run: ", 0) == 0) break;
-  if (line.rfind("# run: ", 0) != 0) return {};
-  std::istringstream words(line.substr(7));
-  std::string out, word;
-  while (words >> word)
-    if (word == "--area" || word == "--difficulty") words >> word;  // given anew below
-    else out += word + " ";
-  return out + "--area " + std::to_string(areaId) + " --difficulty " + std::to_string(difficulty);
-}
-
 // Every room with no exit of its own in a timed group has its meeting in the table, and every row
 // of the table is such a room: a boss room added later is not left out of the check unseen.
 TEST(ArrivalGraceBossRooms, EveryBossRoomHasItsMeeting) {
@@ -130,7 +107,7 @@ TEST(ArrivalGraceBossRooms, EveryBossRoomHasItsMeeting) {
   EXPECT_EQ(rooms, listed);
 }
 
-class ArrivalGrace : public ::testing::TestWithParam<std::tuple<int32_t, int>> {};
+class ArrivalGrace : public ::testing::TestWithParam<StageAndDifficulty> {};
 
 TEST_P(ArrivalGrace, SheKeepsHerHeartsWhileSheLooks) {
   const auto [stage, difficulty] = GetParam();
@@ -159,11 +136,6 @@ TEST_P(ArrivalGrace, SheKeepsHerHeartsWhileSheLooks) {
   std::filesystem::remove_all(dir);
 }
 
-INSTANTIATE_TEST_SUITE_P(TimedAreas, ArrivalGrace,
-                         ::testing::Combine(::testing::Values(1, 2, 3, 4, 5), ::testing::Values(1, 2, 3)),
-                         [](const auto& row) {
-                           return "Stage" + std::to_string(std::get<0>(row.param)) + "Difficulty" +
-                                  std::to_string(std::get<1>(row.param));
-                         });
+INSTANTIATE_TEST_SUITE_P(TimedAreas, ArrivalGrace, EveryStageAndDifficulty(), StageAndDifficultyName);
 
 }  // namespace
