@@ -51,3 +51,13 @@ function(tesari_bench name)
   add_test(NAME ${name} COMMAND ${name} --benchmark_min_time=0.01)
   set_tests_properties(${name} PROPERTIES LABELS bench ENVIRONMENT "${TESARI_TEST_ENV}")
 endfunction()
+
+# tesari_map_check(NAME SOURCES... [LIBS libs...])
+# A test program of the map checks (tests/assets/maps/read and play): the tests whose subject is
+# the default maps, which fail when a map changes. Each carries the label "maps", so that
+# `ctest -L maps` runs all of them, and finds the checks' shared helpers (the maps by area, the
+# reach search, the default-map fixture) by their bare names.
+function(tesari_map_check name)
+  tesari_test(${name} ${ARGN} LABELS maps)
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/assets/maps)
+endfunction()

@@ -3,8 +3,8 @@
 #include "actors/player_setup.h"
 #include "world/magic_circle.h"
 #include "heroine_fixture.h"
-#include "../../assets/maps/heroine_jump.h"
-#include "../../assets/maps/walk_off.h"
+#include "assets/maps/heroine_jump.h"
+#include "assets/maps/walk_off.h"
 #include "world/entity_list.h"
 
 namespace heroine_test {

@@ -20,7 +20,7 @@
 
 #include "platform/formats/save_format.h"
 #include "scene/saves/save_game.h"
-#include "scripts/default_map_fixture.h"
+#include "assets/maps/default_map_fixture.h"
 #include "core/game_globals.h"
 #include "scene/saves/save_load.h"
 #include "world/area.h"

@@ -8,7 +8,7 @@
 #include "scene/events/scene_kinds.h"
 #include "core/catalogue_table.h"
 #include "actors/player_setup.h"
-#include "scripts/stand_by_sprite_cells.h"
+#include "assets/maps/stand_by_sprite_cells.h"
 #include "town_talk_fixture.h"
 #include "world/area.h"
 

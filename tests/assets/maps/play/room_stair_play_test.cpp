@@ -13,7 +13,7 @@
 #include "core/game_globals.h"
 #include "core/map_cell.h"
 #include "runner/headless_run.h"
-#include "scripts/default_map_fixture.h"
+#include "default_map_fixture.h"
 #include "temp_folder.h"
 #include "tile_layout.h"
 #include "world/background_sheets.h"

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "core/catalogue_table.h"
-#include "headless_run.h"
+#include "runner/headless_run.h"
 #include "temp_folder.h"
 #include "timed_group_runs.h"
 

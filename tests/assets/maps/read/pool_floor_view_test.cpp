@@ -11,7 +11,7 @@
 #include "core/catalogue_table.h"
 #include "core/game_globals.h"
 #include "core/map_cell.h"
-#include "frame_scene_suite.h"
+#include "render/frame_scene_suite.h"
 #include "palette.h"
 #include "platform/display.h"
 #include "platform/surface.h"

@@ -16,7 +16,7 @@
 
 #include "core/catalogue_table.h"
 #include "core/game_globals.h"
-#include "frame_scene_suite.h"
+#include "render/frame_scene_suite.h"
 #include "platform/display.h"
 #include "platform/surface.h"
 #include "render/world_renderer.h"

@@ -2,7 +2,7 @@
 // guards of 30404 keep the door across her way until both have fallen, and the fire spirit's
 // dash into the torch of 20504 opens the door of its side room.
 #include "render/area_palette.h"
-#include "scripts/default_map_fixture.h"
+#include "default_map_fixture.h"
 
 #include <vector>
 

@@ -3,7 +3,7 @@
 // little wind spirit, the sealing stone and its altar, the village girl and her street, the
 // wizard's floor and the torches of the evening, the chief's household, and the exits whose
 // scenes play as she leaves.
-#include "scripts/default_map_fixture.h"
+#include "default_map_fixture.h"
 
 #include "actors/character.h"
 #include "actors/character_kinds.h"

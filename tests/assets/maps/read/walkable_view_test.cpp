@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "actors/player.h"
-#include "frame_scene.h"
+#include "render/frame_scene.h"
 #include "platform/display.h"
 #include "platform/surface.h"
 #include "render/costume_colours.h"

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "scripts/default_map_fixture.h"
+#include "default_map_fixture.h"
 #include "scripts/examine_reach.h"
-#include "scripts/shop_counters.h"
-#include "scripts/stand_by_sprite_cells.h"
+#include "shop_counters.h"
+#include "stand_by_sprite_cells.h"
 #include "temp_folder.h"
 #include "world/entity_list.h"
 

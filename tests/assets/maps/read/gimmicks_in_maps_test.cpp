@@ -13,7 +13,7 @@
 #include "core/game_globals.h"
 #include "render/frame_scene.h"
 #include "scene/events/world_step.h"
-#include "scripts/default_map_fixture.h"
+#include "default_map_fixture.h"
 #include "world/gimmick.h"
 #include "world/gimmick_kinds.h"
 #include "world/item_kinds.h"

@@ -17,7 +17,7 @@
 #include "area_maps.h"
 #include "core/catalogue_table.h"
 #include "core/progress_record.h"
-#include "headless_run.h"
+#include "runner/headless_run.h"
 #include "platform/formats/map_format.h"
 #include "scripts/story_flags.h"
 #include "temp_folder.h"

@@ -2,7 +2,7 @@
 // from the group's first area through the exits of its maps as the area-exit scene lets them
 // through (played for each exit, with the spirits the story has given her by then), or, out of a
 // boss room, through the way its fight's end names.
-#include "area_exit_fixture.h"
+#include "scripts/area_exit/area_exit_fixture.h"
 
 #include <map>
 #include <set>
