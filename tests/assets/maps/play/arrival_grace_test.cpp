@@ -48,7 +48,6 @@ struct Arrival {
   std::string story{};  // options beyond the group's route: a boss's meeting already played
 };
 
-bool IsExit(const fmt::MapPlacement& p) { return p.kind >= 3011 && p.kind <= 3013; }
 
 const std::map<int32_t, fmt::MapResource>& Maps() {
   static const std::map<int32_t, fmt::MapResource> maps = LoadAreaMaps();

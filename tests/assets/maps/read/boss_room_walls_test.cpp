@@ -16,7 +16,6 @@ using fmt::MapCell;
 using fmt::MapResource;
 
 constexpr uint32_t kScenery = 300;
-const std::set<int32_t> kBossRooms = {10301, 20401, 30501, 40601, 50601};
 
 // The pieces of the ground sheets drawn as something that stops her, filling their cells.
 bool ShowsSolidPiece(const MapCell& cell) {

@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 
+#include "area_maps.h"
 #include "cell_blocks.h"
 #include "core/catalogue_table.h"
 #include "heroine_jump.h"
@@ -27,9 +28,7 @@ using fmt::MapPlacement;
 using fmt::MapResource;
 using namespace run;
 
-const std::set<int32_t> kBossRooms = {10301, 20401, 30501, 40601, 50601};
 
-bool IsExit(const MapPlacement& p) { return p.kind >= 3011 && p.kind <= 3013; }
 bool TakenOnTouch(const MapPlacement& p) { return p.kind == 3011 || p.kind == 3012; }
 
 class DefaultMaps : public ::testing::Test {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "area_maps.h"
 #include "placement_points.h"
 #include "run_search.h"
 #include "core/catalogue_table.h"
@@ -21,9 +22,7 @@ namespace {
 using catalogue::AreaRow;
 using namespace run;
 
-const std::set<int32_t> kBossRooms = {10301, 20401, 30501, 40601, 50601};
 
-bool IsExit(const MapPlacement& p) { return p.kind >= 3011 && p.kind <= 3013; }
 bool IsItem(const MapPlacement& p) { return fmt::FamilyOf(p.kind) == fmt::PlacementFamily::kItem && !IsExit(p); }
 
 const std::map<int32_t, MapResource>& Maps() {

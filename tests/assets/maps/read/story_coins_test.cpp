@@ -2,6 +2,7 @@
 // from the group's first area through the exits of its maps as the area-exit scene lets them
 // through (played for each exit, with the spirits the story has given her by then), or, out of a
 // boss room, through the way its fight's end names.
+#include "area_maps.h"
 #include "scripts/area_exit/area_exit_fixture.h"
 
 #include <map>
@@ -18,7 +19,6 @@ using namespace area_exit_test;
 using catalogue::AreaRow;
 
 constexpr int32_t kEarth = core::kEarthSpirit;
-const std::set<int32_t> kBossRooms = {10301, 20401, 30501, 40601, 50601};
 
 // The spirits she owns while she runs a stage's timed groups: the wind child's from the wind
 // hill's boss on, the water spirit's from the lake's, the fire spirit's from the volcano's, the
@@ -33,7 +33,6 @@ std::vector<int32_t> SpiritsInStage(int32_t stage) {
   }
 }
 
-bool IsExit(const fmt::MapPlacement& p) { return p.kind >= 3011 && p.kind <= 3013; }
 bool IsCoin(const fmt::MapPlacement& p) { return p.kind == 2010 || p.kind == 2020 || p.kind == 2030; }
 
 fmt::MapResource MapOf(const AreaRow& a) {
