@@ -288,6 +288,22 @@ RouteColumns RouteFigures(const std::string& dir, const std::string& group) {
 
 }  // namespace
 
+// What the figures above do not say, measured by hand as the rooms were made.
+constexpr const char* kNotes =
+    "\n## Notes\n\n"
+    "**The Salamander's fight (3-5).** His dives out of his room and back are measured against the room's\n"
+    "width (he turns beyond its sides), so the room sets the length of a plain fight: its 40 columns are\n"
+    "as few as let him come up out of the lava clear of the ends of her shelf. The group's route, as it\n"
+    "leaves the group, has this much of the limit left (logic steps), with the two rooms before:\n\n"
+    "| room | easy (24,000) | normal (21,000) | hard (18,000) |\n"
+    "|---|---|---|---|\n"
+    "| 30 x 18 cells, a floor of rock | 16,486 | 7,002 | 7,782 |\n"
+    "| 42 x 17, a shelf of rock on a pillar | 14,177 | 5,287 | 6,742 |\n"
+    "| 40 x 17, a shelf of basalt columns, steps at its ends | 17,881 | 16,361 | 11,314 |\n\n"
+    "Kept at an end of the shelf instead of its middle (`SalamanderPath`), the same route has left 9,266\n"
+    "(left end) and 15,730 (right end) on normal, 532 and 6,958 on hard: a player who keeps to the left\n"
+    "end on hard wins with little time to spare.\n";
+
 int WriteLevelReport(const std::string& file, const std::string& routeStates) {
   std::string out =
       "# Levels\n\n"
@@ -328,7 +344,7 @@ int WriteLevelReport(const std::string& file, const std::string& routeStates) {
     pictures += "### " + std::string(name) + "\n\n" + groupPictures + "\n";
   }
   std::string error;
-  const std::string text = out + StageSummary(stages) + pictures;
+  const std::string text = out + StageSummary(stages) + kNotes + pictures;
   if (!sys::fs::WriteAllAtomic(file, text.data(), text.size(), &error)) {
     std::fprintf(stderr, "tesari-headless: %s\n", error.c_str());
     return 1;

@@ -18,6 +18,16 @@
 namespace runner {
 namespace {
 
+// Whether the heroine stands on the boss or on one of its parts.
+bool CarriesHer(const Character& boss) {
+  const Player* p = GetPlayer();
+  if (!p || !p->ridingOn) return false;
+  if (p->ridingOn == &boss) return true;
+  for (const BossPart* part : boss.parts)
+    if (part && p->ridingOn == part) return true;
+  return false;
+}
+
 void WriteStory(JsonWriter& json) {
   json.Key("active");
   json.BeginObject();
@@ -77,6 +87,9 @@ void WriteStory(JsonWriter& json) {
     json.Int("airborne", boss->airborne);
     // Its speed across (negative: leftward): which way a driving boss is going.
     json.Int("vx", boss->vx);
+    // Whether she stands on it or on one of its parts (a body that carries her): a route tells
+    // being carried from standing on the floor by it, not by her height.
+    json.Int("carrying", CarriesHer(*boss) ? 1 : 0);
     // Where it can be hit: the first part that fights for it (the tank's cannon), else the boss
     // itself; how far right of her centre that is, and how far below her feet its top is.
     if (const Player* p = GetPlayer()) {

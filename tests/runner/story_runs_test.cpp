@@ -237,12 +237,12 @@ TEST(StoryState, BossKeysFollowTheFight) {
   const std::string boss = run.state.substr(at);
   EXPECT_EQ(Field(boss, "kind"), 6830);
   EXPECT_EQ(Field(boss, "action"), 29) << "its first dive";
-  // Inside the room (30 x 18 cells), down in the lava under the shelf she stands on (its top at
+  // Inside the room (40 x 17 cells), down in the lava under the shelf she stands on (its top at
   // 4160).
   EXPECT_GT(Field(boss, "x"), 0);
-  EXPECT_LT(Field(boss, "x"), 9600);
+  EXPECT_LT(Field(boss, "x"), 12800);
   EXPECT_GT(Field(boss, "y"), 4160);
-  EXPECT_LT(Field(boss, "y"), 5760);
+  EXPECT_LT(Field(boss, "y"), 5440);
   EXPECT_GE(Field(boss, "facing"), 0);
 }
 
