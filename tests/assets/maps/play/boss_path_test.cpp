@@ -18,6 +18,7 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -130,6 +131,8 @@ enum class Stand {
 };
 const char* Name(Stand s) { return s == Stand::kMiddle ? "middle" : s == Stand::kLeftEnd ? "left end" : "right end"; }
 const char* CaseName(Stand s) { return s == Stand::kMiddle ? "Middle" : s == Stand::kLeftEnd ? "LeftEnd" : "RightEnd"; }
+// For GoogleTest's list of the cases' parameters.
+void PrintTo(Stand s, std::ostream* os) { *os << Name(s); }
 
 // The group's route's command line (its "# run:" line), on the given difficulty.
 std::string RunLine(int difficulty) {
