@@ -93,19 +93,14 @@ std::unique_ptr<LauncherWindow> SdlHost::OpenLauncher(const std::string& caption
                                                       int32_t height) {
   if (!videoOk_ || width <= 0 || height <= 0) return nullptr;
   const std::string caption = SjisToUtf8(captionSjis);
-  SDL_Window* window = nullptr;
-  {
-    XErrorTrap trap;
-    window = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, 0);
-    trap.Sync(window);
-    if (window && !trap.Caught().empty()) {
-      std::fprintf(stderr, "video: cannot open the launcher (X error: %s)\n", trap.Caught().c_str());
-      SDL_DestroyWindow(window);
-      return nullptr;
-    }
-  }
-  if (!window) return nullptr;
   std::string error;
+  SDL_Window* window =
+      CreateWindowNotingXErrors(caption, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, 0, error);
+  if (!window) {
+    // Without a launcher the game starts in a window; only an X error is worth a line.
+    if (error.rfind("X error", 0) == 0) std::fprintf(stderr, "video: cannot open the launcher (%s)\n", error.c_str());
+    return nullptr;
+  }
   SDL_Renderer* renderer = CreateRenderer(window, false, error);
   SDL_Texture* texture = renderer ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888,
                                                       SDL_TEXTUREACCESS_STATIC, width, height)

@@ -37,17 +37,9 @@ bool SdlWindow::Open(const std::string& captionSjis, bool fullScreen) {
   } else if (fullScreen) {
     flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   }
-  {
-    XErrorTrap trap;
-    window_ = SDL_CreateWindow(caption.c_str(), x, y, w, h, flags);
-    trap.Sync(window_);
-    openError_ = window_ ? trap.Caught() : SDL_GetError();
-    if (!window_ && openError_.empty()) openError_ = "no window was made";
-  }
-  if (!openError_.empty()) {
+  window_ = CreateWindowNotingXErrors(caption, x, y, w, h, flags, openError_);
+  if (!window_) {
     std::fprintf(stderr, "video: cannot open the window (%s)\n", openError_.c_str());
-    if (window_) SDL_DestroyWindow(window_);
-    window_ = nullptr;
     return false;
   }
   // Full screen paces itself on the display; in a window the game's 10 ms timer does.

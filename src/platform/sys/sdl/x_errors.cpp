@@ -60,4 +60,19 @@ std::string XErrorTrap::Caught() const { return {}; }
 
 #endif
 
+SDL_Window* CreateWindowNotingXErrors(const std::string& caption, int x, int y, int w, int h, Uint32 flags,
+                                      std::string& error) {
+  XErrorTrap trap;
+  SDL_Window* window = SDL_CreateWindow(caption.c_str(), x, y, w, h, flags);
+  trap.Sync(window);
+  error = window ? "X error: " + trap.Caught() : SDL_GetError();
+  if (window && trap.Caught().empty()) {
+    error.clear();
+    return window;
+  }
+  if (window) SDL_DestroyWindow(window);
+  if (error.empty()) error = "no window was made";
+  return nullptr;
+}
+
 }  // namespace sys

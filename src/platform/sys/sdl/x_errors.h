@@ -25,4 +25,9 @@ class XErrorTrap {
   std::string Caught() const;
 };
 
+// SDL_CreateWindow with its X errors noted: the window, or null with why (SDL's error, or the X
+// error the making met, the window then destroyed again).
+SDL_Window* CreateWindowNotingXErrors(const std::string& caption, int x, int y, int w, int h, Uint32 flags,
+                                      std::string& error);
+
 }  // namespace sys
