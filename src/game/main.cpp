@@ -35,7 +35,8 @@ int main() {
   startup::StartOptions options;
   // "usr/" beside where the game was started, else beside the program.
   options.userFolders = {"usr/"};
-  if (const std::string program = sys::fs::ProgramFolder(); !program.empty()) options.userFolders.push_back(program + "usr/");
+  if (const std::string program = sys::fs::ProgramFolder(); !program.empty())
+    options.userFolders.push_back(program + "usr/");
   options.launcher = startup::RunLauncher;
   options.randomSeed = static_cast<uint32_t>(std::time(nullptr));
   story::InstallStory();

@@ -57,8 +57,9 @@ int RemoveLeftTuneFiles(const std::string& folder);
 // why it was refused: the last one tried, passing over a folder that is not there, or that could
 // not be tested for want of a descriptor or memory, when one before it is there (a read-only
 // "usr/" is named, not a missing one beside the program; a "usr/" that found no descriptor free is
-// named, not the one beside the program that found none either), made absolute. With no candidate: "unknown path". error (when given) is the system's reason for the
-// folder named (0 for none: no candidate, or a path too long).
+// named, not the one beside the program that found none either), made absolute. With no
+// candidate: "unknown path". error (when given) is the system's reason for the folder named (0
+// for none: no candidate, or a path too long).
 bool ChooseUserDataFolder(const std::vector<std::string>& candidates, std::string& chosen, std::string& tried,
                           FolderRefusal& why, int* error = nullptr);
 bool ChooseUserDataFolder(const std::vector<std::string>& candidates, std::string& chosen, std::string& tried);

@@ -65,8 +65,8 @@ std::optional<uint64_t> ThreadRoom() {
   if (getrlimit(RLIMIT_NPROC, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY || ExemptFromTheProcessLimit())
     return std::nullopt;
   const uint64_t most = limit.rlim_cur;
-  if (const std::optional<uint64_t> all = ThreadsOfTheSystem(); all && *all < most && most - *all >= kRoomWithoutCounting)
-    return most - *all;
+  const std::optional<uint64_t> all = ThreadsOfTheSystem();
+  if (all && *all < most && most - *all >= kRoomWithoutCounting) return most - *all;
   const std::optional<uint64_t> mine = CountThreadsOfUser(static_cast<uint32_t>(getuid()));
   if (!mine) return 0;
   return *mine < most ? most - *mine : 0;

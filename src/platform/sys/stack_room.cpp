@@ -91,9 +91,13 @@ bool EnsureStackRoom(std::string& detail) {
   }
   // Raised to the usual size, the hard limit with it where it is lower (which a privileged
   // process may do); else as far as the hard limit lets.
-  rlimit raised{kUsualStackBytes, limit.rlim_max == RLIM_INFINITY ? RLIM_INFINITY : std::max<rlim_t>(limit.rlim_max, kUsualStackBytes)};
-  if (setrlimit(RLIMIT_STACK, &raised) != 0) raised = {limit.rlim_max, limit.rlim_max};
-  if (raised.rlim_cur >= kLeastStackBytes && (raised.rlim_cur == kUsualStackBytes || setrlimit(RLIMIT_STACK, &raised) == 0)) {
+  const rlim_t hard = limit.rlim_max == RLIM_INFINITY ? RLIM_INFINITY : std::max<rlim_t>(limit.rlim_max, kUsualStackBytes);
+  rlimit raised{kUsualStackBytes, hard};
+  if (setrlimit(RLIMIT_STACK, &raised) != 0) {
+    raised = {limit.rlim_max, limit.rlim_max};
+    if (raised.rlim_cur < kLeastStackBytes || setrlimit(RLIMIT_STACK, &raised) != 0) raised.rlim_cur = 0;
+  }
+  if (raised.rlim_cur >= kLeastStackBytes) {
     GiveThreadsAtLeast(raised.rlim_cur);
     GrowStackUnderAnAddressSpaceLimit(raised.rlim_cur);
     return true;

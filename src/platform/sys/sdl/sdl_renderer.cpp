@@ -51,8 +51,8 @@ bool GlFitsIn(const ProcessRoom& room, uint64_t driverThreads, std::string& why)
   }
   const uint64_t bytes = kGlDriverBytes + threads * room.threadStack + kPlayBytes;
   if (room.addressSpace && *room.addressSpace < bytes) {
-    why = "the limit on address space leaves " + InMiB(*room.addressSpace) + ", and the GL driver and the game take about " +
-          InMiB(bytes);
+    why = "the limit on address space leaves " + InMiB(*room.addressSpace) +
+          ", and the GL driver and the game take about " + InMiB(bytes);
     return false;
   }
   return true;
