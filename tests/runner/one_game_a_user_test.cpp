@@ -129,11 +129,11 @@ TEST_F(OneGameAUser, AUserTheSystemHasNoEntryForPlaysOneGame) {
   while (getpwuid(uid) || getgrgid(uid)) ++uid;
   if (geteuid() == 0) {
     fs::create_directory(work_ / "bin");
-    fs::copy_file(program_, work_ / "bin" / "tesari");
-    program_ = (work_ / "bin" / "tesari").string();
+    program_ = program_run::CopyForAnyUser(program_, work_ / "bin");
+    ASSERT_FALSE(program_.empty());
     const auto open = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                       fs::perms::others_read | fs::perms::others_exec;
-    for (const fs::path& p : {work_, work_ / "bin", fs::path(program_)}) fs::permissions(p, open);
+    for (const fs::path& p : {work_, work_ / "bin"}) fs::permissions(p, open);
     for (const char* folder : {"a/usr", "b/usr", "runtime2", "home2"})
       ASSERT_EQ(chown((work_ / folder).c_str(), uid, uid), 0) << folder;
     asUser_ = [uid] { return setgroups(0, nullptr) == 0 && setgid(uid) == 0 && setuid(uid) == 0; };

@@ -568,12 +568,28 @@ bool MakeWritableUnderLimit(const std::filesystem::path& folder, int resource) {
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   if (ec) return false;
-  if (LimitBindsUs(resource)) return true;
-  // A temporary folder is made for its owner alone: nobody needs to pass through those above.
-  const auto temp = std::filesystem::temp_directory_path();
-  for (auto p = folder.parent_path(); p != temp && p != p.root_path(); p = p.parent_path())
-    std::filesystem::permissions(p, std::filesystem::perms::others_exec, std::filesystem::perm_options::add, ec);
-  return chown(folder.c_str(), kNobody, kNobody) == 0;
+  return LimitBindsUs(resource) || GiveFolderTo(folder, kNobody);
+}
+
+bool GiveFolderTo(const std::filesystem::path& folder, uid_t uid) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  const fs::path temp = fs::temp_directory_path(ec);
+  for (fs::path p = folder.parent_path(); !p.empty() && p != temp && p != p.root_path(); p = p.parent_path())
+    fs::permissions(p, fs::perms::others_exec, fs::perm_options::add, ec);
+  return chown(folder.c_str(), uid, uid) == 0;
+}
+
+std::string CopyForAnyUser(const std::string& program, const std::filesystem::path& folder) {
+  namespace fs = std::filesystem;
+  const fs::path copy = folder / fs::path(program).filename();
+  std::error_code ec;
+  fs::copy_file(program, copy, fs::copy_options::overwrite_existing, ec);
+  if (ec) return {};
+  fs::permissions(copy, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read |
+                            fs::perms::others_exec, ec);
+  return ec ? std::string() : copy.string();
 }
 
 }  // namespace program_run

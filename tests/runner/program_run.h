@@ -192,5 +192,12 @@ std::optional<uid_t> UserBoundBy(int resource);
 // A folder a run under that limit can write in: handed to nobody (its parents opened to it)
 // where UserBoundBy gives nobody. False when it cannot be made so.
 bool MakeWritableUnderLimit(const std::filesystem::path& folder, int resource);
+// The folder (made if need be) handed to the user, the folders above it opened to others up to
+// the system's temporary folder (a temporary folder is made for its owner alone). False when it
+// cannot be handed over.
+bool GiveFolderTo(const std::filesystem::path& folder, uid_t uid);
+// A copy of the program in folder that any user may run (the checkout it was built in may lie
+// under folders only their owner passes through); empty on failure.
+std::string CopyForAnyUser(const std::string& program, const std::filesystem::path& folder);
 
 }  // namespace program_run

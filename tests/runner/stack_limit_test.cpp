@@ -48,8 +48,8 @@ TEST(StackLimit, ATinyLimitIsRaisedOrRefusedWithTheMessage) {
   const fs::path work = MakeTempFolder("tesari_stack_limit");
   ASSERT_FALSE(work.empty());
   const uid_t uid = other_user::OwnUid();
-  const std::string window = other_user::CopyOfTheProgram(TESARI_GAME, work);
-  const std::string headless = other_user::CopyOfTheProgram(TESARI_HEADLESS, work);
+  const std::string window = program_run::CopyForAnyUser(TESARI_GAME, work);
+  const std::string headless = program_run::CopyForAnyUser(TESARI_HEADLESS, work);
   ASSERT_FALSE(window.empty() || headless.empty());
   const std::string text = sys::SjisToUtf8(texts::fatal::STACK_TOO_SMALL);
   const std::string refusal = text.substr(0, text.find('\n'));
@@ -59,7 +59,7 @@ TEST(StackLimit, ATinyLimitIsRaisedOrRefusedWithTheMessage) {
                                     (c.hardToo ? "hard" : "soft"));
     for (const char* own : {"", "usr", "runtime"}) {
       if (c.hardToo) {
-        ASSERT_TRUE(other_user::GiveTo(folder / own, uid));
+        ASSERT_TRUE(program_run::GiveFolderTo(folder / own, uid));
       } else {
         fs::create_directories(folder / own);
       }

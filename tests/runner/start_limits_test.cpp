@@ -77,13 +77,8 @@ TEST_F(StartLimits, FewerThreadsBuildTheSameTablesAndPlayTheSame) {
   // may lie under folders only their owner can pass through.
   std::string program = TESARI_HEADLESS;
   if (!program_run::LimitBindsUs(RLIMIT_NPROC)) {
-    const fs::path copy = work_ / "tesari-headless";
-    std::error_code ec;
-    fs::copy_file(program, copy, ec);
-    ASSERT_FALSE(ec) << ec.message();
-    fs::permissions(copy, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                              fs::perms::others_read | fs::perms::others_exec);
-    program = copy.string();
+    program = program_run::CopyForAnyUser(program, work_);
+    ASSERT_FALSE(program.empty()) << "cannot copy " << TESARI_HEADLESS;
   }
   for (rlim_t processes : {1, 2, 4, 8}) {
     SCOPED_TRACE(processes);

@@ -111,13 +111,13 @@ class WindowLimits : public ::testing::Test {
 TEST_F(WindowLimits, UnderAThreadLimitTheLauncherShowsAndAStopEndsIt) {
   if (!x_.Running()) GTEST_SKIP() << "no X server: " << x_.Why();
   const uid_t uid = other_user::OwnUid();
-  const std::string program = other_user::CopyOfTheProgram(TESARI_GAME, work_);
+  const std::string program = program_run::CopyForAnyUser(TESARI_GAME, work_);
   ASSERT_FALSE(program.empty());
   int launched = 0, told = 0;
   for (rlim_t processes : {1, 2, 4, 8}) {
     SCOPED_TRACE(std::to_string(processes) + " processes");
     const fs::path folder = work_ / ("nproc" + std::to_string(processes));
-    for (const char* own : {"", "usr", "runtime"}) ASSERT_TRUE(other_user::GiveTo(folder / own, uid));
+    for (const char* own : {"", "usr", "runtime"}) ASSERT_TRUE(program_run::GiveFolderTo(folder / own, uid));
     std::vector<std::string> env = {"XDG_RUNTIME_DIR=" + (folder / "runtime").string(),
                                     "HOME=" + (folder / "runtime").string()};
 #if defined(__SANITIZE_ADDRESS__)
